@@ -1,0 +1,79 @@
+#include "base/Callback.h"
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Text.h"
+#include "support/Testing.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+NAMED_ENUM(Element, Fire, Water, Normal = 10, Plain = Normal, Dark, None = -1);
+
+}  // namespace
+
+TEST(Enum, NamesFollowFromTheDeclaration) {
+  EXPECT_EQ(enumName(Element::Dark), "Dark");
+  EXPECT_EQ(fmt::format("{} {}", Element::Plain, Element{7}), "Normal 7");
+  EXPECT_EQ(parseEnum<Element>("None"), Element::None);
+  EXPECT_EQ(parseEnum<Element>(" 11 "), Element::Dark);
+  EXPECT_EQ(parseEnum<Element>("water"), std::nullopt);
+  EXPECT_EQ(parseEnum<Element>("water", true), Element::Water);
+}
+
+TEST(Callback, MayBeReassignedWhileItRuns) {
+  Callback<int> callback;
+  callback(0);
+  std::string seen;
+  callback = [&, kept = std::string(100, 'x')](int count) {
+    callback = nullptr;
+    seen = kept.substr(0, count);
+  };
+  callback(3);
+  EXPECT_EQ(seen, "xxx");
+}
+
+TEST(Text, NumbersAreStrict) {
+  for (const char* bad : {"", "12abc", "4.2", "+-1", "1 2", "2147483648"}) EXPECT_FALSE(text::tryInt(bad)) << bad;
+  for (const char* bad : {"nan", "inf", "1e999", "1.5x"}) EXPECT_FALSE(text::tryDouble(bad)) << bad;
+  EXPECT_EQ(text::toInt(" +12 "), 12);
+  EXPECT_EQ(text::toDouble("1,234.5E+001"), 12345);
+  EXPECT_THAT(text::split("a,,b,", ","), ElementsAre("a", "", "b", ""));
+  EXPECT_THAT(text::splitInts(" 3  14"), ElementsAre(3, 14));
+}
+
+TEST(Json, ScalarsConvertAndAnythingElseThrows) {
+  const auto json = Json::parse(R"({"half": 2.5, "digits": "42", "flag": "TRUE", "big": 3e9, "none": null})");
+  EXPECT_EQ(json["half"].asInt(), 2);
+  EXPECT_EQ(json["digits"].asInt(), 42);
+  EXPECT_TRUE(json["flag"].asBool());
+  EXPECT_EQ(json["none"].text(), "");
+  EXPECT_EQ(json["gone"]["deeper"].asInt(7), 7);
+  EXPECT_THROW(json["big"].asInt(), Error);
+  EXPECT_THROW(json["digits"].asBool(), Error);
+  EXPECT_THROW(json["none"].asInt(), Error);
+  EXPECT_THAT([&] { json["gone"].text(); }, testing::ThrowsMessage<Error>(testing::HasSubstr("gone")));
+}
+
+TEST(Json, CopiesAreIndependentAndKeepTheirOrder) {
+  const std::string text = R"({"z":[1,{"b":"é\n"}],"a":true})";
+  const auto original = Json::parse(text);
+  Json copy = original;
+  copy.edit("z").push(Element::Water);
+
+  EXPECT_EQ(original.dump(), text);
+  EXPECT_EQ(copy["z"].at(2).text(), "Water");
+}
+
+TEST(Json, RefusesBrokenAndBottomlessText) {
+  EXPECT_FALSE(Json::tryParse(R"({"a": 1)").has_value());
+  EXPECT_FALSE(Json::tryParse(std::string(100000, '[') + std::string(100000, ']')).has_value());
+}
+
+TEST(Containers, LookupsNeverInsert) {
+  OrderedMap<int, Ref<int>> map{{5, makeRef<int>(1)}, {2, nullptr}};
+  EXPECT_THROW(*valueOr(map, 3), Error);
+  EXPECT_EQ(findIn(map, 3), nullptr);
+  EXPECT_THAT(keysOf(map), ElementsAre(5, 2));
+}

@@ -1,0 +1,177 @@
+#include "base/Error.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/core/Object.h"
+#include "support/Testing.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+using Trace = std::vector<std::string>;
+
+class Recorder final : public Component {
+ public:
+  explicit Recorder(Trace& trace) : _trace(trace) {}
+
+ private:
+  void onAttached() override { _trace.push_back("attached"); }
+  void onEnabled() override { _trace.push_back("enabled"); }
+  void onStart() override { _trace.push_back("start"); }
+  void onUpdate() override { _trace.push_back("update"); }
+  void onLateUpdate() override { _trace.push_back("late"); }
+  void onDisabled() override { _trace.push_back("disabled"); }
+  void onDestroyed() override { _trace.push_back("destroyed"); }
+
+  Trace& _trace;
+};
+
+struct Failing final : Component {
+  void onUpdate() override { throw Error("broken hook"); }
+};
+
+Routine countFrames(int* count) {
+  while (true) {
+    ++*count;
+    co_await nextFrame();
+  }
+}
+
+Routine waitThenSet(Wait wait, bool* flag) {
+  co_await wait;
+  *flag = true;
+}
+
+Routine failLater() {
+  co_await nextFrame();
+  throw Error("broken routine");
+}
+
+Routine awaitThenSet(Routine inner, bool* flag) {
+  co_await inner;
+  *flag = true;
+}
+
+Routine hideOwnHost(Object* host, int* steps) {
+  co_await nextFrame();
+  host->setActive(false);
+  ++*steps;
+  co_await nextFrame();
+  ++*steps;
+}
+
+}  // namespace
+
+TEST(Object, RunsHooksInOrderAndIsDestroyedAtTheEndOfTheFrame) {
+  Trace trace;
+  Object& parent = Object::root().createChild("parent");
+  const Handle<Recorder> recorder = &parent.createChild("child").add<Recorder>(trace);
+
+  parent.destroy();
+  EXPECT_TRUE(recorder);
+  stepFrames(2);
+
+  EXPECT_THAT(trace, ElementsAre("attached", "enabled", "start", "update", "late", "disabled", "destroyed"));
+  EXPECT_THROW(recorder->object(), Error);
+}
+
+TEST(Object, WorldPositionFollowsTheParents) {
+  Object& parent = Object::root().createChild("parent");
+  parent.position = {10, 0, 1};
+  parent.rotation = 90;
+  parent.scale = {2, 2};
+  Object& child = parent.createChild("child");
+
+  child.setWorldPosition({10, 4, 3});
+
+  EXPECT_NEAR(child.position.x, 2, 1e-5);
+  EXPECT_NEAR(child.worldPosition().y, 4, 1e-5);
+  EXPECT_EQ(child.position.z, 2);
+  EXPECT_EQ(Object::root().find("parent/child"), &child);
+  EXPECT_THROW(parent.setParent(child), Error);
+}
+
+TEST(Frame, AFailureIsLoggedOnceAndTheRestGoesOn) {
+  Trace trace;
+  bool reached = false;
+  Object& object = Object::root().createChild("object");
+  object.add<Failing>();
+  object.add<Recorder>(trace);
+  startRoutine(awaitThenSet(failLater(), &reached));
+  LogCapture log;
+
+  stepFrames();
+
+  EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("broken hook"), testing::HasSubstr("broken routine")));
+  EXPECT_THAT(trace, testing::Contains("update"));
+  EXPECT_FALSE(reached);
+}
+
+TEST(Routine, StepsInsideTheStartAndStopsWithItsHost) {
+  Object& parent = Object::root().createChild("parent");
+  auto& host = parent.createChild("host").add<Component>();
+  int count = 0;
+  bool reached = false;
+
+  const auto handle = host.startRoutine(awaitThenSet(countFrames(&count), &reached));
+  EXPECT_EQ(count, 1);
+  stepFrames(2);
+  parent.setActive(false);
+  parent.setActive(true);
+  stepFrames(2);
+
+  EXPECT_EQ(count, 3);
+  EXPECT_FALSE(handle.isRunning());
+  EXPECT_FALSE(reached);
+}
+
+TEST(Routine, MayStopItself) {
+  Object& object = Object::root().createChild("host");
+  int steps = 0;
+  object.add<Component>().startRoutine(hideOwnHost(&object, &steps));
+  stepFrames(3);
+  EXPECT_EQ(steps, 1);
+}
+
+TEST(Routine, OnlyScaledWaitsFollowTheTimeScale) {
+  bool scaled = false;
+  bool real = false;
+  Clock::setTimeScale(0);
+  startRoutine(waitThenSet(seconds(1), &scaled));
+  startRoutine(waitThenSet(realSeconds(1), &real));
+
+  stepSeconds(1.1);
+  EXPECT_TRUE(real);
+  EXPECT_FALSE(scaled);
+
+  Clock::setTimeScale(10);
+  stepSeconds(0.15);
+  EXPECT_TRUE(scaled);
+}
+
+TEST(Clock, AStallIsCappedButTheWallClockMovesOn) {
+  Frame::step(100);
+  EXPECT_EQ(Clock::delta(), Clock::MaxDelta);
+  EXPECT_EQ(Clock::wallTime(), TestStartTime + 100);
+}
+
+TEST(Signal, SkipsListenersRemovedOrOrphanedDuringTheCall) {
+  struct Owner : Tracked {};
+  auto owner = std::make_unique<Owner>();
+  Signal<> signal;
+  Trace trace;
+  Signal<>::Id removed = 0;
+  signal.add([&] {
+    signal.remove(removed);
+    owner.reset();
+    signal.add([&] { trace.push_back("added"); });
+  });
+  removed = signal.add([&] { trace.push_back("removed"); });
+  signal.add(owner.get(), [&] { trace.push_back("orphaned"); });
+  signal.add([&] { trace.push_back("kept"); });
+
+  signal();
+
+  EXPECT_THAT(trace, ElementsAre("kept"));
+}

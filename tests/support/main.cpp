@@ -1,0 +1,17 @@
+#include "base/Random.h"
+#include "engine/core/Clock.h"
+#include "support/Testing.h"
+
+int main(int argc, char** argv) {
+  using engine::Console::Level;
+
+  testing::InitGoogleMock(&argc, argv);
+  engine::Clock::setWallTime(TestStartTime);
+  engine::Clock::setUtcOffset(0);
+  Random::shared().seed(1);
+  engine::Console::redirect([](Level level, std::string_view line) {
+    if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;
+    if (level == Level::Warning) fmt::print("[warning] {}\n", line);
+  });
+  return RUN_ALL_TESTS();
+}
