@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "control/network/Form.h"
+#include "control/network/Response.h"
+#include "engine/core/Signal.h"
+
+/// Posts forms to the servers and routes the replies. A reply is handed over at the end of a later frame, never inside
+/// the call. See docs/protocol.md.
+namespace Comm {
+
+enum class Type { main, service, eventLog };
+
+constexpr int DISCONNECT_CHECK_COUNT = 15;
+
+struct Request {
+  Type site = Type::main;
+  std::string path;
+  Form params;
+  ResponseHandler onSuccess;
+  /// Replaces the common error handling: nothing is shown and no overlay is ended.
+  ResponseHandler onFailure;
+  /// Runs after either kind of error handling, so that loops, locks and overlays can let go.
+  ResponseHandler afterFailure;
+  /// Whether the common error handling ends the Server overlay.
+  bool ownsOverlay = true;
+};
+
+/// What the request layer needs of the game. Set once at start-up.
+struct Hooks {
+  /// The session is over (409, 503, or too many lost connections): nothing more may be synced.
+  Callback<> stopSync;
+  Callback<> stopBattle;
+  /// A successful reply carried an event checksum, and the login has finished.
+  Callback<int64_t> checkEvent;
+};
+void setHooks(Hooks hooks);
+
+/// Forgets the addresses, the login and the requests under way.
+void init();
+/// `address` is the base that paths are appended to.
+void setSite(Type site, std::string address);
+/// Sent with every later request to the game server, and kept in memory only. Empty until the login has finished.
+void setLoginToken(std::string token);
+
+void send(Request request);
+void request(std::string path, ResponseHandler onSuccess, Form params = {});
+void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHandler onFailure, Form params = {});
+int pendingCount();
+
+/// The common error handling: ends the Server overlay and tells the player.
+void error(const Response& res);
+/// The same without touching the overlay.
+void showError(const Response& res);
+/// For 409 and 503, stops the sync and shows the popup that quits. Returns whether it was one of them.
+bool handleSessionEnd(const Response& res);
+
+/// Counts a failure without a reply; from `DISCONNECT_CHECK_COUNT` on the game stops and offers only to quit.
+void checkSeverDisconnect(const Response& res);
+void ResetServerDisconnectCount();
+
+}  // namespace Comm

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Json.h"
+
+/// The outcome of one request.
+struct Response {
+  bool success = false;
+  /// 0 when no reply came; 500 also for a reply that could not be read.
+  int statusCode = 0;
+  /// Of a failure: the body's "message", or "DATA_PARSE_ERROR" when the body is not JSON.
+  std::string message;
+  /// The body's "response" member when it has one, else the whole body.
+  Json json;
+  int64_t eventCheck = 0;
+};
+
+using ResponseHandler = Callback<const Response&>;

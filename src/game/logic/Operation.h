@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+#include "control/network/Comm.h"
+
+struct ResultItem;
+
+/// The frame that every server operation shares. A sender stores its callback in its slot and calls `send`; its reply
+/// handler stores the members, applies rewards and missions, and calls `finish`.
+///
+///     void CaptainLogic::JobChange(int presetId, Morvek::Role role, Callback<> cb) {
+///       slots._jobChangeCb = std::move(cb);
+///       send("captain/job_change", {{"preset_id", presetId}, {"role", role}}, AfterJobChange);
+///     }
+namespace Operation {
+
+/// Where an operation departs from the frame.
+struct Options {
+  /// Neither raises the Server overlay nor lowers it on failure.
+  bool background = false;
+  /// Replaces the common error handling. It must end the overlay: see `silently`, `withPopup` and `withLog`.
+  ResponseHandler onFailure;
+  /// Runs after the error handling, so that a caller, loop or lock can let go.
+  Callback<> afterFailure;
+};
+
+/// Raises the Server overlay and posts to the game server.
+void send(std::string path, Form params, ResponseHandler onSuccess, Options options = {});
+
+void startOverlay();
+void endOverlay();
+
+/// Calls back, then lowers the overlay.
+template <class... Args, class... Values>
+void finish(const Callback<Args...>& slot, Values&&... values) {
+  slot(std::forward<Values>(values)...);
+  endOverlay();
+}
+
+/// Lowers the overlay, then calls back, so that a request sent by the callback keeps its own overlay.
+template <class... Args, class... Values>
+void finishEndFirst(const Callback<Args...>& slot, Values&&... values) {
+  endOverlay();
+  slot(std::forward<Values>(values)...);
+}
+
+/// Applies the reply's mission block, with its toasts.
+void applyMissions(const Response& res);
+/// Applies the reply's rewards and costs, then its mission block. Returns the gained items.
+RefList<ResultItem> applyResult(const Response& res);
+
+// The failure handlers in use. Each calls what `slot` holds when the failure arrives, so the slot must be static.
+
+/// Tells nobody but the caller.
+ResponseHandler silently(const Callback<>* slot = nullptr);
+/// Shows the refusal as a system popup, whatever its status.
+ResponseHandler withPopup(const Callback<>* slot = nullptr);
+/// Logs the refusal under the operation's name.
+ResponseHandler withLog(std::string operation, const Callback<>* slot = nullptr);
+
+/// The text of "SERVER_" + message, or the message itself when there is no such text.
+std::string refusalText(const Response& res);
+
+}  // namespace Operation
