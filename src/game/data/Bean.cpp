@@ -2,15 +2,16 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
+#include "engine/core/Console.h"
 
 namespace {
 
 template <class Field>
-void readAs(const Json& json, std::string_view key, Field& field, Field (Json::*convert)() const) {
+void readAs(const Json& json, std::string_view key, Field& field, auto convert) {
   const Json member = json[key];
   if (member.isAbsent()) return;
   try {
-    field = (member.*convert)();
+    field = convert(member);
   } catch (const Error& error) {
     throw Error("\"{}\": {}", key, error.what());
   }
@@ -18,11 +19,34 @@ void readAs(const Json& json, std::string_view key, Field& field, Field (Json::*
 
 }  // namespace
 
-void Bean::read(const Json& json, std::string_view key, int& field) { readAs(json, key, field, &Json::asInt); }
-void Bean::read(const Json& json, std::string_view key, int64_t& field) { readAs(json, key, field, &Json::asLong); }
-void Bean::read(const Json& json, std::string_view key, float& field) { readAs(json, key, field, &Json::asFloat); }
-void Bean::read(const Json& json, std::string_view key, bool& field) { readAs(json, key, field, &Json::asBool); }
-void Bean::read(const Json& json, std::string_view key, std::string& field) { readAs(json, key, field, &Json::text); }
+void Bean::read(const Json& json, std::string_view key, int& field) {
+  readAs(json, key, field, [](const Json& member) { return member.asInt(); });
+}
+void Bean::read(const Json& json, std::string_view key, int64_t& field) {
+  readAs(json, key, field, [](const Json& member) { return member.asLong(); });
+}
+void Bean::read(const Json& json, std::string_view key, float& field) {
+  readAs(json, key, field, [](const Json& member) { return member.asFloat(); });
+}
+void Bean::read(const Json& json, std::string_view key, bool& field) {
+  readAs(json, key, field, [](const Json& member) { return member.asBool(); });
+}
+void Bean::read(const Json& json, std::string_view key, std::string& field) {
+  readAs(json, key, field, [](const Json& member) { return member.text(); });
+}
+
+void Bean::read(const Json& json, std::string_view key, std::vector<int>& field) {
+  readAs(json, key, field, [](const Json& member) { return text::splitInts(member.text()); });
+}
+
+int Bean::readMember(const Json& json, std::string_view key, const EnumTable& members, int fallback) {
+  std::string name;
+  read(json, key, name);
+  if (name.empty()) return fallback;
+  const auto value = members.parse(name, true);
+  if (!value) engine::Console::warning(fmt::format("\"{}\": no member is named \"{}\"", key, name));
+  return value.value_or(fallback);
+}
 
 void Bean::fill(Bean& bean, const Json& json, std::string_view type) {
   try {

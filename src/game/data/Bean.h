@@ -4,10 +4,13 @@
 #include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/Enum.h"
 #include "base/Json.h"
 #include "base/Ref.h"
+
+class BBNumber;
 
 /// Base of every record: a table row or a piece of the player's state, filled once from a JSON object.
 struct Bean {
@@ -45,8 +48,17 @@ struct Bean {
   static void read(const Json& json, std::string_view key, float& field);
   static void read(const Json& json, std::string_view key, bool& field);
   static void read(const Json& json, std::string_view key, std::string& field);
+  static void read(const Json& json, std::string_view key, BBNumber& field);
+  /// Numbers separated by blanks.
+  static void read(const Json& json, std::string_view key, std::vector<int>& field);
+  /// By name in any letter case. The field's own value is the default: an empty or unknown name leaves it.
+  template <NamedEnum E>
+  static void read(const Json& json, std::string_view key, E& field) {
+    field = static_cast<E>(readMember(json, key, EnumTable::of<E>(), static_cast<int>(field)));
+  }
 
  private:
+  static int readMember(const Json& json, std::string_view key, const EnumTable& members, int fallback);
   static void fill(Bean& bean, const Json& json, std::string_view type);
   static std::string_view takeName(std::string_view& names);
 };
