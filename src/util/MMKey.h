@@ -1,0 +1,52 @@
+#pragma once
+
+#include "base/Enum.h"
+
+namespace MM {
+
+NAMED_ENUM(Key, AfterReturnBase = 4, captain_custom_change = 6, CaptainLevelUpEff, CaptainChangeSkin, change_name,
+           change_tag, ChangeCaptainCostumeRedDot, ChangeCash, ChangeRCash, ChangeMana, ChangeMetal, ChangeEssence,
+           ChangeEquipmentOrb, ChangeMagicite, ChangeCore, ChangeFamiliarMagicite, ChangeSummonStone, ChangeRaidPoint,
+           ChangePowerStar, ChangeFame, ChangeMagiciteMineTicket, ChangeCoreMetal, ChangeChargeMetalTicket, PlusCash,
+           PlusMana, PlusMetal, PlusEssence, PlusVelkorComponentMetal, EngineWork, AutoReinforce, NormalStageStart,
+           EliteStageStart, StoryBossReady, StoryBossStart, StageBossFinish, PvpStageMode, StageClear = 45, StageSkip,
+           UnloadShop, PartyEditClose = 49, PartyPresetChange = 51, PartyChange, EquipChangeMount, HeroLevelUpEff = 55,
+           HeroEquipCrestLockChange, HeroChange, HeroPromoteResult, HeroAwakenResult, HeroSoulConvert,
+           HeroPopupStoryHide, HeroSkinChange, HeroFavoriteChange, EquipmentCrestChange, CallSoulLinkHeroList,
+           SoulLinkOriginChange = 68, SoulLinkMemberChange, SoulLinkSortChange, guild_request_update,
+           guild_join_or_create_confirm, guild_reload, guild_build_member, guild_sort_change, guild_quit_confirm,
+           GuildManageMember, GuildTeamworkJoin, guild_chat_update = 80, guild_reject_or_okay, GuildClickEmblemSlot,
+           GuildInfoChange, GuildEmblemChange, GuildMoveToPanelTeamwork, GuildResearchUpdate, GuildMissionClear,
+           GuildMissionUpdate, ChatUpdate, ChatBlockUpdate, ChatChangeChannel, UrgentNoticeUpdate, ChatNoticeUpdate,
+           MailReceive, MailChangeNew, MailDelete, FacilityLevelChange = 98, FacilityHeroChange,
+           FacilityResearchChange = 101, VelkorReddot, FamiliarSkinSelect, FamiliarChange, PartyFamiliarChange,
+           FamiliarGradeChange, FamiliarSoulChange, FamiliarMultiEnchant, FamiliarTranscend, FamiliarTranscendExp,
+           AlchemyFinish = 113, AlchemyRefreshHero, AlchemyDirectFinish, AlchemyRefreshTick, DialogueSelect,
+           CaptainInfoChangeEquip, CaptainPromoteResult, CaptainChange, CaptainEquipChangeMount,
+           CaptainAwakenBattleStageSelect, CaptainTraitSelect, CaptainAwakenResult, CaptainChangeJob,
+           CaptainInfoPresetChange, CaptainInfoPresetSelect, CaptainInfoPresetBuy, CaptainInfoTraitChange,
+           CollectionReward, CollectionRewardReddot, CollectionEquipmentLevelUp, RelationshipReddot,
+           ChangeRelationshipFilter, RelationshipLevelUp, EnchantAuto, EnchantSlotClick, MissionChange,
+           MissionGuideCount, MissionUpdateRedDot, MissionEventChange, BingoMissionClear, PurchaseMissionClear,
+           GachaSelect, GachaDirectionStart, GachaDirectionFinish, GachaSkipToggleChange, BattleResultConfirm,
+           TutorialFinishCustom, HelpSelect = 151, StorySelect, FriendSendGift, FriendChangeInfo, FriendChange,
+           FriendSortChange, RefferalChange = 159, EventUpdate = 162, EventAchieveRewardUpdate, EventMiniGameUpdate,
+           EventMissionUpdate, EventHotTimeRewardUpdate, ChangeSeasonalToken, ChangeSeasonalMiniGameTicket,
+           EventSeasonalShopBuy, ChangeDungeonToken, ChangeDungeonMiniGameTicket, ChangeDungeonTicket,
+           EventDungeonShopBuy, ChangeShortMiniGameTicket, ChangeShortToken, EventShortShopBuy, EventShortMiniGame,
+           EventShortMiniGameNextStage, EventShortMissionClear, EventShortNextFloor, EventShortScoreReward,
+           DailyTimerTick, DailyTimerComplete, RelicChange, RelicRestore, ShopTokenRefresh, ShopInAppRefresh,
+           ShopSkinRefresh, PeriodMissionDetailClear, PeriodMissionScoreReward, PassContentsUpdate = 192,
+           PassSeasonUpdate, FortuneWheelTickRefresh = 195, FortuneWheelCompleteRefresh, FortuneWheelTickAdvRefresh,
+           FortuneWheelCompleteAdvRefresh, FortuneWheelChange, HolidayEventShopBuy, HolidayEventPointChange, GVGShopBuy,
+           GVGPassUpdated, ArenaBattleDirection, ArenaBattleSkipComplete, ArenaBattleSkipping, ArenaBattleAnimSpeed,
+           RaidSearchAdv, RaidCheckMyRaidFinished, RaidRefresh, RaidSummon, RaidCalculate, RaidAssist, RaidSortChange,
+           SelectFlyIsland, StarryCoastCreateMap, StarryCoastResearch, ChangeCoastCoin, ChangeCoastShovel,
+           ChangeCoastGun, GuildBossTorch, GuildBossBattleUpdate, GuildBossPartyChange, GuildBossPurifyUpdate,
+           TutorialEnd, EmblemCraft, EmblemReinforce, EmblemCrest, EmblemChangePreset, VelkorComponentMetalChange,
+           VelkorComponentBoxChange, VelkorComponentSelect, VelkorComponentAutoResult, VelkorComponentChangeLevel,
+           VelkorComponentChangeAutoState, VelkorComponentSellTemp, EngineCoreUpdateParts, EngineCoreUnlock,
+           EngineCoreLevelUp, EngineCorePartsListFilter, NewbieRankingRefresh, EventRankingRefresh, BingoChange,
+           BingoAchieveRewardUpdate, BingoNextStage, WebWalletConnect = 247, WebWalletDisConnect, WebWalletBalance);
+
+}  // namespace MM

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <tuple>
+
+#include "util/DateTime.h"
+
+/// The client's one source of "now". The server owns time: every `int64_t` here is a Unix time of its clock. The
+/// *device form* of such a time is what the device's own clock reads at that moment.
+namespace TimeControl {
+
+constexpr int DAY_SECONDS = 86400;
+/// The hour of the server's wall clock at which a game day begins.
+constexpr int GAME_TIME = 12;
+
+NAMED_ENUM(TimeStrType, YYYY_MM_DD, YYYY_MM_DD_HH_mm_ss, HH_mm_ss, d_HH_mm_ss, d_HH_mm, DD, HH_mm, mm_ss, Pass_ss,
+           Pass_mm, Pass_HH, Pass_dd);
+
+void setServerTime(int64_t timestamp);
+void setServerTimezone(int hoursEastOfUtc);
+int timezone();
+/// The device's zone offset plus its clock error.
+TimeSpan diffTime();
+
+int64_t getCurrentServerTime();
+/// The server's time in UTC.
+DateTime getCurrentTime();
+/// The server's wall clock.
+DateTime getCurServerDateTime();
+/// The device's wall clock counted like a Unix time, with its zone offset in it.
+int64_t getCurrentClientTime();
+/// The device's wall clock in a form to store, which `getDateTimeFromBinary` reads back.
+int64_t getClientDateTime();
+DateTime getDateTimeFromBinary(int64_t binary);
+int64_t GetVelkorDashEndTime(double seconds);
+
+/// In UTC.
+DateTime ConvertFromunixTimestamp(int64_t time);
+/// The device form.
+DateTime GetClientConvertedTime(int64_t time);
+inline DateTime getServerTimeConvert(int64_t time) { return GetClientConvertedTime(time); }
+/// From a date in the device's zone. For a date in UTC, use `ConvertToUnixTimestamp`.
+int64_t DateTimeToUnixTimestamp(DateTime local);
+int64_t ConvertToUnixTimestamp(DateTime utc);
+/// From a device form, five seconds late.
+int64_t ConvertToUnixTimestampCalendar(DateTime deviceForm);
+
+bool nowIsAfter(int64_t time);
+bool nowIsBefore(int64_t time);
+bool nowIsWithIn(int64_t startTime, int64_t endTime);
+TimeSpan getRemainSpan(int64_t time);
+/// In seconds, halves rounded to even; negative once the time has passed.
+int getRemainTime(int64_t time);
+int getRemainTimeAddSec(int64_t time, int addSec);
+/// Days, hours, minutes and seconds.
+std::tuple<int, int, int, int> getRemainTimeValue(int64_t time);
+/// Seconds until a stock that last grew at `ticketUpdateAt` is full.
+int GetMaxTicketRemainTime(int currentTicket, int maxTicket, int ticketTick, int64_t ticketUpdateAt);
+bool isAfterGuildMasterDismiss(int64_t time);
+/// Seconds since that date of the device's clock.
+int getDiffFromGuild(DateTime date);
+
+// These four go by the device's zone.
+bool isToday(int64_t time);
+bool isSameDay(int64_t first, int64_t second);
+bool isTodayByGame(int64_t time);
+bool isSameDayByGame(int64_t first, int64_t second);
+
+// These go by the server's zone.
+DayOfWeek GetNowDayOfWeekByGame();
+int64_t GetServerDayStartByGame();
+int64_t GetDayStartByGame(int64_t checkTime);
+int64_t getServerNextDayStartByGame();
+/// Looks one second ahead, so that a countdown that ends a moment early is not armed for the same noon again.
+int64_t getClientNextDayStartByGame();
+int64_t getNextWeekStartByGame();
+int64_t getNextMonthStartByGame();
+
+// From "SUNDAY" ... or from 1 (Monday) to 7 (Sunday); anything else is Monday.
+DayOfWeek serverToClientDayOfWeek(std::string_view name);
+DayOfWeek serverToClientDayOfWeek(int serverDayId);
+std::string getDayOfWeekStr(DayOfWeek day);
+std::string getDayOfWeekShortStr(DayOfWeek day);
+
+// "NONE" for a type that does not suit the value.
+std::string ConvertDateTimeToStr(TimeStrType type, TimeSpan span);
+std::string ConvertDateTimeToStr(TimeStrType type, DateTime date);
+std::string getRemainTimeStr(TimeStrType type, int64_t time);
+std::string GetTotalSecondsTimeStr(TimeStrType type, int64_t totalSeconds);
+std::string GetTimeStr(TimeStrType type, int64_t time);
+/// How long ago, in the largest unit that fits.
+std::string getPassingTimeStr(int64_t time);
+std::string getRemainMinuteAndSecondStr(int64_t time);
+std::string getSecondsToStr(int64_t seconds);
+std::string getSecondsToDayStr(int64_t seconds);
+std::string getSecondsToMMSS(int64_t seconds);
+std::string getPackageRemainTimeStamp(int64_t time);
+std::string getGuildBoardTimeStamp(int64_t time);
+std::string getGuildReqTimeToStr(int64_t time);
+std::string getTimeToStrUntilEndNotice(int64_t time);
+std::string getTimeToStrUntilEndArena(int64_t time);
+/// The date in the order that the game language is used to.
+std::string getTimeOfLocal(int64_t time);
+
+}  // namespace TimeControl
