@@ -16,7 +16,8 @@ class Json;
 ///
 /// Arithmetic never fails: x / 0 is 0, and an addend more than nine powers of ten smaller is dropped. Comparison looks
 /// at eight decimals of the significand, so a number is no key for a hash map.
-struct BBNumber {
+class BBNumber {
+ public:
   static constexpr int ROUND_SIG_DIGITS = 8;
   /// The powers of ten from which the damage and battle-power texts use a unit.
   static constexpr double DMG_CEIL_FACTOR = 6;

@@ -3,12 +3,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "base/Enum.h"
 #include "util/Log.h"
 
+class Form;
 class Json;
 
 /// A build profile.
@@ -67,10 +66,10 @@ std::optional<std::string> get(std::string_view key);
 /// 0 when absent or no number.
 int GetInteger(std::string_view key);
 
-using Fields = std::vector<std::pair<std::string, std::string>>;
+// These two are defined with the request layer, in control/network/LoginForm.cpp.
 /// What identifies the device, the account and the build.
-Fields getParamForGetToken();
+Form getParamForGetToken();
 /// The same, with the channel and the wallet.
-Fields getParamForGameLogin();
+Form getParamForGameLogin();
 
 }  // namespace Setting

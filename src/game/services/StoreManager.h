@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "base/Ref.h"
+
+struct ShopInAppProviderModel;
+
+/// Purchases with real money, through the platform's store.
+namespace StoreManager {
+
+/// Runs the store's dialogue for that product, and hands its outcome to `InAppLogic::ClientPurchased`.
+void StartPurchase(const Ref<ShopInAppProviderModel>& product);
+/// Tells the store that the server has delivered the product.
+void ConfirmPurchase(const std::string& code);
+/// Reports the purchase to analytics.
+void ReportPurchase(const std::string& code);
+/// What the onestore build sends as "extra_data".
+std::string lastNotification();
+
+}  // namespace StoreManager
