@@ -1,0 +1,196 @@
+#include "base/BBNumber.h"
+
+#include <array>
+#include <cmath>
+
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Text.h"
+
+namespace {
+
+/// What is closer than this to 0, 1 or 10 in a significand is rounding noise.
+constexpr double Noise = 1e-12;
+/// An addend that is more powers of ten below the other than this is dropped.
+constexpr int MaxAddendGap = BBNumber::ROUND_SIG_DIGITS + 1;
+
+/// The powers of ten that a double holds exactly. Dividing by one is closer than multiplying by its inverse.
+constexpr auto ExactPowers = [] {
+  std::array<double, 23> powers{1};
+  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+  return powers;
+}();
+
+/// `value` x 10^`power`.
+double shifted(double value, double power) {
+  if (const double distance = std::abs(power); distance < ExactPowers.size()) {
+    if (const int whole = static_cast<int>(distance); whole == distance) {
+      return power < 0 ? value / ExactPowers[whole] : value * ExactPowers[whole];
+    }
+  }
+  // In two steps, since the power alone may be out of a double's range when the result is not.
+  const double half = std::trunc(power / 2);
+  return value * std::pow(10.0, half) * std::pow(10.0, power - half);
+}
+
+/// Normal form from a significand that is at most one power of ten off.
+inline BBNumber settled(double significand, double exponent) {
+  if (const double size = std::abs(significand); size >= 10 - Noise) {
+    significand /= 10;
+    ++exponent;
+  } else if (size < 1 - Noise) {
+    significand *= 10;
+    --exponent;
+  }
+  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
+  return exponent <= BBNumber::Epsilon.exponent ? BBNumber::Zero : BBNumber::raw(significand, exponent);
+}
+
+double roundedAway(double value, int decimals) { return shifted(std::round(shifted(value, decimals)), -decimals); }
+double roundedToEven(double value, int decimals) {
+  return shifted(std::nearbyint(shifted(value, decimals)), -decimals);
+}
+
+/// Compares the two as rounded to `ROUND_SIG_DIGITS` decimals.
+inline int compareRounded(double a, double b) {
+  constexpr double Scale = ExactPowers[BBNumber::ROUND_SIG_DIGITS];
+  if (a == b || (std::abs(a - b) < 2 / Scale && std::round(a * Scale) == std::round(b * Scale))) return 0;
+  return a > b ? 1 : -1;
+}
+
+/// The nearest whole number when `value` only misses it by rounding, else `value`.
+double snapped(double value) {
+  const double nearest = std::round(value);
+  return std::abs(value - nearest) < std::max(5e-9, std::abs(value) * 1e-14) ? nearest : value;
+}
+
+template <class Whole>
+Whole truncated(BBNumber number, BBNumber min, BBNumber max) {
+  if (BBNumber::IsNaN(number)) return 0;
+  if (number >= max) return std::numeric_limits<Whole>::max();
+  if (number <= min) return std::numeric_limits<Whole>::min();
+  return static_cast<Whole>(snapped(number.toDouble()));
+}
+
+}  // namespace
+
+BBNumber::BBNumber(double significand, double exponent) {
+  if (significand == 0) return;
+  const double wholeExponent = std::isfinite(exponent) ? std::floor(exponent) : 0;
+  const BBNumber digits = fromDouble(shifted(significand, exponent - wholeExponent));
+  *this = settled(digits.significand, digits.exponent + wholeExponent);
+}
+
+BBNumber::BBNumber(std::string_view written) {
+  const auto dotted = text::replaceAll(written, ",", ".");
+  const auto pieces = text::split(dotted, "E");
+  const auto mantissa = text::tryDouble(pieces[0]);
+  const auto power = pieces.size() > 1 && !pieces[1].empty() ? text::tryDouble(pieces[1]) : 0.0;
+  if (!mantissa || !power) throw Error("BBNumber String parsing failed : not a number  value : {}", dotted);
+  const BBNumber exact(*mantissa, *power);
+  if (!exact.IsZero()) *this = settled(roundedToEven(exact.significand, 13), exact.exponent);
+}
+
+BBNumber BBNumber::fromDouble(double value) {
+  if (value == 0) return Zero;
+  if (!std::isfinite(value)) return raw(value, std::abs(value));
+  const double exponent = std::floor(std::log10(std::abs(value)));
+  return settled(shifted(value, -exponent), exponent);
+}
+
+BBNumber BBNumber::fromFloat(float value) {
+  const BBNumber wide = value;
+  return wide.IsZero() ? Zero : settled(roundedToEven(wide.significand, 7), wide.exponent);
+}
+
+BBNumber BBNumber::fromJson(const Json& json) {
+  return raw(json["significand"].asDouble(), json["exponent"].asDouble());
+}
+
+BBNumber operator+(BBNumber x, BBNumber y) {
+  if (x.IsZero()) return y;
+  if (y.IsZero()) return x;
+  if (x.exponent < y.exponent) std::swap(x, y);
+  const double gap = x.exponent - y.exponent;
+  if (gap > MaxAddendGap) return x;
+
+  const double sum = x.significand + shifted(y.significand, -gap);
+  if (!(std::abs(sum) >= Noise)) return BBNumber::Zero;  // NaN too
+  int lostDigits = 0;
+  while (std::abs(sum) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
+  return settled(sum * ExactPowers[lostDigits], x.exponent - lostDigits);
+}
+
+BBNumber operator*(BBNumber x, BBNumber y) {
+  if (x.IsZero() || y.IsZero()) return BBNumber::Zero;
+  return settled(x.significand * y.significand, x.exponent + y.exponent);
+}
+
+BBNumber operator/(BBNumber x, BBNumber y) {
+  if (x.IsZero() || y.IsZero()) return BBNumber::Zero;
+  if (y == BBNumber::One) return x;
+  if (y == BBNumber::MinusOne) return -x;
+  return settled(x.significand / y.significand, x.exponent - y.exponent);
+}
+
+int BBNumber::CompareTo(BBNumber other) const {
+  const int sign = (significand > 0) - (significand < 0);
+  const int otherSign = (other.significand > 0) - (other.significand < 0);
+  if (sign != otherSign) return sign > otherSign ? 1 : -1;
+  if (IsZero() && other.IsZero()) return 0;
+  if (const int order = compareRounded(exponent, other.exponent)) return sign < 0 ? -order : order;
+  return compareRounded(significand, other.significand);
+}
+
+BBNumber BBNumber::Pow(BBNumber value, double power) {
+  if (power == 0) return One;
+  if (value.IsZero()) return Zero;
+  if (value.significand < 0 && power != std::floor(power)) return fromDouble(std::numeric_limits<double>::quiet_NaN());
+  const bool isNegative = value.significand < 0 && std::fmod(power, 2) != 0;
+  return {isNegative ? -1.0 : 1.0, (value.exponent + std::log10(std::abs(value.significand))) * power};
+}
+
+BBNumber BBNumber::Log10(BBNumber value) { return value.exponent + std::log10(value.significand); }
+
+BBNumber BBNumber::Clamp(BBNumber value, BBNumber min, BBNumber max) {
+  if (value < min) value = min;
+  return value > max ? max : value;
+}
+
+BBNumber BBNumber::Round(BBNumber value, int digits) {
+  return {roundedAway(value.significand, digits), value.exponent};
+}
+
+BBNumber BBNumber::Ceiling(BBNumber value) { return -Floor(-value); }
+
+BBNumber BBNumber::Floor(BBNumber value) {
+  if (value.exponent > ROUND_SIG_DIGITS) return value;
+  return std::floor(snapped(value.toDouble()));
+}
+
+BBNumber BBNumber::Rebalance(BBNumber value) {
+  return value.significand >= 1 && value.significand < 10 ? value : BBNumber(value.significand, value.exponent);
+}
+
+void BBNumber::gameRounding() {
+  if (exponent < 3) *this = Round(*this, exponent < 1 ? 0 : static_cast<int>(exponent));
+}
+
+bool BBNumber::IsNaN(BBNumber value) { return std::isnan(value.significand) || std::isnan(value.exponent); }
+
+bool BBNumber::IsInfinity(BBNumber value) { return std::isinf(value.significand) || std::isinf(value.exponent); }
+
+double BBNumber::toDouble() const {
+  if (!IsNaN(*this) && Abs(*this) >= MAX_DOUBLE) return std::copysign(std::numeric_limits<double>::max(), significand);
+  return shifted(significand, exponent);
+}
+
+float BBNumber::toFloat() const {
+  constexpr double Largest = std::numeric_limits<float>::max();
+  return static_cast<float>(!IsNaN(*this) && Abs(*this) >= MAX_FLOAT ? std::copysign(Largest, significand)
+                                                                     : toDouble());
+}
+
+int BBNumber::toInt() const { return truncated<int>(*this, MIN_INT, MAX_INT); }
+
+int64_t BBNumber::toLong() const { return truncated<int64_t>(*this, MIN_LONG, MAX_LONG); }

@@ -1,0 +1,32 @@
+#include "util/RemainTimer.h"
+
+#include <utility>
+
+#include "util/TimeControl.h"
+
+void RemainTimer::setTime(int64_t endTime) {
+  if (endTime > 0) _endTime = endTime;
+  if (endTime > 0 && count() > 0) {
+    tickOn();
+  } else {
+    tickOff();
+  }
+}
+
+void RemainTimer::setCount(int seconds) { setTime(seconds < 1 ? 0 : TimeControl::getCurrentServerTime() + seconds); }
+
+void RemainTimer::tickOn() {
+  if (!is_tick()) _registration = TickGenerator::add([this] { onTick(); });
+}
+
+void RemainTimer::tickOff() {
+  if (is_tick()) TickGenerator::remove(std::exchange(_registration, 0));
+}
+
+int RemainTimer::count() const { return TimeControl::getRemainTime(_endTime); }
+
+void RemainTimer::onTick() {
+  if (count() >= 1) return tickCall();
+  tickOff();
+  completeCall();
+}

@@ -1,0 +1,123 @@
+#include "util/ZUtil.h"
+
+#include <array>
+
+#include "base/Containers.h"
+#include "base/Decimal.h"
+#include "base/Error.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "engine/core/Console.h"
+#include "util/Locale.h"
+
+namespace ZUtil {
+namespace {
+
+std::array<int, 3> versionNumbers(std::string_view version) {
+  const auto parts = text::split(version, ".");
+  if (parts.size() < 3) throw Error("\"{}\" is no version", version);
+  return {text::toInt(parts[0]), text::toInt(parts[1]), text::toInt(parts[2])};
+}
+
+}  // namespace
+
+std::string commaNotation(int value) { return commaNotation(int64_t{value}); }
+
+std::string commaNotation(int64_t value) { return getLocaleNum(text::grouped(std::to_string(value))); }
+
+std::string commaNotation(double value) { return getLocaleNum(text::decimal(value, {.isGrouped = true})); }
+
+std::string commaNotation(float value, int underFloat) {
+  return getLocaleNum(text::decimal(value, {.maxDecimals = underFloat, .isGrouped = true}));
+}
+
+std::string pointOneCommaNotation(float value) {
+  return getLocaleNum(text::decimal(value, {.minDecimals = 1, .maxDecimals = 1, .isGrouped = true}));
+}
+
+std::string commaNotationPercent(int value) { return commaNotation(value) + "%"; }
+
+std::string commaNotationPercent(float value, int underFloat) {
+  return Locale::getValue("COMMON.PERCENT", commaNotation(value, underFloat));
+}
+
+std::string commaNotationBlind(int value, int blind) {
+  auto digits = std::to_string(value);
+  for (auto place = digits.rbegin(); place != digits.rend() && *place != '-' && blind > 0; ++place, --blind)
+    *place = '?';
+  return getLocaleNum(text::grouped(std::move(digits)));
+}
+
+std::string getLocaleNum(std::string number) {
+  using enum SystemLanguage;
+  constexpr SystemLanguage DecimalComma[] = {French, Dutch, Italian, Portuguese, Spanish, Vietnamese};
+
+  const auto language = Locale::getCurLocaleLang();
+  if (!contains(DecimalComma, language)) return number;
+  if (language == French) std::erase(number, ',');
+  for (char& symbol : number) {
+    if (symbol == '.' || symbol == ',') symbol = symbol == '.' ? ',' : '.';
+  }
+  return number;
+}
+
+float parseFloat(std::string_view number) { return text::toFloat(number); }
+
+double parseDouble(std::string_view number) { return text::toDouble(number); }
+
+int stringToEnumValue(const EnumTable& table, std::string_view names, int defaultValue) {
+  int value = 0;
+  for (const auto& name : text::split(names, ",")) {
+    const auto member = table.parse(name, true);
+    if (!member) {
+      const auto reason = names.empty() ? "String is null" : "Parse failed";
+      engine::Console::warning(fmt::format("[StringToEnum] {}!! String is {}", reason, names));
+      return defaultValue;
+    }
+    value |= *member;
+  }
+  return value;
+}
+
+std::string replacecrnl(std::string_view written) {
+  return text::replaceAll(text::replaceAll(text::replaceAll(written, "\\n", "\n"), "^", "\n"), "\uB71B", "^");
+}
+
+int getBytesLength(std::string_view name) {
+  int length = 0;
+  for (const unsigned char byte : name) {
+    if (byte < 0x80) {
+      length += 1;
+    } else if (byte >= 0xC0) {
+      length += byte >= 0xF0 ? 4 : 2;  // a character of four UTF-8 bytes is two UTF-16 units
+    }
+  }
+  return length;
+}
+
+engine::Color hexToColor(std::string_view hex) {
+  auto digits = text::replaceAll(text::replaceAll(hex, "0x", ""), "#", "");
+  if (digits.size() != 8) digits = digits.substr(0, 6);
+  if (const auto color = engine::Color::parse(digits)) return *color;
+  throw Error("\"{}\" is no colour", hex);
+}
+
+bool isHit(float prob) { return prob >= Random::shared().unit(); }
+
+std::string Base64Encoding(std::string_view bytes) {
+  constexpr std::string_view Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string encoded;
+  for (size_t first = 0; first < bytes.size(); first += 3) {
+    const auto group = bytes.substr(first, 3);
+    uint32_t bits = 0;
+    for (size_t i = 0; i < group.size(); ++i) bits |= uint32_t{static_cast<uint8_t>(group[i])} << (16 - 8 * i);
+    for (size_t i = 0; i < 4; ++i) encoded += i <= group.size() ? Alphabet[bits >> (18 - 6 * i) & 63] : '=';
+  }
+  return encoded;
+}
+
+bool checkVersion(std::string_view clientVersion, std::string_view limitVersion) {
+  return versionNumbers(clientVersion) >= versionNumbers(limitVersion);
+}
+
+}  // namespace ZUtil
