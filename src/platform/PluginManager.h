@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "control/network/Form.h"
+#include "util/Form.h"
 
 namespace PluginManager {
 

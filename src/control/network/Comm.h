@@ -3,9 +3,9 @@
 #include <string>
 #include <string_view>
 
-#include "control/network/Form.h"
 #include "control/network/Response.h"
 #include "engine/core/Signal.h"
+#include "util/Form.h"
 
 /// Posts forms to the servers and routes the replies. A reply is handed over at the end of a later frame, never inside
 /// the call. See docs/protocol.md.
