@@ -1,0 +1,94 @@
+#pragma once
+
+#include <string>
+
+#include "base/Callback.h"
+#include "control/ui/UIType.h"
+#include "engine/core/Signal.h"
+#include "util/Param.h"
+
+class UIBase;
+namespace ui {
+class Node;
+}
+
+/// Opens and closes the registered screens. The half that knows the game (common popups, shortcuts, tutorials, the
+/// start-of-play popups) is in game/screens/Screens.h.
+namespace UIManager {
+
+/// The object layer of screens.
+constexpr int UI_LAYER = 5;
+
+extern bool isTouchEffect;
+extern bool isFirstInPageChk;
+extern bool isTutorialReturnChk;
+extern UI::Type saveBelowType;
+
+/// Connects the back key and the tap sounds.
+void init();
+/// Closes and destroys every screen, for the return to the title.
+void reset();
+/// Creates the screens whose rows ask for it, so that their first opening is quick.
+void preload();
+
+/// Creates the screen on first use, then runs `onActivate`, shows it and runs `AfterActivate`. Popups stack. On the
+/// other layers it replaces the current screen, which with `isSavePrev` is only set aside and comes back later.
+/// A screen that is already open, or has no registry row, is refused with a warning. Returns whether it opened.
+bool show(UI::Type type, Param param = {}, bool isSavePrev = false);
+/// Closes the screen in the next frame; it takes no input meanwhile. Harmless when it is not open.
+void hide(UI::Type type);
+void hide(const UIBase* screen);
+void HideAllPopup();
+
+/// Null before the screen was first created.
+UIBase* get(UI::Type type);
+/// The screen as one of its interfaces, or null.
+template <class T>
+T* get(UI::Type type) {
+  return dynamic_cast<T*>(get(type));
+}
+bool isActive(UI::Type type);
+bool isRegistered(UI::Type type);
+/// The screens in sight, from the bottom up.
+std::vector<UI::Type> activeTypes();
+
+/// The top screen of a layer, or `NONE`.
+UI::Type currentType(UI::Layer layer);
+bool IsLayerActive(UI::Layer layer);
+/// Takes the layer's current screen out of sight, or brings it back, without closing it.
+void setLayerObjectActive(UI::Layer layer, bool isActive);
+void saveBelowLayer();
+void setAllUIActive(bool isActive);
+/// The item that holds a layer's screens, for overlays that are no screens.
+ui::Node layerNode(UI::Layer layer);
+/// The item above all layers, which `setAllUIActive` leaves alone.
+ui::Node overlayNode();
+
+/// The back key: goes to the top screen of the System, Popup, Page and Below layers that does not ignore it.
+void onBack();
+/// Gives the back key to one layer, and answers whether it took it.
+bool onBackCall(UI::Layer layer);
+/// The back key is ignored while `isBlocking` answers true.
+void blockBackWhile(std::function<bool()> isBlocking);
+
+/// What the game adds to every screen's life.
+struct Hooks {
+  Callback<UIBase&> afterActivate;  // its tutorial and the guide arrow
+  Callback<UIBase&> deactivate;
+  Callback<> returnToStage;  // a screen that hid the stage is closing
+  Callback<> askToQuit;
+};
+Hooks& hooks();
+
+void playToast(const std::string& text);
+void PlayGuildBossToast(const std::string& text);
+/// System popups queue. `onClose` runs however the popup is closed.
+void showSystemPopup(std::string message, Callback<> onClose = {});
+/// Does nothing while another alert shows; `showAlertPopup` waits its turn.
+void showAlert(std::string message);
+void showAlertPopup(std::string message);
+/// An open notice keeps its text.
+void showUrgentNotice(std::string text);
+void hideUrgentNotice();
+
+}  // namespace UIManager

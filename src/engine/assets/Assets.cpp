@@ -1,0 +1,76 @@
+#include "engine/assets/Assets.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "base/Error.h"
+
+namespace engine::Assets {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct State {
+  fs::path root = fs::path(VELKOR_SOURCE_DIR) / "assets";
+  std::map<std::string, Json, std::less<>> parsed;
+};
+
+State& state() {
+  static State instance;
+  return instance;
+}
+
+std::optional<fs::path> resolve(std::string_view key) {
+  const auto relative = fs::path(key).lexically_normal();
+  if (key.empty() || key.find('\0') != key.npos || relative.has_root_path() || *relative.begin() == "..") return {};
+  return root() / relative;
+}
+
+}  // namespace
+
+const fs::path& root() { return state().root; }
+
+void setRoot(fs::path folder) { state().root = std::move(folder); }
+
+std::optional<fs::path> locate(std::string_view key) {
+  const auto file = resolve(key);
+  std::error_code ignored;
+  return file && fs::is_regular_file(*file, ignored) ? file : std::nullopt;
+}
+
+std::optional<std::string> read(std::string_view key) {
+  const auto file = locate(key);
+  if (!file) return {};
+  std::ostringstream bytes;
+  bytes << std::ifstream(*file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+Json json(std::string_view key) {
+  auto& parsed = state().parsed;
+  if (const auto found = parsed.find(key); found != parsed.end()) return found->second;
+  const auto text = read(key);
+  if (!text) return {};
+  try {
+    return parsed[std::string(key)] = Json::parse(*text);
+  } catch (const Error& failure) {
+    throw Error("The asset {} is damaged: {}", key, failure.what());
+  }
+}
+
+std::vector<std::string> list(std::string_view folder, std::string_view suffix) {
+  std::vector<std::string> keys;
+  const auto path = resolve(folder);
+  if (!path) return keys;
+  std::error_code ignored;
+  for (const auto& entry : fs::directory_iterator(*path, ignored)) {
+    const auto name = entry.path().filename();
+    if (entry.is_regular_file() && name.string().ends_with(suffix)) keys.push_back((folder / name).generic_string());
+  }
+  std::ranges::sort(keys);
+  return keys;
+}
+
+}  // namespace engine::Assets

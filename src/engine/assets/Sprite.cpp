@@ -1,0 +1,159 @@
+#include "engine/assets/Sprite.h"
+
+#include <map>
+#include <memory>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+
+namespace engine {
+
+struct Sprite::Entry {
+  std::string key;
+  Drawing drawing;
+};
+
+namespace {
+
+constexpr std::string_view SheetSuffix = ".sheet.svg";
+
+struct Atlas {
+  std::string name;
+  bool isIndexed = false;
+  std::map<std::string, std::string> symbols;  // each as a document of its own
+  std::map<std::string, Json> recolourings;
+  std::vector<Sprite::Provider> providers;
+  std::map<std::string, std::unique_ptr<Sprite::Entry>, std::less<>> sprites;  // null for a miss
+
+  std::string folder() const { return "art/" + name; }
+};
+
+Atlas& atlasNamed(std::string_view name) {
+  static auto& atlases = *new std::map<std::string, Atlas, std::less<>>;  // sprites outlive other statics
+  const auto found = atlases.find(name);
+  return found != atlases.end() ? found->second : atlases.emplace(name, Atlas{std::string(name)}).first->second;
+}
+
+std::string_view between(std::string_view text, std::string_view open, std::string_view close) {
+  const auto start = text.find(open);
+  if (start == text.npos) return {};
+  text.remove_prefix(start + open.size());
+  return text.substr(0, text.find(close));
+}
+
+void addSymbols(Atlas& atlas, const std::string& sheet) {
+  const auto shared = between(sheet, "<defs>", "</defs>");
+  for (const auto& piece : text::split(sheet, "</symbol>")) {
+    const auto start = piece.find("<symbol");
+    if (start == piece.npos) continue;
+    const auto symbol = std::string_view(piece).substr(start);
+    const auto tag = between(symbol, "<symbol", ">");
+    // The outer element's attributes (a common outline, say) hold for every symbol.
+    atlas.symbols[std::string(between(tag, " id=\"", "\""))] =
+        fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}"><g{}><defs>{}</defs><g{}>{}</g></g></svg>)",
+                    between(tag, "viewBox=\"", "\""), between(sheet, "<svg", ">"), shared, tag,
+                    symbol.substr(symbol.find('>') + 1));
+  }
+}
+
+Atlas& indexed(Atlas& atlas) {
+  if (std::exchange(atlas.isIndexed, true)) return atlas;
+  for (const auto& key : Assets::list(atlas.folder(), SheetSuffix)) addSymbols(atlas, Assets::read(key).value());
+  for (const auto& key : Assets::list(atlas.folder(), ".palette.json")) {
+    const Json palette = Assets::json(key);
+    for (const auto& [name, recipe] : palette.members()) atlas.recolourings[name] = recipe;
+  }
+  return atlas;
+}
+
+Drawing fromDocument(std::string svg, std::string_view name) {
+  const auto box = text::split(between(svg, "viewBox=\"", "\""), " ", text::Empty::Skip);
+  if (box.size() != 4) throw Error("The sprite {} has no viewBox", name);
+  return {{text::toFloat(box[2]), text::toFloat(box[3])}, {std::move(svg)}};
+}
+
+// One pass, so that two colours can swap.
+void recolour(std::string& svg, const Json& recipe) {
+  constexpr size_t length = 7;
+  for (auto at = svg.find('#'); at != svg.npos; at = svg.find('#', at + 1)) {
+    for (const auto& [from, to] : recipe.members()) {
+      if (!text::equalsIgnoreCase(from, std::string_view(svg).substr(at, length))) continue;
+      svg.replace(at, length, to.text());
+      break;
+    }
+  }
+}
+
+Drawing fromRecipe(const Atlas& atlas, const Json& recipe) {
+  Drawing drawing;
+  const Json& from = recipe.at("from");
+  for (const Json& source : from.isArray() ? from : Json::array({from})) {
+    const auto key = source.text();
+    const auto base = text::contains(key, "/") ? Sprite::find(key) : Sprite::find(atlas.name, key);
+    if (!base) throw Error("A palette of {} starts from the missing sprite {}", atlas.name, key);
+    if (drawing.layers.empty()) drawing.size = base.size();
+    append(drawing.layers, base.drawing().layers);
+  }
+  for (auto& layer : drawing.layers) recolour(layer, recipe);
+  return drawing;
+}
+
+std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
+  if (auto svg = Assets::read(atlas.folder() + "/" + name + ".svg")) return fromDocument(std::move(*svg), name);
+  if (const auto* symbol = findIn(indexed(atlas).symbols, name)) return fromDocument(*symbol, name);
+  if (const auto* recipe = findIn(atlas.recolourings, name)) return fromRecipe(atlas, *recipe);
+  for (const auto& provider : atlas.providers) {
+    if (auto drawing = provider(name)) return drawing;
+  }
+  return {};
+}
+
+}  // namespace
+
+Sprite Sprite::find(std::string_view atlasName, std::string_view name) {
+  auto& atlas = atlasNamed(atlasName);
+  if (const auto found = atlas.sprites.find(name); found != atlas.sprites.end()) return Sprite(found->second.get());
+  auto& entry = atlas.sprites[std::string(name)];  // a miss while it loads, so a circular palette ends
+  if (auto drawing = load(atlas, std::string(name))) {
+    entry = std::make_unique<Entry>(fmt::format("{}/{}", atlasName, name), std::move(*drawing));
+  }
+  return Sprite(entry.get());
+}
+
+Sprite Sprite::find(std::string_view key) {
+  const auto slash = key.rfind('/');
+  return slash == key.npos ? Sprite() : find(key.substr(0, slash), key.substr(slash + 1));
+}
+
+std::vector<std::string> Sprite::namesIn(std::string_view atlasName) {
+  const auto& atlas = indexed(atlasNamed(atlasName));
+  auto names = keysOf(atlas.symbols);
+  append(names, keysOf(atlas.recolourings));
+  for (const auto& key : Assets::list(atlas.folder(), ".svg")) {
+    if (!key.ends_with(SheetSuffix)) names.push_back(std::filesystem::path(key).stem());
+  }
+  std::ranges::sort(names);
+  return names;
+}
+
+void Sprite::provide(std::string_view atlasName, Provider provider) {
+  auto& atlas = atlasNamed(atlasName);
+  atlas.providers.push_back(std::move(provider));
+  std::erase_if(atlas.sprites, [](const auto& sprite) { return !sprite.second; });
+}
+
+const std::string& Sprite::key() const {
+  static const std::string none;
+  return _entry ? _entry->key : none;
+}
+
+std::string_view Sprite::name() const { return std::string_view(key()).substr(key().rfind('/') + 1); }
+
+const Drawing& Sprite::drawing() const {
+  static const Drawing none;
+  return _entry ? _entry->drawing : none;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+struct Surface;  // engine/qt/Raster.h
+
+/// What a sprite looks like: SVG documents laid over each other, then whatever `paint` draws.
+struct Drawing {
+  Vec2 size;  // in design pixels
+  std::vector<std::string> layers;
+  std::function<void(Surface&)> paint;
+};
+
+/// A picture of an atlas, or none. As cheap as a pointer. The atlas "a" is the folder art/a, and its sprite "n" is the
+/// first of these:
+///  - the file n.svg;
+///  - `<symbol id="n" viewBox="0 0 w h">` in a file *.sheet.svg, which may use that file's `<defs>`;
+///  - the member "n" of a file *.palette.json: `{"from": "gem", "#ff0000": "#00c060"}` is the sprite "gem" (or
+///    "atlas/gem", or a list of sprites laid over each other) with colours replaced;
+///  - what a provider of the atlas answers.
+class Sprite {
+ public:
+  using Provider = std::function<std::optional<Drawing>(const std::string& name)>;
+
+  Sprite() = default;
+  Sprite(std::nullptr_t) {}
+
+  /// None, silently, when there is no such sprite.
+  static Sprite find(std::string_view atlas, std::string_view name);
+  /// By "atlas/name". The atlas may itself hold slashes.
+  static Sprite find(std::string_view key);
+  /// Every sprite that the atlas's files define, sorted.
+  static std::vector<std::string> namesIn(std::string_view atlas);
+  static void provide(std::string_view atlas, Provider provider);
+
+  explicit operator bool() const { return _entry != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  // Empty for none.
+  const std::string& key() const;
+  std::string_view name() const;
+  const Drawing& drawing() const;
+  Vec2 size() const { return drawing().size; }
+
+  struct Entry;
+
+ private:
+  explicit Sprite(const Entry* entry) : _entry(entry) {}
+
+  const Entry* _entry = nullptr;
+};
+
+}  // namespace engine

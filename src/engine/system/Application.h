@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Signal.h"
+
+/// The process and the device around the game.
+namespace engine::Application {
+
+/// Layouts and pointer positions are in these units, from the top left, whatever the window's size.
+constexpr Vec2 DesignSize{720, 1280};
+
+/// Opens the window, calls `start`, and runs frames until the game quits. Returns the exit code. A program that never
+/// calls this has no window and no sound: it steps frames by hand, and may still tap and photograph (ui/Display.h).
+int run(const std::string& title, Callback<> start);
+bool hasWindow();
+
+/// Tells `onQuit` and ends `run`. Closing the window, SIGINT and SIGTERM do the same.
+void quit();
+bool isQuitting();
+Signal<>& onQuit();
+
+/// A phone sends the game to the background (true) or brings it back. Never raised on a desktop.
+Signal<bool>& onPause();
+/// The device's back key; Escape on a desktop.
+Signal<>& onBackKey();
+/// The pointer went down anywhere, whatever it hit.
+Signal<Vec2>& onPointerDown();
+Signal<Vec2>& onPointerUp();
+Vec2 pointerPosition();
+
+/// Where this user's data goes unless the command line says otherwise.
+std::filesystem::path defaultDataFolder();
+/// Such as "en_US" or "zh_TW".
+std::string systemLanguage();
+/// From 0 to 1; full when unknown.
+float batteryLevel();
+
+void copyToClipboard(std::string_view text);
+/// Opens an http or https address in the browser (when there is a window) and refuses any other.
+bool openLink(std::string_view url);
+Signal<std::string_view>& onLinkOpened();
+
+}  // namespace engine::Application

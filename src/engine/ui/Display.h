@@ -1,0 +1,51 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/ui/Widgets.h"
+
+/// The surface that layouts live on, with or without a window. It starts when the first layout is needed.
+namespace ui::Display {
+
+/// The parent of all layouts.
+inline Node canvas() { return Node(Item::canvas()); }
+
+/// How layouts turn a `key` into a text. Call it again when the texts have changed.
+void setTranslator(std::function<std::string(const std::string& key)> translate);
+/// The sound that a tapped button asks for, by name.
+engine::Signal<std::string_view>& onTapSound();
+
+// Real input events, in design pixels. They are delivered before the call returns.
+void press(engine::Vec2 point);
+void move(engine::Vec2 point);
+void release(engine::Vec2 point);
+void tap(engine::Vec2 point);
+void type(std::string_view text);
+void pressBackKey();
+
+/// Whether a tap on the widget's centre would reach it.
+bool canTap(const Node& node);
+/// Scrolls the views around it until it is in sight.
+void reveal(const Node& node);
+
+struct WidgetInfo {
+  Node node;
+  std::string path;  // the names from below `root`, fit for `Node::find`
+  std::string text;  // without markup
+  bool canTap = false;
+};
+/// The shown, named widgets below `root` that have a text or take taps.
+std::vector<WidgetInfo> visibleWidgets(const Node& root);
+
+/// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
+void screenshot(const std::filesystem::path& file);
+/// Draws a frame and drops it.
+void draw();
+/// Draws a frame and answers one of its pixels.
+engine::Color pixelAt(engine::Vec2 point);
+
+}  // namespace ui::Display

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Signal.h"
+
+namespace ui {
+
+using Value = std::variant<std::monostate, bool, double, std::string, engine::Color>;
+
+/// Ties a scene object to an item of a layout. A layout's root and each of its items with an `objectName` get one, so
+/// showing, hiding, ordering and destroying the object does the same to the item. Game code uses the typed widgets.
+class Item : public engine::Component {
+ public:
+  /// The object that stands for the whole display.
+  static engine::Object& canvas();
+
+  /// Makes the layout assets/layouts/<layout>.qml, or with an empty name this item's `slot` template, as the last
+  /// child of this item. It starts hidden. Throws `Error` when it does not load.
+  virtual engine::Object& instantiate(std::string_view layout) = 0;
+
+  virtual bool has(const char* property) const = 0;
+  // These throw `Error` when the item has no such property or function.
+  virtual Value get(const char* property) const = 0;
+  virtual void set(const char* property, const Value& value) = 0;
+  virtual void call(const char* function, const std::vector<Value>& arguments = {}) = 0;
+
+  /// Where it is on the display, once pending layout work is done.
+  virtual engine::Rect bounds() const = 0;
+  /// Moves it so that its centre is at a point of the display.
+  virtual void centerOn(engine::Vec2 point) = 0;
+
+  /// Raised by `Engine.notify(item, event)` in the layout.
+  engine::Signal<>& on(std::string_view event) { return _events[std::string(event)]; }
+
+ private:
+  std::map<std::string, engine::Signal<>> _events;
+};
+
+}  // namespace ui
