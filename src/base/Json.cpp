@@ -269,4 +269,9 @@ Json& Json::push(Json element) {
   return *this;
 }
 
-bool Json::operator==(const Json& other) const { return isAbsent() == other.isAbsent() && dump() == other.dump(); }
+bool Json::operator==(const Json& other) const {
+  if (isNumber() && other.isNumber() && _value.index() != other._value.index()) return asDouble() == other.asDouble();
+  if (_value == other._value) return true;
+  if (isArray() && other.isArray()) return elements() == other.elements();
+  return isObject() && other.isObject() && members() == other.members();
+}

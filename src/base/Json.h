@@ -105,6 +105,8 @@ class Json {
  private:
   struct Absent {
     std::string key;  // what was looked for, for the message
+
+    bool operator==(const Absent&) const { return true; }
   };
 
   const Json* find(std::string_view key) const;

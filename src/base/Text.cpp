@@ -59,6 +59,15 @@ std::string replaceAll(std::string_view text, std::string_view from, std::string
   return fmt::to_string(fmt::join(split(text, from), to));
 }
 
+std::string percentEncoded(std::string_view text) {
+  std::string encoded;
+  for (const char c : text) {
+    const bool isPlain = lowerChar(c) != upperChar(c) || (c >= '0' && c <= '9') || contains("-._~", {&c, 1});
+    encoded += isPlain ? std::string(1, c) : fmt::format("%{:02X}", static_cast<unsigned char>(c));
+  }
+  return encoded;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator, Empty empty) {
   std::vector<std::string> pieces;
   while (true) {

@@ -17,6 +17,8 @@ std::string upper(std::string_view text);  // ASCII only
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool contains(std::string_view text, std::string_view piece);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// Safe as any piece of a URL or a form.
+std::string percentEncoded(std::string_view text);
 
 /// With `Empty::Keep`, an empty text gives one empty piece.
 std::vector<std::string> split(std::string_view text, std::string_view separator, Empty empty = Empty::Keep);

@@ -1,0 +1,211 @@
+#include "sandbox/core/Content.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "sandbox/core/Formula.h"
+
+namespace fs = std::filesystem;
+
+namespace sandbox {
+namespace {
+
+std::string readFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw Error("cannot read {}", path.string());
+  return (std::ostringstream() << file.rdbuf()).str();
+}
+
+std::set<fs::path> filesBelow(const fs::path& folder, std::string_view extension) {
+  std::set<fs::path> files;
+  if (!fs::is_directory(folder)) return files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.path().extension() == extension) files.insert(entry.path());
+  }
+  return files;
+}
+
+// FNV-1a, cut to a positive number.
+int64_t hashOf(std::string_view bytes) {
+  uint64_t hash = 0xCBF29CE484222325;
+  for (const unsigned char byte : bytes) hash = (hash ^ byte) * 0x100000001B3;
+  return static_cast<int64_t>(hash >> 12) + 1;
+}
+
+/// Blanks comment lines, keeping every position for the parser's messages.
+std::string withoutComments(std::string_view source) {
+  auto lines = text::split(source, "\n");
+  for (auto& line : lines) {
+    if (text::trim(line).starts_with("//")) line.assign(line.size(), ' ');
+  }
+  return fmt::to_string(fmt::join(lines, "\n"));
+}
+
+void merge(Json& into, const Json& more) {
+  if (into.isObject() && more.isObject()) {
+    for (const auto& [key, value] : more.members()) merge(into.edit(key), value);
+  } else if (into.isArray() && more.isArray()) {
+    append(into.editElements(), more.elements());
+  } else {
+    into = more;
+  }
+}
+
+Json expandWith(const Json& json, const Json& scope);
+
+bool isSeries(const Json& json) { return json.has("$rows") || json.has("$for"); }
+
+Json::Array valuesOfVariable(const Json& values) {
+  if (values.size() != 2 || !values.at(0).isNumber()) return values.elements();
+  Json::Array range;
+  for (int64_t value = values.at(0).asLong(); value <= values.at(1).asLong(); ++value) range.emplace_back(value);
+  return range;
+}
+
+/// For each row of a series, the members that come from its grid line and its variables.
+std::vector<Json::Object> seedsOf(const Json& series, const Json& scope) {
+  std::vector<Json::Object> seeds(series.has("$rows") ? 0 : 1);
+  for (const Json& line : series["$rows"]) {
+    const Json& columns = series.at("$columns");
+    if (line.size() != columns.size()) throw Error("{} does not fit the columns {}", line.dump(), columns.dump());
+    auto& seed = seeds.emplace_back();
+    for (int i = 0; i < line.size(); ++i) seed.emplace_back(columns.at(i).text(), line.at(i));
+  }
+  if (!series.has("$for")) return seeds;
+  for (const auto& [name, values] : series.at("$for").members()) {
+    const auto choices = valuesOfVariable(expandWith(values, scope));
+    std::vector<Json::Object> combined;
+    for (const auto& seed : seeds) {
+      for (const Json& choice : choices) combined.emplace_back(seed).emplace_back(name, choice);
+    }
+    seeds = std::move(combined);
+  }
+  return seeds;
+}
+
+/// Each member sees the ones before it.
+Json expandMembers(const Json::Object& members, Json scope) {
+  Json result = Json::object();
+  for (const auto& [key, source] : members) {
+    if (key.starts_with('$')) continue;
+    Json value = expandWith(source, scope);
+    if (!key.starts_with('_')) result.set(key, value);
+    if (!value.isObject() && !value.isArray()) scope.set(key, std::move(value));
+  }
+  return result;
+}
+
+Json expandSeries(const Json& series, const Json& scope) {
+  Json rows = Json::array();
+  for (auto& members : seedsOf(series, scope)) {
+    append(members, series.members());
+    rows.push(expandMembers(members, scope));
+  }
+  return rows;
+}
+
+Json expandWith(const Json& json, const Json& scope) {
+  if (json.isText()) return resolve(json.text(), scope);
+  if (isSeries(json)) return expandSeries(json, scope);
+  if (json.isObject()) return expandMembers(json.members(), scope);
+  if (!json.isArray()) return json;
+
+  Json::Array elements;
+  for (const Json& element : json) {
+    Json expanded = expandWith(element, scope);
+    if (isSeries(element)) {
+      append(elements, expanded.elements());
+    } else {
+      elements.push_back(std::move(expanded));
+    }
+  }
+  return Json::array(std::move(elements));
+}
+
+std::string expandTexts(std::string_view source) {
+  std::string lines;
+  for (const auto& line : text::split(source, "\n", text::Empty::Skip)) {
+    if (!line.starts_with('[')) {
+      lines += line + '\n';
+      continue;
+    }
+    const auto close = line.find(']');
+    const auto range = text::splitInts(line.substr(1, close - 1), "..");
+    for (int n = range.at(0); n <= range.at(1); ++n) {
+      lines += resolve(text::trim(line.substr(close + 1)), Json::object({{"n", n}})).text() + '\n';
+    }
+  }
+  return lines;
+}
+
+std::string findSampleFolder() {
+  for (auto above = fs::canonical("/proc/self/exe"); above != above.root_path(); above = above.parent_path()) {
+    if (const auto folder = above / "sandbox/content"; fs::is_directory(folder)) return folder;
+  }
+  throw Error("sandbox/content is in none of the folders above the program");
+}
+
+}  // namespace
+
+Json expand(const Json& json) { return expandWith(json, Json::object()); }
+
+Content::Content(std::string folder) : _folder(std::move(folder)) {
+  const auto tables = fs::path(_folder) / "tables";
+  for (const auto& file : filesBelow(tables, ".json")) {
+    const auto name = file.lexically_relative(tables);
+    _tables[name.begin()->stem()].files[name] = readFile(file);
+  }
+  for (const auto& file : filesBelow(fs::path(_folder) / "texts", ".txt")) _texts += expandTexts(readFile(file));
+}
+
+const Content& Content::sample() {
+  static const Content content(findSampleFolder());
+  return content;
+}
+
+const Content::Source& Content::source(std::string_view key) const {
+  const auto found = _tables.find(key);
+  if (found == _tables.end()) throw Error("there is no table \"{}\"", key);
+  return found->second;
+}
+
+std::vector<std::string> Content::tableKeys() const { return keysOf(_tables); }
+
+int64_t Content::checksum(std::string_view key) const {
+  return hashOf(fmt::to_string(fmt::join(valuesOf(source(key).files), "")));
+}
+
+const Json& Content::download(std::string_view key) const {
+  const Source& table = source(key);
+  if (table.loaded) return table.loaded;
+  Json merged;
+  for (const auto& [name, text] : table.files) {
+    try {
+      merge(merged, expand(Json::parse(withoutComments(text))));
+    } catch (const Error& error) {
+      throw Error("tables/{}: {}", name, error.what());
+    }
+  }
+  return table.loaded = std::move(merged);
+}
+
+const Json& Content::table(std::string_view key) const {
+  const Json& whole = download(key);
+  const bool hasRoot = whole.size() == 1 && whole.members().front().second.isObject();
+  return hasRoot ? whole.members().front().second : whole;
+}
+
+int64_t Content::textsChecksum() const { return hashOf(_texts); }
+
+std::optional<std::string> Content::banner(std::string_view name) const {
+  const auto file = fs::path(_folder) / "banners" / name;
+  if (file.filename() != name || !fs::is_regular_file(file)) return std::nullopt;
+  return readFile(file);
+}
+
+}  // namespace sandbox

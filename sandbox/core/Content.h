@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+
+namespace sandbox {
+
+/// The sample game: its tables with every series worked out, its texts and its banners. See ../README.md.
+class Content {
+ public:
+  /// `folder` holds tables/, texts/ and banners/.
+  explicit Content(std::string folder);
+
+  /// The content of this source tree, found from where the program lies.
+  static const Content& sample();
+
+  std::vector<std::string> tableKeys() const;
+  /// Changes whenever the table's files do; costs no loading.
+  int64_t checksum(std::string_view key) const;
+  /// The table as it is downloaded. Loaded on first use.
+  const Json& download(std::string_view key) const;
+  /// What the table's root member holds.
+  const Json& table(std::string_view key) const;
+
+  /// Every text, as lines of "KEY||text".
+  const std::string& texts() const { return _texts; }
+  int64_t textsChecksum() const;
+
+  /// The bytes of a banner picture; none for a name that is not a plain file name in banners/.
+  std::optional<std::string> banner(std::string_view name) const;
+
+ private:
+  struct Source {
+    std::map<std::string, std::string> files;  // name to text
+    mutable Json loaded;
+  };
+
+  const Source& source(std::string_view key) const;
+
+  std::string _folder;
+  std::map<std::string, Source, std::less<>> _tables;
+  std::string _texts;
+};
+
+/// `json` with its grids, series and formulas worked out.
+Json expand(const Json& json);
+
+}  // namespace sandbox

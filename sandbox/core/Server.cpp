@@ -1,0 +1,159 @@
+#include "sandbox/core/Server.h"
+
+#include <charconv>
+#include <ctime>
+#include <random>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "sandbox/core/Service.h"
+
+namespace sandbox {
+namespace {
+
+std::string percentDecoded(std::string_view encoded) {
+  std::string plain;
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    const auto digits = encoded.substr(i + 1, 2);
+    unsigned char byte = 0;
+    if (encoded[i] == '%' && digits.size() == 2 &&
+        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+      plain += static_cast<char>(byte);
+      i += 2;
+    } else {
+      plain += encoded[i] == '+' ? ' ' : encoded[i];
+    }
+  }
+  return plain;
+}
+
+std::string field(const Fields& fields, std::string_view name) {
+  const auto found = fields.find(name);
+  return found == fields.end() ? "" : found->second;
+}
+
+std::string unguessableToken() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
+}
+
+Server::Reply failure(int status, std::string_view message) {
+  return {status, Json::object({{"message", message}}).dump()};
+}
+
+void beginDayIfDue(Call& call) {
+  Json& account = call.state("account");
+  if (account["day_start"].asLong(0) >= call.dayStart()) return;
+  account.set("day_start", call.dayStart());
+  Feature::runAll(&Feature::Parts::newDay, call);
+}
+
+}  // namespace
+
+Fields parseForm(std::string_view form) {
+  Fields fields;
+  for (const auto& pair : text::split(form, "&", text::Empty::Skip)) {
+    const auto equals = pair.find('=');
+    fields.emplace(percentDecoded(pair.substr(0, equals)),
+                   equals == pair.npos ? "" : percentDecoded(pair.substr(equals + 1)));
+  }
+  return fields;
+}
+
+Server::Server(Options options)
+    : _options(std::move(options)), _store(_options.dataDir), _random(_options.seed.value_or(std::random_device()())) {
+  if (!_options.now) _options.now = [] { return int64_t{std::time(nullptr)}; };
+  if (!_options.onFault) _options.onFault = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
+
+  _routes["player/main"] = [](Call& call) { Feature::runAll(&Feature::Parts::main, call); };
+  for (const auto& feature : Feature::all()) {
+    for (const auto& [path, handler] : feature.routes) {
+      if (!_routes.emplace(path, handler).second) throw Error("two handlers answer \"{}\"", path);
+    }
+  }
+}
+
+Server::Reply Server::handle(std::string_view path, std::string_view form) {
+  constexpr std::string_view bannerFolder = "banners/";
+
+  const std::scoped_lock lock(_mutex);
+  try {
+    if (!path.starts_with(bannerFolder))
+      return {200, Json::object({{"response", route(path, parseForm(form))}}).dump()};
+    const auto picture = _content.banner(path.substr(bannerFolder.size()));
+    return picture ? Reply{200, *picture, "image/svg+xml"} : failure(404, "not_found");
+  } catch (const Refusal& refusal) {
+    return failure(refusal.status, refusal.message);
+  } catch (const std::exception& fault) {
+    _options.onFault(fmt::format("sandbox: {} failed: {}", path, fault.what()));
+    return failure(500, "internal_server_error");
+  }
+}
+
+Json Server::run(const Handler& handler) {
+  const std::scoped_lock lock(_mutex);
+  return transact(_lastAccount, "", {}, handler);
+}
+
+Json Server::route(std::string_view path, const Fields& fields) {
+  Documents nobody;
+  Call anonymous(std::string(path), fields, nobody, _content, _random, _options.now());
+  if (answerService(anonymous, _content)) return anonymous.response();
+  if (path == "auth/login") return login(fields);
+
+  const auto found = _routes.find(path);
+  if (found == _routes.end() && !path.starts_with("model/")) throw Refusal{"not_found", 404};
+  const int account = authenticate(fields);
+  if (found != _routes.end()) return transact(account, path, fields, found->second);
+  if (!answerTables(anonymous, _content)) throw Refusal{"not_found", 404};
+  return anonymous.response();
+}
+
+Json Server::login(const Fields& fields) {
+  const auto device = field(fields, "device_uid");
+  require(!device.empty(), "bad_request");
+  const int account = _store.accountOf(device);
+  const auto token = unguessableToken();
+  _sessions[account] = {token, _store.load(account)};
+  _accountByToken[token] = _lastAccount = account;
+  return transact(account, "auth/login", fields, [&](Call& call) { answerLogin(call, token); });
+}
+
+int Server::authenticate(const Fields& fields) const {
+  const auto token = field(fields, "login_token");
+  const int account = valueOr(_accountByToken, token);
+  if (account == 0) throw Refusal{"SERVER_login_required", 401};
+  if (_sessions.at(account).token != token) throw Refusal{"duplicate_user", 409};
+  return account;
+}
+
+Json Server::transact(int account, std::string_view path, const Fields& fields, const Handler& handler) {
+  Documents& committed = _sessions.at(account).account;
+  Documents working = committed;
+  if (!valueOr(working, "account")) openAccount(account, working);
+
+  // What the new day gives is not the request's result: the client reads it from the records.
+  Call morning("", {}, working, _content, _random, _options.now());
+  beginDayIfDue(morning);
+
+  Call call(std::string(path), fields, working, _content, _random, _options.now());
+  handler(call);
+  Feature::runAll(&Feature::Parts::afterEach, call);
+  Json response = call.response();
+
+  _store.save(account, committed, working);
+  committed = std::move(working);
+  return response;
+}
+
+void Server::openAccount(int number, Documents& account) {
+  account.clear();
+  Call call("", {}, account, _content, _random, _options.now());
+  call.state("account") = Json::object({{"id", number}});
+  Feature::runAll(&Feature::Parts::open, call);
+  Feature::runAll(&Feature::Parts::equip, call);
+  if (_options.veteran) Feature::runAll(&Feature::Parts::veteran, call);
+}
+
+}  // namespace sandbox

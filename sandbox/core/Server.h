@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "sandbox/core/Call.h"
+#include "sandbox/core/Store.h"
+
+namespace sandbox {
+
+/// The three servers behind one address. Safe to call from any thread.
+class Server {
+ public:
+  struct Options {
+    /// Where the accounts are kept; empty for memory only.
+    std::string dataDir;
+    /// Whether an account that does not exist yet starts far into the game.
+    bool veteran = false;
+    /// None for a different game every time.
+    std::optional<uint64_t> seed;
+    /// Unix time; the system's clock when empty.
+    std::function<int64_t()> now;
+    /// Hears of a handler that failed, which the client sees as status 500. Standard error when empty.
+    std::function<void(const std::string&)> onFault;
+  };
+
+  struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "application/json";
+  };
+
+  explicit Server(Options options);
+
+  /// `path` has no leading slash; `form` is application/x-www-form-urlencoded.
+  Reply handle(std::string_view path, std::string_view form);
+
+  /// Runs `handler` as a request of the account that logged in last, so that a test can arrange or inspect it.
+  /// Returns the "response" member.
+  Json run(const Handler& handler);
+
+ private:
+  struct Session {
+    std::string token;
+    Documents account;
+  };
+
+  Json route(std::string_view path, const Fields& fields);
+  Json login(const Fields& fields);
+  int authenticate(const Fields& fields) const;
+  Json transact(int account, std::string_view path, const Fields& fields, const Handler& handler);
+  void openAccount(int number, Documents& account);
+
+  Options _options;
+  const Content& _content = Content::sample();
+  Store _store;
+  Random _random;
+  std::mutex _mutex;
+  std::map<std::string, Handler, std::less<>> _routes;
+  std::map<int, Session> _sessions;
+  std::map<std::string, int, std::less<>> _accountByToken;  // superseded tokens too
+  int _lastAccount = 0;
+};
+
+/// Reads application/x-www-form-urlencoded.
+Fields parseForm(std::string_view form);
+
+}  // namespace sandbox

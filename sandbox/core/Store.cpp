@@ -1,0 +1,69 @@
+#include "sandbox/core/Store.h"
+
+#include <filesystem>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "base/Containers.h"
+
+namespace sandbox {
+
+Store::Store(const std::string& dataDir) {
+  namespace fs = std::filesystem;
+  constexpr int busyTimeoutMs = 2000;
+
+  const std::string file = dataDir.empty() ? ":memory:" : dataDir + "/sandbox.sqlite";
+  if (!dataDir.empty()) fs::create_directories(dataDir);
+  _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
+  if (!dataDir.empty()) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  _database->exec(
+      "PRAGMA journal_mode = WAL;"
+      "PRAGMA synchronous = NORMAL;"
+      "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE);"
+      "CREATE TABLE IF NOT EXISTS document (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name));");
+}
+
+Store::~Store() = default;
+
+int Store::accountOf(const std::string& device) {
+  SQLite::Statement upsert(*_database,
+                           "INSERT INTO account (device) VALUES (?) "
+                           "ON CONFLICT (device) DO UPDATE SET device = device RETURNING id");
+  upsert.bind(1, device);
+  int account = 0;
+  while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
+  return account;
+}
+
+Documents Store::load(int account) {
+  SQLite::Statement select(*_database, "SELECT name, json FROM document WHERE account = ?");
+  select.bind(1, account);
+  Documents documents;
+  while (select.executeStep())
+    documents[select.getColumn(0).getString()] = Json::parse(select.getColumn(1).getString());
+  return documents;
+}
+
+void Store::save(int account, const Documents& before, const Documents& after) {
+  SQLite::Transaction transaction(*_database);
+  SQLite::Statement write(*_database, "REPLACE INTO document VALUES (?, ?, ?)");
+  SQLite::Statement remove(*_database, "DELETE FROM document WHERE account = ? AND name = ?");
+  for (const auto& [name, document] : after) {
+    if (!document || document == valueOr(before, name)) continue;
+    write.reset();
+    write.bind(1, account);
+    write.bind(2, name);
+    write.bind(3, document.dump());
+    write.exec();
+  }
+  for (const auto& [name, document] : before) {
+    if (!document || valueOr(after, name)) continue;
+    remove.reset();
+    remove.bind(1, account);
+    remove.bind(2, name);
+    remove.exec();
+  }
+  transaction.commit();
+}
+
+}  // namespace sandbox
