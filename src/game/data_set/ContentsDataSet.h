@@ -1,0 +1,110 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Containers.h"
+#include "engine/assets/Sprite.h"
+#include "game/data/contents/ContentsModel.h"
+#include "game/data/contents/CutsceneModel.h"
+#include "game/data/contents/HelpModel.h"
+#include "game/data/contents/TutorialModel.h"
+#include "util/DateTime.h"
+
+/// Which features are open to the player, and the tables of the tutorials, the story and the help.
+namespace ContentsDataSet {
+
+using ContentsType = ContentsModel::ContentsType;
+
+constexpr int PROLOGUE_ID = 0;
+constexpr int NEXT_PROLOGUE_ID = 1;
+constexpr int TUTORIAL_END_STAGE = 30;
+/// Cutscenes from this id on belong to events, not to the story.
+constexpr int STAGE_CUTSCENE_LIMIT_ID = 10000;
+constexpr int STAGE_CUTSCENE_LIMIT_SEASON = 100;
+constexpr int SPECIAL_CUTSCENE_SEASON = 0;
+constexpr int CUTSCENE_NONE = -1;
+
+void initModel(const Json& json);
+
+// Unlocks.
+/// With `isUpdateNewOpenContents`, what this record opens becomes `newOpenContentsList`.
+void SetPlayerContents(const Json& json, bool isUpdateNewOpenContents);
+Ref<PlayerContents> playerContents();
+const std::vector<ContentsType>& newOpenContentsList();
+std::vector<ContentsType> GetNewSpecialContentsOpenList();
+Ref<ContentsModel> GetContentsModel(ContentsType contentsType);
+Ref<ContentsModel> GetContentsModel(int contentsId);
+/// A type without a row is locked.
+bool IsContentsUnlock(ContentsType contentsType);
+int GetContentsUnlockLevel(ContentsType contentsType);
+bool IsSpecialOpenContent(ContentsType contentsType);
+bool GetVelkorIsActive(int velkorId);
+
+// The world map. Visits are remembered per device.
+void SetServerToday(std::string_view value);
+DayOfWeek today();
+void UpdateWorldmapContentsAccess(ContentsType contentsType);
+bool IsWorldmapContentsAccess(ContentsType contentsType);
+bool IsExistContentsNotAccess();
+
+// Texts and icons (ContentsTexts.cpp).
+std::string GetContentsName(ContentsType contentsType);
+std::string GetContentsDesc(ContentsType contentsType);
+engine::Sprite GetContentsIcon(ContentsType contentsType);
+std::string GetVelkorAcquireDesc(int velkorId);
+std::string GetLockMessage(ContentsType contentsType);
+std::string GetLockToastMessage(ContentsType contentsType);
+void PlayToastContentsUnlock(ContentsType contentsType);
+
+// Tutorials (this and the rest: StoryTables.cpp).
+/// A step of `initModel`.
+void initStoryModel(const Json& tables);
+Ref<TutorialModel> GetTutorialModel(int id);
+RefList<TutorialModel> GetTutorialModelList();
+Ref<TutorialModel> GetTutorialModelWithStage(int stage);
+bool IsTutorialStage(int stage);
+bool IsTutorialAlreadyView(int tutorialId);
+RefList<TutorialDialogueModel> GetTutorialDialogueList(int tutorialId);
+std::string GetTutorialDialogueLocale(int tutorialId, int idx);
+Ref<TutorialStageModel> GetTutorialStageModel();
+Ref<TutorialStageModel> GetTutorialStageModel(int idx);
+Ref<StageData> GetTutorialStageData(int idx);
+void UpdateTutorialStage(int idx, bool isSave);
+int CurTutorialIdx();
+/// The tutorial that is due; 0 for none.
+int playTutorialId();
+void setPlayTutorialId(int tutorialId);
+
+// Cutscenes.
+Ref<CutsceneModel> GetCutsceneModel(int id);
+RefList<CutsceneModel> GetCutsceneModelList();
+bool IsHaveSeenCutscene(int cutsceneId);
+inline bool IsEventCutsceneUnlock(int cutsceneId) { return IsHaveSeenCutscene(cutsceneId); }
+bool CanReplayCutscene(int cutsceneId);
+std::string GetCutsceneTitle(int id);
+std::string GetCutsceneDesc(int id);
+void setCutscenePlayData(int cutsceneId, bool isReplay);
+void SetCutsceneFinish();
+int playCutsceneId();
+bool isReplay();
+bool isCutscenePlaying();
+RefList<DialogueModel> GetCutsceneDialogueModelList(int chapterId);
+Ref<DialogueModel> GetCutsceneDialogueModel(int chapterId, int id);
+RefList<DialogueSelectModel> GetCutsceneSelectModelList(int chapterId, int dialogueId);
+Ref<DialogueDirectionModel> getDirectionModel(int id);
+// Each replaces one table of the script with a local tab-separated file, to try a draft. An empty name does nothing.
+void loadDialogueModel(const std::string& filename);
+void loadDialogueSelectModel(const std::string& filename);
+void loadDialogueDirectionModel(const std::string& filename);
+
+// Help.
+Ref<HelpModel> GetHelpModel(int id);
+RefList<HelpModel> GetHelpModelList();
+std::string GetHelpLocale(int id, bool isTitle);
+std::string GetHelpImg(int id);
+/// Links by language.
+OrderedMap<std::string, std::string> GetExternalSourceDic(int id);
+
+}  // namespace ContentsDataSet

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/Callback.h"
+
+/// The world map's refresh, and what follows a victory: a cutscene, or the news of what it opened.
+namespace ContentsLogic {
+
+void worldmapPage(Callback<> cb);
+void ViewPromoteCutscene(Callback<> cb = {});
+void ShowPromoteCutscene();
+
+void AfterPromoteStageClear(int promoteBattleId);
+/// For a story boss, `stage` is the boss's id.
+void AfterStageClear(int stage, bool isStoryBoss);
+/// Announces the special contents that the last reply opened; false when there are none.
+bool announceNewContents();
+
+/// Starts the tutorial unless the player has seen it.
+void CheckTutorialId(int tutorialId);
+/// Makes the first unseen tutorial up to that stage the one that is due.
+void CheckTutorial(int stage);
+void ShowNewSpecialContents();
+
+}  // namespace ContentsLogic

@@ -1,0 +1,13 @@
+#pragma once
+
+/// Starts every cutscene, and decides what follows it.
+namespace CutsceneLogic {
+
+/// Holds the battle and brings up the cutscene scene. A first viewing is reported to the server.
+void CutscenePlay(int cutsceneId, bool isReplay);
+void PlayPrologue();
+void Save(int cutsceneId);
+/// For the cutscene player, when the last line is over.
+void CutsceneFinish();
+
+}  // namespace CutsceneLogic
