@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "base/Tracked.h"
+#include "game/data/combat/CombatEffectData.h"
+
+/// A lasting stat bonus for the units that its target key chose when it was made.
+class CombatAura {
+ public:
+  using StackType = AuraStackType;
+
+  /// The live stats apply the tiers as separate factors.
+  static constexpr int UnitTier = 1;
+  static constexpr int FamiliarTier = 2;
+
+  CombatAura(CombatUnit& owner, const CombatEffectAura& aura);
+  /// A familiar's aura, with a fixed number of stacks.
+  CombatAura(CombatUnit& familiar, const std::string& target, StatType statType, float statValue, int stack);
+
+  /// Within the maximum, and by the aura's chance.
+  void AddAuraStack();
+  void RemoveAuraStack();
+  BBNumber GetAuraStat(const CombatUnit& unit) const;
+
+  int auraTier = UnitTier;
+  StatType statType;
+  /// For each stack.
+  BBNumber statAmount;
+  StackType stackType = StackType::Stack;
+  int curStack = 0;
+  int maxStack;
+  Morvek::CondType checkCond = Morvek::CondType::NoCond;
+  Morvek::CheckTrigger stackTrigger = Morvek::CheckTrigger::None;
+  float prob = 1;
+
+ private:
+  int Capped(int stacks) const;
+  int CountInitialStacks(const CombatUnit& owner) const;
+  double CountStacks(const CombatUnit& unit) const;
+  void InitTarget(CombatUnit& owner, const std::string& targetKey);
+
+  std::vector<Handle<CombatUnit>> targetList;
+};
