@@ -1,0 +1,14 @@
+#pragma once
+
+#include "game/data/hero/BaseStats.h"
+
+struct CarryingEffectModel;
+
+/// The captain's table row for one role.
+struct CaptainModel : BaseStats {
+  void setdata(const Json& json) override;
+  /// Throws for a stat that is not one of the row's resistances.
+  float getResistStat(StatType type) const;
+  /// Empty for a grade that opens no effect.
+  Ref<CarryingEffectModel> GetCarryingEffectModel(int grade) const;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "game/data/CommonEnum.h"
+#include "game/data/captain/PlayerCaptain.h"
+
+struct ResultItem;
+
+namespace CaptainLogic {
+
+/// Set by a change of the captain's look. The battle clears it when it has dressed the captain anew.
+extern bool IsCaptainChanged;
+
+/// `level` is the level before the purchase. A failure is silent.
+void levelUpCaptain(int level, int amount, Callback<> cb, Callback<> failCb = {});
+void ResetLevel(Callback<const RefList<ResultItem>&> cb);
+void promoteCaptain(Callback<> cb);
+void Awaken(int heroId1, int heroId2, Callback<> cb);
+
+/// A failure is silent.
+void PromoteBattleStart(int grade, Callback<> cb, Callback<> failCb = {});
+void PromoteBattleResult(int battleId, bool isWin, Callback<> cb);
+void AwakenBattleStart(int stage, Callback<> cb);
+/// `surviveHero` holds the ids of the heroes left standing.
+void AwakenBattleEnd(int battleId, bool isWin, const std::vector<int>& surviveHero, Callback<> cb);
+
+void JobChange(int presetId, Morvek::Role role, Morvek::Attribute attribute, Callback<> cb);
+void PresetNameChange(int presetId, const std::string& presetName, Callback<> cb);
+void PresetBuy(Callback<> cb);
+/// `traitStr` lists the learned traits as "id_level", separated by blanks.
+void TraitSave(int presetId, const std::string& traitStr, Callback<> cb);
+void EquipMount(int presetId, int equipId, Callback<> cb);
+void EquipUnmount(int presetId, int equipId, Callback<> cb);
+
+void changeSkin(int skinId, Callback<> cb);
+void changeCustom(PlayerCaptain::Gender gender, int hairId, int hairColorId, int eyeId, int eyeColorId, Callback<> cb);
+/// `failCb` runs after the common error popup.
+void changeName(const std::string& name, Callback<> cb, Callback<> failCb = {});
+void changeTag(int tagId, Callback<> cb);
+
+/// Trades the stage progress for magicite. `type` is the id of the chosen return bonus.
+void returnBase(int type, int stage, bool isTutorial, Callback<> cb);
+
+}  // namespace CaptainLogic
