@@ -1,5 +1,7 @@
 #include "base/Enum.h"
 
+#include <algorithm>
+
 #include "base/Text.h"
 
 EnumTable::EnumTable(std::string_view declaration) {

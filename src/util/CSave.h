@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-/// The local key-value store, which lasts across runs. It is plain: no credential belongs in it.
+/// The local key-value store, which lasts across runs; every change is written at once. No credential belongs in it.
 namespace CSave {
 
 bool isExist(std::string_view key);
@@ -24,8 +24,6 @@ std::string GetString(std::string_view key, std::string_view defaultValue = {});
 
 void DelData(std::string_view key);
 void DeleteAll();
-/// Writes the store out now.
-void save();
 
 // The cache of the static game tables. A table whose checksum is 0 counts as not cached.
 int64_t getModelChecksum(std::string_view key);

@@ -5,6 +5,9 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "engine/system/Application.h"
+#include "util/Form.h"
+#include "util/Locale.h"
 
 namespace Setting {
 namespace {
@@ -54,5 +57,22 @@ std::optional<std::string> get(std::string_view key) {
 }
 
 int GetInteger(std::string_view key) { return text::tryInt(get(key).value_or("")).value_or(0); }
+
+Form getParamForGetToken() {
+  return {{"uid", account.uid},
+          {"device_type", "desktop"},
+          {"provider", provider()},
+          {"network_type", account.networkType},
+          {"network_uid", account.networkUid},
+          {"version", version},
+          {"language", Locale::getCurLocaleLang()},
+          {"culture", engine::Application::systemLanguage()},
+          {"country", countryCode},
+          {"build_type", buildType}};
+}
+
+Form getParamForGameLogin() {
+  return getParamForGetToken() + Form{{"channel_group", channelGroup}, {"wallet_address", WalletAddress}};
+}
 
 }  // namespace Setting

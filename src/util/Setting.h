@@ -66,7 +66,6 @@ std::optional<std::string> get(std::string_view key);
 /// 0 when absent or no number.
 int GetInteger(std::string_view key);
 
-// These two are defined with the request layer, in control/network/LoginForm.cpp.
 /// What identifies the device, the account and the build.
 Form getParamForGetToken();
 /// The same, with the channel and the wallet.

@@ -4,13 +4,13 @@
 
 #include "base/Ref.h"
 
-struct ShopInAppProviderModel;
+struct InAppProviderModel;
 
 /// Purchases with real money, through the platform's store.
 namespace StoreManager {
 
 /// Runs the store's dialogue for that product, and hands its outcome to `InAppLogic::ClientPurchased`.
-void StartPurchase(const Ref<ShopInAppProviderModel>& product);
+void StartPurchase(const Ref<InAppProviderModel>& product);
 /// Tells the store that the server has delivered the product.
 void ConfirmPurchase(const std::string& code);
 /// Reports the purchase to analytics.

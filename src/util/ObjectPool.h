@@ -1,0 +1,52 @@
+#pragma once
+
+#include <concepts>
+#include <deque>
+#include <string>
+
+#include "engine/ui/Widgets.h"
+
+/// Copies of one piece of layout under one parent, reused first in, first out. A copy that is handed out belongs to the
+/// caller until it is returned, once, to its own pool.
+class NodePool {
+ public:
+  /// Copies `layout`, or by default the parent's `slot` template.
+  explicit NodePool(ui::Node parent, int initSize = 0, std::string layout = {});
+
+  /// The number of idle copies.
+  int queueCount() const { return static_cast<int>(_idle.size()); }
+  void returnObj(const ui::Node& node);
+
+ protected:
+  /// Shown, and last among its siblings.
+  ui::Node take();
+
+ private:
+  ui::Node _parent;
+  std::string _layout;
+  std::deque<ui::Node> _idle;
+};
+
+/// A pool of plain widgets, such as `ui::Image`.
+template <std::derived_from<ui::Node> Widget = ui::Node>
+class SceneObjectPool : public NodePool {
+ public:
+  using NodePool::NodePool;
+
+  Widget getObj() { return take(); }
+};
+
+/// A pool of list slots (`CustomSlotInterface`). A slot is wired once, when it is first handed out.
+template <class Slot>
+class SlotPool : public NodePool {
+ public:
+  using NodePool::NodePool;
+
+  Slot& getObj() {
+    Slot& slot = take().template view<Slot>();
+    if (!slot.isInit) slot.OnCreate();
+    return slot;
+  }
+
+  void returnObj(const Slot& slot) { NodePool::returnObj(slot.root()); }
+};

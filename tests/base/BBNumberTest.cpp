@@ -1,0 +1,167 @@
+#include <cmath>
+
+#include "base/BBNumber.h"
+#include "base/Decimal.h"
+#include "base/Error.h"
+#include "base/Random.h"
+#include "support/Testing.h"
+
+static_assert(sizeof(BBNumber) == 16 && std::is_trivially_copyable_v<BBNumber>);
+
+void PrintTo(BBNumber number, std::ostream* out) {
+  *out << fmt::format("({}, {})", number.significand, number.exponent);
+}
+
+namespace {
+
+/// The oracle: a long double has a wider significand, and reaches 1e4932.
+long double exact(BBNumber number) { return number.significand * std::pow(10.0L, number.exponent); }
+
+bool isNormal(BBNumber number) {
+  const double size = std::abs(number.significand);
+  return number.IsZero() ? number.exponent == 0
+                         : size >= 1 && size < 10 && number.exponent == std::floor(number.exponent);
+}
+
+BBNumber randomNumber(Random& random, int minExponent, int maxExponent) {
+  return BBNumber::raw((1 + 9 * random.unit()) * (random.unit() < 0.5 ? -1 : 1),
+                       random.range(minExponent, maxExponent));
+}
+
+TEST(BBNumber, ArithmeticAgreesWithLongDouble) {
+  Random random(7);
+  for (int i = 0; i < 50000; ++i) {
+    const auto x = randomNumber(random, -100, 2000);
+    const auto y = randomNumber(random, static_cast<int>(x.exponent) - 9, static_cast<int>(x.exponent) + 10);
+    const auto agrees = [&](BBNumber result, long double expected, long double scale) {
+      return isNormal(result) && std::abs(exact(result) - expected) <= std::abs(scale) * 1e-12L;
+    };
+    const auto a = exact(x), b = exact(y), larger = std::max(std::abs(a), std::abs(b));
+    const auto operands = [&] { return testing::PrintToString(std::pair(x, y)); };
+    ASSERT_TRUE(agrees(x + y, a + b, larger)) << operands();
+    ASSERT_TRUE(agrees(x - y, a - b, larger)) << operands();
+    ASSERT_TRUE(agrees(x * y, a * b, a * b)) << operands();
+    ASSERT_TRUE(agrees(x / y, a / b, a / b)) << operands();
+    ASSERT_EQ(x < y, a < b) << operands();
+
+    const double power = 2 * random.unit();
+    const auto raised = std::pow(std::abs(a), static_cast<long double>(power));
+    ASSERT_TRUE(agrees(BBNumber::Pow(BBNumber::Abs(x), power), raised, raised * 10)) << operands();
+  }
+}
+
+TEST(BBNumber, WholeNumbersSurviveTheWireAndSpendToZero) {
+  for (int value = 1; value <= 100000; ++value) {
+    const BBNumber read(BBNumber(value).ToString());
+    ASSERT_EQ(read.toInt(), value);
+    ASSERT_EQ(BBNumber(std::to_string(value)).toLong(), value);
+    ASSERT_TRUE((read - value).IsZero()) << value;
+    ASSERT_EQ(read - 1, value - 1);
+    ASSERT_EQ((read - 1).toInt(), value - 1);
+  }
+}
+
+TEST(BBNumber, WorkedFigures) {
+  using N = BBNumber;
+  const std::pair<N, N> cases[] = {
+      {N(-250), N::raw(-2.5, 2)},
+      {N(0.05), N::raw(5, -2)},
+      {N(8, 0), N::raw(8, 0)},
+      {N(250, 0.5), N::raw(7.90569415, 2)},
+      {N("1,5E2"), 150},
+      {N("1.5e3"), 1500},
+      {N("-3.2E-004"), N::raw(-3.2, -4)},
+      {N("0"), N::Zero},
+      {N(1, 0) + N(1, 9), N::raw(1.000000001, 9)},
+      {N(1.1) - 1, N::raw(1, -1)},
+      {N(5) / 0, N::Zero},
+      {N(1, -320) * N(1, -5), N::Zero},
+      {N::Pow(2, 10), 1024},
+      {N::Pow(-2, 2), 4},
+      {N::Pow(-2, 3), -8},
+      {N::Pow(0, 0), 1},
+      {N::Log(2, 1024), 10},
+      {N::Floor(1.5), 1},
+      {N::Floor(-1.5), -2},
+      {N::Ceiling(1.5), 2},
+      {N::Ceiling(2.000000001), 2},
+      {N::Ceiling(-0.5), 0},
+      {N::Round(9.96, 1), N::raw(1, 1)},
+      {N::Clamp(5, 7, 3), 3},
+  };
+  for (const auto& [result, expected] : cases) {
+    EXPECT_EQ(result, expected);
+    EXPECT_TRUE(isNormal(result)) << testing::PrintToString(result);
+  }
+  EXPECT_EQ((N(1, 0) + N(1, 10)).significand, 1);
+  EXPECT_EQ(N(1.3f).significand, 1.2999999523162842);
+  EXPECT_EQ(N::fromFloat(1.3f).significand, 1.3);
+  EXPECT_THROW(N(""), Error);
+  EXPECT_THROW(N("12abc"), Error);
+
+  for (auto [number, rounded] : {std::pair<N, N>{123.456, 123}, {0.57, 0.6}, {99.6, 100}, {4567.8, 4567.8}}) {
+    number.gameRounding();
+    EXPECT_EQ(number, rounded);
+  }
+}
+
+TEST(BBNumber, ComparesToEightDecimals) {
+  EXPECT_EQ(BBNumber(1.000000004, 3), BBNumber(1000));
+  EXPECT_GT(BBNumber(1.00000001, 3), BBNumber(1000));
+  EXPECT_LT(BBNumber(-1, 4), BBNumber(-1, 3));
+  EXPECT_LT(BBNumber(-1, -9), BBNumber::Zero);
+}
+
+TEST(BBNumber, ConversionsClamp) {
+  EXPECT_EQ(BBNumber(1, 400).toDouble(), std::numeric_limits<double>::max());
+  EXPECT_EQ(BBNumber(-1, 40).toFloat(), std::numeric_limits<float>::lowest());
+  EXPECT_EQ(BBNumber(3, 9).toInt(), INT32_MAX);
+  EXPECT_EQ(BBNumber(-3, 9).toInt(), INT32_MIN);
+  EXPECT_EQ(BBNumber(1, 19).toLong(), INT64_MAX);
+  EXPECT_EQ(BBNumber(-7.9).toInt(), -7);
+
+  const auto notANumber = BBNumber::Pow(-2, 0.5);
+  EXPECT_EQ(notANumber.toInt(), 0);
+  EXPECT_EQ(BBNumber::changeUnit(notANumber, 0, 2), "NaN");
+  EXPECT_TRUE((notANumber + 1).IsZero());
+}
+
+TEST(BBNumber, Texts) {
+  using N = BBNumber;
+  const std::pair<std::string, const char*> cases[] = {
+      {N(1234567.8).ToString(), "1.234568E+006"},
+      {N(-2.25, -5).ToString(), "-2.250000E-005"},
+      {N(3, 1234).ToString(), "3.000000E+1234"},
+      {N::Zero.ToString(), "0.000000E+000"},
+      {N(2.5).ToString("N0"), "3"},
+      {N(1234.5).ToString("f2"), "1234.50"},
+      {N::changeUnit(999, 0, 2), "999"},
+      {N::changeUnit(1000, 0, 2), "1K"},
+      {N::changeUnit(-12400, 0, 2), "-12.4K"},
+      {N::changeUnit(12400, 0, 0), "12K"},
+      {N::changeUnit(999600, 0, 0), "1000K"},
+      {N::changeUnit(1000, 0, 1), ""},
+      {N::changeUnit(12.3456, 0, 0), "12"},
+      {N::changeUnit(12.3456, 2, 0), "12.35"},
+      {N::changeUnit({1.5, 15}, 0, 2), "1.5a"},
+      {N::changeUnit({2, 93}, 0, 2), "2aa"},
+      {N::getCalculatedUnit(30), "z"},
+      {N::getCalculatedUnit(706), "zz"},
+      {N::getCalculatedUnit(707), "aba"},
+      {N::changeDamage(999999, 2), "999,999"},
+      {N::changeDamage(1234567, 2), "1.23M"},
+      {N::changeDamage(N::raw(1, 5.5), 2), "316,228"},
+      {N::changeBP(987654321), "987,654,321"},
+      {N::changeBP(1.26e9), "1.3B"},
+      {text::fixed(1.005, 2), "1.01"},
+      {text::fixed(0.005f, 2), "0.01"},
+      {text::upTo(-0.004, 2), "0"},
+      {text::upTo(99.996, 2), "100"},
+      {text::grouped("-123456"), "-123,456"},
+  };
+  for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
+  EXPECT_THROW(N(1).ToString("G"), Error);
+  EXPECT_THROW(N(1).ToString(""), Error);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include "base/Error.h"
+#include "support/Testing.h"
+#include "util/CSave.h"
+#include "util/FSMSystem.h"
+#include "util/Log.h"
+#include "util/MM.h"
+#include "util/OpenUrlManager.h"
+#include "util/Setting.h"
+
+namespace {
+
+struct Listener : Tracked {
+  explicit Listener(std::string& calls) : calls(calls) {}
+  void plain() { calls += "plain "; }
+  void withArgs(const MM::Args& args) { calls += fmt::format("args{} ", args.get<int>()); }
+
+  std::string& calls;
+};
+
+TEST(MM, APublishReachesOnlyItsKindOfHandlerAndOnlyLivingOwners) {
+  std::string calls;
+  {
+    Listener listener(calls);
+    MM::sub(MM::Key::PlusMana, &listener, &Listener::plain);
+    MM::sub(MM::Key::PlusMana, &listener, &Listener::withArgs);
+    MM::pub(MM::Key::PlusMana);
+    MM::pub(MM::Key::PlusMana, 5);
+  }
+  MM::pub(MM::Key::PlusMana);
+  EXPECT_EQ(calls, "plain args5 ");
+}
+
+TEST(MM, AGroupEndsOnlyItsOwnSubscriptions) {
+  std::string calls;
+  Listener listener(calls);
+  MM::Subscriptions group;
+  MM::sub(MM::Key::ChangeCash, &listener, &Listener::plain);
+  group.add(MM::Key::ChangeCash, &listener, &Listener::plain);
+  group.add(MM::Key::ChangeCash, &listener, &Listener::withArgs);
+  group.clear();
+  MM::pub(MM::Key::ChangeCash);
+  MM::pub(MM::Key::ChangeCash, 1);
+  EXPECT_EQ(calls, "plain ");
+}
+
+NAMED_ENUM(Phase, Ready, Fight, Unused);
+
+struct RecordingState : FSMState {
+  RecordingState(Phase key, std::string& calls) : FSMState(key), calls(calls) {}
+  void OnBegin(const Param& param) override { calls += fmt::format("begin{}:{} ", state, param.get("round", 0)); }
+  void OnUpdate() override { calls += fmt::format("update{} ", state); }
+  void OnEnd() override { calls += fmt::format("end{} ", state); }
+
+  std::string& calls;
+};
+
+TEST(FSMSystem, EndsTheOldStateBeforeItBeginsTheNewAndRefusesTheRest) {
+  LogCapture log;
+  std::string calls, ofDuplicate;
+  FSMSystem<Phase> machine;
+  machine.AddState(std::make_unique<RecordingState>(Phase::Ready, calls));
+  machine.AddState(std::make_unique<RecordingState>(Phase::Fight, calls));
+  machine.AddState(std::make_unique<RecordingState>(Phase::Fight, ofDuplicate));
+
+  machine.Update();
+  machine.ChangeState(Phase::Ready);
+  machine.ChangeState(Phase::Fight, {{"round", 2}});
+  machine.ChangeState(Phase::Fight);
+  machine.ChangeState(Phase::Unused);
+  machine.Update();
+
+  EXPECT_EQ(calls, "begin0:0 end0 begin1:2 update1 ");
+  EXPECT_EQ(machine.beforeState(), machine.GetState(Phase::Ready));
+  EXPECT_TRUE(log.saw("already exist. State is Fight") && log.saw("is null. State is Unused"));
+}
+
+TEST(Log, JoinsPartsWithTabsBehindTheGate) {
+  LogCapture log;
+  Setting::logLevel = Log::Level::ERROR;
+  Log::w("hidden");
+  Log::e("a", nullptr, 5, Phase::Fight);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+  EXPECT_THAT(log.errors, testing::ElementsAre("a\tNULL\t5\tFight"));
+}
+
+TEST(CSave, KeepsEachKindAndReadsADamagedChecksumAsNone) {
+  CSave::SetInt("flag", 5);
+  CSave::SetFloat("chance", 0.2f);
+  CSave::SetLong("time", 1LL << 60);
+  EXPECT_TRUE(CSave::GetBool("flag"));
+  EXPECT_TRUE(CSave::GetBool("absent", true));
+  EXPECT_EQ(CSave::GetFloat("chance"), 0.2f);
+  EXPECT_EQ(CSave::GetLong("time"), 1LL << 60);
+
+  CSave::SetString("model_checksumhero", "12abc");
+  EXPECT_EQ(CSave::getModelChecksum("hero"), 0);
+}
+
+TEST(Setting, ALiveBuildSpeaksPlainHttpOnlyToThisMachine) {
+  EXPECT_THROW(Setting::init({.isLive = true, .serviceUrl = "http://game.example/"}), Error);
+  for (const auto* url : {"https://game.example/", "http://localhost", "http://127.0.0.1:8080/", "http://[::1]:80/"}) {
+    EXPECT_TRUE(Setting::isAllowedAddress(url)) << url;
+  }
+  for (const auto* url : {"http://localhost.example/", "http://127.0.0.1:80@game.example/", "ftp://localhost/", ""}) {
+    EXPECT_FALSE(Setting::isAllowedAddress(url)) << url;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,143 @@
+#include "base/Error.h"
+#include "engine/core/Clock.h"
+#include "support/Testing.h"
+#include "util/DailyTimer.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+#include "util/RemainTimer.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+using namespace TimeControl;
+
+int64_t utc(std::string_view written) { return ConvertToUnixTimestamp(DateTime::parse(written).value()); }
+
+TEST(TimeControl, TheGameDayTurnsAtNoonOfTheServersClock) {
+  engine::Clock::setUtcOffset(-5 * 3600);
+  setServerTimezone(9);
+
+  setServerTime(utc("2024-05-01 02:59:59"));
+  EXPECT_EQ(GetServerDayStartByGame(), utc("2024-04-30 03:00:00"));
+  EXPECT_EQ(getServerNextDayStartByGame(), utc("2024-05-01 03:00:00"));
+  EXPECT_EQ(getClientNextDayStartByGame(), utc("2024-05-02 03:00:00"));
+  EXPECT_EQ(GetNowDayOfWeekByGame(), DayOfWeek::Tuesday);
+
+  setServerTime(utc("2024-05-01 03:00:00"));
+  EXPECT_EQ(GetServerDayStartByGame(), utc("2024-05-01 03:00:00"));
+  EXPECT_EQ(getClientNextDayStartByGame(), utc("2024-05-02 03:00:00"));
+}
+
+TEST(TimeControl, WeeksStartOnMondayAndMonthsOnTheFirst) {
+  const struct {
+    const char *now, *week, *month;
+  } cases[] = {
+      {"2024-05-04 13:00:00", "2024-05-06 12:00:00", "2024-06-01 12:00:00"},
+      {"2024-05-05 13:00:00", "2024-05-06 12:00:00", "2024-06-01 12:00:00"},  // a Sunday
+      {"2024-05-06 13:00:00", "2024-05-13 12:00:00", "2024-06-01 12:00:00"},
+      {"2025-01-01 11:00:00", "2025-01-06 12:00:00", "2025-01-01 12:00:00"},
+  };
+  for (const auto& [now, week, month] : cases) {
+    setServerTime(utc(now));
+    EXPECT_EQ(getNextWeekStartByGame(), utc(week)) << now;
+    EXPECT_EQ(getNextMonthStartByGame(), utc(month)) << now;
+  }
+}
+
+TEST(TimeControl, TodayGoesByTheDevicesZone) {
+  const auto now = getCurrentServerTime();  // 15:00 UTC
+  EXPECT_TRUE(isToday(now + 8 * 3600));
+  EXPECT_FALSE(isTodayByGame(now - 4 * 3600));
+  engine::Clock::setUtcOffset(2 * 3600);
+  EXPECT_FALSE(isToday(now + 8 * 3600));
+  EXPECT_TRUE(isTodayByGame(now - 4 * 3600));
+  EXPECT_EQ(getRemainTime(now + 60), 60);
+}
+
+TEST(TimeControl, TicketsAndWeekdays) {
+  const auto now = getCurrentServerTime();
+  EXPECT_EQ(GetMaxTicketRemainTime(3, 5, 600, now - 500), 700);
+  EXPECT_EQ(GetMaxTicketRemainTime(5, 5, 600, now), 0);
+  EXPECT_EQ(GetMaxTicketRemainTime(0, 100000, 86400, now), INT32_MAX);
+  EXPECT_EQ(serverToClientDayOfWeek(7), DayOfWeek::Sunday);
+  EXPECT_EQ(serverToClientDayOfWeek("FRIDAY"), DayOfWeek::Friday);
+  EXPECT_EQ(serverToClientDayOfWeek("friday"), DayOfWeek::Monday);
+  EXPECT_FALSE(DateTime::parse("2024-04-31"));
+}
+
+TEST(TimeControl, Texts) {
+  using enum TimeStrType;
+  const auto now = getCurrentServerTime();
+  const std::pair<std::string, const char*> cases[] = {
+      {GetTotalSecondsTimeStr(HH_mm_ss, 90061), "25:01:01"},
+      {GetTotalSecondsTimeStr(mm_ss, 90061), "1501:01"},
+      {GetTotalSecondsTimeStr(YYYY_MM_DD, 1), "NONE"},
+      {getRemainTimeStr(HH_mm_ss, now - 5), "00:00:00"},
+      {getSecondsToMMSS(90061), "01:01"},
+      {getSecondsToDayStr(86400), "24:00:00"},
+      {getSecondsToDayStr(86401), "1d 00:00:01"},
+      {getPassingTimeStr(now - 59), "Just now"},
+      {getPassingTimeStr(now - 3599), "59 min ago"},
+      {getPassingTimeStr(now - 86399), "23 h ago"},
+      {getPassingTimeStr(now - 2 * 86400), "2 d ago"},
+      {getGuildBoardTimeStamp(now - 301), "01/06 14:54"},
+      {getTimeOfLocal(now), "2027-01-06"},
+  };
+  for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
+  Locale::changeLanguage(SystemLanguage::French);
+  EXPECT_EQ(getTimeOfLocal(now), "06-01-2027");
+}
+
+TEST(RemainTimer, CountsAgainstTheServersClockOncePerSecond) {
+  setServerTime(getCurrentServerTime() - 30);
+  TickGenerator::init();
+  TickGenerator::init();
+  std::string calls;
+  RemainTimer timer;
+  timer.tickCall = [&] { calls += "t"; };
+  timer.completeCall = [&] { calls += "C"; };
+
+  timer.setCount(3);
+  timer.tickOn();
+  stepSeconds(6);
+  EXPECT_EQ(calls, "ttC");
+
+  timer.setTime(getCurrentServerTime() - 1);
+  EXPECT_FALSE(timer.is_tick());
+}
+
+TEST(RemainTimer, SurvivesAFailingCallbackAndATimerDestroyedDuringTheTick) {
+  LogCapture log;
+  TickGenerator::init();
+  RemainTimer failing, last;
+  auto doomed = std::make_unique<RemainTimer>();
+  int lastTicks = 0;
+  failing.tickCall = [&] {
+    doomed.reset();
+    throw Error("broken");
+  };
+  doomed->tickCall = [] { ADD_FAILURE(); };
+  last.tickCall = [&] { ++lastTicks; };
+  for (auto* timer : {&failing, doomed.get(), &last}) timer->setCount(60);
+
+  stepSeconds(2.5);
+  EXPECT_EQ(lastTicks, 2);
+  EXPECT_TRUE(log.saw("broken"));
+}
+
+TEST(DailyTimer, ResetsOnceEvenAfterASecondLogin) {
+  setServerTime(utc("2024-05-01 11:59:55"));
+  int ticks = 0, resets = 0;
+  MM::sub(MM::Key::DailyTimerTick, [&] { ++ticks; });
+  MM::sub(MM::Key::DailyTimerComplete, [&] { ++resets; });
+  TickGenerator::init();
+  DailyTimer::Init();
+  DailyTimer::Init();
+
+  stepSeconds(10.5);
+  EXPECT_EQ(ticks, 9);
+  EXPECT_EQ(resets, 1);
+  EXPECT_EQ(DailyTimer::EndTime(), utc("2024-05-02 12:00:00"));
+}
+
+}  // namespace
