@@ -28,7 +28,7 @@ inline std::string getValue(std::string_view key, const std::vector<std::string>
   return format(get(key), params);
 }
 std::string getValue(std::string_view key, const auto&... params) {
-  return format(get(key), {fmt::to_string(params)...});
+  return format(get(key), {fmt::format("{}", params)...});
 }
 
 /// Drops every text and loads the built-in tables. The first lookup does this by itself.

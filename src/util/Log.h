@@ -21,7 +21,7 @@ void appendPart(std::string& line, const Part& part) {
   if constexpr (std::is_null_pointer_v<Part>) {
     line += "NULL";
   } else {
-    line += fmt::to_string(part);
+    line += fmt::format("{}", part);
   }
 }
 

@@ -68,8 +68,8 @@ float batteryLevel() {
 
 bool openLink(std::string_view url) {
   const auto lowered = text::lower(url);
-  if (!lowered.starts_with("http://") && !lowered.starts_with("https://")) {
-    Console::warning("Only http and https links are opened");
+  if (!lowered.starts_with("http://") && !lowered.starts_with("https://") && !lowered.starts_with("mailto:")) {
+    Console::warning("Only http, https and mailto links are opened");
     return false;
   }
   onLinkOpened()(url);

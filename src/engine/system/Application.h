@@ -40,7 +40,7 @@ std::string systemLanguage();
 float batteryLevel();
 
 void copyToClipboard(std::string_view text);
-/// Opens an http or https address in the browser (when there is a window) and refuses any other.
+/// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other.
 bool openLink(std::string_view url);
 Signal<std::string_view>& onLinkOpened();
 
