@@ -12,7 +12,7 @@ Json keyValues(const Json::Object& pairs) {
 }
 
 void answerData(Call& call, const Content& content) {
-  call.reply("server_list", Json::array({Json::object({{"name", "Sandbox"}, {"game_url", ""}})}));
+  call.reply("server_list", Json::array({Json::object({{"name", "Sandbox"}, {"game_url", ""}, {"log_url", ""}})}));
   call.reply("channel_list",
              Json::array({Json::object(
                  {{"channel_id", 1}, {"channel_group_id", 1}, {"is_valid", true}, {"status", "Smooth"}})}));

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
-#include <string_view>
 
 #include "control/network/Response.h"
-#include "engine/core/Signal.h"
 #include "util/Form.h"
+
+namespace engine {
+class Http;
+}
 
 /// Posts forms to the servers and routes the replies. A reply is handed over at the end of a later frame, never inside
 /// the call. See docs/protocol.md.
@@ -37,6 +40,10 @@ struct Hooks {
   Callback<int64_t> checkEvent;
 };
 void setHooks(Hooks hooks);
+
+/// The real network until this is called.
+void setTransport(std::shared_ptr<engine::Http> http);
+engine::Http& transport();
 
 /// Forgets the addresses, the login and the requests under way.
 void init();

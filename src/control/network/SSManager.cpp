@@ -1,0 +1,93 @@
+#include "control/network/SSManager.h"
+
+#include "base/Containers.h"
+#include "control/network/Comm.h"
+#include "util/Locale.h"
+#include "util/Lock.h"
+#include "util/Log.h"
+#include "util/Setting.h"
+
+namespace SSManager {
+namespace {
+
+Json serverData;
+
+void request(std::string path, Form params, ResponseHandler onSuccess, ResponseHandler onFailure) {
+  params.set("client_key", Setting::clientKey);
+  Comm::request(Comm::Type::service, std::move(path), std::move(onSuccess), std::move(onFailure), std::move(params));
+}
+
+Json findEntry(std::string_view list, std::string_view column, std::string_view value) {
+  return firstWhere(serverData[list], [&](const Json& entry) { return entry[column] == Json(value); });
+}
+
+void successGetLocale(const Response& res, int64_t checksum) {
+  const auto table = res.json["text"].text();
+  Locale::setLocaleText(table);
+  Locale::localeDataSet(table);
+  Locale::setLocaleChecksum(checksum);
+  Lock::end(Lock::Key::LocaleFlow);
+}
+
+void failGetLocale(const Response&) {
+  Log::i("Get Locale Failed!!");
+  Lock::end(Lock::Key::LocaleFlow);
+}
+
+void getLocale(const std::string& language, int64_t checksum) {
+  request(
+      "ss/locale", {{"language", language}}, [checksum](const Response& res) { successGetLocale(res, checksum); },
+      failGetLocale);
+}
+
+}  // namespace
+
+void getData(Callback<> onSuccess, ResponseHandler onFailure) {
+  const auto keep = [onSuccess](const Response& res) {
+    serverData = res.json;
+    onSuccess();
+  };
+  request("ss/data",
+          {{"version", Setting::version}, {"provider", Setting::provider()}, {"language", Locale::getCurLocaleLang()}},
+          keep, std::move(onFailure));
+}
+
+const Json& data() { return serverData; }
+
+std::optional<std::string> getValue(std::string_view key) {
+  const Json setting = findEntry("setting_list", "key", key);
+  return setting ? std::optional(setting["value"].text("")) : std::nullopt;
+}
+
+std::vector<std::string> languages() {
+  return mapped(serverData["locale_list"], [](const Json& entry) { return entry["language"].text(); });
+}
+
+void checkLocaleServer() {
+  // Names and stories come only from the server, so a language that it lacks takes the English ones.
+  Json offer = findEntry("locale_list", "language", enumName(Locale::getCurLocaleLang()));
+  if (!offer) offer = findEntry("locale_list", "language", enumName(SystemLanguage::English));
+
+  if (!offer) {
+    Log::i("Check Locale Checksum Failed!!");
+  } else if (const int64_t checksum = offer["checksum"].asLong(); checksum != Locale::getLocaleChecksum()) {
+    return getLocale(offer["language"].text(), checksum);
+  } else {
+    Locale::localeDataSet(Locale::getLocaleText());
+  }
+  Lock::end(Lock::Key::LocaleFlow);
+}
+
+void checkUser(int64_t playerId, ResponseHandler onSuccess, ResponseHandler onFailure) {
+  request("ss/user/check", {{"player_id", playerId}, {"device_uid", Setting::account.uid}}, std::move(onSuccess),
+          std::move(onFailure));
+}
+
+void inappPurchase(const std::string& receipt) {
+  Form params{{"device_uid", Setting::account.uid}, {"network_uid", Setting::account.networkUid}, {"receipt", receipt}};
+  if (Setting::IsOnestore()) params.set("receipt_type", "onestore");
+  request("ss/inapp/purchase", std::move(params), nullptr,
+          [](const Response& res) { Log::i("The purchase report failed", res.statusCode); });
+}
+
+}  // namespace SSManager

@@ -1,0 +1,65 @@
+#include "drive/SandboxLink.h"
+
+#include "base/Containers.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Console.h"
+
+namespace drive {
+namespace {
+
+std::string pathOf(std::string_view url) { return std::string(url.substr(url.find('/', url.find("//") + 2) + 1)); }
+
+sandbox::Server::Options onEngineClock(sandbox::Server::Options options) {
+  if (!options.now) options.now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); };
+  if (!options.onFault) options.onFault = [](const std::string& line) { engine::Console::error(line); };
+  return options;
+}
+
+}  // namespace
+
+void Tap::send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) {
+  const size_t index = exchanges.size();
+  exchanges.push_back({pathOf(request.url), sandbox::parseForm(request.body)});
+  const Rule rule = takeRule(exchanges.back().path);
+  const auto answer = [this, index, rule, done](engine::HttpReply reply) {
+    if (rule.change) rule.change(reply);
+    if (index < exchanges.size()) exchanges[index].status = reply.status;
+    done(std::move(reply));
+  };
+  rule.reachesServer ? _server->send(request, answer) : answer({});
+}
+
+Tap::Rule Tap::takeRule(const std::string& path) {
+  const auto found = std::ranges::find_if(_rules, [&](const Rule& rule) {
+    return rule.path == path || (rule.path == AnyPath && !path.starts_with("api/"));
+  });
+  if (found == _rules.end()) return {.reachesServer = true};
+  Rule rule = *found;
+  if (found->times != Always && --found->times == 0) _rules.erase(found);
+  return rule;
+}
+
+void Tap::script(std::string path, engine::HttpReply reply, int times) {
+  _rules.push_back({std::move(path), times, false, [reply](engine::HttpReply& answer) { answer = reply; }});
+}
+
+void Tap::fail(std::string path, int status, int times) {
+  script(std::move(path), {status, status == 0 ? "" : R"({"message": "bad_request"})"}, times);
+}
+
+void Tap::spoil(std::string path, std::function<void(engine::HttpReply&)> spoil) {
+  _rules.push_back({std::move(path), 1, true, std::move(spoil)});
+}
+
+std::vector<Tap::Exchange> Tap::sentTo(std::string_view path) const {
+  return filtered(exchanges, [path](const Exchange& exchange) { return exchange.path == path; });
+}
+
+SandboxLink::SandboxLink(sandbox::Server::Options options) : server(onEngineClock(std::move(options))) {}
+
+void SandboxLink::send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) {
+  auto reply = server.handle(pathOf(request.url), request.body);
+  done({reply.status, std::move(reply.body)});
+}
+
+}  // namespace drive

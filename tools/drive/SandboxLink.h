@@ -1,0 +1,68 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/system/Http.h"
+#include "sandbox/core/Server.h"
+
+namespace drive {
+
+/// Stands between the client and a server: records the requests, and answers or spoils chosen ones itself.
+class Tap final : public engine::Http {
+ public:
+  struct Exchange {
+    std::string path;
+    sandbox::Fields fields;
+    int status = 0;
+  };
+
+  /// Matches every request but those to the event-log server.
+  static constexpr auto AnyPath = "*";
+  static constexpr int Always = -1;
+
+  explicit Tap(std::shared_ptr<engine::Http> server) : _server(std::move(server)) {}
+
+  void send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) override;
+
+  /// The next requests to `path` do not reach the server, and get this reply.
+  void script(std::string path, engine::HttpReply reply, int times = 1);
+  /// Status 0 is no reply at all; the others carry the message "bad_request".
+  void fail(std::string path, int status, int times = 1);
+  /// The next request to `path` reaches the server, whose reply then goes through `spoil`.
+  void spoil(std::string path, std::function<void(engine::HttpReply&)> spoil);
+  void clearRules() { _rules.clear(); }
+
+  std::vector<Exchange> exchanges;
+  std::vector<Exchange> sentTo(std::string_view path) const;
+
+ private:
+  struct Rule {
+    std::string path;
+    int times = 1;
+    bool reachesServer = false;
+    std::function<void(engine::HttpReply&)> change;
+  };
+
+  Rule takeRule(const std::string& path);
+
+  std::shared_ptr<engine::Http> _server;
+  std::vector<Rule> _rules;
+};
+
+/// The sandbox in this process, with no socket between. It runs on the engine's clock.
+class SandboxLink final : public engine::Http {
+ public:
+  /// Any address reaches it; this one passes the client's address check.
+  static constexpr auto Address = "http://127.0.0.1/";
+
+  /// Unless `options` says otherwise, the server's clock is the engine's wall clock and a fault is a logged error.
+  explicit SandboxLink(sandbox::Server::Options options);
+
+  void send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) override;
+
+  sandbox::Server server;
+};
+
+}  // namespace drive
