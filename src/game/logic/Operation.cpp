@@ -1,0 +1,59 @@
+#include "game/logic/Operation.h"
+
+#include "control/ui/UIManager.h"
+#include "engine/core/Console.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "util/Log.h"
+
+namespace Operation {
+namespace {
+
+ResponseHandler failureHandler(const Callback<>* slot, ResponseHandler tell) {
+  return [slot, tell](const Response& res) {
+    if (slot) engine::guarded("a failure callback", *slot);
+    tell(res);
+    endOverlay();
+  };
+}
+
+}  // namespace
+
+void send(std::string path, Form params, ResponseHandler onSuccess, Options options) {
+  if (!options.background) startOverlay();
+  Comm::send({.path = std::move(path),
+              .params = std::move(params),
+              .onSuccess = std::move(onSuccess),
+              .onFailure = std::move(options.onFailure),
+              .afterFailure = [letGo = std::move(options.afterFailure)](const Response&) { letGo(); },
+              .ownsOverlay = !options.background});
+}
+
+void startOverlay() { LoadingManager::startLoading(LoadingManager::LoadingType::Server); }
+void endOverlay() { LoadingManager::endLoading(LoadingManager::LoadingType::Server); }
+
+void applyMissions(const Response& res) { MissionDataSet::SetCanClearViewList(res, true); }
+
+RefList<ResultItem> applyResult(const Response& res) {
+  auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
+  applyMissions(res);
+  return gained;
+}
+
+ResponseHandler silently(const Callback<>* slot) { return failureHandler(slot, nullptr); }
+
+ResponseHandler withPopup(const Callback<>* slot) {
+  return failureHandler(slot, [](const Response& res) { UIManager::showSystemPopup(refusalText(res)); });
+}
+
+ResponseHandler withLog(std::string operation, const Callback<>* slot) {
+  return failureHandler(slot, [operation](const Response& res) { Log::w(operation, "failed", refusalText(res)); });
+}
+
+std::string refusalText(const Response& res) {
+  return Locale::get(res.statusCode == 0 ? "SERVER_comm_error" : "SERVER_" + res.message, res.message);
+}
+
+}  // namespace Operation
