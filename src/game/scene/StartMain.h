@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Routine.h"
+
+/// The root of the start scene, which lives for the whole run. Its loading canvas covers the way from the title to the
+/// first stage.
+namespace StartMain {
+
+/// Makes the loading canvas, hidden, and notes the start time.
+void init();
+/// On the unscaled clock.
+double startTime();
+
+/// For a routine that must outlive every screen.
+engine::RoutineHandle startRoutine(engine::Routine routine);
+
+void SetLoadingText(std::string_view text);
+/// From 0 to 1.
+void SetLoadingProgress(float progress);
+engine::Routine FadeLoadingCanvas(bool active, float seconds);
+
+}  // namespace StartMain

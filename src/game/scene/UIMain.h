@@ -1,0 +1,35 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "base/Enum.h"
+#include "engine/core/Geometry.h"
+#include "engine/core/Routine.h"
+
+/// The root of the interface scene: the frame around the stage, and the logo over its first seconds.
+namespace UIMain {
+
+NAMED_ENUM(FrameAnimKey, Hide = 1, Show, Return, Show_Top, Hide_Top);
+
+/// Whether the interface scene is loaded.
+bool exists();
+/// For a routine that must not depend on a screen being shown.
+engine::RoutineHandle startRoutine(engine::Routine routine);
+
+/// Slides the stage's screens in or out, and calls back when they have arrived.
+void ShowStageMainUI(FrameAnimKey key, Callback<> cb = {});
+
+void ActiveLogoCanvas(bool isActive);
+/// Fades the logo in where it stands.
+void PlayTitleLogoFade();
+void PlayTitleLogoOut();
+
+/// Releases the lock `stage_init_flow`, shows the bottom menu and the currency bar, and arms the battery saver.
+void TestTouchToStart();
+/// Runs the start-of-play popups, once, for a player who has a name and has returned to base before.
+void firstPage();
+
+// Heights above the bottom of the display, in design pixels.
+constexpr float BattleInfoHeight = 318;
+constexpr float BelowPanelHeight = 560;
+
+}  // namespace UIMain
