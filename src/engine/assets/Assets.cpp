@@ -14,6 +14,7 @@ namespace fs = std::filesystem;
 
 struct State {
   fs::path root = fs::path(VELKOR_SOURCE_DIR) / "assets";
+  fs::path generated = fs::path(VELKOR_BUILD_DIR) / "assets";  // the sounds
   std::map<std::string, Json, std::less<>> parsed;
 };
 
@@ -22,10 +23,10 @@ State& state() {
   return instance;
 }
 
-std::optional<fs::path> resolve(std::string_view key) {
+std::optional<fs::path> resolve(const fs::path& folder, std::string_view key) {
   const auto relative = fs::path(key).lexically_normal();
   if (key.empty() || key.find('\0') != key.npos || relative.has_root_path() || *relative.begin() == "..") return {};
-  return root() / relative;
+  return folder / relative;
 }
 
 }  // namespace
@@ -35,9 +36,11 @@ const fs::path& root() { return state().root; }
 void setRoot(fs::path folder) { state().root = std::move(folder); }
 
 std::optional<fs::path> locate(std::string_view key) {
-  const auto file = resolve(key);
   std::error_code ignored;
-  return file && fs::is_regular_file(*file, ignored) ? file : std::nullopt;
+  for (const auto& folder : {root(), state().generated}) {
+    if (const auto file = resolve(folder, key); file && fs::is_regular_file(*file, ignored)) return file;
+  }
+  return {};
 }
 
 std::optional<std::string> read(std::string_view key) {
@@ -62,7 +65,7 @@ Json json(std::string_view key) {
 
 std::vector<std::string> list(std::string_view folder, std::string_view suffix) {
   std::vector<std::string> keys;
-  const auto path = resolve(folder);
+  const auto path = resolve(root(), folder);
   if (!path) return keys;
   std::error_code ignored;
   for (const auto& entry : fs::directory_iterator(*path, ignored)) {
