@@ -13,8 +13,8 @@ class CombatUnit;
 struct SpecialEffects {
   /// Gets the attack and the other unit in it.
   using AdditionalAction = std::function<void(const CombatAttackInfo&, CombatUnit&)>;
-  using AdditionalCalcAction =
-      std::function<BBNumber(const CombatAttackInfo&, const CombatUnit& attacker, const CombatUnit& target)>;
+  /// A factor for the attack's damage.
+  using AdditionalCalcAction = std::function<BBNumber(const CombatAttackInfo&)>;
   using AdditionalCheckAction = std::function<bool(const CombatUnit& target)>;
 
   // Run after a hit has landed.

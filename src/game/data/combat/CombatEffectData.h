@@ -78,6 +78,8 @@ struct CombatEffectAura : CombatEffectData {
 /// that each registration counts its own uses.
 struct CombatEffectTriggered : CombatEffectData {
   Morvek::CheckTrigger GetCheckTrigger() const override { return trigger; }
+  /// One firing.
+  virtual void Proc(CombatUnit& caster) = 0;
 
   Morvek::CheckTrigger trigger = Morvek::CheckTrigger::None;
   Morvek::CondType condType = Morvek::CondType::NoCond;
@@ -96,7 +98,7 @@ struct CombatEffectTriggered : CombatEffectData {
 struct CombatEffectBdc : CombatEffectTriggered {
   explicit CombatEffectBdc(std::string parameters);
 
-  void ProcCombatEffectBdc(CombatUnit& caster);
+  void Proc(CombatUnit& caster) override;
 
   std::vector<int> bdcEntry;
   /// How many of `bdcEntry` one firing draws.
@@ -106,7 +108,7 @@ struct CombatEffectBdc : CombatEffectTriggered {
 struct CombatEffectSkillEffect : CombatEffectTriggered {
   explicit CombatEffectSkillEffect(std::string parameters);
 
-  void ProcCombatEffectSkillEffect(CombatUnit& caster);
+  void Proc(CombatUnit& caster) override;
 
   CombatSkillEffectModel::EffectType effectType = CombatSkillEffectModel::EffectType::None;
   float value = 0;
@@ -125,7 +127,7 @@ struct CombatEffectAtkAmp : CombatEffectData {
   explicit CombatEffectAtkAmp(std::string parameters);
 
   /// The factor for one attack.
-  BBNumber DoAtkAmplify(const CombatAttackInfo& info, const CombatUnit& attacker, const CombatUnit& target) const;
+  BBNumber DoAtkAmplify(const CombatAttackInfo& info) const;
 
   Morvek::CheckTrigger checkTrigger = Morvek::CheckTrigger::None;
   BBNumber atkAmplifier = 1;

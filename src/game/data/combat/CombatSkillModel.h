@@ -39,6 +39,9 @@ struct CombatSkillEffectModel : Bean {
 
   void setdata(const Json& json) override;
   void SetGradeEffectSkillEffect(const CombatEffectSkillEffect& combatEffect);
+
+ private:
+  void ParseData();
 };
 
 struct CombatSkillModel : Bean {
