@@ -1,0 +1,112 @@
+#pragma once
+
+#include <string>
+
+#include "base/BBNumber.h"
+#include "engine/assets/Sprite.h"
+#include "game/data/guild/Guild.h"
+
+struct GuildColorModel;
+struct GuildFrameModel;
+struct GuildLevelModel;
+struct GuildMemberLobbyStateModel;
+struct GuildModel;
+struct GuildResearchLevelModel;
+struct GuildResearchModel;
+struct GuildThumbModel;
+struct PlayerGuild;
+struct Response;
+struct ResultItem;
+
+namespace GuildDataSet {
+
+/// Loads the tables, and forgets the player's guild.
+void initModel(const Json& json);
+Ref<GuildModel> getGuildModel();
+Ref<GuildLevelModel> GetLevelModel(int level);
+RefList<GuildLevelModel> getLevelModelList();
+Ref<GuildFrameModel> GetFrameModel(int id);
+RefList<GuildFrameModel> GetFrameModelList();
+Ref<GuildThumbModel> GetThumbModel(int id);
+RefList<GuildThumbModel> GetThumbModelList();
+Ref<GuildColorModel> getColorModel(int id);
+RefList<GuildColorModel> getColorModelList();
+Ref<GuildColorModel> getSigilColorModel(int id);
+Ref<GuildColorModel> getShapeColorModel(int id);
+Ref<GuildResearchModel> getResearchModel(int researchId);
+RefList<GuildResearchModel> getResearchModelList();
+Ref<GuildResearchLevelModel> getResearchLevelModel(int researchId, int level);
+Ref<GuildMemberLobbyStateModel> GetLobbyStateModel(int id);
+RefList<GuildMemberLobbyStateModel> GetLobbyStateModelList();
+
+// Each takes a whole reply and keeps what that lacks. An empty list of members, teamworks or lines counts as lacking.
+void initGuild(const Json& json);
+void setGuild(const Json& json);
+void setPlayerGuild(const Json& json);
+void setGuildMemberList(const Json& json);
+void setGuildResearchList(const Json& json);
+void setTeamworkList(const Json& json);
+void updateGuildBoardList(const Json& json);
+// These two empty their list when the reply lacks it.
+void setMyRequestList(const Json& json);
+void setRequestList(const Json& json);
+void addGuildTeamwork(const Ref<GuildTeamwork>& teamwork);
+
+/// The membership record, the requests and the chat stay.
+void leaveGuild();
+void removeMemberOne(int targetId);
+void clearTeamworkList();
+void clearRequestList();
+void clearChat();
+/// Drops the oldest line of a board that is too long.
+void deQueueGuildBoard();
+
+/// Empty while the player is in none.
+Ref<Guild> getGuild();
+/// Outlives the membership.
+Ref<PlayerGuild> getPlayerGuild();
+Ref<PlayerGuild> getGuildMember(int memberId);
+RefList<PlayerGuild> getAllGuildMembers();
+/// Without the player.
+RefList<PlayerGuild> getGuildMemberList();
+bool IsGuildMember(int playerId, bool containsMe);
+/// By the month's fame, then all fame, then seniority.
+Ref<PlayerGuild> GetBestMonthlyFameGuildMember();
+
+Ref<GuildResearch> getGuildResearch(int researchId);
+RefList<GuildResearch> getGuildResearch();
+int getCurResearchLevel(int researchId);
+int getCurResearchExp(int researchId);
+BBNumber getCurResearchValue(int researchId);
+
+Ref<GuildTeamwork> getGuildTeamwork(int teamworkId);
+RefList<GuildTeamwork> teamworkList();
+/// A chat line for the first running teamwork of another member that the player has not joined, full or not.
+Ref<GuildBoard> getAbleJoinTeamworkMessage();
+/// Oldest first.
+RefList<GuildBoard> getGuildBoardList();
+/// What the guild has received.
+RefList<GuildRequestMsg> getRequestList();
+/// What the player has sent.
+RefList<GuildRequestMsg> getMyRequestList();
+bool isSendRequest();
+bool isSendRequestGuild(int guildId);
+
+// The setters apply the reply's rewards, and keep them for a popup.
+void setGuildRewardList(const Response& res);
+RefList<ResultItem> getGuildRewardList();
+void setGuildAttendenceRewardList(const Response& res);
+RefList<ResultItem> getGuildAttendenceRewardList();
+/// Whether the day's attendance reward has yet to be shown.
+bool isGetReward();
+void setIsReward(bool flag);
+
+bool IsEmblemUnlock(Guild::EmblemUnlockType unlockType, int unlockValue, const Ref<Guild>& guild);
+std::string GetAcceptTypeStr(Guild::GuildAccept acceptType);
+std::string GetGuildNameStr(const std::string& guildName);
+std::string GetLobbyStateName(int id);
+engine::Sprite GetLobbyStateEmoji(int id);
+engine::Sprite GetFrameSprite(int id);
+engine::Sprite GetThumbSprite(int id);
+
+}  // namespace GuildDataSet
