@@ -71,7 +71,10 @@ Atlas& indexed(Atlas& atlas) {
 Drawing fromDocument(std::string svg, std::string_view name) {
   const auto box = text::split(between(svg, "viewBox=\"", "\""), " ", text::Empty::Skip);
   if (box.size() != 4) throw Error("The sprite {} has no viewBox", name);
-  return {{text::toFloat(box[2]), text::toFloat(box[3])}, {std::move(svg)}};
+  return {{text::toFloat(box[2]), text::toFloat(box[3])},
+          {std::move(svg)},
+          {},
+          {text::toFloat(box[0]), text::toFloat(box[1])}};
 }
 
 // One pass, so that two colours can swap.
@@ -93,8 +96,11 @@ Drawing fromRecipe(const Atlas& atlas, const Json& recipe) {
     const auto key = source.text();
     const auto base = text::contains(key, "/") ? Sprite::find(key) : Sprite::find(atlas.name, key);
     if (!base) throw Error("A palette of {} starts from the missing sprite {}", atlas.name, key);
-    if (drawing.layers.empty()) drawing.size = base.size();
-    append(drawing.layers, base.drawing().layers);
+    if (drawing.layers.empty()) {
+      drawing = base.drawing();
+    } else {
+      append(drawing.layers, base.drawing().layers);
+    }
   }
   for (auto& layer : drawing.layers) recolour(layer, recipe);
   return drawing;
@@ -142,6 +148,18 @@ void Sprite::provide(std::string_view atlasName, Provider provider) {
   auto& atlas = atlasNamed(atlasName);
   atlas.providers.push_back(std::move(provider));
   std::erase_if(atlas.sprites, [](const auto& sprite) { return !sprite.second; });
+}
+
+Sprite Sprite::recoloured(const Json& palette) const {
+  if (!_entry || palette.size() == 0) return *this;
+  const auto variant = fmt::format("{}{}", name(), palette.dump());
+  const auto atlasName = key().substr(0, key().rfind('/'));
+  auto& entry = atlasNamed(atlasName).sprites[variant];
+  if (!entry) {
+    entry = std::make_unique<Entry>(atlasName + "/" + variant, drawing());
+    for (auto& layer : entry->drawing.layers) recolour(layer, palette);
+  }
+  return Sprite(entry.get());
 }
 
 const std::string& Sprite::key() const {

@@ -8,6 +8,8 @@
 
 #include "engine/core/Geometry.h"
 
+class Json;
+
 namespace engine {
 
 struct Surface;  // engine/qt/Raster.h
@@ -17,6 +19,7 @@ struct Drawing {
   Vec2 size;  // in design pixels
   std::vector<std::string> layers;
   std::function<void(Surface&)> paint;
+  Vec2 corner;  // the top left of the `viewBox`, in the document's own coordinates
 };
 
 /// A picture of an atlas, or none. As cheap as a pointer. The atlas "a" is the folder art/a, and its sprite "n" is the
@@ -49,6 +52,9 @@ class Sprite {
   std::string_view name() const;
   const Drawing& drawing() const;
   Vec2 size() const { return drawing().size; }
+
+  /// This sprite with colours replaced, as by `{"#ff0000": "#00c060"}`. The same palette gives the same sprite.
+  Sprite recoloured(const Json& palette) const;
 
   struct Entry;
 

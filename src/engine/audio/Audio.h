@@ -47,6 +47,8 @@ class AudioSource {
  private:
   struct Output;
 
+  /// Null while nothing can be heard.
+  Output* output();
   void applyVolume();
 
   std::unique_ptr<Output> _output;

@@ -96,7 +96,12 @@ void Object::setWorldPosition(Vec3 place) {
 void Object::setActive(bool active) {
   if (active == _isActiveSelf) return;
   _isActiveSelf = active;
+  announceRearrangement();
   refreshActivity();
+}
+
+void Object::announceRearrangement() {
+  for (size_t i = 0; i < _components.size(); ++i) _components[i]->onRearranged();
 }
 
 // The whole subtree is marked before any hook runs, so that a hook sees its children in their new state.
@@ -135,6 +140,7 @@ void Object::setParent(Object& parent) {
   auto self = detach();
   parent._children.push_back(std::move(self));
   _parent = &parent;
+  announceRearrangement();
   refreshActivity();
 }
 
@@ -149,6 +155,7 @@ void Object::setSiblingIndex(int index) {
   auto self = detach();
   auto& siblings = _parent->_children;
   siblings.insert(siblings.begin() + std::clamp(index, 0, static_cast<int>(siblings.size())), std::move(self));
+  announceRearrangement();
 }
 
 Object* Object::find(std::string_view path) const {

@@ -45,6 +45,8 @@ class Component : public Tracked {
   virtual void onLateUpdate() {}
   virtual void onDisabled() {}
   virtual void onDestroyed() {}
+  /// The object's own active flag, parent or place among its siblings has changed, whether it is in sight or not.
+  virtual void onRearranged() {}
 
  private:
   friend class Object;
@@ -178,6 +180,7 @@ class Object final : public Tracked {
 
   void adopt(std::unique_ptr<Component> component, bool hasFrameHooks);
   std::unique_ptr<Object> detach();
+  void announceRearrangement();
   void refreshActivity();
   void markActivity(std::vector<Object*>& changed);
 

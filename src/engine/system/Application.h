@@ -22,6 +22,8 @@ bool hasWindow();
 void quit();
 bool isQuitting();
 Signal<>& onQuit();
+/// After `quit`, frames go on for a few seconds at most while `isBusy` answers true, so that a last save gets through.
+void delayQuitWhile(std::function<bool()> isBusy);
 
 /// A phone sends the game to the background (true) or brings it back. Never raised on a desktop.
 Signal<bool>& onPause();

@@ -27,8 +27,9 @@ void tap(engine::Vec2 point);
 void type(std::string_view text);
 void pressBackKey();
 
-/// Whether a tap on the widget's centre would reach it.
-bool canTap(const Node& node);
+/// A point at which a tap reaches the widget; none when it is hidden, disabled or covered.
+std::optional<engine::Vec2> tapPoint(const Node& node);
+inline bool canTap(const Node& node) { return tapPoint(node).has_value(); }
 /// Scrolls the views around it until it is in sight.
 void reveal(const Node& node);
 
@@ -41,6 +42,8 @@ struct WidgetInfo {
 /// The shown, named widgets below `root` that have a text or take taps.
 std::vector<WidgetInfo> visibleWidgets(const Node& root);
 
+/// Does the layout work that is pending. Whatever asks for sizes or places does this by itself.
+void settle();
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.

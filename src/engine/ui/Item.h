@@ -35,7 +35,7 @@ class Item : public engine::Component {
   /// Moves it so that its centre is at a point of the display.
   virtual void centerOn(engine::Vec2 point) = 0;
 
-  /// Raised by `Engine.notify(item, event)` in the layout.
+  /// Raised by `Host.notify(item, event)` in the layout.
   engine::Signal<>& on(std::string_view event) { return _events[std::string(event)]; }
 
  private:

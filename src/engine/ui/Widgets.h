@@ -23,6 +23,7 @@ class Node {
   Item& item() const { return *_item; }
 
   /// The nearest descendant of that name, or at a path of names such as "card/nameText"; empty when there is none.
+  /// Among siblings of one name, "slot[2]" is the third that is active.
   Node find(std::string_view path) const;
   /// The same, but a missing one throws `Error`.
   Node child(std::string_view path) const;
@@ -59,7 +60,7 @@ class Node {
   float number(const char* name) const;
   std::string string(const char* name) const;
 
-  /// Listens to an event that the layout raises with `Engine.notify(item, event)`.
+  /// Listens to an event that the layout raises with `Host.notify(item, event)`.
   void on(std::string_view event, Callback<> listener) const { _item->on(event).add(std::move(listener)); }
   template <class Owner, class Function>
   void on(std::string_view event, Owner* owner, Function function) const {

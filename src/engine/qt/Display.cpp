@@ -1,0 +1,117 @@
+#include "engine/ui/Display.h"
+
+#include <QGuiApplication>
+
+#include "base/Error.h"
+#include "engine/core/Clock.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Host.h"
+#include "engine/qt/LayoutItem.h"
+#include "engine/qt/Stage.h"
+#include "engine/ui/Markup.h"
+
+namespace ui::Display {
+namespace {
+
+using namespace engine::qt;
+using engine::Vec2;
+
+void sendPointer(QEvent::Type type, Vec2 point, Qt::MouseButton button, Qt::MouseButtons held) {
+  auto& stage = Stage::instance();
+  stage.settle();
+  const QPointF place = stage.canvas().mapToScene(toQt(point));
+  QMouseEvent event(type, place, place, place, button, held, Qt::NoModifier);
+  event.setTimestamp(quint64(engine::Clock::unscaledTime() * 1000) + 1);
+  QCoreApplication::sendEvent(&stage.window(), &event);
+}
+
+void sendKey(int key, const QString& text) {
+  for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent event(type, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&Stage::instance().window(), &event);
+  }
+}
+
+bool takesTaps(const Item& item) { return item.has("down") || item.has("placeholder"); }
+
+void collect(const Node& parent, const std::string& prefix, std::vector<WidgetInfo>& found) {
+  std::map<std::string, int> seen;
+  for (const Node& node : parent.children()) {
+    const auto& name = node.object().name;
+    if (!quickItemOf(node.item()).isVisible()) continue;
+    const int twins = seen[name]++;
+    if (node.alpha() == 0 && !node.isInteractable()) continue;
+    const auto path = prefix + (twins ? fmt::format("{}[{}]", name, twins) : name);
+    const auto text = node.item().has("text") ? Markup::plain(node.string("text")) : "";
+    if (takesTaps(node.item()) || !text.empty()) found.push_back({node, path, text, canTap(node)});
+    collect(node, path + "/", found);
+  }
+}
+
+}  // namespace
+
+void setTranslator(std::function<std::string(const std::string&)> translate) {
+  Host::instance().setTranslator(std::move(translate));
+}
+
+engine::Signal<std::string_view>& onTapSound() { return Host::instance().tapSound; }
+
+void press(Vec2 point) { sendPointer(QEvent::MouseButtonPress, point, Qt::LeftButton, Qt::LeftButton); }
+void move(Vec2 point) { sendPointer(QEvent::MouseMove, point, Qt::NoButton, Qt::LeftButton); }
+void release(Vec2 point) { sendPointer(QEvent::MouseButtonRelease, point, Qt::LeftButton, Qt::NoButton); }
+
+void tap(Vec2 point) {
+  press(point);
+  release(point);
+}
+
+void type(std::string_view text) { sendKey(Qt::Key_unknown, toQt(text)); }
+
+void pressBackKey() { sendKey(Qt::Key_Escape, {}); }
+
+std::optional<Vec2> tapPoint(const Node& node) {
+  const QQuickItem& item = quickItemOf(node.item());
+  if (!item.isVisible()) return {};
+  const auto area = node.bounds();
+  // The centre, or else near a corner: a backdrop is covered in the middle, and a card may hold buttons.
+  for (const Vec2 share : {Vec2{0.5, 0.5}, {0.04, 0.04}, {0.96, 0.96}, {0.96, 0.04}, {0.04, 0.96}}) {
+    const Vec2 point{area.x + area.width * share.x, area.y + area.height * share.y};
+    const QQuickItem* hit = Stage::instance().pick(toQt(point));
+    while (hit && hit != &item && !(LayoutItem::of(hit) && takesTaps(node.item()))) hit = hit->parentItem();
+    if (hit == &item) return point;
+  }
+  return {};
+}
+
+void reveal(const Node& node) {
+  for (auto* above = node.object().parent(); above; above = above->parent()) {
+    const Node parent(*above);
+    if (!parent || !parent.item().has("offset")) continue;
+    const ScrollView view(parent);
+    if (view.bounds().contains(node.bounds().center())) continue;
+    const Vec2 away = node.bounds().center() - view.bounds().center();
+    view.setOffset(view.offset() + (view.isHorizontal() ? away.x : away.y));
+  }
+}
+
+std::vector<WidgetInfo> visibleWidgets(const Node& root) {
+  std::vector<WidgetInfo> found;
+  Stage::instance().settle();
+  collect(root, "", found);
+  return found;
+}
+
+void settle() { Stage::instance().settle(); }
+
+void draw() { Stage::instance().render(); }
+
+void screenshot(const std::filesystem::path& file) {
+  if (!Stage::instance().render().save(toQt(file.string()), "PNG", 85)) throw Error("Cannot write {}", file.string());
+}
+
+engine::Color pixelAt(Vec2 point) {
+  auto& stage = Stage::instance();
+  return fromQt(stage.render().pixelColor(stage.canvas().mapToScene(toQt(point)).toPoint()));
+}
+
+}  // namespace ui::Display

@@ -1,0 +1,236 @@
+#include "engine/qt/Label.h"
+
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QTextLayout>
+
+#include "engine/core/Console.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Raster.h"
+#include "engine/ui/Markup.h"
+
+namespace engine::qt {
+namespace {
+
+using ui::Markup::Align;
+using ui::Markup::Run;
+
+constexpr qreal Unbounded = 1e6;
+constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
+constexpr qreal Tolerance = 1;
+constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
+
+QFont fontOf(const QString& family, qreal size) {
+  QFont font;
+  font.setFamilies({family, "Noto Sans"});
+  font.setBold(true);
+  font.setPixelSize(std::max(1, qRound(size)));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QColor darkened(const QColor& color) {
+  constexpr int brightest = 105;
+  const int brightness = qGray(color.rgb());
+  if (brightness <= brightest) return color;
+  const float saturation = std::min(1.f, color.hsvSaturationF() * 1.5f);
+  const QColor deep = QColor::fromHsvF(color.hsvHueF(), saturation, color.valueF(), color.alphaF());
+  return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
+}
+
+}  // namespace
+
+/// A label's text, laid out at one size and width.
+class Typeset {
+ public:
+  Typeset(const Label& label, const QString& markup, int fontSize, qreal width) : _label(label), _fontSize(fontSize) {
+    compose(markup);
+    breakLines(width);
+  }
+
+  QSizeF size() const { return _size; }
+  bool fits() const {
+    return _size.width() <= _label.width() + Tolerance && _size.height() <= _label.height() + Tolerance;
+  }
+
+  /// Moves the lines to their places in the label, and answers the area that they cover.
+  QRectF align() {
+    const qreal spare = std::max(0.0, _label.height() - _size.height());
+    const qreal top = _label._align & Qt::AlignTop ? 0 : _label._align & Qt::AlignBottom ? spare : spare / 2;
+    const Align usual = _label._align & Qt::AlignLeft    ? Align::Left
+                        : _label._align & Qt::AlignRight ? Align::Right
+                                                         : Align::Center;
+    QRectF covered;
+    for (int i = 0; i < _layout.lineCount(); ++i) {
+      QTextLine line = _layout.lineAt(i);
+      const Run& run = runAt(line.textStart());
+      const qreal room = std::max(0.0, _label.width() - run.marginLeft - run.marginRight - line.naturalTextWidth());
+      line.setPosition({run.marginLeft + room * static_cast<int>(run.align.value_or(usual)) / 2, top + line.y()});
+      covered |= line.naturalTextRect();
+    }
+    return covered & _label.boundingRect();
+  }
+
+  void draw(QPainter& painter, qreal pixelScale) const {
+    if (_label._outlineWidth > 0) drawOutline(painter);
+    for (const Piece& piece : _pieces) {
+      const QColor color = piece.run.color ? toQt(*piece.run.color) : _label._color;
+      painter.setPen(_label._darkens ? darkened(color) : color);
+      for (const QGlyphRun& glyphs : glyphsOf(piece)) painter.drawGlyphRun({}, glyphs);
+      if (piece.sprite) drawSprite(painter, piece, pixelScale);
+    }
+  }
+
+ private:
+  struct Piece {
+    Run run;
+    Sprite sprite;
+    int start;
+    int length;
+  };
+
+  QSizeF spriteSize(const Piece& piece) const {
+    const qreal height = _fontSize * piece.run.size * InlineSpriteSize;
+    return {height * piece.sprite.size().x / piece.sprite.size().y, height};
+  }
+
+  void compose(const QString& markup) {
+    QString text;
+    QList<QTextLayout::FormatRange> formats;
+    for (Run& run : ui::Markup::parse(markup.toStdString(), _label._size)) {
+      const Sprite sprite = run.sprite.empty() ? Sprite() : Sprite::find("inline", run.sprite);
+      if (!sprite && !run.sprite.empty()) Console::warning("A text shows the missing sprite inline/" + run.sprite);
+      QString words = sprite ? QString(QChar(SpriteStandIn)) : toQt(run.text).replace(u'\n', QChar::LineSeparator);
+      if (run.isUppercase) words = words.toUpper();
+      const Piece& piece = _pieces.emplace_back(Piece{std::move(run), sprite, int(text.size()), int(words.size())});
+      text += words;
+      if (!sprite && piece.run.size == 1) continue;
+      QFont font = fontOf(_label._family, _fontSize * piece.run.size);
+      const qreal standIn = QFontMetricsF(font).horizontalAdvance(QChar(SpriteStandIn));
+      if (sprite) font.setLetterSpacing(QFont::AbsoluteSpacing, spriteSize(piece).width() + 2 - standIn);
+      QTextCharFormat format;
+      format.setFont(font);
+      formats.append({piece.start, piece.length, format});
+    }
+    QTextOption option;
+    option.setWrapMode(_label._wraps ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    option.setUseDesignMetrics(true);
+    option.setTextDirection(Qt::LeftToRight);
+    _layout.setCacheEnabled(true);
+    _layout.setText(text);
+    _layout.setFont(fontOf(_label._family, _fontSize));
+    _layout.setFormats(formats);
+    _layout.setTextOption(option);
+  }
+
+  void breakLines(qreal width) {
+    _layout.beginLayout();
+    for (QTextLine line = _layout.createLine(); line.isValid(); line = _layout.createLine()) {
+      const Run& run = runAt(line.textStart());
+      const qreal margins = run.marginLeft + run.marginRight;
+      line.setLineWidth(width - margins + Tolerance);
+      line.setPosition({0, _size.height()});
+      _size = {std::max(_size.width(), line.naturalTextWidth() + margins), _size.height() + line.height()};
+    }
+    _layout.endLayout();
+  }
+
+  const Run& runAt(int position) const {
+    static const Run plain;
+    const auto found = std::ranges::find_if(_pieces, [&](const Piece& p) { return position < p.start + p.length; });
+    return found == _pieces.end() ? plain : found->run;
+  }
+
+  QList<QGlyphRun> glyphsOf(const Piece& piece) const {
+    return piece.sprite || piece.length == 0 ? QList<QGlyphRun>() : _layout.glyphRuns(piece.start, piece.length);
+  }
+
+  void drawOutline(QPainter& painter) const {
+    QPainterPath path;
+    for (const Piece& piece : _pieces) {
+      for (const QGlyphRun& run : glyphsOf(piece)) {
+        const auto glyphs = run.glyphIndexes();
+        const auto places = run.positions();
+        for (int i = 0; i < glyphs.size(); ++i)
+          path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(places[i]));
+      }
+    }
+    // A little lower than the letters, which lifts them off the page.
+    path.translate(0, _label._outlineWidth / 3);
+    painter.strokePath(path,
+                       QPen(_label._outline, _label._outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  }
+
+  void drawSprite(QPainter& painter, const Piece& piece, qreal pixelScale) const {
+    const QTextLine line = _layout.lineForTextPosition(piece.start);
+    const QSizeF size = spriteSize(piece);
+    const QRectF place({line.cursorToX(piece.start), line.y() + (line.height() - size.height()) / 2}, size);
+    const Color tint = piece.run.isTinted ? fromQt(painter.pen().color()) : Color();
+    painter.drawImage(place, rasterise(piece.sprite, (size * pixelScale).toSize(), tint));
+  }
+
+  const Label& _label;
+  int _fontSize;
+  std::vector<Piece> _pieces;
+  QTextLayout _layout;
+  QSizeF _size{0, 0};
+};
+
+Label::Label() { connect(this, &Painted::changed, this, &Label::remeasure); }
+
+void Label::remeasure() {
+  _isMeasured = false;
+  polish();
+}
+
+void Label::geometryChange(const QRectF& now, const QRectF& before) {
+  Painted::geometryChange(now, before);
+  if (_wraps && widthValid() && now.width() != before.width()) remeasure();
+}
+
+void Label::itemChange(ItemChange change, const ItemChangeData& data) {
+  Painted::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && data.boolValue && !_isMeasured) polish();
+}
+
+void Label::updatePolish() {
+  if (!isVisible() || std::exchange(_isMeasured, true)) return;
+  guarded("measuring a text", [&] {
+    const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
+    const bool isWrapped = _wraps && widthValid() && width() > 0 && natural.width() > width();
+    const qreal height = isWrapped ? Typeset(*this, _text, _size, width()).size().height() : natural.height();
+    setImplicitSize(std::ceil(natural.width()), std::ceil(height));
+  });
+}
+
+Painted::Placed Label::paint(qreal pixelScale) {
+  if (_text.isEmpty()) return {};
+  int size = _size;
+  std::optional<Typeset> set(std::in_place, *this, _text, size, width());
+  while (!set->fits() && size > _minSize) set.emplace(*this, _text, size = std::max(_minSize, size - 2), width());
+  if (!set->fits()) {
+    const auto plain = ui::Markup::plain(_text.toStdString());
+    if (!_elides) {
+      Console::warning(fmt::format("The text \"{}\" of '{}' does not fit {}x{}", plain, objectName().toStdString(),
+                                   width(), height()));
+    }
+    const QFontMetricsF metrics(fontOf(_family, size));
+    const int lines = _wraps ? std::max(1, int(height() / metrics.height())) : 1;
+    const QString cut = metrics.elidedText(toQt(plain), Qt::ElideRight, width() * (lines > 1 ? lines * 0.85 : 1));
+    set.emplace(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
+  }
+
+  const qreal bleed = _outlineWidth * 1.5 + 2;
+  const QRect area = (set->align() + QMarginsF(bleed, bleed, bleed, bleed)).toAlignedRect();
+  QImage image = blankImage(area.size() * pixelScale);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  painter.scale(pixelScale, pixelScale);
+  painter.translate(-area.topLeft());
+  set->draw(painter, pixelScale);
+  painter.end();
+  return {image, area};
+}
+
+}  // namespace engine::qt

@@ -1,0 +1,197 @@
+#include "engine/qt/LayoutItem.h"
+
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlProperty>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "engine/core/Frame.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Stage.h"
+
+namespace engine::qt {
+namespace {
+
+std::unordered_map<const QQuickItem*, LayoutItem*> boundItems;
+/// Those whose item was shown or hidden since `followLayouts` last ran.
+std::vector<Handle<LayoutItem>> staleItems;
+
+QVariant toVariant(const ui::Value& value) {
+  if (const auto* flag = std::get_if<bool>(&value)) return *flag;
+  if (const auto* number = std::get_if<double>(&value)) return *number;
+  if (const auto* text = std::get_if<std::string>(&value)) return toQt(*text);
+  if (const auto* color = std::get_if<Color>(&value)) return toQt(*color);
+  return {};
+}
+
+ui::Value fromVariant(const QVariant& value) {
+  switch (value.typeId()) {
+    case QMetaType::Bool:
+      return value.toBool();
+    case QMetaType::QString:
+      return value.toString().toStdString();
+    case QMetaType::QColor:
+      return fromQt(value.value<QColor>());
+    default:
+      return value.toDouble();
+  }
+}
+
+}  // namespace
+
+LayoutItem::LayoutItem(QQuickItem& item, bool isOwner) : _item(&item), _key(&item), _isOwner(isOwner) {
+  [[maybe_unused]] static const auto following = Frame::on(Frame::Phase::End).add(followLayouts);
+  boundItems[_key] = this;
+  _visibilityWatch = QObject::connect(&item, &QQuickItem::visibleChanged, [this] {
+    if (!std::exchange(_isStale, true)) staleItems.emplace_back(this);
+  });
+}
+
+LayoutItem::~LayoutItem() {
+  QObject::disconnect(_visibilityWatch);
+  if (of(_key) == this) boundItems.erase(_key);
+  if (_isOwner) delete _item;
+}
+
+LayoutItem* LayoutItem::of(const QQuickItem* item) { return valueOr(boundItems, item); }
+
+QQuickItem& LayoutItem::quick() const {
+  if (!_item) throw Error("The layout item of {} is gone", object().path());
+  return *_item;
+}
+
+QQuickItem& LayoutItem::content() const {
+  auto* inner = quick().property("content").value<QQuickItem*>();
+  return inner ? *inner : quick();
+}
+
+Object& LayoutItem::instantiate(std::string_view layout) {
+  auto* component =
+      layout.empty() ? quick().property("slot").value<QQmlComponent*>() : &Stage::instance().layout(layout);
+  if (!component) throw Error("{} has no slot template", object().path());
+  auto* context = component->creationContext() ? component->creationContext() : component->engine()->rootContext();
+  auto* item = qobject_cast<QQuickItem*>(component->beginCreate(context));
+  if (item) item->setParentItem(&content());  // before the bindings run, which look at the parent
+  component->completeCreate();
+  if (!item) throw Error("{} makes no item: {}", layout, component->errorString().toStdString());
+
+  const auto fileName = layout.empty() ? "slot" : layout.substr(layout.rfind('/') + 1);
+  const auto name = item->objectName().isEmpty() ? std::string(fileName) : item->objectName().toStdString();
+  Object& root = object().createChild(name, false);
+  if (!content().isVisible()) item->setParentItem(&Stage::instance().canvas());
+  mirrorChildren(*item, root);
+  item->setVisible(false);
+  item->setParentItem(&content());
+  root.add<LayoutItem>(*item, true);
+  return root;
+}
+
+// Qt only tells whether an item is visible together with all its parents, so each is shown while its children are read.
+void LayoutItem::mirrorChildren(QQuickItem& item, Object& parent) {
+  const auto children = item.childItems();
+  if (children.isEmpty()) return;
+  const bool wasVisible = item.isVisible();
+  item.setVisible(true);
+  for (QQuickItem* child : children) {
+    const bool isNamed = !child->objectName().isEmpty();
+    Object& owner = isNamed ? parent.createChild(child->objectName().toStdString(), child->isVisible()) : parent;
+    mirrorChildren(*child, owner);
+    if (isNamed) owner.add<LayoutItem>(*child, false);
+  }
+  item.setVisible(wasVisible);
+}
+
+// A layout may show and hide named items by itself (a look, an animation). Their objects follow at the end of the
+// frame, when Qt is not in the middle of a change.
+void LayoutItem::followLayouts() {
+  while (!staleItems.empty()) {
+    for (const auto& stale : std::exchange(staleItems, {})) {
+      if (!stale) continue;
+      stale->_isStale = false;
+      stale->followLayout();
+      const auto& children = stale->object().children();
+      for (size_t i = 0; i < children.size(); ++i) {
+        if (auto* child = children[i]->get<LayoutItem>()) child->followLayout();
+      }
+    }
+  }
+}
+
+void LayoutItem::followLayout() {
+  if (!_item || !_item->parentItem() || !_item->parentItem()->isVisible()) return;
+  object().setActive(_item->isVisible());
+}
+
+void LayoutItem::onAttached() {
+  _parent = object().parent();
+  _lastActive = object().isActiveSelf();
+}
+
+void LayoutItem::onRearranged() {
+  if (!_item) return;
+  const int active = object().isActiveSelf();
+  if (std::exchange(_lastActive, active) != active) return _item->setVisible(active);
+  if (std::exchange(_parent, object().parent()) != object().parent()) {
+    const auto* host = object().parent()->getInParents<LayoutItem>();
+    _item->setParentItem(host ? &host->content() : nullptr);
+  }
+  restack();
+}
+
+void LayoutItem::restack() {
+  if (!_item->parentItem()) return;
+  const auto& siblings = object().parent()->children();
+  for (size_t i = object().siblingIndex() + 1; i < siblings.size(); ++i) {
+    const auto* next = siblings[i]->get<LayoutItem>();
+    if (next && next->quick().parentItem() == _item->parentItem()) return _item->stackBefore(next->_item);
+  }
+  if (auto* last = _item->parentItem()->childItems().constLast(); last != _item) _item->stackAfter(last);
+}
+
+bool LayoutItem::has(const char* property) const { return quick().metaObject()->indexOfProperty(property) >= 0; }
+
+ui::Value LayoutItem::get(const char* property) const {
+  const QVariant value = quick().property(property);
+  if (!value.isValid()) throw Error("{} has no property {}", object().path(), property);
+  return fromVariant(value);
+}
+
+void LayoutItem::set(const char* property, const ui::Value& value) {
+  // Unlike a plain write, this one also ends the layout's own binding.
+  if (!QQmlProperty::write(&quick(), QString::fromLatin1(property), toVariant(value))) {
+    throw Error("{} has no property {} that takes this value", object().path(), property);
+  }
+}
+
+void LayoutItem::call(const char* function, const std::vector<ui::Value>& arguments) {
+  const auto values = mapped(arguments, toVariant);
+  const auto argument = [&](size_t i) { return i < values.size() ? Q_ARG(QVariant, values[i]) : QGenericArgument(); };
+  if (!QMetaObject::invokeMethod(&quick(), function, argument(0), argument(1), argument(2))) {
+    throw Error("{} has no function {} of {} arguments", object().path(), function, values.size());
+  }
+}
+
+Rect LayoutItem::bounds() const {
+  auto& stage = Stage::instance();
+  stage.settle();
+  const QRectF rect = quick().mapRectToItem(&stage.canvas(), {QPointF(), quick().size()});
+  return {float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height())};
+}
+
+void LayoutItem::centerOn(Vec2 point) {
+  auto& stage = Stage::instance();
+  stage.settle();
+  const QPointF centre = quick().parentItem()->mapFromItem(&stage.canvas(), toQt(point));
+  quick().setPosition(centre - QPointF(quick().width(), quick().height()) / 2);
+}
+
+}  // namespace engine::qt
+
+engine::Object& ui::Item::canvas() {
+  static auto& canvas = engine::Object::root()
+                            .createChild("Canvas")
+                            .add<engine::qt::LayoutItem>(engine::qt::Stage::instance().canvas(), false)
+                            .object();
+  return canvas;
+}

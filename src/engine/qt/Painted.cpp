@@ -1,0 +1,149 @@
+#include "engine/qt/Painted.h"
+
+#include <QCache>
+#include <QPainterPath>
+#include <QSGImageNode>
+
+#include "engine/core/Console.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
+
+namespace engine::qt {
+namespace {
+
+constexpr qsizetype PlateCacheBytes = 12 << 20;
+
+QPainterPath rounded(const QRectF& rect, qreal radius) {
+  QPainterPath path;
+  radius = std::clamp(radius, 0.0, std::max(0.0, std::min(rect.width(), rect.height()) / 2));
+  path.addRoundedRect(rect, radius, radius);
+  return path;
+}
+
+QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& bottom) {
+  QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+  gradient.setStops({{0, top}, {1, bottom}});
+  return gradient;
+}
+
+}  // namespace
+
+Painted::Painted() {
+  setFlag(ItemHasContents);
+  connect(this, &Painted::changed, this, &QQuickItem::update);
+}
+
+void Painted::geometryChange(const QRectF& now, const QRectF& before) {
+  QQuickItem::geometryChange(now, before);
+  if (now.size() != before.size()) update();
+}
+
+void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
+  QQuickItem::itemChange(change, data);
+  if (change == ItemVisibleHasChanged) update();
+}
+
+QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  delete old;
+  Placed placed;
+  if (isVisible() && !size().isEmpty()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  if (placed.image.isNull()) return nullptr;
+  QSGImageNode* node = window()->createImageNode();
+  node->setTexture(window()->createTextureFromImage(placed.image));
+  node->setOwnsTexture(true);
+  node->setFiltering(QSGTexture::Linear);
+  node->setSourceRect(placed.image.rect());
+  node->setRect(placed.place);
+  return node;
+}
+
+void Picture::setSprite(const QString& key) {
+  if (key == _key) return;
+  _key = key;
+  guarded("loading a sprite", [&] { _sprite = Sprite::find(key.toStdString()); });
+  if (!_sprite && !key.isEmpty()) Console::warning("A layout shows the missing sprite " + key.toStdString());
+  setImplicitSize(_sprite.size().x, _sprite.size().y);
+  update();
+  Q_EMIT spriteChanged();
+}
+
+Painted::Placed Picture::paint(qreal pixelScale) {
+  if (!_sprite || _fill <= 0) return {};
+  constexpr Qt::AspectRatioMode modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
+  const QSize whole = QSizeF(_sprite.size().x, _sprite.size().y).scaled(size() * pixelScale, modes[_fit]).toSize();
+  const QSize pixels = whole.boundedTo((size() * pixelScale).toSize());
+  QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
+  if (_isMirrored) image = image.mirrored(true, false);
+  if (pixels != whole || _radius > 0 || _fill < 1) image = cut(image, pixels, pixelScale);
+  const QSizeF shown = QSizeF(pixels) / pixelScale;
+  return {image, {QPointF(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2)), shown}};
+}
+
+QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
+  if (pixels.isEmpty()) return {};
+  QImage image = blankImage(pixels);
+  const QRectF all = image.rect();
+  QPainterPath shape = rounded(all, _radius * pixelScale);
+  if (_fill < 1) {
+    QPainterPath filled(all.center());
+    const qreal reach = all.width() + all.height();
+    if (_fillMode == Rightwards) filled.addRect(0, 0, all.width() * _fill, all.height());
+    if (_fillMode == Upwards) filled.addRect(0, all.height() * (1 - _fill), all.width(), all.height());
+    if (_fillMode == Clockwise) filled.arcTo(all.adjusted(-reach, -reach, reach, reach), 90, -360 * _fill);
+    shape &= filled;
+  }
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setBrushOrigin((pixels.width() - whole.width()) / 2, (pixels.height() - whole.height()) / 2);
+  painter.fillPath(shape, whole);
+  return image;
+}
+
+Painted::Placed Plate::paint(qreal pixelScale) {
+  using Key = QList<qreal>;
+  static QCache<Key, QImage> cache(PlateCacheBytes);
+
+  const QSize pixels = (size() * pixelScale).toSize();
+  if (pixels.isEmpty()) return {};
+  const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);
+  const Key key{
+      width(),       height(),           pixelScale, qreal(_color.rgba()),   qreal(_relief), _radius,
+      _outlineWidth, qreal(_rim.rgba()), _rimWidth,  qreal(_outline.rgba()), _lip,           qreal(_hasGloss)};
+  if (const QImage* cached = cache.object(key)) return {*cached, place};
+  QImage image = blankImage(pixels);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.scale(pixels.width() / width(), pixels.height() / height());
+  draw(painter);
+  painter.end();
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return {image, place};
+}
+
+void Plate::draw(QPainter& painter) const {
+  QRectF rect = boundingRect();
+  qreal radius = _radius;
+  const auto shrink = [&](qreal by) {
+    rect.adjust(by, by, -by, -by);
+    radius -= by;
+  };
+  // Each layer replaces what is under it, so that a translucent face does not show the outline's colour.
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  if (_outlineWidth > 0) painter.fillPath(rounded(rect, radius), _outline);
+  shrink(_outlineWidth);
+  if (_lip > 0) painter.fillPath(rounded(rect, radius), (_rimWidth > 0 ? _rim : _color).darker(150));
+  rect.adjust(0, 0, 0, -_lip);
+  if (_rimWidth > 0) painter.fillPath(rounded(rect, radius), downwards(rect, _rim.lighter(118), _rim.darker(112)));
+  shrink(_rimWidth);
+  const int half = _relief / 2;
+  painter.fillPath(rounded(rect, radius), downwards(rect, _color.lighter(100 + half), _color.darker(100 + half)));
+  if (!_hasGloss) return;
+  painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  shrink(std::min(3.0, rect.height() / 8));
+  const QColor clear(255, 255, 255, 0);
+  const QRectF upper(rect.topLeft(), QSizeF(rect.width(), rect.height() * 0.6));
+  painter.fillPath(rounded(rect, radius), downwards(upper, QColor(255, 255, 255, 80), clear));
+}
+
+}  // namespace engine::qt

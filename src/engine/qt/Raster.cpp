@@ -1,0 +1,68 @@
+#include "engine/qt/Raster.h"
+
+#include <QCache>
+#include <QSvgRenderer>
+
+#include "engine/core/Console.h"
+#include "engine/qt/Convert.h"
+
+namespace engine::qt {
+namespace {
+
+constexpr qsizetype CacheBytes = 32 << 20;
+
+QImage draw(const Sprite& sprite, QSize pixels) {
+  QImage image = blankImage(pixels);
+  QPainter painter(&image);
+  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+  const Drawing& drawing = sprite.drawing();
+  for (const auto& layer : drawing.layers) {
+    QSvgRenderer renderer(QByteArray::fromStdString(layer));
+    if (!renderer.isValid()) Console::warning("The sprite " + sprite.key() + " is not valid SVG");
+    renderer.render(&painter, image.rect());
+  }
+  if (drawing.paint) {
+    painter.scale(pixels.width() / drawing.size.x, pixels.height() / drawing.size.y);
+    Surface surface{painter};
+    guarded(sprite.key(), [&] { drawing.paint(surface); });
+  }
+  return image;
+}
+
+QImage shade(QImage image, QRgb tint, bool grey) {
+  const QRgb factor = qPremultiply(tint);
+  auto* first = reinterpret_cast<QRgb*>(image.bits());
+  for (QRgb* pixel = first; pixel != first + image.width() * image.height(); ++pixel) {
+    if (*pixel == 0) continue;
+    const int level = qGray(*pixel);
+    const QRgb from = grey ? qRgba(level, level, level, qAlpha(*pixel)) : *pixel;
+    *pixel = qRgba(qRed(from) * qRed(factor) / 255, qGreen(from) * qGreen(factor) / 255,
+                   qBlue(from) * qBlue(factor) / 255, qAlpha(from) * qAlpha(factor) / 255);
+  }
+  return image;
+}
+
+}  // namespace
+
+QImage blankImage(QSize pixels) {
+  QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  return image;
+}
+
+QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
+  // The drawing's address, then size and greyness, then the tint.
+  using Key = std::pair<const void*, std::pair<qint64, QRgb>>;
+  static QCache<Key, QImage> cache(CacheBytes);
+
+  if (!sprite || pixels.isEmpty()) return {};
+  const QRgb rgba = toQt(tint).rgba();
+  const Key key{&sprite.drawing(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
+  if (const QImage* cached = cache.object(key)) return *cached;
+  const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
+  const QImage image = isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey);
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
+}
+
+}  // namespace engine::qt

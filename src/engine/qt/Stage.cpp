@@ -1,0 +1,202 @@
+#include "engine/qt/Stage.h"
+
+#include <QAbstractAnimation>
+#include <QGuiApplication>
+#include <QQmlEngine>
+#include <QQuickRenderControl>
+#include <QQuickRenderTarget>
+
+#include "base/Error.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/Host.h"
+#include "engine/qt/Label.h"
+#include "engine/qt/Painted.h"
+#include "engine/system/Application.h"
+
+namespace engine::qt {
+namespace {
+
+using Application::DesignSize;
+
+qreal currentPixelScale = 1;
+
+/// Moves layout animations on the engine's unscaled clock.
+class ClockDriver final : public QAnimationDriver {
+ public:
+  qint64 elapsed() const override { return qRound64((Clock::unscaledTime() - _startedAt) * 1000); }
+
+ private:
+  void start() override {
+    _startedAt = Clock::unscaledTime();
+    QAnimationDriver::start();
+  }
+
+  double _startedAt = 0;
+};
+
+/// Qt falls back on a real timer when nothing but pauses run. This animation never lets that happen.
+class Heartbeat final : public QAbstractAnimation {
+  int duration() const override { return -1; }
+  void updateCurrentTime(int) override {}
+};
+
+void driveAnimations() {
+  static auto& driver = *new ClockDriver;
+  static auto& heartbeat = *new Heartbeat;
+  driver.install();
+  heartbeat.start();
+  Frame::on(Frame::Phase::Animate).add([] {
+    QCoreApplication::sendPostedEvents();  // animations start through the event queue
+    driver.advance();
+  });
+}
+
+void registerTypes() {
+  constexpr auto module = "Velkor";
+  qmlRegisterSingletonInstance(module, 1, 0, "Host", &Host::instance());
+  qmlRegisterType<Label>(module, 1, 0, "Lettering");
+  qmlRegisterType<Picture>(module, 1, 0, "Picture");
+  qmlRegisterType<Plate>(module, 1, 0, "Plate");
+}
+
+void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  const bool isChatter = type == QtDebugMsg || type == QtInfoMsg;
+  Console::write(isChatter ? Console::Level::Trace : Console::Level::Warning, message.toStdString());
+}
+
+QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
+  if (!item.isVisible() || !item.isEnabled()) return nullptr;
+  const bool isInside = item.contains(item.mapFromScene(scenePoint));
+  if (item.clip() && !isInside) return nullptr;
+  QQuickItem* topHit = nullptr;
+  qreal topZ = 0;
+  for (QQuickItem* child : item.childItems()) {
+    if (topHit && child->z() < topZ) continue;
+    if (auto* hit = pickBelow(*child, scenePoint)) std::tie(topHit, topZ) = std::pair(hit, child->z());
+  }
+  if (topHit) return topHit;
+  return isInside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
+}
+
+}  // namespace
+
+void ensureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argumentCount = 1;
+  static char name[] = "velkor";
+  static char* arguments[] = {name, nullptr};
+  if (!Application::hasWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
+  qputenv("QSG_RENDER_LOOP", "basic");  // items read the game while they draw
+  new QGuiApplication(argumentCount, arguments);
+  std::setlocale(LC_NUMERIC, "C");
+  qInstallMessageHandler(forwardMessage);
+  if (!Application::hasWindow() || qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  }
+}
+
+Stage& Stage::instance() {
+  static auto& stage = *(ensureApplication(), new Stage);
+  return stage;
+}
+
+Signal<>& Stage::beforeDraw() {
+  static Signal<> signal;
+  return signal;
+}
+
+qreal Stage::pixelScale() { return currentPixelScale; }
+
+Stage::Stage() {
+  registerTypes();
+  driveAnimations();
+  _engine = new QQmlEngine;
+  if (!Application::hasWindow()) _control = new QQuickRenderControl;
+  _window = _control ? new QQuickWindow(_control) : new QQuickWindow;
+  _window->setColor(Qt::black);
+  _window->resize(DesignSize.x, DesignSize.y);
+  _window->contentItem()->setSize(_window->size());
+  _canvas = new QQuickItem(_window->contentItem());
+  _canvas->setSize({DesignSize.x, DesignSize.y});
+  _canvas->setTransformOrigin(QQuickItem::TopLeft);
+  _canvas->setClip(true);
+  _window->installEventFilter(this);
+}
+
+QQmlComponent& Stage::layout(std::string_view name) {
+  if (const auto found = _layouts.find(name); found != _layouts.end()) return *found->second;
+  const auto file = Assets::locate(fmt::format("layouts/{}.qml", name));
+  if (!file) throw Error("There is no layout {}", name);
+  auto component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())));
+  if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
+  return *(_layouts[std::string(name)] = std::move(component));
+}
+
+void Stage::settle() {
+  if (_control) return _control->polishItems();
+  // A window has no such call. Leaves first, since containers take their size from them; the second round carries
+  // the widths that came down into the heights of wrapped texts.
+  const auto polish = [](auto& self, QQuickItem& item) -> void {
+    if (!item.isVisible()) return;
+    for (auto* child : item.childItems()) self(self, *child);
+    item.ensurePolished();
+  };
+  for (int round = 0; round < 2; ++round) polish(polish, *_canvas);
+}
+
+const QImage& Stage::render() {
+  settle();
+  beforeDraw()();
+  if (!_control) return _frame = _window->grabWindow();
+  if (_frame.isNull()) {
+    _frame = QImage(_window->size(), QImage::Format_RGB32);
+    _window->setRenderTarget(QQuickRenderTarget::fromPaintDevice(&_frame));
+  }
+  _control->polishItems();
+  _control->sync();
+  _control->render();
+  return _frame;
+}
+
+QQuickItem* Stage::pick(QPointF point) { return pickBelow(*_canvas, _canvas->mapToScene(point)); }
+
+void Stage::fitCanvas() {
+  const qreal scale = std::min(_window->width() / DesignSize.x, _window->height() / DesignSize.y);
+  _canvas->setScale(scale);
+  _canvas->setPosition({std::floor((_window->width() - DesignSize.x * scale) / 2),
+                        std::floor((_window->height() - DesignSize.y * scale) / 2)});
+  currentPixelScale = scale * _window->devicePixelRatio();
+  const auto redraw = [](auto& self, QQuickItem& item) -> void {
+    if (item.flags().testFlag(QQuickItem::ItemHasContents)) item.update();
+    for (auto* child : item.childItems()) self(self, *child);
+  };
+  redraw(redraw, *_canvas);
+}
+
+bool Stage::eventFilter(QObject*, QEvent* event) {
+  if (event->isPointerEvent() && event->type() != QEvent::MouseButtonDblClick) {
+    auto& pointer = static_cast<QPointerEvent&>(*event);
+    if (pointer.pointCount() == 0 || event->type() == QEvent::Wheel) return false;
+    const Vec2 point = fromQt(_canvas->mapFromScene(pointer.point(0).position()));
+    Host::instance().pointerPosition = point;
+    if (pointer.isBeginEvent()) Application::onPointerDown()(point);
+    if (pointer.isEndEvent()) Application::onPointerUp()(point);
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto& key = static_cast<QKeyEvent&>(*event);
+    if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return false;
+    if (!key.isAutoRepeat()) Application::onBackKey()();
+    return true;
+  } else if (event->type() == QEvent::Resize) {
+    fitCanvas();
+  } else if (event->type() == QEvent::Close) {
+    Application::quit();
+    event->ignore();
+    return true;
+  }
+  return false;
+}
+
+}  // namespace engine::qt

@@ -1,0 +1,110 @@
+#include "engine/ui/Widgets.h"
+
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Markup.h"
+
+namespace ui {
+namespace {
+
+using engine::Object;
+
+/// Level by level, so that a view's own widget wins over one of the same name inside a nested view.
+Object* nearest(const Object& root, std::string_view name) {
+  std::vector<const Object*> queue{&root};
+  for (size_t i = 0; i < queue.size(); ++i) {
+    for (const auto& child : queue[i]->children()) {
+      if (child->name == name) return child.get();
+      queue.push_back(child.get());
+    }
+  }
+  return nullptr;
+}
+
+/// "slot[2]" is the third of the shown siblings named "slot".
+Object* step(const Object& root, std::string_view name) {
+  const auto bracket = name.find('[');
+  Object* first = nearest(root, name.substr(0, bracket));
+  if (!first || bracket == name.npos) return first;
+  int toSkip = text::toInt(name.substr(bracket + 1, name.size() - bracket - 2));
+  for (const auto& twin : first->parent()->children()) {
+    if (twin->name == first->name && twin->isActiveSelf() && toSkip-- == 0) return twin.get();
+  }
+  return nullptr;
+}
+
+template <class T>
+T read(const Node& node, const char* property) {
+  auto value = node.item().get(property);
+  if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
+  throw Error("The property {} of {} is no {}", property, node.object().path(), typeName<T>());
+}
+
+}  // namespace
+
+Node Node::find(std::string_view path) const {
+  const auto slash = path.find('/');
+  Object* found = step(object(), path.substr(0, slash));
+  const Node node = found ? Node(*found) : Node();
+  return node && slash != path.npos ? node.find(path.substr(slash + 1)) : node;
+}
+
+Node Node::child(std::string_view path) const {
+  if (Node found = find(path)) return found;
+  throw Error("The layout {} has no item '{}'", object().path(), path);
+}
+
+std::vector<Node> Node::children() const {
+  std::vector<Node> nodes;
+  for (const auto& child : object().children()) {
+    if (const Node node(*child); node) nodes.push_back(node);
+  }
+  return nodes;
+}
+
+void Node::setPosition(engine::Vec2 position) const {
+  setProperty("x", position.x);
+  setProperty("y", position.y);
+}
+
+engine::Vec2 Node::size() const {
+  Display::settle();
+  return {number("width"), number("height")};
+}
+
+void Node::setSize(engine::Vec2 size) const {
+  setProperty("width", size.x);
+  setProperty("height", size.y);
+}
+
+bool Node::flag(const char* name) const { return read<bool>(*this, name); }
+float Node::number(const char* name) const { return static_cast<float>(read<double>(*this, name)); }
+std::string Node::string(const char* name) const { return read<std::string>(*this, name); }
+
+Widget::Widget(Node node, const char* requiredProperty) : Node(std::move(node)) {
+  if (!*this || item().has(requiredProperty)) return;
+  throw Error("{} is the wrong kind of item: it has no '{}'", object().path(), requiredProperty);
+}
+
+void Text::setLiteral(std::string_view text) const { set(Markup::escape(text)); }
+
+void Slider::setRange(float min, float max) const {
+  setProperty("minValue", min);
+  setProperty("maxValue", max);
+  set(value());
+}
+
+float ScrollView::maxOffset() const {
+  Display::settle();
+  return number("maxOffset");
+}
+
+void ScrollView::setOffset(float pixels) const { item().call("scrollTo", {std::clamp(pixels, 0.f, maxOffset())}); }
+
+float ScrollView::progress() const {
+  const float range = maxOffset();
+  return range > 0 ? engine::clamp01(offset() / range) : 0;
+}
+
+}  // namespace ui
