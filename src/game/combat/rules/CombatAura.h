@@ -41,4 +41,5 @@ class CombatAura {
   void InitTarget(CombatUnit& owner, const std::string& targetKey);
 
   std::vector<Handle<CombatUnit>> targetList;
+  mutable bool _isBeingRead = false;
 };
