@@ -121,7 +121,7 @@ class CombatUnitInfo {
   Ref<CombatSkillModel> m_combatSkillModel;
   /// The HP at the start of the battle; zero means full.
   BBNumber m_remainHp;
-  RelicType m_relicType = RelicType::NONE;
+  RelicDataSet::RelicType m_relicType{};
 
   bool isPlayerParty() const;
   bool isArenaEnemyParty() const;

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+
+class CombatUnitView;
+
+enum class StatusTextType { Buff, Debuff, CC, Status };
+enum class DamageTextType { NormalAtk, Skill, Crit, SkillCrit, Bomb, Miss, Heal };
+
+/// Stacks the status texts and damage numbers above one unit, so that those of one moment do not cover each other.
+class UnitTexts {
+ public:
+  void ReserveStatusFont(std::string text, StatusTextType type, bool ignoreOrder);
+  void PrintStatusFonts(const CombatUnitView& view);
+  void PrintDmgFont(const CombatUnitView& view, DamageTextType type, const std::string& text);
+
+ private:
+  struct StatusFontData {
+    std::string text;
+    StatusTextType type;
+    bool ignoreOrder;
+  };
+
+  struct Stack {
+    /// Where the next text goes; the stack starts again after `height` texts, or after a pause.
+    engine::Vec3 Place(engine::Vec3 bottom, int height);
+
+    int count = 0;
+    double resetAt = 0;
+  };
+
+  std::vector<StatusFontData> reservedList;
+  Stack _statusStack;
+  Stack _damageStack;
+};
