@@ -38,7 +38,6 @@ Object::Object(std::string name, Object* parent, bool active)
       _parent(parent),
       _isActiveSelf(active),
       _isActiveInHierarchy(active && (!parent || parent->_isActiveInHierarchy)) {
-  if (parent) layer = parent->layer;
   ++objectsCreated;
 }
 

@@ -79,7 +79,7 @@ class Object final : public Tracked {
   void destroy();
 
   std::string name;
-  /// Which cameras see it.
+  /// Which cameras see it; 0 for those that see its parent.
   int layer = 0;
   // Relative to the parent.
   Vec3 position;

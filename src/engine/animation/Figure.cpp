@@ -1,0 +1,106 @@
+#include "engine/animation/Figure.h"
+
+#include "base/Text.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Renderer.h"
+
+namespace engine {
+namespace {
+
+constexpr auto DefaultSkin = "default";
+
+/// A dye lists the colours that the art is drawn in: the plain one, its shade and its highlight.
+Json coloursOf(const Json& dyes, const Json& palette) {
+  Json colours = Json::object();
+  for (const auto& [dye, value] : membersOf(palette)) {
+    const Color plain = colorOf(value);
+    const std::array tones{plain, lerp(plain, Color::rgb(0x2b2140), 0.27f), lerp(plain, Color{}, 0.35f)};
+    const Json drawn = dye.starts_with('#') ? Json::array({dye}) : dyes.at(dye);
+    for (int tone = 0; tone < drawn.size(); ++tone) colours.set(drawn.at(tone).text(), tones.at(tone).hex());
+  }
+  return colours;
+}
+
+Figure::Parts partsOf(const Json& json) {
+  Figure::Parts parts;
+  for (const auto& [slot, part] : membersOf(json)) parts[slot] = part.text();
+  return parts;
+}
+
+}  // namespace
+
+Catalog& Figure::catalog() {
+  static Catalog catalog("figures");
+  return catalog;
+}
+
+Ref<Figure> Figure::find(std::string_view key) {
+  return catalog().cached<Figure>(key, [&](const Json& definition) {
+    try {
+      return makeRef<Figure>(std::string(key), definition);
+    } catch (const std::exception& failure) {
+      throw Error("The figure {} is faulty: {}", key, failure.what());
+    }
+  });
+}
+
+Figure::Figure(std::string key, const Json& definition)
+    : key(std::move(key)),
+      scale(definition["scale"].asFloat(1)),
+      size(vec2Of(definition["size"], {100, 100})),
+      mixTime(definition["mix"].asFloat(0.1f)),
+      _folder(definition["art"].text("")),
+      _colours(coloursOf(definition["dyes"], definition["palette"])) {
+  addBone("root", Json::array({""}));
+  for (const auto& [name, bone] : membersOf(definition["bones"])) addBone(name, bone);
+  for (const auto& [name, bone] : membersOf(definition["slots"])) {
+    _slotIndices[name] = countOf(slots);
+    slots.push_back({name, boneIndex(bone.text())});
+    if (slots.back().bone < 0) throw Error("the slot {} hangs on no bone", name);
+  }
+  _skins[DefaultSkin] = partsOf(definition["parts"]);
+  for (const auto& [name, parts] : membersOf(definition["skins"]))
+    _skins[name] = partsOf(merged(definition["parts"], parts));
+  for (const auto& [name, animation] : membersOf(definition["animations"]))
+    addAnimation(name, definition["animations"]);
+}
+
+/// `[parent, x, y, turn, scale]`; all but the parent may be left off.
+void Figure::addBone(const std::string& name, const Json& json) {
+  const auto field = [&](int index) { return index < json.size() ? json.at(index) : Json(); };
+  const int parent = boneIndex(field(0).text());
+  if (parent < 0 && !bones.empty()) throw Error("the parent of the bone {} has to come before it", name);
+  _boneIndices[name] = countOf(bones);
+  bones.push_back(
+      {name, parent, {field(1).asFloat(0), field(2).asFloat(0)}, field(3).asFloat(0), vec2Of(field(4), {1, 1})});
+}
+
+/// An animation that is just a name plays the one of that name.
+void Figure::addAnimation(const std::string& name, const Json& all) {
+  const Json& json = all.at(name);
+  animations[name] = makeRef<Clip>(json.isText() ? all.at(json.text()) : json);
+  for (const auto& [target, property, curve] : animations[name]->channels) {
+    const bool fits = contains(std::array{"at", "x", "y", "turn", "scale"}, property)
+                          ? boneIndex(target) >= 0
+                          : contains(std::array{"art", "alpha", "color"}, property) && slotIndex(target) >= 0;
+    if (!fits) throw Error("the animation {} moves {}.{}, which it does not have", name, target, property);
+  }
+}
+
+bool Figure::hasEvent(std::string_view name) const {
+  return std::ranges::any_of(animations, [&](const auto& entry) {
+    return std::ranges::count(entry.second->events, name, &Clip::Event::name) > 0;
+  });
+}
+
+std::string Figure::partOf(const std::string& slot, const std::string& skin) const {
+  return valueOr(_skins.at(hasSkin(skin) ? skin : DefaultSkin), slot);
+}
+
+Sprite Figure::spriteOf(const std::string& part) const {
+  if (part.empty()) return {};
+  if (const Sprite* known = findIn(_sprites, part)) return *known;
+  return _sprites[part] = artOf(text::contains(part, "/") ? part : _folder + "/" + part).recoloured(_colours);
+}
+
+}  // namespace engine

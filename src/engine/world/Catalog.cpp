@@ -1,0 +1,127 @@
+#include "engine/world/Catalog.h"
+
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Console.h"
+
+namespace engine {
+namespace {
+
+constexpr int MaxBaseDepth = 16;
+
+/// A text that is nothing but one parameter takes that parameter's value, of whatever kind.
+Json filledText(std::string source, const Json& parameters) {
+  for (const auto& [name, value] : parameters.members()) {
+    const auto mark = fmt::format("$({})", name);
+    if (source == mark) return value;
+    if (text::contains(source, mark)) source = text::replaceAll(source, mark, value.text());
+  }
+  return source;
+}
+
+Json filled(Json json, const Json& parameters) {
+  if (json.isText()) return text::contains(json.text(), "$(") ? filledText(json.text(), parameters) : json;
+  if (json.isArray()) {
+    for (Json& element : json.editElements()) element = filled(element, parameters);
+  } else if (json.isObject()) {
+    return Json::object(mapped(json.members(), [&](const Json::Member& member) {
+      return Json::Member(member.first, filled(member.second, parameters));
+    }));
+  }
+  return json;
+}
+
+Json withParameters(Json definition) {
+  const Json parameters = definition["with"];
+  if (!parameters) return definition;
+  definition.erase("with");
+  return filled(definition, parameters);
+}
+
+/// What the `*` of `pattern` stands for in `key`.
+std::optional<std::string_view> match(std::string_view pattern, std::string_view key) {
+  const auto head = pattern.substr(0, pattern.find('*'));
+  const auto tail = pattern.substr(head.size() + 1);
+  if (key.size() < pattern.size() || !key.starts_with(head) || !key.ends_with(tail)) return std::nullopt;
+  return key.substr(head.size(), key.size() - head.size() - tail.size());
+}
+
+}  // namespace
+
+Catalog::Catalog(std::string_view folder) {
+  for (const auto& file : Assets::list(folder, ".json")) {
+    guarded(file, [&] { define(Assets::json(file)); });
+  }
+}
+
+void Catalog::define(const Json& definitions) {
+  _built.clear();
+  for (const auto& [key, definition] : definitions.members()) {
+    if (key != "//") (text::contains(key, "*") ? _patterns : _definitions)[key] = definition;
+  }
+}
+
+Json Catalog::find(std::string_view key) const { return withParameters(inherited(key, 0)); }
+
+Json Catalog::expand(const Json& definition) const {
+  const Json whole = inherit(definition, 0);
+  if (!whole) throw Error("Nothing defines the base {}", definition["base"].dump());
+  return withParameters(whole);
+}
+
+std::vector<std::string> Catalog::keys() const { return keysOf(_definitions); }
+
+Json Catalog::inherited(std::string_view key, int depth) const {
+  if (depth > MaxBaseDepth) throw Error("The bases of {} run in a circle", key);
+  if (const Json* definition = findIn(_definitions, std::string(key))) return inherit(*definition, depth);
+  for (const auto& [pattern, definition] : _patterns) {
+    if (const auto star = match(pattern, key)) return inherit(filled(definition, Json::object({{"*", *star}})), depth);
+  }
+  return {};
+}
+
+Json Catalog::inherit(const Json& definition, int depth) const {
+  const Json bases = definition["base"];
+  if (!bases) return definition;
+  Json whole = Json::object();
+  for (const Json& key : bases.isArray() ? bases : Json::array({bases})) {
+    const Json base = inherited(key.text(), depth + 1);
+    if (!base) return {};
+    whole = merged(whole, base);
+  }
+  whole = merged(whole, definition);
+  whole.erase("base");
+  return whole;
+}
+
+Json merged(Json base, const Json& changes) {
+  if (!base.isObject() || !changes.isObject()) return changes;
+  for (const auto& [key, change] : changes.members()) {
+    if (change.isNull() && base.has(key)) {
+      base.erase(key);
+    } else {
+      base.set(key, merged(base[key], change));
+    }
+  }
+  return base;
+}
+
+Json::Object membersOf(const Json& json) { return json ? json.members() : Json::Object{}; }
+
+Vec2 vec2Of(const Json& json, Vec2 fallback) {
+  if (!json) return fallback;
+  return json.isArray() ? Vec2{json.at(0).asFloat(), json.at(1).asFloat()} : Vec2{json.asFloat(), json.asFloat()};
+}
+
+Vec3 vec3Of(const Json& json) {
+  const Vec2 place = vec2Of(json);
+  return {place.x, place.y, json.size() > 2 ? json.at(2).asFloat() : 0};
+}
+
+Color colorOf(const Json& json, Color fallback) {
+  if (!json) return fallback;
+  if (const auto color = Color::parse(json.text())) return *color;
+  throw Error("\"{}\" is no colour", json.text());
+}
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Json.h"
+#include "base/Ref.h"
+#include "engine/core/Geometry.h"
+
+namespace engine {
+
+/// Definitions by key, gathered from every JSON file in one folder of the assets. A definition may start from
+/// another (`"base"`), fill in its `$(parameters)` (`"with"`), and have a `*` in its key. See docs/art.md.
+class Catalog {
+ public:
+  explicit Catalog(std::string_view folder);
+
+  /// Adds the members of `definitions`, in place of those with the same keys.
+  void define(const Json& definitions);
+  /// With its bases merged in and its parameters filled in. Absent for a key that nothing, or no base, defines.
+  Json find(std::string_view key) const;
+  /// The same for a definition that stands inside another. Throws when its base is not defined.
+  Json expand(const Json& definition) const;
+  /// Those without a `*`.
+  std::vector<std::string> keys() const;
+
+  /// What `make` builds from the definition, built once for each key. Empty when there is no definition.
+  template <class T, class Make>
+  Ref<T> cached(std::string_view key, Make make) {
+    if (const auto* built = findIn(_built, std::string(key))) return Ref<T>(std::static_pointer_cast<T>(*built));
+    const Json definition = find(key);
+    const Ref<T> built = definition ? make(definition) : nullptr;
+    _built[std::string(key)] = built.shared();
+    return built;
+  }
+
+ private:
+  Json inherited(std::string_view key, int depth) const;
+  Json inherit(const Json& definition, int depth) const;
+
+  OrderedMap<std::string, Json> _definitions;
+  OrderedMap<std::string, Json> _patterns;
+  OrderedMap<std::string, std::shared_ptr<void>> _built;
+};
+
+/// `base` with the members of `changes` laid over it at every depth. A null removes a member.
+Json merged(Json base, const Json& changes);
+
+/// None for an absent value.
+Json::Object membersOf(const Json& json);
+
+// Authored values. One number stands for both axes of a `Vec2`.
+Vec2 vec2Of(const Json& json, Vec2 fallback = {});
+Vec3 vec3Of(const Json& json);
+Color colorOf(const Json& json, Color fallback = {});
+
+template <NamedEnum E>
+E enumOf(const Json& json, E fallback = {}) {
+  if (!json) return fallback;
+  if (const auto member = parseEnum<E>(json.text())) return *member;
+  throw Error("\"{}\" is no {}", json.text(), typeName<E>());
+}
+
+}  // namespace engine

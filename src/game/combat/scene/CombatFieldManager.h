@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "game/combat/scene/CombatFieldObject.h"
+
+/// Holds the one loaded field.
+class CombatFieldManager final : public engine::Component {
+ public:
+  /// Keeps a field that has this key already, and the old one when the new does not load. An empty key only resets.
+  engine::Routine LoadFieldObject(std::string shipKey, Handle<engine::Object> playerUnitLayer,
+                                  Handle<engine::Object> enemyUnitLayer);
+  /// Destroys the field. The battle's unit layers outlive it.
+  void ResetField();
+  void SetLayerMask(std::string_view layerName);
+
+  std::string curShipKey;
+  Handle<CombatFieldObject> combatFieldObj;
+
+ private:
+  std::vector<Handle<engine::Object>> _unitLayers;
+};

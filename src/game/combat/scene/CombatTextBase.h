@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+
+#include "base/Json.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+class Animator;
+class TextRenderer;
+}  // namespace engine
+
+/// A pooled text that floats over the battle until its animation ends.
+class CombatTextBase : public engine::Component {
+ public:
+  void configure(const Json& json);
+
+  /// Back to the pool.
+  void OnAnimationEnd();
+
+  Handle<engine::TextRenderer> txtFont;
+  Handle<engine::Animator> anim;
+
+ protected:
+  static CombatTextBase& Show(const std::string& prefabKey, engine::Vec3 position, std::string data,
+                              std::string_view trigger);
+
+ private:
+  std::string _prefabKey;
+};

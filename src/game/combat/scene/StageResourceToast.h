@@ -1,0 +1,24 @@
+#pragma once
+
+#include "base/BBNumber.h"
+#include "engine/ui/View.h"
+
+/// Announces a gain where the last enemy fell. Before it exists the static operations do nothing.
+class StageResourceToast final : public ui::View {
+ public:
+  using View::View;
+
+  static void SetPosition(engine::Vec3 worldPosition);
+  // Nothing for zero.
+  static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
+  static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
+  static void PlayMagiciteToast(const BBNumber& amount) { Play("magicite", amount); }
+
+  void onAttached() override;
+  void onStart() override;
+
+ private:
+  static void Play(std::string_view popupName, const BBNumber& amount);
+
+  ui::Image m_tokenImage = child("eventPoint/icon");
+};
