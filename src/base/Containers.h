@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <iterator>
+#include <list>
 #include <type_traits>
 #include <vector>
 
@@ -92,15 +93,21 @@ void append(std::vector<T>& list, const Range& more) {
   list.insert(list.end(), std::begin(more), std::end(more));
 }
 
+/// In place of `std::stable_sort`, which draws a deprecation warning from clang 19 with libstdc++ 12.
+template <class T, class Less>
+void stableSort(std::vector<T>& list, Less less) {
+  std::list<T> nodes(std::make_move_iterator(list.begin()), std::make_move_iterator(list.end()));
+  nodes.sort(less);
+  std::ranges::move(nodes, list.begin());
+}
+
 /// Stable sort, ascending by `key(element)`; return a tuple to sort by several keys.
 template <class T, class Key>
 void sortBy(std::vector<T>& list, Key key) {
-  std::stable_sort(list.begin(), list.end(),
-                   [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
+  stableSort(list, [&](const T& a, const T& b) { return std::invoke(key, a) < std::invoke(key, b); });
 }
 
 template <class T, class Key>
 void sortByDescending(std::vector<T>& list, Key key) {
-  std::stable_sort(list.begin(), list.end(),
-                   [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
+  stableSort(list, [&](const T& a, const T& b) { return std::invoke(key, b) < std::invoke(key, a); });
 }

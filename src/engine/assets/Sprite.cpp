@@ -110,6 +110,11 @@ std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
   if (auto svg = Assets::read(atlas.folder() + "/" + name + ".svg")) return fromDocument(std::move(*svg), name);
   if (const auto* symbol = findIn(indexed(atlas).symbols, name)) return fromDocument(*symbol, name);
   if (const auto* recipe = findIn(atlas.recolourings, name)) return fromRecipe(atlas, *recipe);
+  for (auto [pattern, recipe] : atlas.recolourings) {
+    if (!pattern.starts_with('*') || !name.ends_with(pattern.substr(1))) continue;
+    const auto plain = name.substr(0, name.size() + 1 - pattern.size());
+    if (Sprite::find(atlas.name, plain)) return fromRecipe(atlas, recipe.set("from", plain));
+  }
   for (const auto& provider : atlas.providers) {
     if (auto drawing = provider(name)) return drawing;
   }
@@ -140,6 +145,7 @@ std::vector<std::string> Sprite::namesIn(std::string_view atlasName) {
   for (const auto& key : Assets::list(atlas.folder(), ".svg")) {
     if (!key.ends_with(SheetSuffix)) names.push_back(std::filesystem::path(key).stem());
   }
+  std::erase_if(names, [](const auto& name) { return name.starts_with('*'); });
   std::ranges::sort(names);
   return names;
 }

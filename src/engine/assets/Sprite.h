@@ -27,7 +27,8 @@ struct Drawing {
 ///  - the file n.svg;
 ///  - `<symbol id="n" viewBox="0 0 w h">` in a file *.sheet.svg, which may use that file's `<defs>`;
 ///  - the member "n" of a file *.palette.json: `{"from": "gem", "#ff0000": "#00c060"}` is the sprite "gem" (or
-///    "atlas/gem", or a list of sprites laid over each other) with colours replaced;
+///    "atlas/gem", or a list of sprites laid over each other) with colours replaced; a member "*_red" does
+///    that for every sprite;
 ///  - what a provider of the atlas answers.
 class Sprite {
  public:
