@@ -6,9 +6,9 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "util/CSave.h"
-#include "util/Log.h"
 #include "util/ZUtil.h"
 
 namespace Locale {
@@ -36,7 +36,7 @@ const std::string* find(std::string_view key) {
 }
 
 void reportOnce(const std::string& problem) {
-  if (state.reported.insert(problem).second) Log::w(problem);
+  if (state.reported.insert(problem).second) engine::Console::defect(problem);
 }
 
 SystemLanguage deviceLanguage() {

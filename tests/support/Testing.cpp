@@ -23,7 +23,7 @@ bool stepUntil(const std::function<bool()>& condition, double limit) {
 
 LogCapture::LogCapture()
     : _previous(engine::Console::redirect([this](Level level, std::string_view line) {
-        if (level == Level::Warning) warnings.emplace_back(line);
+        if (level == Level::Warning || level == Level::Defect) warnings.emplace_back(line);
         if (level == Level::Error) errors.emplace_back(line);
       })) {}
 

@@ -11,7 +11,7 @@ int main(int argc, char** argv) {
   Random::shared().seed(1);
   engine::Console::redirect([](Level level, std::string_view line) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;
-    if (level == Level::Warning) fmt::print("[warning] {}\n", line);
+    if (level == Level::Warning || level == Level::Defect) fmt::print("[warning] {}\n", line);
   });
   return RUN_ALL_TESTS();
 }

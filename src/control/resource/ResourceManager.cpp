@@ -28,7 +28,7 @@ Sprite spriteOr(std::string_view atlas, std::string_view name, std::string_view 
 Sprite getSpriteFromAtlas(std::string_view atlas, std::string_view name) {
   const auto sprite = findSprite(atlas, name);
   if (!sprite) {
-    engine::Console::warning(fmt::format("==================Sprite is NULL. CHECK THIS OUT :: {} - {}", atlas, name));
+    engine::Console::defect(fmt::format("==================Sprite is NULL. CHECK THIS OUT :: {} - {}", atlas, name));
   }
   return sprite;
 }

@@ -10,7 +10,7 @@ namespace {
 
 Console::Sink& currentSink() {
   static Console::Sink sink = [](Console::Level level, std::string_view line) {
-    constexpr const char* labels[] = {"trace", "info", "warning", "error"};
+    constexpr const char* labels[] = {"trace", "info", "warning", "defect", "error"};
     std::fputs(fmt::format("[{}] {}\n", labels[static_cast<int>(level)], line).c_str(), stderr);
   };
   return sink;

@@ -100,7 +100,7 @@ class Typeset {
     QList<QTextLayout::FormatRange> formats;
     for (Run& run : ui::Markup::parse(markup.toStdString(), _label._size)) {
       const Sprite sprite = run.sprite.empty() ? Sprite() : Sprite::find("inline", run.sprite);
-      if (!sprite && !run.sprite.empty()) Console::warning("A text shows the missing sprite inline/" + run.sprite);
+      if (!sprite && !run.sprite.empty()) Console::defect("A text shows the missing sprite inline/" + run.sprite);
       QString words = sprite ? QString(QChar(SpriteStandIn)) : toQt(run.text).replace(u'\n', QChar::LineSeparator);
       if (run.isUppercase) words = words.toUpper();
       const Piece& piece = _pieces.emplace_back(Piece{std::move(run), sprite, int(text.size()), int(words.size())});
@@ -212,8 +212,8 @@ Painted::Placed Label::paint(qreal pixelScale) {
   if (!set->fits()) {
     const auto plain = ui::Markup::plain(_text.toStdString());
     if (!_elides) {
-      Console::warning(fmt::format("The text \"{}\" of '{}' does not fit {}x{}", plain, objectName().toStdString(),
-                                   width(), height()));
+      Console::defect(fmt::format("The text \"{}\" of '{}' does not fit {}x{}", plain, objectName().toStdString(),
+                                  width(), height()));
     }
     const QFontMetricsF metrics(fontOf(_family, size));
     const int lines = _wraps ? std::max(1, int(height() / metrics.height())) : 1;

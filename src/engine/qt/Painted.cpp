@@ -62,7 +62,7 @@ void Picture::setSprite(const QString& key) {
   if (key == _key) return;
   _key = key;
   guarded("loading a sprite", [&] { _sprite = Sprite::find(key.toStdString()); });
-  if (!_sprite && !key.isEmpty()) Console::warning("A layout shows the missing sprite " + key.toStdString());
+  if (!_sprite && !key.isEmpty()) Console::defect("A layout shows the missing sprite " + key.toStdString());
   setImplicitSize(_sprite.size().x, _sprite.size().y);
   update();
   Q_EMIT spriteChanged();

@@ -18,7 +18,7 @@ QImage draw(const Sprite& sprite, QSize pixels) {
   const Drawing& drawing = sprite.drawing();
   for (const auto& layer : drawing.layers) {
     QSvgRenderer renderer(QByteArray::fromStdString(layer));
-    if (!renderer.isValid()) Console::warning("The sprite " + sprite.key() + " is not valid SVG");
+    if (!renderer.isValid()) Console::defect("The sprite " + sprite.key() + " is not valid SVG");
     renderer.render(&painter, image.rect());
   }
   if (drawing.paint) {

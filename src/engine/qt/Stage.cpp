@@ -64,7 +64,7 @@ void registerTypes() {
 
 void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const bool isChatter = type == QtDebugMsg || type == QtInfoMsg;
-  Console::write(isChatter ? Console::Level::Trace : Console::Level::Warning, message.toStdString());
+  Console::write(isChatter ? Console::Level::Trace : Console::Level::Defect, message.toStdString());
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {

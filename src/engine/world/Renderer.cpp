@@ -56,7 +56,7 @@ Vec2 pivotOf(Sprite sprite) { return sprite.drawing().corner == Vec2{} ? sprite.
 Sprite artOf(const std::string& key) {
   static std::set<std::string> missing;
   const Sprite sprite = Sprite::find(key);
-  if (!sprite && !key.empty() && missing.insert(key).second) Console::warning("Missing sprite " + key);
+  if (!sprite && !key.empty() && missing.insert(key).second) Console::defect("Missing sprite " + key);
   return sprite;
 }
 
