@@ -33,6 +33,8 @@ void initModel(const Json& json);
 void SetPlayerContents(const Json& json, bool isUpdateNewOpenContents);
 Ref<PlayerContents> playerContents();
 const std::vector<ContentsType>& newOpenContentsList();
+/// For the popup, once it has announced them.
+void clearNewOpenContents();
 std::vector<ContentsType> GetNewSpecialContentsOpenList();
 Ref<ContentsModel> GetContentsModel(ContentsType contentsType);
 Ref<ContentsModel> GetContentsModel(int contentsId);

@@ -1,0 +1,99 @@
+#include "sandbox/features/Contents.h"
+
+#include "sandbox/core/Call.h"
+#include "sandbox/features/Missions.h"
+
+namespace sandbox {
+namespace {
+
+constexpr auto Document = "player_contents";
+constexpr int FirstStoryCutscene = 1;
+
+int64_t progressIn(Call& call, std::string_view unlockType) {
+  if (unlockType == "Level") return call.state("player")["level"].asInt();
+  if (unlockType == "Stage") return call.state("player")["max_stage"].asInt();
+  if (unlockType == "Guide") return call.state("mission_manager")["guide_id"].asInt() - 1;
+  return totalCount(call, "CaptainPromoteAchieve");
+}
+
+void viewCutscene(Call& call) {
+  const int id = call.row("contents", "cutscene", "id", call.integer("cutscene_id"))["id"].asInt();
+  Json& contents = call.state(Document);
+  listAdd(contents, "cutscene_list", id);
+  if (id == FirstStoryCutscene && contents["cutscene_id"].asInt() < id) contents.set("cutscene_id", id);
+  call.send(Document);
+}
+
+void viewTutorial(Call& call) {
+  listAdd(call.state(Document), "tutorial_list",
+          call.row("contents", "tutorial", "id", call.integer("tutorial_id"))["id"].asInt());
+  call.send(Document);
+}
+
+void viewPromoteCutscene(Call& call) {
+  call.state(Document).set("is_promote_cutscene", true);
+  call.send(Document);
+}
+
+/// The story moves on with the stage bosses.
+void followBosses(Call& call, const Deed& deed) {
+  if (deed.objective != "BossStageClearCheck") return;
+  for (const Json& cutscene : call.table("contents")["cutscene"]) {
+    const int boss = cutscene["stage"].asInt();
+    if (boss == 0 || boss > deed.amount) continue;
+    call.state(Document).set("cutscene_id", cutscene["id"]);
+    call.reach("PlayStory", cutscene["id"].asInt());
+  }
+}
+
+void seeEverything(Call& call) {
+  Json& contents = call.state(Document);
+  for (const Json& tutorial : call.table("contents")["tutorial"])
+    listAdd(contents, "tutorial_list", tutorial["id"].asInt());
+  for (const Json& cutscene : call.table("contents")["cutscene"])
+    listAdd(contents, "cutscene_list", cutscene["id"].asInt());
+  contents.set("is_promote_cutscene", true);
+  openContents(call);
+}
+
+const Feature contents({
+    .order = 90,  // after the features whose progress opens contents
+    .open =
+        [](Call& call) {
+          call.state(Document) = Json::object({{"cutscene_id", 0},
+                                               {"is_promote_cutscene", false},
+                                               {"review_time", 0},
+                                               {"contents_list", ""},
+                                               {"tutorial_list", ""},
+                                               {"cutscene_list", ""}});
+        },
+    .equip = openContents,
+    .veteran = seeEverything,
+    .main =
+        [](Call& call) {
+          call.reply("before_player_contents", call.state(Document));
+          openContents(call);
+        },
+    .onDeed = followBosses,
+    .routes = {{"contents/view_cutscene", viewCutscene},
+               {"contents/view_tutorial", viewTutorial},
+               {"contents/view_promote_cutscene", viewPromoteCutscene}},
+});
+
+}  // namespace
+
+void openContents(Call& call) {
+  for (const Json& row : call.table("contents")["model"]) {
+    if (row["is_active"].asBool() && progressIn(call, row["unlock_type"].text()) >= row["unlock_value"].asInt()) {
+      listAdd(call.state(Document), "contents_list", row["id"].asInt());
+    }
+  }
+  call.send(Document);
+}
+
+bool isContentOpen(Call& call, std::string_view contentsType) {
+  return listHas(call.state(Document), "contents_list",
+                 call.row("contents", "model", "contents_type", contentsType)["id"].asInt());
+}
+
+}  // namespace sandbox

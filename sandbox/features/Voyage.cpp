@@ -1,0 +1,197 @@
+#include "sandbox/features/Voyage.h"
+
+#include <cmath>
+
+#include "sandbox/core/Call.h"
+#include "sandbox/core/Formula.h"
+#include "sandbox/features/Contents.h"
+#include "sandbox/features/Player.h"
+
+namespace sandbox {
+namespace {
+
+constexpr auto Progress = "player_sync_data";
+constexpr int MaxStage = 1'000'000;
+constexpr int ReturnBuffId = 4;
+
+struct Enchant {
+  const char* field;
+  const char* objective;
+};
+
+constexpr Enchant enchants[] = {{"enchant_tanker", "EnchantTanker"},
+                                {"enchant_melee_dealer", "EnchantMeleeDealer"},
+                                {"enchant_range_dealer", "EnchantRangeDealer"},
+                                {"enchant_supporter", "EnchantSupporter"}};
+
+void startRun(Call& call, int stage = 1, double mana = 3000, int enchantLevel = 1) {
+  Json& progress = call.state(Progress);
+  progress.set("stage", stage).set("mana", bigText(mana)).set("change_at", call.now());
+  for (const auto& enchant : enchants) progress.set(enchant.field, enchantLevel);
+}
+
+void recordClear(Call& call, int stage) {
+  Json& player = call.state("player");
+  player.set("max_stage", std::max(stage, player["max_stage"].asInt()));
+  call.reach("StageClearBest", stage);
+  call.reach("StageClearCheck", stage);
+}
+
+void recordBoss(Call& call, int bossId) {
+  call.state("player").set("last_boss_id", bossId).set("level", bossId + 1);
+  call.reach("BossStageClearCheck", bossId);
+  call.reach("PlayerLevelUp", bossId + 1);
+}
+
+void sync(Call& call) {
+  takeProgress(call);
+  call.send("player");
+}
+
+void reportStage(Call& call) {
+  const int stage = call.integer("stage_id", 1, MaxStage);
+  if (call.flag("is_win")) recordClear(call, stage);
+}
+
+void reportElite(Call& call) {
+  const int stage = call.integer("stage", 1, MaxStage);
+  if (call.flag("is_win")) {
+    recordClear(call, stage);
+    call.count("EliteStageClearCount");
+    Json& voyage = call.state("voyage");
+    if (stage > voyage["best_elite"].asInt()) {
+      voyage.set("best_elite", stage);
+      call.grant("Cash", call.table("stage")["first_elite_cash"].asInt());
+    }
+  }
+  openContents(call);
+  call.send("player");
+}
+
+/// The stage that the client is on may be ahead of its last report, so only the order of the bosses is checked.
+void startBoss(Call& call) {
+  const Json& boss = call.row("stage", "stage_boss_model", "id", call.integer("stage_id"));
+  require(boss["id"].asInt() == call.state("player")["last_boss_id"].asInt() + 1, "boss_stage_unable_battle");
+  Json& voyage = call.state("voyage");
+  call.reply("battle_id", increase(voyage, "battle_id", 1));
+  voyage.set("fighting_boss", boss["id"]);
+}
+
+void endBoss(Call& call) {
+  Json& voyage = call.state("voyage");
+  require(call.integer("battle_id") == voyage["battle_id"].asInt(), "bad_request");
+  const Json& boss = call.row("stage", "stage_boss_model", "id", voyage["fighting_boss"]);
+  voyage.set("fighting_boss", 0);
+  if (call.flag("is_win")) {
+    recordBoss(call, boss["id"].asInt());
+    call.count("BossStageClearCount");
+    call.grant({.target = "Magicite", .bigAmount = boss["reward_magicite"].asDouble()});
+    call.grant("Essence", boss["reward_essence"].asInt());
+  }
+  openContents(call);
+  call.send("player");
+}
+
+double pioneerBonus(Call& call) {
+  const int64_t start = call.state("player_return")["pioneer_start_at"].asLong();
+  if (start == 0) return 0;
+  const Json rules = call.table("player")["return_const_model"];
+  const int64_t minutes = (call.now() - start) / 60;
+  return std::min(minutes * rules["pioneer_per_min"].asDouble(), rules["max_pioneer_percent"].asDouble());
+}
+
+double returnMagicite(Call& call, int stage) {
+  const int steps = stage / 10 + 1;
+  return (100.0 * steps + 100) * std::pow(1.1, steps / 10) * featureFactor(call, "IncMagiciteEarn") *
+         (1 + pioneerBonus(call));
+}
+
+void returnToBase(Call& call) {
+  const Json& tier = call.row("captain", "return_bonus_model", "id", call.integer("return_type"));
+  Json& record = call.state("player_return");
+  const int64_t coolTime = call.table("player")["return_const_model"]["return_cool_time"].asLong() * 60;
+  require(isContentOpen(call, "Return") && call.now() >= record["last_return_at"].asLong() + coolTime,
+          "return_cannot_get_reward");
+  takeProgress(call);
+  call.pay("Cash", tier["cash"].asInt());
+  call.grant({.target = "Magicite", .bigAmount = returnMagicite(call, call.integer("stage")) * tier["bonus"].asInt()});
+
+  startRun(call);
+  increase(call.state("player"), "return_count", 1);
+  call.count("ReturnCount");
+  openContents(call);
+  record.set("last_return_at", call.now());
+  record.set("pioneer_start_at", isContentOpen(call, "PioneerBuff") ? call.now() : 0);
+  const Json& tailwind = call.row("player", "player_buff_base_model", "id", ReturnBuffId);
+  call.reply("player_buff", extendBuff(call, ReturnBuffId, tailwind["duration"].asLong()));
+  call.send("player_stage_info", Progress);
+  for (const auto name : {"player", "player_return", "engine_core"}) call.send(name);
+}
+
+void openVoyage(Call& call) {
+  const Json id = call.state("account")["id"];
+  call.state(Progress) = Json::object({{"player_id", id}, {"metal", bigText(0)}, {"guide_count", 0}, {"play_time", 0}});
+  startRun(call);
+  call.state("player_return") = Json::object({{"player_id", id}, {"last_return_at", 0}, {"pioneer_start_at", 0}});
+  call.state("voyage") = Json::object({{"best_elite", 0}, {"battle_id", 0}, {"fighting_boss", 0}});
+}
+
+void sailFar(Call& call) {
+  constexpr int Stage = 301;
+  startRun(call, Stage, 1e20, 300);
+  call.state(Progress).set("metal", bigText(1e12));
+  call.state("voyage").set("best_elite", Stage - 1);
+  call.state("player").set("return_count", 12);
+  recordClear(call, Stage - 1);
+  recordBoss(call, 29);  // which leaves one to fight
+}
+
+const Feature voyage({
+    .order = -80,
+    .open = openVoyage,
+    .veteran = sailFar,
+    .main =
+        [](Call& call) {
+          call.send(Progress);
+          call.send("player_return");
+        },
+    .routes = {{"player/sync", sync},
+               {"stage/stage_progression", reportStage},
+               {"stage/elite_progression", reportElite},
+               {"stage/boss_start", startBoss},
+               {"stage/boss_end", endBoss},
+               {"captain/return_base", returnToBase}},
+});
+
+}  // namespace
+
+void takeProgress(Call& call) {
+  Json& progress = call.state(Progress);
+  const int stage = call.integer("stage", 1, MaxStage);
+  call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
+  recordClear(call, stage - 1);
+  progress.set("stage", stage).set("change_at", call.now());
+  for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
+  for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
+
+  int64_t enchantTotal = 0;
+  for (const auto& [field, objective] : enchants) {
+    const int level = call.integer(field, 1);
+    progress.set(field, level);
+    call.reach(objective, level);
+    call.reach("EnchantMaxLevel", level);
+    enchantTotal += level;
+  }
+  call.reach("EnchantTotal", enchantTotal);
+}
+
+double featureFactor(Call& call, std::string_view featureType) {
+  double factor = 1;
+  for (const auto system :
+       {"laboratory", "facility", "carrying_effect", "velkor_parts", "familiar", "velkor_component", "captain_skin"}) {
+    factor *= call.state(fmt::format("{}_feature_data", system))[featureType].asDouble(1);
+  }
+  return factor;
+}
+
+}  // namespace sandbox

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string_view>
+
+namespace sandbox {
+
+class Call;
+
+/// Takes the idle progress that the request reports as the account's "player_sync_data".
+void takeProgress(Call& call);
+/// The product of what every growth system grants of one bonus, such as "IncMagiciteEarn".
+double featureFactor(Call& call, std::string_view featureType);
+
+}  // namespace sandbox
