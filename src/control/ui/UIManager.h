@@ -33,7 +33,7 @@ void preload();
 
 /// Creates the screen on first use, then runs `onActivate`, shows it and runs `AfterActivate`. Popups stack. On the
 /// other layers it replaces the current screen, which with `isSavePrev` is only set aside and comes back later.
-/// A screen that is already open, or has no registry row, is refused with a warning. Returns whether it opened.
+/// A screen that is already shown is refused; so, with a warning, is one without a row. Returns whether it opened.
 bool show(UI::Type type, Param param = {}, bool isSavePrev = false);
 /// Closes the screen in the next frame; it takes no input meanwhile. Harmless when it is not open.
 void hide(UI::Type type);
@@ -82,6 +82,8 @@ Hooks& hooks();
 
 void playToast(const std::string& text);
 void PlayGuildBossToast(const std::string& text);
+/// Raised with the text of every toast.
+engine::Signal<const std::string&>& onToast();
 /// System popups queue. `onClose` runs however the popup is closed.
 void showSystemPopup(std::string message, Callback<> onClose = {});
 /// Does nothing while another alert shows; `showAlertPopup` waits its turn.

@@ -177,16 +177,15 @@ class Typeset {
   QSizeF _size{0, 0};
 };
 
-Label::Label() { connect(this, &Painted::changed, this, &Label::remeasure); }
-
-void Label::remeasure() {
+void Label::invalidate() {
+  update();
   _isMeasured = false;
   polish();
 }
 
 void Label::geometryChange(const QRectF& now, const QRectF& before) {
   Painted::geometryChange(now, before);
-  if (_wraps && widthValid() && now.width() != before.width()) remeasure();
+  if (_wraps && widthValid() && now.width() != before.width()) invalidate();
 }
 
 void Label::itemChange(ItemChange change, const ItemChangeData& data) {

@@ -22,6 +22,7 @@ QVariant toVariant(const ui::Value& value) {
   if (const auto* number = std::get_if<double>(&value)) return *number;
   if (const auto* text = std::get_if<std::string>(&value)) return toQt(*text);
   if (const auto* color = std::get_if<Color>(&value)) return toQt(*color);
+  if (const auto* item = std::get_if<const ui::Item*>(&value)) return QVariant::fromValue(&quickItemOf(**item));
   return {};
 }
 

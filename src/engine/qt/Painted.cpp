@@ -29,10 +29,7 @@ QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& b
 
 }  // namespace
 
-Painted::Painted() {
-  setFlag(ItemHasContents);
-  connect(this, &Painted::changed, this, &QQuickItem::update);
-}
+Painted::Painted() { setFlag(ItemHasContents); }
 
 void Painted::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);

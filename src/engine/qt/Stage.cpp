@@ -91,8 +91,8 @@ void ensureApplication() {
   if (!Application::hasWindow()) qputenv("QT_QPA_PLATFORM", "offscreen");
   qputenv("QSG_RENDER_LOOP", "basic");  // items read the game while they draw
   new QGuiApplication(argumentCount, arguments);
-  std::setlocale(LC_NUMERIC, "C");
   qInstallMessageHandler(forwardMessage);
+  std::setlocale(LC_NUMERIC, "C");
   if (!Application::hasWindow() || qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND")) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   }

@@ -11,7 +11,9 @@
 
 namespace ui {
 
-using Value = std::variant<std::monostate, bool, double, std::string, engine::Color>;
+class Item;
+
+using Value = std::variant<std::monostate, bool, double, std::string, engine::Color, const Item*>;
 
 /// Ties a scene object to an item of a layout. A layout's root and each of its items with an `objectName` get one, so
 /// showing, hiding, ordering and destroying the object does the same to the item. Game code uses the typed widgets.

@@ -1,0 +1,34 @@
+import "../kit"
+
+// One item for each UI::Layer, from the bottom up.
+Item {
+    component Layer: Item { anchors.fill: parent }
+
+    anchors.fill: parent
+
+    Layer { objectName: "Frame" }
+    Layer { objectName: "Top" }
+    Layer { objectName: "Below" }
+    Layer { objectName: "Under" }
+    Layer { objectName: "UserInfo" }
+    Layer { objectName: "Menu" }
+    Layer { objectName: "Page" }
+    Layer { objectName: "Popup" }
+    Layer {
+        objectName: "Toast"
+
+        Column {
+            property Component slot: ToastMessage {}
+
+            objectName: "toasts"
+            x: 50
+            y: 250
+            z: 1
+            spacing: Theme.tight
+        }
+    }
+    Layer { objectName: "Loading" }
+    Layer { objectName: "System" }
+    Layer { objectName: "Bubble" }
+    Layer { objectName: "Overlay" }
+}

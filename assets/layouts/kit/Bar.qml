@@ -1,0 +1,38 @@
+import "."
+
+Range {
+    id: bar
+
+    property color color: Theme.green
+    property alias text: label.text
+
+    implicitWidth: 200
+    implicitHeight: 32
+
+    Plate {
+        anchors.fill: parent
+        color: Theme.abyss
+        radius: height / 2
+        outline: Theme.outline
+        outlineWidth: Theme.line
+    }
+    // Uncovered rather than resized, so that a moving bar is not painted anew.
+    Item {
+        x: Theme.line
+        y: Theme.line
+        width: Math.round(level.width * bar.share)
+        height: level.height
+        clip: true
+
+        Plate {
+            id: level
+            width: bar.width - 2 * Theme.line
+            height: bar.height - 2 * Theme.line
+            color: bar.color
+            radius: height / 2
+            relief: 30
+            gloss: true
+        }
+    }
+    Outlined { id: label; anchors.centerIn: parent; width: parent.width; size: Theme.smallSize; outlineWidth: 2 }
+}

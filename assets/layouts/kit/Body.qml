@@ -1,0 +1,3 @@
+import "."
+
+Label { wrap: true }

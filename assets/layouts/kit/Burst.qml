@@ -1,0 +1,28 @@
+import "."
+
+// Sparks that fly from its position once. The layout of a UIParticleCallback.
+Clip {
+    id: burst
+
+    property real reach: 90
+    property int sparkCount: 8
+    property int duration: 500
+    property real progress: 1
+
+    NumberAnimation { target: burst; property: "progress"; from: 0; to: 1; duration: burst.duration; easing.type: Easing.OutCubic }
+
+    children: Repeater {
+        model: burst.sparkCount
+
+        Icon {
+            readonly property real angle: 2 * Math.PI * index / burst.sparkCount
+            readonly property real distance: burst.reach * burst.progress * (index % 2 ? 0.7 : 1)
+
+            name: "sparkle"
+            size: burst.reach * 0.4
+            x: Math.cos(angle) * distance - size / 2
+            y: Math.sin(angle) * distance - size / 2
+            opacity: Math.min(1, 3 * (1 - burst.progress))
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import "."
+
+Label {
+    wrap: true
+    size: Theme.smallSize
+    color: paper ? Theme.faintInk : Theme.mist
+}

@@ -1,0 +1,53 @@
+import "."
+
+// A parchment popup as tall as its content, which it stacks. It has a "dimBtn", a "closeBtn" and a "titleText".
+Modal {
+    id: dialog
+
+    default property alias items: box.data
+    property alias overlay: cover.data
+    property alias titleKey: ribbon.key
+    property alias title: ribbon.text
+    property alias closable: close.visible
+    property alias spacing: box.spacing
+    property int frameWidth: 640
+    // 0 fits the content.
+    property int frameHeight: 0
+
+    Plate {
+        id: frame
+
+        readonly property string surface: "paper"
+        readonly property int head: ribbon.text ? 62 : dialog.closable ? 52 : 40
+
+        anchors.centerIn: parent
+        width: dialog.frameWidth
+        height: dialog.frameHeight || Math.min(1140, box.implicitHeight + head + 40)
+        color: Theme.parchment
+        relief: 4
+        radius: 34
+        lip: 6
+        rim: Theme.brass
+        rimWidth: 8
+        outline: Theme.outline
+        outlineWidth: 4
+
+        Blocker {}
+        PopIn { from: 0.9; duration: Theme.quick }
+        VBox {
+            id: box
+            anchors { fill: parent; margins: 30; topMargin: frame.head; bottomMargin: 40 }
+            spacing: Theme.gap + 4
+        }
+        Item { id: cover; anchors.fill: parent }
+        Ribbon { id: ribbon; textName: "titleText"; y: -32; anchors.horizontalCenter: parent.horizontalCenter; opacity: text ? 1 : 0 }
+        IconButton {
+            id: close
+            objectName: "closeBtn"
+            anchors { top: parent.top; right: parent.right; margins: -16 }
+            icon: "close"
+            color: Theme.red
+            sound: "Close"
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import "."
+
+Rectangle {
+    implicitHeight: 2
+    color: Theme.onPaper(parent) ? Theme.leather : Theme.mist
+    opacity: 0.35
+    Layout.fillWidth: true
+}

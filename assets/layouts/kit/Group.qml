@@ -1,0 +1,8 @@
+import "."
+
+// Free placement, by anchors or coordinates.
+Item {
+    property Component slot
+
+    Layout.fillWidth: true
+}

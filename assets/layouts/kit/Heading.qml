@@ -1,0 +1,6 @@
+import "."
+
+Label {
+    size: Theme.headingSize
+    outlineWidth: paper ? 0 : Theme.line
+}

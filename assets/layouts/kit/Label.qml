@@ -1,0 +1,18 @@
+import "."
+
+// One line of text, which shrinks to fit. In a box it takes the free width, unless it is told to `hug` its text.
+Lettering {
+    property string key
+    property bool hug: false
+    readonly property bool paper: Theme.onPaper(parent)
+
+    text: Theme.text(key)
+    family: Theme.font
+    size: Theme.bodySize
+    minSize: Math.min(size, Theme.smallSize) - 2
+    color: paper && outlineWidth === 0 ? Theme.ink : Theme.cream
+    outline: Theme.outline
+    darken: paper && outlineWidth === 0
+    Layout.fillWidth: !hug
+    Layout.alignment: Qt.AlignCenter
+}

@@ -1,0 +1,12 @@
+import "."
+
+// A whole-screen layout over a darkened game. The backdrop is the button "dimBtn".
+Item {
+    property alias dim: backdrop.color
+
+    anchors.fill: parent
+
+    Blocker {}
+    Rectangle { id: backdrop; anchors.fill: parent; color: Theme.dim }
+    Tappable { objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close" }
+}

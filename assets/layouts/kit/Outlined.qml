@@ -1,0 +1,4 @@
+import "."
+
+// Readable over pictures and over the battle.
+Label { outlineWidth: Theme.line }

@@ -1,0 +1,43 @@
+import "."
+
+Flickable {
+    id: view
+
+    property bool horizontal: false
+    property Component slot
+    // The length of the content, along the scrolling.
+    property real extent: 0
+    readonly property real offset: horizontal ? contentX : contentY
+    readonly property real maxOffset: Math.max(0, extent - (horizontal ? width : height))
+
+    function scrollTo(pixels) {
+        cancelFlick()
+        if (horizontal)
+            contentX = pixels
+        else
+            contentY = pixels
+    }
+
+    clip: true
+    pixelAligned: true
+    contentWidth: horizontal ? extent : width
+    contentHeight: horizontal ? height : extent
+    flickableDirection: horizontal ? Flickable.HorizontalFlick : Flickable.VerticalFlick
+    boundsBehavior: Flickable.DragOverBounds
+    Layout.fillWidth: true
+    Layout.fillHeight: !horizontal
+    onOffsetChanged: Host.notify(view, "scroll")
+    onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
+
+    Rectangle {
+        parent: view
+        visible: !view.horizontal && view.maxOffset > 0
+        x: view.width - width
+        y: (view.height - height) * view.offset / Math.max(1, view.maxOffset)
+        width: 5
+        height: Math.max(40, view.height * view.height / Math.max(1, view.extent))
+        radius: 2
+        color: Theme.brass
+        opacity: view.moving ? 0.9 : 0.45
+    }
+}

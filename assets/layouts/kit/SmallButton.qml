@@ -1,0 +1,6 @@
+import "."
+
+Button {
+    implicitHeight: Theme.tapSize
+    size: Theme.bodySize - 2
+}

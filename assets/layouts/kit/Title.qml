@@ -1,0 +1,6 @@
+import "."
+
+Label {
+    size: Theme.titleSize
+    outlineWidth: Theme.line + 1
+}

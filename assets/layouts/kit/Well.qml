@@ -1,0 +1,12 @@
+import "."
+
+// A hollow that holds a value.
+Plate {
+    readonly property bool paper: Theme.onPaper(parent)
+
+    color: paper ? Theme.tan : Theme.abyss
+    relief: -8
+    radius: Theme.radius - 4
+    outline: paper ? Theme.leather : Theme.dusk
+    outlineWidth: 2
+}

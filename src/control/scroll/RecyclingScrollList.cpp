@@ -1,0 +1,138 @@
+#include "control/scroll/RecyclingScrollList.h"
+
+RecyclingScrollList::RecyclingScrollList(ui::Node root) : View(std::move(root)) {
+  _scroll.onScroll(this, &RecyclingScrollList::fill);
+}
+
+void RecyclingScrollList::build(IScrollSlotSource& source, std::vector<Param> items, ScrollOptions options) {
+  ClearCells();
+  _source = &source;
+  _selectedIndex = options.selectedIndex;
+  UpdateParamList(std::move(items));
+  scrollToItem(options.offset);
+}
+
+void RecyclingScrollList::refresh(std::vector<Param> items) {
+  if (!_source) throw Error("{} is refreshed before it was built", object().path());
+  if (_items.empty()) return build(*_source, std::move(items));
+  UpdateParamList(std::move(items));
+  RefreshCells();
+}
+
+void RecyclingScrollList::UpdateParamList(std::vector<Param> items) {
+  _items = std::move(items);
+  for (int index = 0; Param & item : _items) item.set("idx", index++);
+  if (!_slots.empty() && _slots.rbegin()->first >= countOf(_items)) keepOnly(0, 0);
+  _lineExtents.erase(_lineExtents.lower_bound(lineCount()), _lineExtents.end());
+  _scroll.setProperty("count", countOf(_items));
+  placeLines();
+}
+
+void RecyclingScrollList::RefreshCells() {
+  // The items of a mixed list may now need slots of another kind or size.
+  if (_isMixed || _source != _ownSource.get()) keepOnly(0, 0);
+  for (const auto& [index, slot] : std::map(_slots)) activate(*slot, index);
+  fill();
+}
+
+void RecyclingScrollList::ClearCells() {
+  keepOnly(0, 0);
+  UpdateParamList({});
+}
+
+void RecyclingScrollList::SetSelectedSlot(int index) {
+  _selectedIndex = index;
+  RefreshCells();
+}
+
+void RecyclingScrollList::scrollToItem(int index) {
+  if (_items.empty()) return;
+  const int line = std::clamp(index / _cellsPerLine, 0, lineCount() - 1);
+  if (_usualExtent == 0) showLine(line);
+  _scroll.setOffset(_lineStarts.at(line));
+  fill();
+}
+
+void RecyclingScrollList::setVerticalNormalizedPosition(float position) {
+  // The lines that come into sight get measured, which moves the end.
+  for (size_t measured = -1; std::exchange(measured, _lineExtents.size()) != _lineExtents.size();) {
+    _scroll.setProgress(position);
+    fill();
+  }
+}
+
+void RecyclingScrollList::onEnabled() {
+  // Hidden texts have no size, so what was measured while hidden does not hold.
+  if (_isMixed) keepOnly(0, 0);
+  fill();
+}
+
+void RecyclingScrollList::fill() {
+  if (_items.empty() || std::exchange(_isFilling, true)) return;
+  engine::guarded(object().name, [&] {
+    const auto lineAt = [&](float offset) {
+      const auto after = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), offset);
+      return std::clamp(static_cast<int>(after - _lineStarts.begin()) - 1, 0, lineCount() - 1);
+    };
+    const float extent = along(_scroll.size());
+    const float start = _scroll.offset();
+    const int first = lineAt(start);
+    keepOnly(first, lineAt(start + extent) + 1);
+    for (int line = first; line < lineCount() && (line == first || _lineStarts[line] <= start + extent); ++line) {
+      showLine(line);
+    }
+  });
+  _isFilling = false;
+}
+
+void RecyclingScrollList::keepOnly(int firstLine, int endLine) {
+  for (const auto& [index, slot] : std::map(_slots)) {
+    if (index >= firstLine * _cellsPerLine && index < endLine * _cellsPerLine) continue;
+    _slots.erase(index);
+    slot->stopListening();
+    slot->object().name = "spare";
+    _source->ReturnSlot(*slot);
+  }
+}
+
+void RecyclingScrollList::showLine(int line) {
+  bool isNew = false;
+  for (int cell = 0, index = line * _cellsPerLine; cell < _cellsPerLine && index < countOf(_items); ++cell, ++index) {
+    if (_slots.contains(index)) continue;
+    CustomSlotInterface& slot = _source->GetSlot(_items[index]);
+    _slots[index] = &slot;
+    slot.object().name = std::to_string(index);
+    _scroll.item().call("place", {&slot.root().item(), double(cell), _lineStarts[line]});
+    activate(slot, index);
+    isNew = true;
+  }
+  if (isNew && (_isMixed || _usualExtent == 0)) measure(line);
+}
+
+void RecyclingScrollList::activate(CustomSlotInterface& slot, int index) {
+  engine::guarded(object().name, [&] {
+    slot.stopListening();
+    slot.OnActivate(_items.at(index));
+    slot.BuildIsSelect(index == _selectedIndex);
+  });
+}
+
+void RecyclingScrollList::measure(int line) {
+  const ui::Node& slot = _slots.at(line * _cellsPerLine)->root();
+  const float extent = along(slot.size());
+  if (extent < 1 && !_isMixed) throw Error("The slots of {} have no size", object().path());
+  if (_usualExtent == 0) _usualExtent = extent;
+  if (_isMixed) _lineExtents[line] = extent;
+  placeLines();
+}
+
+void RecyclingScrollList::placeLines() {
+  _lineStarts.assign(1, 0);
+  for (int line = 0; line < lineCount(); ++line) {
+    _lineStarts.push_back(_lineStarts.back() + valueOr(_lineExtents, line, _usualExtent) + _spacing);
+  }
+  for (const auto& [index, slot] : _slots) {
+    slot->root().setProperty(_isHorizontal ? "x" : "y", _lineStarts[index / _cellsPerLine]);
+  }
+  _scroll.setProperty("extent", std::max(0.f, _lineStarts.back() - _spacing));
+}

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "control/ui/UIBase.h"
+#include "util/ObjectPool.h"
+
+/// Where a list gets its slots from. Implement it for a list with slots of several kinds.
+class IScrollSlotSource {
+ public:
+  virtual ~IScrollSlotSource() = default;
+
+  /// A slot whose parent is the list.
+  virtual CustomSlotInterface& GetSlot(const Param& param) = 0;
+  virtual void ReturnSlot(CustomSlotInterface& slot) = 0;
+};
+
+/// Slots of one kind, from a layout or by default from the list's `slot` template.
+template <class Slot>
+class ScrollSlotSource final : public IScrollSlotSource {
+ public:
+  explicit ScrollSlotSource(ui::Node list, int initSize = 0, std::string layout = {})
+      : _pool(std::move(list), initSize, std::move(layout)) {}
+
+  CustomSlotInterface& GetSlot(const Param&) override { return _pool.getObj(); }
+  void ReturnSlot(CustomSlotInterface& slot) override { _pool.returnObj(static_cast<Slot&>(slot)); }
+
+ private:
+  SlotPool<Slot> _pool;
+};
+
+struct ScrollOptions {
+  /// The item to start at.
+  int offset = 0;
+  int selectedIndex = -1;
+};
+
+/// The behaviour of the kit's `List`: any number of items, shown through just the slots that are in sight. Each item is
+/// the parameters of a slot's `OnActivate`, with "idx" added.
+class RecyclingScrollList final : public ui::View {
+ public:
+  explicit RecyclingScrollList(ui::Node root);
+
+  /// Shows `items` in slots made from the list's `slot` template.
+  template <class Slot>
+  void build(std::vector<Param> items, ScrollOptions options = {}) {
+    if (!dynamic_cast<ScrollSlotSource<Slot>*>(_ownSource.get())) {
+      ClearCells();
+      _ownSource = std::make_unique<ScrollSlotSource<Slot>>(root());
+    }
+    build(*_ownSource, std::move(items), options);
+  }
+  /// `source` must outlive the list's use of it.
+  void build(IScrollSlotSource& source, std::vector<Param> items, ScrollOptions options = {});
+
+  /// Replaces the items and redraws without scrolling. A list that was empty starts over, with nothing selected.
+  void refresh(std::vector<Param> items);
+  /// Replaces the items without redrawing the slots in sight.
+  void UpdateParamList(std::vector<Param> items);
+  void RefreshCells();
+  void ClearCells();
+  void SetSelectedSlot(int index);
+  void scrollToItem(int index);
+
+  const std::vector<Param>& paramList() const { return _items; }
+  int contentConstraintCount() const { return _cellsPerLine; }
+  /// The slot that shows an item; null when it is out of sight.
+  CustomSlotInterface* slotAt(int index) const { return valueOr(_slots, index); }
+  /// 0 at the first item, 1 at the last.
+  float verticalNormalizedPosition() const { return _scroll.progress(); }
+  void setVerticalNormalizedPosition(float position);
+
+  void onEnabled() override;
+
+ private:
+  int lineCount() const { return (countOf(_items) + _cellsPerLine - 1) / _cellsPerLine; }
+  float along(engine::Vec2 size) const { return _isHorizontal ? size.x : size.y; }
+
+  void fill();
+  void keepOnly(int firstLine, int endLine);
+  void showLine(int line);
+  void activate(CustomSlotInterface& slot, int index);
+  void measure(int line);
+  void placeLines();
+
+  ui::ScrollView _scroll = root();
+  bool _isHorizontal = _scroll.isHorizontal();
+  bool _isMixed = _scroll.flag("mixed");
+  int _cellsPerLine = static_cast<int>(_scroll.number("columns"));
+  float _spacing = _scroll.number("spacing");
+
+  std::unique_ptr<IScrollSlotSource> _ownSource;
+  IScrollSlotSource* _source = nullptr;
+  std::vector<Param> _items;
+  std::map<int, CustomSlotInterface*> _slots;  // those in sight, by item
+  int _selectedIndex = -1;
+
+  float _usualExtent = 0;             // of a line, along the scrolling; 0 until a slot has been measured
+  std::map<int, float> _lineExtents;  // of the lines of a mixed list that have been seen
+  std::vector<float> _lineStarts;     // and, last, the end
+  bool _isFilling = false;
+};

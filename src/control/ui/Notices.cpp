@@ -1,0 +1,136 @@
+#include "control/ui/Notices.h"
+
+#include <deque>
+
+#include "control/ui/UIManager.h"
+#include "util/ObjectPool.h"
+
+using ToastType = SlotToastMessage::ToastType;
+
+void SlotToastMessage::OnCreate() {
+  CustomSlotInterface::OnCreate();
+  _clip.onFinish(this, [this] {
+    setActive(false);
+    onFinish();
+  });
+}
+
+void SlotToastMessage::OnActivate(const std::string& text, ToastType type) {
+  _messageText.set(text);
+  root().setProperty("look", static_cast<int>(type));
+  setActive(true);
+  _clip.restart();
+}
+
+namespace UIManager {
+namespace {
+
+constexpr int MostToasts = 3;
+
+struct Toast {
+  std::string text;
+  ToastType type;
+  SlotToastMessage* slot = nullptr;  // null while it waits
+};
+
+/// A screen of the System layer that waits its turn.
+struct Notice {
+  UI::Type type;
+  std::string message;
+  std::vector<Callback<>> onClose;
+};
+
+struct State {
+  std::deque<Toast> toasts;
+  std::deque<Notice> notices;  // the first is on show
+} state;
+
+SlotPool<SlotToastMessage>& toastPool() {
+  static SlotPool<SlotToastMessage> pool(layerNode(UI::Layer::Toast).child("toasts"));
+  return pool;
+}
+
+void showWaitingToasts() {
+  for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
+    if (toast.slot) continue;
+    toast.slot = &toastPool().getObj();
+    toast.slot->onFinish = [slot = toast.slot] {
+      std::erase_if(state.toasts, [&](const Toast& other) { return other.slot == slot; });
+      toastPool().returnObj(*slot);
+      showWaitingToasts();
+    };
+    toast.slot->OnActivate(toast.text, toast.type);
+  }
+}
+
+void showFirstNotice();
+
+void finishNotice() {
+  if (state.notices.empty()) return;
+  const Notice closed = std::move(state.notices.front());
+  state.notices.pop_front();
+  if (!state.notices.empty()) showFirstNotice();
+  for (const auto& onClose : closed.onClose) engine::guarded("closing a system popup", onClose);
+}
+
+void showFirstNotice() {
+  const Notice& notice = state.notices.front();
+  const Callback<> finish = finishNotice;
+  const Param param = notice.type == UI::Type::alert ? Param{{"desc", notice.message}, {"close_cb", finish}}
+                                                     : Param{{"message", notice.message}, {"yes_cb", finish}};
+  if (!show(notice.type, param, true)) finishNotice();
+}
+
+// The same message is never queued twice: a connection that stays down would pile up hundreds.
+void enqueue(UI::Type type, std::string message, Callback<> onClose) {
+  for (Notice& notice : state.notices) {
+    if (notice.type != type || notice.message != message) continue;
+    if (onClose) notice.onClose.push_back(std::move(onClose));
+    return;
+  }
+  state.notices.push_back({type, std::move(message), {std::move(onClose)}});
+  if (state.notices.size() == 1) showFirstNotice();
+}
+
+}  // namespace
+
+void playToast(const std::string& text, ToastType type) {
+  onToast()(text);
+  const auto same = std::ranges::find(state.toasts, text, &Toast::text);
+  if (same == state.toasts.end()) {
+    state.toasts.push_back({text, type});
+  } else if (same->slot) {
+    same->slot->OnActivate(text, type);
+  }
+  showWaitingToasts();
+}
+
+void playToast(const std::string& text) { playToast(text, ToastType::Base); }
+
+void PlayGuildBossToast(const std::string& text) { playToast(text, ToastType::GuildBoss); }
+
+engine::Signal<const std::string&>& onToast() {
+  static engine::Signal<const std::string&> signal;
+  return signal;
+}
+
+void showSystemPopup(std::string message, Callback<> onClose) {
+  enqueue(UI::Type::SystemPopup, std::move(message), std::move(onClose));
+}
+
+void showAlert(std::string message) {
+  if (!isActive(UI::Type::alert)) showAlertPopup(std::move(message));
+}
+
+void showAlertPopup(std::string message) { enqueue(UI::Type::alert, std::move(message), {}); }
+
+void showUrgentNotice(std::string text) { show(UI::Type::UrgentNotice, {{"text", std::move(text)}}); }
+
+void hideUrgentNotice() { hide(UI::Type::UrgentNotice); }
+
+void clearNotices() {
+  std::erase_if(state.toasts, [](const Toast& toast) { return !toast.slot; });
+  state.notices.clear();
+}
+
+}  // namespace UIManager

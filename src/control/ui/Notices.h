@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "control/ui/UIBase.h"
+
+/// One toast. It leaves by itself when its clip has played.
+class SlotToastMessage final : public CustomSlotInterface {
+ public:
+  NAMED_MEMBER_ENUM(ToastType, Base, Mission, Achievement, GuildBoss);
+
+  using CustomSlotInterface::CustomSlotInterface;
+  using CustomSlotInterface::OnActivate;
+
+  void OnCreate() override;
+  void OnActivate(const std::string& text, ToastType type);
+
+  Callback<> onFinish;
+
+ private:
+  ui::Text _messageText = child("messageText");
+  ui::Clip _clip = child("clip");
+};
+
+namespace UIManager {
+
+/// A few toasts show at once, and the rest wait their turn.
+void playToast(const std::string& text, SlotToastMessage::ToastType type);
+/// Drops the toasts, alerts and system popups that wait.
+void clearNotices();
+
+}  // namespace UIManager

@@ -1,0 +1,251 @@
+#include "control/ui/UIManager.h"
+
+#include <map>
+
+#include "control/sound/SoundManager.h"
+#include "control/ui/Notices.h"
+#include "control/ui/UIMeta.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Display.h"
+#include "util/LoadingManager.h"
+
+using engine::guarded;
+using UI::Layer;
+using UI::Type;
+
+namespace UIManager {
+
+bool isTouchEffect = false;
+bool isFirstInPageChk = false;
+bool isTutorialReturnChk = false;
+Type saveBelowType = Type::NONE;
+
+namespace {
+
+struct PendingHide {
+  Type type;
+  int64_t frame;
+};
+
+struct State {
+  std::map<Type, Handle<UIBase>> screens;
+  /// The open screens of each layer, the current one last. Below it are popups in sight, or screens set aside.
+  std::map<Layer, std::vector<Type>> stacks;
+  std::vector<PendingHide> pendingHides;
+} state;
+
+std::vector<std::function<bool()>> backBlockers;
+
+const ui::Node& frameNode() {
+  static const ui::Node node = [] {
+    const auto layers = ui::Display::canvas().instantiate("frame/Layers");
+    layers.setActive(true);
+    return layers;
+  }();
+  return node;
+}
+
+/// Out of sight and reach, while its routines and animations go on.
+void setConcealed(const ui::Node& node, bool isConcealed) {
+  node.setAlpha(isConcealed ? 0 : 1);
+  node.setInteractable(!isConcealed);
+}
+
+std::vector<Type>& stackOf(Type type) { return state.stacks[UIMeta::find(type)->layer]; }
+
+bool isOpen(Type type) { return isRegistered(type) && contains(stackOf(type), type); }
+
+bool isHiding(Type type) { return std::ranges::count(state.pendingHides, type, &PendingHide::type) > 0; }
+
+void bindToBack(UIBase& screen, std::string_view name) {
+  const ui::Button button = screen.root().find(name);
+  if (!button || button.object().parent()->getInParents<ui::View>() != &screen) return;
+  if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
+}
+
+/// Null, after an error line, when the screen cannot be made.
+UIBase* obtain(const UIMeta::Row& row) {
+  if (auto* existing = get(row.type)) return existing;
+  ui::Node root;
+  const bool isMade = guarded("creating " + enumName(row.type), [&] {
+    root = layerNode(row.layer).instantiate(row.layout);
+    root.object().name = enumName(row.type);
+    root.object().layer = UI_LAYER;
+    UIBase& screen = row.make(root);
+    screen.type = row.type;
+    state.screens[row.type] = &screen;
+    screen.onCreate();
+    bindToBack(screen, "closeBtn");
+    if (row.backType == UI::BackType::Back) bindToBack(screen, "dimBtn");
+  });
+  if (isMade) return get(row.type);
+  state.screens.erase(row.type);
+  if (root) root.object().destroy();
+  return nullptr;
+}
+
+void close(Type type) {
+  std::erase_if(state.pendingHides, [&](const PendingHide& pending) { return pending.type == type; });
+  if (!isOpen(type)) return;
+  std::erase(stackOf(type), type);
+  UIBase& screen = *get(type);
+  screen.stopListening();
+  screen.setActive(false);
+  guarded("closing " + enumName(type), [&] { screen.onDeactivate(); });
+}
+
+void closeAndRestore(Type type) {
+  close(type);
+  if (const auto& stack = stackOf(type); !stack.empty()) get(stack.back())->setActive(true);
+}
+
+void runPendingHides() {
+  while (!state.pendingHides.empty() && state.pendingHides.front().frame < engine::Clock::frame()) {
+    closeAndRestore(state.pendingHides.front().type);
+  }
+}
+
+void makeRoom(Layer layer, bool isSavePrev) {
+  const Type current = currentType(layer);
+  if (layer == Layer::Popup || current == Type::NONE) return;
+  isSavePrev ? get(current)->setActive(false) : close(current);
+}
+
+}  // namespace
+
+void init() {
+  [[maybe_unused]] static const auto backKey = engine::Application::onBackKey().add(onBack);
+  [[maybe_unused]] static const auto tapSound = ui::Display::onTapSound().add([](std::string_view name) {
+    SoundManager::playClickSound(parseEnum<SoundClickType>(name).value_or(SoundClickType::None));
+  });
+}
+
+void reset() {
+  clearNotices();
+  for (const auto& [type, screen] : std::map(state.screens)) close(type);
+  for (const auto& [type, screen] : state.screens) screen->object().destroy();
+  if (!state.screens.empty()) setAllUIActive(true);
+  state = {};
+  isFirstInPageChk = isTutorialReturnChk = false;
+  saveBelowType = Type::NONE;
+}
+
+void preload() {
+  for (const Type type : UIMeta::types()) {
+    if (const auto* row = UIMeta::find(type); row->isPreloaded) obtain(*row);
+  }
+}
+
+bool show(Type type, Param param, bool isSavePrev) {
+  const auto* row = UIMeta::find(type);
+  if (!row) {
+    engine::Console::warning(fmt::format("The screen {} is not registered", type));
+    return false;
+  }
+  const bool isSetAside = row->layer != Layer::Popup && currentType(row->layer) != type;
+  if (isHiding(type) || isSetAside) close(type);
+  UIBase* screen = obtain(*row);
+  if (!screen) return false;
+  if (isOpen(type)) {
+    engine::Console::info(fmt::format("The screen {} is already shown", type));
+    return false;
+  }
+
+  makeRoom(row->layer, isSavePrev);
+  stackOf(type).push_back(type);
+  screen->object().setSiblingIndex(countOf(screen->object().parent()->children()));
+  setConcealed(screen->root(), false);
+  if (!guarded("opening " + enumName(type), [&] { screen->onActivate(param); })) closeAndRestore(type);
+  // Its own activation may have replaced it or set it aside.
+  if (!isOpen(type) || (row->layer != Layer::Popup && currentType(row->layer) != type)) return isOpen(type);
+  screen->setActive(true);
+  guarded("opening " + enumName(type), [&] { screen->AfterActivate(); });
+  return true;
+}
+
+void hide(Type type) {
+  [[maybe_unused]] static const auto hiding = engine::Frame::on(engine::Frame::Phase::Begin).add(runPendingHides);
+  if (!isOpen(type) || isHiding(type)) return;
+  get(type)->root().setInteractable(false);
+  state.pendingHides.push_back({type, engine::Clock::frame()});
+}
+
+void hide(const UIBase* screen) {
+  if (screen) hide(screen->type);
+}
+
+void HideAllPopup() {
+  const auto popups = state.stacks[Layer::Popup];
+  std::for_each(popups.rbegin(), popups.rend(), [](Type type) { hide(type); });
+}
+
+UIBase* get(Type type) { return valueOr(state.screens, type).get(); }
+
+bool isActive(Type type) { return get(type) && get(type)->isActive(); }
+
+bool isRegistered(Type type) { return UIMeta::find(type) != nullptr; }
+
+std::vector<Type> activeTypes() {
+  std::vector<Type> types;
+  for (const auto& [layer, stack] : state.stacks) append(types, filtered(stack, isActive));
+  return types;
+}
+
+Type currentType(Layer layer) {
+  const auto& stack = state.stacks[layer];
+  return stack.empty() ? Type::NONE : stack.back();
+}
+
+bool IsLayerActive(Layer layer) {
+  const UIBase* screen = get(currentType(layer));
+  return screen && screen->root().alpha() > 0;
+}
+
+void setLayerObjectActive(Layer layer, bool isActive) {
+  if (const UIBase* screen = get(currentType(layer))) return setConcealed(screen->root(), !isActive);
+  engine::Console::warning(fmt::format("The layer {} has no screen", layer));
+}
+
+void saveBelowLayer() { saveBelowType = currentType(Layer::Below); }
+
+void setAllUIActive(bool isActive) {
+  // Overlays and system popups stay: whatever hides the interface may still have to wait for the server, or fail.
+  for (const Layer layer : enumValues<Layer>()) {
+    if (layer != Layer::Loading && layer != Layer::System) setConcealed(layerNode(layer), !isActive);
+  }
+}
+
+ui::Node layerNode(Layer layer) { return frameNode().child(enumName(layer)); }
+
+ui::Node overlayNode() { return frameNode().child("Overlay"); }
+
+void onBack() {
+  if (LoadingManager::GetNowLoading()) return;
+  for (const Layer layer : {Layer::System, Layer::Popup, Layer::Page, Layer::Below}) {
+    if (onBackCall(layer)) return;
+  }
+}
+
+bool onBackCall(Layer layer) {
+  if (std::ranges::any_of(backBlockers, [](const auto& isBlocking) { return isBlocking(); })) return true;
+  const auto shown = filtered(state.stacks[layer], isActive);
+  const auto top = std::find_if(shown.rbegin(), shown.rend(),
+                                [](Type type) { return UIMeta::find(type)->backType != UI::BackType::Ignore; });
+  if (top == shown.rend()) return false;
+  const auto backType = UIMeta::find(*top)->backType;
+  if (isHiding(*top) || !layerNode(layer).isInteractable()) return true;
+  if (backType == UI::BackType::Back) get(*top)->onBack();
+  if (backType == UI::BackType::Exit) hooks().askToQuit();
+  return true;
+}
+
+void blockBackWhile(std::function<bool()> isBlocking) { backBlockers.push_back(std::move(isBlocking)); }
+
+Hooks& hooks() {
+  static Hooks instance;
+  return instance;
+}
+
+}  // namespace UIManager

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "control/ui/UIBase.h"
+
+/// The screen registry. A screen registers itself at namespace scope, beside its code:
+///
+///     const auto registered = UIMeta::popup<PopupMail>(UI::Type::Mail, "mail/PopupMail").add();
+namespace UIMeta {
+
+struct Row {
+  UI::Type type;
+  std::string layout;
+  UI::Layer layer;
+  UIBase& (*make)(const ui::Node& root);
+  UI::BackType backType = UI::BackType::Back;
+  bool isPreloaded = false;
+  bool isCameraOff = false;
+  std::function<Param()> makeSample;
+
+  Row& back(UI::BackType chosen) { return backType = chosen, *this; }
+  Row& preloaded() { return isPreloaded = true, *this; }
+  /// The screen hides the main-stage screens, so its `onBack` has to bring them back.
+  Row& cameraOff() { return isCameraOff = true, *this; }
+  /// Fitting parameters for the gallery, which calls this in a running game.
+  Row& sample(std::function<Param()> make) { return makeSample = std::move(make), *this; }
+  bool add() const;
+};
+
+template <class Screen>
+Row screen(UI::Type type, std::string layout, UI::Layer layer) {
+  return {type, std::move(layout), layer, [](const ui::Node& root) -> UIBase& { return root.view<Screen>(); }};
+}
+
+template <class Screen>
+Row page(UI::Type type, std::string layout) {
+  return screen<Screen>(type, std::move(layout), UI::Layer::Page);
+}
+
+template <class Screen>
+Row popup(UI::Type type, std::string layout) {
+  return screen<Screen>(type, std::move(layout), UI::Layer::Popup);
+}
+
+/// Null for a type without a row.
+const Row* find(UI::Type type);
+/// Every type with a row, by number.
+std::vector<UI::Type> types();
+
+}  // namespace UIMeta
