@@ -99,7 +99,8 @@ void playEffectSound(const AudioClip& clip) { playRealSound(Battle, clip); }
 void playContentFxSound(const AudioClip& clip) { playRealSound(Effect, clip); }
 
 void playClickSound(SoundClickType type) {
-  if (type != SoundClickType::None) playRealSound(Effect, "click_" + enumName(type));
+  using enum SoundClickType;
+  if (type != None) playRealSound(Effect, type == Tab ? "btn_tab" : type == Close ? "btn_close" : "btn_1");
 }
 
 void playBGM(std::string_view name) { playRealSound(BGM, name); }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Callback.h"
 #include "game/reward/ResultItem.h"
 #include "util/Param.h"
 
