@@ -1,10 +1,11 @@
 import "."
 
-// Amber is for a screen's one main action: `primary: true`.
+// Amber is for a screen's one main action: `primary: true`. In a box it shrinks when it must, and grows if `wide`.
 Tappable {
     id: button
 
     property bool primary: false
+    property bool wide: false
     property color color: primary ? Theme.amber : Theme.sky
     property alias key: label.key
     property alias text: label.text
@@ -16,6 +17,8 @@ Tappable {
 
     implicitWidth: Math.max(implicitHeight * 2.6, label.implicitWidth + iconRoom + 2 * Theme.margin)
     implicitHeight: Theme.buttonHeight
+    Layout.fillWidth: true
+    Layout.maximumWidth: wide ? 4000 : Math.max(implicitWidth, Layout.preferredWidth)
 
     Face { color: button.available && button.enabled ? button.color : Theme.slate }
     Icon {

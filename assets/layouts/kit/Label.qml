@@ -13,6 +13,7 @@ Lettering {
     color: paper && outlineWidth === 0 ? Theme.ink : Theme.cream
     outline: Theme.outline
     darken: paper && outlineWidth === 0
-    Layout.fillWidth: !hug
+    Layout.fillWidth: true
+    Layout.maximumWidth: hug ? Math.max(implicitWidth, Layout.preferredWidth) : 4000
     Layout.alignment: Qt.AlignCenter
 }
