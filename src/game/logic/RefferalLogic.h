@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+#include "base/Callback.h"
+#include "base/Ref.h"
+
+struct RefferalView;
+
+namespace RefferalLogic {
+
+void page(Callback<> cb);
+void search(const std::string& name, Callback<RefList<RefferalView>> cb);
+/// Names the player who brought this one in.
+void refferalPlayer(int refferalId, Callback<> cb);
+/// Claims a tier, from 1 to 4.
+void refferalReward(int slot, Callback<> cb);
+
+}  // namespace RefferalLogic
