@@ -30,6 +30,8 @@ int AlchemySpecialLastId();
 /// Tiers open with the highest floor cleared on any fly island.
 bool IsTierOpen(int tier);
 inline bool IsAlchemyOpen() { return IsTierOpen(1); }
+/// Raised by the island win that opens alchemy; whoever announces that clears it.
+inline bool isAlchemyUnlocked = false;
 
 void SetPlayerAlchemy(const Json& object);
 Ref<PlayerAlchemy> playerAlchemy();

@@ -1,0 +1,20 @@
+#include "game/data/modes/Season.h"
+
+#include "base/Error.h"
+#include "engine/core/Clock.h"
+#include "util/TimeControl.h"
+
+void Season::setdata(const Json& json) {
+  BEAN_FILL(json, id, start_at, close_at, end_at, state);
+  const auto parsed = parseEnum<SeasonState>(state);
+  if (!parsed) throw Error("\"state\": \"{}\" is no season state", state);
+  cur_state = *parsed;
+}
+
+bool Season::isSeasonClosed() const {
+  return cur_state != SeasonState::running || engine::Clock::wallTime() >= static_cast<double>(end_at);
+}
+
+bool Season::isSeasonRemainDay() const {
+  return cur_state == SeasonState::running && TimeControl::getRemainTime(close_at) < TimeControl::DAY_SECONDS;
+}

@@ -1,0 +1,25 @@
+#include "game/data/wasteland/PlayerWasteland.h"
+
+void WastelandBossModel::setdata(const Json& json) {
+  BossModel::setdata(json);
+  BEAN_FILL(json, base_atk, base_def, base_life, base_penetration, base_atkspd, base_crit_prob, base_crit_mag,
+            base_crit_res);
+}
+
+std::string WastelandBossModel::getName() const { return GetName(); }
+
+void PlayerWasteland::setdata(const Json& json) { BEAN_FILL(json, wasteland_level, refresh_at); }
+
+void WastelandPartyHeroView::setdata(const Json& json) { BEAN_FILL(json, hero_id, grade, awake, level, damage); }
+
+void PlayerWastelandParty::setdata(const Json& json) {
+  BEAN_FILL(json, wasteland_level, best_damage_hero_id);
+  read(json, "best_damage", bestDamage);
+  read(json, "captain_damage", captainDamage);
+  TotalDamage = captainDamage;
+  heroViewList.clear();
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    heroViewList.push_back(makeBean<WastelandPartyHeroView>(json[fmt::format("hero_{}", slot)]));
+    TotalDamage += heroViewList.back()->damage;
+  }
+}

@@ -1,0 +1,188 @@
+#include "game/data_set/EngineCoreDataSet.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "control/resource/ResourceManager.h"
+#include "game/data/CommonEnum.h"
+#include "game/data/Table.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+namespace EngineCoreDataSet {
+namespace {
+
+constexpr int GroupCount = 5;
+constexpr float CostGrowth = 1.052f;
+/// Ends the search where levels cost nothing.
+constexpr int MaxLevelsAtOnce = 100'000'000;
+
+struct State {
+  Ref<EngineCoreConstModel> constModel;
+  Table<EngineCoreModel, &EngineCoreModel::id> coreModels;
+  Table<EngineCorePartsModel, &EngineCorePartsModel::id> partsModels;
+  Groups<EngineCorePartsModel, &EngineCorePartsModel::core_id> partsOfCore;
+
+  Ref<PlayerEngineCore> player;
+  Table<EngineCore, &EngineCore::engine_core_id> cores;
+  Table<EngineCoreParts, &EngineCoreParts::engine_core_parts_id> parts;
+  OrderedMap<EffectType, float> effectSums;
+  OrderedMap<int, BBNumber> earnOfCore;
+} state;
+
+float factorOf(EffectType type) { return 1 + valueOr(state.effectSums, type); }
+
+float groupFactor(int group) {
+  return group >= 1 && group <= GroupCount ? factorOf(static_cast<EffectType>(group)) : 1;
+}
+
+/// Only the core's own first such part counts.
+float costCutOf(int coreId) {
+  for (const auto& model : GetCorePartsModelListByCoreId(coreId)) {
+    const auto part = GetEngineCoreParts(model->id);
+    if (model->effectType == EffectType::DecCoreLevelUpCost && part && part->IsUnlock()) return part->GetEffectValue();
+  }
+  return 0;
+}
+
+}  // namespace
+
+void initModel(const Json& json) {
+  const Json& set = json.at("engine_core_set");
+  state = {};
+  state.constModel = Bean::makeBean<EngineCoreConstModel>(set["const"]);
+  state.coreModels.load(set["core"]);
+  state.partsModels.load(set["parts"]);
+  state.partsOfCore.load(state.partsModels.list());
+}
+
+Ref<EngineCoreConstModel> GetConstModel() { return state.constModel; }
+
+Ref<EngineCoreModel> GetCoreModel(int coreId) { return state.coreModels.find(coreId); }
+
+RefList<EngineCoreModel> GetCoreModelList() { return state.coreModels.list(); }
+
+Ref<EngineCorePartsModel> GetCorePartsModel(int partsId) { return state.partsModels.find(partsId); }
+
+RefList<EngineCorePartsModel> GetCorePartsModelList() { return state.partsModels.list(); }
+
+RefList<EngineCorePartsModel> GetCorePartsModelListByCoreId(int coreId) { return state.partsOfCore.list(coreId); }
+
+std::vector<EffectType> GetAllEffectTypeList() {
+  return filtered(enumValues<EffectType>(), [](EffectType type) { return type != EffectType::NONE; });
+}
+
+Ref<PlayerEngineCore> GetPlayerEngineCore() { return state.player; }
+
+Ref<EngineCore> GetEngineCore(int coreId) { return state.cores.find(coreId); }
+
+RefList<EngineCore> GetEngineCoreList() { return state.cores.list(); }
+
+Ref<EngineCoreParts> GetEngineCoreParts(int partsId) { return state.parts.find(partsId); }
+
+RefList<EngineCoreParts> GetEngineCorePartsList() { return state.parts.list(); }
+
+void SetPlayerEngineCore(const Json& json) { replaceFrom(state.player, json); }
+
+void SetEngineCore(const Json& json) { state.cores.merge(json); }
+
+void SetEngineCoreParts(const Json& json) { state.parts.merge(json); }
+
+void UpdateManaEarn() {
+  state.effectSums.clear();
+  for (const auto& part : GetEngineCorePartsList())
+    state.effectSums[part->GetModel()->effectType] += part->GetEffectValue();
+  state.earnOfCore.clear();
+  for (const auto& core : GetEngineCoreList()) UpdateCoreManaEarn(core->engine_core_id);
+}
+
+void UpdateCoreManaEarn(int coreId) {
+  const auto core = GetEngineCore(coreId);
+  state.earnOfCore[coreId] = core && core->IsUnlock() ? core->GetManaEarn() * groupFactor(core->GetModel()->group) *
+                                                            factorOf(EffectType::IncAllManaEarn)
+                                                      : BBNumber::Zero;
+}
+
+BBNumber GetManaEarn(int coreId) {
+  return FeatureTypeManager::getResultValue(FeatureType::IncEngineManaEarn, valueOr(state.earnOfCore, coreId));
+}
+
+BBNumber GetManaEarnAll(bool isUseFeatureType) {
+  BBNumber sum;
+  for (const auto& entry : state.earnOfCore) sum += entry.second;
+  return isUseFeatureType ? FeatureTypeManager::getResultValue(FeatureType::IncEngineManaEarn, sum) : sum;
+}
+
+BBNumber GetCoreLevelUpCost(int coreId, int currentLevel, int addLevel) {
+  const double from = currentLevel - 1;
+  const BBNumber growth = BBNumber::Pow(CostGrowth, from + addLevel) - BBNumber::Pow(CostGrowth, from);
+  const BBNumber cost = 10 * GetCoreModel(coreId)->base_level_up_cost * growth * (1 - costCutOf(coreId));
+  return FeatureTypeManager::getResultValue(FeatureType::DecEngineCost, cost);
+}
+
+int GetMaxLevelUpByMana(int coreId, int currentLevel) {
+  const BBNumber mana = PlayerDataSet::playerResource()->mana();
+  const auto isAffordable = [&](int levels) { return GetCoreLevelUpCost(coreId, currentLevel, levels) <= mana; };
+  int low = 0;
+  int high = 1;
+  while (low < MaxLevelsAtOnce && isAffordable(high)) {
+    low = high;
+    high = std::min(high * 10, MaxLevelsAtOnce);
+  }
+  while (low < high) {
+    const int middle = (low + high + 1) / 2;
+    if (isAffordable(middle)) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+int GetPartsMaxPiece(int level) { return 2 * level + 3; }
+
+BBNumber GetChargeManaEarn() {
+  const auto& rules = *state.constModel;
+  const int64_t ticks = rules.earn_mana_tick == 0 ? 0 : rules.charge_mana_reward_time / rules.earn_mana_tick;
+  return GetManaEarnAll(true) * ticks * rules.charge_mana_multiply * factorOf(EffectType::IncChargeManaReward);
+}
+
+int GetChargeMetalEarn() {
+  const auto openCores = std::ranges::count_if(GetEngineCoreList(), &EngineCore::IsUnlock);
+  const auto base = static_cast<float>(openCores * PlayerDataSet::player()->level + 100);
+  return static_cast<int>(factorOf(EffectType::IncChargeMetalReward) * base);
+}
+
+engine::Sprite GetCoreIcon(int coreId) {
+  return ResourceManager::getSpriteFromAtlas(AtlasName::ENGINE_RUNE,
+                                             fmt::format("img_engine_core_{0}", GetCoreModel(coreId)->core_type));
+}
+
+engine::Sprite GetPartsIcon(int partsId) {
+  const EffectType type = GetCorePartsModel(partsId)->effectType;
+  if (type <= EffectType::NONE || type > EffectType::IncAllManaEarn) return {};
+  // The five group effects share the first picture.
+  const int picture = std::max(1, static_cast<int>(type) - GroupCount + 1);
+  return ResourceManager::getSpriteFromAtlas(AtlasName::ENGINE_PARTS, fmt::format("icon_engine_parts_{}", picture));
+}
+
+std::string GetCoreName(int coreId) { return Locale::get(fmt::format("ENGINE.CORE_{0}", coreId)); }
+
+std::string GetPartsName(int partsId) {
+  return Locale::get(fmt::format("ENGINE.PARTS_{0}", static_cast<int>(GetCorePartsModel(partsId)->effectType)));
+}
+
+std::string GetPartsEffectText(EffectType type) {
+  return Locale::get(fmt::format("ENGINE.PARTS_ABILITY_{0}", static_cast<int>(type)));
+}
+
+std::string GetPartsEffectValueText(EffectType type, float value) {
+  const bool isCut = type == EffectType::DecCoreLevelUpCost;
+  if (isCut) value = std::floor(value * 10000) * 0.0001f;  // so that it never reads 100%
+  return GetPartsEffectText(type) + (isCut ? " -" : " +") + ZUtil::commaNotationPercent(value * 100, 2);
+}
+
+}  // namespace EngineCoreDataSet

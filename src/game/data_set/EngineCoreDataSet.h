@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/BBNumber.h"
+#include "base/Ref.h"
+#include "engine/assets/Sprite.h"
+#include "game/data/engine/EngineCore.h"
+
+class Json;
+
+/// The engine's cores, which earn mana on every tick, and their parts.
+namespace EngineCoreDataSet {
+
+using EffectType = EngineCorePartsModel::EffectType;
+
+void initModel(const Json& json);
+Ref<EngineCoreConstModel> GetConstModel();
+Ref<EngineCoreModel> GetCoreModel(int coreId);
+RefList<EngineCoreModel> GetCoreModelList();
+Ref<EngineCorePartsModel> GetCorePartsModel(int partsId);
+RefList<EngineCorePartsModel> GetCorePartsModelList();
+RefList<EngineCorePartsModel> GetCorePartsModelListByCoreId(int coreId);
+std::vector<EffectType> GetAllEffectTypeList();
+
+Ref<PlayerEngineCore> GetPlayerEngineCore();
+Ref<EngineCore> GetEngineCore(int coreId);
+RefList<EngineCore> GetEngineCoreList();
+Ref<EngineCoreParts> GetEngineCoreParts(int partsId);
+RefList<EngineCoreParts> GetEngineCorePartsList();
+void SetPlayerEngineCore(const Json& json);
+// Both take one record or an array, and leave the earnings to the updates below.
+void SetEngineCore(const Json& json);
+void SetEngineCoreParts(const Json& json);
+
+/// Sums the parts' effects anew, and then every core's earning.
+void UpdateManaEarn();
+void UpdateCoreManaEarn(int coreId);
+
+/// Per tick, with the player's bonuses.
+BBNumber GetManaEarn(int coreId);
+BBNumber GetManaEarnAll(bool isUseFeatureType);
+BBNumber GetCoreLevelUpCost(int coreId, int currentLevel, int addLevel);
+/// How many levels the player's mana pays for.
+int GetMaxLevelUpByMana(int coreId, int currentLevel);
+/// The pieces that take a part from `level` to the next.
+int GetPartsMaxPiece(int level);
+// What one charge pays.
+BBNumber GetChargeManaEarn();
+int GetChargeMetalEarn();
+
+engine::Sprite GetCoreIcon(int coreId);
+engine::Sprite GetPartsIcon(int partsId);
+std::string GetCoreName(int coreId);
+std::string GetPartsName(int partsId);
+std::string GetPartsEffectText(EffectType type);
+std::string GetPartsEffectValueText(EffectType type, float value);
+
+}  // namespace EngineCoreDataSet

@@ -1,0 +1,141 @@
+#include "game/logic/EnchantLogic.h"
+
+#include <algorithm>
+
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "engine/core/Routine.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/contents/ContentsModel.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/AutoLoop.h"
+#include "game/logic/EngineCoreLogic.h"
+#include "game/scene/GameMain.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+
+namespace EnchantLogic {
+namespace {
+
+constexpr double AutoInterval = 0.02;
+
+engine::Routine autoLevelUpEnumerator();
+
+struct State {
+  OrderedMap<Role, BBNumber> lastCalcStatDict;
+  AutoLoop loop{"enchant_auto_level_up", ContentsModel::ContentsType::AutoEnchant, autoLevelUpEnumerator};
+  engine::RoutineHandle pendingSave;
+} state;
+
+BBNumber rounded(BBNumber value) {
+  value.gameRounding();
+  return value;
+}
+
+BBNumber discounted(BBNumber cost) {
+  return rounded(FeatureTypeManager::getResultValue(FeatureType::DecEnchantCost, cost));
+}
+BBNumber baseCostAt(int level) { return 100 + BBNumber::Pow(1.13f, level - 1); }
+BBNumber costAt(int level) { return discounted(rounded(baseCostAt(level))); }
+
+engine::Routine AutoSave() {
+  co_await engine::seconds(1);
+  PlayerDataSet::SaveData(true);
+}
+
+/// A young account syncs often, since its guide missions count enchant levels.
+void saveAtMilestone(int level) {
+  const int accountLevel = PlayerDataSet::player()->level;
+  const bool isSeasoned = accountLevel >= 6;
+  if (level % (isSeasoned ? 50 : accountLevel >= 3 ? 30 : 5) != 0) return;
+  if (!isSeasoned || !isAutoLevelUp()) {
+    PlayerDataSet::SaveData(true);
+  } else if (!state.pendingSave.isRunning()) {
+    state.pendingSave = GameMain::startRoutine(AutoSave());
+  }
+}
+
+void raiseCheapestRole() {
+  const Role role = std::ranges::min(ENCHANT_TYPE_LIST, std::less{}, getLevelUpCost);
+  if (getLevelUpCost(role) > PlayerDataSet::playerResource()->mana()) return;
+  const BBNumber before = GetEnchantStat(role);
+  levelUp(role, 1);
+  MM::pub(MM::Key::EnchantAuto, role, before);
+}
+
+engine::Routine autoLevelUpEnumerator() {
+  while (true) {
+    co_await engine::seconds(AutoInterval);
+    if (!EngineCoreLogic::isManaReserved()) raiseCheapestRole();
+  }
+}
+
+}  // namespace
+
+bool isEnchantType(Role role) { return contains(ENCHANT_TYPE_LIST, role); }
+
+int getEnchantLevel(Role role) {
+  return isEnchantType(role) ? PlayerDataSet::playerStageInfo()->getEnchantLevel(role) : 0;
+}
+
+BBNumber CalcStatValue(Role role, int level) {
+  if (level == 0) level = getEnchantLevel(role);
+  const int leaps = level / 50;
+  const int greatLeaps = level / 100 + level / 200 + level / 250 + level / 400;
+  const BBNumber growth = BBNumber::Pow(1.2f, leaps) * BBNumber::Pow(1.19f, greatLeaps);
+  return (growth * (5 * (level % 50) + 1250) - 1250) * 0.01f;
+}
+
+void InitEnchantStat() {
+  for (Role role : ENCHANT_TYPE_LIST) state.lastCalcStatDict[role] = CalcStatValue(role);
+}
+
+BBNumber GetEnchantStat(Role role) {
+  return CombatMain::IsStageMode() || CombatMain::IsBossMode() ? valueOr(state.lastCalcStatDict, role) : BBNumber::Zero;
+}
+
+BBNumber getLevelUpCost(Role role) { return costAt(getEnchantLevel(role)); }
+
+BBNumber getAnyLevelUpCost(Role role, int step) {
+  const int level = getEnchantLevel(role);
+  BBNumber sum;
+  for (int i = 0; i < step; ++i) sum = rounded(sum + baseCostAt(level + i));
+  return discounted(sum);
+}
+
+void levelUp(Role role, int addValue, Callback<> cb) {
+  if (!isEnchantType(role)) return;
+  const auto resource = PlayerDataSet::playerResource();
+  int level = getEnchantLevel(role);
+  BBNumber total;
+  for (int i = 0; i < addValue && total + costAt(level) <= resource->mana(); ++i) total += costAt(level++);
+
+  resource->addMana(-total);
+  PlayerDataSet::playerStageInfo()->setEnchantLevel(role, level);
+  state.lastCalcStatDict[role] = CalcStatValue(role);
+  saveAtMilestone(level);
+  cb();
+}
+
+bool isAutoLevelUp() { return state.loop.isOn(); }
+
+void initAutoEnchant() { state.loop.init(); }
+
+void autoLevelUp(bool isActive) { state.loop.set(isActive); }
+
+void autoLevelUpPause() { state.loop.pause(); }
+
+void autoLevelUpRestart() { state.loop.restart(); }
+
+std::string getEnchantStatStr(Role role) { return getEnchantStatStr(GetEnchantStat(role)); }
+
+std::string getEnchantStatStr(BBNumber value) { return (value * 100).toSimpleString(0, 2) + "%"; }
+
+std::string getEnchantTitle(Role role) {
+  return isEnchantType(role) ? Locale::get("COMMON." + text::upper(enumName(role))) : "";
+}
+
+std::string getEnchantDesc(Role role) { return enumName(role); }
+
+}  // namespace EnchantLogic

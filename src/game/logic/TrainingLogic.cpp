@@ -1,0 +1,60 @@
+#include "game/logic/TrainingLogic.h"
+
+#include "game/data/velkor/PlayerVelkor.h"
+#include "game/data_set/TrainingDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
+#include "game/logic/Operation.h"
+#include "game/reward/ResultItemUtil.h"
+
+namespace TrainingLogic {
+namespace {
+
+using namespace Operation;
+
+struct Slots {
+  Callback<> _levelUpCb, _completeCb, _completeCashCb, _cancelCb;
+} slots;
+
+void storeTraining(const Response& res) {
+  VelkorDataSet::SetPlayerVelkor(res.json[PlayerVelkor::KEY]);
+  TrainingDataSet::setPlayerTraining(res.json["player_training"]);
+}
+
+}  // namespace
+
+void levelUp(int trainingId, Callback<> cb) {
+  slots._levelUpCb = std::move(cb);
+  send("training/level_up", {{"training_id", trainingId}}, [](const Response& res) {
+    ResultItemUtil::setResultItemList(res);
+    storeTraining(res);
+    finishEndFirst(slots._levelUpCb);
+  });
+}
+
+void complete(Callback<> cb) {
+  slots._completeCb = std::move(cb);
+  send("training/complete", {}, [](const Response& res) {
+    storeTraining(res);
+    finishEndFirst(slots._completeCb);
+  });
+}
+
+void completeCash(Callback<> cb) {
+  slots._completeCashCb = std::move(cb);
+  send("training/complete_cash", {}, [](const Response& res) {
+    storeTraining(res);
+    applyResult(res);
+    finishEndFirst(slots._completeCashCb);
+  });
+}
+
+void cancel(Callback<> cb) {
+  slots._cancelCb = std::move(cb);
+  send("training/cancel", {}, [](const Response& res) {
+    ResultItemUtil::setResultItemList(res);
+    VelkorDataSet::SetPlayerVelkor(res.json[PlayerVelkor::KEY]);
+    finishEndFirst(slots._cancelCb);
+  });
+}
+
+}  // namespace TrainingLogic
