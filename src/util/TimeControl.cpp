@@ -135,6 +135,10 @@ int64_t GetServerDayStartByGame() { return GetDayStartByGame(getCurrentServerTim
 
 int64_t GetDayStartByGame(int64_t checkTime) { return startOfGameDay(gameClock(ConvertFromunixTimestamp(checkTime))); }
 
+int gameDayNumber(int64_t firstDay) {
+  return static_cast<int>((GetServerDayStartByGame() + 1 - GetDayStartByGame(firstDay)) / DAY_SECONDS) + 1;
+}
+
 int64_t getServerNextDayStartByGame() { return GetServerDayStartByGame() + DAY_SECONDS; }
 
 int64_t getClientNextDayStartByGame() { return startOfGameDay(gameClockWithLead().addDays(1)); }

@@ -72,6 +72,8 @@ bool isSameDayByGame(int64_t first, int64_t second);
 DayOfWeek GetNowDayOfWeekByGame();
 int64_t GetServerDayStartByGame();
 int64_t GetDayStartByGame(int64_t checkTime);
+/// Which game day it is, when the one that holds `firstDay` is day 1.
+int gameDayNumber(int64_t firstDay);
 int64_t getServerNextDayStartByGame();
 /// Looks one second ahead, so that a countdown that ends a moment early is not armed for the same noon again.
 int64_t getClientNextDayStartByGame();

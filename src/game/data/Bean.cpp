@@ -1,8 +1,9 @@
 #include "game/data/Bean.h"
 
+#include "base/BBNumber.h"
 #include "base/Error.h"
 #include "base/Text.h"
-#include "engine/core/Console.h"
+#include "util/ZUtil.h"
 
 namespace {
 
@@ -35,6 +36,11 @@ void Bean::read(const Json& json, std::string_view key, std::string& field) {
   readAs(json, key, field, [](const Json& member) { return member.text(); });
 }
 
+void Bean::read(const Json& json, std::string_view key, BBNumber& field) {
+  readAs(json, key, field,
+         [](const Json& member) { return member.text().empty() ? BBNumber() : BBNumber(member.text()); });
+}
+
 void Bean::read(const Json& json, std::string_view key, std::vector<int>& field) {
   readAs(json, key, field, [](const Json& member) { return text::splitInts(member.text()); });
 }
@@ -42,10 +48,7 @@ void Bean::read(const Json& json, std::string_view key, std::vector<int>& field)
 int Bean::readMember(const Json& json, std::string_view key, const EnumTable& members, int fallback) {
   std::string name;
   read(json, key, name);
-  if (name.empty()) return fallback;
-  const auto value = members.parse(name, true);
-  if (!value) engine::Console::warning(fmt::format("\"{}\": no member is named \"{}\"", key, name));
-  return value.value_or(fallback);
+  return name.empty() ? fallback : ZUtil::stringToEnumValue(members, name, fallback);
 }
 
 void Bean::fill(Bean& bean, const Json& json, std::string_view type) {

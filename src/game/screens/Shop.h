@@ -1,0 +1,36 @@
+#pragma once
+
+#include "base/Callback.h"
+#include "game/data/shop/ShopInAppModel.h"
+#include "util/Param.h"
+
+/// How to open `UI::Type::ShopInApp`.
+struct PageNewShopInAppScreen {
+  static Param MakeParam(ShopInAppModel::ShopInAppType shopInAppType) { return {{"shop_inapp_type", shopInAppType}}; }
+};
+
+/// How to open `UI::Type::ShopInAppPurchaseDia` and `ShopInAppPurchasePackage`.
+struct PopupShopInAppPurchaseScreen {
+  static Param MakeParam(int shopInAppModelId, Callback<> buyCb) {
+    return {{"shopInAppModelId", shopInAppModelId}, {"buyCb", buyCb}};
+  }
+};
+
+/// How to open `UI::Type::ShopInAppInducePurchase` and `ShopInAppInducePurchaseSkin`.
+struct PopupNewInAppInducePurchaseScreen {
+  using EntryCallback = Callback<Ref<ShopInAppModel>>;
+
+  static Param MakeParam(int shopInAppModelId, EntryCallback buyCb, EntryCallback shopCb, bool isSpecialInduce) {
+    return {{"shopInAppModelId", shopInAppModelId},
+            {"buyCb", buyCb},
+            {"shopCb", shopCb},
+            {"isSpecialInduce", isSpecialInduce}};
+  }
+};
+
+/// How to open `UI::Type::HolidayEventPackage`.
+struct PopupEventInAppPackageScreen {
+  static Param MakeParam(int holidayEventId, Callback<> shopCb = {}) {
+    return {{"holidayEventId", holidayEventId}, {"shopCb", shopCb}};
+  }
+};
