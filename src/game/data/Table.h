@@ -86,6 +86,13 @@ class Table {
     return entry ? entry->list(innerKeys...) : RefList<T>{};
   }
 
+  /// The largest of the outermost keys, and at least 0.
+  Key largestKey() const {
+    Key largest{};
+    for (const auto& entry : _entries) largest = std::max(largest, entry.first);
+    return largest;
+  }
+
   bool empty() const { return _entries.empty(); }
   void erase(const Key& key) { _entries.erase(key); }
   void clear() { _entries.clear(); }

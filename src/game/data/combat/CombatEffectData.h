@@ -13,6 +13,8 @@
 class CombatAttackInfo;
 class CombatGroup;
 class CombatUnit;
+struct CaptainTraitLevelModel;
+struct CaptainTraitModel;
 
 /// One entry of an effect text such as "Aura|StatType:Atk Value:0.1,BDC|Id:101+102 CheckTrigger:CombatBegin".
 /// Party and custom effects are of this very class and keep their parameters as text; the other types have a subclass.
@@ -20,6 +22,9 @@ class CombatUnit;
 struct CombatEffectData {
   /// The effects of a whole text, in order. Entries of an unknown type are skipped.
   static RefList<CombatEffectData> MakeCombatEffectData(std::string_view data);
+  /// The effects of a captain's trait with the values of one level filled in. Defined with the traits.
+  static RefList<CombatEffectData> MakeCaptainTraitEffectData(const CaptainTraitModel& traitModel,
+                                                              const CaptainTraitLevelModel& levelModel);
   /// One effect of the class that `type` has; empty for `None`.
   static Ref<CombatEffectData> MakeEffect(Morvek::CombatEffectType type, std::string parameters);
   static Morvek::CombatEffectType GetDataType(std::string_view name);
