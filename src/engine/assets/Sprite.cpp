@@ -18,6 +18,7 @@ struct Sprite::Entry {
 namespace {
 
 constexpr std::string_view SheetSuffix = ".sheet.svg";
+constexpr std::string_view TintsKey = "art/icon/tints.json";
 
 struct Atlas {
   std::string name;
@@ -89,7 +90,42 @@ void recolour(std::string& svg, const Json& recipe) {
   }
 }
 
+void tint(std::string& svg, std::string_view name) {
+  const Json tints = Assets::json(TintsKey);
+  Json recipe;
+  for (int shade = 0; const Json& drawn : tints.at("blue")) recipe.set(drawn.text(), tints.at(name).at(shade++));
+  recolour(svg, recipe);
+}
+
+/// `placement` is "scale" or "scale,dx,dy", about the centre.
+void place(std::string& svg, Vec2 size, std::string_view placement) {
+  const auto numbers = mapped(text::split(placement, ","), text::toFloat);
+  const Vec2 shift = numbers.size() == 3 ? Vec2{numbers[1], numbers[2]} : Vec2{};
+  const Vec2 corner = size / 2 - (size / 2 + shift) / numbers[0];
+  const auto box = between(svg, "viewBox=\"", "\"");
+  svg.replace(box.data() - svg.data(), box.size(),
+              fmt::format("{} {} {} {}", corner.x, corner.y, size.x / numbers[0], size.y / numbers[0]));
+}
+
+Drawing fromStack(std::string_view stack) {
+  Drawing drawing;
+  for (const auto& entry : text::split(stack, " ", text::Empty::Skip)) {
+    const auto placed = text::split(entry, "@");
+    const auto tinted = text::split(placed[0], ":");
+    const auto base = text::contains(tinted[0], "/") ? Sprite::find(tinted[0]) : Sprite::find("icon", tinted[0]);
+    if (!base) throw Error("The icon \"{}\" uses the missing sprite {}", stack, tinted[0]);
+    if (drawing.layers.empty()) drawing.size = base.size();
+    for (auto layer : base.drawing().layers) {
+      if (tinted.size() > 1) tint(layer, tinted[1]);
+      if (placed.size() > 1) place(layer, base.size(), placed[1]);
+      drawing.layers.push_back(std::move(layer));
+    }
+  }
+  return drawing;
+}
+
 Drawing fromRecipe(const Atlas& atlas, const Json& recipe) {
+  if (recipe.isText()) return fromStack(recipe.text());
   Drawing drawing;
   const Json& from = recipe.at("from");
   for (const Json& source : from.isArray() ? from : Json::array({from})) {
@@ -110,7 +146,12 @@ std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
   if (auto svg = Assets::read(atlas.folder() + "/" + name + ".svg")) return fromDocument(std::move(*svg), name);
   if (const auto* symbol = findIn(indexed(atlas).symbols, name)) return fromDocument(*symbol, name);
   if (const auto* recipe = findIn(atlas.recolourings, name)) return fromRecipe(atlas, *recipe);
-  for (auto [pattern, recipe] : atlas.recolourings) {
+  // Backwards, so that the longer of two patterns wins.
+  for (auto entry = atlas.recolourings.rbegin(); entry != atlas.recolourings.rend(); ++entry) {
+    auto [pattern, recipe] = *entry;
+    if (pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
+      return fromStack(text::replaceAll(recipe.text(), "*", name));
+    }
     if (!pattern.starts_with('*') || !name.ends_with(pattern.substr(1))) continue;
     const auto plain = name.substr(0, name.size() + 1 - pattern.size());
     if (Sprite::find(atlas.name, plain)) return fromRecipe(atlas, recipe.set("from", plain));

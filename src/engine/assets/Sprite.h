@@ -29,6 +29,9 @@ struct Drawing {
 ///  - the member "n" of a file *.palette.json: `{"from": "gem", "#ff0000": "#00c060"}` is the sprite "gem" (or
 ///    "atlas/gem", or a list of sprites laid over each other) with colours replaced; a member "*_red" does
 ///    that for every sprite;
+///  - the same with a text, which stacks drawings of the atlas "icon", each perhaps tinted, scaled and shifted:
+///    `"coin:red swords:gold@0.5,15,15"`. A member "n_*" serves every name that starts with "n_", and a "*" in its
+///    text stands for that name;
 ///  - what a provider of the atlas answers.
 class Sprite {
  public:
