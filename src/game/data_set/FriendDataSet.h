@@ -4,14 +4,14 @@
 
 #include "base/Ref.h"
 
-struct PlayerRaidBattle;
-struct RaidBattleInfo;
 struct Friend;
 struct FriendConstModel;
 struct FriendRequest;
 struct FriendView;
 class Json;
 struct PlayerFriend;
+struct PlayerRaidBattle;
+struct RaidBattleInfo;
 
 namespace FriendDataSet {
 
