@@ -1,0 +1,55 @@
+import "../kit"
+
+// One of every control, for the tests of the widgets and of the screen frame.
+Page {
+    ToggleGroup {
+        objectName: "tabs"
+
+        Tab { objectName: "0"; text: "A" }
+        Tab { objectName: "1"; text: "B" }
+    }
+    Button { objectName: "button"; text: "Go" }
+    Label { objectName: "label"; Layout.maximumWidth: 200 }
+    CountSlider { objectName: "count" }
+    Input { objectName: "input" }
+    Looks {
+        objectName: "looks"
+
+        Label { objectName: "first" }
+        VBox {
+            objectName: "second"
+
+            Label { objectName: "shown" }
+            Label { objectName: "hidden"; visible: false }
+        }
+    }
+    Shelf {
+        objectName: "shelf"
+        slot: Star {}
+    }
+    Clip {
+        id: clip
+        objectName: "clip"
+
+        PauseAnimation { duration: 500 }
+        ScriptAction { script: clip.mark("half") }
+        PauseAnimation { duration: 500 }
+    }
+    HBox {
+        List {
+            objectName: "grid"
+            columns: 2
+            slot: ItemSlot {}
+        }
+        List {
+            objectName: "mixed"
+            mixed: true
+            slot: Card { Body { objectName: "amountText" } }
+        }
+    }
+    Carousel {
+        objectName: "carousel"
+        implicitHeight: 100
+        slot: ItemSlot {}
+    }
+}

@@ -1,0 +1,158 @@
+#include "control/sound/SoundManager.h"
+#include "control/ui/SceneManager.h"
+#include "control/ui/UIMeta.h"
+#include "support/Screens.h"
+
+namespace {
+
+using testing::ElementsAre;
+using UI::Layer;
+using UI::Type;
+using namespace UIManager;
+
+// Numbers that no real screen has.
+constexpr Type PageA{901}, PageB{902}, PopupA{903}, PopupB{904}, Faulty{905};
+
+std::vector<std::string> events;
+
+class Probe final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onActivate(const Param&) override {
+    note(isActive() ? "opened while shown" : "open");
+    listen(MM::Key::ChangeCash, [this] { note("heard"); });
+    if (type == Faulty) throw Error("broken");
+  }
+  void onDeactivate() override { note("close"); }
+
+ private:
+  void note(std::string_view what) const { events.push_back(fmt::format("{} {}", what, type)); }
+};
+
+class Screens : public testing::Test {
+ protected:
+  Screens() {
+    for (const Type type : {PageA, PageB, Faulty}) UIMeta::page<Probe>(type, "testing/Bench").add();
+    for (const Type type : {PopupA, PopupB}) UIMeta::popup<Probe>(type, "kit/Dialog").add();
+    init();
+  }
+
+  static std::vector<std::string> taken() { return std::exchange(events, {}); }
+};
+
+TEST_F(Screens, PopupsStackAndHideRemovesTheNamedOneAFrameLater) {
+  show(PopupA);
+  show(PopupB);
+  EXPECT_FALSE(show(PopupA));
+  hide(PopupA);
+  hide(PopupA);
+  hide(PageA);
+  MM::pub(MM::Key::ChangeCash);
+  stepFrames();
+  MM::pub(MM::Key::ChangeCash);
+  EXPECT_THAT(taken(), ElementsAre("open 903", "open 904", "heard 903", "heard 904", "close 903", "heard 904"));
+  EXPECT_THAT(activeTypes(), ElementsAre(PopupB));
+}
+
+TEST_F(Screens, AShowAfterAPendingHideReopens) {
+  show(PopupA);
+  hide(PopupA);
+  EXPECT_FALSE(ui::Display::canTap(widget("903/closeBtn")));
+  show(PopupA);
+  stepFrames(2);
+  EXPECT_THAT(taken(), ElementsAre("open 903", "close 903", "open 903"));
+  tap("903/closeBtn");
+  EXPECT_FALSE(isActive(PopupA));
+}
+
+TEST_F(Screens, APageReplacesOrSetsAside) {
+  show(PageA);
+  show(PageB, {}, true);
+  EXPECT_THAT(activeTypes(), ElementsAre(PageB));
+  hide(PageB);
+  stepFrames();
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+  show(PageB);
+  EXPECT_THAT(taken(), ElementsAre("open 901", "open 902", "close 902", "close 901", "open 902"));
+}
+
+TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
+  LogCapture log;
+  show(PageA);
+  EXPECT_FALSE(show(Type{999}));
+  EXPECT_FALSE(show(Faulty, {}, true));
+  EXPECT_TRUE(log.saw("not registered") && log.saw("broken"));
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+}
+
+TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {
+  const auto afterBack = [] {
+    ui::Display::pressBackKey();
+    ui::Display::pressBackKey();
+    stepFrames();
+    return activeTypes();
+  };
+  bool isBlocked = true;
+  blockBackWhile([&] { return isBlocked; });
+  show(PageA);
+  show(PopupA);
+  EXPECT_THAT(afterBack(), ElementsAre(PageA, PopupA));
+  isBlocked = false;
+  EXPECT_THAT(afterBack(), ElementsAre(PageA));
+  showSystemPopup("Wait");
+  EXPECT_THAT(afterBack(), ElementsAre(PageA, Type::SystemPopup));
+}
+
+TEST_F(Screens, SystemPopupsQueueAndReportHoweverTheyClose) {
+  showSystemPopup("First", [] { showAlertPopup("Third"); });
+  showSystemPopup("Second", [] { events.push_back("quit"); });
+  showSystemPopup("Second");
+  tap("SystemPopup/yesBtn");
+  EXPECT_EQ(textOf("SystemPopup/messageText"), "Second");
+  hide(Type::SystemPopup);
+  stepFrames();
+  EXPECT_THAT(taken(), ElementsAre("quit"));
+  tap("alert/confirmBtn");
+  EXPECT_THAT(activeTypes(), ElementsAre());
+}
+
+TEST_F(Screens, ToastsTakeTurnsAndLeave) {
+  const auto shown = [] {
+    return mapped(ui::Display::visibleWidgets(layerNode(Layer::Toast)), &ui::Display::WidgetInfo::text);
+  };
+  for (const char* text : {"a", "a", "b", "c", "d"}) playToast(text);
+  EXPECT_THAT(shown(), ElementsAre("a", "b", "c"));
+  stepSeconds(3);
+  EXPECT_THAT(shown(), ElementsAre("d"));
+  stepSeconds(3);
+  EXPECT_THAT(shown(), ElementsAre());
+}
+
+TEST(Scenes, ASceneReplacesTheOneOnItsLevel) {
+  using SceneManager::Type;
+  for (const Type type : {Type::guild_lobby, Type::starry_coast}) SceneManager::Registration(type, {});
+  SceneManager::load(Type::guild_lobby);
+  SceneManager::load(Type::starry_coast);
+  ASSERT_TRUE(stepUntil([] { return !SceneManager::onAction(); }));
+  EXPECT_FALSE(SceneManager::find(Type::guild_lobby));
+  EXPECT_TRUE(SceneManager::find(Type::starry_coast));
+}
+
+TEST(Sound, ScreensAndSettingsMuteTheirChannels) {
+  using enum SoundManager::SoundType;
+  using namespace SoundManager;
+  SoundManager::init();
+  SetUIState(true);
+  SetUIState(true);
+  SetUIState(false);
+  EXPECT_TRUE(source(Battle).isMuted());
+  EXPECT_FALSE(source(GachaEffect).isMuted());
+  SetMute(BGM, true, true);
+  SetMute(Effect, true, false);
+  SoundManager::init();
+  EXPECT_TRUE(source(BGM).isMuted());
+  EXPECT_FALSE(source(Battle).isMuted());
+}
+
+}  // namespace

@@ -1,0 +1,170 @@
+#include "control/scroll/DynamicHorizontalScrollSnap.h"
+#include "control/widgets/LinkedListMove.h"
+#include "control/widgets/PressListeners.h"
+#include "control/widgets/UICountSliderUtil.h"
+#include "control/widgets/UISequentialPlay.h"
+#include "control/widgets/UISequentialText.h"
+#include "control/widgets/UITypeSetting.h"
+#include "support/Screens.h"
+
+namespace {
+
+using testing::ElementsAre;
+namespace Display = ui::Display;
+
+struct Slot final : CustomSlotInterface {
+  using CustomSlotInterface::CustomSlotInterface;
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    label.set(param.get<std::string>("text"));
+  }
+  void BuildIsSelect(bool selected) override { isSelected = selected; }
+
+  ui::Text label = child("amountText");
+  bool isSelected = false;
+};
+
+std::vector<Param> items(int count, std::string text = "x") { return std::vector(count, Param{{"text", text}}); }
+
+class Helpers : public testing::Test {
+ protected:
+  Helpers() { page.setActive(true); }
+
+  void drag(const ui::Node& node, engine::Vec2 by) const {
+    const auto from = node.bounds().center();
+    Display::press(from);
+    for (int i = 1; i <= 10; ++i) {
+      stepFrames();
+      Display::move(from + by * (i / 10.f));
+    }
+    Display::release(from + by);
+    stepSeconds(3);
+  }
+
+  void hold(const ui::Node& button, double seconds) const {
+    Display::press(button.bounds().center());
+    stepSeconds(seconds);
+    Display::release(button.bounds().center());
+  }
+
+  ui::Node page = Display::canvas().instantiate("testing/Bench");
+};
+
+TEST_F(Helpers, AListOfAnyLengthUsesOnlyTheSlotsInSight) {
+  page.setActive(false);
+  auto& list = page.child("grid").view<RecyclingScrollList>();
+  list.build<Slot>(items(10000), {.offset = 5001, .selectedIndex = 5001});
+  page.setActive(true);
+  stepFrames(2);
+  ASSERT_TRUE(list.slotAt(5001) && list.slotAt(5004));
+  EXPECT_EQ(list.slotAt(5001)->root().bounds().y, list.root().bounds().y);
+  EXPECT_TRUE(page.child("grid/5001").view<Slot>().isSelected);
+
+  drag(list.root(), {0, -200});
+  EXPECT_FALSE(list.slotAt(5001));
+  list.setVerticalNormalizedPosition(1);
+  EXPECT_TRUE(list.slotAt(9999));
+  EXPECT_LT(list.root().children().size(), 16u);
+
+  list.refresh(items(3, "new"));
+  EXPECT_EQ(page.child("grid/2").view<Slot>().label.get(), "new");
+  EXPECT_TRUE(Display::canTap(page.child("grid/0")));
+}
+
+TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
+  auto rows = items(200);
+  rows[198].set("text", "A long message that has to wrap over several lines of its narrow list.");
+  auto& list = page.child("mixed").view<RecyclingScrollList>();
+  list.build<Slot>(rows);
+  list.setVerticalNormalizedPosition(1);
+  const auto tall = page.child("mixed/198").bounds();
+  const auto last = page.child("mixed/199").bounds();
+  EXPECT_GT(tall.height, last.height * 1.5);
+  EXPECT_GT(last.y, tall.y + tall.height);
+  EXPECT_NEAR(last.y + last.height, list.root().bounds().y + list.root().bounds().height, 1);
+  shot("lists");
+}
+
+TEST_F(Helpers, ACarouselSnapsToTheNextPage) {
+  std::vector<int> pages;
+  auto& carousel = page.child("carousel").view<DynamicHorizontalScrollSnap>();
+  carousel.OnCreate<Slot>();
+  carousel.onPageChange.add([&](int index) { pages.push_back(index); });
+  carousel.OnActivate(items(3));
+  drag(carousel.root(), {-250, 0});
+  EXPECT_EQ(page.child("carousel/1").bounds().x, carousel.root().bounds().x);
+  carousel.ChangePage(7);
+  EXPECT_THAT(pages, ElementsAre(1, 2));
+}
+
+TEST_F(Helpers, HoldingAButtonRepeatsOrReplacesTheClick) {
+  std::string seen;
+  page.child("plusBtn").view<DownListener>().init(0.6f, 0.25f, [&] { seen += 'a'; }, [&] { seen += 'r'; });
+  hold(page.child("plusBtn"), 1);
+  stepSeconds(1);
+  EXPECT_EQ(std::exchange(seen, ""), "aaar");
+
+  page.child("button").view<PointerListener>().init(0.6f, [&] { seen += 'c'; }, [&] { seen += 'h'; });
+  hold(page.child("button"), 1);
+  hold(page.child("button"), 0.2);
+  stepSeconds(1);
+  EXPECT_EQ(seen, "hc");
+}
+
+TEST_F(Helpers, ACountSliderStepsWithinItsBounds) {
+  auto& count = page.child("count").view<UICountSliderUtil>();
+  std::vector<int> values;
+  count.SetValue(1, 9, 1);
+  count.Init([&] { values.push_back(count.CurrentValue()); });
+  for (const char* name : {"minusBtn", "plusBtn", "maxBtn", "plusBtn", "minBtn"}) tap(page.child(name));
+  EXPECT_THAT(values, ElementsAre(2, 9, 1));
+}
+
+TEST_F(Helpers, APagerHidesTheButtonThatLeadsNowhere) {
+  const ui::Button left = page.child("minusBtn"), right = page.child("plusBtn");
+  {
+    LinkedListMove<int> pager(false, {}, left, right, {4, 5});
+    EXPECT_FALSE(left.isActive());
+    tap(right);
+    EXPECT_EQ(pager.CurrentValue(), 5);
+    EXPECT_FALSE(right.isActive());
+  }
+  LinkedListMove<int> circle(true, {}, left, right, {4, 5, 6});
+  tap(left);
+  EXPECT_EQ(circle.CurrentValue(), 6);
+}
+
+TEST_F(Helpers, ASequenceWaitsUntilItIsShown) {
+  auto& sequence = page.child("tabs").view<UISequentialPlay>();
+  page.setActive(false);
+  sequence.play(2);
+  stepSeconds(1);
+  page.setActive(true);
+  EXPECT_THAT(mapped(sequence.root().children(), &ui::Node::isActive), ElementsAre(true, false));
+  stepSeconds(0.5);
+  EXPECT_TRUE(page.child("tabs/1").isActive());
+  EXPECT_FALSE(sequence.isPlaying());
+}
+
+TEST_F(Helpers, TypingShowsWholeCharactersAndTags) {
+  std::vector<std::string> steps;
+  auto& typing = page.child("label").view<UISequentialText>();
+  typing.textSoundSpeed = 1;
+  typing.addSequentialCb([&] { steps.push_back(ui::Text(typing.root()).get()); });
+  typing.play("é<color=red><b");
+  stepSeconds(1);
+  EXPECT_THAT(steps, ElementsAre("é", "é<color=red><", "é<color=red><b"));
+  EXPECT_FALSE(typing.isPlaying());
+}
+
+TEST_F(Helpers, AMissingLookOnlyLogs) {
+  LogCapture log;
+  const UITypeSetting looks = page.child("looks");
+  looks.active(true);
+  looks.active(2);
+  EXPECT_EQ(looks.currentId(), 1);
+  EXPECT_TRUE(log.saw("UITypeSetting error!"));
+}
+
+}  // namespace

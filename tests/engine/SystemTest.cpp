@@ -1,0 +1,81 @@
+#include <unistd.h>
+
+#include <fstream>
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Sprite.h"
+#include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
+#include "support/Testing.h"
+
+namespace {
+
+using namespace engine;
+using testing::HasSubstr;
+namespace fs = std::filesystem;
+
+class Files : public testing::Test {
+ protected:
+  ~Files() override { fs::remove_all(folder); }
+
+  void write(const fs::path& name, std::string_view content) const {
+    fs::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name) << content;
+  }
+
+  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("velkor-files-{}", getpid());
+};
+
+TEST_F(Files, AKeyNeverLeavesTheAssetsFolder) {
+  write("secret", "");
+  write("assets/a/open", "");
+  Assets::setRoot(folder / "assets");
+  EXPECT_TRUE(Assets::exists("a/open"));
+  for (const std::string& key : {std::string("../secret"), std::string("a/../../secret"), (folder / "secret").string()}) {
+    EXPECT_FALSE(Assets::exists(key)) << key;
+  }
+}
+
+TEST_F(Files, SpritesComeFromFilesSheetsPalettesAndProviders) {
+  write("art/a/gem.svg", R"(<svg viewBox="0 0 10 20"><path fill="#FF0000" stroke="#00ff00"/></svg>)");
+  write("art/a/small.sheet.svg", R"(<svg><symbol id="dot" viewBox="0 0 4 4"><circle/></symbol></svg>)");
+  write("art/a/gems.palette.json", R"({"swapped": {"from": ["gem", "dot"], "#ff0000": "#00ff00", "#00ff00": "#ff0000"}})");
+  Assets::setRoot(folder);
+
+  EXPECT_EQ(Sprite::find("a/dot").size(), (Vec2{4, 4}));
+  EXPECT_EQ(Sprite::find("a", "swapped").size(), (Vec2{10, 20}));
+  EXPECT_THAT(Sprite::find("a/swapped").drawing().layers,
+              testing::ElementsAre(HasSubstr(R"(fill="#00ff00" stroke="#ff0000")"), HasSubstr("<circle/>")));
+  EXPECT_FALSE(Sprite::find("a/late"));
+  Sprite::provide("a", [](const std::string&) { return Drawing{{1, 2}}; });
+  EXPECT_TRUE(Sprite::find("a/late"));
+}
+
+TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
+  const std::string large = std::string(3 << 20, 'x') + '\0' + "tail";
+  Preferences::open(folder);
+  Preferences::set("table", large);
+  Preferences::set("gone", "1");
+  Preferences::remove("gone");
+  Preferences::close();
+  Preferences::open(folder);
+  EXPECT_TRUE(Preferences::get("table") == large);
+  EXPECT_FALSE(Preferences::has("gone"));
+  EXPECT_EQ(fs::status(folder / "preferences.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  Preferences::close();
+  write("preferences.db", std::string(5000, '?'));
+  LogCapture log;
+  Preferences::open(folder);
+  EXPECT_TRUE(log.saw("damaged"));
+  EXPECT_FALSE(Preferences::has("table"));
+  EXPECT_TRUE(fs::exists(folder / "preferences.damaged"));
+}
+
+TEST(Application, OpensOnlyWebLinks) {
+  LogCapture log;
+  EXPECT_TRUE(Application::openLink("HTTPS://example.org"));
+  EXPECT_FALSE(Application::openLink("file:///etc/passwd"));
+}
+
+}  // namespace

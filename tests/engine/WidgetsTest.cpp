@@ -1,0 +1,136 @@
+#include "base/Error.h"
+#include "engine/core/Clock.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/View.h"
+#include "support/Screens.h"
+
+namespace {
+
+using testing::ElementsAre;
+namespace Display = ui::Display;
+
+class Widgets : public testing::Test {
+ protected:
+  Widgets() { page.setActive(true); }
+
+  ui::Node page = Display::canvas().instantiate("testing/Bench");
+  std::vector<std::string> events;
+};
+
+TEST_F(Widgets, AWrongBindingNamesLayoutAndItem) {
+  using testing::HasSubstr;
+  EXPECT_THAT([&] { page.child("nothing"); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr("Bench"), HasSubstr("nothing"))));
+  EXPECT_THROW(ui::Button{page.child("label")}, Error);
+  EXPECT_THROW(page.instantiate("../../CMakeLists"), Error);
+}
+
+TEST_F(Widgets, AButtonClicksAtTimeScaleZeroButNotUnderSomethingThatOpenedMeanwhile) {
+  const ui::Button button = page.child("button");
+  button.onClick([&] { events.push_back("click"); });
+  button.onRelease([&] { events.push_back("release"); });
+  engine::Clock::setTimeScale(0);
+  tap(button);
+  EXPECT_THAT(events, ElementsAre("release", "click"));
+
+  Display::press(button.bounds().center());
+  Display::canvas().instantiate("kit/Modal").setActive(true);
+  Display::release(button.bounds().center());
+  EXPECT_THAT(events, ElementsAre("release", "click", "release"));
+  EXPECT_FALSE(Display::canTap(button));
+}
+
+TEST_F(Widgets, InAGroupTheToggleGoingOffReportsFirst) {
+  const OrderedMap<int, ui::Toggle> tabs = ui::Nodes(page.child("tabs").children());
+  for (const auto& [key, tab] : tabs) {
+    tab.onChange([&, key](bool on) { events.push_back(fmt::format("{} {}", key, on)); });
+  }
+  tabs.at(0).set(true);
+  tabs.at(0).set(true);
+  tap(tabs.at(1));
+  tap(tabs.at(1));
+  EXPECT_THAT(events, ElementsAre("0 true", "0 false", "1 true"));
+  tabs.at(1).set(false);
+  EXPECT_EQ(events.back(), "1 false");
+}
+
+TEST_F(Widgets, ASliderClampsAtEachAssignment) {
+  const ui::Slider slider = page.child("slider");
+  slider.setRange(1, 10);
+  slider.set(50);
+  EXPECT_EQ(slider.value(), 10);
+  slider.setRange(1, 0);
+  EXPECT_EQ(slider.value(), 1);
+  slider.setRange(0, 10);
+  tap(slider);
+  EXPECT_EQ(slider.value(), 5);
+}
+
+TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimit) {
+  const ui::Input input = page.child("input");
+  input.setLimit(4);
+  input.onChange([&](std::string text) { events.push_back(text); });
+  tap(input);
+  Display::type("하늘<b>");
+  EXPECT_THAT(events, ElementsAre("하늘<b"));
+}
+
+TEST_F(Widgets, ObjectsAndItemsFollowEachOther) {
+  EXPECT_FALSE(page.child("hidden").isActive());
+  EXPECT_TRUE(page.child("shown").isActive());
+  EXPECT_FALSE(page.child("shown").isShown());
+  page.child("looks").setProperty("look", 1);
+  stepFrames();
+  EXPECT_TRUE(page.child("shown").isShown());
+  EXPECT_FALSE(page.child("first").isShown());
+
+  const auto first = page.child("shelf").instantiate();
+  const auto second = page.child("shelf").instantiate();
+  first.setActive(true);
+  second.setActive(true);
+  EXPECT_LT(first.bounds().x, second.bounds().x);
+  second.object().setSiblingIndex(0);
+  EXPECT_GT(first.bounds().x, second.bounds().x);
+  EXPECT_EQ(page.find("shelf/slot[1]"), first);
+  first.object().destroy();
+  stepFrames();
+  EXPECT_EQ(page.child("shelf").size().x, second.size().x);
+}
+
+TEST_F(Widgets, AClipRunsOnTheEngineClockAndRestartsWhenShown) {
+  const ui::Clip clip = page.child("clip");
+  clip.on("half", [&] { events.push_back("half"); });
+  clip.onFinish([&] { events.push_back("finish"); });
+  stepSeconds(0.4);
+  EXPECT_THAT(events, ElementsAre());
+  stepSeconds(0.2);
+  page.setActive(false);
+  stepSeconds(2);
+  page.setActive(true);
+  stepSeconds(1.1);
+  EXPECT_THAT(events, ElementsAre("half", "half", "finish"));
+}
+
+TEST_F(Widgets, ATextShrinksAndIsReportedWhenItStillDoesNotFit) {
+  LogCapture log;
+  const ui::Text label = page.child("label");
+  label.set("A little too long here");
+  Display::draw();
+  EXPECT_FALSE(log.saw("does not fit"));
+  label.set("Far too long for the two hundred pixels that it has");
+  Display::draw();
+  EXPECT_TRUE(log.saw("does not fit"));
+}
+
+TEST(Markup, ReadsOnlyItsOwnTags) {
+  using namespace ui::Markup;
+  const auto runs = parse("<color=#ff0000>a<size=50%>b</color>c</size><sprite name=\"x\" tint=1>", 24);
+  ASSERT_EQ(runs.size(), 4u);
+  EXPECT_EQ(runs[1].color, engine::Color::rgb(0xff0000));
+  EXPECT_EQ(std::pair(runs[2].color.has_value(), runs[2].size), std::pair(false, 0.5f));
+  EXPECT_EQ(std::pair(runs[3].sprite, runs[3].isTinted), std::pair(std::string("x"), true));
+
+  for (const char* text : {"<img src=x>", "a < b > c", "<", "<<>", "<size=big>", "<color=>"}) EXPECT_EQ(plain(text), text);
+  EXPECT_EQ(plain("<uppercase>" + escape("<color=red>me</color><br>")), "<color=red>me</color><br>");
+}
+
+}  // namespace

@@ -1,0 +1,23 @@
+#include "support/Screens.h"
+
+#include "control/ui/UIBase.h"
+#include "engine/ui/Markup.h"
+
+ui::Node widget(std::string_view path) {
+  const auto slash = path.find('/');
+  const UIBase* screen = UIManager::get(parseEnum<UI::Type>(path.substr(0, slash)).value_or(UI::Type::NONE));
+  if (!screen) throw Error("The screen of {} has not been created", path);
+  return slash == path.npos ? screen->root() : screen->root().child(path.substr(slash + 1));
+}
+
+std::string textOf(std::string_view path) { return ui::Markup::plain(ui::Text(widget(path)).get()); }
+
+void tap(const ui::Node& node) {
+  ui::Display::reveal(node);
+  const auto point = ui::Display::tapPoint(node);
+  ASSERT_TRUE(point) << node.object().path() << " cannot be tapped";
+  ui::Display::tap(*point);
+  stepFrames();
+}
+
+void shot(std::string_view name) { ui::Display::screenshot(fmt::format("{}{}.png", testing::TempDir(), name)); }

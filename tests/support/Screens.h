@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "control/ui/UIManager.h"
+#include "engine/ui/Display.h"
+#include "support/Testing.h"
+
+/// The widget at "SCREEN/WIDGET", where SCREEN is the name of a `UI::Type`. Throws `Error` when there is none.
+ui::Node widget(std::string_view path);
+/// Without markup.
+std::string textOf(std::string_view path);
+/// Real pointer events, then a frame. Fails the test when the widget is hidden or covered.
+void tap(const ui::Node& node);
+inline void tap(std::string_view path) { tap(widget(path)); }
+/// Writes <name>.png into the tests' temporary folder.
+void shot(std::string_view name);
