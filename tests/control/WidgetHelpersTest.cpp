@@ -83,7 +83,6 @@ TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
   EXPECT_GT(tall.height, last.height * 1.5);
   EXPECT_GT(last.y, tall.y + tall.height);
   EXPECT_NEAR(last.y + last.height, list.root().bounds().y + list.root().bounds().height, 1);
-  shot("lists");
 }
 
 TEST_F(Helpers, ACarouselSnapsToTheNextPage) {

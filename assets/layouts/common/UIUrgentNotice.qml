@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 Card {
     x: Theme.gap

@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // Points down at the middle of its parent.
 Item {

@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // One item for each UI::Layer, from the bottom up.
 Item {

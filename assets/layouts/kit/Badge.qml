@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A small coloured tag: "NEW", "Lv. 12", "x2".
 Plate {

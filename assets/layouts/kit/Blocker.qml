@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Keeps taps and the wheel from what lies beneath.
 MouseArea {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Floats its children gently up and down.
 Item {

@@ -1,3 +1,3 @@
-import "."
+import kit
 
 Label { wrap: true }

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Sparks that fly from its position once. The layout of a UIParticleCallback.
 Clip {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Amber is for a screen's one main action: `primary: true`. In a box it shrinks when it must, and grows if `wide`.
 Tappable {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Label {
     wrap: true

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Stacks its children, or with `row` lines them up. `overlay` takes items that are placed freely over it.
 CardFace {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A card that is tapped as a whole.
 Tappable {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The background of a card, in the colours of the surface that it lies on.
 Plate {

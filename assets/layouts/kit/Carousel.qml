@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The layout of a DynamicHorizontalScrollSnap: each slot fills a page.
 ScrollBase {

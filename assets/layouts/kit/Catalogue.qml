@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The kit at a glance. The kit's test draws it, and so finds a broken piece.
 Page {

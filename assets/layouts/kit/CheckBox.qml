@@ -1,4 +1,4 @@
-import "."
+import kit
 
 ToggleBase {
     id: toggle

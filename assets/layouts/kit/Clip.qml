@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Its animations run one after another, from the start whenever it is shown. `ScriptAction { script: clip.mark("x") }`
 // raises the event "x" on the way, and the end raises "finish".

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A caption over a price. The price is the text "costText", and turns red while the button is `lacking`.
 Button {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The layout of a UICountSliderUtil.
 HBox {

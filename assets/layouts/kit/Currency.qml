@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // An icon and an amount in a pill. Its parts are "iconImage" and "valueText".
 Plate {

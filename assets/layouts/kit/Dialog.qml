@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A parchment popup as tall as its content, which it stacks. It has a "dimBtn", a "closeBtn" and a "titleText".
 Modal {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Rectangle {
     implicitHeight: 2

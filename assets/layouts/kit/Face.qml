@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The raised, glossy body of a button.
 Plate {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 GridLayout {
     property Component slot

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Free placement, by anchors or coordinates.
 Item {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 RowLayout {
     property Component slot

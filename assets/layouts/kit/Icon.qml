@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Picture {
     property string name

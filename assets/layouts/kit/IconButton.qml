@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A round button with a picture, and perhaps a caption across its foot. `bare` leaves only the picture.
 Tappable {

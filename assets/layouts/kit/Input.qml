@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Well {
     id: input

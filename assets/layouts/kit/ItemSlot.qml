@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A framed "iconImage" with an "amountText" at its foot. `grade` picks the colour; `portrait` fills the frame.
 Tappable {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Plate {
     anchors.verticalCenter: parent.verticalCenter

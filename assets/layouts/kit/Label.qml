@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // One line of text, which shrinks to fit. In a box it takes the free width, unless it is told to `hug` its text.
 Lettering {

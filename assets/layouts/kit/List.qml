@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // The layout of a RecyclingScrollList. Slots bring their own length. Across the scrolling, a single column stretches
 // them and several centre them in their cells. `mixed` is for slots whose lengths differ.

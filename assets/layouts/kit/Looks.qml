@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Shows the one child whose number is `look`.
 VBox {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A whole-screen layout over a darkened game. The backdrop is the button "dimBtn".
 Item {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Readable over pictures and over the battle.
 Label { outlineWidth: Theme.line }

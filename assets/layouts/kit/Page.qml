@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A whole screen under the night sky, which stacks its content. Its bar holds a "closeBtn", a "titleText" and whatever
 // is put into `header`.

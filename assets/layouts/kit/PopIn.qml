@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Its parent springs into place whenever it is shown.
 Clip {

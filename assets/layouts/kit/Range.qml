@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A value between two bounds: what bars and sliders share.
 Item {

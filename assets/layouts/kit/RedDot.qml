@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Sits on its parent's top right corner.
 Icon {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A title on a banner.
 Item {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A box that scrolls. It asks for the height of its content, so a dialog grows with it until it is full.
 ScrollBase {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Flickable {
     id: view

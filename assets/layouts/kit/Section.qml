@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A heading between two rules.
 HBox {

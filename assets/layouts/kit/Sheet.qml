@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A tab of the main screen: stands on the bottom menu, below the battle, and stacks its content.
 Item {

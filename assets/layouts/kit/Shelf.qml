@@ -1,10 +1,11 @@
-import "."
+import kit
 
-// Items of their own size, side by side and centred, in rows of `columns`.
+// Items of their own size, side by side and centred, in rows of `perRow`.
 Grid {
     property Component slot
+    property int perRow: 99
 
-    columns: 99
+    columns: Math.max(1, Math.min(perRow, visibleChildren.length))
     spacing: Theme.gap
     horizontalItemAlignment: Grid.AlignHCenter
     verticalItemAlignment: Grid.AlignVCenter

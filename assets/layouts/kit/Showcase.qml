@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A place of honour: rays of light, with whatever is put into it in front.
 Item {

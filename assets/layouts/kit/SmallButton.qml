@@ -1,4 +1,4 @@
-import "."
+import kit
 
 Button {
     implicitHeight: Theme.tapSize

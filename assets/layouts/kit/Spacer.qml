@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Takes the free room of its box.
 Item {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // `count` lit stars out of `total`.
 Row {

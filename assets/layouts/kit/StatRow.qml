@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // "titleText" on the left and "valueText" on the right; with `compares`, an arrow and "nextText" follow.
 Well {

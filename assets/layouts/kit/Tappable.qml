@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Makes anything a button.
 MouseArea {

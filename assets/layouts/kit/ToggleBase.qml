@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Makes anything a toggle. The nearest item above with a `currentToggle` property is its group.
 Tappable {

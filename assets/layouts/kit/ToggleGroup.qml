@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A row of toggles of which at most one is on.
 HBox {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A brass-edged board across the screen, whose sides lie beyond it.
 Plate {

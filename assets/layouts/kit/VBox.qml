@@ -1,4 +1,4 @@
-import "."
+import kit
 
 ColumnLayout {
     property Component slot

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // Darkens its parent and says why, with a lock or another icon, and perhaps a text.
 Plate {

@@ -1,4 +1,4 @@
-import "."
+import kit
 
 // A hollow that holds a value.
 Plate {

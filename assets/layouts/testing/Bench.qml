@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // One of every control, for the tests of the widgets and of the screen frame.
 Page {

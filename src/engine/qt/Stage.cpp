@@ -114,6 +114,7 @@ Stage::Stage() {
   registerTypes();
   driveAnimations();
   _engine = new QQmlEngine;
+  _engine->addImportPath(toQt((Assets::root() / "layouts").string()));
   if (!Application::hasWindow()) _control = new QQuickRenderControl;
   _window = _control ? new QQuickWindow(_control) : new QQuickWindow;
   _window->setColor(Qt::black);
