@@ -126,7 +126,9 @@ Ref<ReturnBonusModel> GetReturnBonusModel(int id);
 void setReturnMagicite(const Ref<ResultItem>& item);
 BBNumber returnMagicite();
 
-// Costumes
+// Costumes and looks (CaptainWardrobe.cpp)
+/// Their share of `initModel`.
+void initLooks(const Json& modelSet);
 Ref<CaptainSkinModel> GetCaptainSkinModel(int id);
 RefList<CaptainSkinModel> getCaptainSkinModelList();
 Ref<CaptainSkinEffectModel> GetSkinEffectModel(int id);

@@ -30,9 +30,10 @@ Ref<PlayerGacha> setPlayerGacha(const Json& payload);
 Ref<PlayerGacha> getPlayerGacha();
 /// Replaces all mileage rows.
 void setGachaAdjustList(const Json& payload);
-void updateGachaAdjustList(const Json& payload);
+/// Stores the one row, or the rows, of the reply over those of the same banners.
 void updateGachaAdjust(const Json& payload);
 void updateGachaAdjust(const Ref<GachaAdjust>& adjust);
+inline void updateGachaAdjustList(const Json& payload) { updateGachaAdjust(payload); }
 Ref<GachaAdjust> getGachaAdjust(int gachaId);
 
 }  // namespace GachaDataSet

@@ -2,6 +2,14 @@
 
 #include "base/Containers.h"
 #include "base/Json.h"
+#include "game/data_set/AlchemyDataSet.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
+#include "game/data_set/CollectionDataSet.h"
+#include "game/data_set/EmblemDataSet.h"
+#include "game/data_set/EquipmentDataSet.h"
+#include "game/data_set/GachaDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "util/Log.h"
 
 namespace GameTables {
@@ -18,6 +26,14 @@ const std::vector<Table> tables = {
     // The player and the voyage
 
     // Heroes and the captain
+    {"hero", HeroDataSet::initModel},
+    {"captain", CaptainDataSet::initModel},
+    {"equipment", EquipmentDataSet::initModel},
+    {"emblem", EmblemDataSet::InitModel},
+    {"collection", CollectionDataSet::initModel},
+    {"carrying_effect", CarryingEffectDataSet::initModel},
+    {"alchemy", AlchemyDataSet::InitModel},
+    {"gacha", GachaDataSet::initModel},
 
     // The vessel and the content modes
 
@@ -28,8 +44,25 @@ void loadVoyage([[maybe_unused]] const Json& main) {
   // player
 }
 
-void loadHeroes([[maybe_unused]] const Json& main) {
-  // hero
+void loadHeroes(const Json& main) {
+  // A hero sums its pieces and its emblem as it is filled.
+  EquipmentDataSet::SetEquipmentList(main["player_equipment"]);
+  EquipmentDataSet::SetEquipmentCollectionList(main["player_equipment_collection"]);
+  EmblemDataSet::SetPlayerEmblem(main["player_emblem"]);
+  HeroDataSet::setHeroList(main);
+  EquipmentDataSet::UpdateCanEquip();
+  HeroDataSet::setPlayerHeroConvert(main["player_hero_convert"]);
+  HeroDataSet::SetPlayerSoulLink(main["player_soul_link"]);
+  HeroDataSet::SetPlayerSoulLinkMember(main["player_soul_link_member"]);
+  CollectionDataSet::SetPlayerRelationship(main["player_relationship"]);
+  CarryingEffectDataSet::SetPlayerCarryingEffect(main["carrying_effect_list"]);
+  CaptainDataSet::SetPlayerPreset(main["player_captain_preset"]);
+  CaptainDataSet::SetPlayerTraitList(main["player_captain_trait"]);
+  CaptainDataSet::SetPlayerAwakenBattle(main["player_captain_awaken_battle"]);
+  CaptainDataSet::SetPlayerAwakenBattleStageList(main["player_captain_awaken_battle_stage"]);
+  AlchemyDataSet::SetPlayerAlchemy(main["player_alchemy"]);
+  GachaDataSet::setPlayerGacha(main);
+  GachaDataSet::setGachaAdjustList(main);
 }
 
 void loadVesselAndModes([[maybe_unused]] const Json& main) {

@@ -106,8 +106,8 @@ bool CanSoulConvert(int heroId);
 
 // Soul link
 void SetPlayerSoulLink(const Json& object);
-void SetPlayerSoulLinkMember(const Json& object);
-void SetPlayerSoulLinkMemberList(const Json& array);
+/// One slot, an array of them, or nothing.
+void SetPlayerSoulLinkMember(const Json& json);
 Ref<SoulLinkConstModel> GetSoulLinkConstModel();
 Ref<PlayerSoulLink> GetPlayerSoulLink();
 int GetPlayerSoulLinkLevel();
@@ -133,7 +133,7 @@ bool CanCollectionRewardAttribute(Morvek::Attribute attribute);
 /// Asks the collaboration heroes, or all the others.
 bool CanCollectionRewardCollaboration(bool isCollaboration);
 
-// Texts and icons
+// Texts and icons (HeroTexts.cpp)
 std::string GetName(int heroId);
 std::string GetJob(int heroId);
 std::string GetHeroComment(int heroId);

@@ -13,16 +13,18 @@ extern bool IsCaptainChanged;
 
 /// `level` is the level before the purchase. A failure is silent.
 void levelUpCaptain(int level, int amount, Callback<> cb, Callback<> failCb = {});
-void ResetLevel(Callback<const RefList<ResultItem>&> cb);
+void ResetLevel(Callback<RefList<ResultItem>> cb);
 void promoteCaptain(Callback<> cb);
 void Awaken(int heroId1, int heroId2, Callback<> cb);
 
 /// A failure is silent.
 void PromoteBattleStart(int grade, Callback<> cb, Callback<> failCb = {});
-void PromoteBattleResult(int battleId, bool isWin, Callback<> cb);
+/// The `failCb` of a battle report runs after the common error popup.
+void PromoteBattleResult(int battleId, bool isWin, Callback<> cb, Callback<> failCb = {});
 void AwakenBattleStart(int stage, Callback<> cb);
 /// `surviveHero` holds the ids of the heroes left standing.
-void AwakenBattleEnd(int battleId, bool isWin, const std::vector<int>& surviveHero, Callback<> cb);
+void AwakenBattleEnd(int battleId, bool isWin, const std::vector<int>& surviveHero, Callback<> cb,
+                     Callback<> failCb = {});
 
 void JobChange(int presetId, Morvek::Role role, Morvek::Attribute attribute, Callback<> cb);
 void PresetNameChange(int presetId, const std::string& presetName, Callback<> cb);

@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 
+struct Response;
 struct ResultItem;
 
 namespace HeroLogic {
@@ -28,5 +29,8 @@ void ConvertSoulFragment(int heroId, int count, Callback<Ref<ResultItem>> cb);
 
 void SetSkin(int heroId, int skinId, Callback<> cb);
 void SetFavorite(int heroId, bool favorite);
+
+/// For the replies of all operations that change battle power: stores "hero", an array, and "player_captain".
+void storeRoster(const Response& res);
 
 }  // namespace HeroLogic

@@ -10,7 +10,7 @@ struct CaptainEquipmentModel : Bean {
   int id = 0;
   int own_effect = 0;
   int wear_effect = 0;
-  Morvek::EquipPart equipPart{};
+  Morvek::EquipPart equipPart = Morvek::EquipPart::Weapon;
   Morvek::Attribute attribute = Morvek::Attribute::NONE;
   StatType statMain{};
   StatType statSub1{};
@@ -57,5 +57,5 @@ struct CaptainEquipment : Bean {
   BBNumber GetEquipWearBonusStat(const CombatUnitInfo& unit, StatType type) const;
 
  private:
-  BBNumber effectBonus(int CaptainEquipmentModel::* effect, const CombatUnitInfo& unit, StatType type) const;
+  BBNumber effectBonus(int effectId, const CombatUnitInfo& unit, StatType type) const;
 };

@@ -60,7 +60,7 @@ struct CaptainStyleModel : Bean {
 struct CaptainGenderStyleModel : CaptainStyleModel {
   std::string img_key;
   int order = 0;
-  PlayerCaptain::Gender gender{};
+  PlayerCaptain::Gender gender = PlayerCaptain::Gender::Female;
 
   void setdata(const Json& json) override;
 };

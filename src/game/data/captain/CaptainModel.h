@@ -6,7 +6,8 @@ struct CarryingEffectModel;
 
 /// The captain's table row for one role.
 struct CaptainModel : BaseStats {
-  void setdata(const Json& json) override;
+  CaptainModel() { attribute = Morvek::Attribute::Normal; }
+
   /// Throws for a stat that is not one of the row's resistances.
   float getResistStat(StatType type) const;
   /// Empty for a grade that opens no effect.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "game/data/Bean.h"
 #include "game/data/CommonEnum.h"
 #include "game/data/combat/CombatTargetModel.h"
@@ -40,6 +42,9 @@ struct CaptainTraitTierModel : Bean {
 /// A trait as one preset has learned it.
 struct PlayerCaptainTrait : Bean {
   static constexpr auto KEY = "player_captain_trait";
+
+  /// Set by the combat test tools: the level to use for a trait in place of the learned one.
+  static inline std::function<int(int traitId)> testLevel;
 
   int preset_id = 0;
   int trait_id = 0;

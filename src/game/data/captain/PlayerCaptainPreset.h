@@ -17,8 +17,8 @@ struct PlayerCaptainPreset : Bean {
   int player_id = 0;
   int preset_id = 0;
   std::string name;
-  Morvek::Attribute attribute{};
-  Morvek::Role role{};
+  Morvek::Attribute attribute = Morvek::Attribute::Normal;
+  Morvek::Role role = Morvek::Role::MeleeDealer;
   OrderedMap<Morvek::EquipPart, int> equipDic;  // 0 for an empty part
   OrderedMap<int, int> traitPureStarDic;        // by tier
   BBNumber battlePowerForCaptain;

@@ -15,7 +15,7 @@ struct EquipmentConstModel : Bean {
 struct EquipmentModel : Bean {
   int id = 0;
   int hero_id = 0;
-  Morvek::EquipPart equipPart{};
+  Morvek::EquipPart equipPart = Morvek::EquipPart::Weapon;
   StatType statMain{};
   StatType statSub1{};
   StatType statSub2{};

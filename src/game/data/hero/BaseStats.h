@@ -39,11 +39,9 @@ struct BaseStats : Bean {
   static constexpr int EFFECT_GRADE_2 = 4;
   static constexpr int EFFECT_GRADE_3 = 5;
 
+  void setdata(const Json& json) override;
   /// 0 for a stat that the row has no column for.
   float getBaseStat(StatType type) const;
   /// The effect that `grade` opens, or 0.
   int gradeEffectId(int grade) const;
-
- protected:
-  void fillBaseStats(const Json& json, Morvek::Attribute defaultAttribute);
 };

@@ -5,12 +5,12 @@
 #include "game/data/party/Party.h"
 
 class CombatUnitInfo;
-class StatSources;
 struct HeroGradeModel;
 struct HeroModel;
 struct HeroSkinModel;
 struct PlayerEmblem;
 struct PlayerEquipment;
+struct StatInputs;
 struct TestUnitData;
 
 /// One hero that the player owns, and the source of its stats.
@@ -115,7 +115,7 @@ struct Hero : Bean {
 
  private:
   Ref<CombatUnitInfo> displayUnit(int atLevel) const;
-  StatSources sources(const CombatUnitInfo& unit) const;
+  StatInputs statInputs(StatType type, int atLevel, const CombatUnitInfo& unit) const;
   BBNumber calc(StatType type, int atLevel, const CombatUnitInfo* unit) const;
 
   mutable Ref<HeroModel> _heroModel;

@@ -1,0 +1,56 @@
+#include "game/data_set/CarryingEffectDataSet.h"
+
+#include "game/data/Table.h"
+#include "game/data_set/Display.h"
+#include "util/ZUtil.h"
+
+namespace CarryingEffectDataSet {
+namespace {
+
+struct State {
+  Table<CarryingEffectModel, &CarryingEffectModel::id> models;
+  Table<PlayerCarryingEffect, &PlayerCarryingEffect::carrying_effect_id> counts;
+} state;
+
+}  // namespace
+
+void initModel(const Json& json) {
+  state = {};
+  state.models.load(json.at("carrying_effect_model_set")["carrying_effect_model_list"]);
+}
+
+Ref<CarryingEffectModel> GetModel(int id) { return state.models.find(id); }
+
+void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect) { state.counts.put(effect); }
+void SetPlayerCarryingEffect(const Json& json) { state.counts.merge(json); }
+Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id) { return state.counts.find(id); }
+RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList() { return state.counts.list(); }
+
+float GetCarryingEffectStat(const CombatUnitInfo& unit, CarryingEffectModel::CarryType carryType, StatType type) {
+  return GetCarryingEffectStat(GetPlayerCarryingEffectList(), unit, carryType, type);
+}
+
+float GetCarryingEffectStat(const RefList<PlayerCarryingEffect>& effects, const CombatUnitInfo& unit,
+                            CarryingEffectModel::CarryType carryType, StatType type) {
+  float sum = 0;
+  for (const auto& effect : effects) {
+    const auto model = GetModel(effect->carrying_effect_id);
+    if (model && model->carryType == carryType && model->statType == type)
+      sum += model->GetCarryingEffect(unit, effect->count);
+  }
+  return sum;
+}
+
+std::string GetCarryingEffectName(const Ref<CarryingEffectModel>& model) {
+  return model && !model->locale_key_title.empty() ? Locale::get(model->locale_key_title) : "";
+}
+
+std::string GetCarryingEffectDescByAwake(const Ref<CarryingEffectModel>& model, int awake) {
+  if (!model || model->locale_key_desc.empty()) return {};
+  return Locale::getValue(model->locale_key_desc,
+                          ZUtil::commaNotation(model->effect_num * 100 * static_cast<float>(awake), 2));
+}
+
+engine::Sprite GetIcon(int id) { return skillIconOf(GetModel(id)); }
+
+}  // namespace CarryingEffectDataSet

@@ -1,0 +1,88 @@
+#include "game/data/hero/HeroGradeEffectModel.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroRevealModel.h"
+#include "game/data/hero/HeroTables.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data_set/Display.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "util/ZUtil.h"
+
+namespace HeroDataSet {
+namespace {
+
+/// The default look and the awakened one, which every hero has.
+bool isCommonSkin(int skinId) { return skinId == 0 || skinId == 1; }
+
+std::string ownBonusValue(const HeroRevealModel& reveal, int level, bool withSign) {
+  const float bonus = reveal.GetBaseStatBonus(level);
+  switch (reveal.statType) {
+    case StatType::CritProb:
+    case StatType::CritMag:
+    case StatType::SkillProb:
+      return ZUtil::commaNotationPercent(bonus * 100, 2);
+    case StatType::ResistAll:
+      return ZUtil::commaNotation(bonus * 100, 2);
+    default:
+      const int whole = BBNumber(bonus).toInt();
+      return (withSign && whole > 0 ? "+" : "") + ZUtil::commaNotation(whole);
+  }
+}
+
+std::string ownBonusText(const HeroRevealModel& reveal, int level, bool isAfter) {
+  const auto value = ownBonusValue(reveal, level, isAfter);
+  if (isAfter) return value;
+  const auto statKey = fmt::format("KNIGHT.HIDDEN_ABILITY_STAT_{}", static_cast<int>(reveal.statType));
+  return Locale::getValue("KNIGHT.HIDDEN_ABILITY_STAT", Locale::getValue(statKey, value));
+}
+
+std::string sharedBonusText(const HeroRevealModel& reveal, int level, bool isAfter) {
+  const float percent = valueOr(reveal.GetRevealStatBonus(level), reveal.revealType) * 100;
+  if (isAfter) return ZUtil::commaNotationPercent(percent, 2);
+  const auto statKey = fmt::format("KNIGHT.HIDDEN_REVEAL_STAT_{}", static_cast<int>(reveal.revealType));
+  return Locale::getValue("KNIGHT.REVEAL_ABILITY_STAT", Locale::getValue(statKey, ZUtil::commaNotation(percent, 2)));
+}
+
+}  // namespace
+
+std::string GetName(int heroId) { return textOf("KNIGHT.NAME_{}", heroId); }
+std::string GetJob(int heroId) { return textOf("KNIGHT.JOB_{}", heroId); }
+std::string GetHeroComment(int heroId) { return textOf("KNIGHT.QUOTE_{}", heroId); }
+std::string GetGradeEffectName(int effectId) { return textOf("KNIGHT.GRADE_EFFECT_TITLE_{}", effectId); }
+std::string GetGradeEffectDesc(int effectId) { return textOf("KNIGHT.GRADE_EFFECT_DESC_{}", effectId); }
+std::string GetHeroRevealName(int heroId) {
+  return textOf("KNIGHT.HIDDEN_ABILITY_{}", getHeroModel(heroId)->reveal_id);
+}
+std::string GetSkinDesc(int heroId, int skinId) { return textOf("KNIGHT.SKIN_DESC_{}_{}", heroId, skinId); }
+
+std::string GetStory(int heroId, int skinId) {
+  if (isCommonSkin(skinId) || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id)
+    return textOf("KNIGHT.STORY_{}", heroId);
+  return textOf("KNIGHT.STORY_{}_{}", heroId, skinId);
+}
+
+std::string GetSkinName(int heroId, int skinId) {
+  return isCommonSkin(skinId) ? textOf("KNIGHT.SKIN_NAME_{}", skinId)
+                              : textOf("KNIGHT.SKIN_NAME_{}_{}", heroId, skinId);
+}
+
+std::string GetSkinName(int skinIdx) {
+  const auto skin = GetHeroSkin(skinIdx);
+  return skin ? GetSkinName(skin->hero_id, skin->skin_id) : "";
+}
+
+std::string GetSkinDesc(int skinIdx) {
+  const auto skin = GetHeroSkin(skinIdx);
+  return skin ? GetSkinDesc(skin->hero_id, skin->skin_id) : "";
+}
+
+std::string GetRevealLocale(int heroId, bool isPotential, int level, bool isAfter) {
+  const auto reveal = getHeroRevealModel(getHeroModel(heroId)->reveal_id);
+  if (!reveal) return {};
+  return isPotential ? ownBonusText(*reveal, level, isAfter) : sharedBonusText(*reveal, level, isAfter);
+}
+
+engine::Sprite GetGradeEffectIcon(int effectId) { return skillIconOf(GetGradeEffectModel(effectId)); }
+engine::Sprite GetRevealEffectIcon(int revealId) { return skillIconOf(getHeroRevealModel(revealId)); }
+
+}  // namespace HeroDataSet
