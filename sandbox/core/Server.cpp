@@ -42,6 +42,12 @@ Server::Reply failure(int status, std::string_view message) {
   return {status, Json::object({{"message", message}}).dump()};
 }
 
+/// Who has signed in with a provider; empty for a guest.
+std::string identityIn(const Fields& fields) {
+  const auto uid = field(fields, "network_uid");
+  return uid.empty() ? "" : field(fields, "network_type") + ":" + uid;
+}
+
 void beginDayIfDue(Call& call) {
   Json& account = call.state("account");
   if (account["day_start"].asLong(0) >= call.dayStart()) return;
@@ -101,6 +107,7 @@ Json Server::route(std::string_view path, const Fields& fields) {
   Call anonymous(std::string(path), fields, nobody, _content, _random, _options.now());
   if (answerService(anonymous, _content)) return anonymous.response();
   if (path == "auth/login") return login(fields);
+  if (path == "auth/link") return link(fields);
 
   const auto found = _routes.find(path);
   if (found == _routes.end() && !path.starts_with("model/")) throw Refusal{"not_found", 404};
@@ -113,11 +120,20 @@ Json Server::route(std::string_view path, const Fields& fields) {
 Json Server::login(const Fields& fields) {
   const auto device = field(fields, "device_uid");
   require(!device.empty(), "bad_request");
-  const int account = _store.accountOf(device);
+  const int linked = _store.accountLinkedTo(identityIn(fields));
+  const int account = linked != 0 ? linked : _store.accountOf(device);
   const auto token = unguessableToken();
   _sessions[account] = {token, _store.load(account)};
   _accountByToken[token] = _lastAccount = account;
   return transact(account, "auth/login", fields, [&](Call& call) { answerLogin(call, token); });
+}
+
+Json Server::link(const Fields& fields) {
+  const int account = authenticate(fields);
+  const auto identity = identityIn(fields);
+  require(!identity.empty(), "bad_request");
+  _store.link(identity, account);
+  return Json::object({{"is_other_account", _store.accountLinkedTo(identity) != account}});
 }
 
 int Server::authenticate(const Fields& fields) const {

@@ -52,6 +52,7 @@ class Server {
 
   Json route(std::string_view path, const Fields& fields);
   Json login(const Fields& fields);
+  Json link(const Fields& fields);
   int authenticate(const Fields& fields) const;
   Json transact(int account, std::string_view path, const Fields& fields, const Handler& handler);
   void openAccount(int number, Documents& account);

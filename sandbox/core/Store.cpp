@@ -20,6 +20,7 @@ Store::Store(const std::string& dataDir) {
       "PRAGMA journal_mode = WAL;"
       "PRAGMA synchronous = NORMAL;"
       "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE);"
+      "CREATE TABLE IF NOT EXISTS link (identity TEXT PRIMARY KEY, account INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS document (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name));");
 }
 
@@ -33,6 +34,19 @@ int Store::accountOf(const std::string& device) {
   int account = 0;
   while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
   return account;
+}
+
+int Store::accountLinkedTo(const std::string& identity) {
+  SQLite::Statement select(*_database, "SELECT account FROM link WHERE identity = ?");
+  select.bind(1, identity);
+  return select.executeStep() ? select.getColumn(0).getInt() : 0;
+}
+
+void Store::link(const std::string& identity, int account) {
+  SQLite::Statement insert(*_database, "INSERT OR IGNORE INTO link VALUES (?, ?)");
+  insert.bind(1, identity);
+  insert.bind(2, account);
+  insert.exec();
 }
 
 Documents Store::load(int account) {

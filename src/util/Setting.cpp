@@ -59,7 +59,7 @@ std::optional<std::string> get(std::string_view key) {
 int GetInteger(std::string_view key) { return text::tryInt(get(key).value_or("")).value_or(0); }
 
 Form getParamForGetToken() {
-  return {{"uid", account.uid},
+  return {{"device_uid", account.uid},
           {"device_type", "desktop"},
           {"provider", provider()},
           {"network_type", account.networkType},

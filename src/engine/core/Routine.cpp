@@ -111,4 +111,12 @@ RoutineHandle startRoutine(Routine routine) {
   return host.start(std::move(routine));
 }
 
+void callNextFrame(std::function<void()> action) {
+  constexpr auto waitAndCall = [](std::function<void()> call) -> Routine {
+    co_await nextFrame();
+    call();
+  };
+  startRoutine(waitAndCall(std::move(action)));
+}
+
 }  // namespace engine

@@ -128,5 +128,7 @@ class RoutineHost {
 
 /// Starts a routine that belongs to no scene object, and so runs until it ends or is stopped.
 RoutineHandle startRoutine(Routine routine);
+/// Runs `action` in the next frame, under the net.
+void callNextFrame(std::function<void()> action);
 
 }  // namespace engine

@@ -12,4 +12,9 @@ engine::RoutineHandle startRoutine(engine::Routine routine);
 /// battle, when its first stage begins.
 void PlayOnGameStart();
 
+/// The phone has sent the game to the background, or brought it back.
+void OnApplicationPause(bool isPaused);
+/// Whether the game scene is loaded.
+bool exists();
+
 }  // namespace GameMain

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "base/Callback.h"
 #include "engine/core/Routine.h"
 
 /// The root of the start scene, which lives for the whole run. Its loading canvas covers the way from the title to the
@@ -20,5 +21,8 @@ void SetLoadingText(std::string_view text);
 /// From 0 to 1.
 void SetLoadingProgress(float progress);
 engine::Routine FadeLoadingCanvas(bool active, float seconds);
+
+/// Saves, leaves the game scene and starts again from the title. Set by the application.
+inline Callback<> returnToTitle;
 
 }  // namespace StartMain

@@ -1,0 +1,93 @@
+#include "app/Game.h"
+
+#include "app/StartFlow.h"
+#include "control/network/Comm.h"
+#include "control/sound/SoundManager.h"
+#include "control/ui/LoadingOverlays.h"
+#include "control/ui/SceneManager.h"
+#include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
+#include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/Operation.h"
+#include "game/logic/PlayerLogic.h"
+#include "game/options/GameSafeModeLogic.h"
+#include "game/scene/GameMain.h"
+#include "game/scene/StartMain.h"
+#include "platform/AccountFile.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+#include "util/Lock.h"
+#include "util/TickGenerator.h"
+#include "util/ZUtil.h"
+
+namespace Game {
+namespace {
+
+void startFromTitle() {
+  ZUtil::IsOpenWebShop = false;
+  Locale::init();
+  SoundManager::init();
+  Comm::init();
+  Comm::setHooks({});
+  StartMain::startRoutine(StartFlow::run());
+}
+
+/// All but the language and the accepted terms.
+void forgetLocalStore() {
+  const auto language = Locale::getCurLocaleLang();
+  CSave::DeleteAll();
+  CSave::SetString("device_lang", enumName(language));
+  CSave::SetBool(StartFlow::TERMS_KEY, true);
+}
+
+engine::Routine leaveGameScene() {
+  PlayerLogic::StopAutoSave();
+  SceneManager::unload(SceneManager::Type::game);
+  SceneManager::unload(SceneManager::Type::ui);
+  co_await engine::whilst(SceneManager::onAction);
+
+  UIManager::reset();
+  LoadingOverlays::create();
+  engine::Clock::setTimeScale(1);
+  for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
+  forgetLocalStore();
+  startFromTitle();
+}
+
+void returnToTitle() {
+  // The local copy of the idle progress is about to go, so the server gets it first.
+  Operation::startOverlay();
+  PlayerDataSet::ServerSaveSyncData(PlayerDataSet::playerStageInfo(), false, [] { StartMain::startRoutine(leaveGameScene()); });
+}
+
+void connectApplication() {
+  engine::Application::onPause().add(GameMain::OnApplicationPause);
+  engine::Application::onPointerDown().add([](engine::Vec2) { GameSafeModeLogic::ResetSafeTime(); });
+  engine::Application::onQuit().add([] {
+    if (isInGameScene()) PlayerDataSet::SaveData(false);
+  });
+  Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
+  StartMain::returnToTitle = returnToTitle;
+}
+
+}  // namespace
+
+void launch(const Options& options) {
+  Setting::init(options.profile);
+  if (!options.dataDir.empty()) engine::Preferences::open(options.dataDir);
+  AccountFile::open(options.dataDir);
+
+  SceneManager::init();
+  UIManager::init();
+  StartMain::init();
+  LoadingOverlays::create();
+  TickGenerator::init();
+  connectApplication();
+  startFromTitle();
+}
+
+bool isInGameScene() { return GameMain::exists(); }
+
+}  // namespace Game

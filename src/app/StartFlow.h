@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/core/Routine.h"
+
+/// The way from the first frame to the game scene.
+namespace StartFlow {
+
+constexpr auto TERMS_KEY = "PLAYER_TERMS_AGREE";
+
+/// Title, terms, the service server, the start button, login, tables, the player, the game scene. A step that fails
+/// says why, and the player may try again from the service server on.
+engine::Routine run();
+
+}  // namespace StartFlow

@@ -1,0 +1,150 @@
+#include "app/StartFlowLogin.h"
+
+#include <map>
+
+#include "app/StartStep.h"
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "control/network/Comm.h"
+#include "control/network/CommEvent.h"
+#include "control/network/SSManager.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data_set/AttendanceDataSet.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/GameTables.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EventLogic.h"
+#include "game/logic/PlayerLogic.h"
+#include "util/CSave.h"
+#include "util/DailyTimer.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+#include "util/Setting.h"
+#include "util/TimeControl.h"
+
+namespace StartFlowLogin {
+namespace {
+
+using engine::Routine;
+using StartStep::report;
+using StartStep::request;
+
+struct Table {
+  int64_t checksum = 0;
+  /// As JSON, when it has just been downloaded.
+  std::optional<std::string> download;
+};
+using Tables = std::map<std::string, Table>;
+
+void gameLoginLoaded(const Json& login) {
+  Comm::setLoginToken(login["login_token"].text());
+  if (const Json zone = login["timezone"]) TimeControl::setServerTimezone(zone.asInt());
+  TimeControl::setServerTime(login["server_time"].asLong());
+  Setting::setServerSettings(login["setting_list"]);
+  PlayerDataSet::setCsId(login);
+  DailyTimer::Init();
+}
+
+Routine logIn() {
+  Response reply;
+  co_await request(Lock::Key::start_flow, "auth/login", Setting::getParamForGameLogin(), reply);
+  gameLoginLoaded(reply.json);
+  const int64_t playerId = reply.json["player_id"].asLong();
+  CommEvent::login(playerId);
+
+  co_await StartStep::await(Lock::Key::start_flow, [playerId](const ResponseHandler& done) { SSManager::checkUser(playerId, done, done); }, reply);
+  if (const Json ban = reply.json["ban"]) {
+    const auto message = Locale::getValue("TITLE.BAN_TEXT", ban["reason"].text(""), PlayerDataSet::getCsId());
+    throw StartStep::Halt(UI::Type::Ban, StartStep::withEnd(message, ban["end_at"].asLong(0)));
+  }
+}
+
+Routine download(std::vector<std::string> keys, Tables& tables) {
+  if (keys.empty()) co_return;
+  Response reply;
+  co_await request(Lock::Key::ModelDataRequest, "model/detail_multi", {{"keys", Form::joined(keys, ",")}}, reply);
+  for (const Json& row : reply.json["model_list"]) tables[row["key"].text()] = {row["checksum"].asLong(), row["data"].text()};
+}
+
+bool loadFromCache(const std::string& key) {
+  try {
+    GameTables::load(key, Json::parse(CSave::getModelData(key).value_or("")));
+    return true;
+  } catch (const std::exception& failure) {
+    Log::w("The local copy of a table is damaged", key, failure.what());
+    return false;
+  }
+}
+
+/// Only a table that has loaded is kept, and its checksum last, so that the cache never vouches for a bad one.
+void loadDownloaded(const std::string& key, const Table& table) {
+  if (!table.download) throw Error("The server has not sent the table {}", key);
+  CSave::deleteChecksum(key);
+  GameTables::load(key, Json::parse(*table.download));
+  CSave::setModelData(key, *table.download);
+  CSave::setModelChecksum(key, table.checksum);
+}
+
+Routine loadTables() {
+  constexpr int TablesPerFrame = 4;
+
+  Response reply;
+  co_await request(Lock::Key::start_flow, "model/list", {}, reply);
+  Tables tables;
+  for (const Json& row : reply.json["model_list"]) tables[row["key"].text()].checksum = row["checksum"].asLong();
+
+  const auto keys = GameTables::keys();
+  const auto isStale = [&tables](const std::string& key) {
+    const int64_t cached = CSave::getModelChecksum(key);
+    return cached == 0 || cached != tables[key].checksum;
+  };
+  const auto stale = filtered(keys, isStale);
+  co_await download(stale, tables);
+
+  for (int done = 0; const auto& key : keys) {
+    const bool isDamaged = !contains(stale, key) && !loadFromCache(key);
+    if (isDamaged) co_await download({key}, tables);
+    if (isDamaged || contains(stale, key)) loadDownloaded(key, tables[key]);
+    report(3, 0.3f + 0.5f * static_cast<float>(++done) / static_cast<float>(keys.size()));
+    if (done % TablesPerFrame == 0) co_await engine::nextFrame();
+  }
+}
+
+/// What may only run once the data sets are filled.
+void beginSession() {
+  PlayerStageInfo::SyncStop = false;
+  Comm::setHooks({.stopSync = [] { PlayerStageInfo::SyncStop = true; },
+                  .stopBattle = [] {
+                    if (CombatMain::instance) CombatMain::instance->m_playState = false;
+                  },
+                  .checkEvent = EventDataSet::checkEvent});
+
+  static MM::Subscriptions daily;
+  daily.clear();
+  daily.add(MM::Key::DailyTimerTick, PlayerLogic::tickCheckServerTime);
+  daily.add(MM::Key::DailyTimerComplete, [] {
+    AttendanceDataSet::setRefreshAt(0);
+    EventLogic::Refresh();
+  });
+}
+
+Routine loadPlayer() {
+  Response reply;
+  co_await request(Lock::Key::start_flow, "player/main", {}, reply);
+  GameTables::loadPlayer(reply.json);
+  beginSession();
+  if (reply.eventCheck > 0) EventDataSet::checkEvent(reply.eventCheck);
+}
+
+}  // namespace
+
+Routine run() {
+  co_await logIn();
+  report(2, 0.15f);
+  co_await loadTables();
+  report(4, 0.85f);
+  co_await loadPlayer();
+  report(5, 1);
+}
+
+}  // namespace StartFlowLogin

@@ -1,0 +1,54 @@
+#include "app/StartStep.h"
+
+#include "control/network/Comm.h"
+#include "game/scene/StartMain.h"
+#include "util/Locale.h"
+#include "util/TimeControl.h"
+
+namespace StartStep {
+namespace {
+
+Halt haltFor(const Response& failure) {
+  const auto halt = [](const std::string& message) { return Halt(UI::Type::StartFailure, message); };
+  switch (failure.statusCode) {
+    case 0: return halt(Locale::get("SERVER_comm_error"));
+    case 401:
+    case 403: return halt(Locale::get(failure.message, failure.message));
+    case 406: return halt(Locale::get("SERVER_" + failure.message, failure.message));
+    case 409: return halt(Locale::get("SERVER_duplicate_user"));
+    case 503: return {UI::Type::Maintenance, Locale::get("SERVER_server_in_maintenance")};
+    default: return halt(Locale::getValue("TITLE.FAILED_STATUS", failure.statusCode));
+  }
+}
+
+}  // namespace
+
+engine::Routine await(Lock::Key lock, Callback<ResponseHandler> send, Response& reply) {
+  const auto arrived = makeRef<Response>();
+  Lock::start(lock);
+  send([arrived, lock](const Response& res) {
+    *arrived = res;
+    Lock::end(lock);
+  });
+  co_await Lock::released(lock);
+  if (!arrived->success) throw haltFor(*arrived);
+  reply = *arrived;
+}
+
+engine::Routine request(Lock::Key lock, std::string path, Form params, Response& reply) {
+  const auto send = [=](const ResponseHandler& done) {
+    Comm::send({.path = path, .params = params, .onSuccess = done, .onFailure = done, .ownsOverlay = false});
+  };
+  return await(lock, send, reply);
+}
+
+std::string withEnd(const std::string& message, int64_t endAt) {
+  return endAt > 0 ? Locale::getValue("TITLE.UNTIL", message, TimeControl::getTimeToStrUntilEndNotice(endAt)) : message;
+}
+
+void report(int message, float progress) {
+  StartMain::SetLoadingText(Locale::get(fmt::format("SYSTEM.LOADING_MESSAGE_{}", message)));
+  StartMain::SetLoadingProgress(progress);
+}
+
+}  // namespace StartStep

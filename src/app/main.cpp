@@ -1,0 +1,56 @@
+#include <optional>
+#include <random>
+
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+#include "base/Random.h"
+#include "engine/system/Application.h"
+#include "sandbox/core/Listener.h"
+#include "sandbox/core/Server.h"
+
+namespace {
+
+/// The stand-in server, for as long as the game runs.
+struct EmbeddedSandbox {
+  explicit EmbeddedSandbox(sandbox::Server::Options options) : server(std::move(options)) {}
+
+  sandbox::Server server;
+  sandbox::Listener listener{server};
+};
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+  Game::Options options{.profile = {.logLevel = Log::Level::WARN, .isLive = true, .version = VELKOR_VERSION, .clientKey = "sandbox"},
+                        .dataDir = engine::Application::defaultDataFolder()};
+  SettingInfo& profile = options.profile;
+  std::string account = "new";
+
+  CLI::App app("Velkor, an idle voyage through the sky.");
+  app.set_version_flag("--version", profile.version);
+  auto* server = app.add_option("--server", profile.serviceUrl, "The service server's address; without it, the game brings its own sandbox");
+  app.add_option("--client-key", profile.clientKey, "What the service server knows this client by")->envname("VELKOR_CLIENT_KEY");
+  app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")->capture_default_str();
+  app.add_option("--account", account, "What a new account of the sandbox starts as")->check(CLI::IsMember({"new", "veteran"}))->excludes(server);
+  app.add_flag_callback("--dev", [&] { profile.isLive = false; }, "Use the development profile, which allows plain http to any server");
+  app.add_flag_callback("--verbose", [&] { profile.logLevel = Log::Level::TRACE; }, "Log everything");
+  CLI11_PARSE(app, argc, argv);
+
+  std::optional<EmbeddedSandbox> embedded;
+  if (profile.serviceUrl.empty()) {
+    embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(), .veteran = account == "veteran"});
+    profile.serviceUrl = embedded->listener.address();
+  }
+  Random::shared().seed(std::random_device()());
+
+  bool isLaunched = false;
+  const int status = engine::Application::run("Velkor", [&] {
+    isLaunched = engine::guarded("the launch", [&] { Game::launch(options); });
+    if (!isLaunched) engine::Application::quit();
+  });
+  return isLaunched ? status : 1;
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "velkor: {}\n", failure.what());
+  return 1;
+}

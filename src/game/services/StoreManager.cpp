@@ -1,0 +1,33 @@
+#include "game/services/StoreManager.h"
+
+#include "base/Decimal.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/logic/InAppLogic.h"
+#include "platform/Platform.h"
+#include "platform/PluginManager.h"
+
+namespace StoreManager {
+namespace {
+
+/// The catalogue's prices are in this currency.
+constexpr auto Currency = "USD";
+
+}  // namespace
+
+void StartPurchase(const Ref<InAppProviderModel>& product) {
+  InAppDataSet::SetBuyInAppProviderModel(product);
+  const auto price = fmt::format("{} {}", text::fixed(product->price, 2), Currency);
+  platform::services().store->purchase({product->code, price}, InAppLogic::ClientPurchased);
+}
+
+void ConfirmPurchase(const std::string& code) { platform::services().store->confirm(code); }
+
+void ReportPurchase(const std::string& code) {
+  if (const auto product = InAppDataSet::GetInAppProviderModelByCode(code)) {
+    PluginManager::LogEvent("purchase", false, {{"code", code}, {"price", product->price}, {"currency", Currency}});
+  }
+}
+
+std::string lastNotification() { return platform::services().store->lastNotification(); }
+
+}  // namespace StoreManager

@@ -1,0 +1,122 @@
+#include "platform/Desktop.h"
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "control/ui/Choice.h"
+#include "control/ui/UIManager.h"
+#include "engine/core/Routine.h"
+#include "engine/system/Application.h"
+#include "platform/Web3Manager.h"
+#include "util/Counter.h"
+#include "util/Locale.h"
+#include "util/Log.h"
+#include "util/OpenUrlManager.h"
+#include "util/TimeControl.h"
+
+namespace platform {
+namespace {
+
+/// Asks with the texts STAND_IN.<topic>_TITLE, _MESSAGE and _CONFIRM.
+void ask(std::string_view topic, const std::string& detail, Callback<bool> done, int countdown = 0) {
+  const auto key = [&](std::string_view part) { return fmt::format("STAND_IN.{}_{}", topic, part); };
+  Choice{.title = Locale::get(key("TITLE")),
+         .message = Locale::getValue(key("MESSAGE"), detail),
+         .confirmText = Locale::get(key("CONFIRM")),
+         .declineText = Locale::get("COMMON.CANCEL"),
+         .countdown = countdown,
+         .done = std::move(done)}
+      .ask(UI::Type::StandIn);
+}
+
+struct DesktopAds final : Ads {
+  static constexpr int Length = 5;
+
+  void showRewarded(const std::string&, Callback<bool> done) override { ask("AD", "", std::move(done), Length); }
+};
+
+struct DesktopStore final : Store {
+  void purchase(const Product& product, Callback<bool, std::string> done) override {
+    const auto order = fmt::format("stand-in-{}-{}", TimeControl::getCurrentServerTime(), Counter::next("order"));
+    const auto receipt = Json::object({{"store", "stand-in"}, {"code", product.code}, {"order_id", order}}).dump();
+    ask("STORE", product.priceText, [=](bool isBought) { done(isBought, isBought ? receipt : "UserCancelled"); });
+  }
+  void confirm(const std::string& code) override { Log::d("Purchase confirmed", code); }
+  std::string lastNotification() const override { return {}; }
+};
+
+struct DesktopSignIn final : SignIn {
+  void signIn(Provider provider, Callback<std::optional<std::string>> done) override {
+    ask("SIGN_IN", Locale::get("ACCOUNT.PROVIDER_" + text::upper(enumName(provider))), [done](bool isSignedIn) {
+      done(isSignedIn ? std::optional<std::string>("stand-in-player") : std::nullopt);
+    });
+  }
+};
+
+struct DesktopAnalytics final : Analytics {
+  void logEvent(const std::string& name, const Form&) override { Log::d("Analytics event", name); }
+};
+
+struct DesktopNotifications final : Notifications {
+  void schedule(const Notice& notice) override { Log::d("Notification", notice.title, notice.delaySeconds); }
+  void cancelAll() override { Log::d("Notifications cancelled"); }
+  std::string pushToken() const override { return {}; }
+};
+
+struct DesktopReview final : Review {
+  void request() override { UIManager::playToast(Locale::get("STAND_IN.REVIEW")); }
+};
+
+/// The browser takes its place, so nothing is ever intercepted and there is nothing to close.
+struct DesktopWebView final : WebView {
+  void open(const Page& page) override {
+    ask("WEB", "", [page](bool isWanted) {
+      if (isWanted) OpenUrlManager::OpenURLInBrowser(page.url);
+      page.onClosed();
+    });
+  }
+  void close() override {}
+};
+
+struct DesktopCountry final : CountryLookup {
+  void find(Callback<std::string> done) override {
+    const auto parts = text::split(engine::Application::systemLanguage(), "_");
+    engine::callNextFrame([done, country = parts.size() > 1 ? parts.back() : ""] { done(country); });
+  }
+};
+
+/// An empty wallet.
+struct DesktopWallet final : Wallet {
+  void connect() override {
+    ask("WALLET", "", [](bool isConnected) {
+      if (!isConnected) return Web3Manager::onEvent()(Web3Manager::Event::WalletError, "UserCancelled");
+      Web3Manager::OnWalletConnected("stand-in-wallet");
+    });
+  }
+  void disconnect() override { engine::callNextFrame(Web3Manager::OnWalletDisconnected); }
+  void requestBalance() override {
+    engine::callNextFrame([] {
+      Web3Manager::OnBalanceReceived("0");
+      Web3Manager::OnBalanceUsdtReceived("0");
+    });
+  }
+  void pay(const std::string& paymentId) override {
+    using enum Web3Manager::Event;
+    ask("STORE", paymentId, [=](bool isPaid) { Web3Manager::onEvent()(isPaid ? PaymentSent : PaymentCancelled, paymentId); });
+  }
+};
+
+}  // namespace
+
+Services desktopServices() {
+  return {.ads = std::make_unique<DesktopAds>(),
+          .store = std::make_unique<DesktopStore>(),
+          .signIn = std::make_unique<DesktopSignIn>(),
+          .analytics = std::make_unique<DesktopAnalytics>(),
+          .notifications = std::make_unique<DesktopNotifications>(),
+          .review = std::make_unique<DesktopReview>(),
+          .webView = std::make_unique<DesktopWebView>(),
+          .country = std::make_unique<DesktopCountry>(),
+          .wallet = std::make_unique<DesktopWallet>()};
+}
+
+}  // namespace platform
