@@ -10,7 +10,6 @@
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "game/data_set/PlayerDataSet.h"
-#include "game/logic/Operation.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/scene/GameMain.h"
@@ -31,7 +30,7 @@ void startFromTitle() {
   SoundManager::init();
   Comm::init();
   Comm::setHooks({});
-  StartMain::startRoutine(StartFlow::run());
+  engine::startRoutine(StartFlow::run());
 }
 
 /// All but the language and the accepted terms.
@@ -42,7 +41,10 @@ void forgetLocalStore() {
   CSave::SetBool(StartFlow::TERMS_KEY, true);
 }
 
-engine::Routine leaveGameScene() {
+engine::Routine returnToTitle() {
+  forgetLocalStore();
+  // After the wipe, so that the idle progress survives even when the server cannot be reached.
+  PlayerDataSet::SaveData(true);
   PlayerLogic::StopAutoSave();
   SceneManager::unload(SceneManager::Type::game);
   SceneManager::unload(SceneManager::Type::ui);
@@ -52,14 +54,7 @@ engine::Routine leaveGameScene() {
   LoadingOverlays::create();
   engine::Clock::setTimeScale(1);
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
-  forgetLocalStore();
   startFromTitle();
-}
-
-void returnToTitle() {
-  // The local copy of the idle progress is about to go, so the server gets it first.
-  Operation::startOverlay();
-  PlayerDataSet::ServerSaveSyncData(PlayerDataSet::playerStageInfo(), false, [] { StartMain::startRoutine(leaveGameScene()); });
 }
 
 void connectApplication() {
@@ -69,7 +64,7 @@ void connectApplication() {
     if (isInGameScene()) PlayerDataSet::SaveData(false);
   });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
-  StartMain::returnToTitle = returnToTitle;
+  StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "base/Callback.h"
 #include "control/ui/UIType.h"
 
-/// A question with one or two answers, for the start-up, the options and the platform's stand-ins.
+/// A question with two answers, for the start-up, the options and the platform's stand-ins.
 struct Choice {
   static constexpr auto KEY = "choice";
 
@@ -13,7 +13,6 @@ struct Choice {
   /// Shown literally.
   std::string message;
   std::string confirmText;
-  /// Without one there is no second button.
   std::string declineText;
   /// The popup confirms by itself after that many seconds, unless this is 0.
   int countdown = 0;

@@ -6,16 +6,13 @@
 #include "engine/core/Routine.h"
 
 /// The root of the start scene, which lives for the whole run. Its loading canvas covers the way from the title to the
-/// first stage.
+/// first stage. For a routine that must last as long, use `engine::startRoutine`.
 namespace StartMain {
 
 /// Makes the loading canvas, hidden, and notes the start time.
 void init();
 /// On the unscaled clock.
 double startTime();
-
-/// For a routine that must outlive every screen.
-engine::RoutineHandle startRoutine(engine::Routine routine);
 
 void SetLoadingText(std::string_view text);
 /// From 0 to 1.

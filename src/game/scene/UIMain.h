@@ -15,7 +15,7 @@ bool exists();
 /// For a routine that must not depend on a screen being shown.
 engine::RoutineHandle startRoutine(engine::Routine routine);
 
-/// Slides the stage's screens in or out, and calls back when they have arrived.
+/// Fades the screens around the stage in or out, and calls back when that is done. `Return` hides the top ones.
 void ShowStageMainUI(FrameAnimKey key, Callback<> cb = {});
 
 void ActiveLogoCanvas(bool isActive);

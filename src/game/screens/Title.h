@@ -9,9 +9,6 @@ struct Channel;
 /// What the start-up tells the title screen.
 class TitleScreen {
  public:
-  /// The channel group that the player chose last.
-  static constexpr auto CHANNEL_GROUP_KEY = "PLAYER_LAST_CHANNEL_GROUP";
-
   /// Shows what is being waited for, in place of the buttons.
   virtual void showStatus(std::string_view text) = 0;
   /// Shows the start button, which releases the lock `title` once `Setting::channelGroup` names one of `channels`.

@@ -1,0 +1,3 @@
+import "../kit"
+
+Fade { color: Theme.cream }

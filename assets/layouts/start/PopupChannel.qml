@@ -1,0 +1,10 @@
+import "../kit"
+
+Dialog {
+    titleKey: "TITLE.CHANNEL"
+
+    Scroll {
+        objectName: "channelList"
+        slot: Button { wide: true }
+    }
+}

@@ -1,0 +1,69 @@
+#include "game/scene/GameMain.h"
+
+#include <utility>
+
+#include "control/ui/SceneManager.h"
+#include "engine/core/Object.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/logic/EngineCoreLogic.h"
+#include "game/logic/EngineLogic.h"
+#include "game/logic/PlayerLogic.h"
+#include "game/options/GameOptionManager.h"
+#include "game/services/LocalNotifications.h"
+#include "util/ZUtil.h"
+
+namespace GameMain {
+namespace {
+
+/// How long the web shop may take to report a purchase, in seconds.
+constexpr double WebShopDelay = 10;
+
+struct Root final : engine::Component {};
+
+Handle<Root> root;
+
+const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Object& object) {
+  root = &object.add<Root>();
+  GameOptionManager::Init();
+});
+
+engine::Routine countPlayTime() {
+  for (;;) {
+    co_await engine::realSeconds(1);
+    ++PlayerDataSet::playerStageInfo()->PlayTime;
+  }
+}
+
+engine::Routine fetchWebShopPurchases() {
+  co_await engine::realSeconds(WebShopDelay);
+  PlayerLogic::VantoryUpdate();
+}
+
+}  // namespace
+
+bool exists() { return bool(root); }
+
+engine::RoutineHandle startRoutine(engine::Routine routine) { return root ? root->startRoutine(std::move(routine)) : engine::startRoutine(std::move(routine)); }
+
+void PlayOnGameStart() {
+  startRoutine(EngineCoreLogic::AddMana());
+  EnchantLogic::initAutoEnchant();
+  EngineLogic::initAutoReinforce();
+  PlayerLogic::startAutoSave();
+  startRoutine(countPlayTime());
+}
+
+void OnApplicationPause(bool isPaused) {
+  if (!exists()) return;
+  if (isPaused) {
+    PlayerLogic::StopAutoSave();
+    LocalNotifications::schedule();
+    return;
+  }
+  LocalNotifications::cancel();
+  PlayerDataSet::ServerSaveSyncData(PlayerDataSet::playerStageInfo(), false, [] { PlayerLogic::startAutoSave(); });
+  if (std::exchange(ZUtil::IsOpenWebShop, false)) startRoutine(fetchWebShopPurchases());
+}
+
+}  // namespace GameMain
