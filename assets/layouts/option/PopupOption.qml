@@ -1,7 +1,7 @@
 import "../kit"
 
 Dialog {
-    component Name: Label { align: Text.AlignLeft }
+    component Name: Label { align: Qt.AlignLeft }
     component SwitchRow: HBox {
         property alias key: name.key
         property alias option: toggle.objectName

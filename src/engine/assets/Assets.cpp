@@ -76,4 +76,9 @@ std::vector<std::string> list(std::string_view folder, std::string_view suffix) 
   return keys;
 }
 
+Signal<>& onUnloadUnused() {
+  static Signal<> signal;
+  return signal;
+}
+
 }  // namespace engine::Assets

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Json.h"
+#include "engine/core/Signal.h"
 
 /// The files of the assets folder. A key is a relative path with its extension, such as "figures/captain.json".
 namespace engine::Assets {
@@ -25,5 +26,9 @@ std::optional<std::string> read(std::string_view key);
 Json json(std::string_view key);
 /// The keys of the files directly in `folder` whose names end in `suffix`, sorted.
 std::vector<std::string> list(std::string_view folder, std::string_view suffix = "");
+
+/// Caches drop what nothing else holds when this is raised.
+Signal<>& onUnloadUnused();
+inline void unloadUnused() { onUnloadUnused()(); }
 
 }  // namespace engine::Assets

@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QSvgRenderer>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
 
@@ -54,6 +55,11 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   // The drawing's address, then size and greyness, then the tint.
   using Key = std::pair<const void*, std::pair<qint64, QRgb>>;
   static QCache<Key, QImage> cache(CacheBytes);
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    for (const Key& key : cache.keys()) {
+      if (cache.object(key)->isDetached()) cache.remove(key);
+    }
+  });
 
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();

@@ -39,6 +39,7 @@ bool isQuitting() { return state().isQuitting; }
 Signal<>& onQuit() { return state().quit; }
 Signal<bool>& onPause() { return state().pause; }
 Signal<>& onBackKey() { return state().backKey; }
+Signal<>& onScreenshotKey() { return state().screenshotKey; }
 Signal<Vec2>& onPointerDown() { return state().pointerDown; }
 Signal<Vec2>& onPointerUp() { return state().pointerUp; }
 Signal<std::string_view>& onLinkOpened() { return state().linkOpened; }

@@ -29,6 +29,8 @@ void delayQuitWhile(std::function<bool()> isBusy);
 Signal<bool>& onPause();
 /// The device's back key; Escape on a desktop.
 Signal<>& onBackKey();
+/// Insert.
+Signal<>& onScreenshotKey();
 /// The pointer went down anywhere, whatever it hit.
 Signal<Vec2>& onPointerDown();
 Signal<Vec2>& onPointerUp();
