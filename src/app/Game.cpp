@@ -19,6 +19,7 @@
 #include "util/Locale.h"
 #include "util/Lock.h"
 #include "util/TickGenerator.h"
+#include "util/UnloadUnusedAssetsScheduler.h"
 #include "util/ZUtil.h"
 
 namespace Game {
@@ -61,8 +62,9 @@ void connectApplication() {
   engine::Application::onPause().add(GameMain::OnApplicationPause);
   engine::Application::onPointerDown().add([](engine::Vec2) { GameSafeModeLogic::ResetSafeTime(); });
   engine::Application::onQuit().add([] {
-    if (isInGameScene()) PlayerDataSet::SaveData(false);
+    if (isInGameScene()) PlayerDataSet::SaveData(true);
   });
+  engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
   StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
 }
@@ -79,6 +81,7 @@ void launch(const Options& options) {
   StartMain::init();
   LoadingOverlays::create();
   TickGenerator::init();
+  UnloadUnusedAssetsScheduler::start();
   connectApplication();
   startFromTitle();
 }

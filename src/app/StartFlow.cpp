@@ -11,6 +11,7 @@
 #include "control/network/SSManager.h"
 #include "control/ui/Choice.h"
 #include "control/ui/SceneManager.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
@@ -55,7 +56,9 @@ Routine acceptTerms() {
   bool isAccepted = CSave::GetBool(TERMS_KEY);
   if (isAccepted) co_return;
   co_await ask(UI::Type::Terms,
-               {.message = Locale::get("TITLE.TERMS_TEXT"), .confirmText = Locale::get("TITLE.AGREE"), .declineText = Locale::get("TITLE.QUIT")},
+               {.message = Locale::get("TITLE.TERMS_TEXT"),
+                .confirmText = Locale::get("TITLE.AGREE"),
+                .declineText = Locale::get("TITLE.QUIT")},
                isAccepted);
   CSave::SetBool(TERMS_KEY, isAccepted);
   if (!isAccepted) engine::Application::quit();
@@ -64,7 +67,9 @@ Routine acceptTerms() {
 /// Tells the player why the start has halted. Returns when they want to try again, or have quit.
 Routine explain(Halt halt) {
   const bool hasLink = !halt.link.empty();
-  const Choice choice{.message = halt.what(), .confirmText = Locale::get("TITLE.RETRY"), .declineText = Locale::get(hasLink ? "TITLE.OPEN_PAGE" : "TITLE.QUIT")};
+  const Choice choice{.message = halt.what(),
+                      .confirmText = Locale::get("TITLE.RETRY"),
+                      .declineText = Locale::get(hasLink ? "TITLE.OPEN_PAGE" : "TITLE.QUIT")};
   for (bool isRetry = false;;) {
     co_await ask(halt.screen, choice, isRetry);
     if (isRetry) co_return;
@@ -90,10 +95,13 @@ void chooseServer(const Json& server) {
 
 void checkVersionAndMaintenance(const Json& data) {
   if (const Json version = data["version"]; !ZUtil::checkVersion(Setting::version, version["minimum"].text())) {
-    throw Halt(UI::Type::Update, Locale::getValue("TITLE.UPDATE_TEXT", version["minimum"].text()), version["store_url"].text(""));
+    throw Halt(UI::Type::Update, Locale::getValue("TITLE.UPDATE_TEXT", version["minimum"].text()),
+               version["store_url"].text(""));
   }
   if (const Json maintenance = data["maintenance"]) {
-    throw Halt(UI::Type::Maintenance, StartStep::withEnd(ZUtil::replacecrnl(maintenance["message"].text("")), maintenance["end_at"].asLong(0)), maintenance["link"].text(""));
+    throw Halt(UI::Type::Maintenance,
+               StartStep::withEnd(ZUtil::replacecrnl(maintenance["message"].text("")), maintenance["end_at"].asLong(0)),
+               maintenance["link"].text(""));
   }
 }
 
@@ -102,7 +110,9 @@ Routine reachServiceServer() {
   Comm::init();
   Comm::setSite(Comm::Type::service, Setting::serviceUrl);
   Response reply;
-  co_await StartStep::await(Lock::Key::start_flow, [](const ResponseHandler& done) { SSManager::getData([done] { done({.success = true}); }, done); }, reply);
+  co_await StartStep::await(
+      Lock::Key::start_flow,
+      [](const ResponseHandler& done) { SSManager::getData([done] { done({.success = true}); }, done); }, reply);
 
   Lock::start(Lock::Key::LocaleFlow);
   SSManager::checkLocaleServer();
@@ -115,7 +125,8 @@ Routine reachServiceServer() {
 }
 
 Routine waitForStartButton() {
-  auto channels = filtered(Bean::makeBeanList<Channel>(SSManager::data()["channel_list"]), [](const Ref<Channel>& channel) { return channel->is_valid; });
+  auto channels = filtered(Bean::makeBeanList<Channel>(SSManager::data()["channel_list"]),
+                           [](const Ref<Channel>& channel) { return channel->is_valid; });
   if (channels.empty()) throw Halt(UI::Type::StartFailure, Locale::get("TITLE.FAILED_NO_CHANNEL"));
   Lock::start(Lock::Key::title);
   title().offerStart(std::move(channels));

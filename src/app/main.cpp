@@ -6,8 +6,10 @@
 #include "app/Game.h"
 #include "base/Random.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Display.h"
 #include "sandbox/core/Listener.h"
 #include "sandbox/core/Server.h"
+#include "util/DateTime.h"
 
 namespace {
 
@@ -19,21 +21,32 @@ struct EmbeddedSandbox {
   sandbox::Listener listener{server};
 };
 
+void takeScreenshot(const std::filesystem::path& folder) {
+  std::filesystem::create_directories(folder);
+  ui::Display::screenshot(folder / (DateTime::now().toString("yyyy-MM-dd HH.mm.ss") + ".png"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
-  Game::Options options{.profile = {.logLevel = Log::Level::WARN, .isLive = true, .version = VELKOR_VERSION, .clientKey = "sandbox"},
-                        .dataDir = engine::Application::defaultDataFolder()};
+  Game::Options options{
+      .profile = {.logLevel = Log::Level::WARN, .isLive = true, .version = VELKOR_VERSION, .clientKey = "sandbox"},
+      .dataDir = engine::Application::defaultDataFolder()};
   SettingInfo& profile = options.profile;
   std::string account = "new";
 
   CLI::App app("Velkor, an idle voyage through the sky.");
   app.set_version_flag("--version", profile.version);
-  auto* server = app.add_option("--server", profile.serviceUrl, "The service server's address; without it, the game brings its own sandbox");
-  app.add_option("--client-key", profile.clientKey, "What the service server knows this client by")->envname("VELKOR_CLIENT_KEY");
+  auto* server = app.add_option("--server", profile.serviceUrl,
+                                "The service server's address; without it, the game brings its own sandbox");
+  app.add_option("--client-key", profile.clientKey, "What the service server knows this client by")
+      ->envname("VELKOR_CLIENT_KEY");
   app.add_option("--data-dir", options.dataDir, "Where the game keeps its data")->capture_default_str();
-  app.add_option("--account", account, "What a new account of the sandbox starts as")->check(CLI::IsMember({"new", "veteran"}))->excludes(server);
-  app.add_flag_callback("--dev", [&] { profile.isLive = false; }, "Use the development profile, which allows plain http to any server");
+  app.add_option("--account", account, "What a new account of the sandbox starts as")
+      ->check(CLI::IsMember({"new", "veteran"}))
+      ->excludes(server);
+  app.add_flag_callback(
+      "--dev", [&] { profile.isLive = false; }, "Use the development profile, which allows plain http to any server");
   app.add_flag_callback("--verbose", [&] { profile.logLevel = Log::Level::TRACE; }, "Log everything");
   CLI11_PARSE(app, argc, argv);
 
@@ -43,6 +56,7 @@ int main(int argc, char** argv) try {
     profile.serviceUrl = embedded->listener.address();
   }
   Random::shared().seed(std::random_device()());
+  engine::Application::onScreenshotKey().add([&] { takeScreenshot(options.dataDir / "Screenshots"); });
 
   bool isLaunched = false;
   const int status = engine::Application::run("Velkor", [&] {

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "base/Text.h"
 #include "control/resource/ResourceManager.h"
 #include "engine/core/Console.h"
 #include "util/CSave.h"
@@ -62,6 +63,12 @@ void loop(AudioSource& source, const AudioClip& clip) {
 }
 
 std::string storedKey(SoundType type, std::string_view suffix) { return fmt::format("{}{}", type, suffix); }
+
+// Volumes are stored in decibels.
+constexpr float AudibleDecibels = -40;
+constexpr float SilentDecibels = -80;
+
+std::string volumeKey(SoundType type) { return text::lower(storedKey(type, "_volumn")); }
 
 }  // namespace
 
@@ -156,12 +163,16 @@ void SetMute(SoundType type, bool mute, bool save) {
   mix();
 }
 
-float GetVolume(SoundType type) { return CSave::GetFloat(storedKey(settingTypeOf(type), "Volume"), 1); }
+float GetVolume(SoundType type) {
+  const float decibels = CSave::GetFloat(volumeKey(settingTypeOf(type)), 0);
+  return decibels <= AudibleDecibels ? 0 : std::pow(10.f, decibels / 20);
+}
 
 void SetVolume(SoundType type, float volume) {
   type = settingTypeOf(type);
-  CSave::SetFloat(storedKey(type, "Volume"), volume);
-  state.settings[type].volume = volume;
+  const float decibels = std::min(20 * std::log10(volume), 0.f);
+  CSave::SetFloat(volumeKey(type), decibels > AudibleDecibels ? decibels : SilentDecibels);
+  state.settings[type].volume = GetVolume(type);
   mix();
 }
 

@@ -187,6 +187,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     if (pointer.isEndEvent()) Application::onPointerUp()(point);
   } else if (event->type() == QEvent::KeyPress) {
     const auto& key = static_cast<QKeyEvent&>(*event);
+    if (key.key() == Qt::Key_Insert && !key.isAutoRepeat()) Application::onScreenshotKey()();
     if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return false;
     if (!key.isAutoRepeat()) Application::onBackKey()();
     return true;

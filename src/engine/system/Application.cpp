@@ -13,7 +13,7 @@ namespace fs = std::filesystem;
 
 struct State {
   bool isQuitting = false;
-  Signal<> quit, backKey;
+  Signal<> quit, backKey, screenshotKey;
   Signal<bool> pause;
   Signal<Vec2> pointerDown, pointerUp;
   Signal<std::string_view> linkOpened;

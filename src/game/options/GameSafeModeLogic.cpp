@@ -51,7 +51,7 @@ void SetActiveSafeMode(bool isActive) {
   state.onActiveChanged(isActive);
   if (!isActive) ResetSafeTime();
   UIManager::setAllUIActive(!isActive);
-  if (const auto cameras = CombatMain::cameraManager()) cameras->SetCameraEnable(!isActive);
+  if (const auto cameras = CombatMain::cameraManager()) cameras->SetStageCamEnable(!isActive);
 }
 
 bool isActive() { return state.isActive; }

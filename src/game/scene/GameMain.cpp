@@ -44,14 +44,16 @@ engine::Routine fetchWebShopPurchases() {
 
 bool exists() { return bool(root); }
 
-engine::RoutineHandle startRoutine(engine::Routine routine) { return root ? root->startRoutine(std::move(routine)) : engine::startRoutine(std::move(routine)); }
+engine::RoutineHandle startRoutine(engine::Routine routine) {
+  return root ? root->startRoutine(std::move(routine)) : engine::startRoutine(std::move(routine));
+}
 
 void PlayOnGameStart() {
-  startRoutine(EngineCoreLogic::AddMana());
+  GameMain::startRoutine(EngineCoreLogic::AddMana());
   EnchantLogic::initAutoEnchant();
   EngineLogic::initAutoReinforce();
   PlayerLogic::startAutoSave();
-  startRoutine(countPlayTime());
+  GameMain::startRoutine(countPlayTime());
 }
 
 void OnApplicationPause(bool isPaused) {
@@ -63,7 +65,7 @@ void OnApplicationPause(bool isPaused) {
   }
   LocalNotifications::cancel();
   PlayerDataSet::ServerSaveSyncData(PlayerDataSet::playerStageInfo(), false, [] { PlayerLogic::startAutoSave(); });
-  if (std::exchange(ZUtil::IsOpenWebShop, false)) startRoutine(fetchWebShopPurchases());
+  if (std::exchange(ZUtil::IsOpenWebShop, false)) GameMain::startRoutine(fetchWebShopPurchases());
 }
 
 }  // namespace GameMain

@@ -48,6 +48,8 @@ class Root final : public engine::Component {
       part->fade(false);
     }
     logo.setActive(true);
+    UIManager::isFirstInPageChk = true;
+    UIManager::isTutorialReturnChk = PlayerDataSet::player()->return_count < 1;
     UIManager::preload();
   }
 
@@ -56,7 +58,8 @@ class Root final : public engine::Component {
 
 Handle<Root> root;
 
-const SceneManager::Registration scene(SceneManager::Type::ui, [](engine::Object& object) { root = &object.add<Root>(); });
+const SceneManager::Registration scene(SceneManager::Type::ui,
+                                       [](engine::Object& object) { root = &object.add<Root>(); });
 
 engine::Routine callAfterFade(Callback<> cb) {
   co_await engine::realSeconds(FrameFadeTime);
@@ -67,7 +70,9 @@ engine::Routine callAfterFade(Callback<> cb) {
 
 bool exists() { return bool(root); }
 
-engine::RoutineHandle startRoutine(engine::Routine routine) { return root ? root->startRoutine(std::move(routine)) : engine::startRoutine(std::move(routine)); }
+engine::RoutineHandle startRoutine(engine::Routine routine) {
+  return root ? root->startRoutine(std::move(routine)) : engine::startRoutine(std::move(routine));
+}
 
 void ShowStageMainUI(FrameAnimKey key, Callback<> cb) {
   using enum FrameAnimKey;
@@ -75,7 +80,7 @@ void ShowStageMainUI(FrameAnimKey key, Callback<> cb) {
     root->top.fade(key == Show || key == Show_Top);
     if (key == Show || key == Hide) root->bottom.fade(key == Show);
   }
-  startRoutine(callAfterFade(std::move(cb)));
+  UIMain::startRoutine(callAfterFade(std::move(cb)));
 }
 
 void ActiveLogoCanvas(bool isActive) { root->logo.setActive(isActive); }
@@ -93,7 +98,9 @@ void TestTouchToStart() {
 
 void firstPage() {
   const auto player = PlayerDataSet::player();
-  if (player->name.empty() || player->return_count < 1 || !UIManager::isFirstInPageChk || UIManager::isTutorialReturnChk) return;
+  if (player->name.empty() || player->return_count < 1 || !UIManager::isFirstInPageChk ||
+      UIManager::isTutorialReturnChk)
+    return;
   UIManager::isFirstInPageChk = false;
   UIManager::eventUpdateCheck();
 }

@@ -30,6 +30,6 @@ void firstPage();
 
 // Heights above the bottom of the display, in design pixels.
 constexpr float BattleInfoHeight = 318;
-constexpr float BelowPanelHeight = 560;
+constexpr float BelowPanelHeight = 600;
 
 }  // namespace UIMain

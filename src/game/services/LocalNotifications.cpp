@@ -1,6 +1,11 @@
 #include "game/services/LocalNotifications.h"
 
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/arena/PlayerArena.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data/raid/RaidModel.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -31,27 +36,32 @@ int64_t respectingNight(int64_t delay) {
 
 void remind(const std::string& topic, int64_t delay) {
   if (delay <= 0) return;
-  platform::services().notifications->schedule({Locale::get("PUSH.ALARM_TITLE_" + topic), Locale::get("PUSH.ALARM_DESC_" + topic), respectingNight(delay)});
+  platform::services().notifications->schedule(
+      {Locale::get("PUSH.ALARM_TITLE_" + topic), Locale::get("PUSH.ALARM_DESC_" + topic), respectingNight(delay)});
 }
 
 void remindOfTickets() {
   if (const auto arena = ArenaDataSet::getPlayerArena()) {
     const auto rules = ArenaDataSet::GetArenaConstModel();
-    remind("ARENA", GetMaxTicketRemainTime(arena->ticket_count, rules->max_ticket, rules->ticket_tick, arena->ticket_update_at));
+    remind("ARENA",
+           GetMaxTicketRemainTime(arena->ticket_count, rules->max_ticket, rules->ticket_tick, arena->ticket_update_at));
   }
   if (const auto island = FlyIslandDataSet::playerFlyIsland()) {
-    remind("FLY_ISLAND", GetMaxTicketRemainTime(island->ticket_count, island->getMaxTicketCount(), FlyIslandDataSet::constModel()->ticket_tick, island->refresh_at));
+    remind("FLY_ISLAND", GetMaxTicketRemainTime(island->ticket_count, island->getMaxTicketCount(),
+                                                FlyIslandDataSet::constModel()->ticket_tick, island->refresh_at));
   }
   if (const auto raid = RaidDataSet::playerRaid()) {
     const auto rules = RaidDataSet::GetConst();
-    remind("RAID", GetMaxTicketRemainTime(raid->summon_stone, rules->summon_stone_count, rules->summon_stone_tick, raid->last_summon_stone_at));
+    remind("RAID", GetMaxTicketRemainTime(raid->summon_stone, rules->summon_stone_count, rules->summon_stone_tick,
+                                          raid->last_summon_stone_at));
   }
 }
 
 void remindOfIdleReward() {
   const auto reward = IdleRewardDataSet::playerIdleRewardBase();
   if (!reward) return;
-  const int64_t capacity = FeatureTypeManager::getResultValue(FeatureType::IncIdleRewardBaseMaxTime, IdleRewardDataSet::GetConstModel()->base_reward_time);
+  const int64_t capacity = FeatureTypeManager::getResultValue(FeatureType::IncIdleRewardBaseMaxTime,
+                                                              IdleRewardDataSet::GetConstModel()->base_reward_time);
   remind("IDLE_REWARD", TimeControl::getRemainTime(reward->reward_at + capacity));
 }
 

@@ -1,6 +1,7 @@
 #include "game/services/StoreManager.h"
 
 #include "base/Decimal.h"
+#include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "platform/Platform.h"

@@ -1,0 +1,252 @@
+#include <filesystem>
+#include <fstream>
+
+#include "app/Game.h"
+#include "app/StartFlow.h"
+#include "base/Error.h"
+#include "control/network/Comm.h"
+#include "control/ui/UIBase.h"
+#include "control/ui/UIManager.h"
+#include "drive/SandboxLink.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Display.h"
+#include "game/data_set/GameTables.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/options/GameOptionManager.h"
+#include "game/scene/StartMain.h"
+#include "platform/AccountFile.h"
+#include "support/Testing.h"
+#include "util/CSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using UI::Type;
+
+class StartUp : public testing::Test {
+ protected:
+  void SetUp() override { Comm::setTransport(network); }
+  void TearDown() override { fs::remove_all(folder); }
+
+  void launch(bool hasAgreed = true) {
+    Game::launch({{.isLive = true, .serviceUrl = drive::SandboxLink::Address, .clientKey = "key"}, folder});
+    if (hasAgreed) tap(Type::Terms, "confirmBtn");
+  }
+
+  /// A second start, with the same store and server.
+  void launchAgain() {
+    network->exchanges.clear();
+    engine::startRoutine(StartFlow::run());
+  }
+
+  static ui::Node widget(Type screen, std::string_view name) {
+    const auto find = [&] { return UIManager::get(screen)->root().child(name); };
+    if (!stepUntil([&] { return UIManager::isActive(screen) && ui::Display::canTap(find()); })) {
+      throw Error("{}/{} does not come", screen, name);
+    }
+    return find();
+  }
+
+  static void tap(Type screen, std::string_view name) {
+    ui::Display::tap(widget(screen, name).bounds().center());
+    stepFrames(3);
+  }
+
+  static std::string messageOf(Type screen) {
+    widget(screen, "confirmBtn");
+    return ui::Text(UIManager::get(screen)->root().child("messageText")).get();
+  }
+
+  static void expectGameScene() {
+    ASSERT_TRUE(stepUntil([] { return !UIManager::isActive(Type::Title) && Game::isInGameScene(); }));
+    stepFrames(10);
+    engine::startRoutine(StartMain::FadeLoadingCanvas(false, 0));
+  }
+
+  static void setSail() {
+    tap(Type::Title, "startBtn");
+    expectGameScene();
+  }
+
+  /// Changes one member of the next reply to `path`.
+  void amend(std::string path, std::string member, std::string_view json) {
+    network->spoil(std::move(path), [member, value = Json::parse(json)](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.edit("response").set(member, value);
+      reply.body = body.dump();
+    });
+  }
+
+  std::vector<std::string> downloads() const {
+    return mapped(network->sentTo("model/detail_multi"),
+                  [](const auto& sent) { return sent.fields.find("keys")->second; });
+  }
+
+  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-start-{}", getpid());
+  std::shared_ptr<drive::Tap> network =
+      std::make_shared<drive::Tap>(std::make_shared<drive::SandboxLink>(sandbox::Server::Options{}));
+};
+
+TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
+  launch();
+  setSail();
+  const auto keys = GameTables::keys();
+  EXPECT_THAT(downloads(), testing::ElementsAre(Form::joined(keys, ",")));
+
+  launchAgain();
+  setSail();
+  EXPECT_THAT(downloads(), testing::IsEmpty());
+  EXPECT_THAT(network->sentTo("ss/locale"), testing::IsEmpty());
+
+  CSave::setModelData(keys.at(0), "{\"torn");
+  CSave::setModelChecksum(keys.at(1), 1);
+  launchAgain();
+  setSail();
+  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0]));
+}
+
+TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
+  LogCapture log;
+  network->fail("ss/data", 0);
+  network->fail("ss/locale", 500);
+  launch();
+  EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot be reached"));
+  tap(Type::StartFailure, "confirmBtn");
+  widget(Type::Title, "startBtn");
+
+  // Each attempt gets one step further. The last rule of each is a success that cannot be read.
+  const char* steps[] = {"auth/login", "ss/user/check", "model/list", "model/detail_multi", "player/main"};
+  const int statuses[] = {0, 401, 403, 404, 406, 409, 500, 503, 200};
+  for (const auto* path : steps) {
+    for (const int status : statuses)
+      status == 200 ? network->script(path, {200, "<html>"}) : network->fail(path, status);
+  }
+  tap(Type::Title, "startBtn");
+  for (const auto* path : steps) {
+    for (const int status : statuses) {
+      const auto screen = status == 503 ? Type::Maintenance : Type::StartFailure;
+      EXPECT_NE(messageOf(screen), "");
+      EXPECT_EQ(network->sentTo(path).back().status, status) << path;
+      tap(screen, "confirmBtn");
+    }
+  }
+  expectGameScene();
+}
+
+TEST_F(StartUp, ATableThatCannotBeReadIsNotCached) {
+  LogCapture log;
+  const auto key = GameTables::keys().at(0);
+  amend("model/detail_multi", "model_list", fmt::format(R"([{{"key": "{}", "checksum": 5, "data": "torn"}}])", key));
+  launch();
+  tap(Type::Title, "startBtn");
+  EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read"));
+  EXPECT_EQ(CSave::getModelChecksum(key), 0);
+  tap(Type::StartFailure, "confirmBtn");
+  expectGameScene();
+}
+
+TEST_F(StartUp, TheServiceServerCanKeepThePlayerOut) {
+  const struct {
+    const char *member, *json;
+    Type screen;
+    const char* message;
+  } cases[] = {
+      {"version", R"({"minimum": "9.0.0"})", Type::Update, "9.0.0"},
+      {"maintenance", R"({"message": "Fresh paint", "end_at": 1799251200})", Type::Maintenance, "2027-01-06 16:00"},
+      {"server_list", R"([{"game_url": "http://game.example/"}])", Type::StartFailure, "not secure"},
+      {"channel_list", "[]", Type::StartFailure, "No channel"},
+  };
+  for (const auto& row : cases) amend("ss/data", row.member, row.json);
+  amend("ss/user/check", "ban", R"({"reason": "Piracy"})");
+  launch();
+  for (const auto& row : cases) {
+    EXPECT_THAT(messageOf(row.screen), HasSubstr(row.message));
+    tap(row.screen, "confirmBtn");
+  }
+  EXPECT_THAT(network->sentTo("auth/login"), testing::IsEmpty());
+
+  tap(Type::Title, "startBtn");
+  EXPECT_THAT(messageOf(Type::Ban), HasSubstr("Piracy"));
+  tap(Type::Ban, "declineBtn");
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_THAT(network->sentTo("player/main"), testing::IsEmpty());
+}
+
+TEST_F(StartUp, NothingIsSentUnlessTheTermsAreAccepted) {
+  launch(false);
+  tap(Type::Terms, "declineBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_TRUE(network->exchanges.empty());
+}
+
+TEST_F(StartUp, TheChosenChannelGoesWithTheLogin) {
+  amend("ss/data", "channel_list",
+        R"([{"channel_id": 1, "channel_group_id": 1, "is_valid": true, "status": "Saturated"},
+                                       {"channel_id": 2, "channel_group_id": 7, "is_valid": true, "status": "Smooth"}])");
+  launch();
+  tap(Type::Title, "channelBtn");
+  stepSeconds(0.5);
+  ui::Display::tap(ui::Node(*UIManager::get(Type::Channel)->root().child("channelList").object().children().back())
+                       .bounds()
+                       .center());
+  setSail();
+  EXPECT_EQ(network->sentTo("auth/login").at(0).fields.find("channel_group")->second, "7");
+}
+
+TEST_F(StartUp, ALinkedAccountCanBeTakenToAnotherDevice) {
+  const auto signIn = [] {
+    UIManager::show(Type::OptionPlatformLoadingAccount);
+    tap(Type::OptionPlatformLoadingAccount, "google");
+    tap(Type::StandIn, "confirmBtn");
+    stepSeconds(0.5);
+  };
+  launch();
+  setSail();
+  const int linkedPlayer = PlayerDataSet::player()->id;
+  signIn();
+
+  Setting::account = {.uid = "another device"};
+  StartMain::returnToTitle();
+  setSail();
+  ASSERT_NE(PlayerDataSet::player()->id, linkedPlayer);
+  signIn();
+  tap(Type::Confirm, "confirmBtn");
+  setSail();
+  EXPECT_EQ(PlayerDataSet::player()->id, linkedPlayer);
+}
+
+TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgress) {
+  launch();
+  setSail();
+  UIManager::show(Type::Option);
+  stepSeconds(0.5);
+  tap(Type::Option, "fps60");
+  tap(Type::Option, "BGMToggle");
+  EXPECT_EQ(GameOptionManager::GameFrameRate(), 2);
+  EXPECT_TRUE(CSave::GetBool("BGMMute"));
+
+  stepSeconds(2);
+  PlayerDataSet::playerStageInfo()->PlayTime = 1234;
+  network->fail("player/sync", 0, drive::Tap::Always);
+  ui::Display::reveal(UIManager::get(Type::Option)->root().child("titleBtn"));
+  tap(Type::Option, "titleBtn");
+  tap(Type::Confirm, "confirmBtn");
+  setSail();
+  EXPECT_EQ(GameOptionManager::GameFrameRate(), 0);
+  EXPECT_GE(PlayerDataSet::playerStageInfo()->PlayTime, 1234);
+}
+
+TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
+  AccountFile::open(folder);
+  const auto uid = std::exchange(Setting::account.uid, "");
+  AccountFile::open(folder);
+  EXPECT_EQ(Setting::account.uid, uid);
+  EXPECT_EQ(fs::status(folder / "account.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+  std::ofstream(folder / "account.json") << "torn";
+  EXPECT_THROW(AccountFile::open(folder), Error);
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "base/Error.h"
+#include "game/data/CommonEnumUtil.h"
+#include "support/Testing.h"
+
+namespace {
+
+using namespace Morvek;
+using namespace Morvek::CommonEnumUtil;
+
+TEST(CommonEnumUtil, Mappings) {
+  EXPECT_EQ(getSuperior(Attribute::Wind), Attribute::Fire);
+  EXPECT_EQ(getInferior(Attribute::Fire), Attribute::Wind);
+  EXPECT_EQ(getEqual(Attribute::Chaos), Attribute::NONE);
+  EXPECT_EQ(GetResistType(Attribute::Chaos), StatType::ResistChaos);
+  EXPECT_EQ(attributeToTarget(Attribute::Normal), ResultItem::Target::None);
+  EXPECT_EQ(banTypeToRole(BanType::Supporter), Role::Supporter);
+  EXPECT_EQ(banTypeToAttribute(BanType::Tanker), Attribute::NONE);
+  EXPECT_THROW(GetAttributeDesc(Attribute::Chaos), Error);
+}
+
+TEST(CommonEnumUtil, Texts) {
+  using enum FeatureType;
+  const std::pair<std::string, const char*> cases[] = {
+      {getRoleName(Role::Supporter), "Support"},
+      {GetAttributeStr(Attribute::Chaos), ""},
+      {getStatStr(StatType::CritProb, 0.123), "12%"},
+      {getStatStrPercent(StatType::CritProb, 0.123), "12.3%"},
+      {getStatStr(StatType::IncStageAtk, 1.5), "50%"},
+      {getStatStr(StatType::ResistWind, 0.25), "25"},
+      {getStatStr(StatType::ResistChaos, 0.25), "0"},
+      {GetCrestStatStr(StatType::Atk, 0.07), "7%"},
+      {getFeatureTypeValueStr(IncLaboratorySpeed, 0.8), "+25%"},
+      {getFeatureTypeValueStr(DecFacilityCost, 0.9), "-10%"},
+      {getFeatureTypeValueStr(DecFacilityCost, 0.9, true), "10"},
+      {getFeatureTypeValueStr(IncIdleRewardBaseMaxTime, 7200), "+2 h"},
+      {getFeatureTypeValueStr(IncVelkorDashTime, 1200.7), "+1,200 s"},
+      {getFeatureTypeValueStr(IncVelkorSpeed, 3), "+3"},
+      {getLocaleDataValueOnly(StatType::Atk, IncMetalEarn, 5), "5"},
+      {getLocaleDataValueOnly(StatType::None, NONE, 5), ""},
+  };
+  for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
+}
+
+}  // namespace

@@ -1,0 +1,34 @@
+#include "control/ui/UIBase.h"
+#include "engine/ui/Display.h"
+#include "support/Testing.h"
+#include "util/ObjectPool.h"
+
+namespace {
+
+struct CountingSlot final : CustomSlotInterface {
+  using CustomSlotInterface::CustomSlotInterface;
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    ++wirings;
+  }
+
+  int wirings = 0;
+};
+
+TEST(SlotPool, AReturnedSlotComesBackLastAndIsNotWiredAgain) {
+  const auto column = ui::Display::canvas().instantiate("kit/VBox");
+  column.setActive(true);
+  SlotPool<CountingSlot> pool(column, 1, "kit/Button");
+  auto& first = pool.getObj();
+  auto& second = pool.getObj();
+
+  pool.returnObj(first);
+  EXPECT_FALSE(first.isShown());
+  EXPECT_EQ(&pool.getObj(), &first);
+  EXPECT_EQ(first.wirings, 1);
+  ui::Display::draw();
+  EXPECT_GT(first.root().bounds().y, second.root().bounds().y);
+}
+
+}  // namespace
