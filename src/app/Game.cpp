@@ -5,7 +5,6 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/LoadingOverlays.h"
 #include "control/ui/SceneManager.h"
-#include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -14,6 +13,7 @@
 #include "game/options/GameSafeModeLogic.h"
 #include "game/scene/GameMain.h"
 #include "game/scene/StartMain.h"
+#include "game/screens/Screens.h"
 #include "platform/AccountFile.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -77,7 +77,7 @@ void launch(const Options& options) {
   AccountFile::open(options.dataDir);
 
   SceneManager::init();
-  UIManager::init();
+  UIManager::connectGame();
   StartMain::init();
   LoadingOverlays::create();
   TickGenerator::init();

@@ -6,25 +6,29 @@ Item {
 
     anchors.fill: parent
 
-    Layer { objectName: "Frame" }
-    Layer { objectName: "Top" }
-    Layer { objectName: "Below" }
-    Layer { objectName: "Under" }
-    Layer { objectName: "UserInfo" }
-    Layer { objectName: "Menu" }
-    Layer { objectName: "Page" }
-    Layer { objectName: "Popup" }
     Layer {
-        objectName: "Toast"
+        objectName: "Screens"
 
-        Column {
-            property Component slot: ToastMessage {}
+        Layer { objectName: "Frame" }
+        Layer { objectName: "Top" }
+        Layer { objectName: "Below" }
+        Layer { objectName: "Under" }
+        Layer { objectName: "UserInfo" }
+        Layer { objectName: "Menu" }
+        Layer { objectName: "Page" }
+        Layer { objectName: "Popup" }
+        Layer {
+            objectName: "Toast"
 
-            objectName: "toasts"
-            x: 50
-            y: 250
-            z: 1
-            spacing: Theme.tight
+            Column {
+                property Component slot: ToastMessage {}
+
+                objectName: "toasts"
+                x: 50
+                y: 250
+                z: 1
+                spacing: Theme.tight
+            }
         }
     }
     Layer { objectName: "Loading" }

@@ -6,6 +6,7 @@
 #include "control/resource/ResourceManager.h"
 #include "engine/core/Console.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 
 using engine::AudioClip;
 using engine::AudioSource;
@@ -25,11 +26,10 @@ struct State {
   std::map<SoundType, AudioSource> sources;
   std::optional<AudioSource> contentMusic;
   std::map<SoundType, Setting> settings;
-  std::string voiceLanguage = "english";
   int openScreens = 0;
   bool isStageMuted = false;
   bool isGachaResultShown = false;
-  bool isCutscenePlaying = false;
+  bool (*isCutscenePlaying)() = [] { return false; };
 };
 
 State& state = *new State;  // never destroyed: the sound device is gone before statics are
@@ -62,6 +62,12 @@ void loop(AudioSource& source, const AudioClip& clip) {
   if (clip && !(source.isPlaying() && source.clip() == clip)) source.play(clip, true);
 }
 
+SystemLanguage voiceLanguage() {
+  const auto language = Locale::getCurLocaleLang();
+  return language == SystemLanguage::Japanese || language == SystemLanguage::Korean ? language
+                                                                                    : SystemLanguage::English;
+}
+
 std::string storedKey(SoundType type, std::string_view suffix) { return fmt::format("{}{}", type, suffix); }
 
 // Volumes are stored in decibels.
@@ -76,7 +82,7 @@ void init() {
   state.sources.clear();
   state.contentMusic.emplace();
   state.openScreens = 0;
-  state.isStageMuted = state.isGachaResultShown = state.isCutscenePlaying = false;
+  state.isStageMuted = state.isGachaResultShown = false;
   for (const SoundType type : enumValues<SoundType>()) state.sources.try_emplace(type);
   for (const SoundType type : {BGM, Effect, Cutscene}) state.settings[type] = {GetVolume(type), GetMute(type)};
   state.isInit = true;
@@ -88,7 +94,7 @@ bool isInit() { return state.isInit; }
 const AudioSource& source(SoundType type) { return state.sources.at(type); }
 
 void playRealSound(SoundType type, const AudioClip& clip) {
-  if (!state.isInit || (state.isCutscenePlaying && (type == Battle || type == Quote))) return;
+  if (!state.isInit || ((type == Battle || type == Quote) && state.isCutscenePlaying())) return;
   AudioSource& channel = state.sources.at(type);
   isMusic(type) ? loop(channel, clip) : channel.playOneShot(clip);
 }
@@ -119,7 +125,7 @@ void PlayContentBgm(bool play, std::string_view name) {
 }
 
 void PlayHeroLocaleQuoteSound(SoundType type, QuoteType quote, std::string_view heroName) {
-  playFxSound(type, fmt::format("media/ingame_voice/{}_{}_{}.mp3", state.voiceLanguage, quote, heroName));
+  playFxSound(type, fmt::format("media/ingame_voice/{}_{}_{}.mp3", voiceLanguage(), quote, heroName));
 }
 
 void stop(SoundType type) {
@@ -150,9 +156,7 @@ void SetGachaResultState(bool isShown) {
   mix();
 }
 
-void SetCutsceneState(bool isPlaying) { state.isCutscenePlaying = isPlaying; }
-
-void SetVoiceLanguage(std::string language) { state.voiceLanguage = std::move(language); }
+void setCutsceneQuery(bool (*isPlaying)()) { state.isCutscenePlaying = isPlaying; }
 
 bool GetMute(SoundType type) { return type == settingTypeOf(type) && CSave::GetBool(storedKey(type, "Mute")); }
 

@@ -42,9 +42,8 @@ void SetStageMuteState(bool isMuted);
 void SetUIState(bool isOpen);
 /// Halves the gacha music.
 void SetGachaResultState(bool isShown);
-void SetCutsceneState(bool isPlaying);
-/// "english", "korean" or "japanese".
-void SetVoiceLanguage(std::string language);
+/// How to tell that a cutscene is playing.
+void setCutsceneQuery(bool (*isPlaying)());
 
 // The player's settings. There is one each for `BGM`, `Effect` and `Cutscene`; the other types follow one of those.
 bool GetMute(SoundType type);

@@ -47,6 +47,8 @@ const ui::Node& frameNode() {
   return node;
 }
 
+ui::Node screensNode() { return frameNode().child("Screens"); }
+
 /// Out of sight and reach, while its routines and animations go on.
 void setConcealed(const ui::Node& node, bool isConcealed) {
   node.setAlpha(isConcealed ? 0 : 1);
@@ -128,7 +130,7 @@ void reset() {
   for (const auto& [type, screen] : state.screens) screen->object().destroy();
   if (!state.screens.empty()) setAllUIActive(true);
   state = {};
-  isFirstInPageChk = isTutorialReturnChk = false;
+  isTutorialReturnChk = false;
   saveBelowType = Type::NONE;
 }
 
@@ -212,9 +214,7 @@ void saveBelowLayer() { saveBelowType = currentType(Layer::Below); }
 
 void setAllUIActive(bool isActive) {
   // Overlays and system popups stay: whatever hides the interface may still have to wait for the server, or fail.
-  for (const Layer layer : enumValues<Layer>()) {
-    if (layer != Layer::Loading && layer != Layer::System) setConcealed(layerNode(layer), !isActive);
-  }
+  for (const auto& node : {screensNode(), layerNode(Layer::Bubble)}) setConcealed(node, !isActive);
 }
 
 ui::Node layerNode(Layer layer) { return frameNode().child(enumName(layer)); }
@@ -235,7 +235,8 @@ bool onBackCall(Layer layer) {
                                 [](Type type) { return UIMeta::find(type)->backType != UI::BackType::Ignore; });
   if (top == shown.rend()) return false;
   const auto backType = UIMeta::find(*top)->backType;
-  if (isHiding(*top) || !layerNode(layer).isInteractable()) return true;
+  // Qt counts an item as disabled when anything above it is: so a screen that is closing, faded out or concealed.
+  if (!get(*top)->root().isInteractable()) return true;
   if (backType == UI::BackType::Back) get(*top)->onBack();
   if (backType == UI::BackType::Exit) hooks().askToQuit();
   return true;

@@ -48,7 +48,7 @@ class Root final : public engine::Component {
       part->fade(false);
     }
     logo.setActive(true);
-    UIManager::isFirstInPageChk = true;
+    UIManager::restartStartPopups();
     UIManager::isTutorialReturnChk = PlayerDataSet::player()->return_count < 1;
     UIManager::preload();
   }

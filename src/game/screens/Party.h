@@ -1,0 +1,15 @@
+#pragma once
+
+#include "game/data/party/Party.h"
+#include "util/Param.h"
+
+/// How to open `UI::Type::PartyEdit`.
+struct PagePartyEditScreen {
+  static Param MakeParam(Party::PartyType partyType) { return {{"partyType", partyType}}; }
+};
+
+/// How to open `UI::Type::FamiliarList`.
+struct PopupFamiliarListScreen {
+  /// `None` only browses; with a party it picks that party's familiar.
+  static Param MakeParam(Party::PartyType partyType) { return {{"party_type", partyType}}; }
+};

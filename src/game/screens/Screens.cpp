@@ -1,0 +1,112 @@
+#include "game/screens/Screens.h"
+
+#include "control/resource/ResourceManager.h"
+#include "control/sound/SoundManager.h"
+#include "control/ui/Notices.h"
+#include "engine/system/Application.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/hero/Hero.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/screens/Common.h"
+#include "game/screens/Shop.h"
+#include "game/screens/Tutorial.h"
+#include "game/screens/UIGuideManager.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "util/Setting.h"
+
+namespace UIManager {
+namespace {
+
+using PopupType = PopupCommonScreen::CommonPopupType;
+using ToastType = SlotToastMessage::ToastType;
+using UI::Type;
+
+void afterActivate(UIBase& screen) {
+  if (const int tutorialId = TutorialManager::GetTutorialMeta(screen.type)) ContentsLogic::CheckTutorialId(tutorialId);
+  UIGuideManager::UpdateGuide();
+}
+
+void showMainStageScreens() {
+  for (const Type type : {Type::StageMain, Type::BottomMenu, Type::EnumInfo}) show(type);
+}
+
+void askToQuit() { showYesnoPopup(Locale::get("COMMON.GAME_QUIT"), engine::Application::quit); }
+
+int skinOf(int heroId) {
+  const auto hero = HeroDataSet::getHero(heroId);
+  return hero ? hero->set_skin : 0;
+}
+
+}  // namespace
+
+void connectGame() {
+  init();
+  hooks() = {afterActivate, [](UIBase&) { UIGuideManager::UpdateGuide(); }, showMainStageScreens, askToQuit};
+  blockBackWhile([] { return UITutorialScreen::instance && UITutorialScreen::instance->isPlaying(); });
+  ResourceManager::setHeroSkinSource(skinOf);
+  SoundManager::setCutsceneQuery(ContentsDataSet::isCutscenePlaying);
+}
+
+void showYesPopup(std::string message, Callback<> cb, std::optional<std::string> yesMsg) {
+  show(Type::CommonPopup, PopupCommonScreen::makeParam(PopupType::Yes, message, cb, {}, yesMsg));
+}
+
+void showYesnoPopup(std::string message, Callback<> yesCb, Callback<> noCb, std::optional<std::string> yesMsg,
+                    std::optional<std::string> noMsg) {
+  show(Type::CommonPopup, PopupCommonScreen::makeParam(PopupType::YesOrNo, message, yesCb, noCb, yesMsg, noMsg));
+}
+
+void showItemYesNoPopup(std::string message, ResultItem::Target target, BBNumber amount, Callback<> yesCb,
+                        Callback<> noCb) {
+  show(Type::CommonPopup, PopupCommonScreen::makeResultItemParam(message, target, amount, yesCb, noCb));
+}
+
+void showPurchaseInducement(Callback<> cb) {
+  const auto goShopping = [cb] {
+    showDiaShopFromInducement();
+    cb();
+  };
+  showYesnoPopup(Locale::get("SERVER_lack_cash"), goShopping, {}, Locale::get("COMMON.PURCHASE"));
+}
+
+void showDiaShopFromInducement() {
+  HideAllPopup();
+  if (Setting::buildType == SettingInfo::BuildType::china) return;
+  show(Type::ShopInApp, PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash), true);
+}
+
+void showWorldmapPage() {
+  using LoadingManager::LoadingType;
+  LoadingManager::startLoading(LoadingType::Common, [] {
+    show(Type::Worldmap);
+    LoadingManager::endLoading(LoadingType::Common);
+  });
+}
+
+bool isMainPage() {
+  return CombatMain::IsStageMode() && currentType(UI::Layer::Page) == Type::NONE &&
+         currentType(UI::Layer::Popup) == Type::NONE;
+}
+
+void PlayMissionToast(const RefList<PlayerMissionLimit>& daily, const RefList<PlayerMissionLimit>& weekly,
+                      const RefList<PlayerMissionRepeat>& repeat) {
+  const auto announce = [](const auto& rows) {
+    for (const auto& row : rows) playToast(MissionDataSet::GetMissionName(row->mission_id), ToastType::Mission);
+  };
+  announce(daily);
+  announce(weekly);
+  announce(repeat);
+}
+
+void PlayAchievementToast(const RefList<PlayerAchievement>& rows) {
+  for (const auto& row : rows) {
+    const auto step = MissionDataSet::GetAchievementModel(row->mission_id, row->current_idx);
+    if (step) playToast(MissionDataSet::GetAchievementName(step), ToastType::Achievement);
+  }
+}
+
+}  // namespace UIManager

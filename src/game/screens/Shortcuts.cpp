@@ -1,0 +1,143 @@
+#include <map>
+
+#include "base/Containers.h"
+#include "control/ui/UIBase.h"
+#include "game/data/party/Party.h"
+#include "game/logic/AlchemyLogic.h"
+#include "game/logic/MissionLogic.h"
+#include "game/screens/Home.h"
+#include "game/screens/Party.h"
+#include "game/screens/Screens.h"
+
+namespace UIManager {
+namespace {
+
+using Objective = MissionModel::Objective;
+using Tab = BottomMenuScreen::BottomMenuType;
+using UI::Type;
+
+/// The tab that a screen is reached from, and how it opens once that is up.
+struct Chain {
+  Tab tab = Tab::NONE;
+  void (*open)(Type) = nullptr;  // null when the tab is the screen itself
+};
+
+void openPlain(Type type) { show(type); }
+
+void openWorldmap(Type) {
+  if (auto* hud = get<StageMainScreen>(Type::StageMain)) hud->OnClickBtn(Type::Worldmap);
+}
+
+void openPartyEdit(Type type) { show(type, PagePartyEditScreen::MakeParam(Party::PartyType::Basic)); }
+
+void openFamiliars(Type type) { show(type, PopupFamiliarListScreen::MakeParam(Party::PartyType::None)); }
+
+void openAlchemy(Type) {
+  AlchemyLogic::Page([] { show(Type::Alchemy); });
+}
+
+void openMissions(Type) {
+  MissionLogic::Page([] { show(Type::Mission); });
+}
+
+Chain chainOf(Type type) {
+  switch (type) {
+    case Type::NONE:
+      return {};
+    case Type::Home:
+      return {Tab::Home};
+    case Type::Enchant:
+      return {Tab::Enchant};
+    case Type::Engine:
+    case Type::EngineCore:
+      return {Tab::Engine};
+    case Type::VelkorComponent:
+      return {Tab::VelkorComponent};
+    case Type::HeroList:
+      return {Tab::Knight};
+    case Type::Velkor:
+      return {Tab::Velkor};
+    case Type::Gacha:
+      return {Tab::Recruit};
+    case Type::HeroListPage:
+      return {Tab::Knight, openPlain};
+    case Type::VelkorParts:
+      return {Tab::Home, openPlain};
+    case Type::Alchemy:
+      return {Tab::Home, openAlchemy};
+    case Type::Mission:
+      return {Tab::Home, openMissions};
+    case Type::PartyEdit:
+      return {Tab::NONE, openPartyEdit};
+    case Type::FamiliarList:
+      return {Tab::NONE, openFamiliars};
+    case Type::Worldmap:
+    case Type::Arena:
+    case Type::CaptainAwakenBattle:
+    case Type::CaptainPromoteBattle:
+    case Type::FlyIsland:
+    case Type::MagiciteMine:
+    case Type::Raid:
+    case Type::SoulDungeon:
+    case Type::StarryCoast:
+    case Type::Tower:
+    case Type::Wasteland:
+      return {Tab::NONE, openWorldmap};
+    default:
+      return {Tab::NONE, openPlain};
+  }
+}
+
+const std::map<Type, std::vector<Objective>>& objectivesByScreen() {
+  using enum Objective;
+  static const std::map<Type, std::vector<Objective>> table{
+      {Type::Enchant,
+       {EnchantAtkLevelUpCount, EnchantCritProbLevelUpCount, EnchantCritMagLevelUpCount, EnchantMaxHpLevelUpCount,
+        EnchantAtkLevelCurrent, EnchantCritProbLevelCurrent, EnchantCritMagLevelCurrent, EnchantMeleeDealer,
+        EnchantTanker, EnchantRangeDealer, EnchantSupporter, EnchantMaxLevel, EnchantMaxLevelTwice, EnchantTotal}},
+      {Type::EngineCore,
+       {EngineCoreLevelUpCount, EngineLevelUpCount, EngineUpgradeCount, EngineUpgrade, EngineManaTwiceCount,
+        EngineReinforce, EngineGrade, EngineTabCount, MetalChargeCount, CoreCount}},
+      {Type::VelkorComponent, {ComponentBoxCount, ComponentBoxLevelUp, VelkorComponentBest}},
+      {Type::HeroList,
+       {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, KnightPromoteCount, Knight20LvOwn, Knight30LvOwn,
+        Knight40LvOwn, Knights20LvCount, Knights30LvCount, MarwenTovinLevel, CaptainLevel, EquipmentEquipCount,
+        CrestCount, SoulConvertCount, RevealCount, EmblemCount, EmblemReinforce}},
+      {Type::Velkor,
+       {BridgeLevel, BridgeLevelCheck, EngineroomLevel, EngineroomLevelCheck, SteelmillLevel, LaboratoryLevel,
+        RemodelroomLevel, TrainingroomLevel, KitchenLevel, StrategyroomLevel, FacilityLevelUpCount,
+        FacilityPositionCount, MarwenBridge, TovinEngineroom, PositionSteelmill, PositionLaboratory, LaboratoryResearch,
+        ResearchCount, VelkorChange}},
+      {Type::Home, {ReturnCount, NicknameChange, CustomizeChange, TagChangeCount, ShopTokenUse}},
+      {Type::Gacha, {GachaCount, KnightGrade1Own, KnightGrade2Own, KnightGrade3Own}},
+      {Type::PartyEdit, {PositionKnights, PositionTovin, StagePositionCount}},
+      {Type::Alchemy, {AlchemyCount, AlchemyLevel, AlchemyRefreshCount, MarwenAlchemy}},
+      {Type::Mission, {DailyClear, WeeklyClear}},
+      {Type::VelkorParts, {VelkorPartsUnlock}},
+      {Type::PlayerBuff, {PlayerBuffsetCount}},
+      {Type::PopupIdleRewardBase, {IdleRewardClaim, IdleRewardGenerate, VoyageLogCount, VoyageLogReward}},
+      {Type::Worldmap,
+       {FlyIslandWin, FlyIslandBattle, FlyIslandBest, FlyIslandEarthClear, ArenaBattle, ArenaWin, ArenaPromote,
+        RaidBattle, RaidSummon, SoulDungeonBattle, SoulDungeonWin, TowerBattle, WastelandBattle, MagiciteMineBattle,
+        StarryCoastStart, CaptainPromoteAchieve, CaptainAwakenAchieve}}};
+  return table;
+}
+
+}  // namespace
+
+void ShortCut(Type type) {
+  const Chain chain = chainOf(type);
+  auto* menu = get<BottomMenuScreen>(Type::BottomMenu);
+  if (menu && chain.tab != Tab::NONE) menu->onClickBtn(chain.tab);
+  if (chain.open) chain.open(type);
+}
+
+std::vector<Objective> objectivesDoneAt(Type type) { return valueOr(objectivesByScreen(), type); }
+
+void GuideShortCut(Objective objective) {
+  for (const auto& [type, objectives] : objectivesByScreen()) {
+    if (contains(objectives, objective)) return ShortCut(type);
+  }
+}
+
+}  // namespace UIManager

@@ -1,0 +1,54 @@
+#include "game/screens/UIGuideManager.h"
+
+#include "base/Containers.h"
+#include "game/data_set/MissionDataSet.h"
+
+namespace UIGuideManager {
+namespace {
+
+struct Target {
+  ui::Node node;
+  std::vector<MissionModel::Objective> objectives;
+};
+
+struct State {
+  std::vector<Target> targets;
+  ui::Node arrow;
+} state;
+
+/// The step that the player still has to work on, or none.
+Ref<GuideModel> openStep() {
+  const auto manager = MissionDataSet::playerMissionManager();
+  return manager && !manager->isCompleteGuide() && !manager->CanClearGuide() ? manager->getGuideModel() : nullptr;
+}
+
+void pointAt(const ui::Node& target) {
+  if (state.arrow) state.arrow.object().setParent(target.object());
+  if (!state.arrow) state.arrow = target.instantiate("frame/GuideArrow");
+  state.arrow.setActive(true);
+}
+
+void hideArrow() {
+  if (state.arrow) state.arrow.setActive(false);
+}
+
+}  // namespace
+
+void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
+  std::erase_if(state.targets, [&](const Target& other) { return !other.node || other.node == target; });
+  state.targets.push_back({std::move(target), std::move(objectives)});
+}
+
+void UpdateGuide() {
+  const auto step = openStep();
+  const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
+    return step && target.node && target.node.isShown() && contains(target.objectives, step->objective);
+  });
+  found == state.targets.rend() ? hideArrow() : pointAt(found->node);
+}
+
+void CheckGuideProcessing() {
+  if (!openStep()) hideArrow();
+}
+
+}  // namespace UIGuideManager

@@ -1,0 +1,44 @@
+#include "control/ui/UIMeta.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
+#include "support/Screens.h"
+#include "support/Session.h"
+
+namespace {
+
+TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
+  constexpr UI::Type Menu{901}, Work{902};
+  Session session;
+  UIManager::connectGame();
+  const auto objective = MissionDataSet::playerMissionManager()->getGuideModel()->objective;
+  UIMeta::page<UIBase>(Menu, "testing/Bench").add();
+  UIMeta::popup<UIBase>(Work, "testing/Bench").add();
+  UIManager::show(Menu);
+  UIManager::show(Work);
+  UIGuideManager::mark(widget("901/button"), {objective});
+  UIGuideManager::mark(widget("902/button"), {objective});
+  UIGuideManager::mark(widget("902/input"), {MissionModel::Objective::WebVisit});
+
+  UIGuideManager::UpdateGuide();
+  EXPECT_TRUE(widget("902/button/GuideArrow").isShown());
+  UIManager::hide(Work);
+  stepFrames();
+  EXPECT_EQ(widget("901/button/GuideArrow").bounds().center(), widget("901/button").bounds().center());
+}
+
+TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
+  Session session;
+  bool wasAsked = false;
+  UIManager::collectFinishedTraining = [&] { return !(wasAsked = !wasAsked); };
+  UIManager::restartStartPopups();
+  for (int i = 0; i < 2; ++i) {
+    UIManager::eventUpdateCheck();
+    ASSERT_TRUE(stepUntil([&] {
+      UIManager::HideAllPopup();
+      return wasAsked;
+    }));
+  }
+}
+
+}  // namespace
