@@ -62,9 +62,11 @@ void registerTypes() {
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
 }
 
-void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+void forwardMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
   const bool isChatter = type == QtDebugMsg || type == QtInfoMsg;
-  Console::write(isChatter ? Console::Level::Trace : Console::Level::Defect, message.toStdString());
+  const bool isAboutAssets = message.contains(".qml") || QLatin1String(context.category).startsWith(u"qt.svg");
+  using enum Console::Level;
+  Console::write(isChatter ? Trace : isAboutAssets ? Defect : Warning, message.toStdString());
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {

@@ -40,6 +40,7 @@ void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
 }
 
 void UpdateGuide() {
+  if (state.targets.empty()) return;
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
     return step && target.node && target.node.isShown() && contains(target.objectives, step->objective);
