@@ -20,7 +20,7 @@ struct Familiar;
 
 namespace engine {
 class Animator;
-class Camera;
+
 }  // namespace engine
 
 /// The battle: one for the life of the game scene. It runs the current mode's state, the battle clock and both sides,
@@ -36,6 +36,9 @@ class CombatMain final : public engine::Component {
   /// Damage numbers of one unit stack this high, this many world units apart.
   static constexpr int MAX_DMG_FONT_COUNT = 5;
   static constexpr float DMG_FONT_Y_FACTOR = 0.2f;
+
+  /// Builds the battle scene under `parent`, with the battle on its root.
+  static CombatMain& Create(engine::Object& parent);
 
   static inline Handle<CombatMain> instance;
   /// For developers: no time limit, and nobody attacks unasked.
@@ -139,7 +142,7 @@ class CombatMain final : public engine::Component {
   engine::Routine loadBgObject(std::string key);
   engine::Routine loadFieldObject(std::string key);
   engine::Routine UpdateHeroGroup(Party::PartyType partyType, bool isPartyChanged);
-  engine::Routine UpdateFamiliar(Ref<Familiar> familiar);
+  void UpdateFamiliar(const Ref<Familiar>& familiar);
   engine::Routine UpdateEnemyGroup(RefList<CombatUnitInfo> enemyList, GroupType groupType);
   /// Starts the log, the time limit and, unless it is locked, play. Does nothing in a ready state.
   void SetStagePlay(StageType stageType);

@@ -22,7 +22,8 @@ class CombatState : public FSMState {
   // The two ends of a battle. A test end reports nothing.
   virtual void clear(bool isTestCombatMode);
   virtual void defeat(bool isTestCombatMode);
-  virtual void SetFastMode(bool /*flag*/) {}
+  /// Does nothing in a mode that has no such switch.
+  virtual void SetFastMode(bool flag);
 
   CombatMain& combatMain;
   const StateType stateType;

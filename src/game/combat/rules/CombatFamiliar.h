@@ -12,20 +12,21 @@ class CombatFamiliar final : public CombatUnit {
   /// Once the ally side stands: the damage derives from its captain's attack.
   void UpdateFamiliarInfo(const Familiar& familiar, CombatGroup& allyGroup);
   /// Makes sure that the view shows this familiar.
-  engine::Routine CheckUpdate(Ref<Familiar> familiar);
+  void CheckUpdate(const Familiar& familiar);
   void UpdateRhythm(float gameTick);
   void ResetView();
   /// On the view's hit event.
   void DoAttack();
 
   BBNumber GetStat(StatType type) const override;
+  /// It cannot die, and so may cast the heals and attacks of its effects.
+  bool IsAlive() const override { return true; }
 
   Handle<CombatFamiliarView> m_view;
   BBNumber familiarAtk;
 
  private:
-  engine::Routine initView(std::string resKey);
-  void BindFamiliarView(CombatFamiliarView& view);
+  void PlaceView();
   void ReturnView();
 
   float atkSpd = 0;

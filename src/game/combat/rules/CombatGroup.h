@@ -13,6 +13,7 @@
 class CombatAura;
 class StageCell;
 class StageFamiliarCell;
+struct CombatEffectTriggered;
 struct PlayerCaptainTrait;
 
 NAMED_ENUM(TargetEntryType, All, Range, Melee);
@@ -28,7 +29,7 @@ class CombatGroupCycleEffect {
   CombatTargetModel::TargetBase targetBase;
   float interval;
   float curInterval;
-  RefList<CombatEffectData> effectDataList;
+  RefList<CombatEffectTriggered> effectDataList;
 };
 
 /// One side of the battle. It lives as long as the battle object and is rebuilt for every wave.
@@ -88,8 +89,6 @@ class CombatGroup : public Tracked {
   BBNumber GetPartyEnhanceEffect() const;
   void AddAura(Ref<CombatAura> aura);
   BBNumber GetGroupAuraStat(const CombatUnit& unit, StatType type, int tier) const;
-  /// Starts a cycle effect in the running battle.
-  void ApplyCycleEffect(const CombatGroupEffectModel& model);
 
   void ApplyPartyEffect_forSalvation(const CombatEffectData& data);
   void SetPartySalvation(int count, float ratio);
@@ -118,11 +117,12 @@ class CombatGroup : public Tracked {
   void StopEmptyCellAlarm();
 
  private:
-  engine::Routine PlaceUnit(Ref<CombatUnit> unit, Ref<CombatUnitInfo> info);
-  engine::Routine BuildUnits(RefList<CombatUnitInfo> infoList, bool isReset);
+  void ResetWaveEffects(const RefList<CombatUnitInfo>& infoList);
+  void PlaceUnit(CombatUnit& unit);
   void ReleaseUnits();
   void ApplyEffects(const RefList<CombatEffectData>& effects, CombatTargetModel::TargetBase targetBase);
   void CheckTrigger(const CombatUnit& sender, Morvek::CheckTrigger trigger);
+  BBNumber GetUnitTotalMaxHp() const;
   bool AbsorbEnemyHit();
   void PlayEmptyCellAlarm(int unlockCount);
 

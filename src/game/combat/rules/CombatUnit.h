@@ -8,7 +8,6 @@
 
 #include "base/Tracked.h"
 #include "engine/core/Geometry.h"
-#include "engine/core/Routine.h"
 #include "game/combat/rules/CombatAttackInfo.h"
 #include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnitInfo.h"
@@ -20,7 +19,7 @@ class CombatGroup;
 class CombatSkillAction;
 class CombatUnitView;
 class StageCell;
-struct CombatEffectAura;
+
 struct CombatEffectData;
 
 /// One fighter. Its timer only starts an attack animation; the blow lands when the view reports the animation's hit
@@ -60,9 +59,11 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
 
   // Life cycle, in its order.
 
-  virtual void SetUnitInfo(CombatGroup& group, Ref<CombatUnitInfo> info);
+  void SetUnitInfo(CombatGroup& group, Ref<CombatUnitInfo> info);
+  /// Starts the unit afresh: no flags, hooks or triggers, a new skill and new stats. Its side must be described by now.
+  void PreInit();
   /// Binds a pooled or newly loaded view. Without one the unit stays in the state `none`.
-  engine::Routine InitUnitView();
+  void InitUnitView();
   /// Once the whole side stands.
   virtual void PostInit() {}
   /// Makes the skill and the stat block anew; flags, hooks and triggers stay.
@@ -151,8 +152,6 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   void CheckTriggerAction(Morvek::CheckTrigger trigger);
   /// Installs an effect of any type but `Passive` and `PartyEffect`.
   void ApplyCombatEffect(const CombatEffectData& data);
-  /// Adds the aura to the side; it gains a stack whenever this unit gets its stack trigger.
-  void AddStackingAura(const Ref<CombatAura>& aura);
   virtual void ApplyCombatEffect_Custom(const CombatEffectData& data);
 
   // The view.
@@ -160,7 +159,7 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   void SetDir(Dir dir);
   /// Turns towards `target`, or towards the other side without one.
   virtual void FaceTarget(const CombatUnit* target);
-  virtual engine::Vec3 GetFxPos(Morvek::EffectPos posType) const;
+  virtual engine::Vec3 GetFxPos(Morvek::EffectPos posType = Morvek::EffectPos::None) const;
   engine::Vec3 GetGroundPos(bool isRandom) const;
   /// Shown at the unit's next update; equal texts of one frame are merged.
   void ReserveStatusFont(std::string text, StatusTextType type, bool ignoreOrder = false);
@@ -169,7 +168,7 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   // For the developer tools.
 
   /// Replaces the view by a new one from the asset `prefabKey`, standing on `cell`.
-  engine::Routine TestCustomView(std::string prefabKey, Handle<StageCell> cell);
+  void TestCustomView(const std::string& prefabKey, StageCell& cell);
   std::string GetUnitLogData(const BBNumber& totalDeal, const BBNumber& totalDmg) const;
   std::string GetStatString(StatType type) const;
   std::string GetBuffStatData(StatType type) const;
@@ -177,7 +176,11 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
  protected:
   /// Forgets every flag, hook and trigger action.
   void ResetSpecialEffect();
+  /// The aura gains a stack whenever this unit gets its stack trigger.
+  void StackOnTrigger(const Ref<CombatAura>& aura);
   void FaceAttackableTarget();
+  /// The death of a hero or a captain.
+  void DieWithAnimation();
 
  private:
   void UpdateAttack(float gameTick);
@@ -189,6 +192,7 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   BBNumber GetHpBarLength() const;
 
   bool ShowIf(bool holds, const char* textKey, StatusTextType type = StatusTextType::Buff, bool ignoreOrder = false);
+  bool Refuses(bool isImmune, const char* textKey);
   bool Resists(BuffCategory category);
   bool AcceptsDebuff(BuffType type);
   bool AcceptsCC(BuffType type);

@@ -127,6 +127,7 @@ class CombatUnitInfo {
   bool isArenaEnemyParty() const;
   bool isHero() const;
   bool isCaptain() const;
+  bool isHeroOrCaptain() const { return isHero() || isCaptain(); }
   bool isNormalMonster() const;
   bool isBossMonster() const;
   bool isMonster() const { return isNormalMonster() || isBossMonster(); }

@@ -11,8 +11,8 @@ class CombatUnit;
 /// The flags and hooks through which grade effects, traits and group effects bend a unit's rules. Every set-up of the
 /// unit starts from these defaults.
 struct SpecialEffects {
-  /// Gets the attack and the other unit in it.
-  using AdditionalAction = std::function<void(const CombatAttackInfo&, CombatUnit&)>;
+  /// Gets the other unit of the hit.
+  using AdditionalAction = std::function<void(CombatUnit&)>;
   /// A factor for the attack's damage.
   using AdditionalCalcAction = std::function<BBNumber(const CombatAttackInfo&)>;
   using AdditionalCheckAction = std::function<bool(const CombatUnit& target)>;

@@ -3,12 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "base/Enum.h"
 #include "engine/core/Geometry.h"
 
 class CombatUnitView;
 
-enum class StatusTextType { Buff, Debuff, CC, Status };
-enum class DamageTextType { NormalAtk, Skill, Crit, SkillCrit, Bomb, Miss, Heal };
+NAMED_ENUM(StatusTextType, Buff, Debuff, CC, Status);
+NAMED_ENUM(DamageTextType, NormalAtk, Skill, Crit, SkillCrit, Bomb, Miss, Heal);
 
 /// Stacks the status texts and damage numbers above one unit, so that those of one moment do not cover each other.
 class UnitTexts {

@@ -3,7 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "game/combat/scene/HpSlider.h"
 
-struct StageData;
+class StageData;
 
 /// The piece of the stage HUD with the stage's name, the target's health and the time left. Before `Init` the static
 /// operations only warn.

@@ -1,0 +1,117 @@
+#include "game/combat/rules/CombatAura.h"
+
+#include <cmath>
+#include <set>
+
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatManager.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "util/ZUtil.h"
+
+namespace {
+
+using Morvek::Attribute;
+using Morvek::Role;
+
+/// Whether `ally` gives a stack to an aura that counts allies; nothing for the other kinds.
+std::optional<bool> countsAlly(AuraStackType type, const CombatUnitInfo& ally, const CombatUnitInfo& owner) {
+  switch (type) {
+    case AuraStackType::AllyCount:
+      return true;
+    case AuraStackType::AllyWaterCount:
+      return ally.m_unitAttribute == Attribute::Water;
+    case AuraStackType::AllyFireCount:
+      return ally.m_unitAttribute == Attribute::Fire;
+    case AuraStackType::AllyWindCount:
+      return ally.m_unitAttribute == Attribute::Wind;
+    case AuraStackType::AllyEarthCount:
+      return ally.m_unitAttribute == Attribute::Earth;
+    case AuraStackType::AllySameAttributeCount:
+      return ally.m_unitAttribute == owner.m_unitAttribute;
+    case AuraStackType::AllyMeleeDealerCount:
+      return ally.m_unitRole == Role::MeleeDealer;
+    case AuraStackType::AllyRangeDealerCount:
+      return ally.m_unitRole == Role::RangeDealer;
+    case AuraStackType::AllyTankerCount:
+      return ally.m_unitRole == Role::Tanker;
+    case AuraStackType::AllySupporterCount:
+      return ally.m_unitRole == Role::Supporter;
+    case AuraStackType::SerelCustom:
+      return ally.m_unitRole == Role::Tanker || ally.m_unitRole == Role::Supporter;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+CombatAura::CombatAura(CombatUnit& owner, const CombatEffectAura& aura)
+    : statType(aura.statType),
+      statAmount(aura.value),
+      stackType(aura.stackType),
+      maxStack(aura.maxStack),
+      checkCond(aura.condType),
+      stackTrigger(aura.stackTrigger),
+      prob(aura.prob) {
+  curStack = Capped(CountInitialStacks(owner));
+  InitTarget(owner, aura.targetKey);
+}
+
+CombatAura::CombatAura(CombatUnit& familiar, const std::string& target, StatType statType, float statValue, int stack)
+    : auraTier(FamiliarTier), statType(statType), statAmount(statValue), curStack(stack), maxStack(stack) {
+  InitTarget(familiar, target);
+}
+
+void CombatAura::AddAuraStack() {
+  if ((maxStack == Unlimited || curStack < maxStack) && ZUtil::isHit(prob)) ++curStack;
+}
+
+void CombatAura::RemoveAuraStack() {
+  if (curStack > 0) --curStack;
+}
+
+BBNumber CombatAura::GetAuraStat(const CombatUnit& unit) const {
+  if (!contains(targetList, &unit)) return 0;
+  // A condition on HP or on a stat reads the live stats, which ask this aura again.
+  if (std::exchange(_isBeingRead, true)) return 0;
+  const double stacks = CombatManager::CheckConditionSatisfy(unit, checkCond) ? CountStacks(unit) : 0;
+  _isBeingRead = false;
+  return statAmount * stacks;
+}
+
+int CombatAura::Capped(int stacks) const { return maxStack == Unlimited ? stacks : std::min(stacks, maxStack); }
+
+int CombatAura::CountInitialStacks(const CombatUnit& owner) const {
+  const CombatUnitInfo& info = *owner.unit_info;
+  const auto& side = owner.unit_group->m_unitList;
+  if (stackType == StackType::GradeAwakenCount) return info.m_unitGrade + info.m_awake;
+  if (stackType == StackType::AllyAttributeCount) {
+    std::set<Attribute> attributes;
+    for (const auto& unit : side) attributes.insert(unit->unit_info->m_unitAttribute);
+    return countOf(attributes);
+  }
+  if (!countsAlly(stackType, info, info).has_value()) return maxStack == 1 ? 1 : 0;
+  return static_cast<int>(std::ranges::count_if(
+      side, [&](const auto& ally) { return ally.get() != &owner && *countsAlly(stackType, *ally->unit_info, info); }));
+}
+
+double CombatAura::CountStacks(const CombatUnit& unit) const {
+  switch (stackType) {
+    case StackType::BuffDebuffCount:
+      return Capped(unit.GetBuffCount() + unit.GetDebuffCount());
+    case StackType::BuffCount:
+      return Capped(unit.GetBuffCount());
+    case StackType::DebuffCount:
+      return Capped(unit.GetDebuffCount());
+    case StackType::LostHpRatio_2:
+      return std::min((1 - unit.GetCurHpRatio()) * 50, 50.f);
+    case StackType::LeftHpRatio_2:
+      return std::min(std::floor(std::floor(unit.GetCurHpRatio() * 100) / 2), 50.f);
+    default:
+      return curStack;
+  }
+}
+
+void CombatAura::InitTarget(CombatUnit& owner, const std::string& targetKey) {
+  for (const auto& unit : CombatManager::getSkillTargetList(owner, targetKey)) targetList.emplace_back(unit.get());
+}
