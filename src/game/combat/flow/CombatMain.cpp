@@ -295,10 +295,10 @@ void CombatMain::ProcFamiliarAttack(CombatFamiliar& familiar, CombatUnit* target
 }
 
 void CombatMain::UpdateStageBuff() {
-  const auto attack = stageBuff(PlayerBuff::STAGE_ATK_BUFF_ID);
-  const auto speed = stageBuff(PlayerBuff::STAGE_ATKSPD_BUFF_ID);
-  const auto income = stageBuff(PlayerBuff::STAGE_MANA_METAL_BUFF_ID);
-  const auto homecoming = stageBuff(PlayerBuff::RETURN_BASE_BUFF_ID);
+  const auto attack = stageBuff(PlayerBuffModel::STAGE_ATK_BUFF_ID);
+  const auto speed = stageBuff(PlayerBuffModel::STAGE_ATKSPD_BUFF_ID);
+  const auto income = stageBuff(PlayerBuffModel::STAGE_MANA_METAL_BUFF_ID);
+  const auto homecoming = stageBuff(PlayerBuffModel::RETURN_BASE_BUFF_ID);
   stageAtkBuffMode = bool(attack);
   stageAtkSpdBuffMode = bool(speed);
   stageManaMetalBuffMode = bool(income);

@@ -187,7 +187,7 @@ float CombatUnitInfo::GetTrainingBonus(const CombatUnitInfo& info, const RefList
   float elemental = 0;
   float general = 0;
   for (const auto& training : trainingList) {
-    const auto model = TrainingDataSet::getTrainingModel(training->id);
+    const auto model = TrainingDataSet::getModel(training->id);
     if (!model || model->stat_type != type) continue;
     (multipliesElements && targetsElement(model->targetBase) ? elemental : general) +=
         training->GetTrainingStatValue(info);
