@@ -1,3 +1,3 @@
-import "../kit"
+import kit
 
 Fade { anchors.topMargin: parent ? parent.height - Theme.menuHeight - Theme.sheetHeight : 0 }

@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // Two halves that meet as `cover` goes from 0 to 1.
 Blocker {

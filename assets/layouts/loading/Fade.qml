@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // A cover that fades in as `cover` goes from 0 to 1.
 Rectangle {

@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 Icon {
     id: helm

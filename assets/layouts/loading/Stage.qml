@@ -1,3 +1,3 @@
-import "../kit"
+import kit
 
 Fade { color: Theme.night }

@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 Dialog {
     component Name: Label { align: Qt.AlignLeft }

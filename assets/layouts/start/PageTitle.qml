@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 Item {
     // Crosses the sky from right to left, beginning `head` of the way along.

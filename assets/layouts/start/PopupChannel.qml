@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 Dialog {
     titleKey: "TITLE.CHANNEL"

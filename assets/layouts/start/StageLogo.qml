@@ -1,4 +1,4 @@
-import "../kit"
+import kit
 
 // The logo over the first seconds of the stage.
 Logo {

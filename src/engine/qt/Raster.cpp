@@ -1,7 +1,10 @@
 #include "engine/qt/Raster.h"
 
 #include <QCache>
+#include <QRegularExpression>
 #include <QSvgRenderer>
+
+#include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -12,16 +15,22 @@ namespace {
 
 constexpr qsizetype CacheBytes = 32 << 20;
 
+void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, const std::string& spriteKey) {
+  // Qt does not know the default radius of a gradient, and its complaints name no file.
+  static const QRegularExpression withoutRadius(R"(<radialGradient(?![^>]*\sr=))");
+  std::vector<std::string> complaints;
+  auto sink = Console::redirect([&](Console::Level, std::string_view line) { complaints.emplace_back(line); });
+  QSvgRenderer(toQt(svg).replace(withoutRadius, R"(<radialGradient r="0.5")").toUtf8()).render(&painter, area);
+  Console::redirect(std::move(sink));
+  for (const auto& complaint : complaints) Console::defect(fmt::format("The sprite {}: {}", spriteKey, complaint));
+}
+
 QImage draw(const Sprite& sprite, QSize pixels) {
   QImage image = blankImage(pixels);
   QPainter painter(&image);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   const Drawing& drawing = sprite.drawing();
-  for (const auto& layer : drawing.layers) {
-    QSvgRenderer renderer(QByteArray::fromStdString(layer));
-    if (!renderer.isValid()) Console::defect("The sprite " + sprite.key() + " is not valid SVG");
-    renderer.render(&painter, image.rect());
-  }
+  for (const auto& layer : drawing.layers) drawDocument(painter, image.rect(), layer, sprite.key());
   if (drawing.paint) {
     painter.scale(pixels.width() / drawing.size.x, pixels.height() / drawing.size.y);
     Surface surface{painter};

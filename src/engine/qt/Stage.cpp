@@ -62,11 +62,10 @@ void registerTypes() {
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
 }
 
-void forwardMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
   const bool isChatter = type == QtDebugMsg || type == QtInfoMsg;
-  const bool isAboutAssets = message.contains(".qml") || QLatin1String(context.category).startsWith(u"qt.svg");
   using enum Console::Level;
-  Console::write(isChatter ? Trace : isAboutAssets ? Defect : Warning, message.toStdString());
+  Console::write(isChatter ? Trace : message.contains(".qml") ? Defect : Warning, message.toStdString());
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
