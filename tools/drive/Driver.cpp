@@ -1,0 +1,227 @@
+#include "drive/Driver.h"
+
+#include <fstream>
+
+#include "app/Game.h"
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "control/network/Comm.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Display.h"
+#include "game/combat/flow/CombatMain.h"
+#include "util/LoadingManager.h"
+
+namespace drive {
+namespace {
+
+constexpr double FrameTime = 1.0 / 60;
+constexpr double StartLimit = 120;
+/// Wednesday 2027-01-06, 15:00 UTC.
+constexpr double FirstStartTime = 1799247600;
+
+void step() { engine::Frame::step(FrameTime); }
+
+/// Where a data folder remembers the driver's clock, so that the next run goes on from there.
+std::filesystem::path clockFile(const std::filesystem::path& dataDir) { return dataDir / "driver-clock"; }
+
+double startTime(const std::filesystem::path& dataDir) {
+  double time = 0;
+  return !dataDir.empty() && std::ifstream(clockFile(dataDir)) >> time ? time : FirstStartTime;
+}
+
+std::vector<ui::Display::WidgetInfo> widgetsInSight() {
+  std::vector<ui::Display::WidgetInfo> all;
+  for (const auto screen : UIManager::activeTypes()) {
+    for (auto& widget : ui::Display::visibleWidgets(UIManager::get(screen)->root())) {
+      widget.path = fmt::format("{}/{}", screen, widget.path);
+      all.push_back(std::move(widget));
+    }
+  }
+  return all;
+}
+
+}  // namespace
+
+UI::Type screenNamed(std::string_view name) {
+  const auto type = parseEnum<UI::Type>(name);
+  if (!type) throw Error("there is no screen \"{}\"", name);
+  return *type;
+}
+
+Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options.seed) {
+  _previousSink = engine::Console::redirect([this](engine::Console::Level level, std::string_view line) {
+    if (level >= engine::Console::Level::Defect) {
+      _problems.emplace_back(line);
+    } else if (level == engine::Console::Level::Warning) {
+      _previousSink(level, line);
+    }
+  });
+  Random::shared().seed(_options.seed);
+
+  if (_options.server.empty()) {
+    engine::Clock::setWallTime(startTime(_options.dataDir));
+    engine::Clock::setUtcOffset(0);
+    _sandbox = makeRef<SandboxLink>(
+        sandbox::Server::Options{.dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed});
+  }
+  _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
+  Comm::setTransport(_network);
+}
+
+Driver::~Driver() {
+  if (_sandbox && !_options.dataDir.empty()) {
+    std::ofstream(clockFile(_options.dataDir)) << static_cast<int64_t>(engine::Clock::wallTime()) + 1;
+  }
+  engine::Console::redirect(std::move(_previousSink));
+}
+
+void Driver::launch() {
+  if (std::exchange(_isLaunched, true)) return;
+  Game::Options game{.dataDir = _options.dataDir};
+  game.profile.serviceUrl = _sandbox ? SandboxLink::Address : _options.server;
+  Game::launch(game);
+}
+
+void Driver::logIn() {
+  launch();
+  const auto hasEntered = [this] {
+    tapIfOffered("Terms/confirmBtn") || tapIfOffered("Title/startBtn");
+    return Game::isInGameScene();
+  };
+  waitUntil(hasEntered, "the game scene", StartLimit);
+}
+
+void Driver::start() {
+  logIn();
+  waitUntil([] { return CombatMain::isPlaying() && !LoadingManager::GetNowLoading(); }, "the first stage", StartLimit);
+}
+
+void Driver::quit() {
+  engine::Application::quit();
+  waitUntil([] { return Comm::pendingCount() == 0; }, "the last save");
+}
+
+void Driver::wait(double seconds) {
+  for (auto frames = std::llround(seconds / FrameTime); frames > 0; --frames) step();
+}
+
+void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, double limit) {
+  for (double waited = 0; !condition(); waited += FrameTime) {
+    if (waited >= limit) {
+      throw Error("waited {} s for {}; in sight: {}", limit, what, fmt::join(UIManager::activeTypes(), ", "));
+    }
+    step();
+  }
+}
+
+ui::Node Driver::find(std::string_view widget) const {
+  const auto slash = widget.find('/');
+  if (slash == widget.npos) throw Error("\"{}\" is not of the form SCREEN/WIDGET", widget);
+  const auto screen = screenNamed(widget.substr(0, slash));
+  return UIManager::isActive(screen) ? UIManager::get(screen)->root().find(widget.substr(slash + 1)) : ui::Node();
+}
+
+bool Driver::canTap(std::string_view widget) const {
+  const auto node = find(widget);
+  if (!node || !node.isShown()) return false;
+  ui::Display::reveal(node);
+  return ui::Display::canTap(node);
+}
+
+engine::Vec2 Driver::reach(std::string_view widget) {
+  waitUntil([&] { return canTap(widget); }, fmt::format("{} to be within reach", widget));
+  return find(widget).bounds().center();
+}
+
+void Driver::tap(std::string_view widget) {
+  ui::Display::tap(reach(widget));
+  step();
+}
+
+bool Driver::tapIfOffered(std::string_view widget) {
+  if (!canTap(widget)) return false;
+  tap(widget);
+  return true;
+}
+
+void Driver::hold(std::string_view widget, double seconds) {
+  const auto point = reach(widget);
+  ui::Display::press(point);
+  wait(seconds);
+  ui::Display::release(point);
+  step();
+}
+
+void Driver::back() {
+  ui::Display::pressBackKey();
+  step();
+}
+
+void Driver::type(std::string_view text) {
+  ui::Display::type(text);
+  step();
+}
+
+void Driver::expect(UI::Type screen, double limit) {
+  waitUntil([screen] { return contains(UIManager::activeTypes(), screen); }, enumName(screen), limit);
+}
+
+void Driver::expectText(std::string_view widget, std::string_view text) {
+  std::string shown;
+  const auto matches = [&] {
+    const auto node = find(widget);
+    shown = firstWhere(widgetsInSight(), [&](const auto& info) { return info.node == node; }).text;
+    return node && text::contains(shown, text);
+  };
+  try {
+    waitUntil(matches, widget);
+  } catch (const Error& timeout) {
+    throw Error("expected \"{}\" but saw \"{}\": {}", text, shown, timeout.what());
+  }
+}
+
+void Driver::shot(const std::filesystem::path& file) {
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+  ui::Display::screenshot(file);
+}
+
+Json Driver::dump() const {
+  const auto toJson = [](auto value) { return Json(value); };
+  const auto isUp = [](LoadingManager::LoadingType type) { return LoadingManager::GetNowLoading(type); };
+  const auto describe = [](const ui::Display::WidgetInfo& widget) {
+    return Json::object({{"path", widget.path}, {"text", widget.text}, {"tappable", widget.canTap}});
+  };
+  return Json::object(
+      {{"mode", CombatMain::gameMode()},
+       {"stage", CombatMain::isInit() ? CombatMain::m_curStageIdx() : 0},
+       {"screens", Json::array(mapped(UIManager::activeTypes(), toJson))},
+       {"overlays", Json::array(mapped(filtered(enumValues<LoadingManager::LoadingType>(), isUp), toJson))},
+       {"widgets", Json::array(mapped(widgetsInSight(), describe))}});
+}
+
+void Driver::open(UI::Type screen) {
+  const auto* row = UIMeta::find(screen);
+  if (!row) throw Error("{} is not registered", screen);
+  if (!UIManager::isActive(screen)) UIManager::show(screen, row->makeSample ? row->makeSample() : Param());
+  expect(screen);
+}
+
+void Driver::monkey(int taps) {
+  constexpr double backKeyShare = 0.08;
+  for (int i = 0; i < taps && !engine::Application::isQuitting(); ++i) {
+    const auto targets = filtered(widgetsInSight(), &ui::Display::WidgetInfo::canTap);
+    if (targets.empty() || _monkey.unit() < backKeyShare) {
+      back();
+    } else {
+      ui::Display::tap(_monkey.pick(targets).node.bounds().center());
+    }
+    wait(_monkey.range(0.02f, 0.6f));
+  }
+}
+
+}  // namespace drive

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Json.h"
+#include "base/Random.h"
+#include "control/ui/UIType.h"
+#include "drive/SandboxLink.h"
+#include "engine/core/Console.h"
+#include "engine/ui/Widgets.h"
+#include "game/combat/flow/GameMode.h"
+
+namespace drive {
+
+/// Plays the real client with no display, on the stepped clock. One to a process. A step that cannot be done throws
+/// `Error`. A widget is named "SCREEN/WIDGET", where SCREEN is a `UI::Type` name.
+class Driver {
+ public:
+  struct Options {
+    bool veteran = false;
+    uint64_t seed = 1;
+    /// Empty to keep nothing.
+    std::filesystem::path dataDir;
+    /// Empty for a sandbox in this process.
+    std::string server;
+  };
+
+  explicit Driver(Options options);
+  ~Driver();
+
+  /// Starts the client, and goes no further.
+  void launch();
+  /// From the launch through terms and title into the game scene.
+  void logIn();
+  /// From the launch to the running stage. A new player skips the story and accepts the default captain.
+  void start();
+  /// Closes the game as a player would, so that it saves.
+  void quit();
+
+  void wait(double seconds);
+  /// Steps until `condition` holds, and throws after `limit` seconds.
+  void waitUntil(const std::function<bool()>& condition, std::string_view what, double limit = Patience);
+
+  /// Waits a little for the widget to come within reach, as a player would.
+  void tap(std::string_view widget);
+  void hold(std::string_view widget, double seconds);
+  bool canTap(std::string_view widget) const;
+  void back();
+  void type(std::string_view text);
+
+  void expect(UI::Type screen, double limit = Patience);
+  void expectText(std::string_view widget, std::string_view text);
+  void shot(const std::filesystem::path& file);
+  Json dump() const;
+
+  /// Shows a screen with the sample parameters of its registry row.
+  void open(UI::Type screen);
+  /// Starts a content battle through its start operation.
+  void battle(GameMode mode);
+  void monkey(int taps);
+
+  Tap& network() { return *_network; }
+  /// Only without `Options::server`.
+  sandbox::Server& server() { return _sandbox->server; }
+
+  /// The errors and defects logged since the last call.
+  std::vector<std::string> takeProblems() { return std::exchange(_problems, {}); }
+
+  static constexpr double Patience = 10;
+
+ private:
+  ui::Node find(std::string_view widget) const;
+  engine::Vec2 reach(std::string_view widget);
+  bool tapIfOffered(std::string_view widget);
+
+  Options _options;
+  Ref<SandboxLink> _sandbox;
+  std::shared_ptr<Tap> _network;
+  Random _monkey;
+  std::vector<std::string> _problems;
+  engine::Console::Sink _previousSink;
+  bool _isLaunched = false;
+};
+
+UI::Type screenNamed(std::string_view name);
+
+}  // namespace drive

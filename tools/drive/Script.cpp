@@ -1,0 +1,169 @@
+#include "drive/Script.h"
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "drive/Driver.h"
+
+namespace drive {
+namespace {
+
+/// What follows a command's name.
+class Arguments {
+ public:
+  explicit Arguments(std::string_view line) : _rest(text::trim(line)) {}
+
+  bool empty() const { return _rest.empty(); }
+  std::string rest() { return std::string(std::exchange(_rest, {})); }
+  double number() { return text::toDouble(word()); }
+
+  std::string word() {
+    if (empty()) throw Error("an argument is missing");
+    const auto first = _rest.substr(0, _rest.find(' '));
+    _rest = text::trim(_rest.substr(first.size()));
+    return std::string(first);
+  }
+
+ private:
+  std::string_view _rest;
+};
+
+void hold(Driver& driver, Arguments& args) {
+  const auto widget = args.word();
+  driver.hold(widget, args.number());
+}
+
+void expect(Driver& driver, Arguments& args) {
+  const auto screen = screenNamed(args.word());
+  driver.expect(screen, args.empty() ? Driver::Patience : args.number());
+}
+
+void expectText(Driver& driver, Arguments& args) {
+  const auto widget = args.word();
+  driver.expectText(widget, args.rest());
+}
+
+void fail(Driver& driver, Arguments& args) {
+  const auto path = args.word();
+  driver.network().fail(path, text::toInt(args.word()));
+}
+
+void printRequests(Driver& driver, Arguments&) {
+  constexpr std::string_view secrets[] = {"login_token", "client_key", "device_uid", "network_uid", "receipt"};
+  for (const auto& [path, fields, status] : driver.network().exchanges) {
+    fmt::print("{} {}", status, path);
+    for (const auto& [name, value] : fields) fmt::print(" {}={}", name, contains(secrets, name) ? "..." : value);
+    fmt::print("\n");
+  }
+}
+
+void battle(Driver& driver, Arguments& args) {
+  const auto mode = parseEnum<GameMode>(args.word());
+  if (!mode) throw Error("there is no such battle mode");
+  driver.battle(*mode);
+}
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view purpose;
+  void (*run)(Driver&, Arguments&);
+};
+
+const Command commands[] = {
+    {"start", "", "from the launch to the running stage", [](Driver& d, Arguments&) { d.start(); }},
+    {"launch", "", "only start the client", [](Driver& d, Arguments&) { d.launch(); }},
+    {"login", "", "from the launch into the game scene", [](Driver& d, Arguments&) { d.logIn(); }},
+    {"quit", "", "close the game, which saves", [](Driver& d, Arguments&) { d.quit(); }},
+    {"wait", "SECONDS", "let game time pass", [](Driver& d, Arguments& a) { d.wait(a.number()); }},
+    {"tap", "SCREEN/WIDGET", "tap it; rows of a list go by index", [](Driver& d, Arguments& a) { d.tap(a.word()); }},
+    {"hold", "SCREEN/WIDGET SECONDS", "press it for that long", hold},
+    {"back", "", "press the back key", [](Driver& d, Arguments&) { d.back(); }},
+    {"type", "TEXT", "type into the focused field", [](Driver& d, Arguments& a) { d.type(a.rest()); }},
+    {"expect", "SCREEN [SECONDS]", "fail unless it comes into sight", expect},
+    {"expect-text", "SCREEN/WIDGET TEXT", "fail unless its text comes to hold this", expectText},
+    {"shot", "FILE.png", "take a picture", [](Driver& d, Arguments& a) { d.shot(a.rest()); }},
+    {"dump", "", "print what is in sight as JSON", [](Driver& d, Arguments&) { fmt::print("{}\n", d.dump().dump()); }},
+    {"fail", "PATH STATUS", "fail the next such request; 0 is no reply", fail},
+    {"requests", "", "print the requests sent so far", printRequests},
+    {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
+    {"battle", "MODE", "start a content battle", battle},
+    {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
+};
+
+void runLine(Driver& driver, std::string_view line) {
+  Arguments args(line);
+  if (args.empty() || text::trim(line).starts_with('#')) return;
+  const auto name = args.word();
+  const auto* command = std::ranges::find(commands, name, &Command::name);
+  if (command == std::end(commands)) throw Error("there is no command \"{}\"", name);
+  command->run(driver, args);
+}
+
+/// Runs the steps of a script or a gallery, and prints what goes wrong under the name of the step.
+class Run {
+ public:
+  explicit Run(Driver& driver) : _driver(driver) {}
+
+  bool isClean() const { return _isClean; }
+
+  /// Returns whether the step itself could be done.
+  bool attempt(const std::string& name, const std::function<void()>& step) {
+    const bool isDone = engine::guarded("the command", step);
+    for (const auto& problem : _driver.takeProblems()) {
+      fmt::print(stderr, "{}: {}\n", name, problem);
+      _isClean = false;
+    }
+    return isDone;
+  }
+
+ private:
+  Driver& _driver;
+  bool _isClean = true;
+};
+
+void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& folder) {
+  constexpr double settleTime = 1.2;
+  const auto before = UIManager::activeTypes();
+  driver.open(screen);
+  driver.wait(settleTime);
+  driver.shot(folder / fmt::format("{}.png", screen));
+
+  if (contains(before, screen)) return;
+  UIManager::hide(screen);
+  UIManager::HideAllPopup();
+  driver.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
+  driver.wait(settleTime);
+}
+
+}  // namespace
+
+std::string describeCommands() {
+  std::string lines = "A script has one command a line; # starts a comment line.\n";
+  for (const auto& command : commands) {
+    lines += fmt::format("  {:<32}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
+  }
+  return lines;
+}
+
+bool playScript(Driver& driver, std::istream& script, const std::string& name) {
+  Run run(driver);
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    if (!run.attempt(fmt::format("{}:{}", name, number), [&] { runLine(driver, line); })) break;
+  }
+  return run.isClean();
+}
+
+bool writeGallery(Driver& driver, const std::filesystem::path& folder, const std::vector<std::string>& screens) {
+  Run run(driver);
+  run.attempt("start", [&] { driver.start(); });
+  for (const auto screen : screens.empty() ? UIMeta::types() : mapped(screens, screenNamed)) {
+    run.attempt(enumName(screen), [&] { photograph(driver, screen, folder); });
+  }
+  return run.isClean();
+}
+
+}  // namespace drive
