@@ -76,8 +76,11 @@ TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
   auto rows = items(200);
   rows[198].set("text", "A long message that has to wrap over several lines of its narrow list.");
   auto& list = page.child("mixed").view<RecyclingScrollList>();
+  page.setActive(false);
   list.build<Slot>(rows);
   list.setVerticalNormalizedPosition(1);
+  page.setActive(true);
+  stepFrames();
   const auto tall = page.child("mixed/198").bounds();
   const auto last = page.child("mixed/199").bounds();
   EXPECT_GT(tall.height, last.height * 1.5);

@@ -61,12 +61,6 @@ void RecyclingScrollList::setVerticalNormalizedPosition(float position) {
   }
 }
 
-void RecyclingScrollList::onEnabled() {
-  // Hidden texts have no size, so what was measured while hidden does not hold.
-  if (_isMixed) keepOnly(0, 0);
-  fill();
-}
-
 void RecyclingScrollList::fill() {
   if (_items.empty() || std::exchange(_isFilling, true)) return;
   engine::guarded(object().name, [&] {
@@ -74,7 +68,7 @@ void RecyclingScrollList::fill() {
       const auto after = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), offset);
       return std::clamp(static_cast<int>(after - _lineStarts.begin()) - 1, 0, lineCount() - 1);
     };
-    const float extent = along(_scroll.size());
+    const float extent = _scroll.number(_isHorizontal ? "width" : "height");
     const float start = _scroll.offset();
     const int first = lineAt(start);
     keepOnly(first, lineAt(start + extent) + 1);
@@ -119,7 +113,7 @@ void RecyclingScrollList::activate(CustomSlotInterface& slot, int index) {
 
 void RecyclingScrollList::measure(int line) {
   const ui::Node& slot = _slots.at(line * _cellsPerLine)->root();
-  const float extent = along(slot.size());
+  const float extent = _isHorizontal ? slot.size().x : slot.size().y;
   if (extent < 1 && !_isMixed) throw Error("The slots of {} have no size", object().path());
   if (_usualExtent == 0) _usualExtent = extent;
   if (_isMixed) _lineExtents[line] = extent;

@@ -72,11 +72,8 @@ class RecyclingScrollList final : public ui::View {
   float verticalNormalizedPosition() const { return _scroll.progress(); }
   void setVerticalNormalizedPosition(float position);
 
-  void onEnabled() override;
-
  private:
   int lineCount() const { return (countOf(_items) + _cellsPerLine - 1) / _cellsPerLine; }
-  float along(engine::Vec2 size) const { return _isHorizontal ? size.x : size.y; }
 
   void fill();
   void keepOnly(int firstLine, int endLine);

@@ -101,8 +101,6 @@ std::vector<WidgetInfo> visibleWidgets(const Node& root) {
   return found;
 }
 
-void settle() { Stage::instance().settle(); }
-
 void draw() { Stage::instance().render(); }
 
 void screenshot(const std::filesystem::path& file) {

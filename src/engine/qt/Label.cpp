@@ -188,13 +188,8 @@ void Label::geometryChange(const QRectF& now, const QRectF& before) {
   if (_wraps && widthValid() && now.width() != before.width()) invalidate();
 }
 
-void Label::itemChange(ItemChange change, const ItemChangeData& data) {
-  Painted::itemChange(change, data);
-  if (change == ItemVisibleHasChanged && data.boolValue && !_isMeasured) polish();
-}
-
 void Label::updatePolish() {
-  if (!isVisible() || std::exchange(_isMeasured, true)) return;
+  if (std::exchange(_isMeasured, true)) return;
   guarded("measuring a text", [&] {
     const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
     const bool isWrapped = _wraps && widthValid() && width() > 0 && natural.width() > width();

@@ -29,7 +29,6 @@ class Label : public Painted {
 
   void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
-  void itemChange(ItemChange change, const ItemChangeData& data) override;
   Placed paint(qreal pixelScale) override;
   void invalidate() override;
 

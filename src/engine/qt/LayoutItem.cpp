@@ -173,17 +173,17 @@ void LayoutItem::call(const char* function, const std::vector<ui::Value>& argume
   }
 }
 
+void LayoutItem::settle() const { Stage::instance().settle(&quick()); }
+
 Rect LayoutItem::bounds() const {
-  auto& stage = Stage::instance();
-  stage.settle();
-  const QRectF rect = quick().mapRectToItem(&stage.canvas(), {QPointF(), quick().size()});
+  settle();
+  const QRectF rect = quick().mapRectToItem(&Stage::instance().canvas(), {QPointF(), quick().size()});
   return {float(rect.x()), float(rect.y()), float(rect.width()), float(rect.height())};
 }
 
 void LayoutItem::centerOn(Vec2 point) {
-  auto& stage = Stage::instance();
-  stage.settle();
-  const QPointF centre = quick().parentItem()->mapFromItem(&stage.canvas(), toQt(point));
+  settle();
+  const QPointF centre = quick().parentItem()->mapFromItem(&Stage::instance().canvas(), toQt(point));
   quick().setPosition(centre - QPointF(quick().width(), quick().height()) / 2);
 }
 

@@ -22,6 +22,7 @@ class LayoutItem final : public ui::Item {
   ui::Value get(const char* property) const override;
   void set(const char* property, const ui::Value& value) override;
   void call(const char* function, const std::vector<ui::Value>& arguments) override;
+  void settle() const override;
   Rect bounds() const override;
   void centerOn(Vec2 point) override;
 

@@ -137,16 +137,17 @@ QQmlComponent& Stage::layout(std::string_view name) {
   return *(_layouts[std::string(name)] = std::move(component));
 }
 
-void Stage::settle() {
+void Stage::settle(const QQuickItem* wanted) {
   if (_control) return _control->polishItems();
   // A window has no such call. Leaves first, since containers take their size from them; the second round carries
   // the widths that came down into the heights of wrapped texts.
-  const auto polish = [](auto& self, QQuickItem& item) -> void {
-    if (!item.isVisible()) return;
-    for (auto* child : item.childItems()) self(self, *child);
+  const auto polish = [wanted](auto& self, QQuickItem& item, bool isInHiddenLayout) -> void {
+    const bool holdsWanted = &item == wanted || (wanted && item.isAncestorOf(wanted));
+    if (!item.isVisible() && !isInHiddenLayout && !holdsWanted) return;
+    for (auto* child : item.childItems()) self(self, *child, !item.isVisible());
     item.ensurePolished();
   };
-  for (int round = 0; round < 2; ++round) polish(polish, *_canvas);
+  for (int round = 0; round < 2; ++round) polish(polish, *_canvas, false);
 }
 
 const QImage& Stage::render() {

@@ -31,8 +31,8 @@ class Stage final : public QObject {
   /// A cached layout of assets/layouts. Throws `Error` when it does not load.
   QQmlComponent& layout(std::string_view name);
 
-  /// Finishes pending layout work.
-  void settle();
+  /// Finishes the pending layout work of what is visible, and of the hidden layout that `wanted` is a part of.
+  void settle(const QQuickItem* wanted = nullptr);
   /// Draws a frame. The image is good until the next.
   const QImage& render();
   /// The item that a press at this point of the canvas would go to, or null.

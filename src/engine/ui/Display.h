@@ -42,8 +42,6 @@ struct WidgetInfo {
 /// The shown, named widgets below `root` that have a text or take taps.
 std::vector<WidgetInfo> visibleWidgets(const Node& root);
 
-/// Does the layout work that is pending. Whatever asks for sizes or places does this by itself.
-void settle();
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.

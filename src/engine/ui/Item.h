@@ -32,6 +32,8 @@ class Item : public engine::Component {
   virtual void set(const char* property, const Value& value) = 0;
   virtual void call(const char* function, const std::vector<Value>& arguments = {}) = 0;
 
+  /// Does the pending layout work that its size and place depend on.
+  virtual void settle() const = 0;
   /// Where it is on the display, once pending layout work is done.
   virtual engine::Rect bounds() const = 0;
   /// Moves it so that its centre is at a point of the display.

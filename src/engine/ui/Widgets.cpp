@@ -2,7 +2,6 @@
 
 #include "base/Error.h"
 #include "base/Text.h"
-#include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
 
 namespace ui {
@@ -69,7 +68,7 @@ void Node::setPosition(engine::Vec2 position) const {
 }
 
 engine::Vec2 Node::size() const {
-  Display::settle();
+  item().settle();
   return {number("width"), number("height")};
 }
 
@@ -96,7 +95,7 @@ void Slider::setRange(float min, float max) const {
 }
 
 float ScrollView::maxOffset() const {
-  Display::settle();
+  item().settle();
   return number("maxOffset");
 }
 
