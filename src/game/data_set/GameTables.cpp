@@ -10,6 +10,7 @@
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/GachaDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/SkillDataSet.h"
 #include "util/Log.h"
 
 namespace GameTables {
@@ -21,7 +22,8 @@ struct Table {
 };
 
 const std::vector<Table> tables = {
-    // Skills
+    // Skills come first: bosses and towers look up their group effects.
+    {"skill", SkillDataSet::initModel},
 
     // The player and the voyage
 
