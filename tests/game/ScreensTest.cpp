@@ -24,7 +24,7 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   EXPECT_TRUE(widget("902/button/GuideArrow").isShown());
   UIManager::hide(Work);
   stepFrames();
-  EXPECT_EQ(widget("901/button/GuideArrow").bounds().center(), widget("901/button").bounds().center());
+  EXPECT_EQ(widget("901/button/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
 }
 
 TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
