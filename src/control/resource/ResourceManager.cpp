@@ -12,18 +12,18 @@ namespace {
 
 std::function<int(int)> heroSkinOf;
 
-Sprite findSprite(std::string_view atlas, std::string_view name) {
-  constexpr std::string_view prefix = "UIAtlas_Dynamic_";
-  if (atlas.starts_with(prefix)) atlas.remove_prefix(prefix.size());
-  return Sprite::find(text::lower(atlas), name);
-}
-
 Sprite spriteOr(std::string_view atlas, std::string_view name, std::string_view fallback) {
   const auto sprite = findSprite(atlas, name);
   return sprite ? sprite : getSpriteFromAtlas(atlas, fallback);
 }
 
 }  // namespace
+
+Sprite findSprite(std::string_view atlas, std::string_view name) {
+  constexpr std::string_view prefix = "UIAtlas_Dynamic_";
+  if (atlas.starts_with(prefix)) atlas.remove_prefix(prefix.size());
+  return Sprite::find(text::lower(atlas), name);
+}
 
 Sprite getSpriteFromAtlas(std::string_view atlas, std::string_view name) {
   const auto sprite = findSprite(atlas, name);

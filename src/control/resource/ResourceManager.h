@@ -35,6 +35,8 @@ constexpr auto VELKOR_PARTS = "UIAtlas_Dynamic_Parts";
 
 namespace ResourceManager {
 
+/// None when there is no such sprite.
+engine::Sprite findSprite(std::string_view atlas, std::string_view name);
 /// None, with a warning, when there is no such sprite.
 engine::Sprite getSpriteFromAtlas(std::string_view atlas, std::string_view name);
 engine::Sprite GetRedDiamondSprite();

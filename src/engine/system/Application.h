@@ -42,6 +42,8 @@ std::filesystem::path defaultDataFolder();
 std::string systemLanguage();
 /// From 0 to 1; full when unknown.
 float batteryLevel();
+/// For a port that can tell when the device has no network at all. A desktop always tries.
+inline bool isNetworkReachable = true;
 
 void copyToClipboard(std::string_view text);
 /// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other.

@@ -42,6 +42,9 @@ Ref<ContentsModel> GetContentsModel(int contentsId);
 bool IsContentsUnlock(ContentsType contentsType);
 int GetContentsUnlockLevel(ContentsType contentsType);
 bool IsSpecialOpenContent(ContentsType contentsType);
+/// The first four vessels are contents too, numbered as their ids.
+inline bool isVelkor(ContentsType type) { return type >= ContentsType::Velkor1 && type <= ContentsType::Velkor4; }
+Ref<ContentsModel> GetVelkorContentsModel(int velkorId);
 bool GetVelkorIsActive(int velkorId);
 
 // The world map. Visits are remembered per device.

@@ -2,15 +2,28 @@
 
 #include "base/Containers.h"
 #include "base/Json.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data_set/AlchemyDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/CollectionDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/GachaDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/SkillDataSet.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PickItemDataSet.h"
+#include "game/data_set/PickRandomItemDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/PushDataSet.h"
+#include "game/data_set/RandomItemDataSet.h"
+#include "game/data_set/StageDataSet.h"
+#include "game/logic/PushLogic.h"
 #include "util/Log.h"
 
 namespace GameTables {
@@ -26,6 +39,14 @@ const std::vector<Table> tables = {
     {"skill", SkillDataSet::initModel},
 
     // The player and the voyage
+    {"player", PlayerDataSet::initModel},
+    {"stage", StageDataSet::initModel},
+    {"party", PartyDataSet::InitModel},
+    {"contents", ContentsDataSet::initModel},
+    {"idle_reward", IdleRewardDataSet::InitModel},
+    {"mission", MissionDataSet::InitModel},
+    {"pick_item", PickItemDataSet::InitModel},
+    {"random_item", RandomItemDataSet::InitModel},
 
     // Heroes and the captain
     {"hero", HeroDataSet::initModel},
@@ -42,8 +63,55 @@ const std::vector<Table> tables = {
     // Events, shops and social features
 };
 
-void loadVoyage([[maybe_unused]] const Json& main) {
-  // player
+using FeatureSource = FeatureData::FeatureListType;
+
+constexpr std::pair<FeatureSource, const char*> featureSources[] = {
+    {FeatureSource::Laboratory, "laboratory_feature_data"},
+    {FeatureSource::Facility, "facility_feature_data"},
+    {FeatureSource::CarryingEffect, "carrying_effect_feature_data"},
+    {FeatureSource::VelkorParts, "velkor_parts_feature_data"},
+    {FeatureSource::Familiar, "familiar_feature_data"},
+    {FeatureSource::VelkorComponent, "velkor_component_feature_data"},
+    {FeatureSource::CaptainSkin, "captain_skin_feature_data"},
+};
+
+void loadVoyage(const Json& main) {
+  FeatureTypeManager::clear();
+  MailDataSet::clear();
+  PushDataSet::clear();
+  PickRandomItemDataSet::Init();
+  for (const auto& [source, member] : featureSources) FeatureTypeManager::addFeatureData(source, main[member]);
+
+  PlayerDataSet::setPlayer(main);
+  PlayerDataSet::setCsId(main);
+  PlayerDataSet::setTagList(main);
+  PlayerDataSet::SetPlayerBuff(main["player_buff"]);
+  PlayerDataSet::SetPlayerResource(main["player_resource"]);
+  PlayerDataSet::setPlayerCash(main["player_cash"]);
+  PlayerDataSet::SetPlayerReturn(main["player_return"]);
+  PlayerDataSet::SetPlayerNewbie(main["player_newbie"]);
+  IdleRewardDataSet::SetOfflineRewardData(main["offline_reward"]);
+  IdleRewardDataSet::SetPlayerIdleRewardBase(main["player_idle_reward_base"]);
+  PlayerDataSet::SetPlayerStageInfoGameStart(main);
+  PlayerDataSet::setPlayerCaptain(main["player_captain"]);
+  PartyDataSet::SetParty(main["party"]);
+  PartyDataSet::SetPartyPresetList(main["party_preset"]);
+  ContentsDataSet::SetPlayerContents(main["before_player_contents"], false);
+  ContentsDataSet::SetPlayerContents(main["player_contents"], true);
+  MailDataSet::SetExistNewMail(main);
+}
+
+void loadMissions(const Json& main) {
+  MissionDataSet::SetMissionPage(main);
+  MissionDataSet::SetPlayerMissionSeasonalEvent(main["mission_event_seasonal_list"]);
+  MissionDataSet::SetPlayerMissionDungeonEvent(main["mission_event_dungeon_list"]);
+  MissionDataSet::SetMissionEventShort(main["player_mission_event_short"]);
+  MissionDataSet::SetMissionEventShortCount(main["player_mission_event_short_count"]);
+  MissionDataSet::SetPlayerMissionBingo(main["player_mission_bingo"]);
+  MissionDataSet::DeletePlayerMissionSeasonalEvent(main["seasonal_mission_is_delete"].asBool(false));
+  MissionDataSet::DeletePlayerMissionDungeonEvent(main["dungeon_mission_is_delete"].asBool(false));
+  MissionDataSet::CheckExistCanClear();
+  MissionDataSet::CheckAlreadyToast();
 }
 
 void loadHeroes(const Json& main) {
@@ -90,6 +158,8 @@ void loadPlayer(const Json& main) {
   loadHeroes(main);
   loadVesselAndModes(main);
   loadEventsShopsAndSocial(main);
+  loadMissions(main);  // after the events, whose mission sets they look up
+  PushLogic::Update();
 }
 
 }  // namespace GameTables

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/Ref.h"
 #include "game/data/CommonEnum.h"
 
@@ -7,6 +9,11 @@ struct HeroModel;
 
 /// The heroes that boxes may offer, in the order of the hero table.
 namespace PickRandomItemDataSet {
+
+// The attributes and base grades that have pools.
+constexpr std::array Elements{Morvek::Attribute::Fire, Morvek::Attribute::Water, Morvek::Attribute::Earth,
+                              Morvek::Attribute::Wind};
+constexpr std::array Grades{1, 2, 3};
 
 /// Rebuilds the pools from the hero tables.
 void Init();

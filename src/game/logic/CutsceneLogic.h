@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Callback.h"
+
 /// Starts every cutscene, and decides what follows it.
 namespace CutsceneLogic {
 
@@ -9,5 +11,8 @@ void PlayPrologue();
 void Save(int cutsceneId);
 /// For the cutscene player, when the last line is over.
 void CutsceneFinish();
+
+/// Starts the first stage once the opening story is over. Set by the stage chain, which waits for it.
+inline Callback<> AfterFirstCutscene;
 
 }  // namespace CutsceneLogic

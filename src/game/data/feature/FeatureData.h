@@ -16,6 +16,10 @@ struct FeatureData : Bean {
 
   void setdata(const Json& json) override;
   void addFeatureValue(FeatureType featureType, BBNumber value);
-  /// Neutral (1 for a factor, 0 for an addend) when this system grants none.
+  /// Neutral when this system grants none.
   BBNumber getValue(FeatureType featureType) const;
+
+  /// 1 for a bonus that is a factor, 0 for one that is added.
+  static BBNumber neutralValue(FeatureType featureType);
+  static BBNumber combine(FeatureType featureType, BBNumber value, BBNumber bonus);
 };

@@ -98,9 +98,9 @@ struct NewbieRankingRewardModel : Bean {
   int reward_amount_2 = 0;
   int reward_amount_3 = 0;
   newbieRankingType rankingType = newbieRankingType::None;
-  ResultItem::Target reward_target_1{};
-  ResultItem::Target reward_target_2{};
-  ResultItem::Target reward_target_3{};
+  ResultItem::Target reward_target_1 = ResultItem::Target::Cash;
+  ResultItem::Target reward_target_2 = ResultItem::Target::Essence;
+  ResultItem::Target reward_target_3 = ResultItem::Target::GachaTicket;
 
   void setdata(const Json& json) override;
 };

@@ -28,6 +28,8 @@ struct StageRange : Bean {
 
   bool covers(int stageIdx) const { return start_idx <= stageIdx && stageIdx <= end_idx; }
   bool isNightStage() const { return light_weight <= 0.25f; }
+  /// Logs that no range covers a stage, which is then played in the first range.
+  static void reportUncovered(int stageIdx);
 
  protected:
   void fillRange(const Json& json, std::string_view poolSeparator);

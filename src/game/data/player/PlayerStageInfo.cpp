@@ -1,0 +1,126 @@
+#include "game/data/player/PlayerStageInfo.h"
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "engine/core/Console.h"
+#include "util/TimeControl.h"
+#include "util/ZUtil.h"
+
+namespace {
+
+using Morvek::Role;
+
+constexpr int StartingMana = 3000;
+
+struct EnchantKey {
+  Role role;
+  const char* name;
+};
+
+constexpr std::array<EnchantKey, 4> EnchantKeys{{{Role::Tanker, "enchant_tanker"},
+                                                 {Role::MeleeDealer, "enchant_melee_dealer"},
+                                                 {Role::RangeDealer, "enchant_range_dealer"},
+                                                 {Role::Supporter, "enchant_supporter"}}};
+
+bool isEnchantable(Role role) { return role >= Role::Tanker && role <= Role::Supporter; }
+
+BBNumber asSaved(BBNumber value) { return BBNumber(value.ToString()); }
+
+}  // namespace
+
+PlayerStageInfo::PlayerStageInfo(std::string_view data) {
+  if (!data.empty()) {
+    try {
+      readLocalSave(Json::parse(data));
+      return;
+    } catch (const Error& error) {
+      engine::Console::warning(fmt::format("The local save is damaged and is ignored: {}", error.what()));
+      *this = PlayerStageInfo();
+    }
+  }
+  engine::Console::info("==========Make New Sync Data From Local Data==========");
+  _stage = 1;
+  _mana = StartingMana;
+}
+
+void PlayerStageInfo::readLocalSave(const Json& save) {
+  _stage = save.at("player_stage").asInt();
+  change_at = save.at("change_at").asLong();
+  _mana = StartingMana;
+  read(save, "player_mana", _mana);
+  read(save, "metal", _metal);
+  read(save, "guide_count", _guideCount);
+  read(save, "play_time", PlayTime);
+  if (const Json levels = save["enchant_data"]) {
+    for (const auto& [name, level] : levels.members()) {
+      const auto role = ZUtil::stringToEnum(name, Role::Tanker);
+      if (isEnchantable(role)) _enchantLevels[static_cast<int>(role)] = level.asInt();
+    }
+  }
+}
+
+void PlayerStageInfo::setdata(const Json& json) {
+  BEAN_FILL(json, player_id, change_at);
+  _stage = json.at("stage").asInt();
+  _mana = BBNumber(json.at("mana").text());
+  _metal = BBNumber(json.at("metal").text());
+  read(json, "guide_count", _guideCount);
+  for (const auto& [role, key] : EnchantKeys) read(json, key, _enchantLevels[static_cast<int>(role)]);
+  read(json, "play_time", PlayTime);
+}
+
+void PlayerStageInfo::setMana(BBNumber value) {
+  _mana = asSaved(value);
+  updateChangeAt();
+}
+
+void PlayerStageInfo::setMetal(BBNumber value) {
+  _metal = asSaved(value);
+  updateChangeAt();
+}
+
+void PlayerStageInfo::UpdateStage(int idx) {
+  _stage = idx;
+  updateChangeAt();
+}
+
+void PlayerStageInfo::setGuideCount(int count) {
+  _guideCount = count;
+  updateChangeAt();
+}
+
+int PlayerStageInfo::getEnchantLevel(Role role) const {
+  return isEnchantable(role) ? _enchantLevels[static_cast<int>(role)] : 1;
+}
+
+void PlayerStageInfo::setEnchantLevel(Role role, int level) {
+  if (!isEnchantable(role)) return;
+  _enchantLevels[static_cast<int>(role)] = level;
+  updateChangeAt();
+}
+
+void PlayerStageInfo::updateChangeAt() {
+  if (!SyncStop) change_at = TimeControl::getCurrentServerTime();
+}
+
+Form PlayerStageInfo::getParam() const {
+  Form form{{"stage", _stage}, {"mana", _mana}, {"metal", _metal}, {"guide_count", _guideCount}};
+  for (const auto& [role, key] : EnchantKeys) form.set(key, getEnchantLevel(role));
+  return form.set("play_time", PlayTime).set("sync_count", syncCount);
+}
+
+Json PlayerStageInfo::MakeDataToJson() const {
+  return Json::object({{"player_stage", _stage},
+                       {"player_mana", _mana.ToString()},
+                       {"metal", _metal.ToString()},
+                       {"guide_count", _guideCount},
+                       {"enchant_data", getEnchantDataToJson()},
+                       {"play_time", PlayTime},
+                       {"change_at", change_at}});
+}
+
+Json PlayerStageInfo::getEnchantDataToJson() const {
+  Json levels = Json::object();
+  for (const auto& key : EnchantKeys) levels.set(enumName(key.role), getEnchantLevel(key.role));
+  return levels;
+}

@@ -1,0 +1,110 @@
+#include "control/network/Comm.h"
+#include "control/ui/UIManager.h"
+#include "engine/core/Console.h"
+#include "engine/system/Application.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RaidDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/logic/Operation.h"
+#include "game/logic/PlayerLogic.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+#include "util/Log.h"
+
+namespace PlayerDataSet {
+namespace {
+
+constexpr auto SyncPath = "player/sync";
+
+struct State {
+  Ref<PlayerStageInfo> progress;
+  Callback<> _serverSaveSyncCb;
+  bool isDiscarded = false;
+} state;
+
+std::string localKey() { return fmt::format("{}_player_data", getPlayer()->id); }
+
+void saveLocally() { LocalSaveSyncData(state.progress->MakeDataToJson().dump()); }
+
+void AfterSyncCallback(const Response& res) {
+  Comm::ResetServerDisconnectCount();
+  ++state.progress->syncCount;
+  setPlayer(res.json);
+  MailDataSet::SetExistNewMail(res.json);
+  MissionDataSet::SetCanClearViewList(res);
+  RaidDataSet::SetIsMyRaidFinished(res.json["is_my_raid_finished"].asBool(false));
+  state._serverSaveSyncCb();
+}
+
+void AfterFailSyncCallback(const Response& res) {
+  Comm::checkSeverDisconnect(res);
+  if (Comm::handleSessionEnd(res)) return;
+  if (res.statusCode == 406 && res.message == "stage_error") {
+    PlayerStageInfo::SyncStop = true;
+    UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), engine::Application::quit);
+    return;
+  }
+  state._serverSaveSyncCb();
+  Log::i("FAIL SYNC - " + Operation::refusalText(res));
+}
+
+}  // namespace
+
+Ref<PlayerStageInfo> getPlayerStageInfo() { return state.progress; }
+
+void SetPlayerStageInfoGameStart(const Json& reply) {
+  state = {makeRef<PlayerStageInfo>(CSave::GetString(localKey()))};
+  PlayerStageInfo::SyncStop = false;
+  if (!reply) return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - json is null");
+  if (!reply["player_sync_data"])
+    return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - player_sync_data is null");
+
+  const auto serverCopy = Bean::makeBean<PlayerStageInfo>(reply["player_sync_data"]);
+  if (serverCopy->change_at >= state.progress->change_at) {
+    engine::Console::info("server after client");
+    state.progress = serverCopy;
+  }
+  EnchantLogic::InitEnchantStat();
+  if (const auto offline = IdleRewardDataSet::offlineRewardData()) playerResource()->addMana(offline->mana_reward);
+  SaveData(true);
+}
+
+void setPlayerStageInfoAfterReturnBase(const Json& reply) {
+  state.progress = Bean::makeBean<PlayerStageInfo>(reply.at("player_stage_info"));
+  saveLocally();
+  EnchantLogic::InitEnchantStat();
+}
+
+void SaveData(bool server_sync, bool isRepeatStage) {
+  if (state.isDiscarded) return;
+  if (!engine::Application::isNetworkReachable)
+    return engine::Console::warning("Internet is not available. check this out!");
+  saveLocally();
+  if (!server_sync || PlayerStageInfo::SyncStop) return;
+  ServerSaveSyncData(state.progress, isRepeatStage, {});
+  PlayerLogic::startAutoSave();
+}
+
+void LocalSaveSyncData(std::string_view save_data) { CSave::SetString(localKey(), save_data); }
+
+void discardIdleProgress() {
+  state.isDiscarded = PlayerStageInfo::SyncStop = true;
+  PlayerLogic::StopAutoSave();
+  LocalSaveSyncData("");
+}
+
+void ServerSaveSyncData(const Ref<PlayerStageInfo>& playerStageInfo, bool isRepeatStage, Callback<> cb) {
+  if (PlayerStageInfo::SyncStop) return cb();
+  state._serverSaveSyncCb = std::move(cb);
+  Comm::request(Comm::Type::main, SyncPath, AfterSyncCallback, AfterFailSyncCallback,
+                playerStageInfo->getParam().set("is_repeat_stage", isRepeatStage));
+}
+
+void serverSavePlayerStageInfo() {
+  if (!PlayerStageInfo::SyncStop) Comm::request(SyncPath, {}, state.progress->getParam());
+}
+
+}  // namespace PlayerDataSet

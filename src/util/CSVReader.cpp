@@ -1,0 +1,37 @@
+#include "util/CSVReader.h"
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+
+namespace CSVReader {
+namespace {
+
+std::string cleaned(std::string_view cell) {
+  while (cell.starts_with('"')) cell.remove_prefix(1);
+  while (cell.ends_with('"')) cell.remove_suffix(1);
+  return text::replaceAll(cell, "\\", "");
+}
+
+}  // namespace
+
+Json readTSV(std::string_view file, int trashLine) {
+  const auto content = engine::Assets::read(fmt::format("csv/{}.tsv", file)).value_or("");
+  const auto lines = text::split(text::replaceAll(content, "\r", ""), "\n");
+  if (lines.size() < 2) throw Error("There is no table \"{}\"", file);
+  const auto names = text::split(text::replaceAll(lines[1], "*", ""), "\t");
+
+  Json rows = Json::array();
+  for (int i = trashLine; i < countOf(lines); ++i) {
+    if (lines[i].empty()) continue;
+    const auto cells = text::split(lines[i], "\t");
+    if (cells.size() > names.size()) throw Error("Line {} of the table \"{}\" has too many cells", i + 1, file);
+    Json row = Json::object();
+    for (size_t column = 0; column < cells.size(); ++column) row.set(names[column], cleaned(cells[column]));
+    rows.push(std::move(row));
+  }
+  return rows;
+}
+
+}  // namespace CSVReader
