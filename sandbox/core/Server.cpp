@@ -55,6 +55,13 @@ void beginDayIfDue(Call& call) {
   Feature::runAll(&Feature::Parts::newDay, call);
 }
 
+/// A handler's "event_check" travels beside the response, not in it.
+Json envelope(Json response) {
+  const Json checksum = response["event_check"];
+  response.erase("event_check");
+  return Json::object({{"response", response}, {"event_check", checksum}});
+}
+
 }  // namespace
 
 Fields parseForm(std::string_view form) {
@@ -85,8 +92,7 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
 
   const std::scoped_lock lock(_mutex);
   try {
-    if (!path.starts_with(bannerFolder))
-      return {200, Json::object({{"response", route(path, parseForm(form))}}).dump()};
+    if (!path.starts_with(bannerFolder)) return {200, envelope(route(path, parseForm(form))).dump()};
     const auto picture = _content.banner(path.substr(bannerFolder.size()));
     return picture ? Reply{200, *picture, "image/svg+xml"} : failure(404, "not_found");
   } catch (const Refusal& refusal) {

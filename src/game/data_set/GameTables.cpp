@@ -3,24 +3,40 @@
 #include "base/Containers.h"
 #include "base/Json.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/AdvContentsDataSet.h"
 #include "game/data_set/AlchemyDataSet.h"
+#include "game/data_set/AttendanceDataSet.h"
+#include "game/data_set/BingoDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CarryingEffectDataSet.h"
+#include "game/data_set/ChatDataSet.h"
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/DappMissionDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/FriendDataSet.h"
 #include "game/data_set/GachaDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PassDataSet.h"
+#include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PickItemDataSet.h"
 #include "game/data_set/PickRandomItemDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/PushDataSet.h"
 #include "game/data_set/RandomItemDataSet.h"
+#include "game/data_set/RankingDataSet.h"
+#include "game/data_set/RefferalDataSet.h"
+#include "game/data_set/ShopDataSet.h"
 #include "game/data_set/SkillDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/PushLogic.h"
@@ -61,6 +77,20 @@ const std::vector<Table> tables = {
     // The vessel and the content modes
 
     // Events, shops and social features
+    {"event", EventDataSet::InitModel},
+    {"holiday_event", HolidayEventDataSet::InitModel},
+    {"bingo", BingoDataSet::InitModel},
+    {"attendance", AttendanceDataSet::InitModel},
+    {"pass", PassDataSet::InitModel},
+    {"period_mission", PeriodMissionDataSet::InitModel},
+    {"dapp_mission", DappMissionDataSet::initModel},
+    {"shop", ShopDataSet::InitModel},
+    {"adv_contents", AdvContentsDataSet::InitModel},
+    {"guild", GuildDataSet::initModel},
+    {"guild_mission", GuildMissionDataSet::InitModel},
+    {"chat", ChatDataSet::InitModel},
+    {"friend", FriendDataSet::initModel},
+    {"refferal", RefferalDataSet::InitModel},
 };
 
 using FeatureSource = FeatureData::FeatureListType;
@@ -139,8 +169,42 @@ void loadVesselAndModes([[maybe_unused]] const Json& main) {
   // modes
 }
 
-void loadEventsShopsAndSocial([[maybe_unused]] const Json& main) {
-  // social
+void loadEventsShopsAndSocial(const Json& main) {
+  EventDataSet::SetPlayerSeasonal(main["player_event_seasonal"]);
+  EventDataSet::SetPlayerSeasonalShop(main["player_event_seasonal_shop"]);
+  EventDataSet::SetPlayerDungeon(main["player_event_dungeon"]);
+  EventDataSet::SetPlayerDungeonShop(main["player_event_dungeon_shop"]);
+  EventDataSet::SetPlayerHotTime(main["player_event_hot_time"]);
+  HolidayEventDataSet::SetPlayer(main["player_holiday_event"]);
+  HolidayEventDataSet::SetPlayerShop(main["player_holiday_event_shop"]);
+  BingoDataSet::SetPlayerBingo(main["player_bingo"]);
+  PassDataSet::SetPlayerPassContents(main["player_pass_contents"]);
+  PassDataSet::SetPlayerPassSeasonList(main["player_pass_season"]);
+  PeriodMissionDataSet::SetPlayerMission(main["player_period_mission"]);
+  PeriodMissionDataSet::SetPlayerDetail(main["player_period_mission_detail"]);
+  DappMissionDataSet::InitPlayerMissionDappList(main["player_mission_dapp"]);
+
+  // The catalogue and the rankings have no table whose loading would reset them.
+  InAppDataSet::reset();
+  RankingDataSet::reset();
+  InAppDataSet::InitModel(main);
+  InAppDataSet::setInappUserList(main);
+  InAppDataSet::SetPlayerShopFirstPurchase(main["player_shop_first_purchase"]);
+  InAppDataSet::SetPlayerShopRepeatPurchase(main["player_shop_repeat_purchase"]);
+  InAppDataSet::SetPlayerShopRepeatPurchaseMission(main["player_shop_repeat_purchase_mission"]);
+  ShopDataSet::SetPlayerShopSkin(main["player_shop_skin"]);
+  ShopDataSet::SetPlayerShopMileageRoulette(main["player_shop_mileage_roulette"]);
+  AdvContentsDataSet::SetPlayerFortuneWheel(main["player_fortune_wheel"]);
+  AdvContentsDataSet::SetPlayerAdv(main["player_adv"]);
+
+  GuildDataSet::initGuild(main);
+  GuildMissionDataSet::SetPlayerMission(main["guild_mission_list"]);
+  ChatDataSet::InitCheckTime();
+  ChatDataSet::SetBlockPlayerList(main["chat_block_list"]);
+  ChatDataSet::setCurChatChannel(main);
+  ChatDataSet::SetPlayerChatStamp(main["player_chat_stamp"]);
+  FriendDataSet::initFriend(main);
+  RefferalDataSet::initRefferal(main);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ChatDataSet, TakesEachFreshLineOnceAndNoneFromBlockedPlayers) {
+  const auto ids = [] { return mapped(ChatDataSet::getChatBoardList(), [](const auto& line) { return line->chat_id; }); };
+  ChatDataSet::InitCheckTime();
+  ChatDataSet::setCurChatChannel(10000);
+  ChatDataSet::SetBlockPlayerList(Json::parse(R"([{"id": 66}])"));
+  ChatDataSet::UpdateChatBoard(timedJson(R"([{"chat_id": 5, "player_id": 1, "create_at": @-10},
+      {"chat_id": 2, "player_id": 2, "create_at": @-180}, {"chat_id": 1, "player_id": 1, "create_at": @-181},
+      {"chat_id": 6, "player_id": 66, "create_at": @-20}, {"chat_id": 5, "player_id": 9, "create_at": @0}])"));
+  EXPECT_EQ(ChatDataSet::curChatChannel(), 1);
+  EXPECT_THAT(ids(), ElementsAre(0, 2, 5));
+  EXPECT_EQ(TimeControl::getRemainTime(ChatDataSet::checkChatTime()), -20);
+
+  ChatDataSet::RemoveBlockPlayerChat(1);
+  EXPECT_THAT(ids(), ElementsAre(0, 2));
+}
+
+TEST(ChatDataSet, ANameCannotBringMarkupOrBreakALine) {
+  const auto line = recordOf<GuildBoard>(R"({"action_type": "HeroGacha", "target_name_1": "<size=900>{1}Bob", "target_name_2": "x"})");
+  EXPECT_EQ(ui::Markup::plain(ChatDataSet::GetContentText(*line)), "<size=900>{1}Bob recruited !");
+}
+
+TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
+  const auto textIn = [](SystemLanguage language) {
+    Locale::changeLanguage(language);
+    Locale::init();
+    return recordOf<ChatNotice>(R"({"message_English": "hello", "message_French": "salut", "message_Thai": ""})")->getMsg();
+  };
+  using enum SystemLanguage;
+  EXPECT_THAT(mapped(std::array{English, French, Thai, Korean}, textIn), ElementsAre("hello", "salut", "hello", ""));
+}
+
+TEST(FriendDataSet, RecommendationsArePagedFromTheEndWithoutFriends) {
+  Json pool;
+  for (int id = 1; id <= 23; ++id) pool.push(Json::object({{"info_id", id}}));
+  FriendDataSet::initFriend(Json::parse(R"({"friend": [{"friend_id": 22}, {"friend_id": 15}]})").set("friend_view_list", pool));
+
+  EXPECT_THAT(mapped(FriendDataSet::getRecommendList(), [](const auto& view) { return view->info_id; }), ElementsAre(23, 21, 20, 19, 18, 17, 16, 14, 13, 12));
+  EXPECT_FALSE(FriendDataSet::isRefreshRecommendList());
+  FriendDataSet::getRecommendList();
+  EXPECT_TRUE(FriendDataSet::isRefreshRecommendList());
+}
+
+TEST(GuildDataSet, MembersAndTeamworks) {
+  PlayerDataSet::setPlayer(Json::parse(R"({"player": {"id": 1}})"));
+  GuildDataSet::initGuild(Json::parse(R"({"guild": {"id": 9}, "player_guild": {"player_id": 1}, "guild_member_list": [
+      {"player_id": 1, "month_fame": 9, "fame": 99}, {"player_id": 2, "month_fame": 10, "join_at": 100},
+      {"player_id": 3, "month_fame": 10, "join_at": 90}]})"));
+  GuildDataSet::setGuildMemberList(Json::parse(R"({"guild_member_list": []})"));
+  EXPECT_EQ(GuildDataSet::GetBestMonthlyFameGuildMember()->player_id, 3);
+  EXPECT_EQ(GuildDataSet::getGuildMemberList().size(), 2u);
+  EXPECT_FALSE(GuildDataSet::IsGuildMember(1, false));
+
+  GuildDataSet::setTeamworkList(timedJson(R"({"guild_teamwork_list": [{"id": 1, "create_id": 1, "expire_at": @9},
+      {"id": 2, "create_id": 2, "expire_at": @9, "data": "2,1"}, {"id": 3, "create_id": 8, "expire_at": @9},
+      {"id": 4, "create_id": 2, "expire_at": @-1}, {"id": 5, "create_id": 3, "expire_at": @9, "data": "3,,4,1"}]})"));
+  EXPECT_EQ(GuildDataSet::getAbleJoinTeamworkMessage()->teamwork_id, 5);
+  EXPECT_THAT(GuildDataSet::getGuildTeamwork(5)->dataList, ElementsAre(3, 0, 4));
+
+  GuildDataSet::leaveGuild();
+  EXPECT_FALSE(GuildDataSet::IsGuildMember(2, true));
+  EXPECT_TRUE(GuildDataSet::getPlayerGuild());
+}
+
+TEST(RankingDataSet, BoardsAreSortedAndOnlyAGuildsOwnRowIsCleared) {
+  RankingDataSet::setRankingStageList(Json::parse(R"([{"rank": 5, "stage": 50}, {"rank": 1, "stage": 90}, {"rank": 5, "stage": 51}])"));
+  EXPECT_THAT(mapped(RankingDataSet::getRankingStageList(), [](const auto& row) { return row->stage; }), ElementsAre(90, 51));
+
+  for (const Json& row : {Json::object(), Json()}) {
+    RankingDataSet::setMyRankingStage(row);
+    RankingDataSet::setMyGuildRankingFame(row);
+  }
+  EXPECT_TRUE(RankingDataSet::myRankingStage());
+  EXPECT_FALSE(RankingDataSet::myGuildRankingFame());
+}
+
+}  // namespace

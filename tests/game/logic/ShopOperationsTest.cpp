@@ -1,0 +1,105 @@
+namespace {
+
+TEST(ShopOperations, EveryOperation) {
+  Session session(Account::Veteran);
+  Setting::WalletAddress = "0x1";
+  ShopDataSet::InitModel(Json::parse(R"({"shop_data_set": {"shop_skin_model": [{"id": 1}]}})"));
+  checkOperations(session, {
+{"shop/page", [] { ShopLogic::Page({}); }, R"({"player_shop_token": [{"shop_type": "Arena", "id": 1}]})"},
+{"shop/buy_token", [] { ShopLogic::BuyToken(ShopTokenModel::ShopTokenType::Arena, 1, 0, 2, {}); }},
+{"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }, R"({"player_shop_skin": [{"shop_id": 1}]})"},
+{"shop/view_skin_shop_popup", [] { ShopLogic::ViewPopup(1, {}); }, R"({"player_shop_skin": {"shop_id": 1}})"},
+{"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }, "{}"},
+{"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }, R"({"roulette_slot_id": 1})"},
+{"store/buy_cash", [] { StoreLogic::BuyCash(100, {}); }, "{}"},
+{"in_app/page", [] { InAppLogic::Page({}); }, R"({"inapp_user": [{"shop_inapp_id": 1}]})"},
+{"in_app/check_in_app", [] { InAppLogic::CheckInApp(nullptr, Operation::endOverlay); }, "{}"},
+{"in_app/view_popup", [] { InAppLogic::ViewPopup(1); }, "{}"},
+{"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(1); }, "{}"},
+{"in_app/first_paid_reward", [] { InAppLogic::FirstPaidReward({}); }, R"({"reward_list": [{"day": 1}]})"},
+{"in_app/buy_in_app", [] { InAppLogic::ClientPurchased(true, "receipt"); }, R"({"code": "velkor.pouch"})"},
+{"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(2, "velkor.chest"); }, R"({"id": 2})"},
+{"in_app/review", [] { InAppLogic::Review(); }},
+{"in_app/clear_repeat_purchase_mission", [] { InAppLogic::ClearRepeatPurchaseMission(1, 1, {}); }, "{}"},
+{"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }, "{}"},
+{"in_app/buy_start", [] { InAppLogic::CheckWebGLBuy(1); }, R"({"paymentId": "p"})"},
+{"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
+{"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
+});
+}
+
+
+TEST(ShopOperations, ATokenPurchaseStopsAtTheDailyLimit) {
+  Session session(Account::Veteran);
+  constexpr auto Shop = ShopTokenModel::ShopTokenType::Tower;
+  RefList<ResultItem> gained;
+  ShopLogic::BuyToken(Shop, 2, 0, 4, [&](auto items) { gained = items; });
+  session.settle();
+  EXPECT_EQ(session.lastFields("shop/buy_token"), "count=4 id=2 pick_id=0 shop_type=Tower");
+  EXPECT_EQ(gained.at(0)->amount, 400);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopToken(Shop, 2)->remain_count, 1);
+  EXPECT_EQ(session.ask("shop/buy_token", {{"shop_type", Shop}, {"id", 2}, {"count", 2}}).message, "lack_count");
+}
+
+TEST(ShopOperations, OneReceiptIsVerifiedAtATimeAndDeliveredWithoutAStartedPurchase) {
+  Session session;
+  session.script("in_app/buy_in_app", R"({"code": "unknown", "player_adv": {"adv_removed": 1}})");
+  InAppLogic::ClientPurchased(false, "UserCancelled");
+  InAppLogic::ClientPurchased(true, "first");
+  InAppLogic::ClientPurchased(true, "second");
+  session.settle();
+  EXPECT_EQ(session.network().sentTo("in_app/buy_in_app").size(), 1u);
+  EXPECT_EQ(session.lastFields("in_app/buy_in_app"), "data=Zmlyc3Q= extra_data= provider=googleplay");
+  EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
+}
+
+/// Two gifts that want to pop up. The sandbox refuses "in_app/page", so that neither ever opens.
+class Offers : public testing::Test {
+ protected:
+  Offers() {
+    Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "1"}])"));
+    InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {
+      "shop_in_app_product_model": [{"id": 0, "product_type": "Free"}], "shop_in_app_model": [
+        {"id": 500, "is_banner": 1, "view_objective": "Attendance", "view_objective_value": 1},
+        {"id": 506, "is_banner": 1, "view_objective": "Attendance", "view_objective_value": 1}]}})"));
+  }
+
+  int sent(std::string_view path) {
+    stepSeconds(1);
+    return countOf(session.network().sentTo(path));
+  }
+
+  Session session;
+};
+
+TEST_F(Offers, OneWalkOutlastsFailuresAndCallsEveryCallerBack) {
+  int calls = 0;
+  InAppLogic::checkViewPopup([&] { ++calls; });
+  InAppLogic::checkViewPopup([&] { ++calls; });
+  EXPECT_FALSE(InAppLogic::isAbleInduce());
+  EXPECT_EQ(sent("in_app/page"), 2);
+  EXPECT_EQ(calls, 2);
+  EXPECT_TRUE(InAppLogic::isAbleInduce());
+  EXPECT_FALSE(Lock::onLock(Lock::Key::InAppFlow));
+}
+
+TEST_F(Offers, ChoosingTheShopMarksTheRestAsSeen) {
+  session.script("in_app/view_popup", "{}");
+  InAppLogic::checkViewPopup();
+  InAppLogic::callbackShop(InAppDataSet::GetInAppModel(500));
+  EXPECT_EQ(sent("in_app/view_popup"), 1);
+  EXPECT_EQ(session.lastFields("in_app/view_popup"), "id=506");
+}
+
+TEST_F(Offers, RemindersComeOnceAfterEightHoursAndOnceAfterSixteen) {
+  InAppLogic::changeIsAbleInduce(true);
+  for (const auto& [age, reminders] : {std::pair(28790, 0), {28800, 1}, {57590, 1}, {57600, 2}, {70000, 2}}) {
+    for (const int id : {500, 506}) {
+      InAppDataSet::updateInappUserList(timedJson(fmt::format(R"({{"shop_inapp_id": {}, "start_at": @-{}, "end_at": @99}})", id, age)));
+    }
+    InAppLogic::ShowInducePopupContentsAll();
+    EXPECT_EQ(sent("in_app/page"), reminders) << age;
+  }
+}
+
+}  // namespace
