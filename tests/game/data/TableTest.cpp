@@ -1,3 +1,10 @@
+#include "base/BBNumber.h"
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "game/data/Bean.h"
+#include "game/data/Table.h"
+#include "support/Testing.h"
+
 namespace {
 
 struct Step : Bean {
@@ -12,7 +19,9 @@ struct Step : Bean {
   void setdata(const Json& json) override { BEAN_FILL(json, id, level, kind, cost, heroes); }
 };
 
-std::vector<int> levelsOf(const RefList<Step>& steps) { return mapped(steps, [](const auto& step) { return step->level; }); }
+std::vector<int> levelsOf(const RefList<Step>& steps) {
+  return mapped(steps, [](const auto& step) { return step->level; });
+}
 
 TEST(Table, KeepsTheOrderOfArrivalAndReplacesInPlace) {
   Table<Step, &Step::id, &Step::level> steps;

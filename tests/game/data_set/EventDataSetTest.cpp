@@ -1,23 +1,58 @@
+#include <array>
+#include <string_view>
+
+#include "base/Containers.h"
+#include "control/network/Response.h"
+#include "game/data/event/BannerName.h"
+#include "game/data/event/EventBoostModel.h"
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventSeasonalModel.h"
+#include "game/data/event/GameEvent.h"
+#include "game/data/event/GameEventType.h"
+#include "game/data/event/PlayerBingo.h"
+#include "game/data/mission/PeriodMissionModel.h"
+#include "game/data/shop/ShopModel.h"
+#include "game/data_set/AttendanceDataSet.h"
+#include "game/data_set/DappMissionDataSet.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/PassDataSet.h"
+#include "game/data_set/PeriodMissionDataSet.h"
+#include "support/Records.h"
+#include "support/Testing.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
 namespace {
 
 using testing::ElementsAre;
 
-void announce(std::string_view events) { EventDataSet::EventLoaded({.json = Json::object({{"event", timedJson(events)}})}); }
+void announce(std::string_view events) {
+  EventDataSet::EventLoaded({.json = Json::object({{"event", timedJson(events)}})});
+}
 
 void loadEventTables(std::string_view tables) { EventDataSet::InitModel(Json::object({{"event", timedJson(tables)}})); }
 
 TEST(EventRecords, ListsLongerThanTheirPlacesAreCut) {
   LogCapture log;
   EXPECT_THAT(recordOf<EventSeasonalModel>(R"({"target_hero_id": ""})")->target_hero_id, ElementsAre(0, 0, 0, 0));
-  EXPECT_THAT(recordOf<EventSeasonalModel>(R"({"target_hero_id": "1 2 3 4 5"})")->target_hero_id, ElementsAre(1, 2, 3, 4));
+  EXPECT_THAT(recordOf<EventSeasonalModel>(R"({"target_hero_id": "1 2 3 4 5"})")->target_hero_id,
+              ElementsAre(1, 2, 3, 4));
   const auto buff = recordOf<EventDungeonBuffModel>(R"({"value": "0.5 2 3 4 5 6 7 8 9 10 11"})");
-  EXPECT_THAT(mapped(std::array{-1, 0, 1, 10, 11}, [&](int level) { return buff->valueAt(level); }), ElementsAre(0, 0, 0.5, 10, 0));
+  EXPECT_THAT(mapped(std::array{-1, 0, 1, 10, 11}, [&](int level) { return buff->valueAt(level); }),
+              ElementsAre(0, 0, 0.5, 10, 0));
   EXPECT_EQ(log.warnings.size(), 2u);
 }
 
 TEST(EventRecords, BannersAreNamedByLanguage) {
-  struct Case { SystemLanguage language; std::string event, skin; };
-  for (const auto& [language, event, skin] : std::vector<Case>{{SystemLanguage::Korean, "summer.jpg", "summer.jpg"}, {SystemLanguage::Japanese, "summer_Japanese.png", "summer_Japanese.jpg"}, {SystemLanguage::French, "summer_English.png", "summer_French.jpg"}}) {
+  struct Case {
+    SystemLanguage language;
+    std::string event, skin;
+  };
+  for (const auto& [language, event, skin] :
+       std::vector<Case>{{SystemLanguage::Korean, "summer.jpg", "summer.jpg"},
+                         {SystemLanguage::Japanese, "summer_Japanese.png", "summer_Japanese.jpg"},
+                         {SystemLanguage::French, "summer_English.png", "summer_French.jpg"}}) {
     Locale::changeLanguage(language);
     Locale::init();
     EXPECT_EQ(recordOf<GameEvent>(R"({"banner_img": "summer.jpg"})")->banner_link_global(), event);
@@ -29,7 +64,8 @@ TEST(EventRecords, BannersAreNamedByLanguage) {
 
 TEST(EventRecords, BingoLinesAndDungeonFloors) {
   const auto board = recordOf<PlayerBingo>(R"({"obj_opened": "0 3 4 6 8 9 12"})");
-  EXPECT_THAT(filtered(std::array{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [&](int line) { return board->isLineComplete(line); }), ElementsAre(4, 9));
+  EXPECT_THAT(filtered(std::array{0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, [&](int line) { return board->isLineComplete(line); }),
+              ElementsAre(4, 9));
 
   const auto dungeon = recordOf<PlayerEventDungeon>(R"({"floor": "0 2 1", "battle_id": "none"})");
   EXPECT_EQ(dungeon->getCurrentFloor(), 2);
@@ -56,7 +92,8 @@ TEST(EventDataSet, TheFirstEventThatHasNotLeftTheViewHidesTheOthers) {
 
 TEST(EventDataSet, OnlyTheFirstBoostOfAKindCounts) {
   using enum EventBoostModel::BoostType;
-  loadEventTables(R"({"boost_model": [{"id": 1, "boost_type": "VelkorDash"}, {"id": 2, "boost_type": "FlyIslandBonus"}]})");
+  loadEventTables(
+      R"({"boost_model": [{"id": 1, "boost_type": "VelkorDash"}, {"id": 2, "boost_type": "FlyIslandBonus"}]})");
   announce(R"([{"id": 1, "type": "EventBoost", "content_id": 99, "start_at": @-9, "end_at": @9},
                {"id": 2, "type": "EventBoost", "content_id": 1, "start_at": @-9, "end_at": @-1},
                {"id": 3, "type": "EventBoost", "content_id": 1, "start_at": @-9, "end_at": @9},
@@ -92,11 +129,14 @@ TEST(EventDataSet, ASecondLoadLeavesNothingOfTheFirst) {
 TEST(EventDataSet, ARankBandWithANegativeBoundTakesTheRest) {
   loadEventTables(R"({"seasonal_daily_ranking_reward_model": [{"id": 1, "max_rank": 1, "min_rank": 1},
       {"id": 2, "max_rank": 2, "min_rank": 10}, {"id": 3, "max_rank": 11, "min_rank": -1}]})");
-  EXPECT_THAT(mapped(std::array{1, 2, 10, 500}, [](int rank) { return EventDataSet::GetSeasonalDailyRewardModelByRank(0, rank)->id; }), ElementsAre(1, 2, 2, 3));
+  EXPECT_THAT(mapped(std::array{1, 2, 10, 500},
+                     [](int rank) { return EventDataSet::GetSeasonalDailyRewardModelByRank(0, rank)->id; }),
+              ElementsAre(1, 2, 2, 3));
 }
 
 TEST(PeriodMissionDataSet, TheRedDotWaitsForATasksDayOrTheNextScoreStep) {
-  PeriodMissionDataSet::InitModel(Json::parse(R"({"period_mission": {"model_score": [{"id": 3, "score": 400}, {"id": 4, "score": 100}]}})"));
+  PeriodMissionDataSet::InitModel(
+      Json::parse(R"({"period_mission": {"model_score": [{"id": 3, "score": 400}, {"id": 4, "score": 100}]}})"));
   const auto reddotWith = [](std::string_view mission) {
     PeriodMissionDataSet::SetPlayerMission(timedJson(mission));
     PeriodMissionDataSet::SetPlayerDetail(Json::parse(R"([{"day": 3, "state": "CanClear"}, {"day": 1}])"));
@@ -109,8 +149,10 @@ TEST(PeriodMissionDataSet, TheRedDotWaitsForATasksDayOrTheNextScoreStep) {
 }
 
 TEST(PassDataSet, ASeasonPassWithoutARowDoesNotHideTheNext) {
-  PassDataSet::InitModel(Json::parse(R"({"pass": {"model_season": [{"id": 2, "level_score": 100}], "model_season_level": [{"pass_id": 2, "level": 2}]}})"));
-  announce(R"([{"id": 1, "type": "SeasonPass", "view_end_at": @90}, {"id": 2, "type": "RaidPass", "view_end_at": @90}])");
+  PassDataSet::InitModel(Json::parse(
+      R"({"pass": {"model_season": [{"id": 2, "level_score": 100}], "model_season_level": [{"pass_id": 2, "level": 2}]}})"));
+  announce(
+      R"([{"id": 1, "type": "SeasonPass", "view_end_at": @90}, {"id": 2, "type": "RaidPass", "view_end_at": @90}])");
   const std::pair<const char*, bool> cases[] = {
       {R"("event_id": 2, "score": 200)", true},
       {R"("event_id": 2, "score": 199)", false},
@@ -124,7 +166,8 @@ TEST(PassDataSet, ASeasonPassWithoutARowDoesNotHideTheNext) {
 }
 
 TEST(AttendanceDataSet, ThePlayerIsANewbieUntilTheLastNormalBoard) {
-  AttendanceDataSet::InitModel(Json::parse(R"({"attendance_model_set": {"attendance_model": [{"id": 2, "type": "Normal"}, {"id": 7, "type": "Normal"}]}})"));
+  AttendanceDataSet::InitModel(Json::parse(
+      R"({"attendance_model_set": {"attendance_model": [{"id": 2, "type": "Normal"}, {"id": 7, "type": "Normal"}]}})"));
   AttendanceDataSet::setPlayerAttendance(Json::parse(R"({"player_attendance": [{"attendance_id": 2}]})"));
   EXPECT_TRUE(AttendanceDataSet::IsPlayerNewbie());
   AttendanceDataSet::setPlayerAttendance(Json::parse(R"({"player_attendance": [{"attendance_id": 7}]})"));
@@ -132,7 +175,8 @@ TEST(AttendanceDataSet, ThePlayerIsANewbieUntilTheLastNormalBoard) {
 }
 
 TEST(DappMissionDataSet, UsdtNeverLightsTheDotAndAnAbsentListKeepsTheRows) {
-  DappMissionDataSet::initModel(Json::parse(R"({"dapp_mission": {"model": [{"id": 1, "reward_type": "Usdt"}, {"id": 2, "reward_type": "Cash"}]}})"));
+  DappMissionDataSet::initModel(Json::parse(
+      R"({"dapp_mission": {"model": [{"id": 1, "reward_type": "Usdt"}, {"id": 2, "reward_type": "Cash"}]}})"));
   EXPECT_TRUE(DappMissionDataSet::CanClear());
   DappMissionDataSet::SetPlayerMissionDappList(Json::parse(R"([{"mission_id": 2, "state": "Clear"}])"));
   DappMissionDataSet::SetPlayerMissionDappList(Json());

@@ -1,3 +1,18 @@
+#include <string_view>
+
+#include "base/Containers.h"
+#include "game/data/adv/AdvContentsModel.h"
+#include "game/data/shop/PurchaseBonus.h"
+#include "game/data/shop/ShopInAppModel.h"
+#include "game/data_set/AdvContentsDataSet.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PassDataSet.h"
+#include "support/Records.h"
+#include "support/Testing.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
 namespace {
 
 /// Product 1 is a package with an ad-free period, 2 is cash, 3 a contents pass and 4 a gift.
@@ -16,30 +31,40 @@ void loadCatalogue(std::string_view entries, std::string_view counters = "") {
 
 TEST(InAppCatalogue, WhatIsListedAndWhatMayPopUp) {
   MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "GachaCount", "total_count": 5}])"));
-  struct Case { const char *entry, *counter; bool isListed, popsUp; };
-  const Case cases[] = {
-      {R"("objective": "GachaCount", "objective_value": 5)", "", true, true},
-      {R"("objective": "GachaCount", "objective_value": 6)", R"({"is_view": 1})", false, false},
-      {R"("objective": "GachaCount", "objective_value": 6, "group_id": 3)", "", true, true},
-      {R"("refresh_type": "LimitedWeekly")", "", false, true},
-      {R"("refresh_type": "Limited", "start_at": @0, "end_at": @1)", "", true, true},
-      {R"("refresh_type": "Limited", "start_at": @-9, "end_at": @0)", "", false, false},
-      {R"("refresh_type": "Limited", "limit_time": 24)", "", false, false},
-      {R"("refresh_type": "Limited", "limit_time": 24, "buy_count": 1)", R"({"start_at": @-9, "end_at": @9})", true, true},
-      {R"("refresh_type": "Limited", "limit_time": 24, "buy_count": 1)", R"({"start_at": @-9, "end_at": @9, "buy_count": 1})", false, false}};
+  struct Case {
+    const char *entry, *counter;
+    bool isListed, popsUp;
+  };
+  const Case cases[] = {{R"("objective": "GachaCount", "objective_value": 5)", "", true, true},
+                        {R"("objective": "GachaCount", "objective_value": 6)", R"({"is_view": 1})", false, false},
+                        {R"("objective": "GachaCount", "objective_value": 6, "group_id": 3)", "", true, true},
+                        {R"("refresh_type": "LimitedWeekly")", "", false, true},
+                        {R"("refresh_type": "Limited", "start_at": @0, "end_at": @1)", "", true, true},
+                        {R"("refresh_type": "Limited", "start_at": @-9, "end_at": @0)", "", false, false},
+                        {R"("refresh_type": "Limited", "limit_time": 24)", "", false, false},
+                        {R"("refresh_type": "Limited", "limit_time": 24, "buy_count": 1)",
+                         R"({"start_at": @-9, "end_at": @9})", true, true},
+                        {R"("refresh_type": "Limited", "limit_time": 24, "buy_count": 1)",
+                         R"({"start_at": @-9, "end_at": @9, "buy_count": 1})", false, false}};
   for (const auto& [fields, counter, isListed, popsUp] : cases) {
-    loadCatalogue(fmt::format(R"({{"product_id": 1, "is_banner": 1, "view_objective": "GachaCount", "view_objective_value": 5, {}}})", fields), counter);
+    loadCatalogue(
+        fmt::format(
+            R"({{"product_id": 1, "is_banner": 1, "view_objective": "GachaCount", "view_objective_value": 5, {}}})",
+            fields),
+        counter);
     EXPECT_EQ(InAppDataSet::GetInAppModel(0)->isView(), isListed) << fields << counter;
     EXPECT_EQ(InAppDataSet::GetInAppModel(0)->isInducePopup(), popsUp) << fields << counter;
   }
 
   loadCatalogue(R"({"id": 1, "product_id": 1}, {"id": 2, "product_id": 2}, {"id": 3, "product_id": 3})");
   AdvContentsDataSet::SetPlayerAdv(Json::parse(R"({"adv_removed": 1})"));
-  EXPECT_THAT(mapped(InAppDataSet::GetAllInAppModelList(), [](const auto& entry) { return entry->isView(); }), testing::ElementsAre(false, true, false));
+  EXPECT_THAT(mapped(InAppDataSet::GetAllInAppModelList(), [](const auto& entry) { return entry->isView(); }),
+              testing::ElementsAre(false, true, false));
 }
 
 TEST(InAppCatalogue, GroupsFollowTheOrder) {
-  loadCatalogue(R"({"id": 1, "group_id": 3, "order": 30}, {"id": 2, "group_id": 3, "order": 10}, {"id": 3, "order": 15}, {"id": 4, "group_id": 3, "order": 20})");
+  loadCatalogue(
+      R"({"id": 1, "group_id": 3, "order": 30}, {"id": 2, "group_id": 3, "order": 10}, {"id": 3, "order": 15}, {"id": 4, "group_id": 3, "order": 20})");
   const auto middle = InAppDataSet::GetInAppModel(4);
   EXPECT_EQ(middle->getGroupIdx(), 2);
   EXPECT_EQ(middle->getGroupPrevShopModel()->id, 2);
@@ -51,13 +76,16 @@ TEST(InAppCatalogue, GroupsFollowTheOrder) {
 }
 
 TEST(InAppCatalogue, WhatCanStillBeBought) {
-  loadCatalogue(R"({"id": 1, "product_id": 1}, {"id": 2, "product_id": 1, "buy_count": 1},
+  loadCatalogue(
+      R"({"id": 1, "product_id": 1}, {"id": 2, "product_id": 1, "buy_count": 1},
                    {"id": 3, "tab_type": "Chain", "group_id": 1},
                    {"id": 4, "tab_type": "Chain", "group_id": 2, "buy_count": 1},
                    {"id": 5, "tab_type": "Chain", "group_id": 2, "buy_count": 1}, {"id": 6, "product_id": 3})",
-                R"({"shop_inapp_id": 1, "buy_count": 9}, {"shop_inapp_id": 2, "buy_count": 1}, {"shop_inapp_id": 4, "buy_count": 1})");
+      R"({"shop_inapp_id": 1, "buy_count": 9}, {"shop_inapp_id": 2, "buy_count": 1}, {"shop_inapp_id": 4, "buy_count": 1})");
   PassDataSet::SetPlayerPassContents(Json::parse(R"({"pass_id": 1, "is_gold": true})"));
-  EXPECT_THAT(mapped(InAppDataSet::GetAllInAppModelList(), [](const auto& entry) { return InAppDataSet::IsRemainBuyCount(*entry); }), testing::ElementsAre(true, false, false, true, true, false));
+  EXPECT_THAT(mapped(InAppDataSet::GetAllInAppModelList(),
+                     [](const auto& entry) { return InAppDataSet::IsRemainBuyCount(*entry); }),
+              testing::ElementsAre(true, false, false, true, true, false));
 }
 
 TEST(InAppCatalogue, TheFirstPurchaseOfCashIsListedTwice) {
@@ -73,11 +101,13 @@ TEST(InAppCatalogue, TheFirstPurchaseBonusCountsGameDays) {
   EXPECT_EQ(recordOf<PlayerShopFirstPurchase>(R"({"first_purchase_at": @-10000})")->CanGetDay(), 1);
   EXPECT_EQ(recordOf<PlayerShopFirstPurchase>(R"({"first_purchase_at": @-11000})")->CanGetDay(), 2);
   EXPECT_EQ(recordOf<PlayerShopFirstPurchase>(R"({"first_purchase_at": @-900000})")->CanGetDay(), 3);
-  EXPECT_FALSE(recordOf<PlayerShopFirstPurchase>(R"({"is_purchase": true, "first_purchase_at": @0, "reward_day": 1})")->CanGetReward());
+  EXPECT_FALSE(recordOf<PlayerShopFirstPurchase>(R"({"is_purchase": true, "first_purchase_at": @0, "reward_day": 1})")
+                   ->CanGetReward());
 }
 
 TEST(AdvContentsDataSet, TheWheelResetsOnceADayHoweverOftenTheTablesLoad) {
-  const auto table = Json::parse(R"({"adv_contents": {"const_model": [{"id": 2}, {"id": 1, "fortune_wheel_adv_count": 2}]}})");
+  const auto table =
+      Json::parse(R"({"adv_contents": {"const_model": [{"id": 2}, {"id": 1, "fortune_wheel_adv_count": 2}]}})");
   const auto wheel = timedJson(R"({"adv_count": 1, "refresh_at": @60, "adv_refresh_at": @30})");
   AdvContentsDataSet::InitModel(table);
   AdvContentsDataSet::SetPlayerFortuneWheel(wheel);

@@ -1,9 +1,30 @@
+#include <array>
+
+#include "base/Containers.h"
+#include "engine/ui/Markup.h"
+#include "game/data/chat/ChatBoard.h"
+#include "game/data/friend/Friend.h"
+#include "game/data/guild/Guild.h"
+#include "game/data/player/PlayerGuild.h"
+#include "game/data/ranking/RankingItem.h"
+#include "game/data_set/ChatDataSet.h"
+#include "game/data_set/FriendDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RankingDataSet.h"
+#include "support/Records.h"
+#include "support/Testing.h"
+#include "util/Locale.h"
+#include "util/TimeControl.h"
+
 namespace {
 
 using testing::ElementsAre;
 
 TEST(ChatDataSet, TakesEachFreshLineOnceAndNoneFromBlockedPlayers) {
-  const auto ids = [] { return mapped(ChatDataSet::getChatBoardList(), [](const auto& line) { return line->chat_id; }); };
+  const auto ids = [] {
+    return mapped(ChatDataSet::getChatBoardList(), [](const auto& line) { return line->chat_id; });
+  };
   ChatDataSet::InitCheckTime();
   ChatDataSet::setCurChatChannel(10000);
   ChatDataSet::SetBlockPlayerList(Json::parse(R"([{"id": 66}])"));
@@ -19,7 +40,8 @@ TEST(ChatDataSet, TakesEachFreshLineOnceAndNoneFromBlockedPlayers) {
 }
 
 TEST(ChatDataSet, ANameCannotBringMarkupOrBreakALine) {
-  const auto line = recordOf<GuildBoard>(R"({"action_type": "HeroGacha", "target_name_1": "<size=900>{1}Bob", "target_name_2": "x"})");
+  const auto line = recordOf<GuildBoard>(
+      R"({"action_type": "HeroGacha", "target_name_1": "<size=900>{1}Bob", "target_name_2": "x"})");
   EXPECT_EQ(ui::Markup::plain(ChatDataSet::GetContentText(*line)), "<size=900>{1}Bob recruited !");
 }
 
@@ -27,7 +49,8 @@ TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
   const auto textIn = [](SystemLanguage language) {
     Locale::changeLanguage(language);
     Locale::init();
-    return recordOf<ChatNotice>(R"({"message_English": "hello", "message_French": "salut", "message_Thai": ""})")->getMsg();
+    return recordOf<ChatNotice>(R"({"message_English": "hello", "message_French": "salut", "message_Thai": ""})")
+        ->getMsg();
   };
   using enum SystemLanguage;
   EXPECT_THAT(mapped(std::array{English, French, Thai, Korean}, textIn), ElementsAre("hello", "salut", "hello", ""));
@@ -36,9 +59,11 @@ TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
 TEST(FriendDataSet, RecommendationsArePagedFromTheEndWithoutFriends) {
   Json pool;
   for (int id = 1; id <= 23; ++id) pool.push(Json::object({{"info_id", id}}));
-  FriendDataSet::initFriend(Json::parse(R"({"friend": [{"friend_id": 22}, {"friend_id": 15}]})").set("friend_view_list", pool));
+  FriendDataSet::initFriend(
+      Json::parse(R"({"friend": [{"friend_id": 22}, {"friend_id": 15}]})").set("friend_view_list", pool));
 
-  EXPECT_THAT(mapped(FriendDataSet::getRecommendList(), [](const auto& view) { return view->info_id; }), ElementsAre(23, 21, 20, 19, 18, 17, 16, 14, 13, 12));
+  EXPECT_THAT(mapped(FriendDataSet::getRecommendList(), [](const auto& view) { return view->info_id; }),
+              ElementsAre(23, 21, 20, 19, 18, 17, 16, 14, 13, 12));
   EXPECT_FALSE(FriendDataSet::isRefreshRecommendList());
   FriendDataSet::getRecommendList();
   EXPECT_TRUE(FriendDataSet::isRefreshRecommendList());
@@ -66,8 +91,10 @@ TEST(GuildDataSet, MembersAndTeamworks) {
 }
 
 TEST(RankingDataSet, BoardsAreSortedAndOnlyAGuildsOwnRowIsCleared) {
-  RankingDataSet::setRankingStageList(Json::parse(R"([{"rank": 5, "stage": 50}, {"rank": 1, "stage": 90}, {"rank": 5, "stage": 51}])"));
-  EXPECT_THAT(mapped(RankingDataSet::getRankingStageList(), [](const auto& row) { return row->stage; }), ElementsAre(90, 51));
+  RankingDataSet::setRankingStageList(
+      Json::parse(R"([{"rank": 5, "stage": 50}, {"rank": 1, "stage": 90}, {"rank": 5, "stage": 51}])"));
+  EXPECT_THAT(mapped(RankingDataSet::getRankingStageList(), [](const auto& row) { return row->stage; }),
+              ElementsAre(90, 51));
 
   for (const Json& row : {Json::object(), Json()}) {
     RankingDataSet::setMyRankingStage(row);

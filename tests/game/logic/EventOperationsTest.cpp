@@ -1,63 +1,103 @@
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventSeasonalModel.h"
+#include "game/data/event/GameEventType.h"
+#include "game/data/hero/Hero.h"
+#include "game/data_set/AttendanceDataSet.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/logic/AttendanceLogic.h"
+#include "game/logic/BingoLogic.h"
+#include "game/logic/DappMissionLogic.h"
+#include "game/logic/EventHotTimeLogic.h"
+#include "game/logic/EventLogic.h"
+#include "game/logic/HolidayEventLogic.h"
+#include "game/logic/PassLogic.h"
+#include "game/logic/PeriodMissionLogic.h"
+#include "support/Records.h"
+#include "support/Session.h"
+#include "support/Testing.h"
+#include "util/LoadingManager.h"
+#include "util/Setting.h"
+#include "util/TimeControl.h"
+
 namespace {
 
 TEST(EventOperations, EveryOperation) {
   Session session(Account::Veteran);
-  checkOperations(session, {
-{"event/banner_list", [] { EventLogic::bannerListPage(); }},
-{"event/event_list", [] { EventDataSet::loadEvent(); }},
-{"event/event_data", [] { EventLogic::eventData({}, {3, 8}); }, "{}"},
-{"event/refresh", [] { EventLogic::Refresh(); }},
-{"event/check_event_start", [] { EventLogic::CheckEventStart(); }},
-{"event/seasonal_event_page", [] { EventLogic::SeasonalEventPage({}); }, R"({"player_event_seasonal": {"contents_id": 1}})"},
-{"event/dungeon_event_page", [] { EventLogic::DungeonEventPage({}); }, R"({"player_season_pass_list": [{"pass_id": 4}]})"},
-{"event/short_event_page", [] { EventLogic::ShortEventPage({}); }, R"({"player_event_short": {"contents_id": 1}})"},
-{"event/dungeon_page", [] { EventLogic::DungeonPage({}); }},
-{"event/dungeon_battle_start", [] { EventLogic::DungeonBattleStart(3, {}); }},
-{"event/dungeon_battle_end", [] { EventLogic::DungeonBattleEnd(1, 5, {}); }},
-{"event/dungeon_sweep", [] { EventLogic::DungeonSweep(3, 2, {}); }},
-{"event/dungeon_buy", [] { EventLogic::dungeonBuy(1, 1, 0, 2, {}); }},
-{"event/get_seasonal_achieve_reward", [] { EventLogic::getSeasonalAchieveReward(1, {}); }, R"({"start_reward_slot_id": "1"})"},
-{"event/get_dungeon_achieve_reward", [] { EventLogic::getDungeonAchieveReward(1, {}); }, R"({"start_reward_slot_id": 1})"},
-{"event/seasonal_buy", [] { EventLogic::seasonalBuy(1, 1, 0, 1, {}); }, R"({"player_event_seasonal_shop": {"shop_id": 1}})"},
-{"event/short_buy", [] { EventLogic::ShortBuy(1, 1, 0, 1, {}); }, R"({"player_event_short_shop": {"shop_id": 1}})"},
-{"event/short_trade", [] { EventLogic::ShortTrade(1, 1, 2, 0, {}); }, R"({"player_event_short_trading": {"floor": 1}})"},
-{"event/ranking_event_seasonal", [] { EventLogic::rankingEventSeasonal({}); }, R"({"reward_rank": 3})"},
-{"event/roulette", [] { EventLogic::roulette(true, 1, {}, false); }, R"({"roulette_slot_id": 1})"},
-{"event/oven_stack", [] { EventLogic::ovenStack(false, 1, true, {}); }, "{}"},
-{"event/oven_complete", [] { EventLogic::ovenComplete(false, 1, {}); }, "{}"},
-{"event/starmachine", [] { EventLogic::starMachine(true, 1, true, {}); }, "{}"},
-{"event/bluemarble", [] { EventLogic::blueMarble(true, 1, {}); }, R"({"dice_result_eyes": 6})"},
-{"event/seasonal_miniGame_mission_clear", [] { EventLogic::miniGameMissionClear(true, {}); }, "{}"},
-{"event/dungeon_miniGame_mission_clear", [] { EventLogic::miniGameMissionClear(false, {}); }, "{}"},
-{"event/seasonal_mission_all_clear", [] { EventLogic::missionAllClear(true, {}); }, "{}"},
-{"event/dungeon_mission_all_clear", [] { EventLogic::missionAllClear(false, {}); }, "{}"},
-{"event/short_mission_all_clear", [] { EventLogic::shortMissionAllClear({}); }, "{}"},
-{"event/short_mini_game", [] { EventLogic::EventShortMiniGameOpen(3, {}); }, "{}"},
-{"event/short_mini_game_next_floor", [] { EventLogic::EventShortMiniGameNextFloor(2, {}); }, "{}"},
-{"event/short_score_reward", [] { EventLogic::GetShortScoreReward({}); }, "{}"},
-{"event/hot_time_get", [] { EventHotTimeLogic::GetHotTimeReward(1, {}); }, R"({"player_event_hot_time": {"is_reward": true}})"},
-{"holiday_event/buy", [] { HolidayEventLogic::Buy(1, 1, 0, 1, {}); }, R"({"player_holiday_event_shop": {"shop_id": 1}})"},
-{"holiday_event/view_popup", [] { HolidayEventLogic::ViewPopup(1, {}); }, R"({"player_holiday_event": {"is_popup_view": 1}})"},
-{"bingo/bingo_open", [] { BingoLogic::BingoOpen(5, {}); }, R"({"player_bingo": {"obj_opened": "5"}})"},
-{"bingo/bingo_achieve_open", [] { BingoLogic::GetAchieveReward({}); }, "{}"},
-{"bingo/next_stage", [] { BingoLogic::NextStage(); }, "{}"},
-{"attendance/page", [] { AttendanceLogic::attendancePage(); }},
-{"attendance/load", [] { AttendanceLogic::loadPage({}); }, R"({"player_attendance": [{"attendance_id": 1}]})"},
-{"period_mission/page", [] { PeriodMissionLogic::Page({}); }, R"({"player_period_mission": [{"period_mission_id": 1}]})"},
-{"period_mission/score_reward", [] { PeriodMissionLogic::ScoreReward(1, 1, {}); }, "{}"},
-{"period_mission/clear_detail", [] { PeriodMissionLogic::ClearDetail(1, 1, 2, {}); }, R"({"player_period_mission_detail": {"day": 1}})"},
-{"period_mission/clear_detail_all", [] { PeriodMissionLogic::ClearDetailAll(1, 1, {}); }, "{}"},
-{"mission/dapp_page", [] { DappMissionLogic::Page({}); }, "{}"},
-{"mission/dapp_clear", [] { DappMissionLogic::MissionClear(1, 2, {}); }, R"({"player_mission_dapp": {"mission_id": 1}})"},
-{"mission/dapp_all_clear", [] { DappMissionLogic::MissionAllClear(2, {}); }, "{}"},
-{"pass/contents_clear", [] { PassLogic::ContentsClear(1, 1, false, {}); }, R"({"player_pass_contents": {"pass_id": 1}})"},
-{"pass/contents_all_clear", [] { PassLogic::ContentsAllClear(1, {}); }, "{}"},
-{"pass/season_page", [] { PassLogic::SeasonPage({}); }, "{}"},
-{"pass/season_clear", [] { PassLogic::SeasonClear(1, 1, true, {}); }, R"({"player_pass_season": {"pass_id": 1}})"},
-{"pass/season_all_clear", [] { PassLogic::SeasonAllClear(1, {}); }, "{}"},
-});
+  checkOperations(
+      session,
+      {
+          {"event/banner_list", [] { EventLogic::bannerListPage(); }},
+          {"event/event_list", [] { EventDataSet::loadEvent(); }},
+          {"event/event_data", [] { EventLogic::eventData({}, {3, 8}); }, "{}"},
+          {"event/refresh", [] { EventLogic::Refresh(); }},
+          {"event/check_event_start", [] { EventLogic::CheckEventStart(); }},
+          {"event/seasonal_event_page", [] { EventLogic::SeasonalEventPage({}); },
+           R"({"player_event_seasonal": {"contents_id": 1}})"},
+          {"event/dungeon_event_page", [] { EventLogic::DungeonEventPage({}); },
+           R"({"player_season_pass_list": [{"pass_id": 4}]})"},
+          {"event/short_event_page", [] { EventLogic::ShortEventPage({}); },
+           R"({"player_event_short": {"contents_id": 1}})"},
+          {"event/dungeon_page", [] { EventLogic::DungeonPage({}); }},
+          {"event/dungeon_battle_start", [] { EventLogic::DungeonBattleStart(3, {}); }},
+          {"event/dungeon_battle_end", [] { EventLogic::DungeonBattleEnd(1, 5, {}); }},
+          {"event/dungeon_sweep", [] { EventLogic::DungeonSweep(3, 2, {}); }},
+          {"event/dungeon_buy", [] { EventLogic::dungeonBuy(1, 1, 0, 2, {}); }},
+          {"event/get_seasonal_achieve_reward", [] { EventLogic::getSeasonalAchieveReward(1, {}); },
+           R"({"start_reward_slot_id": "1"})"},
+          {"event/get_dungeon_achieve_reward", [] { EventLogic::getDungeonAchieveReward(1, {}); },
+           R"({"start_reward_slot_id": 1})"},
+          {"event/seasonal_buy", [] { EventLogic::seasonalBuy(1, 1, 0, 1, {}); },
+           R"({"player_event_seasonal_shop": {"shop_id": 1}})"},
+          {"event/short_buy", [] { EventLogic::ShortBuy(1, 1, 0, 1, {}); },
+           R"({"player_event_short_shop": {"shop_id": 1}})"},
+          {"event/short_trade", [] { EventLogic::ShortTrade(1, 1, 2, 0, {}); },
+           R"({"player_event_short_trading": {"floor": 1}})"},
+          {"event/ranking_event_seasonal", [] { EventLogic::rankingEventSeasonal({}); }, R"({"reward_rank": 3})"},
+          {"event/roulette", [] { EventLogic::roulette(true, 1, {}, false); }, R"({"roulette_slot_id": 1})"},
+          {"event/oven_stack", [] { EventLogic::ovenStack(false, 1, true, {}); }, "{}"},
+          {"event/oven_complete", [] { EventLogic::ovenComplete(false, 1, {}); }, "{}"},
+          {"event/starmachine", [] { EventLogic::starMachine(true, 1, true, {}); }, "{}"},
+          {"event/bluemarble", [] { EventLogic::blueMarble(true, 1, {}); }, R"({"dice_result_eyes": 6})"},
+          {"event/seasonal_miniGame_mission_clear", [] { EventLogic::miniGameMissionClear(true, {}); }, "{}"},
+          {"event/dungeon_miniGame_mission_clear", [] { EventLogic::miniGameMissionClear(false, {}); }, "{}"},
+          {"event/seasonal_mission_all_clear", [] { EventLogic::missionAllClear(true, {}); }, "{}"},
+          {"event/dungeon_mission_all_clear", [] { EventLogic::missionAllClear(false, {}); }, "{}"},
+          {"event/short_mission_all_clear", [] { EventLogic::shortMissionAllClear({}); }, "{}"},
+          {"event/short_mini_game", [] { EventLogic::EventShortMiniGameOpen(3, {}); }, "{}"},
+          {"event/short_mini_game_next_floor", [] { EventLogic::EventShortMiniGameNextFloor(2, {}); }, "{}"},
+          {"event/short_score_reward", [] { EventLogic::GetShortScoreReward({}); }, "{}"},
+          {"event/hot_time_get", [] { EventHotTimeLogic::GetHotTimeReward(1, {}); },
+           R"({"player_event_hot_time": {"is_reward": true}})"},
+          {"holiday_event/buy", [] { HolidayEventLogic::Buy(1, 1, 0, 1, {}); },
+           R"({"player_holiday_event_shop": {"shop_id": 1}})"},
+          {"holiday_event/view_popup", [] { HolidayEventLogic::ViewPopup(1, {}); },
+           R"({"player_holiday_event": {"is_popup_view": 1}})"},
+          {"bingo/bingo_open", [] { BingoLogic::BingoOpen(5, {}); }, R"({"player_bingo": {"obj_opened": "5"}})"},
+          {"bingo/bingo_achieve_open", [] { BingoLogic::GetAchieveReward({}); }, "{}"},
+          {"bingo/next_stage", [] { BingoLogic::NextStage(); }, "{}"},
+          {"attendance/page", [] { AttendanceLogic::attendancePage(); }},
+          {"attendance/load", [] { AttendanceLogic::loadPage({}); },
+           R"({"player_attendance": [{"attendance_id": 1}]})"},
+          {"period_mission/page", [] { PeriodMissionLogic::Page({}); },
+           R"({"player_period_mission": [{"period_mission_id": 1}]})"},
+          {"period_mission/score_reward", [] { PeriodMissionLogic::ScoreReward(1, 1, {}); }, "{}"},
+          {"period_mission/clear_detail", [] { PeriodMissionLogic::ClearDetail(1, 1, 2, {}); },
+           R"({"player_period_mission_detail": {"day": 1}})"},
+          {"period_mission/clear_detail_all", [] { PeriodMissionLogic::ClearDetailAll(1, 1, {}); }, "{}"},
+          {"mission/dapp_page", [] { DappMissionLogic::Page({}); }, "{}"},
+          {"mission/dapp_clear", [] { DappMissionLogic::MissionClear(1, 2, {}); },
+           R"({"player_mission_dapp": {"mission_id": 1}})"},
+          {"mission/dapp_all_clear", [] { DappMissionLogic::MissionAllClear(2, {}); }, "{}"},
+          {"pass/contents_clear", [] { PassLogic::ContentsClear(1, 1, false, {}); },
+           R"({"player_pass_contents": {"pass_id": 1}})"},
+          {"pass/contents_all_clear", [] { PassLogic::ContentsAllClear(1, {}); }, "{}"},
+          {"pass/season_page", [] { PassLogic::SeasonPage({}); }, "{}"},
+          {"pass/season_clear", [] { PassLogic::SeasonClear(1, 1, true, {}); },
+           R"({"player_pass_season": {"pass_id": 1}})"},
+          {"pass/season_all_clear", [] { PassLogic::SeasonAllClear(1, {}); }, "{}"},
+      });
 }
-
 
 TEST(EventOperations, TheListIsAskedForOnceAChecksumAndAgainAfterAFailure) {
   Session session(Account::Veteran);
@@ -90,7 +130,8 @@ TEST(EventOperations, ADungeonWinCostsATicketPaysAndOpensTheNextFloor) {
   EXPECT_EQ(session.ask("event/dungeon_battle_start", {{"floor", 4}}).message, "event_floor_locked");
   const auto before = EventDataSet::playerEventDungeon();
   const auto fight = [&](int bossLevel) {
-    EventLogic::DungeonBattleStart(3, [=] { EventLogic::DungeonBattleEnd(EventDataSet::playerEventDungeon()->battle_id, bossLevel, {}); });
+    EventLogic::DungeonBattleStart(
+        3, [=] { EventLogic::DungeonBattleEnd(EventDataSet::playerEventDungeon()->battle_id, bossLevel, {}); });
     session.settle();
   };
   fight(4);
@@ -112,7 +153,8 @@ TEST(EventOperations, GrowthOfOwnedHeroesCountsWhileTheEventIsInView) {
   using enum EventSeasonalBuffModel::BuffType;
   Session session(Account::Veteran);
   EXPECT_EQ(EventDataSet::GetSeasonalTotalBuffValue(ReturnMagicite), 0);
-  EventDataSet::EventLoaded({.json = timedJson(R"({"event": [{"type": "SeasonalEvent", "content_id": 1, "view_end_at": @90}]})")});
+  EventDataSet::EventLoaded(
+      {.json = timedJson(R"({"event": [{"type": "SeasonalEvent", "content_id": 1, "view_end_at": @90}]})")});
   for (const int heroId : {1001, 1002}) {
     HeroDataSet::getHero(heroId)->grade = 3;
     HeroDataSet::getHero(heroId)->awake = heroId == 1001 ? 1 : 40;

@@ -1,33 +1,53 @@
+#include <string_view>
+
+#include "base/Containers.h"
+#include "game/data/adv/AdvContentsModel.h"
+#include "game/data/shop/ShopModel.h"
+#include "game/data_set/AdvContentsDataSet.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/ShopDataSet.h"
+#include "game/logic/InAppLogic.h"
+#include "game/logic/Operation.h"
+#include "game/logic/ShopLogic.h"
+#include "game/logic/StoreLogic.h"
+#include "game/reward/ResultItem.h"
+#include "support/Records.h"
+#include "support/Session.h"
+#include "support/Testing.h"
+#include "util/Lock.h"
+#include "util/Setting.h"
+
 namespace {
 
 TEST(ShopOperations, EveryOperation) {
   Session session(Account::Veteran);
   Setting::WalletAddress = "0x1";
   ShopDataSet::InitModel(Json::parse(R"({"shop_data_set": {"shop_skin_model": [{"id": 1}]}})"));
-  checkOperations(session, {
-{"shop/page", [] { ShopLogic::Page({}); }, R"({"player_shop_token": [{"shop_type": "Arena", "id": 1}]})"},
-{"shop/buy_token", [] { ShopLogic::BuyToken(ShopTokenModel::ShopTokenType::Arena, 1, 0, 2, {}); }},
-{"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }, R"({"player_shop_skin": [{"shop_id": 1}]})"},
-{"shop/view_skin_shop_popup", [] { ShopLogic::ViewPopup(1, {}); }, R"({"player_shop_skin": {"shop_id": 1}})"},
-{"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }, "{}"},
-{"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }, R"({"roulette_slot_id": 1})"},
-{"store/buy_cash", [] { StoreLogic::BuyCash(100, {}); }, "{}"},
-{"in_app/page", [] { InAppLogic::Page({}); }, R"({"inapp_user": [{"shop_inapp_id": 1}]})"},
-{"in_app/check_in_app", [] { InAppLogic::CheckInApp(nullptr, Operation::endOverlay); }, "{}"},
-{"in_app/view_popup", [] { InAppLogic::ViewPopup(1); }, "{}"},
-{"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(1); }, "{}"},
-{"in_app/first_paid_reward", [] { InAppLogic::FirstPaidReward({}); }, R"({"reward_list": [{"day": 1}]})"},
-{"in_app/buy_in_app", [] { InAppLogic::ClientPurchased(true, "receipt"); }, R"({"code": "velkor.pouch"})"},
-{"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(2, "velkor.chest"); }, R"({"id": 2})"},
-{"in_app/review", [] { InAppLogic::Review(); }},
-{"in_app/clear_repeat_purchase_mission", [] { InAppLogic::ClearRepeatPurchaseMission(1, 1, {}); }, "{}"},
-{"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }, "{}"},
-{"in_app/buy_start", [] { InAppLogic::CheckWebGLBuy(1); }, R"({"paymentId": "p"})"},
-{"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
-{"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
-});
+  checkOperations(
+      session,
+      {
+          {"shop/page", [] { ShopLogic::Page({}); }, R"({"player_shop_token": [{"shop_type": "Arena", "id": 1}]})"},
+          {"shop/buy_token", [] { ShopLogic::BuyToken(ShopTokenModel::ShopTokenType::Arena, 1, 0, 2, {}); }},
+          {"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }, R"({"player_shop_skin": [{"shop_id": 1}]})"},
+          {"shop/view_skin_shop_popup", [] { ShopLogic::ViewPopup(1, {}); }, R"({"player_shop_skin": {"shop_id": 1}})"},
+          {"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }, "{}"},
+          {"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }, R"({"roulette_slot_id": 1})"},
+          {"store/buy_cash", [] { StoreLogic::BuyCash(100, {}); }, "{}"},
+          {"in_app/page", [] { InAppLogic::Page({}); }, R"({"inapp_user": [{"shop_inapp_id": 1}]})"},
+          {"in_app/check_in_app", [] { InAppLogic::CheckInApp(nullptr, Operation::endOverlay); }, "{}"},
+          {"in_app/view_popup", [] { InAppLogic::ViewPopup(1); }, "{}"},
+          {"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(1); }, "{}"},
+          {"in_app/first_paid_reward", [] { InAppLogic::FirstPaidReward({}); }, R"({"reward_list": [{"day": 1}]})"},
+          {"in_app/buy_in_app", [] { InAppLogic::ClientPurchased(true, "receipt"); }, R"({"code": "velkor.pouch"})"},
+          {"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(2, "velkor.chest"); }, R"({"id": 2})"},
+          {"in_app/review", [] { InAppLogic::Review(); }},
+          {"in_app/clear_repeat_purchase_mission", [] { InAppLogic::ClearRepeatPurchaseMission(1, 1, {}); }, "{}"},
+          {"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }, "{}"},
+          {"in_app/buy_start", [] { InAppLogic::CheckWebGLBuy(1); }, R"({"paymentId": "p"})"},
+          {"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
+          {"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
+      });
 }
-
 
 TEST(ShopOperations, ATokenPurchaseStopsAtTheDailyLimit) {
   Session session(Account::Veteran);
@@ -95,7 +115,8 @@ TEST_F(Offers, RemindersComeOnceAfterEightHoursAndOnceAfterSixteen) {
   InAppLogic::changeIsAbleInduce(true);
   for (const auto& [age, reminders] : {std::pair(28790, 0), {28800, 1}, {57590, 1}, {57600, 2}, {70000, 2}}) {
     for (const int id : {500, 506}) {
-      InAppDataSet::updateInappUserList(timedJson(fmt::format(R"({{"shop_inapp_id": {}, "start_at": @-{}, "end_at": @99}})", id, age)));
+      InAppDataSet::updateInappUserList(
+          timedJson(fmt::format(R"({{"shop_inapp_id": {}, "start_at": @-{}, "end_at": @99}})", id, age)));
     }
     InAppLogic::ShowInducePopupContentsAll();
     EXPECT_EQ(sent("in_app/page"), reminders) << age;

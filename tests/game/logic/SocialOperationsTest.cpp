@@ -1,3 +1,23 @@
+#include "base/Containers.h"
+#include "engine/core/Routine.h"
+#include "game/data/guild/Guild.h"
+#include "game/data/player/PlayerGuild.h"
+#include "game/data_set/ChatDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/logic/ChatLogic.h"
+#include "game/logic/FriendLogic.h"
+#include "game/logic/GuildLogic.h"
+#include "game/logic/GuildMissionLogic.h"
+#include "game/logic/Operation.h"
+#include "game/logic/RankingLogic.h"
+#include "game/logic/RefferalLogic.h"
+#include "sandbox/core/Call.h"
+#include "support/Session.h"
+#include "support/Testing.h"
+#include "util/LoadingManager.h"
+#include "util/MM.h"
+#include "util/Setting.h"
+
 namespace {
 
 /// After a guild mission's claim, the rewards popup ends the block on input.
@@ -10,81 +30,86 @@ TEST(SocialOperations, EveryOperation) {
   Session session(Account::Veteran);
   GuildDataSet::getPlayerGuild()->teamwork_count = 1;
   ChatDataSet::setIsLanguage(false);
-  checkOperations(session, {
-{"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }, R"({"guild_list": [{"id": 2}]})"},
-{"guild/search", [] { GuildLogic::search("wind", {}); }, "{}"},
-{"guild/guild_info", [] { GuildLogic::guildInfo(2, {}); }, R"({"target_guild": {"id": 2}})"},
-{"guild/send_join", [] { GuildLogic::sendJoinGuild(2, {}); }, R"({"my_request_list": [{"guild_id": 2}]})"},
-{"guild/cancel_request", [] { GuildLogic::cancelRequest(1); }, "{}"},
-{"guild/join", [] { GuildLogic::joinGuild(2, {}); }, R"({"guild": {"id": 2}})"},
-{"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
-{"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
-{"guild/reload", [] { GuildLogic::reloadGuild({}); }, R"({"get_reward": true, "guild_boss_ranking": 4})"},
-{"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }, "{}"},
-{"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
-{"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
-{"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
-{"guild/join_teamwork", [] { GuildLogic::joinTeamwork(1, {}); }, "{}"},
-{"guild/accept", [] { GuildLogic::accept(1); }, "{}"},
-{"guild/reject", [] { GuildLogic::reject(1); }, "{}"},
-{"guild/reject_all", [] { GuildLogic::rejectAll(); }, "{}"},
-{"guild/promote", [] { GuildLogic::promoteUser(2, {}); }, "{}"},
-{"guild/demote", [] { GuildLogic::demoteUser(2, {}); }, "{}"},
-{"guild/delegate", [] { GuildLogic::delegateMaster(2, {}); }, "{}"},
-{"guild/dismiss", [] { GuildLogic::dismissMaster({}); }, "{}"},
-{"guild/deport", [] { GuildLogic::deportUser(2, {}); }, "{}"},
-{"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }, "{}"},
-{"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); }, "{}"},
-{"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }, "{}"},
-{"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }, "{}"},
-{"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
-{"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
-{"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); }, R"({"player_guild_mission_list": [{"difficulty": 3}]})"},
-{"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); }, "{}"},
-{"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},
-{"chat/language_chat_list", [] { ChatLogic::getLanguageChatList({}, false, true); }},
-{"chat/guild_chat_list", [] { ChatLogic::getGuildChatList({}, false, true); }},
-{"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }, "{}"},
-{"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }, "{}"},
-{"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }, "{}"},
-{"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }, "{}"},
-{"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); }, R"({"message_all": [{"action_type": "Message"}]})"},
-{"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }, "{}"},
-{"chat/block", [] { ChatLogic::Block(2, {}); }, R"({"player_name_view_list": [{"id": 2}]})"},
-{"chat/unblock", [] { ChatLogic::Unblock(2, {}); }, "{}"},
-{"chat/report", [] { ChatLogic::Report(2, "Boo", {}); }, "{}"},
-{"chat/change_chat_channel", [] { ChatLogic::ChangeNotNewbieChannel(); }},
-{"chat/change_chat_channel", [] { ChatLogic::ChangeChannel(7, false); }},
-{"friend/friend_page", [] { FriendLogic::page({}); }, R"({"friend": [{"friend_id": 2}]})"},
-{"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }, "{}"},
-{"friend/search", [] { FriendLogic::search("Ann", {}); }, "{}"},
-{"friend/send_request", [] { FriendLogic::sendRequest(3); }, "{}"},
-{"friend/cancel_send_request", [] { FriendLogic::cancelSendRequest(1); }, "{}"},
-{"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }, "{}"},
-{"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }, "{}"},
-{"friend/reject_received_request_all", [] { FriendLogic::rejectReceivedRequestAll(); }, "{}"},
-{"friend/apply_friend", [] { FriendLogic::applyFriend(3); }, "{}"},
-{"friend/delete_friend", [] { FriendLogic::deleteFriend(3); }, "{}"},
-{"friend/exchange_gift_all", [] { FriendLogic::exchangeGiftAll(); }, R"({"send_count": "2"})"},
-{"friend/send_gift", [] { FriendLogic::sendGift(2); }, R"({"friend": {"friend_id": 2}})"},
-{"refferal/page", [] { RefferalLogic::page({}); }, R"({"refferal_view": {"info_id": 2}})"},
-{"refferal/search", [] { RefferalLogic::search("Ann", {}); }, "{}"},
-{"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(2, {}); }, "{}"},
-{"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }, "{}"},
-{"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }, "{}"},
-{"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
-{"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }, "{}"},
-{"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
-{"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }, "{}"},
-{"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }, "{}"},
-{"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }, "{}"},
-{"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
-{"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }, "{}"},
-{"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
-{"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }, "{}"},
-});
+  checkOperations(
+      session,
+      {
+          {"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }, R"({"guild_list": [{"id": 2}]})"},
+          {"guild/search", [] { GuildLogic::search("wind", {}); }, "{}"},
+          {"guild/guild_info", [] { GuildLogic::guildInfo(2, {}); }, R"({"target_guild": {"id": 2}})"},
+          {"guild/send_join", [] { GuildLogic::sendJoinGuild(2, {}); }, R"({"my_request_list": [{"guild_id": 2}]})"},
+          {"guild/cancel_request", [] { GuildLogic::cancelRequest(1); }, "{}"},
+          {"guild/join", [] { GuildLogic::joinGuild(2, {}); }, R"({"guild": {"id": 2}})"},
+          {"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
+          {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
+          {"guild/reload", [] { GuildLogic::reloadGuild({}); }, R"({"get_reward": true, "guild_boss_ranking": 4})"},
+          {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }, "{}"},
+          {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
+          {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
+          {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
+          {"guild/join_teamwork", [] { GuildLogic::joinTeamwork(1, {}); }, "{}"},
+          {"guild/accept", [] { GuildLogic::accept(1); }, "{}"},
+          {"guild/reject", [] { GuildLogic::reject(1); }, "{}"},
+          {"guild/reject_all", [] { GuildLogic::rejectAll(); }, "{}"},
+          {"guild/promote", [] { GuildLogic::promoteUser(2, {}); }, "{}"},
+          {"guild/demote", [] { GuildLogic::demoteUser(2, {}); }, "{}"},
+          {"guild/delegate", [] { GuildLogic::delegateMaster(2, {}); }, "{}"},
+          {"guild/dismiss", [] { GuildLogic::dismissMaster({}); }, "{}"},
+          {"guild/deport", [] { GuildLogic::deportUser(2, {}); }, "{}"},
+          {"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }, "{}"},
+          {"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); },
+           "{}"},
+          {"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }, "{}"},
+          {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }, "{}"},
+          {"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
+          {"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
+          {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); },
+           R"({"player_guild_mission_list": [{"difficulty": 3}]})"},
+          {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); },
+           "{}"},
+          {"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},
+          {"chat/language_chat_list", [] { ChatLogic::getLanguageChatList({}, false, true); }},
+          {"chat/guild_chat_list", [] { ChatLogic::getGuildChatList({}, false, true); }},
+          {"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }, "{}"},
+          {"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }, "{}"},
+          {"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }, "{}"},
+          {"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }, "{}"},
+          {"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); },
+           R"({"message_all": [{"action_type": "Message"}]})"},
+          {"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }, "{}"},
+          {"chat/block", [] { ChatLogic::Block(2, {}); }, R"({"player_name_view_list": [{"id": 2}]})"},
+          {"chat/unblock", [] { ChatLogic::Unblock(2, {}); }, "{}"},
+          {"chat/report", [] { ChatLogic::Report(2, "Boo", {}); }, "{}"},
+          {"chat/change_chat_channel", [] { ChatLogic::ChangeNotNewbieChannel(); }},
+          {"chat/change_chat_channel", [] { ChatLogic::ChangeChannel(7, false); }},
+          {"friend/friend_page", [] { FriendLogic::page({}); }, R"({"friend": [{"friend_id": 2}]})"},
+          {"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }, "{}"},
+          {"friend/search", [] { FriendLogic::search("Ann", {}); }, "{}"},
+          {"friend/send_request", [] { FriendLogic::sendRequest(3); }, "{}"},
+          {"friend/cancel_send_request", [] { FriendLogic::cancelSendRequest(1); }, "{}"},
+          {"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }, "{}"},
+          {"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }, "{}"},
+          {"friend/reject_received_request_all", [] { FriendLogic::rejectReceivedRequestAll(); }, "{}"},
+          {"friend/apply_friend", [] { FriendLogic::applyFriend(3); }, "{}"},
+          {"friend/delete_friend", [] { FriendLogic::deleteFriend(3); }, "{}"},
+          {"friend/exchange_gift_all", [] { FriendLogic::exchangeGiftAll(); }, R"({"send_count": "2"})"},
+          {"friend/send_gift", [] { FriendLogic::sendGift(2); }, R"({"friend": {"friend_id": 2}})"},
+          {"refferal/page", [] { RefferalLogic::page({}); }, R"({"refferal_view": {"info_id": 2}})"},
+          {"refferal/search", [] { RefferalLogic::search("Ann", {}); }, "{}"},
+          {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(2, {}); }, "{}"},
+          {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }, "{}"},
+          {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }, "{}"},
+          {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
+          {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }, "{}"},
+          {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
+          {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }, "{}"},
+          {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }, "{}"},
+          {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }, "{}"},
+          {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
+          {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }, "{}"},
+          {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
+          {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }, "{}"},
+      });
 }
-
 
 TEST(SocialOperations, AGuildIsCreatedAsItWasCheckedAndLeavesNoChatBehind) {
   Session session(Account::Veteran);
