@@ -29,6 +29,9 @@ Ref<GuildFrameModel> GetFrameModel(int id);
 RefList<GuildFrameModel> GetFrameModelList();
 Ref<GuildThumbModel> GetThumbModel(int id);
 RefList<GuildThumbModel> GetThumbModelList();
+// Other names of the same two lists.
+inline RefList<GuildFrameModel> getSigilModelList() { return GetFrameModelList(); }
+inline RefList<GuildThumbModel> getShapeModelList() { return GetThumbModelList(); }
 Ref<GuildColorModel> getColorModel(int id);
 RefList<GuildColorModel> getColorModelList();
 Ref<GuildColorModel> getSigilColorModel(int id);

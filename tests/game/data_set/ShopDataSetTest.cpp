@@ -11,6 +11,7 @@
 #include "support/Records.h"
 #include "support/Testing.h"
 #include "util/MM.h"
+#include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 
 namespace {
