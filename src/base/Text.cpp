@@ -55,6 +55,14 @@ bool equalsIgnoreCase(std::string_view a, std::string_view b) {
 
 bool contains(std::string_view text, std::string_view piece) { return text.find(piece) != text.npos; }
 
+std::optional<std::string_view> matchStar(std::string_view pattern, std::string_view text) {
+  if (!contains(pattern, "*")) return std::nullopt;
+  const auto head = pattern.substr(0, pattern.find('*'));
+  const auto tail = pattern.substr(head.size() + 1);
+  if (text.size() < pattern.size() || !text.starts_with(head) || !text.ends_with(tail)) return std::nullopt;
+  return text.substr(head.size(), text.size() - head.size() - tail.size());
+}
+
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to) {
   return fmt::to_string(fmt::join(split(text, from), to));
 }

@@ -16,6 +16,8 @@ std::string lower(std::string_view text);  // ASCII only
 std::string upper(std::string_view text);  // ASCII only
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool contains(std::string_view text, std::string_view piece);
+/// What the one "*" of `pattern` stands for in `text`; none when they do not match.
+std::optional<std::string_view> matchStar(std::string_view pattern, std::string_view text);
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Safe as any piece of a URL or a form.
 std::string percentEncoded(std::string_view text);

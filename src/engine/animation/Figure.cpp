@@ -48,16 +48,13 @@ Figure::Figure(std::string key, const Json& definition)
     : key(std::move(key)),
       scale(definition["scale"].asFloat(1)),
       size(vec2Of(definition["size"], {100, 100})),
+      portraitSpan(definition["portrait"].asFloat(100)),
       mixTime(definition["mix"].asFloat(0.1f)),
       _folder(definition["art"].text("")),
       _colours(coloursOf(definition["dyes"], definition["palette"])) {
   addBone("root", Json::array({""}));
   for (const auto& [name, bone] : membersOf(definition["bones"])) addBone(name, bone);
-  for (const auto& [name, bone] : membersOf(definition["slots"])) {
-    _slotIndices[name] = countOf(slots);
-    slots.push_back({name, boneIndex(bone.text())});
-    if (slots.back().bone < 0) throw Error("the slot {} hangs on no bone", name);
-  }
+  for (const auto& [name, slot] : membersOf(definition["slots"])) addSlot(name, slot);
   _skins[DefaultSkin] = partsOf(definition["parts"]);
   for (const auto& [name, parts] : membersOf(definition["skins"]))
     _skins[name] = partsOf(merged(definition["parts"], parts));
@@ -73,6 +70,14 @@ void Figure::addBone(const std::string& name, const Json& json) {
   _boneIndices[name] = countOf(bones);
   bones.push_back(
       {name, parent, {field(1).asFloat(0), field(2).asFloat(0)}, field(3).asFloat(0), vec2Of(field(4), {1, 1})});
+}
+
+/// The bone, or `[bone, alpha at rest]`.
+void Figure::addSlot(const std::string& name, const Json& json) {
+  const int bone = boneIndex((json.isArray() ? json.at(0) : json).text());
+  if (bone < 0) throw Error("the slot {} hangs on no bone", name);
+  _slotIndices[name] = countOf(slots);
+  slotList.push_back({name, bone, json.isArray() ? json.at(1).asFloat() : 1});
 }
 
 /// An animation that is just a name plays the one of that name.

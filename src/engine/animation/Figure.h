@@ -28,6 +28,7 @@ class Figure {
   struct Slot {
     std::string name;
     int bone;
+    float alpha;
   };
   /// By slot, the names of sprites in the figure's folder, or whole keys.
   using Parts = OrderedMap<std::string, std::string>;
@@ -54,16 +55,19 @@ class Figure {
   std::string key;
   std::vector<Bone> bones;
   /// From the back to the front.
-  std::vector<Slot> slots;
+  std::vector<Slot> slotList;
   OrderedMap<std::string, Ref<Clip>> animations;
   float scale = 1;
   /// What it takes up at rest, in pixels, before `scale`.
   Vec2 size;
+  /// How much of it a portrait shows around the bone "thumbnail", in pixels.
+  float portraitSpan = 0;
   /// How long one animation blends into the next, unless a skeleton says otherwise.
   float mixTime = 0;
 
  private:
   void addBone(const std::string& name, const Json& json);
+  void addSlot(const std::string& name, const Json& json);
   void addAnimation(const std::string& name, const Json& all);
 
   OrderedMap<std::string, int> _boneIndices;

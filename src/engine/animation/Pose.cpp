@@ -3,9 +3,9 @@
 namespace engine {
 
 Pose::Pose(const Figure& figure, const std::string& skin) : _figure(figure), _bones(figure.bones.size()) {
-  for (const auto& slot : figure.slots) {
+  for (const auto& slot : figure.slotList) {
     const Sprite sprite = figure.spriteOf(figure.partOf(slot.name, skin));
-    _slots.push_back({sprite, sprite});
+    _slots.push_back({sprite, sprite, {.a = slot.alpha}});
   }
 }
 
@@ -71,7 +71,7 @@ std::vector<Affine> Pose::boneTransforms() const {
 void Pose::draw(Canvas& canvas, const Pen& pen) const {
   const auto transforms = boneTransforms();
   for (size_t i = 0; i < _slots.size(); ++i) {
-    canvas.draw(_slots[i].shown, pen.inside(transforms[_figure.slots[i].bone], _slots[i].color));
+    canvas.draw(_slots[i].shown, pen.inside(transforms[_figure.slotList[i].bone], _slots[i].color));
   }
 }
 

@@ -11,7 +11,12 @@ void Skeleton::configure(const Json& json) {
   isFlipped = json["flip"].asBool(false);
   const auto key = json.isText() ? json.text() : json["figure"].text("");
   if (key.empty()) return;
-  setFigure(Figure::find(key), json["skin"].text("default"));
+  auto figure = Figure::find(key);
+  if (!figure && json["stand_in"]) {
+    Console::defect("Missing figure " + key);
+    figure = Figure::find(json["stand_in"].text());
+  }
+  setFigure(figure, json["skin"].text("default"));
   if (!_figure) throw Error("There is no figure {}", key);
   if (json["play"]) play(0, json["play"].text(), true);
 }

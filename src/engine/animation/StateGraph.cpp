@@ -58,7 +58,8 @@ StateGraph::Layer StateGraph::layerOf(std::string name, const Json& json) {
   };
 
   const auto fromAnywhere = transitionsOf(json["any"]);
-  for (const auto& [stateName, state] : states) {
+  for (const auto& [stateName, authored] : states) {
+    const Json state = catalog().expand(authored);
     auto transitions = transitionsOf(state["to"]);
     append(transitions, filtered(fromAnywhere, [&](const Transition& transition) {
              return transition.target != countOf(layer.states) && !state["final"].asBool(false);

@@ -124,13 +124,17 @@ Drawing fromStack(std::string_view stack) {
   return drawing;
 }
 
+Sprite findFrom(const Atlas& atlas, const std::string& key) {
+  return text::contains(key, "/") ? Sprite::find(key) : Sprite::find(atlas.name, key);
+}
+
 Drawing fromRecipe(const Atlas& atlas, const Json& recipe) {
   if (recipe.isText()) return fromStack(recipe.text());
   Drawing drawing;
   const Json& from = recipe.at("from");
   for (const Json& source : from.isArray() ? from : Json::array({from})) {
     const auto key = source.text();
-    const auto base = text::contains(key, "/") ? Sprite::find(key) : Sprite::find(atlas.name, key);
+    const auto base = findFrom(atlas, key);
     if (!base) throw Error("A palette of {} starts from the missing sprite {}", atlas.name, key);
     if (drawing.layers.empty()) {
       drawing = base.drawing();
@@ -152,9 +156,10 @@ std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
     if (pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
       return fromStack(text::replaceAll(recipe.text(), "*", name));
     }
-    if (!pattern.starts_with('*') || !name.ends_with(pattern.substr(1))) continue;
-    const auto plain = name.substr(0, name.size() + 1 - pattern.size());
-    if (Sprite::find(atlas.name, plain)) return fromRecipe(atlas, recipe.set("from", plain));
+    const auto star = text::matchStar(pattern, name);
+    if (!star) continue;
+    const auto from = text::replaceAll(recipe["from"].text("*"), "*", *star);
+    if (findFrom(atlas, from)) return fromRecipe(atlas, recipe.set("from", from));
   }
   for (const auto& provider : atlas.providers) {
     if (auto drawing = provider(name)) return drawing;
@@ -186,7 +191,7 @@ std::vector<std::string> Sprite::namesIn(std::string_view atlasName) {
   for (const auto& key : Assets::list(atlas.folder(), ".svg")) {
     if (!key.ends_with(SheetSuffix)) names.push_back(std::filesystem::path(key).stem());
   }
-  std::erase_if(names, [](const auto& name) { return name.starts_with('*'); });
+  std::erase_if(names, [](const auto& name) { return text::contains(name, "*"); });
   std::ranges::sort(names);
   return names;
 }

@@ -28,7 +28,7 @@ struct Drawing {
 ///  - `<symbol id="n" viewBox="0 0 w h">` in a file *.sheet.svg, which may use that file's `<defs>`;
 ///  - the member "n" of a file *.palette.json: `{"from": "gem", "#ff0000": "#00c060"}` is the sprite "gem" (or
 ///    "atlas/gem", or a list of sprites laid over each other) with colours replaced; a member "*_red" does
-///    that for every sprite;
+///    that for every sprite, and in `"icon_*": {"from": "big/*"}` the star carries over;
 ///  - the same with a text, which stacks drawings of the atlas "icon", each perhaps tinted, scaled and shifted:
 ///    `"coin:red swords:gold@0.5,15,15"`. A member "n_*" serves every name that starts with "n_", and a "*" in its
 ///    text stands for that name;

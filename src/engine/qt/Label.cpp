@@ -21,15 +21,6 @@ constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
 
-QFont fontOf(const QString& family, qreal size) {
-  QFont font;
-  font.setFamilies({family, "Noto Sans"});
-  font.setBold(true);
-  font.setPixelSize(std::max(1, qRound(size)));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  return font;
-}
-
 QColor darkened(const QColor& color) {
   constexpr int brightest = 105;
   const int brightness = qGray(color.rgb());
@@ -40,6 +31,15 @@ QColor darkened(const QColor& color) {
 }
 
 }  // namespace
+
+QFont fontOf(const QString& family, qreal size) {
+  QFont font;
+  font.setFamilies({family, "Noto Sans"});
+  font.setBold(true);
+  font.setPixelSize(std::max(1, qRound(size)));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
 
 /// A label's text, laid out at one size and width.
 class Typeset {

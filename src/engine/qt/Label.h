@@ -6,6 +6,8 @@ namespace engine::qt {
 
 class Typeset;
 
+QFont fontOf(const QString& family, qreal size);
+
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {
   Q_OBJECT

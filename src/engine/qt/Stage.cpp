@@ -14,6 +14,7 @@
 #include "engine/qt/Host.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
+#include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 
 namespace engine::qt {
@@ -58,6 +59,7 @@ void registerTypes() {
   constexpr auto module = "Velkor";
   qmlRegisterSingletonInstance(module, 1, 0, "Host", &Host::instance());
   qmlRegisterType<Label>(module, 1, 0, "Lettering");
+  qmlRegisterType<Diorama>(module, 1, 0, "Diorama");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
 }
@@ -125,6 +127,7 @@ Stage::Stage() {
   _canvas->setSize({DesignSize.x, DesignSize.y});
   _canvas->setTransformOrigin(QQuickItem::TopLeft);
   _canvas->setClip(true);
+  new WorldItem(*_canvas);
   _window->installEventFilter(this);
 }
 

@@ -38,14 +38,6 @@ Json withParameters(Json definition) {
   return filled(definition, parameters);
 }
 
-/// What the `*` of `pattern` stands for in `key`.
-std::optional<std::string_view> match(std::string_view pattern, std::string_view key) {
-  const auto head = pattern.substr(0, pattern.find('*'));
-  const auto tail = pattern.substr(head.size() + 1);
-  if (key.size() < pattern.size() || !key.starts_with(head) || !key.ends_with(tail)) return std::nullopt;
-  return key.substr(head.size(), key.size() - head.size() - tail.size());
-}
-
 }  // namespace
 
 Catalog::Catalog(std::string_view folder) {
@@ -75,7 +67,8 @@ Json Catalog::inherited(std::string_view key, int depth) const {
   if (depth > MaxBaseDepth) throw Error("The bases of {} run in a circle", key);
   if (const Json* definition = findIn(_definitions, std::string(key))) return inherit(*definition, depth);
   for (const auto& [pattern, definition] : _patterns) {
-    if (const auto star = match(pattern, key)) return inherit(filled(definition, Json::object({{"*", *star}})), depth);
+    if (const auto star = text::matchStar(pattern, key))
+      return inherit(filled(definition, Json::object({{"*", *star}})), depth);
   }
   return {};
 }

@@ -340,6 +340,11 @@ void CombatMain::PlayWeatherEffect(bool flag) {
   for (const auto& kind : weatherController->children()) kind->setActive(kind->siblingIndex() + 1 == type);
 }
 
+void CombatMain::ReturnBaseAndStart() {
+  boss_stage_available = false;
+  instance->currentState()->RestartFromBase();
+}
+
 void CombatMain::ProcReturnBase() {
   instance->m_playState = false;
   UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Return);

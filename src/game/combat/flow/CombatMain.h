@@ -102,6 +102,8 @@ class CombatMain final : public engine::Component {
   static void StartContentsReadyState(engine::Routine preparation);
   /// Plays the flight home, whose animation events lead back to the first stage.
   static void ProcReturnBase();
+  /// Once home, and in the stage mode.
+  static void ReturnBaseAndStart();
 
   // The parts of the battle scene.
   Handle<CombatBgManager> m_combatBg;

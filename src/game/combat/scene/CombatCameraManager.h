@@ -69,7 +69,7 @@ class CombatCameraManager final : public engine::Component {
 
   void InitCamFollower();
   float CalcLiftOverBattleInfo(const engine::VirtualCamera& shot) const;
-  void SetShake(float amplitude, float frequency);
+  void SetShake(float amplitude);
 
   OrderedMap<CamMode, CamStateInfo> m_camStateInfoDict;
   CamMode m_curCamMode = CamMode::None;

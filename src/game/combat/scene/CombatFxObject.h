@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "base/Containers.h"
-#include "engine/world/Particles.h"
+#include "engine/world/Renderer.h"
 #include "game/data/CommonEnum.h"
 
 /// The root of a pooled effect. It plays for a fixed time, then goes back to its pool.
@@ -19,17 +19,14 @@ class CombatFxObject : public engine::Component {
   /// Of its pool.
   std::string key;
 
-  void onAttached() override;
   void onUpdate() override;
 
  private:
-  void AdjustQuality(bool isHigh);
   void AdjustGroundOrder(bool isStage);
 
   double end_time = 0;
   std::vector<engine::Object*> m_optObjList;
   std::vector<engine::Renderer*> m_groundObjRenderer;
-  std::vector<engine::Particles*> m_particleList;
 };
 
 /// Takes the colour of the caster's attribute.

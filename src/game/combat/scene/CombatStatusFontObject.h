@@ -1,13 +1,13 @@
 #pragma once
 
-#include "base/Enum.h"
 #include "game/combat/rules/UnitTexts.h"
 #include "game/combat/scene/CombatTextBase.h"
 
-/// A word about a unit: a buff, a resisted effect.
-class CombatStatusFontObject final : public CombatTextBase {
- public:
-  using StatusType = StatusTextType;
+/// Words about a unit: a buff, a resisted effect.
+namespace CombatStatusFontObject {
 
-  static CombatTextBase& PrintStatus(engine::Vec3 position, std::string data, StatusType type, int order_idx = 0);
-};
+using StatusType = StatusTextType;
+
+CombatTextBase& PrintStatus(engine::Vec3 position, std::string data, StatusType type, int order_idx = 0);
+
+}  // namespace CombatStatusFontObject

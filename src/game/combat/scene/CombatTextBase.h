@@ -11,8 +11,12 @@ class TextRenderer;
 }  // namespace engine
 
 /// A pooled text that floats over the battle until its animation ends.
-class CombatTextBase : public engine::Component {
+class CombatTextBase final : public engine::Component {
  public:
+  /// `trigger` picks its animation.
+  static CombatTextBase& Show(const std::string& prefabKey, engine::Vec3 position, std::string data,
+                              std::string_view trigger);
+
   void configure(const Json& json);
 
   /// Back to the pool.
@@ -20,10 +24,6 @@ class CombatTextBase : public engine::Component {
 
   Handle<engine::TextRenderer> txtFont;
   Handle<engine::Animator> anim;
-
- protected:
-  static CombatTextBase& Show(const std::string& prefabKey, engine::Vec3 position, std::string data,
-                              std::string_view trigger);
 
  private:
   std::string _prefabKey;

@@ -1,0 +1,129 @@
+#include "engine/qt/WorldItems.h"
+
+#include "engine/animation/Pose.h"
+#include "engine/qt/Convert.h"
+#include "engine/qt/LayoutItem.h"
+#include "engine/qt/PainterCanvas.h"
+#include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
+#include "engine/world/Camera.h"
+
+namespace engine::qt {
+namespace {
+
+constexpr QRgb SkyColor = 0x1b2550;
+/// How far a figure may reach out of its item, as a share of the item's size.
+constexpr qreal Overhang = 0.3;
+constexpr float PortraitSize = 128;
+
+Affine scaling(qreal factor) { return Affine::from({}, 0, Vec2{1, 1} * static_cast<float>(factor)); }
+
+/// Puts the point `focus` of a figure at `place`, with y turned down.
+Affine looking(Vec2 focus, Vec2 place, float zoom) {
+  return Affine::from(place, 0, {zoom, -zoom}) * Affine{.tx = -focus.x, .ty = -focus.y};
+}
+
+/// The sprite "figure" or "figure@animation": the face, or all of it, halfway through the animation.
+std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
+  const auto at = name.find('@');
+  const auto figure = Figure::find(name.substr(0, at));
+  if (!figure) return std::nullopt;
+  const auto animation = at == name.npos ? nullptr : figure->animation(name.substr(at + 1));
+  const auto paint = [=](Surface& surface) {
+    Pose pose(*figure);
+    if (animation) pose.apply(*animation, animation->length / 2);
+    const int face = isWhole ? -1 : figure->boneIndex("thumbnail");
+    const Vec2 focus = face < 0 ? Vec2{0, figure->size.y * figure->scale / 2} : pose.boneTransforms()[face].apply({});
+    const float span =
+        (face < 0 ? 1.25f * std::max(figure->size.x, figure->size.y) : figure->portraitSpan) * figure->scale;
+    const Affine toDevice = scaling(surface.painter.transform().m11()) *
+                            looking(focus, Vec2{1, 1} * (PortraitSize / 2), PortraitSize / span);
+    PainterCanvas canvas(surface.painter, toDevice.a * figure->scale);
+    pose.draw(canvas, {toDevice});
+  };
+  return Drawing{.size = {PortraitSize, PortraitSize}, .paint = paint};
+}
+
+const bool providesPortraits = [] {
+  Sprite::provide("portrait", [](const std::string& name) { return portraitOf(name, false); });
+  Sprite::provide("figure", [](const std::string& name) { return portraitOf(name, true); });
+  return true;
+}();
+
+}  // namespace
+
+WorldItem::WorldItem(QQuickItem& canvas) {
+  setParentItem(&canvas);
+  setSize(canvas.size());
+  setZ(-1);
+  Stage::beforeDraw().add([this] {
+    setVisible(Camera::isAnyLive());
+    if (isVisible()) update();
+  });
+}
+
+Painted::Placed WorldItem::paint(qreal pixelScale) {
+  const QSize pixels = (size() * pixelScale).toSize();
+  if (_picture.size() != pixels) _picture = QImage(pixels, QImage::Format_RGB32);
+  _picture.fill(QColor(SkyColor));
+  QPainter painter(&_picture);
+  PainterCanvas canvas(painter, pixelScale);
+  Camera::drawAll(canvas, scaling(pixelScale));
+  painter.end();
+  return {_picture, {QPointF(), QSizeF(pixels) / pixelScale}};
+}
+
+Diorama::Diorama() {
+  connect(this, &Diorama::contentChanged, [this] { _isContentStale = true; });
+  Stage::beforeDraw().add(this, &Diorama::refresh);
+}
+
+ui::FigureView Diorama::view() const {
+  const LayoutItem* item = LayoutItem::of(this);
+  return item ? ui::FigureView(ui::Node(item->object())) : ui::FigureView();
+}
+
+void Diorama::refresh() {
+  const ui::FigureView shown = isVisible() ? view() : ui::FigureView();
+  if (!shown) return;
+  update();
+  const bool wasSetByCode = !std::exchange(_wasShown, true) && shown.skeleton().figure();
+  if (!std::exchange(_isContentStale, false)) return;
+  const auto figure = _figure.toStdString();
+  const auto prefab = _prefab.toStdString();
+  if (!figure.empty() && !wasSetByCode && !shown.set(figure, _animation.toStdString()))
+    Console::defect("Missing figure " + figure);
+  if (!prefab.empty() && !shown.setPrefab(prefab)) Console::defect("Missing prefab " + prefab);
+}
+
+/// From the stage's units to the item's pixels.
+Affine Diorama::placement(const ui::FigureView& shown) const {
+  const Skeleton& skeleton = shown.skeleton();
+  const Vec2 extent = fromQt(QPointF(width(), height()));
+  const float natural =
+      _fits && skeleton.figure() ? std::min(extent.x / skeleton.size().x, extent.y / skeleton.size().y) : PixelsPerUnit;
+  const float zoom = natural * static_cast<float>(_zoom);
+  const Affine facing{.a = _isMirrored ? -1.f : 1.f};
+  // At rest, or the picture would sway against the animation.
+  const int bone = skeleton.figure() ? skeleton.figure()->boneIndex(_centerBone.toStdString()) : -1;
+  if (bone < 0) return looking({}, {extent.x / 2, extent.y * static_cast<float>(_ground)}, zoom) * facing;
+  const Vec2 focus =
+      Pose(*skeleton.figure()).boneTransforms()[bone].apply({}) * (shown.stage().scale.y / PixelsPerUnit);
+  return looking(facing.apply(focus), extent / 2, zoom) * facing;
+}
+
+Painted::Placed Diorama::paint(qreal pixelScale) {
+  const ui::FigureView shown = view();
+  if (!shown) return {};
+  const qreal margin = clip() ? 0 : std::round(std::max(width(), height()) * Overhang);
+  const QRectF place = boundingRect().adjusted(-margin, -margin, margin, margin);
+  QImage image = blankImage((place.size() * pixelScale).toSize());
+  QPainter painter(&image);
+  PainterCanvas canvas(painter, pixelScale);
+  const Affine inset{.tx = static_cast<float>(margin), .ty = static_cast<float>(margin)};
+  drawTree(shown.stage(), canvas, {scaling(pixelScale) * inset * placement(shown), fromQt(_tint)});
+  painter.end();
+  return {image, place};
+}
+
+}  // namespace engine::qt

@@ -1,0 +1,32 @@
+#include "game/combat/scene/CombatBgManager.h"
+
+#include "engine/world/ComponentType.h"
+#include "engine/world/Layers.h"
+#include "game/combat/scene/ScenePart.h"
+
+namespace {
+
+const engine::ComponentType<CombatBgManager> type("CombatBgManager");
+
+}  // namespace
+
+engine::Routine CombatBgManager::loadBgObject(std::string key) {
+  if (key.empty()) ResetBg();
+  if (key == curResKey) co_return;
+  const Handle<CombatBgManager> self = this;
+  co_await engine::nextFrame();
+  auto* loaded = self && key != curResKey ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
+  if (!loaded) co_return;
+  ResetBg();
+  curResKey = key;
+  bgObject = loaded;
+}
+
+void CombatBgManager::ResetBg() {
+  curResKey.clear();
+  if (const auto old = std::exchange(bgObject, nullptr)) old->object().destroy();
+}
+
+void CombatBgManager::SetLayerMask(std::string_view layerName) {
+  if (bgObject) bgObject->object().layer = engine::Layers::id(layerName);
+}

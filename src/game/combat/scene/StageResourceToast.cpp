@@ -1,0 +1,38 @@
+#include "game/combat/scene/StageResourceToast.h"
+
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/CombatCameraManager.h"
+#include "game/data/event/GameEvent.h"
+#include "game/data/event/HolidayEventModel.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/HolidayEventDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+
+namespace {
+
+Handle<StageResourceToast> instance;
+
+}  // namespace
+
+void StageResourceToast::onAttached() { instance = this; }
+
+void StageResourceToast::onStart() {
+  const auto event = EventDataSet::GetEventByType(GameEventType::HolidayEvent);
+  const auto holiday = event ? HolidayEventDataSet::GetModel(event->content_id) : nullptr;
+  m_tokenImage.set(holiday
+                       ? ResultItemUtil::getResultItemSmallSprite(ResultItem::Target::HolidayEventToken, holiday->id)
+                       : ResultItemUtil::getResultItemSmallSprite(ResultItem::Target::Metal));
+}
+
+void StageResourceToast::SetPosition(engine::Vec3 worldPosition) {
+  if (instance) instance->root().centerOn(CombatMain::cameraManager()->GetUIPosFromWorld(worldPosition));
+}
+
+void StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
+  if (!instance || amount == 0) return;
+  const ui::Node popup = instance->child(popupName);
+  ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
+  // Its clip restarts when it is shown.
+  popup.setActive(false);
+  popup.setActive(true);
+}
