@@ -76,7 +76,7 @@ void Figure::addBone(const std::string& name, const Json& json) {
 void Figure::addSlot(const std::string& name, const Json& json) {
   const int bone = boneIndex((json.isArray() ? json.at(0) : json).text());
   if (bone < 0) throw Error("the slot {} hangs on no bone", name);
-  _slotIndices[name] = countOf(slots);
+  _slotIndices[name] = countOf(slotList);
   slotList.push_back({name, bone, json.isArray() ? json.at(1).asFloat() : 1});
 }
 

@@ -22,6 +22,8 @@ class CombatState : public FSMState {
   // The two ends of a battle. A test end reports nothing.
   virtual void clear(bool isTestCombatMode);
   virtual void defeat(bool isTestCombatMode);
+  /// For the stage mode: starts the player's current stage, with no change of party.
+  virtual void RestartFromBase() {}
   /// Does nothing in a mode that has no such switch.
   virtual void SetFastMode(bool flag);
 
