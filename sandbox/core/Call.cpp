@@ -138,6 +138,11 @@ Json* editRow(Json& rows, std::string_view column, const Json& value) {
   return nullptr;
 }
 
+Json& rowFor(Json& rows, std::string_view column, const Json& value) {
+  if (!findRow(rows, column, value)) rows.push(Json::object({{std::string(column), value}}));
+  return *editRow(rows, column, value);
+}
+
 Json::Array rowsWhere(const Json& rows, std::string_view column, const Json& value) {
   return filtered(rows, [&](const Json& row) { return row[column] == value; });
 }

@@ -113,6 +113,8 @@ class Call {
 const Json* findRow(const Json& rows, std::string_view column, const Json& value);
 /// The same, to be changed.
 Json* editRow(Json& rows, std::string_view column, const Json& value);
+/// The same, added with only that member when there is none.
+Json& rowFor(Json& rows, std::string_view column, const Json& value);
 Json::Array rowsWhere(const Json& rows, std::string_view column, const Json& value);
 /// One of the rows, by the weights in `column`.
 const Json& drawRow(const Json::Array& rows, std::string_view column, Random& random);

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace sandbox {
+
+class Call;
+
+/// The id under which the goods "Equipment" know one piece. `part` counts from 1 (weapon), `rarity` from 0 (Advanced).
+constexpr int equipmentRewardId(int heroId, int part, int tier, int rarity) {
+  return heroId * 1000 + part * 100 + tier * 10 + rarity;
+}
+
+/// What the hero's worn pieces and emblem multiply its battle power by.
+double equipmentFactor(Call& call, int heroId);
+
+}  // namespace sandbox
