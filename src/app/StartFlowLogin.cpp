@@ -52,18 +52,25 @@ Routine logIn() {
   const int64_t playerId = reply.json["player_id"].asLong();
   CommEvent::login(playerId);
 
-  co_await StartStep::await(Lock::Key::start_flow, [playerId](const ResponseHandler& done) { SSManager::checkUser(playerId, done, done); }, reply);
+  co_await StartStep::await(
+      Lock::Key::start_flow, [playerId](const ResponseHandler& done) { SSManager::checkUser(playerId, done, done); },
+      reply);
   if (const Json ban = reply.json["ban"]) {
     const auto message = Locale::getValue("TITLE.BAN_TEXT", ban["reason"].text(""), PlayerDataSet::getCsId());
     throw StartStep::Halt(UI::Type::Ban, StartStep::withEnd(message, ban["end_at"].asLong(0)));
   }
 }
 
+void ReceiveAllModel(const Json& reply, Tables& tables) {
+  for (const Json& row : reply["model_list"])
+    tables[row["key"].text()] = {row["checksum"].asLong(), row["data"].text()};
+}
+
 Routine download(std::vector<std::string> keys, Tables& tables) {
   if (keys.empty()) co_return;
   Response reply;
   co_await request(Lock::Key::ModelDataRequest, "model/detail_multi", {{"keys", Form::joined(keys, ",")}}, reply);
-  for (const Json& row : reply.json["model_list"]) tables[row["key"].text()] = {row["checksum"].asLong(), row["data"].text()};
+  ReceiveAllModel(reply.json, tables);
 }
 
 bool loadFromCache(const std::string& key) {
@@ -114,9 +121,10 @@ Routine loadTables() {
 void beginSession() {
   PlayerStageInfo::SyncStop = false;
   Comm::setHooks({.stopSync = [] { PlayerStageInfo::SyncStop = true; },
-                  .stopBattle = [] {
-                    if (CombatMain::instance) CombatMain::instance->m_playState = false;
-                  },
+                  .stopBattle =
+                      [] {
+                        if (CombatMain::instance) CombatMain::instance->m_playState = false;
+                      },
                   .checkEvent = EventDataSet::checkEvent});
 
   static MM::Subscriptions daily;
@@ -145,6 +153,14 @@ Routine run() {
   report(4, 0.85f);
   co_await loadPlayer();
   report(5, 1);
+}
+
+Routine loadAllModelRequest_ForTest() {
+  Response reply;
+  co_await request(Lock::Key::ModelDataRequest, "model/detail_all", {}, reply);
+  Tables tables;
+  ReceiveAllModel(reply.json, tables);
+  for (const auto& key : GameTables::keys()) GameTables::load(key, Json::parse(tables[key].download.value_or("")));
 }
 
 }  // namespace StartFlowLogin

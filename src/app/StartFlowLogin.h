@@ -9,4 +9,7 @@ namespace StartFlowLogin {
 /// `StartStep::Halt` when a server says no.
 engine::Routine run();
 
+/// Loads every table afresh and leaves the cache alone, for a developer's battle that needs no player.
+engine::Routine loadAllModelRequest_ForTest();
+
 }  // namespace StartFlowLogin

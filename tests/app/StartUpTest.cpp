@@ -3,6 +3,7 @@
 
 #include "app/Game.h"
 #include "app/StartFlow.h"
+#include "app/StartFlowLogin.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
 #include "control/ui/UIBase.h"
@@ -236,6 +237,14 @@ TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgre
   setSail();
   EXPECT_EQ(GameOptionManager::GameFrameRate(), 0);
   EXPECT_GE(PlayerDataSet::playerStageInfo()->PlayTime, 1234);
+}
+
+TEST_F(StartUp, ADevelopersBattleLoadsEveryTableInOneRequest) {
+  launch();
+  setSail();
+  const auto loading = engine::startRoutine(StartFlowLogin::loadAllModelRequest_ForTest());
+  EXPECT_TRUE(stepUntil([&] { return !loading.isRunning(); }));
+  EXPECT_EQ(network->sentTo("model/detail_all").size(), 1u);
 }
 
 TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {

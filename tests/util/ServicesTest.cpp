@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "engine/system/Application.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
 #include "util/FSMSystem.h"
@@ -94,6 +95,15 @@ TEST(CSave, KeepsEachKindAndReadsADamagedChecksumAsNone) {
 
   CSave::SetString("model_checksumhero", "12abc");
   EXPECT_EQ(CSave::getModelChecksum("hero"), 0);
+}
+
+TEST(OpenUrlManager, OpensOnlyWebAndMailAddresses) {
+  LogCapture log;
+  std::vector<std::string> opened;
+  engine::Application::onLinkOpened().add([&](std::string_view url) { opened.emplace_back(url); });
+  for (const auto* url : {"https://a.example", "file:///etc/passwd", "mailto:a@b.example", "javascript:x"})
+    OpenUrlManager::OpenURLInBrowser(url);
+  EXPECT_THAT(opened, testing::ElementsAre("https://a.example", "mailto:a@b.example"));
 }
 
 TEST(Setting, ALiveBuildSpeaksPlainHttpOnlyToThisMachine) {

@@ -1,3 +1,5 @@
 import kit
 
-Fade { color: Theme.night }
+Fade {
+    SimpleGradient { anchors.fill: parent; color1: Theme.abyss; color2: Theme.dusk }
+}

@@ -24,6 +24,8 @@ Dialog {
     titleKey: "OPTION.TITLE"
 
     Scroll {
+        objectName: "scroll"
+
         Section { key: "OPTION.SOUND" }
         SoundRow { key: "OPTION.MUSIC"; channel: "BGM" }
         SoundRow { key: "OPTION.EFFECTS"; channel: "Effect" }

@@ -55,7 +55,9 @@ class Node {
 
   // Any property that the layout declares.
   void setProperty(const char* name, const Value& value) const { _item->set(name, value); }
-  void setProperty(const char* name, int value) const { _item->set(name, static_cast<double>(value)); }
+  void setProperty(const char* name, std::same_as<int> auto value) const {
+    _item->set(name, static_cast<double>(value));
+  }
   bool flag(const char* name) const;
   float number(const char* name) const;
   std::string string(const char* name) const;

@@ -4,6 +4,7 @@
 
 #include "control/ui/SceneManager.h"
 #include "engine/core/Object.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
@@ -26,6 +27,7 @@ Handle<Root> root;
 const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Object& object) {
   root = &object.add<Root>();
   GameOptionManager::Init();
+  CombatMain::Create(object);
 });
 
 engine::Routine countPlayTime() {
