@@ -1,0 +1,152 @@
+#include "sandbox/features/Modes.h"
+#include "sandbox/features/Rivals.h"
+
+namespace sandbox {
+namespace {
+
+constexpr Tickets tickets{"player_arena", "ticket_count", "ticket_update_at", "arena", "arena_const_model"};
+constexpr auto History = "arena_battle_history_attack";
+constexpr int TargetCount = 3;
+constexpr int SlotCount = 6;
+constexpr int HistoryLength = 10;
+constexpr int PointsPerRival = 150;
+
+int scoreOf(int rival) { return PointsPerRival * rival + 40; }
+
+const Json& leagueOf(Call& call, int score) {
+  const auto& leagues = call.table("arena").at("arena_league_model").elements();
+  return *std::find_if(leagues.rbegin(), leagues.rend(), [=](const Json& row) { return row["required_point"].asInt() <= score; });
+}
+
+void setScore(Call& call, Json& record, int score) { record.set("score", score).set("league_id", leagueOf(call, score)["id"]); }
+
+/// Everything about one rival. The higher he ranks, the larger and stronger his crew.
+struct Opponent {
+  Json arena;
+  Json captain;
+  Json heroes = Json::array();
+  Json party = Json::object({{"type", "ArenaDefense"}, {"captain_preset_id", 1}});
+  Json partyView = Json::object({{"captain_preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Normal"}});
+
+  Opponent(Call& call, int rival) : arena(rivalCard(rival)) {
+    setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(rival));
+    const int level = 20 + 40 * rival;
+    captain = Json::object({{"player_id", arena["player_id"]}, {"level", level}, {"grade", 1}, {"captain_view", arena["captain_view"]}});
+
+    const auto& roster = call.table("hero").at("hero_model").elements();
+    const int grade = std::min(2 + rival / 3, 5);
+    for (int slot = 1; slot <= SlotCount; ++slot) {
+      const int id = slot <= 3 + rival / 2 ? roster.at((5 * rival + 7 * slot) % roster.size())["id"].asInt() : 0;
+      const Json hero = Json::object({{"hero_id", id}, {"level", level}, {"grade", grade}});
+      if (id != 0) heroes.push(hero);
+      party.set(fmt::format("hero_{}", slot), id).set(fmt::format("guardian_{}", slot), 0);
+      partyView.set(fmt::format("hero_{}", slot), hero);
+    }
+  }
+};
+
+/// The rivals on offer are the three around the player's score.
+int firstOffered(const Json& record) { return std::clamp(record["score"].asInt() / PointsPerRival - 1, 0, RivalCount - TargetCount); }
+
+void sendStanding(Call& call) {
+  Json& record = tickets.refilled(call);
+  const Json card = playerCard(call);
+  for (const auto& [member, value] : card.members()) record.set(member, value);
+  const auto score = [&](Json& row, int rival) { setScore(call, row, scoreOf(rival)); };
+  record.set("ranking", sendRanking(call, "arena", "score", record, score));
+  call.reply("arena_season", runningSeason(call));
+}
+
+void sendTargets(Call& call) {
+  sendStanding(call);
+  Json& record = call.state(tickets.document);
+  for (int slot = 1; slot <= TargetCount; ++slot) {
+    const Opponent opponent(call, firstOffered(record) + slot - 1);
+    record.set(fmt::format("target{}", slot), opponent.arena["player_id"]);
+    call.reply(fmt::format("target_arena{}", slot), opponent.arena);
+    call.reply(fmt::format("target_party{}", slot), opponent.partyView);
+    call.reply(fmt::format("target_captain{}", slot), opponent.captain);
+    call.reply(fmt::format("target_hero{}", slot), opponent.heroes);
+  }
+}
+
+void showPage(Call& call) {
+  sendTargets(call);
+  for (const auto name : {History, "player_resource", "player_cash"}) call.send(name);
+}
+
+void start(Call& call) {
+  Json& record = tickets.spend(call);
+  const int first = FirstRivalId + firstOffered(record);
+  const int rival = call.integer("target_id", first, first + TargetCount - 1) - FirstRivalId;
+  call.state("arena_battle") = Json::object({{"rival", rival}, {"start_at", call.now()}});
+
+  const Opponent opponent(call, rival);
+  call.reply("target_arena", opponent.arena);
+  call.reply("target_captain", opponent.captain);
+  call.reply("target_captain_preset", Json::object({{"preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Normal"}}));
+  call.reply("target_party", opponent.party);
+  call.reply("target_hero", opponent.heroes);
+}
+
+Json ownPartyView(Call& call) {
+  const Json* party = findRow(call.state("party"), "type", "Arena");
+  Json view = Json::object({{"captain_preset_id", 1}});
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    const Json* hero = party ? findRow(call.state("hero"), "hero_id", (*party)[key]) : nullptr;
+    view.set(key, hero ? *hero : Json::object({{"hero_id", 0}}));
+  }
+  return view;
+}
+
+void writeHistory(Call& call, const Json& battle, int scoreBefore) {
+  const Json& record = call.state(tickets.document);
+  const Opponent opponent(call, battle["rival"].asInt());
+  const Json entry = Json::object({{"id", record["atk_win"].asInt(0) + record["atk_lose"].asInt(0)}, {"season_id", 1},
+                                   {"player_id", record["player_id"]}, {"player_league_id", record["league_id"]}, {"is_attacker", true},
+                                   {"opponent_id", opponent.arena["player_id"]}, {"opponent_name", opponent.arena["name"]},
+                                   {"opponent_league_id", opponent.arena["league_id"]}, {"opponent_score", opponent.arena["score"]},
+                                   {"is_win", call.flag("is_win")}, {"pre_battle_score", scoreBefore},
+                                   {"score_change", record["score"].asInt() - scoreBefore}, {"after_battle_score", record["score"]},
+                                   {"battle_start_at", battle["start_at"]}, {"battle_end_at", call.now()},
+                                   {"player_party", ownPartyView(call)}, {"opponent_party", opponent.partyView}});
+  auto& history = call.state(History).editElements();
+  history.insert(history.begin(), entry);
+  if (history.size() > HistoryLength) history.pop_back();
+  call.reply("arena_battle_history", entry);
+}
+
+void end(Call& call) {
+  const Json battle = std::exchange(call.state("arena_battle"), nullptr);
+  require(battle.isObject(), "invalid_state");
+  const bool isWin = call.flag("is_win");
+  const Json rules = call.table("arena")[tickets.constants];
+  Json& record = call.state(tickets.document);
+  const int before = record["score"].asInt();
+  call.reply("checked_league", record["league_id"]);
+
+  const int after = std::max(0, before + (isWin ? rules["attack_victory_point"].asInt() : -rules["attack_defeat_point"].asInt()));
+  setScore(call, record, after);
+  if (after > record["best_score"].asInt(0)) record.set("best_score", after).set("best_league", record["league_id"]);
+  increase(record, isWin ? "atk_win" : "atk_lose", 1);
+  record.set("cur_streak_win", isWin ? record["cur_streak_win"].asInt(0) + 1 : 0);
+
+  call.grant("HonorCoin", leagueOf(call, after)[isWin ? "win_coin_reward" : "lose_coin_reward"].asInt());
+  call.count("ArenaBattle");
+  call.count(isWin ? "ArenaWin" : "ArenaLose");
+  sendTargets(call);
+  writeHistory(call, battle, before);
+}
+
+const WorldmapTile tile(sendStanding);
+
+const Feature arena({
+    .open = [](Call& call) { setScore(call, call.state(tickets.document).set("season_id", 1), 0); },
+    .main = sendStanding,
+    .routes = {{"arena/info", sendStanding}, {"arena/page", showPage}, {"arena/refresh_target", sendTargets}, {"arena/arena_start", start}, {"arena/arena_end", end}},
+    .goods = {tickets.goods("ArenaTicket")},
+});
+
+}  // namespace
+}  // namespace sandbox

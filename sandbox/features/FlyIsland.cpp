@@ -1,0 +1,70 @@
+#include <array>
+
+#include "sandbox/features/Modes.h"
+
+namespace sandbox {
+namespace {
+
+constexpr Tickets tickets{"player_fly_island", "ticket_count", "refresh_at", "fly_island", "fly_island_const_model"};
+constexpr std::array elements{"Fire", "Water", "Earth", "Wind"};
+
+std::string stageKey(int island) { return fmt::format("stage_{}", island); }
+
+Json floorRow(Call& call, int island, int floor) {
+  const Json floors = Json::array(rowsWhere(call.table("fly_island")["fly_island_floor_model"], "id", island));
+  const Json* row = findRow(floors, "floor", floor);
+  require(row, "bad_request");
+  return *row;
+}
+
+void showPage(Call& call) {
+  tickets.refilled(call);
+  call.reply("player_fly_island_party", Json::array());
+}
+
+void start(Call& call) {
+  const Json floor = floorRow(call, call.integer("fly_island_id"), call.integer("floor"));
+  Json& record = tickets.refilled(call);
+  require(floor["floor"].asInt() <= record[stageKey(floor["id"].asInt())].asInt() + 1, "floor_locked");
+  require(record[tickets.count].asInt() > 0, "lack_ticket");
+  call.state("fly_island_battle") = floor;
+  call.reply("battle_id", beginBattle(call, record));
+  call.count("FlyIslandBattle");
+}
+
+/// Only a win costs the ticket, whose entry also brings the client the new record.
+void win(Call& call) {
+  Json& record = call.state(tickets.document);
+  endBattle(call, record);
+  const Json& floor = call.state("fly_island_battle");
+  const int island = floor["id"].asInt();
+  const int best = std::max(record[stageKey(island)].asInt(), floor["floor"].asInt());
+  record.set(stageKey(island), best);
+  call.pay("FlyTicket", 1);
+
+  const Json& row = call.row("fly_island", "fly_island_model", "id", island);
+  call.grant(row["reward_type"].text(), floor["reward_value"].asInt() * (isBonusDay(call, row) ? 2 : 1));
+  call.count("FlyIslandWin");
+  call.reach("FlyIslandBest", best);
+  call.reach(fmt::format("FlyIsland{}Best", elements.at(island - 1)), best);
+}
+
+void setStages(Call& call, int floor) {
+  for (int island = 1; island <= std::ssize(elements); ++island) call.state(tickets.document).set(stageKey(island), floor);
+}
+
+const WorldmapTile tile(showPage);
+
+const Feature islands({
+    .open = [](Call& call) { setStages(call, 0); },
+    .veteran = [](Call& call) { setStages(call, 3); },
+    .main = [](Call& call) { tickets.refilled(call); },
+    .routes = {{"fly_island/page", showPage},
+               {"fly_island/start", start},
+               {"fly_island/win", win},
+               {"fly_island/lose", [](Call& call) { endBattle(call, tickets.refilled(call)); }}},
+    .goods = {tickets.goods("FlyTicket")},
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,56 @@
+#include "sandbox/features/Modes.h"
+#include "sandbox/features/Voyage.h"
+
+namespace sandbox {
+namespace {
+
+constexpr auto Mine = "player_magicite_mine";
+constexpr int DailyTickets = 2;
+
+Json rules(Call& call) { return call.table("magicite_mine")["const"]; }
+
+void renew(Call& call) {
+  Json& mine = call.state(Mine);
+  if (mine["ticket"].asInt() < rules(call)["max_ticket"].asInt()) increase(mine, "ticket", DailyTickets);
+  mine.set("ticket_update_at", call.dayStart() + SecondsPerDay);
+}
+
+void start(Call& call) {
+  const int stage = call.integer("stage");
+  const int unlockLevel = call.row("magicite_mine", "stage", "stage", stage)["unlock_level"].asInt();
+  Json& mine = call.state(Mine);
+  require(stage <= mine["stage"].asInt() + 1 && unlockLevel <= call.state("player")["level"].asInt(), "floor_locked");
+  takeTicket(mine, "ticket");
+  beginBattle(call, mine.set("battle_stage", stage));
+  call.count("MagiciteMineBattle");
+  call.send(Mine);
+}
+
+/// Pays by the level that the crystals reached; the stage is cleared at its own level.
+void end(Call& call) {
+  Json& mine = call.state(Mine);
+  endBattle(call, mine);
+  const int stage = mine["battle_stage"].asInt();
+  const Json& row = call.row("magicite_mine", "stage", "stage", stage);
+  const int level = std::min(call.integer("level"), row["level"].asInt());
+  const double magicite = baseReturnMagicite(call, row["reward_standard"].asInt() + level);
+  call.grant({.target = "Magicite", .bigAmount = magicite * (isBonusDay(call, rules(call)) ? 2 : 1)});
+  if (level == row["level"].asInt() && stage > mine["stage"].asInt()) {
+    mine.set("stage", stage);
+    call.grant("Cash", rules(call)["first_clear_cash"].asInt());
+    call.reach("MagiciteMineBest", stage);
+  }
+  call.send(Mine);
+}
+
+const WorldmapTile tile(sending({Mine}));
+
+const Feature mine({
+    .open = [](Call& call) { call.state(Mine) = Json::object({{"ticket", 0}, {"stage", 0}, {"battle_id", 0}, {"battle_stage", 0}}); },
+    .newDay = renew,
+    .routes = {{"magicite_mine/battle_start", start}, {"magicite_mine/battle_end", end}},
+    .goods = {countedIn(Mine, "ticket", "MineTicket")},
+});
+
+}  // namespace
+}  // namespace sandbox

@@ -1,0 +1,60 @@
+#include "sandbox/features/Modes.h"
+#include "sandbox/features/Rivals.h"
+
+namespace sandbox {
+namespace {
+
+constexpr Tickets tickets{"player_tower", "ticket_count", "ticket_update_at", "tower", "tower_const_model"};
+
+void sendStanding(Call& call) {
+  tickets.refilled(call);
+  call.reply("tower_season", runningSeason(call).set("tower_id", 1));
+}
+
+void showPage(Call& call) {
+  sendStanding(call);
+  call.reply("first_tower_page", false);
+  call.reply("before_tower", 0);
+  sendRanking(call, "tower", "stage", playerCard(call).set("stage", call.state(tickets.document)["best_floor"]),
+              [](Json& card, int rival) { card.set("stage", 3 + 7 * rival); });
+}
+
+void start(Call& call) {
+  Json& tower = tickets.spend(call);
+  require(findRow(call.table("tower")["tower_model"], "id", tower["floor"]), "invalid_state");
+  call.reply("battle_id", beginBattle(call, tower));
+  call.count("TowerBattle");
+}
+
+/// A boss keeps its wounds until it falls.
+void end(Call& call) {
+  Json& tower = tickets.refilled(call);
+  endBattle(call, tower);
+  const int floor = tower["floor"].asInt();
+  const Json& row = call.row("tower", "tower_model", "id", floor);
+  if (!call.flag("is_win")) {
+    const double fullHealth = call.row("tower", "tower_boss_model", "id", row["boss_id"])["max_hp"].asDouble();
+    tower.set("remain_progress", std::clamp(call.number("remain_hp") / fullHealth, 0.001, 1.0));
+    increase(tower, "try_count", 1);
+    return;
+  }
+  tower.set("floor", floor + 1).set("best_floor", floor).set("floor_move_at", call.now());
+  tower.set("remain_progress", 1).set("try_count", 0);
+  call.reach("TowerBest", floor);
+  call.grant(row["reward_type"].text(), static_cast<int64_t>(row["reward_value"].asDouble()));
+}
+
+void open(Call& call) {
+  call.state(tickets.document) = Json::object({{"season_id", 1}, {"floor", 1}, {"best_floor", 0}, {"remain_progress", 1}});
+}
+
+const WorldmapTile tile(sendStanding);
+
+const Feature tower({
+    .open = open,
+    .routes = {{"tower/page", showPage}, {"tower/tower_start", start}, {"tower/tower_end", end}},
+    .goods = {tickets.goods("TowerTicket")},
+});
+
+}  // namespace
+}  // namespace sandbox
