@@ -100,11 +100,7 @@ double pioneerBonus(Call& call) {
   return std::min(minutes * rules["pioneer_per_min"].asDouble(), rules["max_pioneer_percent"].asDouble());
 }
 
-double returnMagicite(Call& call, int stage) {
-  const int steps = stage / 10 + 1;
-  return (100.0 * steps + 100) * std::pow(1.1, steps / 10) * featureFactor(call, "IncMagiciteEarn") *
-         (1 + pioneerBonus(call));
-}
+double returnMagicite(Call& call, int stage) { return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)); }
 
 void returnToBase(Call& call) {
   const Json& tier = call.row("captain", "return_bonus_model", "id", call.integer("return_type"));
@@ -183,6 +179,11 @@ void takeProgress(Call& call) {
     enchantTotal += level;
   }
   call.reach("EnchantTotal", enchantTotal);
+}
+
+double baseReturnMagicite(Call& call, int stage) {
+  const int steps = stage / 10 + 1;
+  return (100.0 * steps + 100) * std::pow(1.1, steps / 10) * featureFactor(call, "IncMagiciteEarn");
 }
 
 double featureFactor(Call& call, std::string_view featureType) {

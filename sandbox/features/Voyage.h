@@ -8,6 +8,9 @@ class Call;
 
 /// Takes the idle progress that the request reports as the account's "player_sync_data".
 void takeProgress(Call& call);
+/// What a return from that stage pays before the pioneer bonus.
+double baseReturnMagicite(Call& call, int stage);
+
 /// The product of what every growth system grants of one bonus, such as "IncMagiciteEarn".
 double featureFactor(Call& call, std::string_view featureType);
 

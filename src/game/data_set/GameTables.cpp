@@ -7,6 +7,8 @@
 #include "game/data_set/AlchemyDataSet.h"
 #include "game/data_set/AttendanceDataSet.h"
 #include "game/data_set/BingoDataSet.h"
+#include "game/data_set/AlchemyDataSet.h"
+#include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/ChatDataSet.h"
@@ -14,6 +16,8 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/DappMissionDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/EngineDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/FriendDataSet.h"
@@ -40,6 +44,24 @@
 #include "game/data_set/SkillDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/PushLogic.h"
+#include "game/data_set/FacilityDataSet.h"
+#include "game/data_set/FamiliarDataSet.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GVGDataSet.h"
+#include "game/data_set/GachaDataSet.h"
+#include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/LaboratoryDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
+#include "game/data_set/RaidDataSet.h"
+#include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
+#include "game/data_set/TowerDataSet.h"
+#include "game/data_set/TrainingDataSet.h"
+#include "game/data_set/VelkorComponentDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
 #include "util/Log.h"
 
 namespace GameTables {
@@ -75,6 +97,25 @@ const std::vector<Table> tables = {
     {"gacha", GachaDataSet::initModel},
 
     // The vessel and the content modes
+    {"velkor", VelkorDataSet::initModel},
+    {"velkor_component", VelkorComponentDataSet::InitModel},
+    {"facility", FacilityDataSet::InitModel},
+    {"laboratory", LaboratoryDataSet::initModel},
+    {"training", TrainingDataSet::initModel},
+    {"engine", EngineDataSet::InitModel},
+    {"engine_core", EngineCoreDataSet::initModel},
+    {"familiar", FamiliarDataSet::initModel},
+    {"relic", RelicDataSet::InitModel},
+    {"arena", ArenaDataSet::initModel},
+    {"raid", RaidDataSet::InitModel},
+    {"tower", TowerDataSet::initModel},
+    {"soul_dungeon", SoulDungeonDataSet::initModel},
+    {"magicite_mine", MagiciteMineDataSet::InitModel},
+    {"fly_island", FlyIslandDataSet::initModel},
+    {"starry_coast", StarryCoastDataSet::InitModel},
+    {"wasteland", WastelandDataSet::InitModel},
+    {"guild_boss", GuildBossDataSet::InitModel},
+    {"gvg", GVGDataSet::InitModel},
 
     // Events, shops and social features
     {"event", EventDataSet::InitModel},
@@ -165,8 +206,34 @@ void loadHeroes(const Json& main) {
   GachaDataSet::setGachaAdjustList(main);
 }
 
-void loadVesselAndModes([[maybe_unused]] const Json& main) {
-  // modes
+void loadVesselAndModes(const Json& main) {
+  VelkorDataSet::SetPlayerVelkor(main["velkor"]);
+  VelkorComponentDataSet::SetPlayerComponent(main["player_velkor_component"]);
+  VelkorComponentDataSet::SetComponent(main["velkor_component"]);
+  FacilityDataSet::SetPlayerFacilityList(main["facility_list"]);
+  FacilityDataSet::SetHeroFacilityInfo();
+  LaboratoryDataSet::setPlayerLaboratory(main["laboratory_list"]);
+  TrainingDataSet::setPlayerTraining(main["training_list"]);
+
+  EngineDataSet::SetPlayerEngine(main["player_engine"]);
+  EngineCoreDataSet::SetPlayerEngineCore(main["player_engine_core"]);
+  EngineCoreDataSet::SetEngineCore(main["engine_core"]);
+  EngineCoreDataSet::SetEngineCoreParts(main["engine_core_parts"]);
+  EngineCoreDataSet::UpdateManaEarn();
+
+  FamiliarDataSet::setFamiliarList(main["familiar_list"]);
+  FamiliarDataSet::setFamiliarSkinList(main["familiar_skin_list"]);
+  FamiliarDataSet::SetFamiliarTranscendEffect(main["familiar_transcend_effect_list"]);
+  RelicDataSet::SetPlayerRelicList(main["player_relic"]);
+
+  ArenaDataSet::setPlayerArena(main["player_arena"]);
+  RaidDataSet::SetPlayerRaid(main["player_raid"]);
+  RaidDataSet::SetIsMyRaidFinished(main["is_my_raid_finished"].asBool(false));
+  FlyIslandDataSet::SetPlayerFlyIsland(main["player_fly_island"]);
+  StarryCoastDataSet::SetPlayer(main["player_starry_coast"]);
+  WastelandDataSet::SetPlayerWasteland(main["player_wasteland"]);
+  WastelandDataSet::SetPlayerWastelandParty(main["player_wasteland_party"]);
+  WastelandDataSet::SetVelkorParts(main["velkor_parts"]);
 }
 
 void loadEventsShopsAndSocial(const Json& main) {
