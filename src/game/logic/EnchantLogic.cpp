@@ -45,10 +45,11 @@ engine::Routine AutoSave() {
 }
 
 /// A young account syncs often, since its guide missions count enchant levels.
-void saveAtMilestone(int level) {
+void saveAtMilestones(int levelBefore, int level) {
   const int accountLevel = PlayerDataSet::player()->level;
   const bool isSeasoned = accountLevel >= 6;
-  if (level % (isSeasoned ? 50 : accountLevel >= 3 ? 30 : 5) != 0) return;
+  const int spacing = isSeasoned ? 50 : accountLevel >= 3 ? 30 : 5;
+  if (level / spacing == levelBefore / spacing) return;
   if (!isSeasoned || !isAutoLevelUp()) {
     PlayerDataSet::SaveData(true);
   } else if (!state.pendingSave.isRunning()) {
@@ -107,14 +108,15 @@ BBNumber getAnyLevelUpCost(Role role, int step) {
 void levelUp(Role role, int addValue, Callback<> cb) {
   if (!isEnchantType(role)) return;
   const auto resource = PlayerDataSet::playerResource();
-  int level = getEnchantLevel(role);
+  const int before = getEnchantLevel(role);
+  int level = before;
   BBNumber total;
   for (int i = 0; i < addValue && total + costAt(level) <= resource->mana(); ++i) total += costAt(level++);
 
   resource->addMana(-total);
   PlayerDataSet::playerStageInfo()->setEnchantLevel(role, level);
   state.lastCalcStatDict[role] = CalcStatValue(role);
-  saveAtMilestone(level);
+  saveAtMilestones(before, level);
   cb();
 }
 
