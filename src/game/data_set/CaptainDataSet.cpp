@@ -92,7 +92,7 @@ Ref<CaptainEquipmentGradeModel> GetEquipGradeModel(int equipId, int grade) {
 Ref<CaptainEquipmentEffectModel> GetEquipEffectModel(int id, int level) {
   return state.equipmentEffects.find(id, level);
 }
-std::string GetEquipName(int equipId) { return textOf("CAPTAIN.EQUIPMENT_{}", equipId); }
+std::string GetEquipName(int equipId) { return textFor("CAPTAIN.EQUIPMENT_{}", equipId); }
 
 RefList<CaptainEquipmentModel> GetEquipmentModelList(Morvek::EquipPart part) {
   return filtered(state.equipment.list(), [&](const auto& model) { return model->equipPart == part; });
@@ -108,16 +108,16 @@ std::string GetEquipEffectText(int effectId, int level) {
 engine::Sprite GetEquipIcon(int equipId) {
   const auto model = GetEquipmentModel(equipId);
   if (!model) return {};
-  return spriteOf(AtlasName::EQUIP_ICON, "captainequip_{}_{}", static_cast<int>(model->equipPart),
-                  static_cast<int>(model->attribute));
+  return spriteFor(AtlasName::EQUIP_ICON, "captainequip_{}_{}", static_cast<int>(model->equipPart),
+                   static_cast<int>(model->attribute));
 }
 
 Ref<CaptainPromoteModel> GetPromoteModel(int grade) { return state.promotions.find(grade); }
 Ref<CaptainPromoteBattleModel> GetPromoteBattleModel(int grade) { return state.promoteBattles.find(grade); }
 RefList<CaptainPromoteBattleModel> GetPromoteBattleModelList() { return state.promoteBattles.list(); }
-std::string PromoteBattleTitle(int grade) { return textOf("TEMPLE.TRIAL_{}", grade); }
-std::string GradeEffectTitle(int grade) { return textOf("CAPTAIN.GRADE_EFFECT_{}", grade); }
-std::string GradeEffectDesc(int grade) { return textOf("CAPTAIN.GRADE_EFFECT_DESC_{}", grade); }
+std::string PromoteBattleTitle(int grade) { return textFor("TEMPLE.TRIAL_{}", grade); }
+std::string GradeEffectTitle(int grade) { return textFor("CAPTAIN.GRADE_EFFECT_{}", grade); }
+std::string GradeEffectDesc(int grade) { return textFor("CAPTAIN.GRADE_EFFECT_DESC_{}", grade); }
 
 float GetCaptainGradeEffect(const CombatUnitInfo& unit, int grade, StatType type) {
   float sum = 0;
@@ -132,7 +132,7 @@ float GetCaptainGradeEffect(const CombatUnitInfo& unit, int grade, StatType type
 engine::Sprite GradeEffectIcon(int grade) {
   constexpr std::array statsFromGrade2{StatType::Atk, StatType::CritProb, StatType::AtkSpd, StatType::SkillProb};
   if (grade < 2 || grade > MAX_GRADE) return {};
-  return spriteOf(AtlasName::SKILL_ICON, "icon_status_{}_1", static_cast<int>(statsFromGrade2.at(grade - 2)));
+  return spriteFor(AtlasName::SKILL_ICON, "icon_status_{}_1", static_cast<int>(statsFromGrade2.at(grade - 2)));
 }
 
 int MaxAwaken() { return state.awakenings.largestKey(); }
@@ -142,7 +142,7 @@ Ref<CaptainAwakenModel> GetAwakenModel(int awaken) { return state.awakenings.fin
 Ref<CaptainAwakenBattleStageModel> GetAwakenBattleStageModel(int stage) { return state.awakenStages.find(stage); }
 RefList<CaptainAwakenBattleStageModel> GetAwakenBattleStageModelList() { return state.awakenStages.list(); }
 Ref<CaptainAwakenBattleGradeModel> GetAwakenBattleGradeModel(int id) { return state.awakenConditions.find(id); }
-std::string GetCaptainAwakenBattleGradeDesc(int id) { return textOf("CAPTAIN.AWAKEN_BATTLE_GRADE_{}", id); }
+std::string GetCaptainAwakenBattleGradeDesc(int id) { return textFor("CAPTAIN.AWAKEN_BATTLE_GRADE_{}", id); }
 void SetPlayerAwakenBattle(const Json& object) { replaceFrom(state.awakenBattle, object); }
 Ref<PlayerCaptainAwakenBattle> GetPlayerAwakenBattle() { return state.awakenBattle; }
 void SetPlayerAwakenBattleStage(const Ref<PlayerCaptainAwakenBattleStage>& stage) { state.awakenClears.put(stage); }
@@ -191,9 +191,9 @@ Ref<PlayerCaptainTrait> GetPlayerTrait(int presetId, int traitId) {
   return state.learnedTraits.find(presetId, traitId);
 }
 
-std::string GetTraitName(int traitId) { return textOf("CAPTAIN.TRAIT_EFFECT_TITLE_{}", traitId); }
-std::string GetTraitTierStr(int tier) { return textOf("CAPTAIN.TRAIT_TIER_{}", tier); }
-engine::Sprite GetTraitIcon(int traitId) { return spriteOf(AtlasName::CAPTAIN_TRAIT, "Img_trait_{}", traitId); }
+std::string GetTraitName(int traitId) { return textFor("CAPTAIN.TRAIT_EFFECT_TITLE_{}", traitId); }
+std::string GetTraitTierStr(int tier) { return textFor("CAPTAIN.TRAIT_TIER_{}", tier); }
+engine::Sprite GetTraitIcon(int traitId) { return spriteFor(AtlasName::CAPTAIN_TRAIT, "Img_trait_{}", traitId); }
 
 std::string GetTraitEffect(int traitId, int level) {
   const auto row = GetTraitLevelModel(traitId, level);

@@ -84,9 +84,9 @@ Ref<CaptainSkinModel> GetCaptainSkinModel(int id) { return state.skins.find(id);
 RefList<CaptainSkinModel> getCaptainSkinModelList() { return state.skins.list(); }
 Ref<CaptainSkinEffectModel> GetSkinEffectModel(int id) { return state.skinEffects.find(id); }
 RefList<CaptainSkinEffectModel> getSkinEffectModelList() { return state.skinEffects.list(); }
-std::string GetCaptainSkinName(int skinId) { return textOf("CAPTAIN.SKIN_NAME_{}", skinId); }
-std::string GetCaptainSkinDesc(int skinId) { return textOf("CAPTAIN.SKIN_DESC_{}", skinId); }
-engine::Sprite GetCaptainSkinIcon(int skinId) { return spriteOf(AtlasName::CAPTAIN_SKIN, "captain_thum_{}", skinId); }
+std::string GetCaptainSkinName(int skinId) { return textFor("CAPTAIN.SKIN_NAME_{}", skinId); }
+std::string GetCaptainSkinDesc(int skinId) { return textFor("CAPTAIN.SKIN_DESC_{}", skinId); }
+engine::Sprite GetCaptainSkinIcon(int skinId) { return spriteFor(AtlasName::CAPTAIN_SKIN, "captain_thum_{}", skinId); }
 
 BBNumber GetCaptainCostumeStatBonus(StatType type) {
   BBNumber bonus;

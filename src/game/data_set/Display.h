@@ -5,15 +5,15 @@
 #include "control/resource/ResourceManager.h"
 #include "util/Locale.h"
 
-/// The text under a key with numbers in it: `textOf("KNIGHT.NAME_{}", heroId)`.
+/// The text under a key with numbers in it: `textFor("KNIGHT.NAME_{}", heroId)`.
 template <class... Ids>
-std::string textOf(fmt::format_string<Ids...> key, Ids&&... ids) {
+std::string textFor(fmt::format_string<Ids...> key, Ids&&... ids) {
   return Locale::get(fmt::format(key, std::forward<Ids>(ids)...));
 }
 
 /// The sprite under a name with numbers in it.
 template <class... Ids>
-engine::Sprite spriteOf(std::string_view atlas, fmt::format_string<Ids...> name, Ids&&... ids) {
+engine::Sprite spriteFor(std::string_view atlas, fmt::format_string<Ids...> name, Ids&&... ids) {
   return ResourceManager::getSpriteFromAtlas(atlas, fmt::format(name, std::forward<Ids>(ids)...));
 }
 

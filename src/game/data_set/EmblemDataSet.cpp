@@ -39,7 +39,9 @@ Ref<EmblemReinforceModel> GetReinforceModel(int reinforce) { return state.reinfo
 bool IsMaxReinforce(int reinforce) { return reinforce == state.reinforcements.largestKey(); }
 Ref<EmblemCrestProbModel> GetCrestProbModel(int id) { return state.crests.find(id); }
 const OrderedMap<StatType, CrestRangeData>& GetCrestRangeDataDic() { return state.crestRanges; }
-std::string GetEmblemName(Morvek::Attribute attribute) { return textOf("EMBLEM.NAME_{}", static_cast<int>(attribute)); }
+std::string GetEmblemName(Morvek::Attribute attribute) {
+  return textFor("EMBLEM.NAME_{}", static_cast<int>(attribute));
+}
 
 Ref<PlayerEmblem> GetPlayerEmblem(int heroId) { return state.emblems.find(heroId); }
 void SetPlayerEmblem(const Ref<PlayerEmblem>& emblem) { state.emblems.put(emblem); }

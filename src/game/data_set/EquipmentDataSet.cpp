@@ -240,11 +240,11 @@ bool CanCollectionLevelUpEquipPart(EquipPart part) {
 std::string GetName(int modelId, int tier) {
   const auto model = GetModel(modelId);
   return Locale::getValue(fmt::format("KNIGHT.EQUIP_{}_{}", model->hero_id, static_cast<int>(model->equipPart)),
-                          textOf("KNIGHT.EQUIP_TIER_NAME_{}", tier));
+                          textFor("KNIGHT.EQUIP_TIER_NAME_{}", tier));
 }
 
-std::string GetRarityName(EquipRarity rarity) { return textOf("EQUIP.RARITY_{}", static_cast<int>(rarity)); }
-std::string GetTierName(int tier) { return textOf("EQUIP.TIER_{}", tier); }
+std::string GetRarityName(EquipRarity rarity) { return textFor("EQUIP.RARITY_{}", static_cast<int>(rarity)); }
+std::string GetTierName(int tier) { return textFor("EQUIP.TIER_{}", tier); }
 std::string GetPartsEmoji(EquipPart part) {
   return fmt::format("<sprite name=\"img_parts_{}\" tint=1>", static_cast<int>(part));
 }
@@ -253,12 +253,12 @@ std::string GetTierEmoji(int tier) { return fmt::format("<sprite name=\"icon_tie
 engine::Sprite GetIcon(int modelId, int tier) {
   const auto model = GetModel(modelId);
   if (!model) return {};
-  return spriteOf(AtlasName::EQUIP_ICON, "equip_{}_{}_{}", model->hero_id, static_cast<int>(model->equipPart), tier);
+  return spriteFor(AtlasName::EQUIP_ICON, "equip_{}_{}_{}", model->hero_id, static_cast<int>(model->equipPart), tier);
 }
 
 engine::Sprite GetPartIcon(EquipPart part) {
-  return spriteOf(AtlasName::BASE_POINT, "img_parts_{}", static_cast<int>(part));
+  return spriteFor(AtlasName::BASE_POINT, "img_parts_{}", static_cast<int>(part));
 }
-engine::Sprite GetTierIcon(int tier) { return spriteOf(AtlasName::BASE_POINT, "icon_tier_{}", tier); }
+engine::Sprite GetTierIcon(int tier) { return spriteFor(AtlasName::BASE_POINT, "icon_tier_{}", tier); }
 
 }  // namespace EquipmentDataSet

@@ -45,25 +45,25 @@ std::string sharedBonusText(const HeroRevealModel& reveal, int level, bool isAft
 
 }  // namespace
 
-std::string GetName(int heroId) { return textOf("KNIGHT.NAME_{}", heroId); }
-std::string GetJob(int heroId) { return textOf("KNIGHT.JOB_{}", heroId); }
-std::string GetHeroComment(int heroId) { return textOf("KNIGHT.QUOTE_{}", heroId); }
-std::string GetGradeEffectName(int effectId) { return textOf("KNIGHT.GRADE_EFFECT_TITLE_{}", effectId); }
-std::string GetGradeEffectDesc(int effectId) { return textOf("KNIGHT.GRADE_EFFECT_DESC_{}", effectId); }
+std::string GetName(int heroId) { return textFor("KNIGHT.NAME_{}", heroId); }
+std::string GetJob(int heroId) { return textFor("KNIGHT.JOB_{}", heroId); }
+std::string GetHeroComment(int heroId) { return textFor("KNIGHT.QUOTE_{}", heroId); }
+std::string GetGradeEffectName(int effectId) { return textFor("KNIGHT.GRADE_EFFECT_TITLE_{}", effectId); }
+std::string GetGradeEffectDesc(int effectId) { return textFor("KNIGHT.GRADE_EFFECT_DESC_{}", effectId); }
 std::string GetHeroRevealName(int heroId) {
-  return textOf("KNIGHT.HIDDEN_ABILITY_{}", getHeroModel(heroId)->reveal_id);
+  return textFor("KNIGHT.HIDDEN_ABILITY_{}", getHeroModel(heroId)->reveal_id);
 }
-std::string GetSkinDesc(int heroId, int skinId) { return textOf("KNIGHT.SKIN_DESC_{}_{}", heroId, skinId); }
+std::string GetSkinDesc(int heroId, int skinId) { return textFor("KNIGHT.SKIN_DESC_{}_{}", heroId, skinId); }
 
 std::string GetStory(int heroId, int skinId) {
   if (isCommonSkin(skinId) || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id)
-    return textOf("KNIGHT.STORY_{}", heroId);
-  return textOf("KNIGHT.STORY_{}_{}", heroId, skinId);
+    return textFor("KNIGHT.STORY_{}", heroId);
+  return textFor("KNIGHT.STORY_{}_{}", heroId, skinId);
 }
 
 std::string GetSkinName(int heroId, int skinId) {
-  return isCommonSkin(skinId) ? textOf("KNIGHT.SKIN_NAME_{}", skinId)
-                              : textOf("KNIGHT.SKIN_NAME_{}_{}", heroId, skinId);
+  return isCommonSkin(skinId) ? textFor("KNIGHT.SKIN_NAME_{}", skinId)
+                              : textFor("KNIGHT.SKIN_NAME_{}_{}", heroId, skinId);
 }
 
 std::string GetSkinName(int skinIdx) {

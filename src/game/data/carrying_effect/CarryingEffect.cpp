@@ -1,24 +1,13 @@
 #include "game/data/carrying_effect/CarryingEffect.h"
 
-#include "base/Error.h"
+#include "game/data/StrictEnum.h"
 #include "util/ZUtil.h"
-
-namespace {
-
-template <NamedEnum E>
-E exactMember(const Json& json, std::string_view key) {
-  const auto name = json.at(key).text();
-  if (const auto member = parseEnum<E>(name)) return *member;
-  throw Error("\"{}\": no such member: \"{}\"", key, name);
-}
-
-}  // namespace
 
 void CarryingEffectModel::setdata(const Json& json) {
   BEAN_FILL(json, id, effect_num, desc, icon, locale_key_title, locale_key_desc);
-  carryType = exactMember<CarryType>(json, "carry_type");
-  featureType = exactMember<FeatureType>(json, "feature_type");
-  statType = exactMember<StatType>(json, "effect_stat");
+  readStrict(json, "carry_type", carryType);
+  readStrict(json, "feature_type", featureType);
+  readStrict(json, "effect_stat", statType);
   targetBase = ZUtil::stringToEnum(json.at("target").text(), CombatTargetModel::TargetBase::None);
 }
 
