@@ -147,6 +147,7 @@ void loadVoyage(const Json& main) {
   FeatureTypeManager::clear();
   MailDataSet::clear();
   PushDataSet::clear();
+  IdleRewardDataSet::InitOfflineRewardData();
   PickRandomItemDataSet::Init();
   for (const auto& [source, member] : featureSources) FeatureTypeManager::addFeatureData(source, main[member]);
 

@@ -1,0 +1,129 @@
+#include "control/network/Comm.h"
+#include "engine/core/Clock.h"
+#include "engine/system/Application.h"
+#include "game/data_set/GameTables.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/PlayerLogic.h"
+#include "support/Session.h"
+#include "util/CSave.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+constexpr auto SaveKey = "1_player_data";
+
+struct IdleProgress : testing::Test {
+  Session session;
+
+  IdleProgress() {
+    session.settle();
+    session.network().exchanges.clear();
+  }
+
+  static Ref<PlayerStageInfo> progress() { return PlayerDataSet::getPlayerStageInfo(); }
+  size_t syncsSent() {
+    session.settle();
+    return session.network().sentTo("player/sync").size();
+  }
+};
+
+TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
+  const Json serverCopy =
+      Json::parse(R"({"player_sync_data": {"change_at": 1000, "stage": 7, "mana": "5", "metal": "0"}})");
+  const std::pair<std::string, int> cases[] = {
+      {R"({"player_stage": 9, "change_at": 1001})", 9},
+      {R"({"player_stage": 9, "change_at": 1000})", 7},
+      {"", 7},
+      {R"({"player_stage": 9, "chan)", 7},
+      {R"({"change_at": 2000})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "player_mana": "lots"})", 7},
+  };
+  LogCapture log;
+  for (const auto& [local, stage] : cases) {
+    CSave::SetString(SaveKey, local);
+    PlayerDataSet::SetPlayerStageInfoGameStart(serverCopy);
+    EXPECT_EQ(progress()->GetStage(), stage) << local;
+    session.settle();
+    EXPECT_THAT(session.lastFields("player/sync"), testing::HasSubstr(fmt::format(" stage={}", stage)));
+  }
+  EXPECT_TRUE(log.saw("damaged"));
+  EXPECT_TRUE(log.errors.empty());
+}
+
+TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
+  stepSeconds(2);
+  progress()->UpdateStage(33);
+  progress()->setEnchantLevel(Morvek::Role::Supporter, 7);
+  progress()->PlayTime = 90;
+  PlayerDataSet::playerResource()->addMana(BBNumber(1.5, 40));
+  const int syncCount = progress()->syncCount;
+  session.network().fail("player/sync", 0);
+  PlayerDataSet::SaveData(true);
+  session.settle();
+  EXPECT_EQ(progress()->syncCount, syncCount);
+
+  session.loadTables();
+  session.loadPlayer();
+  session.settle();
+  EXPECT_EQ(session.lastFields("player/sync"),
+            "enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 enchant_tanker=1 guide_count=0 "
+            "is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 play_time=90 stage=33 sync_count=1");
+
+  // Now the server has it too.
+  CSave::DelData(SaveKey);
+  session.loadPlayer();
+  EXPECT_EQ(progress()->GetStage(), 33);
+}
+
+TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
+  const auto callsBack = [&](int status, std::string_view message) {
+    bool wasCalled = false;
+    session.network().script("player/sync", {status, Json::object({{"message", message}}).dump()});
+    PlayerDataSet::ServerSaveSyncData(progress(), false, [&] { wasCalled = true; });
+    session.settle();
+    return wasCalled;
+  };
+  for (const int status : {0, 406, 500}) EXPECT_TRUE(callsBack(status, "bad_request")) << status;
+  EXPECT_FALSE(PlayerStageInfo::SyncStop);
+
+  EXPECT_FALSE(callsBack(406, "stage_error"));
+  EXPECT_TRUE(PlayerStageInfo::SyncStop);
+
+  session.network().exchanges.clear();
+  EXPECT_TRUE(callsBack(200, ""));
+  progress()->ChangeStage(12);
+  PlayerDataSet::SaveData(true);
+  EXPECT_EQ(syncsSent(), 0);
+  EXPECT_EQ(PlayerStageInfo(CSave::GetString(SaveKey)).GetStage(), 12);
+}
+
+TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {
+  progress()->UpdateStage(50);
+  PlayerDataSet::SaveData(true);
+  session.settle();
+  PlayerLogic::resetPlayer();
+  session.settle();
+
+  session.network().exchanges.clear();
+  PlayerDataSet::SaveData(true);
+  EXPECT_EQ(syncsSent(), 0);
+  EXPECT_EQ(CSave::GetString(SaveKey), "");
+  session.loadPlayer();
+  EXPECT_EQ(progress()->GetStage(), 1);
+}
+
+TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
+  const BBNumber before = progress()->getMana();
+  engine::Clock::setWallTime(engine::Clock::wallTime() + 3600);
+  session.loadPlayer();
+  const auto offline = IdleRewardDataSet::offlineRewardData();
+  ASSERT_TRUE(offline);
+  EXPECT_EQ(offline->mana_reward, IdleRewardDataSet::CalculateIdleRewardBase(offline->offline_time, 1, true).mana);
+  EXPECT_GT(offline->mana_reward, 0);
+  session.settle();
+  session.loadPlayer();
+  EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
+}
+
+}  // namespace

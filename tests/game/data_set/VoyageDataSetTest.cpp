@@ -1,0 +1,219 @@
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/party/PartyView.h"
+#include "game/data/player/PlayerInfo.h"
+#include "game/data/stage/TestUnitData.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PickItemDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RandomItemDataSet.h"
+#include "game/data_set/StageDataSet.h"
+#include "support/Session.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+using ContentsType = ContentsModel::ContentsType;
+
+void openOnly(const std::vector<ContentsType>& types, bool isTracked = false) {
+  const auto ids = mapped(types, [](ContentsType type) { return ContentsDataSet::GetContentsModel(type)->id; });
+  ContentsDataSet::SetPlayerContents(Json::object({{"contents_list", Form::joined(ids, " ")}}), isTracked);
+}
+
+TEST(FeatureBonuses, FactorsMultiplyAndAmountsAddOverTheLatestSources) {
+  using enum FeatureData::FeatureListType;
+  EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, 100), 100);
+  FeatureTypeManager::addFeatureData(Laboratory, Json::parse(R"({"IncMagiciteEarn": "7"})"));
+  FeatureTypeManager::addFeatureData(Laboratory, Json::parse(R"({"IncMagiciteEarn": "1.1", "IncFlyTicketMax": "2"})"));
+  FeatureTypeManager::addFeatureData(Facility, Json::parse(R"({"IncMagiciteEarn": "1.2", "IncFlyTicketMax": "3"})"));
+  EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, 100), 132);
+  EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, 10), 13);
+  EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncFlyTicketMax, 1), 6);
+}
+
+TEST(PlayerDataSet, ReturnAndIdleRewards) {
+  Session session;
+  for (const auto& [stage, magicite] : {std::pair{9, 200.0}, {95, 1210.0}, {105, 1320.0}, {199, 2541.0}}) {
+    EXPECT_NEAR(PlayerDataSet::GetReturnMagicite(stage, 0, true, true, true).toDouble(), magicite, 0.01) << stage;
+  }
+  EXPECT_EQ(mapped(std::array{1, 100, 101}, PlayerDataSet::GetReturnLevel), (std::vector{2, 2, 3}));
+
+  for (const auto& [minutes, percent] : {std::pair{90, 90}, {500, 200}}) {
+    PlayerDataSet::SetPlayerReturn(
+        Json::object({{"pioneer_start_at", TimeControl::getCurrentServerTime() - minutes * 60 - 30}}));
+    EXPECT_EQ(PlayerDataSet::GetPioneerBuffBonus(), percent);
+  }
+  EXPECT_EQ(PlayerDataSet::GetReturnMagicite(9, 0, true), 600);
+
+  const auto hour = IdleRewardDataSet::CalculateIdleRewardBase(3600, 1, false);
+  EXPECT_EQ(hour.magicite, 7200);
+  EXPECT_EQ(hour.essence, 9);
+  EXPECT_EQ(IdleRewardDataSet::CalculateIdleRewardBase(3600, 100, false).essence, 11);
+}
+
+TEST(PlayerDataSet, BuffsEndAndASecondLoadLeavesNothingOfTheFirst) {
+  Session session;
+  PlayerDataSet::SetPlayerBuff(Json::object({{"buff_id", 1}, {"end_at", TimeControl::getCurrentServerTime() + 2}}));
+  const auto buff = PlayerDataSet::GetPlayerBuff(1);
+  EXPECT_EQ(buff->GetCombatBuffStat(StatType::Atk), 0.5f);
+  EXPECT_EQ(buff->GetCombatBuffStat(StatType::Def), 0);
+  stepSeconds(4);
+  EXPECT_EQ(buff->GetCombatBuffStat(StatType::Atk), 0);
+  EXPECT_EQ(PlayerDataSet::GetBuffDesc(3), "Mana +100% and metal +100%");
+
+  StageDataSet::UpdateMaxStage(40);
+  session.loadTables();
+  EXPECT_FALSE(PlayerDataSet::GetPlayerBuff(1));
+  EXPECT_FALSE(PartyDataSet::GetParty(Party::PartyType::Basic));
+  EXPECT_EQ(StageDataSet::maxStage(), 1);
+  session.loadPlayer();
+  MM::pub(MM::Key::DailyTimerComplete);
+  session.settle();
+  EXPECT_EQ(session.network().sentTo("idle_reward/page").size(), 1);
+}
+
+TEST(StageDataSet, StagesWrapAroundAndMonstersComeInACycle) {
+  Session session;
+  for (const auto& [stage, range] : {std::pair{1, 1}, {20, 1}, {21, 2}, {0, 100}, {2001, 1}, {4000, 100}}) {
+    EXPECT_EQ(StageDataSet::getStageModel(stage)->id, range) << stage;
+  }
+  const auto met = mapped(std::array{8, 9, 10, 11},
+                          [](int stage) { return StageDataSet::GetStageData(stage)->GetNextMonsterModel()->id; });
+  EXPECT_THAT(std::vector(met.begin(), met.end() - 1), testing::UnorderedElementsAre(1, 2, 3));
+  EXPECT_EQ(met.back(), met.front());
+  EXPECT_EQ(StageDataSet::GetStageData(10)->stageType(), StageModel::StageType::EliteStage);
+  EXPECT_EQ(StageDataSet::GetStageData(11)->stageType(), StageModel::StageType::NormalStage);
+
+  const auto lesson = ContentsDataSet::GetTutorialStageData(29);
+  EXPECT_EQ(lesson->GetMonsterInfoList().at(0)->m_level, 29);
+  EXPECT_NEAR(StageDataSet::GetStageClearMetal(100).toDouble(), 10000 * std::pow(1.01, 10) * 6 * 2, 0.01);
+}
+
+TEST(CombatValue, AnUnusableRowGivesTheDefault) {
+  const std::tuple<const char*, const char*, int> cases[] = {{"int", "3", 3},    {"float", "4", 4},   {"int", "x", 10},
+                                                             {"int", "2.5", 10}, {"string", "3", 10}, {"int", "0", 10}};
+  for (const auto& [type, value, cycle] : cases) {
+    LogCapture log;
+    CombatValue::InitCombatValue(
+        Json::array({Json::object({{"key", "_BOSS_STAGE_CYCLE"}, {"type", type}, {"value", value}})}));
+    EXPECT_EQ(CombatValue::BOSS_STAGE_CYCLE(), cycle) << type << ' ' << value;
+    EXPECT_EQ(log.saw("is Invalid int Value"), cycle == 10);
+  }
+}
+
+TEST(PartyDataSet, SlotsOpenInTheirOwnOrder) {
+  Session session;
+  EXPECT_EQ(PartyDataSet::GetUnlockSlotCount(), 2);
+  Party party;
+  party.members.battle = {0, 1001};
+  EXPECT_FALSE(party.IsEmptyHero(Party::MemberType::Battle));
+  openOnly({ContentsType::PartySlot1, ContentsType::PartySlot4});
+  EXPECT_EQ(PartyDataSet::GetUnlockSlotCount(), 4);
+  EXPECT_TRUE(party.IsEmptyHero(Party::MemberType::Battle));
+  openOnly({ContentsType::PartySlot3});
+  EXPECT_EQ(PartyDataSet::GetUnlockSlotCount(), 5);
+}
+
+TEST(PartyDataSet, AGuardianStrengthensTheHeroInFrontOfIt) {
+  Session session(Account::Veteran);
+  const auto unitsOf = [](Party::Members members) {
+    auto party = makeRef<Party>(*PartyDataSet::GetParty(Party::PartyType::Basic));
+    party->members = members;
+    PartyDataSet::SetParty(party);
+    return PartyDataSet::MakeInfoList(Party::PartyType::Basic);
+  };
+  const auto attackOf = [](const Ref<CombatUnitInfo>& unit) { return unit->GetBaseStat(StatType::Atk); };
+
+  const auto sparse = unitsOf({.battle = {0, 1001, 0, 99999, 1002, 0}, .guardian = {1003}});
+  EXPECT_EQ(mapped(sparse, &CombatUnitInfo::cellIdx), (std::vector{sparse[0]->cellIdx, 2, 5}));
+  EXPECT_EQ(PlayerDataSet::GetPlayerInfo()->stagePartyView->heroViewList.at(4)->hero_id, 1002);
+
+  for (const bool isKin : {true, false}) {
+    const int guardian =
+        firstWhere(HeroDataSet::getHeroModelList(), [&](const auto& hero) {
+          return hero->id != 1001 && (hero->attribute == HeroDataSet::getHeroModel(1001)->attribute) == isKin;
+        })->id;
+    const BBNumber bonus = attackOf(unitsOf({.battle = {0, guardian}})[1]) * (isKin ? 0.15 : 0.1);
+    const BBNumber guarded = attackOf(unitsOf({.battle = {0, 1001}, .guardian = {0, guardian}})[1]);
+    EXPECT_NEAR((guarded / (attackOf(sparse[1]) + bonus)).toDouble(), 1, 1e-6) << isKin;
+  }
+}
+
+TEST(ContentsDataSet, TracksWhatOpensAndWhatWasVisited) {
+  Session session;
+  using namespace ContentsDataSet;
+  EXPECT_TRUE(newOpenContentsList().empty());
+  openOnly({ContentsType::Velkor1, ContentsType::PartySlot1, ContentsType::Gacha}, true);
+  openOnly({ContentsType::CaptainPromoteBattle});
+  EXPECT_EQ(newOpenContentsList(), (std::vector{ContentsType::PartySlot1, ContentsType::Gacha}));
+  EXPECT_EQ(GetNewSpecialContentsOpenList(), std::vector{ContentsType::Gacha});
+
+  EXPECT_TRUE(IsExistContentsNotAccess());
+  openOnly({ContentsType::CaptainPromoteBattle, ContentsType::CaptainAwakenBattle});
+  UpdateWorldmapContentsAccess(ContentsType::CaptainAwakenBattle);
+  EXPECT_FALSE(IsExistContentsNotAccess());
+
+  LogCapture log;
+  for (const auto type : enumValues<ContentsType>()) {
+    EXPECT_NE(GetContentsName(type), "");
+    EXPECT_NE(GetLockToastMessage(type), "");
+    GetContentsDesc(type);
+  }
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST(MailDataSet, KeepsTheNewestFirstAndOnlyTheMailboxLowersTheDot) {
+  const auto ids = [] { return mapped(MailDataSet::GetMailList(), &MailView::id); };
+  MailDataSet::SetMailList(
+      Json::parse(R"([{"id": 1, "type": "Notice", "send_at": 5}, {"id": 2, "send_at": 5}, {"id": 3, "send_at": 9}])"));
+  EXPECT_EQ(ids(), (std::vector<int64_t>{3, 2, 1}));
+  MailDataSet::RemoveMail(MailView::MailViewType::Reward, 2);
+  EXPECT_EQ(ids(), (std::vector<int64_t>{3, 1}));
+  EXPECT_EQ(MailDataSet::GetDeleteMailList().at(0)->id, 2);
+
+  for (const bool exists : {true, false}) MailDataSet::SetExistNewMail(Json::object({{"mail_is_exist", exists}}));
+  EXPECT_TRUE(MailDataSet::ExistNewMail());
+  MailDataSet::SetMailList({});
+  MailDataSet::UpdateExistMail();
+  EXPECT_FALSE(MailDataSet::ExistNewMail());
+
+  MailView mail;
+  for (const auto& [minutes, text] : {std::pair{77 * 60, "3d left"}, {90, "1h left"}, {20, "Under an hour left"}}) {
+    mail.expire_at = TimeControl::getCurrentServerTime() + minutes * 60;
+    EXPECT_EQ(mail.getRemainTimeStr(), text);
+  }
+}
+
+TEST(ItemBoxes, ConditionsChooseFromThePools) {
+  Session session;
+  const auto offered = PickItemDataSet::GetHeroConditionModel(1)->GetHeroModelList();
+  ASSERT_FALSE(offered.empty());
+  EXPECT_THAT(mapped(offered, &HeroModel::base_grade), testing::Each(3));
+  EXPECT_TRUE(std::ranges::is_sorted(mapped(offered, &HeroModel::attribute)));
+  EXPECT_EQ(PickItemDataSet::GetEquipConditionModel(1)->GetEquipmentDataList().size(),
+            HeroDataSet::getHeroModelList().size());
+
+  const auto box = RandomItemDataSet::GetHeroConditionModel(1);
+  const auto rates = box->GetRateDic();
+  float bestGrade = 0;
+  for (const auto& hero : offered) bestGrade += rates.at(hero->id);
+  EXPECT_NEAR(bestGrade, box->GetGradeRate(3), 1e-6);
+  EXPECT_EQ(rates.front().first, offered.front()->id);
+  EXPECT_EQ(RandomHeroConditionModel().GetGradeRate(1), 0);
+}
+
+TEST(TestUnitData, ReadsALine) {
+  const TestUnitData hero("hero|id:1021 level:30 grade:3,armor|tier:2,pet|age:4", GroupType::enemy_player);
+  EXPECT_EQ(std::tie(hero.modelId, hero.level, hero.grade, hero.awake, hero.armorTier), std::tuple(1021, 30, 3, 0, 2));
+  EXPECT_EQ(hero.unitType, UnitType::enemy_hero);
+  EXPECT_EQ(hero.GetIntValue("pet", "age"), 4);
+  EXPECT_THROW(TestUnitData("captain|level:3", GroupType::player), Error);
+}
+
+}  // namespace

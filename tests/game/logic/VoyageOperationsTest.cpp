@@ -1,0 +1,226 @@
+#include "engine/system/Application.h"
+#include "game/data/player/PlayerInfo.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/PushDataSet.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/CutsceneLogic.h"
+#include "game/logic/IdleRewardLogic.h"
+#include "game/logic/MissionLogic.h"
+#include "game/logic/PlayerLogic.h"
+#include "game/logic/PushLogic.h"
+#include "game/logic/StageLogic.h"
+#include "game/logic/TutorialLogic.h"
+#include "support/Session.h"
+#include "util/LoadingManager.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+using ContentsType = ContentsModel::ContentsType;
+using MissionType = MissionModel::MissionType;
+using Target = ResultItem::Target;
+
+void reportBoss(bool isWin, Callback<RefList<ResultItem>> cb = {}, Callback<> failCb = {}) {
+  StageLogic::BossEnd(isWin, 1, 2, 3, false, false, cb, failCb);
+}
+
+void beatBoss(Session& session, int bossId) {
+  StageLogic::BossStart(bossId, [] { reportBoss(true); });
+  session.settle();
+}
+
+TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
+  Session session(Account::Veteran);
+  session.arrange([](sandbox::Call& call) {
+    for (const auto objective : {"ReturnCount", "GachaCount", "KnightLevelUpCount"}) call.count(objective, 100);
+  });
+  session.settle();
+  constexpr auto Newbie = R"({"player_newbie": {"cur_stage_rank": 3}})";
+  checkOperations(
+      session,
+      {
+          {"player/sync", [] { PlayerDataSet::SaveData(true); }},
+          {"stage/stage_progression", [] { StageLogic::stageProgression(5, true); }},
+          {"stage/elite_progression", [] { StageLogic::EliteProgression(310, false); }},
+          {"stage/boss_start", [] { StageLogic::BossStart(30, {}); }},
+          {"stage/boss_end", [] { reportBoss(true); }},
+          {"contents/worldmap_page", [] { ContentsLogic::worldmapPage({}); }},
+          {"contents/view_promote_cutscene", [] { ContentsLogic::ViewPromoteCutscene(); }},
+          {"contents/view_cutscene", [] { CutsceneLogic::Save(10001); }},
+          {"contents/view_tutorial", [] { TutorialLogic::ViewTutorial(8, {}); }},
+          {"idle_reward/page", [] { IdleRewardLogic::Page(); }},
+          {"idle_reward/base_reward", [] { IdleRewardLogic::BaseReward({}); }},
+          {"idle_reward/base_reward_adv", [] { IdleRewardLogic::BaseRewardAdv({}); }},
+          {"idle_reward/base_reward_item", [] { IdleRewardLogic::BaseRewardItem(2, {}); }},
+          {"mission/page", [] { MissionLogic::Page({}); }},
+          {"mission/limit_clear", [] { MissionLogic::MissionClear(MissionType::Weekly, 202, {}); }},
+          {"mission/repeat_clear", [] { MissionLogic::MissionClear(MissionType::Repeat, 302, {}); }},
+          {"mission/achievement_clear", [] { MissionLogic::MissionClear(MissionType::Achievement, 403, {}); }},
+          {"mission/limit_all_clear", [] { MissionLogic::LimitAllClear(MissionType::Daily, {}); }},
+          {"mission/repeat_all_clear", [] { MissionLogic::RepeatAllClear({}); }},
+          {"mission/platform_mission_clear", [] { MissionLogic::CheckPlatformMission({}); }},
+          {"mission/guide_clear", [] { MissionLogic::GuideClear({}); }, "{}"},
+          {"mission/event_page", [] { MissionLogic::EventPage({}); },
+           R"({"mission_event_seasonal_list": [{"mission_id": 1, "mission_type": "Daily"}]})"},
+          {"mission/seasonal_event_mission_clear", [] { MissionLogic::SeasonalEventMissionClear(1, {}); }, "{}"},
+          {"mission/dungeon_event_mission_clear", [] { MissionLogic::DungeonEventMissionClear(1, {}); }, "{}"},
+          {"mission/short_event_mission_clear", [] { MissionLogic::ShortEventMissionClear(1, 1, 1, {}); },
+           R"({"player_mission_event_short": {"content_id": 1, "day": 1, "idx": 1, "state": "Clear"}})"},
+          {"mission/bingo_page", [] { MissionLogic::BingoPage({}); }, R"({"mission_bingo_list": [{"mission_id": 1}]})"},
+          {"mission/bingo_clear", [] { MissionLogic::BingoMissionClear(1, {}); }, "{}"},
+          {"mission/bingo_all_clear", [] { MissionLogic::BingoMissionAllClear({}); }, "{}"},
+          {"auth/check/server_time", PlayerLogic::checkServerTime},
+          {"player/player_info", [] { PlayerLogic::GetPlayerInfo(2, {}); }, R"({"player_info": {"player_id": 2}})"},
+          {"player/player_buff", [] { PlayerLogic::GetPlayerBuff(1, {}); }},
+          {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking, Newbie},
+          {"player/newbie_ranking_end", PlayerLogic::endNewbieRanking, Newbie},
+          {"player/newbie_ranking_refresh", [] { PlayerLogic::refreshNewbieRanking(); }, Newbie},
+          {"player/newbie_check_ranking", [] { PlayerLogic::checkNewbieRanking({}); }, Newbie},
+          {"player/newbie_ranking_reward", [] { PlayerLogic::rewardNewbieRanking({}); }, Newbie},
+          {"auth/vantory/get_token", PlayerLogic::getVantoryToken, R"({"token": "t"})"},
+          {"player/vantory_update", [] { PlayerLogic::VantoryUpdate(); }, "{}"},
+          {"push/set_is_push", [] { PushLogic::SetIsPush(PushDataSet::Contents::GuildTorch, false); }},
+          {"auth/reset", PlayerLogic::resetPlayer},
+      });
+  EXPECT_EQ(PlayerDataSet::getPlayer()->last_boss_id, 30);
+  EXPECT_TRUE(PlayerDataSet::CheckPlayerStageBuff(1));
+  EXPECT_FALSE(PushDataSet::playerPush()->IsPush(PushDataSet::Contents::GuildTorch));
+  EXPECT_EQ(IdleRewardDataSet::playerIdleRewardBase()->two_hours_item_count, 18);
+  EXPECT_EQ(IdleRewardDataSet::BaseRewardList().back()->target, Target::Mana);
+}
+
+TEST(VoyageOperations, TheGuideOpensTheGameInTurn) {
+  Session session;
+  std::vector<ContentsType> announced;
+  while (const auto step = MissionDataSet::playerMissionManager()->getGuideModel()) {
+    SCOPED_TRACE(step->id);
+    ASSERT_EQ(session.ask("mission/guide_clear", {{"guide_id", step->id}}).message, "mission_not_complete");
+    session.arrange([&](sandbox::Call& call) { call.reach(enumName(step->objective), step->objective_value); });
+    MissionLogic::GuideClear({});
+    session.settle();
+    ASSERT_EQ(MissionDataSet::playerMissionManager()->guide_id, step->id + 1);
+    append(announced, ContentsDataSet::GetNewSpecialContentsOpenList());
+  }
+  using enum ContentsModel::ContentsType;
+  EXPECT_EQ(announced, (std::vector{EnchantTab, EngineTab, HeroTovin, PartyEdit, Gacha, KnightsTab, Return}));
+  EXPECT_TRUE(HeroDataSet::checkHero(1002));
+}
+
+TEST(VoyageOperations, TheOpeningStoryLeadsThroughTheCaptainToTheFirstStage) {
+  Session session;
+  bool hasSetSail = false;
+  CutsceneLogic::AfterFirstCutscene = [&] { hasSetSail = true; };
+  CutsceneLogic::PlayPrologue();
+  session.settle();
+  CutsceneLogic::CutsceneFinish();
+
+  PlayerDataSet::getPlayer()->name = "Wren";
+  checkOperations(session, {{"contents/tutorial_captain_custom", [] {
+                               TutorialLogic::TutorialCaptainCustom([] { MM::pub(MM::Key::TutorialFinishCustom); });
+                             }}});
+  EXPECT_EQ(ContentsDataSet::playCutsceneId(), 1);
+  ContentsLogic::AfterStageClear(5, false);  // a late reply must not disturb it
+  CutsceneLogic::CutsceneFinish();
+  EXPECT_TRUE(hasSetSail);
+
+  session.loadPlayer();
+  EXPECT_EQ(PlayerDataSet::getPlayer()->name, "Wren");
+  EXPECT_EQ(ContentsDataSet::playerContents()->cutscene_id, 1);
+}
+
+TEST(VoyageOperations, BossesFallInOrderAndMoveTheStoryOn) {
+  Session session;
+  EXPECT_EQ(session.ask("stage/boss_start", {{"stage_id", 2}}).message, "boss_stage_unable_battle");
+  for (const auto& [boss, cutscene] : {std::pair{1, 2}, {2, ContentsDataSet::CUTSCENE_NONE}, {3, 3}}) {
+    beatBoss(session, boss);
+    ContentsLogic::AfterStageClear(boss, true);
+    EXPECT_EQ(ContentsDataSet::playCutsceneId(), cutscene);
+    EXPECT_EQ(PlayerDataSet::getPlayer()->level, boss + 1);
+  }
+  EXPECT_TRUE(ContentsDataSet::IsContentsUnlock(ContentsType::PartySlot3));
+
+  bool isBattleTold = false;
+  reportBoss(true, [](auto) { ADD_FAILURE() << "one battle was paid twice"; }, [&] { isBattleTold = true; });
+  session.settle();
+  EXPECT_TRUE(isBattleTold);
+}
+
+TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndOnlyAFewTimes) {
+  Session session;
+  constexpr auto Path = "stage/elite_progression";
+  const auto timesSent = [&](bool isWin, int failures) {
+    session.network().exchanges.clear();
+    session.network().clearRules();
+    session.network().fail(Path, 0, failures);
+    StageLogic::EliteProgression(10, isWin);
+    stepSeconds(1);
+    EXPECT_EQ(session.network().sentTo(Path).size(), 1) << "sent again without a pause";
+    stepSeconds(30);
+    return session.network().sentTo(Path).size();
+  };
+  EXPECT_EQ(timesSent(false, 1), 1);
+  EXPECT_EQ(timesSent(true, drive::Tap::Always), 4);
+  EXPECT_EQ(timesSent(true, 1), 2);
+  EXPECT_EQ(PlayerDataSet::getPlayer()->max_stage, 10);
+}
+
+TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
+  Session session(Account::Veteran);
+  session.settle();
+  const auto near = [](BBNumber paid, BBNumber shown) { EXPECT_NEAR((paid / shown).toDouble(), 1, 1e-4); };
+  const auto preview = IdleRewardDataSet::CalculateIdleRewardBase(7200, PlayerDataSet::getPlayer()->level, true);
+  IdleRewardLogic::BaseRewardItem(1, {});
+  session.settle();
+  const auto& paid = IdleRewardDataSet::BaseRewardList();
+  near(paid.at(0)->big_amount, preview.magicite);
+  EXPECT_EQ(paid.at(1)->amount, preview.essence);
+  near(paid.at(2)->big_amount, preview.mana);
+
+  const Form form = PlayerDataSet::getPlayerStageInfo()->getParam() + Form{{"return_type", 1}, {"stage", 295}};
+  const Json result = session.ask("captain/return_base", form).json["result"];
+  near(BBNumber(result.at(1)["big_amount"].text()), PlayerDataSet::GetReturnMagicite(295, 1, true));
+  EXPECT_EQ(session.ask("captain/return_base", form).message, "return_cannot_get_reward");
+  session.loadPlayer();
+  EXPECT_EQ(PlayerDataSet::getPlayerStageInfo()->GetStage(), 1);
+}
+
+TEST(VoyageOperations, AFailedTutorialLiftsTheVeil) {
+  struct Veil final : LoadingManager::ILoading {
+    void startLoading(float, Callback<>) override { _nowLoading = true; }
+    void endLoading(Callback<>) override { _nowLoading = false; }
+  } veil;
+  Session session;
+  LoadingManager::setOverlay(LoadingManager::LoadingType::Transparent, veil);
+  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+  session.network().fail("contents/view_tutorial", 500);
+  TutorialLogic::ViewTutorial(1, {});
+  session.settle();
+  EXPECT_FALSE(veil.nowLoading());
+}
+
+TEST(VoyageOperations, TheClockIsCheckedEvery302Ticks) {
+  Session session;
+  for (const size_t checks : {0, 1}) {
+    for (int tick = 0; tick < 301; ++tick) PlayerLogic::tickCheckServerTime();
+    session.settle();
+    EXPECT_EQ(session.network().sentTo("auth/check/server_time").size(), checks);
+    PlayerLogic::tickCheckServerTime();
+  }
+}
+
+TEST(VoyageOperations, TheWebShopsTokenCannotEscapeItsPlaceInTheAddress) {
+  Session session;
+  std::string opened;
+  engine::Application::onLinkOpened().add([&](std::string_view url) { opened = url; });
+  session.script("auth/vantory/get_token", R"({"token": "a&b c"})");
+  PlayerLogic::getVantoryToken();
+  session.settle();
+  EXPECT_THAT(opened, testing::EndsWith("/auth?token=a%26b%20c"));
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "game/data/equipment/EquipmentView.h"
+#include "game/data/hero/Hero.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "support/Session.h"
+#include "util/MM.h"
+
+namespace {
+
+using Target = ResultItem::Target;
+using namespace ResultItemUtil;
+
+RefList<ResultItem> gainedFrom(std::string_view entries) {
+  return setResultItemAndGetAcquireList({.json = Json::parse(fmt::format(R"({{"result": [{}]}})", entries))});
+}
+
+TEST(ResultItem, StoresTheNewStateAndPublishesOnlyGainsAsGains) {
+  Session session;
+  std::vector<std::string> heard;
+  using enum MM::Key;
+  for (const auto key :
+       {ChangeCash, PlusCash, ChangeEssence, PlusEssence, ChangeMetal, PlusMetal, ChangeFame, ChangeMana}) {
+    MM::sub(key, [&, key] { heard.push_back(enumName(key)); });
+    MM::sub(key, [&, key](const MM::Args&) { heard.push_back(enumName(key)); });
+  }
+  const std::pair<std::string, std::vector<std::string>> cases[] = {
+      {R"("Acquire", "target": "cash", "amount": 50, "bean": {"cash1": 50, "cash2": 5})", {"ChangeCash", "PlusCash"}},
+      {R"("Consume", "target": "Cash", "amount": 20, "bean": {"cash1": 30, "cash2": 5})", {"ChangeCash"}},
+      {R"("Acquire", "target": "Cash", "amount": 20)", {}},
+      {R"("Acquire", "target": "Essence", "bean": {"essence": 9})", {"ChangeEssence", "PlusEssence"}},
+      {R"("Consume", "target": "Essence", "bean": {"essence": 4, "velkor_component_metal": 6})", {"ChangeEssence"}},
+      {R"("Acquire", "target": "Metal", "big_amount": "100", "bean": {})", {"ChangeMetal", "PlusMetal"}},
+      {R"("Consume", "target": "Metal", "big_amount": "30", "bean": {})", {"ChangeMetal"}},
+      {R"("Acquire", "target": "GuildFame", "bean": {})", {"ChangeFame"}},
+      {R"("Acquire", "target": "Mana", "big_amount": "100", "bean": {})", {}},
+  };
+  for (const auto& [entry, news] : cases) {
+    heard.clear();
+    gainedFrom(R"({"type": )" + entry + "}");
+    EXPECT_EQ(heard, news) << entry;
+  }
+  const auto resources = PlayerDataSet::playerResource();
+  EXPECT_EQ(resources->GetResource(Target::Cash), 35);
+  EXPECT_EQ(resources->GetResource(Target::Essence), 4);
+  EXPECT_EQ(resources->velkor_component_metal, 6);
+  EXPECT_EQ(resources->Metal(), 70);
+  EXPECT_THROW(gainedFrom(R"({"type": "Acquire", "target": "Cash", "bean": null})"), Error);
+}
+
+TEST(ResultItem, SoulsCountBothWaysAndOnlyGainsAreListed) {
+  Session session;
+  const auto gained = gainedFrom(R"({"type": "Acquire", "target": "HeroSoul", "amount": 50, "bean": {"hero_id": 1005}},
+                                    {"type": "Consume", "target": "HeroSoul", "amount": 30, "bean": {"hero_id": 1005}},
+                                    {"type": "Acquire", "target": "Tag", "amount": 1, "bean": {"id": 3}})");
+  EXPECT_EQ(mapped(gained, &ResultItem::reward_id), (std::vector{1005, 3}));
+  EXPECT_EQ(firstWhere(GetInventorySoulList(), [](const auto& view) { return view.id == 1005; }).amount, 20);
+  EXPECT_TRUE(PlayerDataSet::getPlayer()->isHaveTag(3));
+  EXPECT_EQ(getNameAmount(*gained[0]), HeroDataSet::GetName(1005) + "'s Souls x50");
+}
+
+TEST(ResultItemUtil, MergingSumsLikeWithLikeButKeepsEquipmentApart) {
+  const auto piece = [] {
+    auto item = MakeResultItem(Target::Equipment, 0, 1);
+    item->equipmentView = makeRef<EquipmentView>();
+    return item;
+  };
+  const auto merged =
+      MergeResultItemList({MakeResultItem(Target::Cash, 0, 10), MakeResultItem(Target::Hero, 7, 1), piece(),
+                           MakeResultItem(Target::Cash, 0, 5), MakeResultItem(Target::Hero, 8, 1), piece()});
+  EXPECT_EQ(mapped(merged, &ResultItem::amount), (std::vector<int64_t>{15, 1, 1, 1, 1}));
+}
+
+TEST(ResultItemUtil, AmountTexts) {
+  EXPECT_EQ(getAmountStr(Target::Cash, 12345), "12,345");
+  EXPECT_EQ(getAmountStr(Target::Magicite, 12345), BBNumber(12345).toSimpleString());
+  EXPECT_EQ(getAmountStr(Target::Mana, BBNumber(9.9)), "9");
+  EXPECT_EQ(getAmountStr(Target::Usdt, BBNumber(1234)), BBNumber(123.4).toSimpleString());
+  EXPECT_EQ(getAmountStr(Target::Usdt, 1234), BBNumber(1234).toSimpleString());
+  EXPECT_EQ(GetCurrentMaxAmountStr(Target::Cash, 5, 10, 2000, true), "<sprite name=icon_resultitem_0_5_s> 10 / 2,000");
+}
+
+}  // namespace
