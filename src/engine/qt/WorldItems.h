@@ -23,14 +23,14 @@ class Diorama : public Painted, public Tracked {
   Q_PROPERTY(QString figure MEMBER _figure NOTIFY contentChanged)
   Q_PROPERTY(QString animation MEMBER _animation NOTIFY contentChanged)
   Q_PROPERTY(QString prefab MEMBER _prefab NOTIFY contentChanged)
-  Q_PROPERTY(qreal zoom MEMBER _zoom NOTIFY changed)
+  PAINTED_PROPERTY(qreal, zoom, _zoom, 1)
   /// Scales the figure to the item's height, before `zoom`.
-  Q_PROPERTY(bool fit MEMBER _fits NOTIFY changed)
-  Q_PROPERTY(bool mirror MEMBER _isMirrored NOTIFY changed)
-  Q_PROPERTY(QColor color MEMBER _tint NOTIFY changed)
+  PAINTED_PROPERTY(bool, fit, _fits, false)
+  PAINTED_PROPERTY(bool, mirror, _isMirrored, false)
+  PAINTED_PROPERTY(QColor, color, _tint, Qt::white)
   /// Where the origin is, from 0 at the top to 1 at the bottom.
-  Q_PROPERTY(qreal ground MEMBER _ground NOTIFY changed)
-  Q_PROPERTY(QString centerBone MEMBER _centerBone NOTIFY changed)
+  PAINTED_PROPERTY(qreal, ground, _ground, 1)
+  PAINTED_PROPERTY(QString, centerBone, _centerBone, {})
 
  public:
   Diorama();
@@ -47,12 +47,6 @@ class Diorama : public Painted, public Tracked {
   QString _figure;
   QString _animation;
   QString _prefab;
-  qreal _zoom = 1;
-  bool _fits = false;
-  bool _isMirrored = false;
-  QColor _tint = Qt::white;
-  qreal _ground = 1;
-  QString _centerBone;
   bool _isContentStale = false;
   bool _wasShown = false;
 };
