@@ -5,11 +5,14 @@ Range {
 
     property color color: Theme.green
     property alias text: label.text
+    // Off for a bar that lies over another.
+    property alias hasTrough: trough.visible
 
     implicitWidth: 200
     implicitHeight: 32
 
     Plate {
+        id: trough
         anchors.fill: parent
         color: Theme.abyss
         radius: height / 2

@@ -36,6 +36,7 @@ class Diorama : public Painted, public Tracked {
   Diorama();
 
  Q_SIGNALS:
+  void changed();
   void contentChanged();
 
  private:

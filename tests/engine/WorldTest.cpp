@@ -1,0 +1,119 @@
+#include "base/Random.h"
+#include "engine/animation/Figure.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/FigureView.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Particles.h"
+#include "engine/world/Picking.h"
+#include "engine/world/Prefab.h"
+#include "support/Testing.h"
+
+namespace engine {
+namespace {
+
+Object& build(std::string_view json) { return Prefab("test", Json::parse(json)).instantiate(); }
+
+TEST(Catalog, MergesBasesThenFillsInParameters) {
+  Catalog catalog("nowhere");
+  catalog.define(Json::parse(R"j({
+    "plain": {"with": {"size": 1}, "look": {"size": "$(size)", "hat": "cap", "art": "art/$(name)"}},
+    "big/*.key": {"base": "plain", "with": {"name": "$(*)", "size": [2, 3]}, "look": {"hat": null}},
+    "alias/*": {"base": "$(*)"}, "loop": {"base": "loop"}})j"));
+  EXPECT_EQ(catalog.find("big/owl.key").dump(), R"({"look":{"size":[2,3],"art":"art/owl"}})");
+  EXPECT_FALSE(catalog.find("alias/nothing"));
+  EXPECT_THROW(catalog.find("loop"), Error);
+}
+
+TEST(Prefab, AFaultyOneNamesTheFaultAndLeavesNothingBehind) {
+  for (const auto& [json, fault] : {std::pair{R"({"Gadget": {}})", "Gadget"},
+                                    {R"({"Timeline": {"clip": {"ghost.x": 1}}})", "ghost"},
+                                    {R"({"Animator": {"states": {"a": {"next": "limbo"}}}})", "limbo"}}) {
+    EXPECT_THAT([json] { build(json); }, testing::ThrowsMessage<Error>(testing::HasSubstr(fault)));
+  }
+  stepFrames();
+  EXPECT_EQ(Object::root().find("test"), nullptr);
+}
+
+TEST(Art, EveryFigureHasItsPartsAndEveryPrefabWithAPathLoads) {
+  LogCapture log;
+  for (const auto& key : Figure::catalog().keys()) {
+    const auto figure = Figure::find(key);
+    for (const auto& slot : figure->slotList) figure->spriteOf(figure->partOf(slot.name, "default"));
+  }
+  for (const auto& key : Prefab::catalog().keys()) {
+    if (key.find('/') != key.npos) Prefab::find(key)->instantiate(Object::root(), false);
+  }
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+  EXPECT_FALSE(log.saw("sprite")) << testing::PrintToString(log.warnings);
+}
+
+TEST(Camera, BlendsToTheLatestShotWithinItsConfines) {
+  Object& rig = build(R"({"/eye": {"Camera": {}, "CameraDirector": {"blend": 1}}, "/hero": {"at": [50, 1]},
+    "/wide": {"VirtualCamera": {"director": "../eye", "size": 8}},
+    "/close": {"active": false, "VirtualCamera": {"director": "../eye", "size": 4, "follow": "../hero", "confine": [-10, -10, 20, 20]}}})");
+  const auto& camera = *rig.getInChildren<Camera>();
+  stepFrames();
+  EXPECT_EQ(camera.size, 8);
+  rig.find("close")->setActive(true);
+  stepFrames(30);
+  EXPECT_NEAR(camera.size, 6, 1e-3);
+  stepFrames(31);
+  EXPECT_NEAR(camera.viewportToWorld({1, 0}).x, 10, 1e-3);
+  EXPECT_NEAR(camera.viewportToWorld({1, 0}).y, -3, 1e-3);
+  EXPECT_NEAR(camera.worldToScreen({10, 5}).y, 0, 1e-2);
+}
+
+TEST(Picking, FindsTheNearestLiveCollider) {
+  build(R"({"/far": {"at": [0, 0, 1], "scale": 4, "Collider": {}}, "/near": {"Collider": {}},
+            "/hidden": {"at": [0, 0, -1], "active": false, "Collider": {}}})");
+  EXPECT_EQ(pick({0, 0})->object().name, "near");
+  EXPECT_EQ(pick({1.5f, 0})->object().name, "far");
+  EXPECT_EQ(pick({3, 0}), nullptr);
+}
+
+TEST(Drawing, SortsByLayerThenDepthAndSkipsOtherCamerasLayers) {
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]},
+    "/near": {"at": [0, 0, -1], "Sprite": {"art": "field/bar_fill", "color": "#ff0000"}},
+    "/far": {"Sprite": {"art": "field/bar_fill", "color": "#00ff00"}},
+    "/under": {"at": [0, 0, -5], "Sprite": {"art": "field/bar_fill", "color": "#0000ff", "sort": "field_back"}},
+    "/other": {"layer": "Elsewhere", "/child": {"Sprite": {"art": "field/bar_fill", "sort": "text"}}}})");
+  for (const auto& [top, color] : {std::pair{"near", "#FF0000"}, {"far", "#00FF00"}, {"under", "#0000FF"}}) {
+    EXPECT_EQ(ui::Display::pixelAt({360, 640}), Color::parse(color)) << top;
+    scene.find(top)->setActive(false);
+  }
+}
+
+TEST(Drawing, ParticlesTakeNoChanceFromTheGameAndReportTheirEnd) {
+  Random untouched = Random::shared();
+  auto& burst = *build(R"({"Camera": {"layers": ["Default"]},
+    "Particles": {"art": "fx/glow", "count": 5, "life": [0.5, 1], "delay": 0.5}})")
+                     .get<Particles>();
+  int stops = 0;
+  burst.onStopped.add([&] { ++stops; });
+  const Color empty = ui::Display::pixelAt({360, 640});
+  stepSeconds(0.6);
+  EXPECT_NE(ui::Display::pixelAt({360, 640}), empty);
+  stepSeconds(0.8);
+  EXPECT_EQ(stops, 0);
+  stepSeconds(1);
+  EXPECT_EQ(stops, 1);
+  EXPECT_EQ(Random::shared().next(), untouched.next());
+}
+
+TEST(Drawing, AFigureInALayoutAndItsPortraitShowItsFace) {
+  const auto isSkin = [](Vec2 point) { return ui::Display::pixelAt(point).hex() == Color::rgb(0xffd9b3).hex(); };
+  const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+  view.setActive(true);
+  ASSERT_TRUE(view.set("humanoid"));
+  view.centerOnBone("thumbnail");
+  EXPECT_TRUE(isSkin(view.bounds().center()));
+  view.setActive(false);
+  EXPECT_FALSE(isSkin(view.bounds().center()));
+
+  build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/humanoid"})");
+  EXPECT_TRUE(isSkin({360, 640}));
+}
+
+}  // namespace
+}  // namespace engine

@@ -1,0 +1,277 @@
+#include "engine/core/Clock.h"
+#include "engine/ui/Display.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/scene/BossControllers.h"
+#include "game/combat/scene/CombatBgManager.h"
+#include "game/combat/scene/CombatCameraManager.h"
+#include "game/combat/scene/CombatDmgFontObject.h"
+#include "game/combat/scene/CombatEffectManager.h"
+#include "game/combat/scene/CombatFieldManager.h"
+#include "game/combat/scene/CombatFlowLayer.h"
+#include "game/combat/scene/CombatStatusFontObject.h"
+#include "game/combat/scene/CombatUnitView.h"
+#include "game/combat/scene/HpSlider.h"
+#include "game/options/GameOptionManager.h"
+#include "support/Testing.h"
+
+namespace {
+
+constexpr auto HeroKey = "unit/hero/deckhand.prefab";
+constexpr auto VesselKey = "velkor/velkor_1.prefab";
+
+/// Counts its blows instead of landing them.
+struct Sparrer final : CombatUnit {
+  void DoNormalAttack() override { ++blows; }
+  void DoSkill() override { ++skills; }
+
+  int blows = 0;
+  int skills = 0;
+};
+
+class BattleScene : public testing::Test {
+ protected:
+  BattleScene() {
+    GameOptionManager::SetCombatFxOn(true);
+    CombatMain::Create(engine::Object::root());
+    run(battle().loadFieldObject(VesselKey));
+  }
+  ~BattleScene() override { EXPECT_THAT(log.errors, testing::IsEmpty()); }
+
+  static CombatMain& battle() { return *CombatMain::instance; }
+  static CombatFieldObject& field() { return *battle().m_combatField->combatFieldObj; }
+
+  static void run(engine::Routine routine) {
+    const auto running = engine::startRoutine(std::move(routine));
+    ASSERT_TRUE(stepUntil([&] { return !running.isRunning(); }));
+  }
+
+  static Ref<Sparrer> spawn(UnitType type, const std::string& key = HeroKey) {
+    const auto info = makeRef<CombatUnitInfo>();
+    info->m_unitType = type;
+    info->m_prefabKey = key;
+    info->m_baseStat[StatType::MaxHp] = 100;
+    const auto unit = makeRef<Sparrer>();
+    unit->SetUnitInfo(*battle().m_playerGroup, info);
+    unit->InitUnitView();
+    unit->InitFirstHp();
+    unit->stat->curAtkSpdRatio = 1;
+    return unit;
+  }
+
+  /// Plays the trigger's animation to its end.
+  static void act(const CombatUnit& unit, std::string_view trigger) {
+    const auto& controller = *unit.unitView->m_knightAnimController;
+    unit.unitView->PlayAnim(trigger);
+    stepFrames();
+    ASSERT_FALSE(controller.IsAttackable());
+    ASSERT_TRUE(stepUntil([&] { return controller.IsAttackable(); }));
+  }
+
+  LogCapture log;
+};
+
+TEST_F(BattleScene, EachAttackLandsOneBlowAtAnyPaceAndOnAnyLayer) {
+  for (const auto& [type, timeScale, attackSpeed] :
+       {std::tuple{UnitType::hero, 1, 1}, {UnitType::enemy_hero, 10, 5}, {UnitType::enemy_promote, 2, 1}}) {
+    engine::Clock::setTimeScale(timeScale);
+    const auto unit = spawn(type);
+    unit->stat->curAtkSpdRatio = static_cast<float>(attackSpeed);
+    for (const char* trigger : {"attackOn", "attackOn", "skillOn", "attackOn"}) act(*unit, trigger);
+    EXPECT_EQ(unit->blows, 3);
+    EXPECT_EQ(unit->skills, 1);
+  }
+}
+
+TEST_F(BattleScene, AnInterruptedAttackLandsNothingAndSpoilsNoLaterOne) {
+  const auto unit = spawn(UnitType::hero);
+  CombatUnitView& view = *unit->unitView;
+  for (const auto interrupt :
+       {&CombatUnitView::SetStunState, &CombatUnitView::SetSleepState, &CombatUnitView::SetDieState}) {
+    unit->blows = 0;
+    view.PlayAnim("attackOn");
+    stepFrames(3);
+    (view.*interrupt)(true);
+    view.StopAction();
+    stepSeconds(1);
+    EXPECT_EQ(unit->blows, 0);
+    (view.*interrupt)(false);
+    stepFrames();
+    act(*unit, "attackOn");
+    EXPECT_EQ(unit->blows, 1);
+  }
+}
+
+TEST_F(BattleScene, AMonsterWakesAtTheEndOfItsEntranceAlsoInAReusedView) {
+  const auto first = spawn(UnitType::monster);
+  const auto view = first->unitView;
+  view->PlayDie(true);
+  stepFrames(5);
+  view->PlayDie(false);
+  first->uninit();
+
+  const auto second = spawn(UnitType::monster);
+  ASSERT_EQ(second->unitView, view);
+  stepFrames(5);
+  EXPECT_FALSE(second->IsAlive());
+  stepSeconds(0.7);
+  EXPECT_TRUE(second->IsAlive());
+  EXPECT_EQ(view->m_knightAnimController->GetCurAnimName(), "idle");
+}
+
+TEST_F(BattleScene, ABatchPoolsOneViewUnderEachKeyThatLoads) {
+  run(CombatUnitView::CheckAndPrepare({"nothing.prefab", HeroKey, HeroKey, "unit/captain.prefab"}));
+  EXPECT_EQ(CombatUnitView::GetEntryFromQueue("nothing.prefab"), nullptr);
+  EXPECT_EQ(CombatUnitView::GetEntryFromQueue(HeroKey)->m_skelAnim->figure()->key, "deckhand");
+  EXPECT_EQ(CombatUnitView::GetEntryFromQueue(HeroKey), nullptr);
+  EXPECT_FALSE(CombatUnitView::CheckNeedToLoad("unit/captain.prefab"));
+}
+
+TEST_F(BattleScene, APurifiedGuildBossFightsAgainInItsFirstForm) {
+  const auto first = spawn(UnitType::guildraid_boss, "unit/guild_boss.prefab");
+  const auto view = first->unitView;
+  const auto figure = view->m_skelAnim->figure();
+  auto& controller = dynamic_cast<GuildBossController&>(*view->m_knightAnimController);
+  controller.PlayPurify();
+  stepSeconds(3);
+  EXPECT_NE(view->m_skelAnim->figure(), figure);
+  first->uninit();
+
+  const auto second = spawn(UnitType::guildraid_boss, "unit/guild_boss.prefab");
+  EXPECT_EQ(view->m_skelAnim->figure(), figure);
+  act(*second, "attackOn");
+  EXPECT_EQ(second->blows, 1);
+}
+
+TEST_F(BattleScene, AWastelandBossKeepsAttackingAfterGoingBerserk) {
+  const auto boss = spawn(UnitType::wasteland_boss, "unit/wasteland_boss.prefab");
+  auto& controller = dynamic_cast<WastelandBossController&>(*boss->unitView->m_knightAnimController);
+  controller.PlayReadyState();
+  stepFrames(3);
+  EXPECT_EQ(controller.GetCurAnimName(), "off_idle");
+  controller.SetBerserkMode();
+  stepSeconds(5);
+  EXPECT_EQ(controller.GetCurAnimName(), "bsk_idle");
+  const int before = boss->blows;
+  act(*boss, "attackOn");
+  EXPECT_EQ(boss->blows, before + 1);
+}
+
+TEST_F(BattleScene, DeployingKeepsCellsAndUnitsInStep) {
+  const auto mover = spawn(UnitType::hero), ousted = spawn(UnitType::hero);
+  StageCell &from = *field().playerPosList.at(0), &to = *field().playerPosList.at(1);
+  from.DeployUnit(mover.get());
+  to.DeployUnit(ousted.get());
+  to.DeployUnit(mover.get());
+  EXPECT_FALSE(from.isValidCell());
+  EXPECT_FALSE(ousted->unit_cell);
+  EXPECT_NEAR((mover->unitView->GetPosition() - to.cellPos()).length(), 0, 1e-5);
+
+  Sparrer viewless;
+  viewless.unit_info = mover->unit_info;
+  from.DeployUnit(&viewless);
+  EXPECT_EQ(viewless.unit_cell, &from);
+}
+
+TEST_F(BattleScene, UnitsOutliveTheirFieldAndAResetFieldLoadsAgain) {
+  const auto unit = spawn(UnitType::hero);
+  run(battle().loadFieldObject("nothing.prefab"));
+  EXPECT_EQ(battle().m_combatField->curShipKey, VesselKey);
+  battle().m_combatField->ResetField();
+  stepFrames();
+  run(battle().loadFieldObject(VesselKey));
+  EXPECT_EQ(unit->unitView->object().getInParents<CombatFieldObject>(), &field());
+}
+
+TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndTheVesselComesBack) {
+  struct Fight final : CombatState {
+    using CombatState::CombatState;
+    void defeat(bool) override { ++defeats; }
+    int defeats = 0;
+  };
+  battle()._fsmSystem.AddState(std::make_unique<Fight>(battle(), static_cast<GameMode>(99), Fight::StateType::Combat,
+                                                       Fight::CombatType::VelkorBattle));
+  battle().changeFSMState(static_cast<GameMode>(99));
+  const auto deck = field().playerUnitLayer->worldPosition();
+  engine::Clock::setTimeScale(10);
+  dynamic_cast<CombatShipObject&>(field()).PlayDeadEffect(*battle().m_playerGroup);
+  stepSeconds(1);
+  EXPECT_EQ(dynamic_cast<Fight&>(*battle().currentState()).defeats, 1);
+  EXPECT_EQ(field().playerUnitLayer->worldPosition(), deck);
+}
+
+TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
+  const auto volley = [] {
+    for (int type = 0; type <= static_cast<int>(DamageTextType::Heal); ++type) {
+      CombatDmgFontObject::PrintDmgFont({}, "12", static_cast<DamageTextType>(type));
+      CombatStatusFontObject::PrintStatus({}, "Stun", static_cast<StatusTextType>(type % 4));
+      CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
+    }
+  };
+  const auto cold = engine::Object::createdCount();
+  volley();
+  const auto warm = engine::Object::createdCount();
+  EXPECT_GT(warm, cold);
+  stepSeconds(2.1);
+  volley();
+  stepSeconds(1.1);
+  CombatEffectManager::ResetCombatEffect();
+  volley();
+  GameOptionManager::SetCombatFxOn(false);
+  CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_BOSS_BOOM_FX, {});
+  EXPECT_EQ(engine::Object::createdCount(), warm);
+}
+
+TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
+  auto& cameras = *CombatMain::cameraManager();
+  cameras.SetCamMode(CombatCameraManager::CamMode::ChangeVelkor, 0);
+  stepFrames();
+  const auto* normal = cameras.stageCam().leadingShot();
+  EXPECT_EQ(normal->object().name, "stage_normal");
+
+  engine::Clock::setTimeScale(0);
+  cameras.ShakeCamera(0.25f, 1);
+  cameras.SetStageZoomInCamera(true, 2, 3, 0.5f);
+  stepSeconds(1);
+  EXPECT_NEAR((cameras.GetUIPosFromWorld({2, 3}) - engine::Vec2{360, 640}).length(), 0, 0.1);
+  EXPECT_EQ(normal->shakeAmplitude, 1);
+  engine::Clock::setTimeScale(1);
+  stepSeconds(0.3);
+  EXPECT_EQ(normal->shakeAmplitude, 0);
+}
+
+TEST_F(BattleScene, ADriftingObjectComesBackUnseenAndFadesIn) {
+  engine::Object& cloud = engine::Object::root().createChild("cloud");
+  auto& drifting = cloud.add<CombatMapFloatingObject>();
+  drifting.configure({});
+  drifting.Init(CombatBgObject::BgType::Night, 2, -15, true);
+  cloud.position.z = -15;
+  const float unitAFrame = 60;
+  for (const float alpha : {0.f, 0.f, 1 / 1.5f, 1.f}) {
+    drifting.UpdatePos(unitAFrame);
+    EXPECT_NEAR(cloud.get<engine::Tint>()->color.a, alpha, 1e-4);
+  }
+  EXPECT_EQ(cloud.get<engine::Tint>()->color.r, 0.5f);
+}
+
+TEST_F(BattleScene, AHealthBarFillsUpTrailsALossAndJumpsAtAHeal) {
+  const ui::Node node = ui::Display::canvas().instantiate("kit/HpBar");
+  node.setActive(true);
+  auto& bar = node.view<HpSlider>();
+  const ui::Slider main = node.child("mainSlider"), trail = node.child("subSlider");
+  const auto unit = spawn(UnitType::hero);
+  bar.InitHpRatio(unit.get(), 1, 0);
+  stepSeconds(0.5);
+  EXPECT_NEAR(main.value(), 0.5, 0.03);
+  stepSeconds(0.6);
+  bar.SetHpRatio(0.2f);
+  stepSeconds(1);
+  EXPECT_NEAR(main.value(), 0.2, 1e-4);
+  EXPECT_NEAR(trail.value(), 0.2 + 0.8 / std::exp(1), 0.01);
+  bar.SetHpRatio(0.9f);
+  stepFrames();
+  EXPECT_NEAR(trail.value(), 0.9, 1e-4);
+}
+
+}  // namespace
