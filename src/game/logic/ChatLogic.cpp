@@ -91,17 +91,18 @@ void enableUrgentMessage() {
 }
 
 void procUrgentMessage() {
-  // An open notice would keep its old text.
-  UIManager::hideUrgentNotice();
   auto& timers = urgentTimers();
   timers.start.tickOff();
   timers.end.tickOff();
 
   const auto notice = ChatDataSet::getUrgentMessage();
-  if (!notice || notice->getMsg().empty() || TimeControl::getRemainTime(notice->expire_at) < 1) return;
-  timers.end.setTime(notice->expire_at);
-  if (TimeControl::getRemainTime(notice->start_at) > 0) return timers.start.setTime(notice->start_at);
-  enableUrgentMessage();
+  const bool isLive = notice && !notice->getMsg().empty() && TimeControl::getRemainTime(notice->expire_at) > 0;
+  if (isLive) {
+    timers.end.setTime(notice->expire_at);
+    if (TimeControl::getRemainTime(notice->start_at) < 1) return enableUrgentMessage();
+    timers.start.setTime(notice->start_at);
+  }
+  UIManager::hideUrgentNotice();
 }
 
 void AfterChatRefresh() {

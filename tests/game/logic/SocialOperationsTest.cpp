@@ -14,6 +14,9 @@
 #include "sandbox/core/Call.h"
 #include "support/Session.h"
 #include "support/Testing.h"
+#include "support/Records.h"
+#include "control/ui/UIManager.h"
+#include "util/TickGenerator.h"
 #include "util/LoadingManager.h"
 #include "util/MM.h"
 #include "util/Setting.h"
@@ -165,6 +168,18 @@ TEST(ChatPoll, RunsOnceEvenAfterAFailedStartAndPausesUntilATap) {
   EXPECT_EQ(pollsAfter(10), 5);
   ChatDataSet::SetChatPageActive(true);
   EXPECT_GE(pollsAfter(20), 15);
+}
+
+TEST(ChatPoll, AnUrgentNoticeShowsForItsWindow) {
+  Session session;
+  TickGenerator::init();
+  session.script("chat/language_chat_list", timedJson(R"({"message_type": "notice",
+      "urgent_msg": {"check_id": 1, "start_at": @15, "expire_at": @25, "message_English": "Storm ahead"}})").dump());
+  ChatLogic::ChatLoadFirst();
+  for (const bool isShown : {false, true, false}) {
+    stepSeconds(isShown ? 7 : 12);
+    EXPECT_EQ(UIManager::isActive(UI::Type::UrgentNotice), isShown);
+  }
 }
 
 }  // namespace
