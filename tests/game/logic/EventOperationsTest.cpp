@@ -99,6 +99,19 @@ TEST(EventOperations, EveryOperation) {
       });
 }
 
+TEST(EventOperations, MiniGamesCountFromZeroAndIdListsTravelAsRepeatedFields) {
+  Session session;
+  session.script("event/roulette", R"({"roulette_slot_id": 1})");
+  session.script("event/event_data", "{}");
+  int sector = -1;
+  EventLogic::roulette(true, 4, [&](int won) { sector = won; }, false);
+  EventLogic::eventData({}, {3, 8});
+  session.settle();
+  EXPECT_EQ(sector, 0);
+  EXPECT_EQ(session.lastFields("event/roulette"), "id=4 is_seasonal=True use_multi=False");
+  EXPECT_EQ(session.lastFields("event/event_data"), "event_list=3 event_list=8");
+}
+
 TEST(EventOperations, TheListIsAskedForOnceAChecksumAndAgainAfterAFailure) {
   Session session(Account::Veteran);
   const int64_t checksum = session.ask("event/refresh").eventCheck;
