@@ -20,7 +20,10 @@ void buyToken(Call& call) {
   call.pay(item["cost_type"].text(), item["cost"].asLong() * count);
   call.grant(item["reward_type"].text(), item["reward_value"].asLong() * count, item["reward_id"].asInt());
   call.count("ShopTokenUse", count);
-  call.reply("player_shop_token", Json::object({{"shop_type", item["shop_type"]}, {"id", item["id"]}, {"remain_count", remaining}, {"refresh_at", call.dayStart() + SecondsPerDay}}));
+  call.reply("player_shop_token", Json::object({{"shop_type", item["shop_type"]},
+                                                {"id", item["id"]},
+                                                {"remain_count", remaining},
+                                                {"refresh_at", call.dayStart() + SecondsPerDay}}));
 }
 
 void review(Call& call) {
@@ -48,7 +51,12 @@ const Feature shops({
     .newDay = [](Call& call) { call.state(Bought) = Json::object(); },
     .main = sendMain,
     .onDeed = stampAd,
-    .routes = {{"shop/buy_token", buyToken}, {"in_app/review", review}, {"shop/page", notOpenYet}, {"shop/page_skin_shop", notOpenYet}, {"in_app/page", notOpenYet}, {"adv_contents/get_player_adv", notOpenYet}},
+    .routes = {{"shop/buy_token", buyToken},
+               {"in_app/review", review},
+               {"shop/page", notOpenYet},
+               {"shop/page_skin_shop", notOpenYet},
+               {"in_app/page", notOpenYet},
+               {"adv_contents/get_player_adv", [](Call& call) { call.send("player_adv"); }}},
 });
 
 }  // namespace
