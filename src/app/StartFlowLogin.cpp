@@ -119,7 +119,6 @@ Routine loadTables() {
 
 /// What may only run once the data sets are filled.
 void beginSession() {
-  PlayerStageInfo::SyncStop = false;
   Comm::setHooks({.stopSync = [] { PlayerStageInfo::SyncStop = true; },
                   .stopBattle =
                       [] {

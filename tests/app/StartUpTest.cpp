@@ -14,7 +14,9 @@
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/options/GameOptionManager.h"
+#include "game/scene/GameMain.h"
 #include "game/scene/StartMain.h"
+#include "game/scene/UIMain.h"
 #include "platform/AccountFile.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
@@ -229,14 +231,49 @@ TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgre
   EXPECT_TRUE(CSave::GetBool("BGMMute"));
 
   stepSeconds(2);
-  PlayerDataSet::playerStageInfo()->PlayTime = 1234;
+  PlayerDataSet::playerResource()->addMana(1e6);
   network->fail("player/sync", 0, drive::Tap::Always);
   ui::Display::reveal(UIManager::get(Type::Option)->root().child("titleBtn"));
   tap(Type::Option, "titleBtn");
   tap(Type::Confirm, "confirmBtn");
   setSail();
   EXPECT_EQ(GameOptionManager::GameFrameRate(), 0);
-  EXPECT_GE(PlayerDataSet::playerStageInfo()->PlayTime, 1234);
+  EXPECT_GE(PlayerDataSet::playerResource()->mana(), 1e6);
+}
+
+TEST_F(StartUp, TheGameSavesEveryMinuteButNotInTheBackgroundAndOnceMoreWhenItQuits) {
+  const auto syncsAfter = [&](double seconds) {
+    stepSeconds(seconds);
+    return network->sentTo("player/sync").size();
+  };
+  launch();
+  setSail();
+  network->exchanges.clear();
+  GameMain::PlayOnGameStart();
+  EXPECT_EQ(syncsAfter(61), 1u);
+  EXPECT_GE(PlayerDataSet::playerStageInfo()->PlayTime, 59);
+
+  engine::Application::onPause()(true);
+  EXPECT_EQ(syncsAfter(70), 1u);
+  engine::Application::onPause()(false);
+  EXPECT_EQ(syncsAfter(61), 3u);
+  engine::Application::quit();
+  EXPECT_EQ(syncsAfter(0), 4u);
+}
+
+TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {
+  const auto alphaOf = [](UI::Layer layer) { return UIManager::layerNode(layer).alpha(); };
+  launch();
+  setSail();
+  EXPECT_EQ(alphaOf(UI::Layer::Menu), 0);
+
+  bool hasArrived = false;
+  UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Show);
+  UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Return, [&] { hasArrived = true; });
+  stepSeconds(1);
+  EXPECT_TRUE(hasArrived);
+  EXPECT_EQ(alphaOf(UI::Layer::Menu), 1);
+  EXPECT_EQ(alphaOf(UI::Layer::Top), 0);
 }
 
 TEST_F(StartUp, ADevelopersBattleLoadsEveryTableInOneRequest) {
