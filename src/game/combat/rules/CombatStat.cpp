@@ -111,9 +111,7 @@ BBNumber CombatStat::GetAttackSpeed(const BBNumber& stored) const {
     ratio *= 1 + VelkorDataSet::GetVelkorAtkSpdEffect();
     ratio *= 1 + CombatMain::GetStageAtkSpdBuffStat();
   }
-  const BBNumber speed = stored * std::fmin(ratio, MaxAttackSpeedRatio) * CombatUnitInfo::ATK_SPD_FACTOR;
-  curAtkSpdRatio = speed.toFloat();
-  return speed;
+  return stored * std::fmin(ratio, MaxAttackSpeedRatio) * CombatUnitInfo::ATK_SPD_FACTOR;
 }
 
 BBNumber CombatStat::GetBaseStat(StatType type) const { return valueOr(statDict, type); }

@@ -75,8 +75,8 @@ class CombatStat {
   BBNumber m_curHp;
   float baseAtkCooltime = 0;
   float curAtkCooltime = 0;
-  /// The attack speed as last read, which paces the animations.
-  mutable float curAtkSpdRatio = 0;
+  /// The attack speed as of the last update, which paces the animations.
+  float curAtkSpdRatio = 0;
   int atkCount = 0;
   int hitCount = 0;
   CombatShieldInfo m_shieldInfo;

@@ -80,6 +80,8 @@ void CombatUnit::InitData() {
   unit_dir = unit_group->groupSide == CombatGroup::GroupSide::left ? Dir::right : Dir::left;
   replacePart(m_skillAction, makeRef<CombatSkillAction>(*this, unit_info->m_combatSkillModel));
   replacePart(stat, makeRef<CombatStat>(*this, *unit_info));
+  // The first attack starts at once, and the view must know its pace by then.
+  stat->curAtkSpdRatio = GetStat(StatType::AtkSpd).toFloat();
   InitFirstHp();
 }
 
@@ -118,8 +120,9 @@ void CombatUnit::Update(float gameTick) {
 }
 
 void CombatUnit::UpdateAttack(float gameTick) {
+  stat->curAtkSpdRatio = GetStat(StatType::AtkSpd).toFloat();
   if (stat->curAtkCooltime > 0) {
-    stat->curAtkCooltime -= GetStat(StatType::AtkSpd).toFloat() * gameTick;
+    stat->curAtkCooltime -= stat->curAtkSpdRatio * gameTick;
   } else if (!CombatMain::combatTestMode && unitView->m_knightAnimController->IsAttackable()) {
     StartAttack(false, false);
   }

@@ -1,0 +1,123 @@
+#include "game/data/player/Player.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data/raid/RaidModel.h"
+#include "game/data/stage/CombatValue.h"
+#include "game/data/stage/MonsterModel.h"
+#include "game/data/tower/TowerModel.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "support/Battle.h"
+
+namespace {
+
+using enum StatType;
+
+/// With the client's default tunables.
+class StatModel : public BattleTest {
+ protected:
+  StatModel() { CombatValue::InitCombatValue(Json::array()); }
+
+  static double base(const Ref<CombatUnitInfo>& info, StatType type) { return info->GetBaseStat(type).toDouble(); }
+};
+
+TEST_F(StatModel, FormulasAndTheArenaRule) {
+  const StatInputs inputs{.baseStat = 100,
+                          .revealBaseStat = 20,
+                          .levelBonus = 2,
+                          .gradeBonus = 0.5,
+                          .equipStat = 30,
+                          .crestStat = 0.25,
+                          .gradeCarryBonus = 1,
+                          .captainEquipWearBonus = 0.5,
+                          .revealBonus = 3};
+  struct Case {
+    StatType type;
+    double usual;
+    double inArena;
+  };
+  const Case cases[] = {
+      {Atk, 200 * 1.25 * 2 * 2 * 1.5 * 4, 200 * 1.25 * 2 * 1.5},
+      {MaxHp, 200 * 1.25 * 2 * 2 * 1.5 * 4, 500 * 1.25 * 2 * 1.5},
+      {Def, 200 * 1.25 * 2 * 4, 200 * 1.25},
+      {AtkSpd, 150.25 * 2 * 1.5, 150.25 * 1.5},
+      {CritProb, 154.75, 153.75},
+      {CritRes, 134.75, 133.75},
+      {CritMag, 151.25, 150.25},
+      {ResistFire, 150.75, 150.75},
+  };
+  for (const bool isArena : {false, true}) {
+    battle.changeFSMState(isArena ? GameMode::ArenaReady : OnFoot);
+    for (const auto& c : cases) {
+      EXPECT_THAT(CombatUnitInfo::CalcBaseStat(c.type, inputs).toDouble(), about(isArena ? c.inArena : c.usual))
+          << enumName(c.type);
+    }
+  }
+  EXPECT_EQ(CombatUnitInfo::CalcBaseThreat({}), 1);
+}
+
+TEST_F(StatModel, MonstersGrowWithTheStage) {
+  MonsterModel model;
+  model.monster_id = 1;
+  model.base_atk = 1;
+  model.base_def = 10;
+  for (const auto [level, growth] : {std::pair{0, 1 / 1.2},
+                                     {1, 1.05},
+                                     {10, 1.5 * 1.07},
+                                     {100, 6 * std::pow(1.07, 10)},
+                                     {101, 6.05 * std::pow(1.07, 10) * 1.2}}) {
+    const auto info = CombatUnitInfo::ofStageMonster(model, level, 0, false, 0);
+    EXPECT_THAT(base(info, Atk), about(growth)) << level;
+    EXPECT_EQ(base(info, Def), 10 + level / 4);
+  }
+  EXPECT_THAT(base(CombatUnitInfo::ofScaledBoss(model, 2, 0), Atk), about(1.21));
+}
+
+TEST_F(StatModel, RaidAndTowerBosses) {
+  RaidBossModel raidBoss;
+  raidBoss.monster_id = 101;
+  raidBoss.atk = 1;
+  RaidBattleInfo raid;
+  raid.tier = 2;
+  raid.level = 3;
+  const auto info = CombatUnitInfo::ofRaidBoss(raidBoss, raid);
+  EXPECT_NEAR(base(info, Atk), std::pow(1.08, 77), 0.01);
+  EXPECT_THAT(base(info, Def), about(226));
+  EXPECT_THAT(base(info, Penetration), about(102));
+
+  TowerBossModel towerBoss;
+  towerBoss.monster_id = 101;
+  towerBoss.maxHp = 800;
+  for (const auto [ratio, expected] : {std::pair{0.5f, 400}, {0, 800}}) {
+    build({fighter()}, {CombatUnitInfo::ofTowerBoss(towerBoss, ratio, 0)});
+    EXPECT_THAT(hp(enemy()), about(expected));
+  }
+}
+
+TEST_F(StatModel, ThePartyGainsItsLayersOnBoard) {
+  const auto party = [] {
+    return mapped(std::vector{19, 20, 45}, [](int level) {
+      auto info = fighter({}, UnitType::hero);
+      info->m_level = level;
+      return info;
+    });
+  };
+  PlayerDataSet::player()->level = 3;
+  build(party(), {fighter()}, OnFoot);
+  EXPECT_THAT(statOf(ally(), Atk), about(100));
+  build(party(), {fighter()}, OnBoard);
+  EXPECT_THAT(statOf(ally(), Atk), about(100 * std::pow(1.05, 3) * (1.03 * 2 + 1)));
+  EXPECT_THAT(statOf(ally(), CritMag), about(2));
+  EXPECT_THAT(statOf(enemy(), Atk), about(100));
+}
+
+TEST_F(StatModel, ThePlayersOwnPartyTakesTheField) {
+  build({fighter()}, {fighter({}, UnitType::monster)}, GameMode::Stage);
+  const auto building = battle.startRoutine(battle.UpdateHeroGroup(Party::PartyType::Basic, true));
+  ASSERT_TRUE(stepUntil([&] { return !building.isRunning(); }));
+  EXPECT_TRUE(ally().unit_info->isCaptain());
+  play();
+  letFight();
+  ASSERT_TRUE(stepUntil([&] { return !outcomes.empty(); }));
+  EXPECT_THAT(outcomes, testing::ElementsAre(true));
+}
+
+}  // namespace
