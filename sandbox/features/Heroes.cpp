@@ -263,7 +263,7 @@ double barePower(const Call& call, int level, int grade, int awake) {
   const double promoted =
       call.row("hero", "hero_promote_bonus_stat_model", "grade", grade)["grade_bonus_atk"].asDouble();
   const double awakened = call.row("hero", "hero_awake_bonus_stat_model", "awake", awake)["awake_atk_bonus"].asDouble();
-  return 1000 * std::pow(1.03, level - 1) * (1 + promoted) * (1 + awakened);
+  return 1000 * std::pow(1.045, level - 1) * (1 + promoted) * (1 + awakened);
 }
 
 const Json& heroModel(const Call& call, int heroId) { return call.row("hero", "hero_model", "id", heroId); }

@@ -1,13 +1,10 @@
-#include "control/network/Comm.h"
+#include "control/ui/SceneManager.h"
 #include "engine/core/Clock.h"
-#include "engine/system/Application.h"
-#include "game/data_set/GameTables.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
 #include "support/Session.h"
 #include "util/CSave.h"
-#include "util/TimeControl.h"
 
 namespace {
 
@@ -124,6 +121,20 @@ TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   session.settle();
   session.loadPlayer();
   EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
+}
+
+TEST_F(IdleProgress, EverySyncStartsAFreshMinuteOfRealTime) {
+  SceneManager::init();
+  SceneManager::load(SceneManager::Type::game);
+  stepFrames(3);
+  engine::Clock::setTimeScale(0);
+  PlayerLogic::startAutoSave();
+  stepSeconds(50);
+  PlayerDataSet::SaveData(true);
+  stepSeconds(58);
+  EXPECT_EQ(syncsSent(), 1);
+  stepSeconds(64);
+  EXPECT_EQ(syncsSent(), 3);
 }
 
 }  // namespace

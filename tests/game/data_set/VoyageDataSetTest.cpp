@@ -1,9 +1,17 @@
+#include <filesystem>
+#include <fstream>
+
+#include <unistd.h>
+
+#include "engine/assets/Assets.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/party/PartyView.h"
 #include "game/data/player/PlayerInfo.h"
+#include "game/data/refferal/Refferal.h"
 #include "game/data/stage/TestUnitData.h"
+#include "game/data/tower/PlayerTower.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -12,6 +20,7 @@
 #include "game/data_set/PickItemDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RandomItemDataSet.h"
+#include "game/data_set/RefferalDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "support/Session.h"
 #include "util/MM.h"
@@ -214,6 +223,38 @@ TEST(TestUnitData, ReadsALine) {
   EXPECT_EQ(hero.unitType, UnitType::enemy_hero);
   EXPECT_EQ(hero.GetIntValue("pet", "age"), 4);
   EXPECT_THROW(TestUnitData("captain|level:3", GroupType::player), Error);
+}
+
+TEST(ContentsDataSet, ADraftOfTheScriptReplacesItsTable) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("velkor-draft-{}", getpid());
+  std::filesystem::create_directories(folder / "csv");
+  std::ofstream(folder / "csv/draft.tsv")
+      << "notes\r\nid*\tdirection_type\ttime\r\nint\ttext\tfloat\r\n4\t\"Shout\"\t0.5\r\n";
+  engine::Assets::setRoot(folder);
+  ContentsDataSet::loadDialogueDirectionModel("draft");
+  EXPECT_THROW(ContentsDataSet::loadDialogueDirectionModel("missing"), Error);
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(ContentsDataSet::getDirectionModel(4)->directionType, DialogueDirectionModel::DirectionType::Shout);
+  EXPECT_EQ(ContentsDataSet::getDirectionModel(4)->time, 0.5f);
+}
+
+TEST(PlayerRecords, TowerTicketsAndReferralTiers) {
+  Session session;
+  PlayerTower tower;
+  tower.try_count = 1;
+  EXPECT_EQ(tower.getBonusStr(), "115%");
+  for (const auto& [tickets, untilNext, untilFull] : {std::tuple{7, 100, 3700}, {10, 100, 0}, {7, -5, 0}}) {
+    tower.ticket_count = tickets;
+    tower.ticket_update_at = TimeControl::getCurrentServerTime() + untilNext;
+    EXPECT_NEAR(tower.getMaxTicketTick(), untilFull, 1);
+  }
+
+  const int secondTier = RefferalDataSet::getRefferalConstModel()->tiers[1].reward_refferal_count;
+  for (const int referred : {secondTier - 1, secondTier}) {
+    const auto player =
+        Bean::makeBean<PlayerRefferal>(Json::object({{"total_refferal_count", referred}, {"reward_recv1", true}}));
+    EXPECT_EQ(player->ableReceiveReward(), referred == secondTier);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/logic/PushLogic.h"
 #include "game/logic/StageLogic.h"
 #include "game/logic/TutorialLogic.h"
+#include "platform/Platform.h"
 #include "support/Session.h"
 #include "util/LoadingManager.h"
 #include "util/MM.h"
@@ -221,6 +222,20 @@ TEST(VoyageOperations, TheWebShopsTokenCannotEscapeItsPlaceInTheAddress) {
   PlayerLogic::getVantoryToken();
   session.settle();
   EXPECT_THAT(opened, testing::EndsWith("/auth?token=a%26b%20c"));
+}
+
+TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
+  struct Phone final : platform::Notifications {
+    void schedule(const Notice&) override {}
+    void cancelAll() override {}
+    std::string pushToken() const override { return "abc"; }
+  };
+  platform::services().notifications = std::make_unique<Phone>();
+  Session session;
+  session.settle();
+  EXPECT_EQ(session.lastFields("push/update"), "locale=English token=abc");
+  checkOperations(session, {{"push/update", PushLogic::Update}});
+  EXPECT_TRUE(PushDataSet::playerPush());
 }
 
 }  // namespace
