@@ -37,6 +37,10 @@ struct Cell {
 };
 
 void layOut(const std::vector<Cell>& cells, int columns = 0) {
+  Object::root()
+      .createChild("backdrop")
+      .add<SpriteRenderer>()
+      .configure(Json::object({{"art", "bg/sky"}, {"sort", "background"}}));
   const Vec2 page = Application::DesignSize / PixelsPerUnit;
   const auto rowsAt = [&](int count) { return (countOf(cells) + count - 1) / count; };
   if (columns == 0) {

@@ -11,6 +11,7 @@
 void CombatUnit::InitUnitView() {
   if (KeepsView()) {
     unitView->StopAction();
+    unitView->PlayRevive();
     unitView->SetUnitRole(*this);
     RefreshDisabledState();
     return;

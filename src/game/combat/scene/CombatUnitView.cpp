@@ -177,6 +177,11 @@ void CombatUnitView::SetDieState(bool flag) {
   m_spineAnimator->setBool("dead", flag);
 }
 
+void CombatUnitView::PlayRevive() {
+  SetDieState(false);
+  m_knightAnimController->ShowAccFx(true);
+}
+
 void CombatUnitView::PlayDie(bool usingDieAnim) { usingDieAnim ? SetDieState(true) : m_spineObj->setActive(false); }
 
 void CombatUnitView::StopAction() {

@@ -38,6 +38,8 @@ class CombatUnitView : public engine::Component {
   void SetPetrificationState(bool flag) { m_spineAnimator->setBool("petrification", flag); }
   void SetSleepState(bool flag) { m_spineAnimator->setBool("sleep", flag); }
   void SetDieState(bool flag);
+  /// Gets up again. A crew that went down with the vessel is alive all along, and keeps its views.
+  void PlayRevive();
   /// Without the animation the figure vanishes at once.
   void PlayDie(bool usingDieAnim);
   /// Also stops the routines that run on this view.

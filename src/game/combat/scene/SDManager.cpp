@@ -68,9 +68,11 @@ Ref<CaptainColorModel> colorOf(const std::string& kind, int id, int defaultId) {
                    fmt::format("no {} color", kind));
 }
 
-/// A region that the atlas lacks empties the slot.
+/// The region "front_red" of ".../hair_101_Atlas.asset" is the sprite "captain/hair_101_front_red". A region that is
+/// missing empties the slot.
 void ApplyAsset(engine::Skeleton& skeleton, const char* slot, const std::string& atlas, const std::string& region) {
-  skeleton.setAttachment(slot, engine::Sprite::find(atlas, region));
+  const auto style = text::replaceAll(atlas.substr(atlas.rfind('/') + 1), "_Atlas.asset", "");
+  skeleton.setAttachment(slot, engine::Sprite::find("captain", style + "_" + region));
 }
 
 void dress(engine::Skeleton& skeleton, const CaptainView& view, int skinId) {

@@ -1,5 +1,8 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Particles.h"
+#include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -158,6 +161,22 @@ TEST_F(BattleScene, AWastelandBossKeepsAttackingAfterGoingBerserk) {
   EXPECT_EQ(boss->blows, before + 1);
 }
 
+TEST_F(BattleScene, CosmeticEventsPlayOnALivingTargetOnly) {
+  engine::Prefab::catalog().define(Json::parse(R"({"showy": {"base": "unit/hero/deckhand.prefab",
+    "/spark": {"Particles": {"art": "fx/spark", "autoplay": false, "life": 1}},
+    "SpineEventHandler": {"atk_eff": [{"effect": "spark", "on": "Target", "at": "center"}], "typo": []}}})"));
+  const auto unit = spawn(UnitType::hero, "showy"), target = spawn(UnitType::enemy_hero);
+  const auto& spark = *unit->unitView->object().getInChildren<engine::Particles>();
+  EXPECT_TRUE(log.saw("typo is Invalid Event Name!!"));
+  act(*unit, "attackOn");
+  EXPECT_FALSE(spark.isPlaying());
+  unit->target_unit = target.get();
+  target->unitView->SetPosition({3, 1});
+  act(*unit, "attackOn");
+  EXPECT_TRUE(spark.isPlaying());
+  EXPECT_NEAR(spark.object().worldPosition().x, 3, 1e-4);
+}
+
 TEST_F(BattleScene, DeployingKeepsCellsAndUnitsInStep) {
   const auto mover = spawn(UnitType::hero), ousted = spawn(UnitType::hero);
   StageCell &from = *field().playerPosList.at(0), &to = *field().playerPosList.at(1);
@@ -184,7 +203,7 @@ TEST_F(BattleScene, UnitsOutliveTheirFieldAndAResetFieldLoadsAgain) {
   EXPECT_EQ(unit->unitView->object().getInParents<CombatFieldObject>(), &field());
 }
 
-TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndTheVesselComesBack) {
+TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndVesselAndCrewComeBack) {
   struct Fight final : CombatState {
     using CombatState::CombatState;
     void defeat(bool) override { ++defeats; }
@@ -193,12 +212,20 @@ TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndTheVesselComesBack) {
   battle()._fsmSystem.AddState(std::make_unique<Fight>(battle(), static_cast<GameMode>(99), Fight::StateType::Combat,
                                                        Fight::CombatType::VelkorBattle));
   battle().changeFSMState(static_cast<GameMode>(99));
+  const auto crew = spawn(UnitType::hero);
+  battle().m_playerGroup->m_unitList = {crew};
   const auto deck = field().playerUnitLayer->worldPosition();
   engine::Clock::setTimeScale(10);
   dynamic_cast<CombatShipObject&>(field()).PlayDeadEffect(*battle().m_playerGroup);
   stepSeconds(1);
   EXPECT_EQ(dynamic_cast<Fight&>(*battle().currentState()).defeats, 1);
   EXPECT_EQ(field().playerUnitLayer->worldPosition(), deck);
+
+  EXPECT_TRUE(crew->unitView->m_knightAnimController->IsDead());
+  crew->InitUnitView();
+  stepFrames();
+  act(*crew, "attackOn");
+  EXPECT_EQ(crew->blows, 1);
 }
 
 TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
