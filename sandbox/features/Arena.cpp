@@ -1,4 +1,7 @@
+#include "sandbox/features/Captain.h"
+#include "sandbox/features/Heroes.h"
 #include "sandbox/features/Modes.h"
+#include "sandbox/features/Parties.h"
 #include "sandbox/features/Rivals.h"
 
 namespace sandbox {
@@ -7,7 +10,6 @@ namespace {
 constexpr Tickets tickets{"player_arena", "ticket_count", "ticket_update_at", "arena", "arena_const_model"};
 constexpr auto History = "arena_battle_history_attack";
 constexpr int TargetCount = 3;
-constexpr int SlotCount = 6;
 constexpr int HistoryLength = 10;
 constexpr int PointsPerRival = 150;
 
@@ -25,24 +27,24 @@ struct Opponent {
   Json arena;
   Json captain;
   Json heroes = Json::array();
-  Json party = Json::object({{"type", "ArenaDefense"}, {"captain_preset_id", 1}});
-  Json partyView = Json::object({{"captain_preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Normal"}});
+  Json party;
 
-  Opponent(Call& call, int rival) : arena(rivalCard(rival)) {
+  Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
     setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(rival));
-    const int level = 20 + 40 * rival;
-    captain = Json::object({{"player_id", arena["player_id"]}, {"level", level}, {"grade", 1}, {"captain_view", arena["captain_view"]}});
+    const int level = 240 + 30 * rival;
+    const int grade = std::min(3 + rival / 3, 5);
+    captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
 
     const auto& roster = call.table("hero").at("hero_model").elements();
-    const int grade = std::min(2 + rival / 3, 5);
-    for (int slot = 1; slot <= SlotCount; ++slot) {
-      const int id = slot <= 3 + rival / 2 ? roster.at((5 * rival + 7 * slot) % roster.size())["id"].asInt() : 0;
-      const Json hero = Json::object({{"hero_id", id}, {"level", level}, {"grade", grade}});
-      if (id != 0) heroes.push(hero);
-      party.set(fmt::format("hero_{}", slot), id).set(fmt::format("guardian_{}", slot), 0);
-      partyView.set(fmt::format("hero_{}", slot), hero);
+    std::vector<int> ids;
+    for (int slot = 1; slot <= std::min(3 + rival / 2, SlotCount); ++slot) {
+      ids.push_back(roster.at((5 * rival + 7 * slot) % roster.size())["id"].asInt());
+      heroes.push(makeHero(call, ids.back(), level, grade));
     }
+    party = makeParty("ArenaDefense", ids);
   }
+
+  Json partyView() const { return viewOf(party, heroes).set("captain_battle_power", captain["battle_power"]); }
 };
 
 /// The rivals on offer are the three around the player's score.
@@ -64,7 +66,7 @@ void sendTargets(Call& call) {
     const Opponent opponent(call, firstOffered(record) + slot - 1);
     record.set(fmt::format("target{}", slot), opponent.arena["player_id"]);
     call.reply(fmt::format("target_arena{}", slot), opponent.arena);
-    call.reply(fmt::format("target_party{}", slot), opponent.partyView);
+    call.reply(fmt::format("target_party{}", slot), opponent.partyView());
     call.reply(fmt::format("target_captain{}", slot), opponent.captain);
     call.reply(fmt::format("target_hero{}", slot), opponent.heroes);
   }
@@ -84,20 +86,9 @@ void start(Call& call) {
   const Opponent opponent(call, rival);
   call.reply("target_arena", opponent.arena);
   call.reply("target_captain", opponent.captain);
-  call.reply("target_captain_preset", Json::object({{"preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Normal"}}));
+  call.reply("target_captain_preset", makePreset(FirstRivalId + rival));
   call.reply("target_party", opponent.party);
   call.reply("target_hero", opponent.heroes);
-}
-
-Json ownPartyView(Call& call) {
-  const Json* party = findRow(call.state("party"), "type", "Arena");
-  Json view = Json::object({{"captain_preset_id", 1}});
-  for (int slot = 1; slot <= SlotCount; ++slot) {
-    const auto key = fmt::format("hero_{}", slot);
-    const Json* hero = party ? findRow(call.state("hero"), "hero_id", (*party)[key]) : nullptr;
-    view.set(key, hero ? *hero : Json::object({{"hero_id", 0}}));
-  }
-  return view;
 }
 
 void writeHistory(Call& call, const Json& battle, int scoreBefore) {
@@ -110,7 +101,7 @@ void writeHistory(Call& call, const Json& battle, int scoreBefore) {
                                    {"is_win", call.flag("is_win")}, {"pre_battle_score", scoreBefore},
                                    {"score_change", record["score"].asInt() - scoreBefore}, {"after_battle_score", record["score"]},
                                    {"battle_start_at", battle["start_at"]}, {"battle_end_at", call.now()},
-                                   {"player_party", ownPartyView(call)}, {"opponent_party", opponent.partyView}});
+                                   {"player_party", viewOf(ownParty(call, "Arena"), call.state("hero"))}, {"opponent_party", opponent.partyView()}});
   auto& history = call.state(History).editElements();
   history.insert(history.begin(), entry);
   if (history.size() > HistoryLength) history.pop_back();

@@ -78,7 +78,7 @@ void updateIncome(Call& call) {
 
 Json setCoreLevel(Call& call, int id, int level) {
   const Json core = Json::object({{"engine_core_id", id}, {"level", level}});
-  putRow(call.state(Cores), "engine_core_id", core);
+  rowFor(call.state(Cores), "engine_core_id", core["engine_core_id"]) = core;
   updateIncome(call);
   return core;
 }
@@ -119,7 +119,7 @@ Json requestedPart(Call& call) {
 }
 
 void storePart(Call& call, const Json& part) {
-  putRow(call.state(Parts), "engine_core_parts_id", part);
+  rowFor(call.state(Parts), "engine_core_parts_id", part["engine_core_parts_id"]) = part;
   updateIncome(call);
   call.reply(Parts, part);
 }

@@ -55,13 +55,7 @@ Goods countedIn(std::string document, std::string member, std::string target) {
           }};
 }
 
-void putRow(Json& rows, std::string_view column, const Json& row) {
-  if (Json* old = editRow(rows, column, row[column])) {
-    *old = row;
-  } else {
-    rows.push(row);
-  }
-}
+
 
 Json& Tickets::refilled(Call& call) const {
   const Json rules = call.table(table)[constants];

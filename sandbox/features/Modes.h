@@ -14,8 +14,7 @@ Handler sending(std::vector<std::string> documents);
 /// Goods that are one whole-number member of a document.
 Goods countedIn(std::string document, std::string member, std::string target);
 
-/// Adds `row`, or replaces the one that has the same value in `column`.
-void putRow(Json& rows, std::string_view column, const Json& row);
+
 
 /// A stock in a document that grows by one every tick, up to a cap.
 struct Tickets {

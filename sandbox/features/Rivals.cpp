@@ -3,13 +3,16 @@
 #include <array>
 
 #include "base/Containers.h"
+#include "sandbox/core/Formula.h"
+#include "sandbox/features/Captain.h"
 
 namespace sandbox {
 
-Json rivalCard(int rival) {
+Json rivalCard(const Call& call, int rival) {
   constexpr std::array<const char*, RivalCount> names{"Puddlejump", "Old Biscuit", "Wren", "Tinwhistle", "Marigold", "Fogbottom", "Juniper", "Six Knots", "Halyard", "Madame Squall", "Northlight", "The Albatross"};
   const int id = FirstRivalId + rival;
-  const Json look = Json::object({{"player_id", id}, {"captain_id", 1}, {"gender", rival % 2 == 0 ? "Female" : "Male"}, {"hair_idx", 1 + rival % 3}, {"hair_color", 1 + rival % 4}, {"eye_idx", 1 + rival % 2}, {"eye_color", 1 + rival % 3}, {"grade", 1}, {"velkor_id", 1}});
+  Json look = makeCaptain(call, id, 1, 1)["captain_view"];
+  look.set("hair_idx", 101 + rival % 3).set("hair_color", 301 + rival % 4).set("eye_color", 401 + rival % 2);
   return Json::object({{"player_id", id}, {"name", names.at(rival)}, {"level", 20 + 2 * rival}, {"captain_view", look}});
 }
 
@@ -18,10 +21,27 @@ Json playerCard(Call& call) {
   return Json::object({{"player_id", player["id"]}, {"name", player["name"]}, {"level", player["level"]}, {"tag", player["tag"]}, {"captain_view", call.state("player_captain")["captain_view"]}});
 }
 
+Json ownParty(Call& call, std::string_view type) {
+  const Json* party = findRow(call.state("party"), "type", type);
+  return party ? *party : Json();
+}
+
+Json viewOf(const Json& party, const Json& heroes) {
+  Json view = Json::object({{"captain_preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Normal"}});
+  double power = 0;
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    const Json* hero = findRow(heroes, "hero_id", party[key].asInt(0));
+    view.set(key, hero ? *hero : Json::object({{"hero_id", 0}}));
+    power += view[key]["battle_power"].asDouble(0);
+  }
+  return view.set("battle_power", bigText(power));
+}
+
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
                  const std::function<void(Json& card, int rival)>& score) {
   Json::Array rows{playerRow};
-  for (int rival = 0; rival < RivalCount; ++rival) score(rows.emplace_back(rivalCard(rival)), rival);
+  for (int rival = 0; rival < RivalCount; ++rival) score(rows.emplace_back(rivalCard(call, rival)), rival);
   sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });
   for (int i = 0; i < countOf(rows); ++i) rows[i].set("rank", i + 1);
 

@@ -4,7 +4,7 @@
 
 #include "sandbox/core/Call.h"
 
-// The made-up players who fill the arena and the ranking boards.
+// Players as others see them, and the made-up ones who fill the arena and the ranking boards.
 namespace sandbox {
 
 /// Rivals are numbered from 0, the weakest.
@@ -12,8 +12,15 @@ constexpr int RivalCount = 12;
 constexpr int FirstRivalId = 9001;
 
 /// "player_id", "name", "level" and "captain_view", which every record of a player starts with.
-Json rivalCard(int rival);
+Json rivalCard(const Call& call, int rival);
 Json playerCard(Call& call);
+
+constexpr int SlotCount = 6;
+
+/// The player's party of that type; absent when he has none.
+Json ownParty(Call& call, std::string_view type);
+/// A party as others see it: "hero_1" to "hero_6" are the heroes themselves.
+Json viewOf(const Json& party, const Json& heroes);
 
 /// Sends "rank_BOARD_all" and "rank_BOARD_player", ordered by `column`; `score` gives a rival's card its members.
 /// Returns the player's rank.

@@ -5,7 +5,7 @@
 namespace sandbox {
 namespace {
 
-constexpr auto Familiars = "familiar_list";
+constexpr auto Familiars = "familiar";
 constexpr int SoulsOfDuplicate = 10;
 
 void grantVessel(Call& call, const Reward& reward) {
@@ -26,14 +26,15 @@ void grantFamiliar(Call& call, const Reward& reward) {
   const int grade = familiar["grade"].asInt();
   const int64_t souls = grade < row["grade"].asInt() ? 0 : SoulsOfDuplicate * reward.amount;
   increase(familiar, "exp", souls);
-  putRow(call.state(Familiars), "familiar_id", familiar.set("grade", std::max(grade, row["grade"].asInt())));
+  familiar.set("grade", std::max(grade, row["grade"].asInt()));
+rowFor(call.state(Familiars), "familiar_id", familiar["familiar_id"]) = familiar;
   call.report(reward, Json::object({{"familiar_idx", reward.id}, {"is_new", grade == 0}, {"familiar_soul", souls}}));
 }
 
 void changeFamiliarSouls(Call& call, const Reward& change) {
   Json familiar = ownedOrNewFamiliar(call, call.row("familiar", "familiar_model", "id", change.id)["id"], 1);
   require(increase(familiar, "exp", change.amount) >= 0, "lack_resource");
-  putRow(call.state(Familiars), "familiar_id", familiar);
+  rowFor(call.state(Familiars), "familiar_id", familiar["familiar_id"]) = familiar;
   call.report(change, familiar);
 }
 
@@ -54,10 +55,15 @@ void furnish(Call& call) {
   }
 }
 
+void sendAll(Call& call) {
+  for (const auto name : {"velkor", "facility_list", "player_velkor_component"}) call.send(name);
+  call.send("familiar_list", Familiars);
+}
+
 const Feature vessel({
     .open = launch,
     .veteran = furnish,
-    .main = sending({"velkor", "facility_list", Familiars, "player_velkor_component"}),
+    .main = sendAll,
     .routes = {{"velkor/page", notOpenYet}},
     .goods = {{{"Velkor"}, grantVessel},
               {{"Familiar"}, grantFamiliar},

@@ -9,7 +9,6 @@ namespace {
 
 constexpr auto Wasteland = "player_wasteland";
 constexpr auto BestRun = "player_wasteland_party";
-constexpr int SlotCount = 6;
 constexpr int MaxLevel = 5000;
 
 void showPage(Call& call) {
@@ -28,21 +27,14 @@ void start(Call& call) {
   call.send(Wasteland);
 }
 
-Json heroInSlot(Call& call, int slot) {
-  const Json* party = findRow(call.state("party"), "type", "Wasteland");
-  const Json* hero = party ? findRow(call.state("hero"), "hero_id", (*party)[fmt::format("hero_{}", slot)]) : nullptr;
-  return hero ? *hero : Json::object({{"hero_id", 0}});
-}
-
 void recordRun(Call& call, int level) {
   double total = call.number("captain_damage");
-  Json run = Json::object({{"wasteland_level", level},
-                           {"best_damage_hero_id", call.integer("best_damage_hero_id")},
-                           {"best_damage", bigText(call.number("best_damage"))},
-                           {"captain_damage", bigText(total)}});
+  Json run = viewOf(ownParty(call, "Wasteland"), call.state("hero"));
+run.set("wasteland_level", level).set("captain_damage", bigText(total));
+run.set("best_damage_hero_id", call.integer("best_damage_hero_id")).set("best_damage", bigText(call.number("best_damage")));
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const double damage = call.number(fmt::format("damage_{}", slot));
-    run.set(fmt::format("hero_{}", slot), heroInSlot(call, slot).set("damage", bigText(damage)));
+    run.edit(fmt::format("hero_{}", slot)).set("damage", bigText(damage));
     total += damage;
   }
   call.state(BestRun) = run;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/combat/scene/SDManager.h"
 #include "game/data/Table.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/hero/HeroModel.h"
@@ -54,6 +55,8 @@ RefList<CombatUnitInfo> GetFloorMonsterInfoList(int islandId, int floor) {
     units.push_back(CombatUnitInfo::ofScaledBoss(*monster, row->level_adjust, countOf(units)));
   return units;
 }
+
+void SetFlyIslandBossSD(const ui::FigureView& view, const FlyIslandFloorModel& floor) { SDManager::SetMonsterSkeletonGraphic(view, floor.monster_id, true); }
 
 int GetBonusValue(const std::vector<int>& heroIds, const FlyIslandModel& island) {
   const auto matching = std::ranges::count_if(heroIds, [&](int heroId) {

@@ -7,6 +7,9 @@
 
 class CombatUnitInfo;
 class Json;
+namespace ui {
+class FigureView;
+}
 struct FlyIslandConstModel;
 struct FlyIslandFloorModel;
 struct FlyIslandModel;
@@ -26,6 +29,7 @@ Ref<FlyIslandModel> GetModelByPartyType(Party::PartyType type);
 RefList<FlyIslandFloorModel> GetFloorModelList(int islandId);
 Ref<FlyIslandFloorModel> GetFloorModel(int islandId, int floor);
 RefList<CombatUnitInfo> GetFloorMonsterInfoList(int islandId, int floor);
+void SetFlyIslandBossSD(const ui::FigureView& view, const FlyIslandFloorModel& floor);
 /// What the heroes of the island's element add, in whole percent.
 int GetBonusValue(const std::vector<int>& heroIds, const FlyIslandModel& island);
 

@@ -56,7 +56,7 @@ void End(bool isWin, BBNumber remainHp, BBNumber dealDamage, Callback<> cb, Call
        [isWin](const Response& res) {
          TowerDataSet::setPlayerTower(res.json["player_tower"]);
          TowerDataSet::SetBattleId(0);
-         TowerDataSet::SetAfterClearState(isWin);
+         if (isWin) TowerDataSet::SetAfterClearState(true);
          applyMissions(res);
          MailDataSet::SetExistNewMail(res.json);
          finishEndFirst(slots.endCb);

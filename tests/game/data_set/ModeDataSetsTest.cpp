@@ -1,0 +1,134 @@
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/guild_boss/GuildBossModel.h"
+#include "game/data/gvg/PlayerGVG.h"
+#include "game/data/mine/PlayerMagiciteMine.h"
+#include "base/Error.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data/raid/RaidModel.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/GVGDataSet.h"
+#include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RaidDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "support/Session.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+class Modes : public testing::Test {
+ protected:
+  Session session;
+  const int64_t now = TimeControl::getCurrentServerTime();
+};
+
+TEST_F(Modes, SeasonsCloseByTheirOwnRules) {
+  const auto season = [&](const char* state, int secondsLeft) { return Json::object({{"state", state}, {"start_at", now - 9}, {"close_at", now - 1}, {"end_at", now + secondsLeft}}); };
+  EXPECT_FALSE(Bean::makeBean<ArenaSeason>(season("running", 2))->isSeasonClosed());
+  EXPECT_TRUE(Bean::makeBean<ArenaSeason>(season("running", 0))->isSeasonClosed());
+  EXPECT_TRUE(Bean::makeBean<ArenaSeason>(season("waiting", 2))->isSeasonClosed());
+  EXPECT_THROW(Bean::makeBean<ArenaSeason>(season("Running", 2)), Error);
+
+  EXPECT_FALSE(Bean::makeBean<RaidSeason>(season("running", 3600))->IsClosed());
+  EXPECT_TRUE(Bean::makeBean<RaidSeason>(season("running", 3599))->IsClosed());
+  EXPECT_FALSE(Bean::makeBean<RaidSeason>(season("running", 3600))->IsRunning());
+}
+
+TEST_F(Modes, GhostsPairWithStagesUntilTheListEnds) {
+  const struct {
+    const char* list;
+    std::array<int, 3> ghosts;
+  } cases[] = {{"101 102 103", {101, 102, 103}}, {"101 102", {101, 102, 0}}, {"101  103", {101, 0, 0}}, {"", {}}};
+  for (const auto& [list, ghosts] : cases) {
+    SoulDungeonDataSet::setPlayerSoulDungeon(Json::object({{"current_hero", list}, {"play_floor", ""}}));
+    for (int floor = 1; floor <= 3; ++floor) EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->currentHeroId(floor), ghosts[floor - 1]) << list;
+  }
+  EXPECT_EQ(SoulDungeonDataSet::GetName(6), "Hard 2");
+}
+
+TEST_F(Modes, ANewDayInTheMineGrantsTwoTicketsBelowTheCap) {
+  const struct {
+    int tickets, dueIn, ticketsAfter;
+    bool canBuy;
+  } cases[] = {{3, -5, 5, true}, {4, -5, 4, true}, {3, 5, 3, false}};
+  for (const auto& [tickets, dueIn, ticketsAfter, canBuy] : cases) {
+    const auto mine = Bean::makeBean<PlayerMagiciteMine>(Json::object({{"ticket", tickets}, {"ticket_update_at", now + dueIn}, {"buy_ticket_count", 3}, {"battle_id", "none"}, {"battle_stage", ""}}));
+    EXPECT_EQ(mine->CanBuyTicket(), canBuy);
+    mine->UpdateTicket();
+    EXPECT_EQ(mine->ticket, ticketsAfter);
+  }
+}
+
+TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
+  const auto raid = Bean::makeBean<RaidBattleInfo>(Json::object({{"battle_id", int64_t{1} << 40}, {"end_at", now + 60}, {"tier", 2}, {"level", 11}}));
+  RaidDataSet::GetConst()->other_battle_count = 0;
+  EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
+  raid->summon_player_id = PlayerDataSet::player()->id;
+  EXPECT_TRUE(RaidDataSet::CanBattle(raid, false));
+
+  for (const auto& [tier, level, canSweep] : {std::tuple(3, 1, true), {2, 11, true}, {2, 10, false}}) {
+    RaidDataSet::SetPlayerRaid(Json::object({{"sweep_tier", tier}, {"sweep_level", level}}));
+    EXPECT_EQ(RaidDataSet::CanSweep(raid, false), canSweep) << tier << ' ' << level;
+  }
+  RaidDataSet::SetMyJoinPlayerRaidBattle(Json::array({Json::object({{"battle_id", raid->battle_id}, {"remain_battle_count", 0}})}));
+  EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
+}
+
+TEST_F(Modes, ARefreshPauseEndsInTimeOrWithAReload) {
+  RaidDataSet::Refresh();
+  GuildBossDataSet::Refresh();
+  stepSeconds(3);
+  EXPECT_FALSE(GuildBossDataSet::CanRefresh());
+  stepSeconds(4);
+  EXPECT_TRUE(GuildBossDataSet::CanRefresh());
+  EXPECT_FALSE(RaidDataSet::CanRefresh());
+  session.loadTables();
+  EXPECT_TRUE(RaidDataSet::CanRefresh());
+}
+
+TEST_F(Modes, GuildBossesRepeatAndGrow) {
+  EXPECT_EQ(GuildBossDataSet::GetMonsterGradeModel(1, 10)->grade, 2);
+  EXPECT_EQ(GuildBossDataSet::GetRewardModel(12)->grade, 4);
+  EXPECT_FALSE(GuildBossDataSet::GetRewardModel(0));
+  EXPECT_FALSE(GuildBossDataSet::GetMonsterGradeModel(7, 2));
+  EXPECT_EQ(GuildBossDataSet::GetGuildBossHp(1000, 3, 4), 1000);
+  EXPECT_NEAR(GuildBossDataSet::GetGuildBossHp(1000, 4, 10).toDouble(), 1000 * 1.1 * 1.5 * 1.5, 1e-3);
+}
+
+TEST_F(Modes, VesselPartsKnowTheirTopLevelAndChance) {
+  EXPECT_FALSE(WastelandDataSet::IsPartsMaxLevel(1, 19));
+  EXPECT_TRUE(WastelandDataSet::IsPartsMaxLevel(1, 20));
+  EXPECT_TRUE(WastelandDataSet::IsPartsMaxLevel(99, 0));
+  EXPECT_FLOAT_EQ(WastelandDataSet::GetVelkorPartsLevelModel(1, 15)->UpWeight, 0.4f);
+  EXPECT_EQ(Bean::makeBean<VelkorPartsLevelModel>(Json::object())->UpWeight, 0);
+  EXPECT_NEAR(WastelandDataSet::GetWastelandBossHp(1, 11).toDouble(), 2.5937, 1e-4);
+}
+
+TEST_F(Modes, TheCoastBoardReplacesTilesByPlace) {
+  StarryCoastDataSet::SetPlayerTile(Json::parse(R"([{"pos_x": 3, "pos_y": 5, "hp": 2}, {"pos_x": 5, "pos_y": 3, "hp": 2}])"));
+  StarryCoastDataSet::SetPlayerTile(Json::parse(R"({"pos_x": "3", "pos_y": "5", "hp": 1})"));
+  EXPECT_EQ(StarryCoastDataSet::GetPlayerTile(3, 5)->hp, 1);
+  EXPECT_EQ(StarryCoastDataSet::GetPlayerTile(5, 3)->hp, 2);
+
+  StarryCoastDataSet::SetPlayerMap(Json::object({{"map_id", 13}}));  // a hard one
+  for (const auto& [level, canSweep] : {std::pair(2, false), {3, true}}) {
+    StarryCoastDataSet::SetPlayerResearch(Json::object({{"research_id", 8}, {"level", level}}));
+    EXPECT_EQ(StarryCoastDataSet::PlayerMap()->CanSweepDifficulty(), canSweep);
+  }
+  StarryCoastDataSet::SetUnlockMapList("12 x  15");
+  EXPECT_THAT(StarryCoastDataSet::UnlockMapList(), testing::ElementsAre(12, 15));
+}
+
+TEST_F(Modes, TheFloorBattlePassOffersReachedLevelsOfOwnedTracks) {
+  for (const auto& [tokens, isGold, canClaim] : {std::tuple(250, false, false), {300, false, true}, {250, true, true}}) {
+    GVGDataSet::SetPlayerGVG(Json::object({{"accumulate_token", tokens}}));
+    GVGDataSet::SetPlayerGVGPass(Json::object({{"base_level", 2}, {"is_gold", isGold}}));
+    EXPECT_EQ(GVGDataSet::playerGVGPass()->CanGetReward(), canClaim) << tokens;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#include "game/data/combat/CombatEffectData.h"
+#include "game/data/familiar/Familiar.h"
+#include "game/data/familiar/FamiliarEffectModel.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/FacilityDataSet.h"
+#include "game/data_set/FamiliarDataSet.h"
+#include "game/data_set/LaboratoryDataSet.h"
+#include "game/data_set/RelicDataSet.h"
+#include "game/data_set/VelkorComponentDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
+#include "support/Session.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+using Morvek::FacilityType;
+
+void startResearch(int seconds) {
+  VelkorDataSet::SetPlayerVelkor(Json::object({{"have_velkor_list", "1"}, {"laboratory_id", 1}, {"laboratory_level_up_at", TimeControl::getCurrentServerTime() + seconds}}));
+}
+
+TEST(FacilityDataSet, AFinishedResearchIsAnnouncedOnceAndNeverAfterAReload) {
+  Session session;
+  int announcements = 0;
+  MM::sub(MM::Key::VelkorReddot, MM::Handler([&] { ++announcements; }));
+  startResearch(3);
+  stepSeconds(6);
+  EXPECT_EQ(announcements, 1);
+
+  startResearch(3);
+  session.loadTables();
+  stepSeconds(6);
+  EXPECT_EQ(announcements, 1);
+}
+
+TEST(FacilityDataSet, BonusesAreNeutralUntilAFacilityOpens) {
+  Session session;
+  EXPECT_EQ(FacilityDataSet::GetKitchenMaxHpBonus(), 1);
+  EXPECT_EQ(FacilityDataSet::GetFamiliarAtkBonus(), 0);
+  EXPECT_EQ(FacilityDataSet::GetFamiliarAtkSpdBonus(), 1);
+
+  FacilityDataSet::SetNewPlayerFacilityList(Json::parse(R"([{"facility_type": "Kitchen", "level": 11}])"));
+  EXPECT_EQ(FacilityDataSet::GetKitchenMaxHpBonus(), 2);
+  EXPECT_EQ(FacilityDataSet::GetKitchenStageImmune(), 1);
+  EXPECT_TRUE(FacilityDataSet::IsNewFacility(FacilityType::Kitchen));
+  FacilityDataSet::RemoveNewFacility(FacilityType::Kitchen);
+  EXPECT_FALSE(FacilityDataSet::IsNewFacility(FacilityType::Kitchen));
+}
+
+TEST(FacilityDataSet, FacilitiesAndComponentsFindTheirContents) {
+  EXPECT_EQ(static_cast<int>(FacilityDataSet::GetContentsType(FacilityType::Laboratory)), 7);
+  EXPECT_EQ(static_cast<int>(FacilityDataSet::GetContentsType(FacilityType::SteelMill)), 8);
+  EXPECT_EQ(FacilityDataSet::GetContentsType(FacilityType{12}), ContentsModel::ContentsType::NONE);
+  EXPECT_EQ(static_cast<int>(VelkorComponentDataSet::GetContentsType(VelkorComponentType::Dessert)), 50);
+  EXPECT_EQ(VelkorComponentDataSet::GetContentsType(VelkorComponentType::NONE), ContentsModel::ContentsType::NONE);
+}
+
+TEST(LaboratoryDataSet, BonusesCutCostAndTime) {
+  LaboratoryDataSet::initModel(Json::parse(R"({"laboratory_model_set": {"laboratory_model": [{"id": 1, "max_level": 2}],
+      "laboratory_level_model": [{"id": 1, "level": 1, "time": 3600, "cost": 1000}, {"id": 1, "level": 2, "time": -1, "cost": 5}]}})"));
+  using Source = FeatureData::FeatureListType;
+  FeatureTypeManager::addFeatureData(Source::Facility, Json::parse(R"({"type": "Facility", "DecLaboratoryCost": "0.9", "IncLaboratorySpeed": "0.75"})"));
+  FeatureTypeManager::addFeatureData(Source::Laboratory, Json::parse(R"({"type": "Laboratory", "DecLaboratoryCost": "0.9"})"));
+  EXPECT_EQ(LaboratoryDataSet::getLevelUpCost(1, 1), 810);
+  EXPECT_EQ(LaboratoryDataSet::getLevelUpTime(1, 1), 2700);
+  EXPECT_EQ(LaboratoryDataSet::getLevelUpCost(1, 2), 0);
+  EXPECT_EQ(LaboratoryDataSet::getLevelUpTime(1, 3), 0);
+}
+
+TEST(FamiliarDataSet, ADrawnFamiliarJoinsRisesOrGivesSouls) {
+  Session session;
+  const auto draw = [](int grade) { FamiliarDataSet::updateFamiliarByFamiliarView(Json::object({{"familiar_idx", 10 + grade}, {"familiar_soul", 10}})); };
+  draw(1);
+  const auto familiar = FamiliarDataSet::getFamiliar(1);
+  EXPECT_EQ(familiar->level, 1);
+  EXPECT_FALSE(FamiliarDataSet::CanEvolution());
+  draw(1);
+  EXPECT_TRUE(FamiliarDataSet::CanEvolution());
+
+  draw(4);
+  EXPECT_EQ(std::pair(familiar->grade, familiar->exp), std::pair(4, 20));
+  EXPECT_FALSE(FamiliarDataSet::CanEvolution()) << "the last grade";
+  familiar->level = 7;  // has no group effect row of its own
+  EXPECT_EQ(familiar->GetAvailableAuraList().size(), 2u);
+  EXPECT_EQ(familiar->GetAvailableGroupEffect().size(), 1u);
+  EXPECT_EQ(familiar->GetAvailableCombatEffectData().size(), 1u);
+}
+
+TEST(FamiliarDataSet, BrokenEffectsAreSkippedWithAWarning) {
+  LogCapture log;
+  FamiliarDataSet::initModel(Json::parse(R"({"familiar_model_set": {
+      "familiar_effect_model": [{"id": 1, "effect_type": "CombatEffect", "effect_id": 5}],
+      "familiar_combat_effect_model": [{"id": 5, "data": ""}]}})"));
+  EXPECT_TRUE(Familiar::GetCombatEffectDataList({1, 0}).empty());
+  EXPECT_TRUE(log.saw("5 is empty data"));
+  EXPECT_TRUE(log.saw("0 is invalid FamiliarEffect id"));
+}
+
+TEST(FamiliarDataSet, TranscendenceCompoundsExceptForCriticalDamage) {
+  Session session;
+  Json effects;
+  for (const int effectId : {1, 3}) {  // attack, critical damage
+    for (const auto& [familiarId, level] : {std::pair(1, 1), {2, 2}, {3, 99}}) {
+      effects.push(Json::object({{"familiar_id", familiarId}, {"effect_id", effectId}, {"level", level}}));
+    }
+  }
+  FamiliarDataSet::SetFamiliarTranscendEffect(effects);
+  EXPECT_NEAR(FamiliarDataSet::getTranscendStatBonus(StatType::Atk).toDouble(), 1.02 * 1.04 - 1, 1e-9);
+  EXPECT_NEAR(FamiliarDataSet::getTranscendStatBonus(StatType::CritMag).toDouble(), 0.06, 1e-9);
+
+  FamiliarDataSet::setFamiliarList(Json::parse(R"([{"familiar_id": 1, "grade": 1, "is_equip": true}])"));
+  EXPECT_TRUE(FamiliarDataSet::useFamiliar());
+  session.loadTables();
+  EXPECT_FALSE(FamiliarDataSet::useFamiliar());
+  EXPECT_EQ(FamiliarDataSet::getTranscendStatBonus(StatType::Atk), 0);
+}
+
+TEST(RelicDataSet, OnlyACompleteUnrestoredRelicLightsTheDot) {
+  Json relic = Json::parse(R"({"relic_id": 11, "piece_1": true, "piece_2": true, "piece_3": true, "piece_4": true})");
+  RelicDataSet::SetPlayerRelic(relic);
+  EXPECT_FALSE(RelicDataSet::CanLevelUpRelic());
+  RelicDataSet::SetPlayerRelic(relic.set("piece_5", true));
+  EXPECT_TRUE(RelicDataSet::CanLevelUpRelic());
+  EXPECT_FALSE(RelicDataSet::IsHaveRelic(11));
+  RelicDataSet::SetPlayerRelic(relic.set("is_restore", true));
+  EXPECT_FALSE(RelicDataSet::CanLevelUpRelic());
+  EXPECT_TRUE(RelicDataSet::IsHaveRelic(11));
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include "game/logic/EngineLogic.h"
+
+#include "base/Containers.h"
+#include "engine/core/Clock.h"
+#include "game/data/engine/PlayerEngine.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/EngineDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/logic/EngineCoreLogic.h"
+#include "support/Session.h"
+#include "util/MM.h"
+
+namespace {
+
+using enum Morvek::Role;
+
+class Growth : public testing::Test {
+ protected:
+  static Ref<PlayerResource> resource() { return PlayerDataSet::playerResource(); }
+  static std::pair<int, int> engineState() { return {EngineDataSet::playerEngine()->grade, EngineDataSet::playerEngine()->reinforce}; }
+  int sent(std::string_view path) { return countOf(session.network().sentTo(path)); }
+
+  Session session;
+};
+
+TEST_F(Growth, EnchantFollowsItsCurves) {
+  const struct {
+    int level;
+    double bonus, cost;
+  } cases[] = {{1, 0.05, 101}, {10, 0.5, 103}, {49, 2.45, 453}, {50, 2.5, 499}, {100, 8.92, 179'888}};
+  for (const auto& [level, bonus, cost] : cases) {
+    PlayerDataSet::playerStageInfo()->setEnchantLevel(Tanker, level);
+    EXPECT_NEAR(EnchantLogic::CalcStatValue(Tanker).toDouble(), bonus, 1e-4) << level;
+    EXPECT_NEAR(EnchantLogic::getLevelUpCost(Tanker).toDouble(), cost, cost * 1e-4) << level;
+  }
+}
+
+TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
+  int calls = 0;
+  resource()->setMana(303);
+  EnchantLogic::levelUp(Supporter, 5, [&] { ++calls; });
+  EXPECT_EQ(EnchantLogic::getEnchantLevel(Supporter), 4);
+  EXPECT_EQ(resource()->mana(), 0);
+  EnchantLogic::levelUp(Supporter, 1, [&] { ++calls; });
+  EnchantLogic::levelUp(NONE, 1, [&] { ++calls; });
+  EXPECT_EQ(calls, 2);
+  session.settle();
+  EXPECT_EQ(sent("player/sync"), 0);
+
+  resource()->setMana(1000);
+  EnchantLogic::levelUp(Supporter, 1);
+  EnchantLogic::levelUp(Supporter, 0);
+  session.settle();
+  EXPECT_EQ(sent("player/sync"), 1);
+}
+
+TEST_F(Growth, AutoEnchantRaisesTheCheapestRoleFirst) {
+  std::vector<Morvek::Role> raised;
+  MM::sub(MM::Key::EnchantAuto, MM::ArgsHandler([&](const MM::Args& args) { raised.push_back(args.get<Morvek::Role>()); }));
+  PlayerDataSet::playerStageInfo()->setEnchantLevel(Tanker, 30);
+  PlayerDataSet::playerStageInfo()->setEnchantLevel(MeleeDealer, 20);
+  resource()->setMana(202);
+  EnchantLogic::autoLevelUp(true);
+  stepSeconds(1);
+  EXPECT_THAT(raised, testing::ElementsAre(RangeDealer, RangeDealer));
+
+  EnchantLogic::initAutoEnchant();
+  EXPECT_FALSE(EnchantLogic::isAutoLevelUp()) << "a new player has not unlocked it";
+}
+
+TEST_F(Growth, AutoEnchantLeavesTheManaOfAPendingCoreAlone) {
+  resource()->setMana(110);
+  EngineCoreLogic::LevelUp(1, 2, {});
+  EXPECT_TRUE(EngineCoreLogic::isManaReserved());
+  EnchantLogic::autoLevelUp(true);
+  session.settle();
+  stepSeconds(1);
+  EXPECT_EQ(EngineCoreDataSet::GetEngineCore(1)->level, 3);
+  EXPECT_EQ(EnchantLogic::getEnchantLevel(Tanker), 1);
+  EXPECT_NEAR(resource()->mana().toDouble(), 110 - 52 - 54.704, 1e-2);
+
+  session.network().fail("engine_core/level_up", 406);
+  EngineCoreLogic::LevelUp(1, 1, {});
+  session.settle();
+  EXPECT_FALSE(EngineCoreLogic::isManaReserved());
+}
+
+TEST_F(Growth, ManaComesInRealTime) {
+  resource()->setMana(0);
+  engine::Clock::setTimeScale(0);
+  engine::startRoutine(EngineCoreLogic::AddMana());
+  stepSeconds(10);
+  EXPECT_EQ(resource()->mana(), EngineCoreDataSet::GetManaEarnAll(true) * 3);
+  EXPECT_NEAR(EngineCoreLogic::AddManaTime(), 1, 0.05);
+}
+
+TEST_F(Growth, TwoRequestsForOneEngineStepPayOnce) {
+  resource()->SetMetal(5000);
+  EngineLogic::Reinforce(1, 0, {});
+  EngineLogic::Reinforce(1, 0, {});
+  session.settle();
+  EXPECT_EQ(engineState(), std::pair(1, 1));
+  EXPECT_EQ(resource()->Metal(), 4000);
+}
+
+TEST_F(Growth, AutoReinforceBuysTheLargestStepAndWaitsAfterAFailure) {
+  resource()->SetMetal(1000);
+  EngineLogic::autoLevelUp(true);
+  stepSeconds(2);
+  EXPECT_EQ(sent("engine/reinforce"), 0) << "the metal must exceed the price";
+
+  session.network().fail("engine/reinforce", 500);
+  resource()->SetMetal(1001);
+  stepSeconds(10);
+  EXPECT_EQ(sent("engine/reinforce"), 1);
+  EXPECT_EQ(resource()->Metal(), 1001);
+  stepSeconds(2);
+  EXPECT_EQ(engineState(), std::pair(1, 1));
+
+  resource()->SetMetal(EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine()) + 10);
+  stepSeconds(2);
+  EXPECT_EQ(engineState(), std::pair(2, 0));
+  EXPECT_EQ(sent("engine/passupgrade"), 1);
+}
+
+TEST(EngineOperations, SurviveFailuresAndApplyReplies) {
+  Session session(Account::Veteran);
+  checkOperations(session, {
+      {"engine/page", [] { EngineLogic::Page({}); }},
+      {"engine/reinforce", [] { EngineLogic::Reinforce(5, 2, {}); }},
+      {"engine/passupgrade", [] { EngineLogic::PassUpgrade(5, 3, {}); }},
+      {"engine/upgrade", [] { EngineLogic::Upgrade(6, 10, {}); }, R"({"player_engine": {"grade": 7, "reinforce": 0}})"},
+      {"engine_core/level_up", [] { EngineCoreLogic::LevelUp(1, 10, {}); }},
+      {"engine_core/get_core", [] { EngineCoreLogic::GetCore(15, {}); }},
+      {"engine_core/unlock_parts", [] { EngineCoreLogic::UnlockParts(11, {}); }},
+      {"engine_core/buy_parts_piece", [] { EngineCoreLogic::BuyPartsPiece(11, 5, {}); }},
+      {"engine_core/level_up_parts", [] { EngineCoreLogic::LevelUpParts(11, {}); }},
+      {"engine_core/charge_mana", [] { EngineCoreLogic::ChargeMana(2, false, true, {}); }},
+      {"engine_core/charge_metal", [] { EngineCoreLogic::ChargeMetal(1, true, {}); }},
+      {"engine_core/use_charge_metal_ticket", [] { EngineCoreLogic::UseChargeMetalTicket(3, {}); }},
+  });
+  EXPECT_EQ(EngineCoreDataSet::GetEngineCoreParts(11)->level, 2);
+
+  BBNumber charged;
+  EngineCoreLogic::ChargeMana(1, false, false, [&](BBNumber mana) { charged = mana; });
+  session.settle();
+  EXPECT_NEAR((charged / EngineCoreDataSet::GetChargeManaEarn()).toDouble(), 1, 1e-5) << "the sandbox agrees with the client";
+}
+
+}  // namespace

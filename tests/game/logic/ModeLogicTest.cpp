@@ -1,0 +1,262 @@
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/arena/PlayerArena.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/mine/PlayerMagiciteMine.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/tower/PlayerTower.h"
+#include "game/data/wasteland/PlayerWasteland.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
+#include "game/data_set/RaidDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/TowerDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "game/logic/ArenaLogic.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/FlyIslandLogic.h"
+#include "game/logic/GVGLogic.h"
+#include "game/logic/GuildBossLogic.h"
+#include "game/logic/MagiciteMineLogic.h"
+#include "game/logic/RaidLogic.h"
+#include "game/logic/SoulDungeonLogic.h"
+#include "game/logic/StarryCoastLogic.h"
+#include "game/logic/TowerLogic.h"
+#include "game/logic/WastelandLogic.h"
+#include "support/Session.h"
+#include "util/CSave.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+/// `checkOperations` fails each request three times before it lets it through.
+constexpr int FailuresPerCheck = 3;
+
+class ModeOperations : public testing::Test {
+ protected:
+  ModeOperations() { check({{"contents/worldmap_page", [] { ContentsLogic::worldmapPage({}); }}}); }
+
+  void check(const std::vector<OperationCase>& operations) { checkOperations(session, operations); }
+
+  Session session{Account::Veteran};
+  int failures = 0;
+  const Callback<> countFailure = [this] { ++failures; };
+};
+
+TEST_F(ModeOperations, Arena) {
+  using enum ArenaLogic::Outcome;
+  std::vector<ArenaLogic::Outcome> outcomes;
+  check({
+      {"arena/info", [] { ArenaLogic::Info({}); }},
+      {"arena/page", [] { ArenaLogic::ArenaPage({}); }},
+      {"arena/refresh_target", [] { ArenaLogic::RefreshTarget({}); }},
+      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }, "{}"},
+      {"arena/arena_start", [&] { ArenaLogic::Start(ArenaDataSet::TargetInfoDic().at(2).playerId, {}, countFailure); }},
+      {"arena/arena_end", [&] { ArenaLogic::End(true, [&](auto outcome) { outcomes.push_back(outcome); }); }},
+  });
+  EXPECT_EQ(failures, FailuresPerCheck);
+  EXPECT_THAT(outcomes, testing::ElementsAre(Failed, Failed, Failed, Win));
+  EXPECT_EQ(ArenaDataSet::getPlayerArena()->score, ArenaDataSet::prevArenaScore() + 30);
+  EXPECT_EQ(ArenaDataSet::GetRecentBattleHistory()->opponent_name, ArenaDataSet::battleEnemyTargetInfo().name);
+  EXPECT_TRUE(ArenaDataSet::battleReward());
+
+  ArenaDataSet::battleEnemyInfo().party->members.battle[1] = 0;
+  EXPECT_THAT(mapped(ArenaDataSet::MakeEnemyInfoList(), &CombatUnitInfo::cellIdx), testing::ElementsAre(0, 1, 3));
+
+  const Json entry = session.ask("arena/page").json["arena_battle_history_attack"].at(0);
+  ArenaDataSet::SetBattleHistoryAttackList(Json::array(Json::Array(12, entry)));
+  ArenaDataSet::UpdateBattleHistoryAttack(entry);
+  EXPECT_EQ(ArenaDataSet::battleHistoryAttackList().size(), 10u);
+}
+
+TEST_F(ModeOperations, Raid) {
+  const auto battleId = [] { return RaidDataSet::GetMyRaidBattleInfoList().at(0)->battle_id; };
+  check({
+      {"raid/page", [] { RaidLogic::Page({}); }},
+      {"raid/summon", [] { RaidLogic::Summon(false, 1, 1, {}); }},
+      {"raid/battle_start", [&] { RaidLogic::BattleStart(battleId(), {}, countFailure); }},
+      {"raid/battle_finish", [&] { RaidLogic::BattleFinish(battleId(), 1e6, 0, true, {}); }},
+      {"raid/calculate", [&] { RaidLogic::Calculate(battleId(), {}); }},
+  });
+  EXPECT_EQ(RaidDataSet::BattleHeartState(), 2);
+  EXPECT_EQ(RaidDataSet::MakeRaidBossInfo(*RaidDataSet::BattleRaidInfo()).size(), 1u);
+  EXPECT_EQ(CSave::GetInt("raid_level"), 2) << "the next summon starts at the level that has just opened";
+
+  std::pair<int, int> tally;
+  check({
+      {"raid/calculate_all", [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); }, R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
+      {"raid/battle_member", [] { RaidLogic::BattleMember(1, {}); }, "{}"},
+      {"raid/sweep", [] { RaidLogic::Sweep(1, {}); }, "{}"},
+      {"raid/search", [] { RaidLogic::Search(1, {}); }, "{}"},
+      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }, "{}"},
+      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }, "{}"},
+  });
+  EXPECT_EQ(tally, std::pair(0, 2));
+  EXPECT_EQ(CSave::GetInt("raid_tier"), 2);
+}
+
+TEST_F(ModeOperations, Tower) {
+  const OperationCase start{"tower/tower_start", [] { TowerLogic::Start(false, {}); }};
+  check({{"tower/page", [] { TowerLogic::towerPage({}); }}, start, {"tower/tower_end", [&] { TowerLogic::End(false, 25'000, 25'000, {}, countFailure); }}});
+  EXPECT_EQ(failures, FailuresPerCheck);
+  EXPECT_FLOAT_EQ(TowerDataSet::getPlayerTower()->remain_progress, 0.5f);
+
+  check({start, {"tower/tower_end", [] { TowerLogic::End(true, 0, 25'000, {}); }}});
+  EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, TowerDataSet::battleFloor() + 1);
+  EXPECT_EQ(TowerDataSet::getPlayerTower()->ticket_count, 8);
+  EXPECT_EQ(TowerDataSet::battleId(), 0);
+}
+
+TEST_F(ModeOperations, SoulDungeon) {
+  const auto battleId = [] { return SoulDungeonDataSet::playerSoulDungeon()->battle_id; };
+  check({
+      {"soul_dungeon/page", [] { SoulDungeonLogic::Page({}); }},
+      {"soul_dungeon/start", [] { SoulDungeonLogic::Start(1, {}); }},
+      {"soul_dungeon/win", [&] { SoulDungeonLogic::Win(battleId(), {}, countFailure); }},
+  });
+  EXPECT_EQ(failures, FailuresPerCheck);
+  EXPECT_TRUE(SoulDungeonDataSet::IsNewFloorUnlock());
+  EXPECT_EQ(SoulDungeonDataSet::rewardItemList().size(), 2u);
+  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->MakeSoulDungeonUnitInfo(1).size(), 1u);
+
+  check({
+      {"soul_dungeon/start", [] { SoulDungeonLogic::Start(2, {}); }},
+      {"soul_dungeon/lose", [&] { SoulDungeonLogic::Lose(battleId(), {}); }},
+      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }, "{}"},
+      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }, "{}"},
+      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }, "{}"},
+  });
+  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 0) << "a reply without the record empties it";
+}
+
+TEST_F(ModeOperations, Mine) {
+  const auto mine = MagiciteMineDataSet::GetPlayerMagiciteMine;
+  check({
+      {"magicite_mine/battle_start", [] { MagiciteMineLogic::BattleStart(1, {}); }},
+      {"magicite_mine/battle_end", [&] { MagiciteMineLogic::BattleEnd(mine()->battle_id, 11, {}, countFailure); }},
+      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }, "{}"},
+      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }, "{}"},
+      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }, "{}"},
+  });
+  EXPECT_EQ(failures, FailuresPerCheck);
+  EXPECT_TRUE(mine()->IsAlreadyClearStage(1));
+  EXPECT_EQ(MagiciteMineDataSet::GetStageModel(1)->MakeMineUnitInfoList().size(), 7u);
+}
+
+TEST_F(ModeOperations, FlyIsland) {
+  const OperationCase start{"fly_island/start", [] { FlyIslandLogic::start(2, 4, {}); }};
+  check({
+      {"fly_island/page", [] { FlyIslandLogic::page({}); }},
+      start,
+      {"fly_island/lose", [&] { FlyIslandLogic::lose(FlyIslandDataSet::battleId(), {}, countFailure); }},
+      start,
+      {"fly_island/win", [&] { FlyIslandLogic::win(FlyIslandDataSet::battleId(), {}, countFailure); }},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->getStage(2), 4);
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->target, ResultItem::Target::WaterMaterial);
+  EXPECT_EQ(FlyIslandDataSet::GetFloorMonsterInfoList(2, 4).size(), 1u);
+  EXPECT_EQ(FlyIslandDataSet::GetBonusValue({1003, 0, 1007, 1001}, *FlyIslandDataSet::GetModel(2)), 10);
+
+  check({
+      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 1, {}); }, "{}"},
+      {"fly_island/buy_ticket", [] { FlyIslandLogic::buyTicket(1, {}); }, "{}"},
+  });
+}
+
+TEST_F(ModeOperations, StarryCoast) {
+  const auto map = R"({"player_starry_coast_map": {"map_id": 11}, "unlock_map": "12",
+                       "player_starry_coast_tile": [{"pos_x": 3, "pos_y": 5}], "relic_tile_get_view": [{"pos_x": 3, "pos_y": 5}]})";
+  std::vector<engine::Vec2> opened;
+  const StarryCoastLogic::DigCallback keep = [&](auto points, auto, auto) { opened = points; };
+  check({
+      {"starry_coast/page", [] { StarryCoastLogic::Page({}); }, map},
+      {"starry_coast/create_map", [] { StarryCoastLogic::CreateMap(11, {}); }, map},
+      {"starry_coast/buy_coast_shovel", [] { StarryCoastLogic::BuyCoastShovel({}); }, "{}"},
+      {"starry_coast/research_level_up", [] { StarryCoastLogic::ResearchLevelUp(1, {}); }, "{}"},
+      {"starry_coast/sweep", [] { StarryCoastLogic::Sweep({}); }, map},
+      {"starry_coast/finish", [] { StarryCoastLogic::Finish({}); }, map},
+      {"starry_coast/coast_gun", [&] { StarryCoastLogic::CoastGun({3, 5}, {}, countFailure); }, map},
+      {"starry_coast/select_tile", [&] { StarryCoastLogic::SelectTile({3, 5}, keep, countFailure); }, map},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  EXPECT_EQ(session.lastFields("starry_coast/select_tile"), "pos_x=3 pos_y=5");
+  EXPECT_THAT(opened, testing::ElementsAre(engine::Vec2{3, 5}));
+}
+
+TEST_F(ModeOperations, Wasteland) {
+  const WastelandLogic::Run run{.level = 4, .slotDamage = {1000, 0, 2000}, .captainDamage = 1500};
+  std::vector<bool> rises;
+  const auto upgradeTo = [&](int level) {
+    return OperationCase{"wasteland/upgrade_velkor_parts", [&] { WastelandLogic::UpgradeVelkorParts(1, [&](bool rose) { rises.push_back(rose); }); }, fmt::format(R"({{"velkor_parts": {{"velkor_parts_id": 1, "level": {}}}}})", level)};
+  };
+  check({
+      {"wasteland/page", [] { WastelandLogic::Page({}); }},
+      {"wasteland/battle_start", [&] { WastelandLogic::BattleStart({}, countFailure); }},
+      {"wasteland/battle_end", [&] { WastelandLogic::BattleEnd(WastelandDataSet::BattleId(), run, {}, countFailure); }},
+      upgradeTo(1), upgradeTo(1), upgradeTo(2),
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
+  EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);
+  EXPECT_THAT(rises, testing::ElementsAre(true, false, true));
+}
+
+TEST_F(ModeOperations, GuildBoss) {
+  const auto fight = R"({"guild_boss_season": {"id": 2, "guild_boss_id": 1, "state": "running"}, "ranking": 12,
+                         "guild_boss_monster": {"grade": 6}, "player_guild_boss": {"battle_hero": "1001"}})";
+  RefList<PlayerGuildBoss> members;
+  const auto memberRows = fmt::format(R"({{"player_guild_boss": [
+      {{"player_id": 1, "season_id": 1, "battle_count": 9, "daily_refresh_at": {0}}},
+      {{"player_id": 2, "season_id": 2, "battle_count": 5, "daily_refresh_at": {0}}},
+      {{"player_id": 3, "season_id": 2, "battle_count": 5}}]}})", TimeControl::getServerNextDayStartByGame());
+  check({
+      {"guild_boss/page", [] { GuildBossLogic::Page({}); }, fight},
+      {"guild_boss/refresh", [] { GuildBossLogic::Refresh({}); }, fight},
+      {"guild_boss/torch", [] { GuildBossLogic::Torch({}); }, fight},
+      {"guild_boss/battle_join", [] { GuildBossLogic::BattleJoin(6, {}, {}); }, fight},
+      {"guild_boss/battle_update", [] { GuildBossLogic::BattleUpdate(1, {}, {}); }, fight},
+      {"guild_boss/battle_end", [] { GuildBossLogic::BattleEnd(2, {}, {}); }, fight},
+      {"guild_boss/member_info", [] { GuildBossLogic::MemberInfo({}); }, "{}"},
+      {"guild_boss/change_party", [] { GuildBossLogic::ChangeParty({1001, 0}, 1, 0, {}); }, "{}"},
+      {"guild_boss/get_battle_member", [] { GuildBossLogic::GetBattleMember(6, {}); }, "{}"},
+      {"guild_boss/get_member_guild_boss", [&] { GuildBossLogic::GetMemberGuildBoss([&](auto rows) { members = rows; }); }, memberRows},
+  });
+  EXPECT_EQ(GuildBossDataSet::MyGuildRanking(), 12);
+  EXPECT_EQ(GuildBossDataSet::MakeGuildBossInfo().size(), 1u);
+  EXPECT_THAT(mapped(members, &PlayerGuildBoss::player_id), testing::ElementsAre(2, 3, 1));
+  EXPECT_THAT(mapped(members, &PlayerGuildBoss::ticket), testing::ElementsAre(0, 3, 3));
+}
+
+TEST_F(ModeOperations, AGuildBossUpdateAfterTheEndIsDropped) {
+  session.script("guild_boss/battle_end", R"({"guild_boss_monster": {"purify_count": 9}})");
+  session.script("guild_boss/battle_update", R"({"guild_boss_monster": {"purify_count": 8}})");
+  GuildBossLogic::BattleEnd(9, {}, {});
+  GuildBossLogic::BattleUpdate(8, [](bool) { ADD_FAILURE(); }, {});
+  session.settle();
+  EXPECT_EQ(GuildBossDataSet::GetGuildBossMonster()->purify_count, 9);
+}
+
+TEST_F(ModeOperations, FloorBattles) {
+  const auto state = R"({"player_gvg": {"floor": 1}, "player_gvg_pass": {"base_level": 1},
+                         "player_gvg_floor": {"floor": 1, "damage": "5"}, "player_gvg_shop": {"shop_id": 1}})";
+  check({
+      {"gvg/page", [] { GVGLogic::Page({}); }, state},
+      {"gvg/battle_start", [&] { GVGLogic::BattleStart(1, {}, countFailure); }, state},
+      {"gvg/sweep", [] { GVGLogic::Sweep(1, 2, {}); }, state},
+      {"gvg/buy_ticket", [] { GVGLogic::BuyTicket(1, {}); }, state},
+      {"gvg/buy_shop", [] { GVGLogic::BuyShop(1, 0, 1, {}); }, state},
+      {"gvg/base_clear", [] { GVGLogic::ClearBase(1, {}); }, state},
+      {"gvg/gold_clear", [] { GVGLogic::ClearGold(1, {}); }, state},
+      {"gvg/all_clear", [] { GVGLogic::ClearAll({}); }, state},
+      {"gvg/battle_end", [&] { GVGLogic::BattleEnd(7, 1, 3, 1500, {}, countFailure); }, state},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  EXPECT_EQ(session.lastFields("gvg/battle_end"), "battle_floor=1 battle_id=7 damage=1.500000E+003 level=3");
+}
+
+}  // namespace
