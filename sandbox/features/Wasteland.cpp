@@ -16,7 +16,7 @@ void showPage(Call& call) {
   const Json own = playerCard(call).set("week_level", record["wasteland_level"]).set("week_damage", record["damage"]);
   sendRanking(call, "wasteland", "week_level", own, [](Json& card, int rival) {
     const int level = 5 + 9 * rival;
-    card.set("week_level", level).set("week_damage", bigText(50'000 * std::pow(1.1, level)));
+    card.set("week_level", level).set("week_damage", bigText(1e9 * std::pow(1.1, level)));
   });
   call.send(Wasteland);
 }

@@ -37,7 +37,9 @@ TEST_F(Growth, EnchantFollowsItsCurves) {
 }
 
 TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
-  int calls = 0;
+  session.settle();
+session.network().exchanges.clear();
+int calls = 0;
   resource()->setMana(303);
   EnchantLogic::levelUp(Supporter, 5, [&] { ++calls; });
   EXPECT_EQ(EnchantLogic::getEnchantLevel(Supporter), 4);

@@ -7,6 +7,7 @@
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/tower/PlayerTower.h"
+#include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
@@ -100,12 +101,13 @@ TEST_F(ModeOperations, Raid) {
 }
 
 TEST_F(ModeOperations, Tower) {
-  const OperationCase start{"tower/tower_start", [] { TowerLogic::Start(false, {}); }};
-  check({{"tower/page", [] { TowerLogic::towerPage({}); }}, start, {"tower/tower_end", [&] { TowerLogic::End(false, 25'000, 25'000, {}, countFailure); }}});
+  const BBNumber half = TowerDataSet::GetBossModel(1)->maxHp / 2;
+const OperationCase start{"tower/tower_start", [] { TowerLogic::Start(false, {}); }};
+  check({{"tower/page", [] { TowerLogic::towerPage({}); }}, start, {"tower/tower_end", [&] { TowerLogic::End(false, half, half, {}, countFailure); }}});
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_FLOAT_EQ(TowerDataSet::getPlayerTower()->remain_progress, 0.5f);
 
-  check({start, {"tower/tower_end", [] { TowerLogic::End(true, 0, 25'000, {}); }}});
+  check({start, {"tower/tower_end", [] { TowerLogic::End(true, 0, half, {}); }}});
   EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, TowerDataSet::battleFloor() + 1);
   EXPECT_EQ(TowerDataSet::getPlayerTower()->ticket_count, 8);
   EXPECT_EQ(TowerDataSet::battleId(), 0);
