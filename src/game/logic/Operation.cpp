@@ -53,6 +53,8 @@ ResponseHandler withLog(std::string operation, const Callback<>* slot) {
 }
 
 std::string refusalText(const Response& res) {
+  if (res.statusCode == 500) return Locale::get("SERVER_internal_server_error");
+  if (res.statusCode == 503) return Locale::get("SERVER_server_in_maintenance");
   return Locale::get(res.statusCode == 0 ? "SERVER_comm_error" : "SERVER_" + res.message, res.message);
 }
 

@@ -60,7 +60,8 @@ ResponseHandler withPopup(const Callback<>* slot = nullptr);
 /// Logs the refusal under the operation's name.
 ResponseHandler withLog(std::string operation, const Callback<>* slot = nullptr);
 
-/// The text of "SERVER_" + message, or the message itself when there is no such text.
+/// The text of "SERVER_" + message, or the message itself when there is no such text. A lost connection, a server
+/// error and maintenance have texts of their own.
 std::string refusalText(const Response& res);
 
 }  // namespace Operation

@@ -39,7 +39,9 @@ constexpr int FailuresPerCheck = 3;
 
 class ModeOperations : public testing::Test {
  protected:
-  ModeOperations() { check({{"contents/worldmap_page", [] { ContentsLogic::worldmapPage({}); }}}); }
+  ModeOperations() {
+    check({{"contents/worldmap_page", [] { ContentsLogic::worldmapPage({}); }}});
+  }
 
   void check(const std::vector<OperationCase>& operations) { checkOperations(session, operations); }
 
@@ -89,7 +91,9 @@ TEST_F(ModeOperations, Raid) {
 
   std::pair<int, int> tally;
   check({
-      {"raid/calculate_all", [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); }, R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
+      {"raid/calculate_all",
+       [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); },
+       R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
       {"raid/battle_member", [] { RaidLogic::BattleMember(1, {}); }, "{}"},
       {"raid/sweep", [] { RaidLogic::Sweep(1, {}); }, "{}"},
       {"raid/search", [] { RaidLogic::Search(1, {}); }, "{}"},
@@ -102,12 +106,14 @@ TEST_F(ModeOperations, Raid) {
 
 TEST_F(ModeOperations, Tower) {
   const BBNumber half = TowerDataSet::GetBossModel(1)->maxHp / 2;
-const OperationCase start{"tower/tower_start", [] { TowerLogic::Start(false, {}); }};
-  check({{"tower/page", [] { TowerLogic::towerPage({}); }}, start, {"tower/tower_end", [&] { TowerLogic::End(false, half, half, {}, countFailure); }}});
+  const OperationCase start{"tower/tower_start", [] { TowerLogic::Start(false, {}); }};
+  check({{"tower/page", [] { TowerLogic::towerPage({}); }},
+         start,
+         {"tower/tower_end", [&] { TowerLogic::End(false, half, half, {}, countFailure); }}});
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_FLOAT_EQ(TowerDataSet::getPlayerTower()->remain_progress, 0.5f);
 
-  check({start, {"tower/tower_end", [] { TowerLogic::End(true, 0, half, {}); }}});
+  check({start, {"tower/tower_end", [&] { TowerLogic::End(true, 0, half, {}); }}});
   EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, TowerDataSet::battleFloor() + 1);
   EXPECT_EQ(TowerDataSet::getPlayerTower()->ticket_count, 8);
   EXPECT_EQ(TowerDataSet::battleId(), 0);
@@ -194,13 +200,17 @@ TEST_F(ModeOperations, Wasteland) {
   const WastelandLogic::Run run{.level = 4, .slotDamage = {1000, 0, 2000}, .captainDamage = 1500};
   std::vector<bool> rises;
   const auto upgradeTo = [&](int level) {
-    return OperationCase{"wasteland/upgrade_velkor_parts", [&] { WastelandLogic::UpgradeVelkorParts(1, [&](bool rose) { rises.push_back(rose); }); }, fmt::format(R"({{"velkor_parts": {{"velkor_parts_id": 1, "level": {}}}}})", level)};
+    return OperationCase{"wasteland/upgrade_velkor_parts",
+                         [&] { WastelandLogic::UpgradeVelkorParts(1, [&](bool rose) { rises.push_back(rose); }); },
+                         fmt::format(R"({{"velkor_parts": {{"velkor_parts_id": 1, "level": {}}}}})", level)};
   };
   check({
       {"wasteland/page", [] { WastelandLogic::Page({}); }},
       {"wasteland/battle_start", [&] { WastelandLogic::BattleStart({}, countFailure); }},
       {"wasteland/battle_end", [&] { WastelandLogic::BattleEnd(WastelandDataSet::BattleId(), run, {}, countFailure); }},
-      upgradeTo(1), upgradeTo(1), upgradeTo(2),
+      upgradeTo(1),
+      upgradeTo(1),
+      upgradeTo(2),
   });
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
@@ -215,7 +225,8 @@ TEST_F(ModeOperations, GuildBoss) {
   const auto memberRows = fmt::format(R"({{"player_guild_boss": [
       {{"player_id": 1, "season_id": 1, "battle_count": 9, "daily_refresh_at": {0}}},
       {{"player_id": 2, "season_id": 2, "battle_count": 5, "daily_refresh_at": {0}}},
-      {{"player_id": 3, "season_id": 2, "battle_count": 5}}]}})", TimeControl::getServerNextDayStartByGame());
+      {{"player_id": 3, "season_id": 2, "battle_count": 5}}]}})",
+                                      TimeControl::getServerNextDayStartByGame());
   check({
       {"guild_boss/page", [] { GuildBossLogic::Page({}); }, fight},
       {"guild_boss/refresh", [] { GuildBossLogic::Refresh({}); }, fight},
@@ -226,7 +237,8 @@ TEST_F(ModeOperations, GuildBoss) {
       {"guild_boss/member_info", [] { GuildBossLogic::MemberInfo({}); }, "{}"},
       {"guild_boss/change_party", [] { GuildBossLogic::ChangeParty({1001, 0}, 1, 0, {}); }, "{}"},
       {"guild_boss/get_battle_member", [] { GuildBossLogic::GetBattleMember(6, {}); }, "{}"},
-      {"guild_boss/get_member_guild_boss", [&] { GuildBossLogic::GetMemberGuildBoss([&](auto rows) { members = rows; }); }, memberRows},
+      {"guild_boss/get_member_guild_boss",
+       [&] { GuildBossLogic::GetMemberGuildBoss([&](auto rows) { members = rows; }); }, memberRows},
   });
   EXPECT_EQ(GuildBossDataSet::MyGuildRanking(), 12);
   EXPECT_EQ(GuildBossDataSet::MakeGuildBossInfo().size(), 1u);
