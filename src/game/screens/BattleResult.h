@@ -6,3 +6,18 @@
 struct BattleResultScreen {
   static Param makeParam(bool isWin) { return {{"is_win", isWin}}; }
 };
+
+/// How to open `UI::Type::BattleResultRaid`.
+struct PopupBattleResultRaidScreen {
+  /// `isSweepUpdate` says that the battle raised the level which the player may sweep.
+  static Param MakeParam(bool isSweepUpdate, bool isWin) {
+    return BattleResultScreen::makeParam(isWin).set("is_sweep_update", isSweepUpdate);
+  }
+};
+
+/// How to open `UI::Type::BattleResultSoul`.
+struct PopupBattleResultSoulScreen {
+  static Param MakeParam(bool isWin, bool isSweep) {
+    return BattleResultScreen::makeParam(isWin).set("is_sweep", isSweep);
+  }
+};

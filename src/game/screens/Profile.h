@@ -1,0 +1,15 @@
+#pragma once
+
+#include "util/Param.h"
+
+// In tutorial mode these two are steps of a new player's identity card, and cannot be left undone.
+
+/// How to open `UI::Type::Customize`.
+struct PopupCustomizeScreen {
+  static Param makeParam(bool isTutorial) { return {{"is_tutorial", isTutorial}}; }
+};
+
+/// How to open `UI::Type::UserInfoNameChange`.
+struct PopupUserInfoNameChangeScreen {
+  static Param makeParam(bool isTutorial) { return {{"is_tutorial", isTutorial}}; }
+};
