@@ -47,9 +47,12 @@ Tappable {
         anchors { fill: parent; leftMargin: 4; rightMargin: 9; bottomMargin: 6 }
         align: Qt.AlignRight | Qt.AlignBottom
         size: Theme.smallSize + 2
+        color: slot.lacking ? Theme.bad : Theme.cream
+        z: 1
     }
     Loader {
         active: slot.locked || slot.claimed
+        z: 1
         anchors.fill: parent
         sourceComponent: Veil { icon: slot.locked ? "lock" : "check"; radius: slot.size * 0.18 }
     }

@@ -25,3 +25,26 @@ struct PopupCommonScreen {
         .set("bb_amount", bbAmount);
   }
 };
+
+/// How to open `UI::Type::CommonPopupPay`. The back key closes it without a callback.
+struct PopupCommonPayScreen {
+  static Param MakeParam(std::string msg, ResultItem::Target costType, BBNumber currentValue, BBNumber costValue,
+                         Callback<> closeCb, Callback<> confirmCb, std::string chanceText = {}) {
+    return {{"message", msg},     {"costType", costType},   {"currentValue", currentValue}, {"costValue", costValue},
+            {"closeCb", closeCb}, {"confirmCb", confirmCb}, {"chanceText", chanceText}};
+  }
+};
+
+/// How to open `UI::Type::CommonPopupTitle`.
+struct PopupCommonTitleScreen {
+  static Param makeParam(std::string title, std::string message, bool useButton = true) {
+    return {{"title", title}, {"message", message}, {"use_button", useButton}};
+  }
+};
+
+/// How to open `UI::Type::CommonPopupChangeText`. It stays open after `confirmCb`: the caller hides it.
+struct PopupCommonChangeTextScreen {
+  static Param MakeParam(std::string msg, Callback<std::string> confirmCb, std::string inputMsg = {}) {
+    return {{"input_msg", inputMsg}, {"msg", msg}, {"confirm_action", confirmCb}};
+  }
+};

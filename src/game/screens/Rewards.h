@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "base/Callback.h"
+#include "control/ui/UIType.h"
 #include "game/data/contents/ContentsModel.h"
 #include "game/reward/ResultItem.h"
 #include "util/Param.h"
@@ -44,5 +45,33 @@ struct PageRaidSearchResultScreen {
 struct PopupContentsOpenScreen {
   static Param MakeParam(std::vector<ContentsModel::ContentsType> contentsTypeList) {
     return {{"contentsTypeList", contentsTypeList}};
+  }
+};
+
+/// `UI::Type::RewardInfo`.
+struct PopupResultRewardInfoScreen {
+  static Param MakeParam(ResultItem::Target target, int id) { return {{"target", target}, {"id", id}}; }
+};
+
+/// The four popups that list what a random box may give.
+struct PopupResultItemRateScreen {
+  static Param MakeParam(ResultItem::Target rewardType, int rewardId) {
+    return {{"rewardType", rewardType}, {"rewardId", rewardId}};
+  }
+
+  /// `NONE` for a reward that has no such popup.
+  static UI::Type typeFor(ResultItem::Target rewardType) {
+    switch (rewardType) {
+      case ResultItem::Target::RandomHeroCondition:
+        return UI::Type::ResultItemRateHero;
+      case ResultItem::Target::RandomResource:
+        return UI::Type::ResultItemRateEnum;
+      case ResultItem::Target::RandomEquipmentCondition:
+        return UI::Type::ResultItemRateEquip;
+      case ResultItem::Target::RandomFamiliarCondition:
+        return UI::Type::ResultItemRateFamiliar;
+      default:
+        return UI::Type::NONE;
+    }
   }
 };

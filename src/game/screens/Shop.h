@@ -2,6 +2,7 @@
 
 #include "base/Callback.h"
 #include "game/data/shop/ShopInAppModel.h"
+#include "game/reward/ResultItem.h"
 #include "util/Param.h"
 
 /// How to open `UI::Type::ShopInApp`.
@@ -32,5 +33,12 @@ struct PopupNewInAppInducePurchaseScreen {
 struct PopupEventInAppPackageScreen {
   static Param MakeParam(int holidayEventId, Callback<> shopCb = {}) {
     return {{"holidayEventId", holidayEventId}, {"shopCb", shopCb}};
+  }
+};
+
+/// How to open `UI::Type::PopupShopSkinInfo`, for a skin of the captain or of a hero.
+struct PopupShopSkinInfoScreen {
+  static Param MakeParam(ResultItem::Target rewardType, int rewardId) {
+    return {{"rewardType", rewardType}, {"rewardId", rewardId}};
   }
 };

@@ -1,0 +1,1 @@
+SlotResultReward { tappable: true }
