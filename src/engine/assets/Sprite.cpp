@@ -153,7 +153,7 @@ std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
   // Backwards, so that the longer of two patterns wins.
   for (auto entry = atlas.recolourings.rbegin(); entry != atlas.recolourings.rend(); ++entry) {
     auto [pattern, recipe] = *entry;
-    if (pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
+    if (recipe.isText() && pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
       return fromStack(text::replaceAll(recipe.text(), "*", name));
     }
     const auto star = text::matchStar(pattern, name);
