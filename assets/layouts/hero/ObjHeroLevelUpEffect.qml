@@ -1,0 +1,3 @@
+import kit
+
+Burst { reach: 170; sparkCount: 10; duration: 600; autoPlay: false }

@@ -1,0 +1,68 @@
+#include "view/hero/SlotHeroCard.h"
+
+#include "control/resource/ResourceManager.h"
+#include "game/combat/scene/SDManager.h"
+#include "game/data/CommonEnumUtil.h"
+#include "game/data/captain/PlayerCaptainPreset.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroRedDotData.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+void SlotHeroCard::OnCreate() {
+  CustomSlotInterface::OnCreate();
+  _thisBtn.onClick(this, &SlotHeroCard::OnClickThisBtn);
+}
+
+void SlotHeroCard::OnActivate(const Param& param) {
+  CustomSlotInterface::OnActivate(param);
+  _heroId = param.get<int>("hero_id");
+  _clickCb = param.get("click_cb", _clickCb);
+  Build();
+}
+
+void SlotHeroCard::Refresh() { Build(); }
+
+void SlotHeroCard::Build() {
+  const bool isCaptain = _heroId == CAPTAIN_ID;
+  hero = HeroDataSet::getHero(_heroId);
+  heroModel = HeroDataSet::getHeroModel(_heroId);
+  _captainSD.setActive(isCaptain);
+  _heroImage.setActive(!isCaptain);
+  _roleImage.setActive(!isCaptain);
+  isCaptain ? BuildCaptain() : BuildHero();
+  SetDisableObj(false);
+  BuildFavorite();
+}
+
+void SlotHeroCard::BuildCaptain() {
+  const auto captain = PlayerDataSet::playerCaptain();
+  const auto preset = CaptainDataSet::GetPlayerPreset(1);
+  const int level = captain->GetCaptainLevel(Party::PartyType::None);
+  _attributeType.active(Morvek::Attribute::Chaos);
+  _heroNameText.setLiteral(PlayerDataSet::player()->name);
+  _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)));
+  _heroGradeObj->Build(*captain);
+  _objReddot.setActive(captain->CanPromote() || (captain->IsAwaken() && preset && preset->IsRedDot()));
+  SDManager::loadCaptainAssetUI(_captainSD, captain->captainView, SDManager::ANIM_EMPTY);
+}
+
+void SlotHeroCard::BuildHero() {
+  _attributeType.active(heroModel->attribute);
+  _roleImage.set(CommonEnumUtil::getRoleSprite(heroModel->role));
+  _heroNameText.set(HeroDataSet::GetName(_heroId));
+  _levelText.set(hero ? hero->GetDisplayLevelStr() : "");
+  if (hero && hero->grade != 0) {
+    _heroGradeObj->Build(*hero);
+  } else {
+    _heroGradeObj->BuildGrade(heroModel->base_grade, 0);
+  }
+  _heroImage.set(ResourceManager::getHeroThumbnail(_heroId, false));
+  _objReddot.setActive(HeroDataSet::GetRedDotData(_heroId)->CanActiveAnything());
+}
+
+void SlotHeroCard::BuildFavorite() { _objFavorite.setActive(hero && hero->is_favorite); }

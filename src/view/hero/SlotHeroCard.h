@@ -1,0 +1,56 @@
+#pragma once
+
+#include "control/ui/UIBase.h"
+#include "control/widgets/UITypeSetting.h"
+#include "engine/ui/FigureView.h"
+#include "view/common/ObjHeroGradeGrid.h"
+
+struct Hero;
+struct HeroModel;
+
+/// The card of a hero, owned or not, or of the captain.
+class SlotHeroCard : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static constexpr int CAPTAIN_ID = 10000;
+
+  /// `clickCb` receives the hero's id.
+  static Param MakeParam(int heroId, Callback<int> clickCb = {}) {
+    return {{"hero_id", heroId}, {"click_cb", clickCb}};
+  }
+
+  /// Empty for a hero that the player does not have.
+  Ref<Hero> hero;
+  Ref<HeroModel> heroModel;
+
+  void OnCreate() override;
+  void OnActivate(const Param& param) override;
+  void Refresh() override;
+
+  void SetDisableObj(bool isDimmed) { _disableObj.setActive(isDimmed); }
+  void SetClickCb(Callback<int> clickCb) { _clickCb = std::move(clickCb); }
+  void BuildFavorite();
+  const ui::Text& LevelText() const { return _levelText; }
+  const ui::Node& ObjRedDot() const { return _objReddot; }
+
+ private:
+  void Build();
+  void BuildCaptain();
+  void BuildHero();
+  void OnClickThisBtn() { _clickCb(_heroId); }
+
+  ui::Button _thisBtn = root();
+  UITypeSetting _attributeType = root();
+  ui::Text _levelText = child("levelText");
+  ui::Text _heroNameText = child("heroNameText");
+  ui::Image _roleImage = child("roleImage");
+  ui::Image _heroImage = child("heroImage");
+  ui::FigureView _captainSD = child("captainSD");
+  ui::Nested<ObjHeroGradeGrid> _heroGradeObj = child("heroGradeObj");
+  ui::Node _disableObj = child("disableObj");
+  ui::Node _objReddot = child("objReddot");
+  ui::Node _objFavorite = child("objFavorite");
+  int _heroId = 0;
+  Callback<int> _clickCb;
+};
