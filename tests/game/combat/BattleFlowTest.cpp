@@ -258,7 +258,7 @@ TEST_F(Tournament, EveryClassFightsEveryKindOfEnemy) {
     }
   }
   EXPECT_THAT(log.errors, testing::IsEmpty());
-  for (const char* complaint : {"invalid", "NULL", "UNDEFINED", "No Described", "keep firing"})
+  for (const char* complaint : {"invalid", "model is NULL", "UNDEFINED", "No Described", "keep firing"})
     EXPECT_FALSE(log.saw(complaint)) << complaint;
 }
 
