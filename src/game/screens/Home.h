@@ -1,7 +1,11 @@
 #pragma once
 
+#include "base/Callback.h"
+#include "base/Ref.h"
 #include "control/ui/UIType.h"
 #include "util/Param.h"
+
+struct ResultItem;
 
 /// How to open `UI::Type::BottomMenu`.
 struct BottomMenuScreen {
@@ -9,6 +13,9 @@ struct BottomMenuScreen {
 
   /// With `loadBeforeMenu` it reopens the tab that was open last, and otherwise the home tab.
   static Param MakeParam(bool loadBeforeMenu) { return {{"loadBeforeMenu", loadBeforeMenu}}; }
+
+  /// The tab that a screen is; `NONE` for any other screen.
+  static BottomMenuType GetBottomMenuType(UI::Type type);
 
   /// Opens a tab at once, as far as it is unlocked.
   virtual void onClickBtn(BottomMenuType type) = 0;
@@ -24,4 +31,11 @@ struct StageMainScreen {
 
  protected:
   ~StageMainScreen() = default;
+};
+
+/// How to open `UI::Type::ReturnLevelUp`.
+struct PopupReturnLevelUpScreen {
+  static Param MakeParam(Callback<> closeCb, RefList<ResultItem> rewardList) {
+    return {{"closeCb", closeCb}, {"rewardList", rewardList}};
+  }
 };

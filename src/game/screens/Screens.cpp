@@ -51,6 +51,19 @@ void connectGame() {
   SoundManager::setCutsceneQuery(ContentsDataSet::isCutscenePlaying);
 }
 
+bool canEnter(Type type) {
+  if (!isRegistered(type)) playToast(Locale::get("COMMON.NOT_OPEN_YET"));
+  return isRegistered(type);
+}
+
+void enter(Type type, Param param) {
+  if (canEnter(type)) show(type, std::move(param));
+}
+
+void enterAfter(const std::function<void(Callback<>)>& request, Type type, Param param) {
+  if (canEnter(type)) request([type, param] { show(type, param); });
+}
+
 void showYesPopup(std::string message, Callback<> cb, std::optional<std::string> yesMsg) {
   show(Type::CommonPopup, PopupCommonScreen::makeParam(PopupType::Yes, message, cb, {}, yesMsg));
 }
@@ -76,7 +89,8 @@ void showPurchaseInducement(Callback<> cb) {
 void showDiaShopFromInducement() {
   HideAllPopup();
   if (Setting::buildType == SettingInfo::BuildType::china) return;
-  show(Type::ShopInApp, PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash), true);
+  if (canEnter(Type::ShopInApp))
+    show(Type::ShopInApp, PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash), true);
 }
 
 void showWorldmapPage() {

@@ -13,6 +13,13 @@ namespace UIManager {
 /// `init`, and gives every screen its tutorial, the guide arrow and the way back to the stage. Once, at launch.
 void connectGame();
 
+// For whatever the player taps to get to a screen. When this build has no such screen, a toast says that it is not
+// open yet, and nothing is sent.
+bool canEnter(UI::Type type);
+void enter(UI::Type type, Param param = {});
+/// Opens the screen once `request` has fetched its data.
+void enterAfter(const std::function<void(Callback<>)>& request, UI::Type type, Param param = {});
+
 /// Button texts default to "confirm" and "cancel".
 void showYesPopup(std::string message, Callback<> cb = {}, std::optional<std::string> yesMsg = {});
 void showYesnoPopup(std::string message, Callback<> yesCb = {}, Callback<> noCb = {},

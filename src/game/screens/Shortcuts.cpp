@@ -22,43 +22,27 @@ struct Chain {
   void (*open)(Type) = nullptr;  // null when the tab is the screen itself
 };
 
-void openPlain(Type type) { show(type); }
+void openPlain(Type type) { enter(type); }
 
 void openWorldmap(Type) {
   if (auto* hud = get<StageMainScreen>(Type::StageMain)) hud->OnClickBtn(Type::Worldmap);
 }
 
-void openPartyEdit(Type type) { show(type, PagePartyEditScreen::MakeParam(Party::PartyType::Basic)); }
+void openPartyEdit(Type type) { enter(type, PagePartyEditScreen::MakeParam(Party::PartyType::Basic)); }
 
-void openFamiliars(Type type) { show(type, PopupFamiliarListScreen::MakeParam(Party::PartyType::None)); }
+void openFamiliars(Type type) { enter(type, PopupFamiliarListScreen::MakeParam(Party::PartyType::None)); }
 
-void openAlchemy(Type) {
-  AlchemyLogic::Page([] { show(Type::Alchemy); });
-}
+void openAlchemy(Type type) { enterAfter(AlchemyLogic::Page, type); }
 
-void openMissions(Type) {
-  MissionLogic::Page([] { show(Type::Mission); });
-}
+void openMissions(Type type) { enterAfter(MissionLogic::Page, type); }
 
 Chain chainOf(Type type) {
+  if (const Tab tab = BottomMenuScreen::GetBottomMenuType(type); tab != Tab::NONE) return {tab};
   switch (type) {
     case Type::NONE:
       return {};
-    case Type::Home:
-      return {Tab::Home};
-    case Type::Enchant:
-      return {Tab::Enchant};
     case Type::Engine:
-    case Type::EngineCore:
       return {Tab::Engine};
-    case Type::VelkorComponent:
-      return {Tab::VelkorComponent};
-    case Type::HeroList:
-      return {Tab::Knight};
-    case Type::Velkor:
-      return {Tab::Velkor};
-    case Type::Gacha:
-      return {Tab::Recruit};
     case Type::HeroListPage:
       return {Tab::Knight, openPlain};
     case Type::VelkorParts:
@@ -141,3 +125,13 @@ void GuideShortCut(Objective objective) {
 }
 
 }  // namespace UIManager
+
+BottomMenuScreen::BottomMenuType BottomMenuScreen::GetBottomMenuType(UI::Type type) {
+  using Tab = BottomMenuType;
+  using UI::Type;
+  static const std::map<Type, Tab> tabs{{Type::Home, Tab::Home},        {Type::HeroList, Tab::Knight},
+                                        {Type::Enchant, Tab::Enchant},  {Type::Velkor, Tab::Velkor},
+                                        {Type::Gacha, Tab::Recruit},    {Type::VelkorComponent, Tab::VelkorComponent},
+                                        {Type::EngineCore, Tab::Engine}};
+  return valueOr(tabs, type, Tab::NONE);
+}
