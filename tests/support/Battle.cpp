@@ -33,8 +33,8 @@ engine::Routine buildSides(CombatMain* battle, Side allies, Side enemies) {
 }
 
 std::string prefabOf(UnitType type) {
-  if (type == UnitType::wasteland_boss) return "unit/wasteland_boss.prefab";
-  if (type == UnitType::guildraid_boss) return "unit/guild_boss.prefab";
+  if (type == UnitType::wasteland_boss) return "unit/boss/hollow_bell.prefab";
+  if (type == UnitType::guildraid_boss) return "unit/boss/thunder_ram.prefab";
   return "unit/hero/hero_1003.prefab";
 }
 
