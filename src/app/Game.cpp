@@ -8,6 +8,7 @@
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/options/GameSafeModeLogic.h"
@@ -47,6 +48,7 @@ engine::Routine returnToTitle() {
   // After the wipe, so that the idle progress survives even when the server cannot be reached.
   PlayerDataSet::SaveData(true);
   PlayerLogic::StopAutoSave();
+  CombatLobbyMain::LeaveLobby();
   SceneManager::unload(SceneManager::Type::game);
   SceneManager::unload(SceneManager::Type::ui);
   co_await engine::whilst(SceneManager::onAction);

@@ -5,6 +5,7 @@
 #include "control/ui/SceneManager.h"
 #include "engine/core/Object.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/flow/CombatStageState.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
@@ -28,6 +29,7 @@ const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Obje
   root = &object.add<Root>();
   GameOptionManager::Init();
   CombatMain::Create(object);
+  CombatStageState::get().BeginVoyage();
 });
 
 engine::Routine countPlayTime() {

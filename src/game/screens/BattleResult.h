@@ -21,3 +21,8 @@ struct PopupBattleResultSoulScreen {
     return BattleResultScreen::makeParam(isWin).set("is_sweep", isSweep);
   }
 };
+
+/// How to open `UI::Type::BattleResultEventDungeon`.
+struct PopupBattleResultEventDungeonScreen {
+  static Param makeParam(bool isWin, int floor) { return BattleResultScreen::makeParam(isWin).set("floor", floor); }
+};

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatModes.h"
+#include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatFamiliar.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatLogManager.h"
@@ -74,13 +75,6 @@ Ref<PlayerBuff> stageBuff(int id) {
 }
 
 CombatState* stateNow() { return CombatMain::instance ? CombatMain::instance->currentState() : nullptr; }
-
-engine::Routine prepareAfterStageStart(engine::Routine preparation) {
-  co_await engine::whilst(CombatMain::isStageChangeProc);
-  // A stage start that has just finished has turned play on again.
-  CombatMain::instance->m_playState = false;
-  co_await preparation;
-}
 
 }  // namespace
 
@@ -198,12 +192,6 @@ engine::Routine CombatMain::UpdateEnemyGroup(RefList<CombatUnitInfo> enemyList, 
     m_enemyGroup->ApplyCaptainTraitEffect(captain->traitList());
   }
   m_enemyGroup->InitFirstHp();
-}
-
-void CombatMain::StartContentsReadyState(engine::Routine preparation) {
-  instance->m_playState = false;
-  StageMonsterInfo::SetTargetUnit(nullptr);
-  instance->startRoutine(prepareAfterStageStart(std::move(preparation)));
 }
 
 void CombatMain::CombatBegin() {
@@ -341,8 +329,7 @@ void CombatMain::PlayWeatherEffect(bool flag) {
 }
 
 void CombatMain::ReturnBaseAndStart() {
-  boss_stage_available = false;
-  instance->currentState()->RestartFromBase();
+  CombatStageState::get().StartStage(m_curStageIdx(), false);
 }
 
 void CombatMain::ProcReturnBase() {

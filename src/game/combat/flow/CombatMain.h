@@ -54,8 +54,6 @@ class CombatMain final : public engine::Component {
   static inline bool stageCoroutineLock = false;
   /// The server has accepted a stage boss battle, which waits for the running stage start.
   static inline bool IsReadyBossBattle = false;
-  static inline bool boss_stage_available = false;
-  static inline bool try_boss_state = false;
 
   // The player's stage buffs, as of the last stage start.
   static inline bool stageAtkBuffMode = false;
@@ -98,8 +96,6 @@ class CombatMain final : public engine::Component {
 
   static void SetFastMode(bool flag);
   static void CombatBegin();
-  /// Stops play, and runs `preparation` once no stage is being set up.
-  static void StartContentsReadyState(engine::Routine preparation);
   /// Plays the flight home, whose animation events lead back to the first stage.
   static void ProcReturnBase();
   /// Once home, and in the stage mode.

@@ -3,12 +3,34 @@
 #include "base/Containers.h"
 #include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
 #include "util/CSave.h"
 
 CombatState::CombatState(CombatMain& combatMain, GameMode mode, StateType stateType, CombatType combatType)
     : FSMState(mode), combatMain(combatMain), stateType(stateType), combatType(combatType) {}
 
+bool CombatState::isCurrent() const { return combatMain.currentState() == this; }
+
+void CombatState::run(engine::Routine step) { _steps.start(underNet(std::move(step))); }
+
+engine::Routine CombatState::underNet(engine::Routine step) {
+  try {
+    co_await step;
+  } catch (const std::exception& failure) {
+    engine::reportFailure(fmt::format("the battle mode {}", mode()), failure);
+    if (isCurrent()) Abandon();
+  }
+}
+
+void CombatState::stopSteps() {
+  _steps.stopAll();
+  for (const auto& side : {combatMain.m_playerGroup, combatMain.m_enemyGroup}) {
+    if (side->groupState == CombatGroup::GroupState::init) side->ResetCombatGroup();
+  }
+}
+
 void CombatState::OnEnd() {
+  stopSteps();
   engine::Clock::setTimeScale(1);
   combatMain.m_playState = false;
 }
@@ -17,7 +39,7 @@ void CombatState::clear(bool /*isTestCombatMode*/) { engine::Clock::setTimeScale
 
 void CombatState::defeat(bool /*isTestCombatMode*/) { engine::Clock::setTimeScale(1); }
 
-void CombatState::SetFastMode(bool flag) { FastMode::Set(static_cast<GameMode>(state), flag); }
+void CombatState::SetFastMode(bool flag) { FastMode::Set(mode(), flag); }
 
 namespace FastMode {
 namespace {
