@@ -17,7 +17,7 @@ std::string dismissPopup() {
   stepSeconds(0.5);
   if (!UIManager::isActive(UI::Type::SystemPopup)) return "";
   auto message = textOf("SystemPopup/messageText");
-  UIManager::onBack();
+  tap("SystemPopup/yesBtn");
   stepSeconds(0.5);
   return message;
 }

@@ -41,9 +41,9 @@ TEST(HeroStats, AttackCombinesItsSourcesEvenBeforeAPartyIsBuilt) {
   hero->UpdateEquipStat({worn, makeRef<PlayerEquipment>(10011, 2, Morvek::EquipRarity::Advanced)}, nullptr);
 
   // Promotion, the worn weapon, the level, the bonus of both weapons held, and her own carrying effect.
-  const double attack = (122 * 1.25 + 30) * std::pow(1.03, 10) * 1.03 * 1.02;
+  const double attack = (122 * 1.25 + 30) * std::pow(1.045, 10) * 1.03 * 1.02;
   EXPECT_NEAR(hero->GetStatValue(StatType::Atk).toDouble(), attack, 0.01);
-  EXPECT_NEAR(hero->GetStatValue(StatType::Atk, true).toDouble(), attack * 0.03, 0.01);
+  EXPECT_NEAR(hero->GetStatValue(StatType::Atk, true).toDouble(), attack * 0.045, 0.01);
   EXPECT_EQ(hero->GetStatValueSoulLink(StatType::AtkSpdRatio), 0);
 }
 

@@ -1,0 +1,7 @@
+import kit
+
+Card {
+    PartySummary {
+        SmallButton { objectName: "partyEditBtn"; key: "FORMATION.EDIT"; icon: "edit" }
+    }
+}
