@@ -13,6 +13,7 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Party.h"
 #include "game/screens/Screens.h"
 #include "platform/PluginManager.h"
@@ -111,11 +112,12 @@ class PagePartyEditCaptain final : public ui::View, public IUIHeroInfo {
       UIManager::show(UI::Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(this, PartyUtil::captainPresetId), true);
     });
     _presetBtn.onClick([] {
-      UIManager::enter(UI::Type::CaptainInfoPreset, PopupCaptainInfoPresetScreen::MakeParam(PartyUtil::captainPresetId));
+      UIManager::enter(UI::Type::CaptainInfoPreset,
+                       PopupCaptainInfoPresetScreen::MakeParam(PartyUtil::captainPresetId));
     });
   }
 
-  void BuildCaptainSD() { SDManager::loadCaptainAssetUI(_captainSD, CaptainDataSet::playerCaptain()->captainView); }
+  void BuildCaptainSD() { SDManager::loadCaptainAssetUI(_captainSD, PlayerDataSet::playerCaptain()->captainView); }
 
   void BuildPresetInfo() {
     _preset->Build(PartyUtil::captainPresetId);
@@ -198,7 +200,8 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
     const int heroId = PartyUtil::GetPartyMember(memberType, slotId);
     const auto& slot = _slotPartyList.at(slotId - 1);
     slot->OnActivate(heroId, !_state->CanSet(heroId));
-    slot->BuildBattleMember(memberType == MemberType::Guardian ? PartyUtil::GetPartyMember(MemberType::Battle, slotId) : 0);
+    slot->BuildBattleMember(memberType == MemberType::Guardian ? PartyUtil::GetPartyMember(MemberType::Battle, slotId)
+                                                               : 0);
   }
 
   void BuildPartyInfo() {
@@ -239,7 +242,8 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
 
   void OnChangeMemberToggle(MemberType memberType, bool isOn) {
     if (!isOn) return;
-    if (memberType == MemberType::Guardian && !requireContent(ContentsType::Guardian)) return _battleMemberToggle.set(true);
+    if (memberType == MemberType::Guardian && !requireContent(ContentsType::Guardian))
+      return _battleMemberToggle.set(true);
     _state->InitHeroList(memberType);
     BuildPartyInfo();
   }
@@ -300,7 +304,8 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
   ui::Button _infoBtn = child("helpBtn");
   ui::Button _familiarBtn = child("familiarBtn");
   ui::Image _familiarImage = child("familiarBtn");
-  std::vector<ui::Nested<SlotPartyEdit>> _slotPartyList = children({"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"});
+  std::vector<ui::Nested<SlotPartyEdit>> _slotPartyList =
+      children({"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"});
   ui::Nested<PagePartyEditCaptain> _captainInfo = child("captainInfo");
   ui::Nested<ObjPartyEditList> _partyEditList = child("picker");
   std::unique_ptr<PagePartyEditState> _state;

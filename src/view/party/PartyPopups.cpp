@@ -5,8 +5,8 @@
 #include "engine/ui/FigureView.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data/captain/PlayerCaptain.h"
-#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PartyLogic.h"
 #include "game/screens/Common.h"
 #include "game/screens/Party.h"
@@ -34,7 +34,7 @@ class SlotPartyEditPreset final : public CustomSlotInterface {
     CustomSlotInterface::OnActivate(param);
     _preset = param.get<Ref<PartyPreset>>("party_preset");
     Build();
-    SDManager::loadCaptainAssetUI(_captainSD, CaptainDataSet::playerCaptain()->captainView, SDManager::ANIM_EMPTY);
+    SDManager::loadCaptainAssetUI(_captainSD, PlayerDataSet::playerCaptain()->captainView, SDManager::ANIM_EMPTY);
   }
 
  private:
@@ -44,17 +44,20 @@ class SlotPartyEditPreset final : public CustomSlotInterface {
   void Build() {
     _preset = PartyDataSet::GetPreset(_preset->preset_id);
     _nameText.setLiteral(_preset->GetPresetName());
-    _summary->Build(_preset->GetMemberList(Party::MemberType::Battle), _preset->captain_preset_id, _preset->familiar_id);
+    _summary->Build(_preset->GetMemberList(Party::MemberType::Battle), _preset->captain_preset_id,
+                    _preset->familiar_id);
   }
 
   void OnClickNameChangeBtn() {
-    UIManager::show(UI::Type::CommonPopupChangeText,
-                    PopupCommonChangeTextScreen::MakeParam(Locale::get("FORMATION.PRESET_TITLE_DESC"),
-                                                           {this, &SlotPartyEditPreset::ChangeName}, _preset->preset_name));
+    UIManager::show(
+        UI::Type::CommonPopupChangeText,
+        PopupCommonChangeTextScreen::MakeParam(Locale::get("FORMATION.PRESET_TITLE_DESC"),
+                                               {this, &SlotPartyEditPreset::ChangeName}, _preset->preset_name));
   }
 
   void ChangeName(const std::string& name) {
-    if (ZUtil::getBytesLength(name) > MaxNameBytes) return UIManager::playToast(Locale::get("FORMATION.PRESET_TEXT_LENGTH_LIMIT"));
+    if (ZUtil::getBytesLength(name) > MaxNameBytes)
+      return UIManager::playToast(Locale::get("FORMATION.PRESET_TEXT_LENGTH_LIMIT"));
     if (text::trim(name).empty()) return UIManager::playToast(Locale::get("COMMON.ENTER_TEXT_TOAST"));
     PartyLogic::ChangePresetName(_preset->preset_id, name, {this, &SlotPartyEditPreset::AfterChangeName});
   }

@@ -3,6 +3,7 @@
 #include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/familiar/Familiar.h"
+#include "game/data/familiar/FamiliarModel.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "util/ZUtil.h"

@@ -1,7 +1,7 @@
 #include "view/party/UIPartyInfoMini.h"
 
 #include "control/ui/UIManager.h"
-#include "game/data/guild_boss/PlayerGuildBoss.h"
+#include "game/data/guild_boss/GuildBoss.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/PartyDataSet.h"
@@ -22,7 +22,8 @@ void UIPartyInfoMini::OnActivate() {
 
 void UIPartyInfoMini::OnClickPartyEditBtn() {
   constexpr auto content = ContentsModel::ContentsType::PartyEdit;
-  if (!ContentsDataSet::IsContentsUnlock(content)) return UIManager::playToast(ContentsDataSet::GetLockToastMessage(content));
+  if (!ContentsDataSet::IsContentsUnlock(content))
+    return UIManager::playToast(ContentsDataSet::GetLockToastMessage(content));
   UIManager::show(UI::Type::PartyEdit, PagePartyEditScreen::MakeParam(_partyType), true);
   _partyEditCb();
 }

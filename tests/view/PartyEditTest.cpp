@@ -1,0 +1,94 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data_set/PartyDataSet.h"
+#include "support/Testing.h"
+#include "view/party/PartyUtil.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr auto Battle = Party::MemberType::Battle;
+
+std::vector<int> savedHeroes() { return PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Battle); }
+
+bool isFighting(int heroId) {
+  return std::ranges::any_of(CombatMain::instance->m_playerGroup->m_unitList,
+                             [heroId](const auto& unit) { return unit->m_info->m_id == heroId; });
+}
+
+struct PartyEdit : testing::Test {
+  PartyEdit() {
+    driver.start();
+    driver.open(UI::Type::PartyEdit);
+  }
+  ~PartyEdit() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void choose(int slotId, int row) {
+    driver.tap(fmt::format("PartyEdit/slot{}", slotId));
+    driver.tap(fmt::format("PartyEdit/scroll/{}", row));
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(PartyEdit, ASavedChangeReachesTheNextBattleEvenAfterARefusal) {
+  const int benched = savedHeroes()[0];
+  choose(1, 3);
+  const int chosen = PartyUtil::GetPartyMember(Battle, 1);
+  ASSERT_FALSE(isFighting(chosen));
+
+  driver.network().fail("party/change", 406);
+  driver.tap("PartyEdit/saveBtn");
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(savedHeroes()[0], benched);
+  driver.tap("PartyEdit/saveBtn");
+
+  driver.waitUntil([&] { return isFighting(chosen); }, "the new hero", 60);
+  EXPECT_FALSE(isFighting(benched));
+}
+
+TEST_F(PartyEdit, MembersTradePlacesAndLeavingDropsTheChange) {
+  const auto saved = savedHeroes();
+  EXPECT_THAT(PartyUtil::SetPartyMember(Battle, 3, saved[0]), ElementsAre(1, 3));
+  EXPECT_EQ(PartyUtil::GetPartyMember(Battle, 1), saved[2]);
+  EXPECT_THAT(PartyUtil::SetPartyMember(Battle, 3, saved[0]), IsEmpty());
+
+  driver.tap("PartyEdit/cancelBtn");
+  driver.wait(0.5);
+  driver.open(UI::Type::PartyEdit);
+  EXPECT_EQ(PartyUtil::GetMemberList(Battle), saved);
+  driver.tap("PartyEdit/saveBtn");
+  driver.wait(0.5);
+
+  EXPECT_FALSE(UIManager::isActive(UI::Type::PartyEdit));
+  EXPECT_THAT(driver.network().sentTo("party/change"), IsEmpty());
+}
+
+TEST_F(PartyEdit, APresetBringsBackWhatAutoSetChose) {
+  driver.tap("PartyEdit/autoSetBtn");
+  const auto chosen = PartyUtil::GetMemberList(Battle);
+  EXPECT_THAT(chosen, testing::Each(testing::Ne(0)));
+  driver.tap("PartyEdit/presetBtn");
+  driver.tap("PartyPreset/scroll/1/saveBtn");
+  driver.tap("PartyPreset/scroll/1/nameChangeBtn");
+  driver.wait(0.5);
+  driver.type("<b>Raiders");
+  driver.tap("CommonPopupChangeText/confirmBtn");
+  driver.expectText("PartyPreset/scroll/1/nameText", "<b>Raiders");
+  driver.tap("PartyPreset/closeBtn");
+
+  driver.tap("PartyEdit/resetBtn");
+  EXPECT_THAT(PartyUtil::GetMemberList(Battle), testing::Each(0));
+  driver.tap("PartyEdit/presetBtn");
+  driver.tap("PartyPreset/scroll/1/loadBtn");
+  EXPECT_EQ(PartyUtil::GetMemberList(Battle), chosen);
+}
