@@ -20,7 +20,7 @@ std::vector<int> savedHeroes() { return PartyDataSet::GetParty(Party::PartyType:
 
 bool isFighting(int heroId) {
   return std::ranges::any_of(CombatMain::instance->m_playerGroup->m_unitList,
-                             [heroId](const auto& unit) { return unit->m_info->m_id == heroId; });
+                             [heroId](const auto& unit) { return unit->unit_info->== heroId; });
 }
 
 struct PartyEdit : testing::Test {

@@ -49,7 +49,7 @@ constexpr Presentation Presentations[] = {
     {FlyIslandWater, true, "FLYISLAND_WATER"},
     {FlyIslandEarth, true, "FLYISLAND_EARTH"},
     {FlyIslandWind, true, "FLYISLAND_WIND"},
-    {GuildBoss, true, "GUILDBOSS"},
+    {Party::PartyType::GuildBoss, true, "GUILDBOSS"},
 };
 
 const Presentation& presentationOf(Party::PartyType partyType) {
@@ -87,7 +87,7 @@ class PagePartyEditGuildBossState final : public PagePartyEditState {
   using PagePartyEditState::PagePartyEditState;
 
   bool CanSet(int heroId) const override {
-    const auto record = GuildBossDataSet::playerGuildBoss();
+    const auto record = GuildBossDataSet::GetPlayerGuildBoss();
     return !record || !contains(record->battleHeroList, heroId);
   }
 
@@ -111,7 +111,7 @@ std::unique_ptr<PagePartyEditState> PagePartyEditState::begin(Party::PartyType p
     case FlyIslandEarth:
     case FlyIslandWind:
       return std::make_unique<PagePartyEditFlyIslandState>(partyType);
-    case GuildBoss:
+    case Party::PartyType::GuildBoss:
       return std::make_unique<PagePartyEditGuildBossState>(partyType);
     default:
       return std::make_unique<PagePartyEditState>(partyType);

@@ -15,7 +15,7 @@ void UIPartyInfoMini::OnCreate(Party::PartyType partyType, Callback<> partyEditC
 
 void UIPartyInfoMini::OnActivate() {
   const auto party = PartyDataSet::GetParty(_partyType);
-  const auto guildBoss = _partyType == Party::PartyType::GuildBoss ? GuildBossDataSet::playerGuildBoss() : nullptr;
+  const auto guildBoss = _partyType == Party::PartyType::GuildBoss ? GuildBossDataSet::GetPlayerGuildBoss() : nullptr;
   _summary->Build(party->GetMemberList(Party::MemberType::Battle), party->captain_preset_id, party->familiar_id,
                   guildBoss ? guildBoss->battleHeroList : std::vector<int>());
 }
