@@ -20,7 +20,7 @@ std::vector<int> savedHeroes() { return PartyDataSet::GetParty(Party::PartyType:
 
 bool isFighting(int heroId) {
   return std::ranges::any_of(CombatMain::instance->m_playerGroup->m_unitList,
-                             [heroId](const auto& unit) { return unit->unit_info->== heroId; });
+                             [heroId](const auto& unit) { return unit->unit_info->m_unitModelId == heroId; });
 }
 
 struct PartyEdit : testing::Test {
