@@ -30,6 +30,12 @@ void WastelandBossController::SetBerserkMode() {
   skeletonAnimation->queue(0, "bsk_attack", false, 1);
 }
 
+/// The pooled view may serve as an ordinary boss next.
+void WastelandBossController::ResetAnim() {
+  KnightAnimController::ResetAnim();
+  isBerserk = false;
+}
+
 void WastelandBossController::Idle() {
   isBerserk && !isGeneral ? PlayLoopAnimation("bsk_idle") : KnightAnimController::Idle();
 }

@@ -9,6 +9,7 @@ class WastelandBossController final : public KnightAnimController {
   void PlayInit();
   void PlayOff();
   void SetBerserkMode();
+  void ResetAnim() override;
 
   bool isBerserk = false;
 
