@@ -1,11 +1,11 @@
 #include "game/combat/flow/CombatArenaState.h"
 
-#include "game/combat/flow/CombatLobbyMain.h"
-#include "game/combat/flow/CombatMain.h"
-#include "game/combat/rules/CombatGroup.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatLobbyObject.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/logic/ArenaLogic.h"
@@ -20,7 +20,8 @@ void releaseCloseUp() { CombatMain::cameraManager()->SetStageZoomInCamera(false,
 
 }  // namespace
 
-CombatArenaState::CombatArenaState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::Arena, CombatType::GroundBattle) {}
+CombatArenaState::CombatArenaState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::Arena, CombatType::GroundBattle) {}
 
 bool CombatArenaState::useCombatSkip() { return CSave::GetBool(USE_COMBAT_SKIP); }
 void CombatArenaState::SetArenaSkip(bool flag) { CSave::SetBool(USE_COMBAT_SKIP, flag); }
@@ -79,7 +80,8 @@ engine::Routine CombatArenaState::BuildSides(const Plan& plan) {
 }
 
 void CombatArenaState::Present() {
-  ShowEnemyHud(BattleInfoType::Arena, isTestMode ? "TEST_ENEMY_PLAYER" : ArenaDataSet::battleEnemyInfo().playerArena->name);
+  ShowEnemyHud(BattleInfoType::Arena,
+               isTestMode ? "TEST_ENEMY_PLAYER" : ArenaDataSet::battleEnemyInfo().playerArena->name);
 }
 
 engine::Routine CombatArenaState::Introduce(const Plan& plan) {
@@ -126,7 +128,8 @@ void CombatArenaState::Leave() {
 
 void CombatArenaState::ReturnToLobby() {
   if (!useCombatSkip()) {
-    return CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, PartyType::Arena, UI::Type::Arena));
+    return CombatLobbyMain::EnterLobby(
+        CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, PartyType::Arena, UI::Type::Arena));
   }
   CombatMain::instance->changeFSMState(GameMode::Stage);
   releaseCloseUp();

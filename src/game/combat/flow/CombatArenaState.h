@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// A duel with another player's defence party. A skipped one runs unseen and fast, behind the arena's page.
 class CombatArenaState final : public CombatFightState {
  public:

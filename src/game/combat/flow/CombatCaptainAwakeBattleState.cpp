@@ -2,14 +2,14 @@
 
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
-#include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/logic/CaptainLogic.h"
 
-
-CombatCaptainAwakeBattleState::CombatCaptainAwakeBattleState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::CaptainAwakeBattle, CombatType::GroundBattle) {}
+CombatCaptainAwakeBattleState::CombatCaptainAwakeBattleState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::CaptainAwakeBattle, CombatType::GroundBattle) {}
 
 CombatFightState::Plan CombatCaptainAwakeBattleState::MakePlan(const Param& param) {
   const auto stage = CaptainDataSet::GetAwakenBattleStageModel(param.get<int>("stage_id"));
@@ -35,9 +35,11 @@ void CombatCaptainAwakeBattleState::Report(bool isWin) {
   for (const auto& unit : combatMain.m_playerGroup->GetAliveUnitList()) {
     if (unit->unit_info->isHero()) survivors.push_back(unit->unit_info->m_unitModelId);
   }
-  CaptainLogic::AwakenBattleEnd(CaptainDataSet::GetPlayerAwakenBattle()->battle_id, isWin, survivors, resultPopup(UI::Type::BattleResultCaptainAwakenBattle, isWin), leaveAfterError());
+  CaptainLogic::AwakenBattleEnd(CaptainDataSet::GetPlayerAwakenBattle()->battle_id, isWin, survivors,
+                                resultPopup(UI::Type::BattleResultCaptainAwakenBattle, isWin), leaveAfterError());
 }
 
 void CombatCaptainAwakeBattleState::Leave() {
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::CaptainAwakeReady, PartyType::CaptainAwaken, UI::Type::CaptainAwakenBattle));
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::CaptainAwakeReady, PartyType::CaptainAwaken,
+                                                             UI::Type::CaptainAwakenBattle));
 }

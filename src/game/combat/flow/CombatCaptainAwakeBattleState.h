@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// One stage of the captain's awakening trials, where it counts who is left standing.
 class CombatCaptainAwakeBattleState final : public CombatFightState {
  public:
@@ -16,5 +15,4 @@ class CombatCaptainAwakeBattleState final : public CombatFightState {
   void Present() override;
   void Report(bool isWin) override;
   void Leave() override;
-
 };

@@ -4,11 +4,11 @@
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data_set/CaptainDataSet.h"
-#include "game/logic/CaptainLogic.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/CaptainLogic.h"
 
-
-CombatCaptainPromoteState::CombatCaptainPromoteState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::CaptainPromote, CombatType::GroundBattle) {}
+CombatCaptainPromoteState::CombatCaptainPromoteState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::CaptainPromote, CombatType::GroundBattle) {}
 
 CombatFightState::Plan CombatCaptainPromoteState::MakePlan(const Param& param) {
   challangeGrade = param.get<int>("grade");
@@ -27,12 +27,16 @@ CombatFightState::Plan CombatCaptainPromoteState::MakePlan(const Param& param) {
           .stanceTime = 1};
 }
 
-void CombatCaptainPromoteState::Present() { ShowEnemyHud(BattleInfoType::PromoteBattle, CaptainDataSet::PromoteBattleTitle(challangeGrade)); }
+void CombatCaptainPromoteState::Present() {
+  ShowEnemyHud(BattleInfoType::PromoteBattle, CaptainDataSet::PromoteBattleTitle(challangeGrade));
+}
 
 void CombatCaptainPromoteState::Report(bool isWin) {
-  CaptainLogic::PromoteBattleResult(PlayerDataSet::GetPlayerCaptain()->promote_battle_id, isWin, resultPopup(UI::Type::BattleResultCaptainPromote, isWin), leaveAfterError());
+  CaptainLogic::PromoteBattleResult(PlayerDataSet::GetPlayerCaptain()->promote_battle_id, isWin,
+                                    resultPopup(UI::Type::BattleResultCaptainPromote, isWin), leaveAfterError());
 }
 
 void CombatCaptainPromoteState::Leave() {
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::CaptainPromoteReady, PartyType::CaptainPromote, UI::Type::CaptainPromoteBattle));
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::CaptainPromoteReady, PartyType::CaptainPromote,
+                                                             UI::Type::CaptainPromoteBattle));
 }

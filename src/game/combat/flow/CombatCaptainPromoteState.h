@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// The trial for the captain's next grade, on foot in the temple.
 class CombatCaptainPromoteState final : public CombatFightState {
  public:

@@ -2,13 +2,13 @@
 
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/units/LevelingBossUnit.h"
-#include "game/screens/BattleResult.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EventLogic.h"
+#include "game/screens/BattleResult.h"
 
-
-CombatEventDungeonState::CombatEventDungeonState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::EventDungeon, CombatType::VelkorBattle) {}
+CombatEventDungeonState::CombatEventDungeonState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::EventDungeon, CombatType::VelkorBattle) {}
 
 CombatFightState::Plan CombatEventDungeonState::MakePlan(const Param& param) {
   _battleId = EventDataSet::playerEventDungeon()->battle_id;
@@ -32,8 +32,11 @@ void CombatEventDungeonState::Present() {
 }
 
 void CombatEventDungeonState::Report(bool isWin) {
-  const auto showResult = [this, isWin] { ShowResult(UI::Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(isWin, _floor)); };
-  EventLogic::DungeonBattleEnd(_battleId, boss().as<LevelingBossUnit>()->curLevel, {this, showResult}, leaveAfterError());
+  const auto showResult = [this, isWin] {
+    ShowResult(UI::Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(isWin, _floor));
+  };
+  EventLogic::DungeonBattleEnd(_battleId, boss().as<LevelingBossUnit>()->curLevel, {this, showResult},
+                               leaveAfterError());
 }
 
 void CombatEventDungeonState::Leave() {

@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// One floor of the dungeon event, whose boss falls when it has been driven to the floor's level.
 class CombatEventDungeonState final : public CombatFightState {
  public:

@@ -3,6 +3,7 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
@@ -17,13 +18,6 @@
 #include "game/screens/Home.h"
 #include "game/screens/Hud.h"
 #include "platform/PluginManager.h"
-
-namespace {
-
-/// The vessel all but stops before a boss.
-constexpr float BossFlowSpeed = 0.1f;
-
-}  // namespace
 
 CombatFightState::CombatFightState(CombatMain& combatMain, GameMode mode, CombatType combatType)
     : CombatState(combatMain, mode, StateType::Combat, combatType) {}
@@ -46,7 +40,7 @@ engine::Routine CombatFightState::SetUp(Plan plan) {
   co_await engine::seconds(plan.leadTime);
   co_await LoadScene(plan);
   CombatMain::cameraManager()->SetCamMode(plan.camera, plan.cameraBlend);
-  combatMain.m_combatBg->SetBgFlow(BossFlowSpeed);
+  combatMain.m_combatBg->SetBgFlow(plan.flowSpeed);
   ShowHuds(plan);
   Overlays::lift(plan.overlay);
   co_await Introduce(plan);
@@ -76,7 +70,8 @@ void CombatFightState::ShowHuds(const Plan& plan) {
   UIManager::hide(UI::Type::BottomMenu);
   Present();
   const float barTime = combatType == CombatType::VelkorBattle ? BossBarTime : GroundBarTime;
-  ShowScreen(UI::Type::BattleInfo, UIBattleInfoScreen::MakeParam(plan.hud, PlayerDataSet::player(), combatMain.m_playerGroup, barTime, BarDelay));
+  ShowScreen(UI::Type::BattleInfo, UIBattleInfoScreen::MakeParam(plan.hud, PlayerDataSet::player(),
+                                                                 combatMain.m_playerGroup, barTime, BarDelay));
 }
 
 engine::Routine CombatFightState::Introduce(const Plan& plan) {
@@ -101,11 +96,14 @@ void CombatFightState::ShowBossHud(std::string name) {
 }
 
 void CombatFightState::ShowLevelingBossHud(Ref<CombatUnit> unit, std::string name, bool showPlayerHp) {
-  ShowScreen(UI::Type::BossMain_Wasteland, BossMainWastelandScreen::MakeParam(unit.get(), std::move(name), BossBarTime, BarDelay, showPlayerHp));
+  ShowScreen(UI::Type::BossMain_Wasteland,
+             BossMainWastelandScreen::MakeParam(unit.get(), std::move(name), BossBarTime, BarDelay, showPlayerHp));
 }
 
 void CombatFightState::ShowEnemyHud(BattleInfoType type, std::string name) {
-  ShowScreen(UI::Type::BattleInfo_Enemy, UIBattleInfoEnemyScreen::MakeParam(type, std::move(name), combatMain.m_playerGroup, combatMain.m_enemyGroup, GroundBarTime, BarDelay));
+  ShowScreen(UI::Type::BattleInfo_Enemy,
+             UIBattleInfoEnemyScreen::MakeParam(type, std::move(name), combatMain.m_playerGroup,
+                                                combatMain.m_enemyGroup, GroundBarTime, BarDelay));
 }
 
 void CombatFightState::clear(bool isTestCombatMode) {
@@ -158,7 +156,10 @@ engine::Routine CombatFightState::CoverAndReturn(Callback<> then) {
 void CombatFightState::Abandon() {
   using enum Overlays::Type;
   isEndProc = true;
+  stopSteps();
   combatMain.m_playState = false;
+  // The fight may be paused, and overlays fade in scaled time.
+  engine::Clock::setTimeScale(1);
   for (const auto overlay : {Transparent, CommonWhite, GuildBoss, Stage}) Overlays::lift(overlay);
   if (!engine::guarded("leaving a battle", [this] { Leave(); })) ReturnToStage();
 }
@@ -172,5 +173,7 @@ void CombatFightState::OnEnd() {
 }
 
 Ref<CombatUnit> CombatFightState::boss() const { return combatMain.m_enemyGroup->m_unitList.at(0); }
-Ref<CombatLogManager> CombatFightState::playerLog() const { return CombatLogManager::getCurLog(combatMain.m_playerGroup.get()); }
+Ref<CombatLogManager> CombatFightState::playerLog() const {
+  return CombatLogManager::getCurLog(combatMain.m_playerGroup.get());
+}
 bool CombatFightState::isTimeOut() const { return CombatMain::GetRemainStageTime() <= 0; }

@@ -57,6 +57,8 @@ class CombatFightState : public CombatState {
     Overlays::Type overlay = Overlays::Type::Common;
     CamMode camera = CamMode::Boss;
     float cameraBlend = 1;
+    /// Of the background: the vessel all but stops.
+    float flowSpeed = 0.1f;
     // In seconds: behind the overlay before the loads; in sight before the sides enter combat; from then until play.
     float leadTime = 0;
     float introTime = 3;
@@ -79,9 +81,10 @@ class CombatFightState : public CombatState {
   virtual engine::Routine BuildSides(const Plan& plan);
   /// From the lifted overlay until play.
   virtual engine::Routine Introduce(const Plan& plan);
+  virtual void StartPlay(StageType stageType);
 
   engine::Routine LoadScene(const Plan& plan);
-  void StartPlay(StageType stageType);
+  void Abandon() final;
 
   /// Until the mode ends. The screen that it replaces comes back then.
   bool ShowScreen(UI::Type type, Param param);
@@ -108,7 +111,6 @@ class CombatFightState : public CombatState {
   engine::Routine Settle(bool isWin);
   engine::Routine LeaveAfterPopup();
   engine::Routine CoverAndReturn(Callback<> then);
-  void Abandon() override;
 
   std::vector<UI::Type> _screens;
   bool _hidesMenus = false;

@@ -7,8 +7,8 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/FlyIslandLogic.h"
 
-
-CombatFlyIslandState::CombatFlyIslandState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::Island, CombatType::VelkorBattle) {}
+CombatFlyIslandState::CombatFlyIslandState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::Island, CombatType::VelkorBattle) {}
 
 CombatFightState::Plan CombatFlyIslandState::MakePlan(const Param& param) {
   _flyIslandId = param.get<int>("fly_island_id");
@@ -23,13 +23,17 @@ CombatFightState::Plan CombatFlyIslandState::MakePlan(const Param& param) {
           .page = UI::Type::FlyIsland};
 }
 
-void CombatFlyIslandState::Present() { ShowBossHud(StageDataSet::getMonsterModel(boss()->unit_info->m_unitModelId)->getName()); }
+void CombatFlyIslandState::Present() {
+  ShowBossHud(StageDataSet::getMonsterModel(boss()->unit_info->m_unitModelId)->getName());
+}
 
 void CombatFlyIslandState::Report(bool isWin) {
   const auto report = isWin ? FlyIslandLogic::win : FlyIslandLogic::lose;
-  report(FlyIslandDataSet::playerFlyIsland()->battle_id, resultPopup(UI::Type::BattleResultFlyIsland, isWin), leaveAfterError());
+  report(FlyIslandDataSet::playerFlyIsland()->battle_id, resultPopup(UI::Type::BattleResultFlyIsland, isWin),
+         leaveAfterError());
 }
 
 void CombatFlyIslandState::Leave() {
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeIslandParam(GameMode::IslandReady, _flyIslandId, true, {{"fly_island_id", _flyIslandId}}));
+  CombatLobbyMain::EnterLobby(
+      CombatLobbyMain::MakeIslandParam(GameMode::IslandReady, _flyIslandId, true, {{"fly_island_id", _flyIslandId}}));
 }

@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// One floor of a floating island, against its boss.
 class CombatFlyIslandState final : public CombatFightState {
  public:

@@ -9,8 +9,8 @@
 #include "game/logic/MagiciteMineLogic.h"
 #include "util/Locale.h"
 
-
-CombatMagiciteMineState::CombatMagiciteMineState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::MagiciteCombat, CombatType::GroundBattle) {}
+CombatMagiciteMineState::CombatMagiciteMineState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::MagiciteCombat, CombatType::GroundBattle) {}
 
 CombatFightState::Plan CombatMagiciteMineState::MakePlan(const Param&) {
   playerMine = MagiciteMineDataSet::GetPlayerMagiciteMine();
@@ -30,13 +30,15 @@ CombatFightState::Plan CombatMagiciteMineState::MakePlan(const Param&) {
 
 void CombatMagiciteMineState::Present() {
   const Callback<> DoClear{this, [this] { combatMain.StageClearProc(true); }};
-  bossUnit = makeRef<MagiciteMineBossUnit>(*MagiciteMineDataSet::GetStageModel(playerMine->battle_stage), combatMain.m_enemyGroup->m_unitList, DoClear);
+  bossUnit = makeRef<MagiciteMineBossUnit>(*MagiciteMineDataSet::GetStageModel(playerMine->battle_stage),
+                                           combatMain.m_enemyGroup->m_unitList, DoClear);
   ShowLevelingBossHud(bossUnit, Locale::get("MAGICITEMINE.MONSTER"), false);
 }
 
 void CombatMagiciteMineState::Report(bool isWin) {
   _isReported = false;
-  const auto afterEnd = isWin ? Callback<>(this, [this] { _isReported = true; }) : resultPopup(UI::Type::MagiciteMineBattleResult, true);
+  const auto afterEnd =
+      isWin ? Callback<>(this, [this] { _isReported = true; }) : resultPopup(UI::Type::MagiciteMineBattleResult, true);
   MagiciteMineLogic::BattleEnd(playerMine->battle_id, bossUnit->curLevel, afterEnd, leaveAfterError());
   if (isWin) run(Collapse());
 }
@@ -51,7 +53,8 @@ engine::Routine CombatMagiciteMineState::Collapse() {
 }
 
 void CombatMagiciteMineState::Leave() {
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::MagiciteReady, PartyType::MagiciteMine, UI::Type::MagiciteMine));
+  CombatLobbyMain::EnterLobby(
+      CombatLobbyMain::MakeBaseParam(GameMode::MagiciteReady, PartyType::MagiciteMine, UI::Type::MagiciteMine));
 }
 
 void CombatMagiciteMineState::OnEnd() {

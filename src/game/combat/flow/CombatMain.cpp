@@ -328,9 +328,7 @@ void CombatMain::PlayWeatherEffect(bool flag) {
   for (const auto& kind : weatherController->children()) kind->setActive(kind->siblingIndex() + 1 == type);
 }
 
-void CombatMain::ReturnBaseAndStart() {
-  CombatStageState::get().StartStage(m_curStageIdx(), false);
-}
+void CombatMain::ReturnBaseAndStart() { CombatStageState::get().StartStage(m_curStageIdx(), false); }
 
 void CombatMain::ProcReturnBase() {
   instance->m_playState = false;

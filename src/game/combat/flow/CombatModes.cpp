@@ -1,18 +1,19 @@
 #include "game/combat/flow/CombatModes.h"
 
-#include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatArenaState.h"
 #include "game/combat/flow/CombatCaptainAwakeBattleState.h"
 #include "game/combat/flow/CombatCaptainPromoteState.h"
 #include "game/combat/flow/CombatEventDungeonState.h"
 #include "game/combat/flow/CombatFlyIslandState.h"
 #include "game/combat/flow/CombatMagiciteMineState.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/flow/CombatGuildBossState.h"
 #include "game/combat/flow/CombatRaidState.h"
 #include "game/combat/flow/CombatSoulDungeonState.h"
 #include "game/combat/flow/CombatStageBossState.h"
+#include "game/combat/flow/CombatStageState.h"
 #include "game/combat/flow/CombatTowerState.h"
 #include "game/combat/flow/CombatWastelandState.h"
-#include "game/combat/flow/CombatStageState.h"
 
 namespace {
 
@@ -30,9 +31,11 @@ void addStates(CombatMain& combatMain) {
 
 /// Adds a content's fighting state, and the ready state that leads to it.
 template <class Fight>
-void addContents(CombatMain& combatMain, GameMode readyMode, Overlays::Type overlay = Overlays::Type::Common, std::string readyEvent = {}) {
+void addContents(CombatMain& combatMain, GameMode readyMode, Overlays::Type overlay = Overlays::Type::Common,
+                 std::string readyEvent = {}) {
   auto fight = std::make_unique<Fight>(combatMain);
-  combatMain._fsmSystem.AddState(std::make_unique<CombatReadyState>(combatMain, readyMode, fight->mode(), fight->combatType, overlay, std::move(readyEvent)));
+  combatMain._fsmSystem.AddState(std::make_unique<CombatReadyState>(combatMain, readyMode, fight->mode(),
+                                                                    fight->combatType, overlay, std::move(readyEvent)));
   combatMain._fsmSystem.AddState(std::move(fight));
 }
 
@@ -42,8 +45,10 @@ void AddCombatStates(CombatMain& combatMain) {
   using Overlay = Overlays::Type;
   addStates<CombatInitState, CombatStageState, CombatStageBossState>(combatMain);
   addStates<CombatTowerReadyState, CombatTowerState>(combatMain);
+  addStates<CombatGuildBossReadyState, CombatGuildBossState>(combatMain);
   addContents<CombatArenaState>(combatMain, GameMode::ArenaReady, Overlay::Transparent);
-  addContents<CombatFlyIslandState>(combatMain, GameMode::IslandReady, Overlay::Common, "log_game_mode_flyisland_ready");
+  addContents<CombatFlyIslandState>(combatMain, GameMode::IslandReady, Overlay::Common,
+                                    "log_game_mode_flyisland_ready");
   addContents<CombatSoulDungeonState>(combatMain, GameMode::SoulDungeonReady);
   addContents<CombatRaidState>(combatMain, GameMode::RaidReady);
   addContents<CombatCaptainPromoteState>(combatMain, GameMode::CaptainPromoteReady, Overlay::CommonWhite);

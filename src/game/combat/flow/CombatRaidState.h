@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// One attempt on a summoned boss, which has the health that earlier attempts left it.
 class CombatRaidState final : public CombatFightState {
  public:
@@ -13,5 +12,4 @@ class CombatRaidState final : public CombatFightState {
   void Present() override;
   void Report(bool isWin) override;
   void Leave() override;
-
 };

@@ -7,7 +7,10 @@
 
 CombatReadyState::CombatReadyState(CombatMain& combatMain, GameMode mode, GameMode fightMode, CombatType combatType,
                                    Overlays::Type overlay, std::string event)
-    : CombatState(combatMain, mode, StateType::Ready, combatType), _fightMode(fightMode), _overlay(overlay), _event(std::move(event)) {}
+    : CombatState(combatMain, mode, StateType::Ready, combatType),
+      _fightMode(fightMode),
+      _overlay(overlay),
+      _event(std::move(event)) {}
 
 void CombatReadyState::OnBegin(const Param& param) {
   PluginManager::LogEvent(_event);

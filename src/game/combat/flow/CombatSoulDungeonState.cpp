@@ -2,13 +2,13 @@
 
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
-#include "game/screens/BattleResult.h"
-#include "game/screens/BattleInfo.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
+#include "game/screens/BattleInfo.h"
+#include "game/screens/BattleResult.h"
 
-
-CombatSoulDungeonState::CombatSoulDungeonState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::SoulDungeon, CombatType::GroundBattle) {}
+CombatSoulDungeonState::CombatSoulDungeonState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::SoulDungeon, CombatType::GroundBattle) {}
 
 CombatFightState::Plan CombatSoulDungeonState::MakePlan(const Param&) {
   const auto dungeon = SoulDungeonDataSet::playerSoulDungeon();
@@ -28,15 +28,20 @@ CombatFightState::Plan CombatSoulDungeonState::MakePlan(const Param&) {
 
 void CombatSoulDungeonState::Present() {
   const auto name = SoulDungeonDataSet::GetName(SoulDungeonDataSet::playerSoulDungeon()->battle_floor_id);
-  ShowScreen(UI::Type::SoulDungeonBattleInfo_Enemy, UIBattleInfoEnemy_SouldungeonScreen::MakeParam(name, combatMain.m_playerGroup, combatMain.m_enemyGroup, GroundBarTime, BarDelay));
+  ShowScreen(UI::Type::SoulDungeonBattleInfo_Enemy,
+             UIBattleInfoEnemy_SouldungeonScreen::MakeParam(name, combatMain.m_playerGroup, combatMain.m_enemyGroup,
+                                                            GroundBarTime, BarDelay));
 }
 
 void CombatSoulDungeonState::Report(bool isWin) {
-  const auto showResult = [this, isWin] { ShowResult(UI::Type::BattleResultSoul, PopupBattleResultSoulScreen::MakeParam(isWin, false)); };
+  const auto showResult = [this, isWin] {
+    ShowResult(UI::Type::BattleResultSoul, PopupBattleResultSoulScreen::MakeParam(isWin, false));
+  };
   if (!isWin) return showResult();
   SoulDungeonLogic::Win(SoulDungeonDataSet::playerSoulDungeon()->battle_id, {this, showResult}, leaveAfterError());
 }
 
 void CombatSoulDungeonState::Leave() {
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::SoulDungeonReady, PartyType::SoulDungeon, UI::Type::SoulDungeon));
+  CombatLobbyMain::EnterLobby(
+      CombatLobbyMain::MakeBaseParam(GameMode::SoulDungeonReady, PartyType::SoulDungeon, UI::Type::SoulDungeon));
 }

@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatFightState.h"
 
-
 /// One floor of the soul dungeon, on foot against a hero's ghost. The server hears only of a win.
 class CombatSoulDungeonState final : public CombatFightState {
  public:
@@ -13,5 +12,4 @@ class CombatSoulDungeonState final : public CombatFightState {
   void Present() override;
   void Report(bool isWin) override;
   void Leave() override;
-
 };

@@ -2,20 +2,20 @@
 
 #include "control/sound/SoundManager.h"
 #include "game/combat/flow/CombatMain.h"
-#include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatLogManager.h"
-#include "game/screens/Home.h"
+#include "game/combat/rules/CombatUnit.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/StageLogic.h"
 #include "game/screens/DefeatTipManager.h"
+#include "game/screens/Home.h"
 #include "util/MM.h"
 
-
-CombatStageBossState::CombatStageBossState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::StageBoss, CombatType::VelkorBattle) {}
+CombatStageBossState::CombatStageBossState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::StageBoss, CombatType::VelkorBattle) {}
 
 CombatFightState::Plan CombatStageBossState::MakePlan(const Param& param) {
   _bossModel = StageDataSet::GetStageBossModel(param.get<int>("bossId"));
@@ -55,7 +55,8 @@ void CombatStageBossState::Report(bool isWin) {
 }
 
 void CombatStageBossState::AfterClear(RefList<ResultItem> rewardList) {
-  const Callback<> goOn{this, [this] { ReturnToStage([id = _bossModel->id] { ContentsLogic::AfterStageClear(id, true); }); }};
+  const Callback<> goOn{this,
+                        [this] { ReturnToStage([id = _bossModel->id] { ContentsLogic::AfterStageClear(id, true); }); }};
   if (!ShowScreen(UI::Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam(goOn, std::move(rewardList)))) goOn();
 }
 

@@ -164,7 +164,8 @@ engine::Routine CombatStageState::ShowTitle(int stageIdx) {
 }
 
 void CombatStageState::StartStage(int newStageIdx, bool isPartyChanged) {
-  const bool isLeap = newStageIdx < CombatMain::m_curStageIdx() || backgroundOf(newStageIdx) != combatMain.m_combatBg->curResKey;
+  const bool isLeap =
+      newStageIdx < CombatMain::m_curStageIdx() || backgroundOf(newStageIdx) != combatMain.m_combatBg->curResKey;
   Launch({newStageIdx, isPartyChanged, isLeap && CombatMain::stageViewEnable});
 }
 
@@ -206,7 +207,8 @@ engine::Routine CombatStageState::StartStageProc(Start start) {
 }
 
 engine::Routine CombatStageState::BringEnemy(int stageIdx) {
-  co_await combatMain.UpdateEnemyGroup(StageDataSet::GetStageData(stageIdx)->GetMonsterInfoList(), GroupType::enemy_monster);
+  co_await combatMain.UpdateEnemyGroup(StageDataSet::GetStageData(stageIdx)->GetMonsterInfoList(),
+                                       GroupType::enemy_monster);
   combatMain.m_curStageType = StageModel::GetStageType(stageIdx);
   StageMonsterInfo::SetTargetUnit(combatMain.m_enemyGroup->m_unitList.at(0).get());
 }
@@ -281,7 +283,8 @@ void CombatStageState::clear(bool isTestCombatMode) {
 
 void CombatStageState::AfterWin(int curStageIdx) {
   if (curStageIdx % MilestoneCycle == 0) PluginManager::LogEvent(fmt::format("stage_clear_{}", curStageIdx));
-  const bool skips = !isElite(curStageIdx + 1) && ZUtil::isHit(FeatureTypeManager::getValue(FeatureType::IncStageSkipProb).toFloat());
+  const bool skips =
+      !isElite(curStageIdx + 1) && ZUtil::isHit(FeatureTypeManager::getValue(FeatureType::IncStageSkipProb).toFloat());
   if (skips) MM::pub(MM::Key::StageSkip);
   StageDataSet::UpdateMaxStage(curStageIdx);
   StartStage(curStageIdx + (skips ? 2 : 1), false);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/Routine.h"
 #include "base/Tracked.h"
+#include "engine/core/Routine.h"
 #include "game/combat/flow/GameMode.h"
 #include "util/FSMSystem.h"
 

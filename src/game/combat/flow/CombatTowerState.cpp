@@ -1,9 +1,9 @@
 #include "game/combat/flow/CombatTowerState.h"
 
-#include "game/combat/flow/CombatLobbyMain.h"
-#include "game/combat/rules/CombatUnit.h"
-#include "game/combat/rules/CombatLogManager.h"
 #include "control/ui/UIManager.h"
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/rules/CombatLogManager.h"
+#include "game/combat/rules/CombatUnit.h"
 #include "game/combat/scene/CombatBgManager.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/tower/TowerModel.h"
@@ -11,7 +11,8 @@
 #include "game/logic/TowerLogic.h"
 
 CombatTowerReadyState::CombatTowerReadyState(CombatMain& combatMain)
-    : CombatReadyState(combatMain, GameMode::TowerReady, GameMode::Tower, CombatType::VelkorBattle, Overlays::Type::CommonWhite, "log_game_mode_tower_ready") {}
+    : CombatReadyState(combatMain, GameMode::TowerReady, GameMode::Tower, CombatType::VelkorBattle,
+                       Overlays::Type::CommonWhite, "log_game_mode_tower_ready") {}
 
 engine::Routine CombatTowerReadyState::Depart() {
   UIManager::hide(UI::Type::Tower);
@@ -23,7 +24,8 @@ engine::Routine CombatTowerReadyState::Depart() {
   Overlays::lift(Overlays::Type::Transparent);
 }
 
-CombatTowerState::CombatTowerState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::Tower, CombatType::VelkorBattle) {}
+CombatTowerState::CombatTowerState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::Tower, CombatType::VelkorBattle) {}
 
 CombatFightState::Plan CombatTowerState::MakePlan(const Param&) {
   const auto playerTower = TowerDataSet::getPlayerTower();
@@ -38,10 +40,13 @@ CombatFightState::Plan CombatTowerState::MakePlan(const Param&) {
           .overlay = Overlays::Type::CommonWhite};
 }
 
-void CombatTowerState::Present() { ShowBossHud(TowerDataSet::GetBossModel(boss()->unit_info->m_unitModelId)->GetName()); }
+void CombatTowerState::Present() {
+  ShowBossHud(TowerDataSet::GetBossModel(boss()->unit_info->m_unitModelId)->GetName());
+}
 
 void CombatTowerState::Report(bool isWin) {
-  TowerLogic::End(isWin, isWin ? 0 : boss()->GetCurHp(), playerLog()->totalDealAmount, resultPopup(UI::Type::BattleResultTower, isWin), leaveAfterError());
+  TowerLogic::End(isWin, isWin ? 0 : boss()->GetCurHp(), playerLog()->totalDealAmount,
+                  resultPopup(UI::Type::BattleResultTower, isWin), leaveAfterError());
 }
 
 void CombatTowerState::Leave() {

@@ -22,5 +22,4 @@ class CombatTowerState final : public CombatFightState {
   void Present() override;
   void Report(bool isWin) override;
   void Leave() override;
-
 };

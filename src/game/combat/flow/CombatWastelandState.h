@@ -15,5 +15,4 @@ class CombatWastelandState final : public CombatFightState {
   void Report(bool isWin) override;
   void Leave() override;
   WastelandBossController& golem() const;
-
 };
