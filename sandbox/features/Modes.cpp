@@ -34,7 +34,6 @@ const Feature worldmap({
     .main = [](Call& call) { shovels.refilled(call); },
     .routes = {{"contents/worldmap_page", showWorldmap},
                {"starry_coast/page", notOpenYet},
-               {"guild_boss/page", notOpenYet},
                {"gvg/page", notOpenYet}},
     .goods = {shovels.goods("CoastShovel"), countedIn(shovels.document, "coast_gun", "CoastGun"), countedIn(shovels.document, "coast_coin", "CoastCoin")},
 });

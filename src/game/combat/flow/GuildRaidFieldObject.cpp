@@ -10,7 +10,7 @@
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/scene/ScenePart.h"
 #include "game/data/captain/CaptainView.h"
-#include "game/data/guild/PlayerGuild.h"
+#include "game/data/player/PlayerGuild.h"
 #include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/party/PartyView.h"
 #include "game/data_set/GuildBossDataSet.h"

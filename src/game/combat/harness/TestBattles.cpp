@@ -1,5 +1,6 @@
 #include "game/combat/harness/TestBattles.h"
 
+#include "base/Error.h"
 #include "game/combat/flow/CombatCaptainAwakeBattleState.h"
 #include "game/combat/flow/CombatCaptainPromoteState.h"
 #include "game/combat/flow/CombatEventDungeonState.h"
@@ -43,7 +44,7 @@ engine::Routine enterStageBoss(int bossId) {
 }
 
 void stageBoss() {
-  const int bossId = PlayerDataSet::player()->clear_boss_id + 1;
+  const int bossId = PlayerDataSet::player()->last_boss_id + 1;
   StageLogic::BossStart(bossId, [bossId] { GameMain::startRoutine(enterStageBoss(bossId)); });
 }
 
