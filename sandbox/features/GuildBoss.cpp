@@ -17,6 +17,9 @@ const Json& rowOfGrade(Call& call, std::string_view list) {
 
 void summon(Call& call, int grade) {
   call.state(Fight) = Json::object({{"season_id", 1}, {"current_grade", grade}});
+  for (int slot = 0; slot < call.table("guild_boss")["const"]["join_member_count"].asInt(); ++slot) {
+    call.state(Fight).set(fmt::format("join_member_{}", slot), Json::object({{"player_id", 0}}));
+  }
   call.state(Monster) = Json::object({{"season_id", 1}, {"grade", grade}, {"purify_count", 0}});
   call.state(Share) = Json::object({{"player_id", call.state("player")["id"]}, {"grade", grade}});
 }
