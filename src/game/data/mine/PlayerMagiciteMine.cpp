@@ -30,7 +30,7 @@ RefList<CombatUnitInfo> MagiciteMineStageModel::MakeMineUnitInfoList() const {
   RefList<CombatUnitInfo> units;
   for (int cell = 0; cell <= 2 * CrystalsPerRow; ++cell) {
     const auto role = cell <= CrystalsPerRow ? Morvek::Role::MeleeDealer : Morvek::Role::RangeDealer;
-    const auto asset = cell == 0 ? "unit/monster/minercat.prefab" : "unit/monster/magicitecrystal.prefab";
+    const auto asset = cell == 0 ? "unit_prefab/hero/minercat.prefab" : "unit_prefab/hero/magicitecrystal.prefab";
     units.push_back(CombatUnitInfo::ofMineCrystal(*this, UnitType::magicite_crystal, role, asset, cell));
   }
   return units;
