@@ -1,0 +1,19 @@
+#pragma once
+
+#include "control/widgets/UITypeSetting.h"
+#include "engine/ui/View.h"
+
+/// The icon of a hero's emblem, with its reinforce level. Layout: equipment/SlotEmblem.
+class SlotEmblem final : public ui::View {
+ public:
+  using View::View;
+
+  void OnCreate(Callback<> onClick = {}) const { _thisBtn.onClick(std::move(onClick)); }
+  /// It is grey unless `isActive`. A collection shows no level.
+  void OnActivate(int heroId, bool isActive, bool isCollection) const;
+
+ private:
+  UITypeSetting _type = root();
+  ui::Button _thisBtn = root();
+  ui::Text _reinforceText = child("reinforceText");
+};
