@@ -22,7 +22,8 @@ Sprite spriteOr(std::string_view atlas, std::string_view name, std::string_view 
 Sprite findSprite(std::string_view atlas, std::string_view name) {
   constexpr std::string_view prefix = "UIAtlas_Dynamic_";
   if (atlas.starts_with(prefix)) atlas.remove_prefix(prefix.size());
-  return Sprite::find(text::lower(atlas), name);
+  // The icons that a text can hold come from several atlases, so they also serve whoever names none.
+  return Sprite::find(atlas.empty() ? "inline" : text::lower(atlas), name);
 }
 
 Sprite getSpriteFromAtlas(std::string_view atlas, std::string_view name) {

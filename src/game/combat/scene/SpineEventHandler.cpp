@@ -5,6 +5,7 @@
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/scene/CombatEffectManager.h"
 #include "game/combat/scene/CombatUnitView.h"
+#include "game/combat/scene/ProjectileObject.h"
 #include "game/options/GameOptionManager.h"
 #include "util/Log.h"
 
@@ -43,6 +44,7 @@ class SpineEventHandler final : public engine::Component {
   Callback<> handlerOf(const Json& row) {
     const Aim aim{engine::enumOf<EffectTargetType>(row["on"]), engine::enumOf<EffectPos>(row["at"])};
     if (row["fx"]) return [this, aim, key = row["fx"].text()] { FxPlay(key, aim); };
+    if (row["shot"]) return [this, key = row["shot"].text()] { Shoot(key); };
     if (row["call"]) return [this, name = row["call"].text()] { engine::ComponentTypes::call(object(), name); };
     if (auto* source = engine::linked<engine::Particles>(object(), row["effect"])) {
       return [this, aim, source] { EffectPlay(*source, aim); };
@@ -87,6 +89,15 @@ class SpineEventHandler final : public engine::Component {
         unit && aim.effTarget != EffectTargetType::None ? unit->unit_info->m_unitAttribute : Attribute::NONE;
     const auto [plays, place] = placementOf(aim);
     if (plays) CombatEffectManager::PlayFx(key, place.value_or(engine::Vec3{}), 1, 1, attribute);
+  }
+
+  /// Shows who struck whom; the blow does not wait for it.
+  void Shoot(const std::string& key) const {
+    if (!GameOptionManager::IsCombatFxOn()) return;
+    const auto target = placementOf({EffectTargetType::Target, EffectPos::center}).place;
+    if (auto* shot = target ? ProjectileObject::GetProjectileFromPool(key) : nullptr) {
+      shot->init(m_targetUnitView->GetCenterPos(), *target, {});
+    }
   }
 
   CombatUnitView* m_targetUnitView = nullptr;

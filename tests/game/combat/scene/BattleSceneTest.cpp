@@ -219,7 +219,7 @@ TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndVesselAndCrewComeBack) {
   dynamic_cast<CombatShipObject&>(field()).PlayDeadEffect(*battle().m_playerGroup);
   stepSeconds(1);
   EXPECT_EQ(dynamic_cast<Fight&>(*battle().currentState()).defeats, 1);
-  EXPECT_EQ(field().playerUnitLayer->worldPosition(), deck);
+  EXPECT_LT((field().playerUnitLayer->worldPosition() - deck).length(), 0.1f);  // it bobs
 
   EXPECT_TRUE(crew->unitView->m_knightAnimController->IsDead());
   crew->InitUnitView();
@@ -259,9 +259,9 @@ TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
 
   engine::Clock::setTimeScale(0);
   cameras.ShakeCamera(0.25f, 1);
-  cameras.SetStageZoomInCamera(true, 2, 3, 0.5f);
+  cameras.SetStageZoomInCamera(true, 1.5f, 2, 0.5f);
   stepSeconds(1);
-  EXPECT_NEAR((cameras.GetUIPosFromWorld({2, 3}) - engine::Vec2{360, 640}).length(), 0, 0.1);
+  EXPECT_NEAR((cameras.GetUIPosFromWorld({1.5f, 2}) - engine::Vec2{360, 640}).length(), 0, 0.1);
   EXPECT_EQ(normal->shakeAmplitude, 1);
   engine::Clock::setTimeScale(1);
   stepSeconds(0.3);

@@ -1,0 +1,239 @@
+// Holds the sample game against itself and against the client's assets. Figures are in FigureContentTest.cpp.
+
+#include <set>
+
+#include "base/Text.h"
+#include "engine/assets/Assets.h"
+#include "engine/world/Prefab.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/EquipmentDataSet.h"
+#include "game/data_set/FamiliarDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PeriodMissionDataSet.h"
+#include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SkillDataSet.h"
+#include "game/data_set/VelkorComponentDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "sandbox/core/Content.h"
+#include "support/Session.h"
+#include "util/Locale.h"
+
+namespace {
+
+const sandbox::Content& content() { return sandbox::Content::sample(); }
+
+/// The distinct values of "table.member.column", with lists taken apart.
+std::set<std::string> valuesOf(std::string_view path) {
+  const auto names = text::split(path, ".");
+  std::set<std::string> values;
+  for (const Json& row : content().table(names.at(0)).at(names.at(1))) {
+    const auto list = text::replaceAll(row[names.at(2)].text(""), ",", " ");
+    for (auto& value : text::split(list, " ", text::Empty::Skip)) values.insert(std::move(value));
+  }
+  EXPECT_FALSE(values.empty()) << path << " holds nothing";
+  return values;
+}
+
+/// Calls `visit` with every object in every table.
+void forEachRow(const std::function<void(const Json&)>& visit) {
+  const auto walk = [&](const auto& self, const Json& json) -> void {
+    if (json.isArray()) {
+      for (const Json& element : json) self(self, element);
+    } else if (json.isObject()) {
+      visit(json);
+      for (const auto& [key, member] : json.members()) self(self, member);
+    }
+  };
+  for (const auto& key : content().tableKeys()) walk(walk, content().table(key));
+}
+
+/// The client reports a missing text or sprite as a warning.
+class SampleContent : public testing::Test {
+  void TearDown() override {
+    EXPECT_THAT(_log.warnings, testing::IsEmpty());
+    EXPECT_THAT(_log.errors, testing::IsEmpty());
+  }
+
+  LogCapture _log;
+};
+
+TEST_F(SampleContent, NoIdDangles) {
+  const std::pair<std::string_view, std::string_view> references[] = {
+      {"hero.hero_model.id",
+       "hero.hero_manage_model.hero_id hero.hero_skin_model.hero_id equipment.equipment_model.hero_id "
+       "collection.relationship_model.target_id_list captain.promote_battle_model.boss_id "
+       "captain.promote_battle_model.monster_list captain.awaken_battle_stage_model.boss_id "
+       "captain.awaken_battle_stage_model.monster_list guild.thumb_model.hero_id pick_item.hero.hero_id "
+       "pick_item.soul.hero_id random_item.hero.hero_id event.seasonal_model.target_hero_id "
+       "event.dungeon_floor_model.bonus_hero_id contents.tutorial_dialogue.speaker_id"},
+      {"hero.grade_effect_model.id",
+       "hero.hero_model.grade_effect_1 hero.hero_model.grade_effect_2 hero.hero_model.grade_effect_3"},
+      {"hero.hero_reveal_model.id", "hero.hero_model.reveal_id"},
+      {"hero.hero_facility_model.id", "hero.hero_model.facility_id_1 hero.hero_model.facility_id_2"},
+      {"carrying_effect.carrying_effect_model_list.id",
+       "hero.hero_model.carry_effect_1 hero.hero_model.carry_effect_2 hero.hero_model.carry_effect_3 "
+       "hero.hero_model.carry_effect_4 hero.hero_model.carry_effect_5 hero.hero_model.awaken_effect_1 "
+       "captain.captain_model.grade_effect_1 captain.captain_model.grade_effect_2 captain.captain_model.grade_effect_3 "
+       "captain.captain_model.awaken_effect_1 familiar.familiar_model.carry_effect"},
+      {"skill.combat_skill_model.id",
+       "hero.hero_model.combat_skill_id captain.captain_model.combat_skill_id stage.monster_model.combat_skill_id "
+       "guild_boss.monster.combat_skill_id"},
+      {"skill.combat_skill_effect_model.id", "skill.combat_skill_model.effect_list"},
+      {"skill.combat_buff_model.id", "skill.combat_skill_effect_model.buff_view hero.grade_effect_model.buff_view"},
+      {"skill.combat_group_effect_model.id",
+       "stage.stage_boss_model.group_effect_id_1 tower.tower_floor_model.group_effect_id"},
+      {"stage.monster_model.id",
+       "stage.stage_model.monster_pool stage.stage_model.boss_id stage.stage_boss_model.boss_id "
+       "contents.tutorial_stage.monster_pool fly_island.fly_island_floor_model.monster_id"},
+      {"stage.monster_resource_model.monster_id",
+       "stage.monster_model.monster_id tower.tower_boss_model.monster_id raid.boss.monster_id gvg.floor.monster_id "
+       "guild_boss.monster.monster_id wasteland.boss_model.monster_id event.dungeon_floor_model.monster_id"},
+      {"equipment.equipment_model.id", "equipment.equipment_tier_model.equipment_id"},
+      {"captain.captain_equipment_model.id", "captain.captain_equipment_grade_model.equipment_id"},
+      {"captain.captain_equipment_effect_model.id",
+       "captain.captain_equipment_model.own_effect captain.captain_equipment_model.wear_effect"},
+      {"captain.awaken_battle_grade_model.id",
+       "captain.awaken_battle_stage_model.grade_id_1 captain.awaken_battle_stage_model.grade_id_2 "
+       "captain.awaken_battle_stage_model.grade_id_3"},
+      {"captain.trait_model.id", "captain.trait_level_model.trait_id"},
+      {"familiar.familiar_model.id",
+       "familiar.familiar_transcend_model.familiar_id pick_item.familiar_soul.familiar_id"},
+      {"familiar.familiar_skin_model.id", "familiar.familiar_model.base_skin"},
+      {"familiar.familiar_effect_model.id",
+       "familiar.familiar_model.tier_effect_1 familiar.familiar_model.tier_effect_2 "
+       "familiar.familiar_model.tier_effect_3 familiar.familiar_model.tier_effect_4"},
+      {"engine_core.core.id", "engine_core.parts.core_id"},
+      {"tower.tower_boss_model.id", "tower.tower_model.boss_id"},
+      {"raid.boss.id", "raid.floor.boss_id"},
+      {"guild_boss.monster.id", "guild_boss.monster_grade.monster_id"},
+      {"wasteland.parts_model.id", "wasteland.parts_level_model.velkor_parts_id"},
+      {"relic.relic_model.id", "starry_coast.relic_pool.relic_id"},
+      {"starry_coast.relic_pool.id", "starry_coast.map.relic_pool_id"},
+      {"starry_coast.map.id", "starry_coast.map.unlock_map_id"},
+      {"starry_coast.research.id", "starry_coast.research.unlock_id starry_coast.research_level.research_id"},
+      {"stage.stage_boss_model.id", "contents.cutscene.stage"},
+      {"contents.cutscene.id", "contents.cutscene_dialogue.chapter"},
+      {"contents.tutorial.id", "contents.tutorial_dialogue.tutorial_id"},
+      {"contents.help.id", "contents.help.link_list"},
+      {"player.tag_model.id", "mission.achievement_model.tag_id"},
+      {"event.achieve_reward.id", "event.seasonal_model.achieve_reward_id event.dungeon_model.achieve_reward_id"},
+  };
+  for (const auto& [target, sources] : references) {
+    const auto ids = valuesOf(target);
+    for (const auto& source : text::split(sources, " ")) {
+      for (const auto& id : valuesOf(source)) {
+        EXPECT_TRUE(id == "0" || ids.contains(id)) << source << " names " << id << ", which " << target << " lacks";
+      }
+    }
+  }
+}
+
+TEST_F(SampleContent, EveryRowHasItsTexts) {
+  const Session session;
+  forEachRow([](const Json& row) {
+    for (const auto& [column, value] : row.members()) {
+      const auto key = value.isText() ? value.text() : "";
+      const bool isLocaleKey = text::contains(key, ".") && key == text::upper(key) && std::isalpha(key.front());
+      EXPECT_TRUE(!isLocaleKey || Locale::has(key)) << column << ": " << key;
+    }
+  });
+
+  const std::pair<std::string_view, std::string_view> prefixes[] = {
+      {"hero.hero_model.id", "KNIGHT.NAME_"},
+      {"skill.combat_skill_model.id", "SKILL.COMBAT_TITLE_ SKILL.COMBAT_DESC_"},
+      {"skill.combat_buff_model.id", "SKILL.BDC_ SKILL.BDC_DESC_"},
+      {"skill.combat_group_effect_model.id", "SKILL.COMBAT_GROUP_EFFECT_NAME_"},
+      {"captain.trait_model.id", "CAPTAIN.TRAIT_EFFECT_TITLE_"},
+      {"captain.captain_skin_model.id", "CAPTAIN.SKIN_NAME_"},
+      {"captain.promote_battle_model.id", "TEMPLE.TRIAL_"},
+      {"familiar.familiar_model.id", "FAMILIAR.NAME_"},
+      {"velkor.velkor_model.id", "VELKOR.NAME_ VELKOR.DESC_"},
+      {"velkor_component.model.id", "VELKOR_COMPONENT.NAME_"},
+      {"wasteland.parts_model.id", "VELKORPARTS.NAME_"},
+      {"engine_core.core.id", "ENGINE.CORE_"},
+      {"starry_coast.research.id", "COAST.RESEARCH_NAME_"},
+  };
+  for (const auto& [path, list] : prefixes) {
+    for (const auto& prefix : text::split(list, " ")) {
+      for (const auto& id : valuesOf(path)) EXPECT_TRUE(Locale::has(prefix + id)) << prefix << id;
+    }
+  }
+}
+
+TEST_F(SampleContent, EveryRowHasItsIcon) {
+  const Session session;
+  const std::pair<std::string_view, engine::Sprite (*)(int)> icons[] = {
+      {"skill.combat_skill_model.id", SkillDataSet::GetCombatSkillIcon},
+      {"skill.combat_buff_model.type_id", SkillDataSet::GetBuffSprite},
+      {"hero.grade_effect_model.id", HeroDataSet::GetGradeEffectIcon},
+      {"hero.hero_reveal_model.id", HeroDataSet::GetRevealEffectIcon},
+      {"carrying_effect.carrying_effect_model_list.id", CarryingEffectDataSet::GetIcon},
+      {"captain.captain_equipment_model.id", CaptainDataSet::GetEquipIcon},
+      {"captain.captain_grade_effect_model.grade", CaptainDataSet::GradeEffectIcon},
+      {"captain.trait_model.id", CaptainDataSet::GetTraitIcon},
+      {"equipment.equipment_model.id", [](int id) { return EquipmentDataSet::GetIcon(id, 1 + id % 5); }},
+      {"equipment.equipment_data_model.tier", EquipmentDataSet::GetTierIcon},
+      {"familiar.familiar_model.id", FamiliarDataSet::getAttributeIcon},
+      {"familiar.familiar_transcend_effect_model.id", FamiliarDataSet::getTranscendEffictIcon},
+      {"engine_core.core.id", EngineCoreDataSet::GetCoreIcon},
+      {"engine_core.parts.id", EngineCoreDataSet::GetPartsIcon},
+      {"velkor.velkor_model.id", VelkorDataSet::GetVelkorThumbnail},
+      {"velkor_component.model.id", VelkorComponentDataSet::GetIcon},
+      {"wasteland.parts_model.id", WastelandDataSet::GetVelkorPartsIcon},
+      {"arena.arena_league_model.id", ArenaDataSet::GetLeagueIcon},
+      {"relic.relic_model.id", RelicDataSet::GetRelicCompleteSprite},
+      {"relic.relic_model.id", RelicDataSet::GetRelicEmptySprite},
+      {"relic.relic_model.id", [](int id) { return RelicDataSet::GetRelicPartSprite(id, 1); }},
+      {"guild.frame_model.id", GuildDataSet::GetFrameSprite},
+      {"guild.member_lobby_state_model.id", GuildDataSet::GetLobbyStateEmoji},
+      {"period_mission.model.id", PeriodMissionDataSet::GetIcon},
+  };
+  for (const auto& [path, iconOf] : icons) {
+    for (const auto& id : valuesOf(path)) EXPECT_TRUE(iconOf(text::toInt(id))) << path << " " << id;
+  }
+  // Only some contents have a picture, and a missing one is reported.
+  for (const auto& type : valuesOf("contents.model.contents_type")) {
+    ContentsDataSet::GetContentsIcon(parseEnum<ContentsModel::ContentsType>(type).value());
+  }
+}
+
+TEST_F(SampleContent, EveryRewardIsOfAKnownKind) {
+  forEachRow([](const Json& row) {
+    for (const auto& [column, value] : row.members()) {
+      if (!text::contains(column, "reward_type") && !text::contains(column, "reward_target")) continue;
+      EXPECT_TRUE(value.text().empty() || parseEnum<ResultItem::Target>(value.text())) << row.dump();
+    }
+  });
+}
+
+TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
+  std::set<std::string> keys;
+  forEachRow([&](const Json& row) {
+    for (const auto& [column, value] : row.members()) {
+      if (value.isText()) keys.insert(value.text());
+    }
+  });
+  for (const auto& id : valuesOf("velkor.velkor_model.id")) keys.insert("velkor/velkor_" + id + ".prefab");
+
+  const auto score = engine::Assets::read("sound/score.json").value();
+  for (const auto& key : keys) {
+    if (key.ends_with(".prefab")) {
+      const auto prefab = engine::Prefab::find(key);
+      ASSERT_TRUE(prefab) << key;
+      prefab->instantiate(engine::Object::root(), false);
+    } else if (key.starts_with("bgm/")) {
+      EXPECT_TRUE(text::contains(score, '"' + key + '"')) << key;
+    } else if (key.ends_with(".svg") || key.ends_with(".png")) {
+      EXPECT_TRUE(content().banner(key)) << key;
+    }
+  }
+}
+
+}  // namespace
