@@ -1,0 +1,55 @@
+import kit
+import "../equipment"
+
+Page {
+    component PanelTab: Tab { color: Theme.sky; implicitHeight: 72; available: enabled }
+
+    titleKey: "KNIGHT.TITLE"
+    header: SmallButton { objectName: "soulConvertBtn"; key: "KNIGHT.SOUL_CONVERT"; icon: "icon/soul" }
+
+    HeroStage {
+        buttons: IconButton {
+            property int look: 0
+
+            objectName: "favoriteBtn"
+            icon: "heart"
+            key: "KNIGHT.FAVORITE"
+            size: 72
+            grey: look === 0
+        }
+
+        Group { objectName: "levelUpEff"; slot: ObjHeroLevelUpEffect {} }
+        Burst { objectName: "levelUp20Eff"; reach: 300; sparkCount: 20; duration: 1000; autoPlay: false }
+    }
+    Parchment {
+        PanelHeroInfoLevelup { objectName: "levelUpPanel"; anchors.fill: parent; visible: false }
+        PanelHeroInfoEquip { objectName: "equipmentPanel"; anchors.fill: parent; visible: false }
+        PanelHeroInfoPromote { objectName: "promotePanel"; anchors.fill: parent; visible: false }
+        PanelHeroInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent; visible: false }
+        PanelHeroinfoReveal { objectName: "revealPanel"; anchors.fill: parent; visible: false }
+    }
+    Group {
+        implicitHeight: tabs.implicitHeight
+
+        ToggleGroup {
+            id: tabs
+
+            objectName: "toggleParent"
+            anchors.fill: parent
+
+            PanelTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
+            PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
+            PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
+            PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
+            PanelTab { id: reveal; objectName: "Reveal"; key: "KNIGHT.TAB_REVEAL" }
+        }
+        Tappable {
+            objectName: "revealLockBtn"
+            x: reveal.x
+            width: reveal.width
+            height: reveal.height
+
+            Icon { name: "lock"; size: 36; anchors { right: parent.right; top: parent.top; margins: -8 } }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+import kit
+import "../common"
+import "../widgets"
+
+VBox {
+    component Material: Tappable {
+        implicitWidth: soul.implicitWidth
+        implicitHeight: soul.implicitHeight
+
+        ObjAwakenSoul { id: soul; objectName: "objAwakenSoul"; size: 84 }
+    }
+
+    HBox {
+        spacing: Theme.tight
+
+        NextGrade {}
+        UIObjEnum { objectName: "soulEnum"; implicitWidth: 140 }
+        UIObjEnum { objectName: "awakenEnum"; implicitWidth: 140 }
+    }
+    HBox {
+        AbilityCard {}
+        Captioned { key: "KNIGHT.SKILL"; Layout.fillWidth: false; ObjSpecialAbility { objectName: "skillBtn"; look: 2 } }
+    }
+    StatLines {}
+    Spacer {}
+    Looks {
+        objectName: "soulObj"
+
+        VBox {
+            HBox {
+                spacing: 36
+                Layout.fillWidth: false
+
+                VBox {
+                    spacing: Theme.tight
+
+                    ItemSlot { icon: "resultreward/icon_resultitem_102"; size: 84; grade: 3; tappable: false }
+                    Price { objectName: "awakenStoneCountText" }
+                }
+                ObjAwakenSoul { objectName: "awakenHeroSoul"; size: 84 }
+                Material { objectName: "slotAwakenSelect1" }
+                Material { objectName: "slotAwakenSelect2" }
+            }
+            Button { objectName: "awakenBtn"; key: "KNIGHT.TAB_AWAKEN"; primary: true; implicitWidth: 320; implicitHeight: 100 }
+        }
+        Showcase { Heading { key: "KNIGHT.AWAKEN_COMPLETE"; anchors.centerIn: parent } }
+    }
+}

@@ -1,0 +1,26 @@
+import kit
+import "../common"
+import "../widgets"
+
+VBox {
+    HBox {
+        NextGrade {}
+        UIObjEnum { objectName: "soulEnum" }
+    }
+    AbilityCard {}
+    Section { key: "KNIGHT.BASE_STATS" }
+    StatLines {}
+    Spacer {}
+    Caption { key: "KNIGHT.PROMOTE_HINT" }
+    Spacer {}
+    HBox {
+        Captioned { key: "KNIGHT.CARRYING_EFFECT"; CarryingEffectButton {} }
+        Button { objectName: "promoteBtn"; primary: true; implicitWidth: 320; implicitHeight: 100 }
+        VBox {
+            spacing: 2
+
+            ObjSoul { objectName: "objSoul"; size: 80 }
+            Price { objectName: "haveSoulText" }
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import kit
+
+AtkBreakdown {
+    titleKey: "HERO.ATK_TITLE"
+    factorCount: 18
+    partyTypes: ["CaptainPromote", "SoulDungeon"]
+}

@@ -1,0 +1,7 @@
+import kit
+
+GrowthResult {
+    titleKey: "KNIGHT.PROMOTE_SUCCESS"
+
+    Scroll { AbilityCard { FootnoteList {} } }
+}

@@ -1,0 +1,178 @@
+#include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/UIMeta.h"
+#include "control/widgets/UIButtonUtil.h"
+#include "game/data/hero/FilterManager.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/PlayerSoulLink.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/HeroLogic.h"
+#include "game/screens/Hero.h"
+#include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
+#include "platform/PluginManager.h"
+#include "util/LoadingManager.h"
+#include "view/hero/SlotHeroCard.h"
+#include "view/widgets/UIObjEnum.h"
+#include "view/widgets/UIObjFilter.h"
+
+namespace {
+
+/// Cards of the recruited heroes, which open their pages.
+class HeroCardList : public UIBase, public IUIHeroInfo {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _soulConvertBtn.onClick([] { UIManager::enterAfter(HeroLogic::convertPage, UI::Type::SoulConversion); });
+  }
+
+  void onActivate(const Param&) override {
+    BuildScroll();
+    listen({MM::Key::HeroChange, MM::Key::HeroSkinChange, MM::Key::CaptainChange, MM::Key::CaptainChangeSkin},
+           &HeroCardList::RefreshScroll);
+  }
+
+  RefList<HeroModel> CurrentHeroModelList() const override { return _heroModelList; }
+
+ protected:
+  virtual RefList<Hero> heroes() const = 0;
+  /// The tab leads with the captain's card, and stays open under the pages. The full-screen list steps aside for them.
+  virtual bool isTab() const = 0;
+
+  void BuildScroll() { _scroll->build<SlotHeroCard>(makeItems()); }
+  void RefreshScroll() { _scroll->refresh(makeItems()); }
+
+  std::vector<int> heroCardIds() const {
+    const auto hasCard = [](const auto& model) { return model->role != Morvek::Role::NONE; };
+    return mapped(filtered(_heroModelList, hasCard), [](const auto& model) { return model->id; });
+  }
+
+  void showCaptain(const IUIHeroInfo* list) const {
+    if (UIManager::canEnter(UI::Type::CaptainInfo))
+      UIManager::show(UI::Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(list, 1), !isTab());
+  }
+
+  void ClickHeroSlot(int heroId) {
+    if (heroId == SlotHeroCard::CAPTAIN_ID) {
+      showCaptain(this);
+    } else {
+      UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam(heroId, this, isTab()), !isTab());
+    }
+  }
+
+ private:
+  std::vector<Param> makeItems() {
+    _heroModelList = mapped(heroes(), [](const auto& hero) { return hero->heroModel(); });
+    auto ids = heroCardIds();
+    if (isTab()) ids.insert(ids.begin(), SlotHeroCard::CAPTAIN_ID);
+    const Callback<int> clickCb(this, &HeroCardList::ClickHeroSlot);
+    return mapped(ids, [&](int heroId) { return SlotHeroCard::MakeParam(heroId, clickCb); });
+  }
+
+  ui::Nested<RecyclingScrollList> _scroll = child("scroll");
+  ui::Button _soulConvertBtn = child("soulConvertBtn");
+  RefList<HeroModel> _heroModelList;
+};
+
+/// The hero tab of the main screen.
+class UIHeroList final : public HeroCardList {
+ public:
+  using HeroCardList::HeroCardList;
+
+  void onCreate() override {
+    HeroCardList::onCreate();
+    _magiciteEnum->OnCreate(ResultItem::Target::Magicite);
+    _soulLinkBtn.onClick(&UIHeroList::OnClickSoulLinkBtn);
+    _expansionBtn.onClick([] { UIManager::show(UI::Type::HeroListPage); });
+    _shopBtn.onClick([] { UIManager::enter(UI::Type::ShopInAppSkin); });
+    _tutorialSlotBtn.onClick(this, [this] {
+      if (const auto ids = heroCardIds(); !ids.empty()) ClickHeroSlot(ids.front());
+    });
+
+    using enum MissionModel::Objective;
+    UIGuideManager::mark(_tutorialSlotBtn, {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, MarwenTovinLevel});
+  }
+
+  void onActivate(const Param& param) override {
+    PluginManager::LogEvent("log_ui_open_herolist");
+    HeroCardList::onActivate(param);
+    BuildMagicite();
+    BuildSoulLinkBtn();
+    listen(MM::Key::GachaDirectionFinish, &UIHeroList::RefreshScroll);
+    listen(MM::Key::ChangeMagicite, &UIHeroList::BuildMagicite);
+    listen(MM::Key::SoulLinkOriginChange, &UIHeroList::BuildSoulLinkBtn);
+    LoadingManager::endLoading(LoadingManager::LoadingType::Below);
+    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+  }
+
+ private:
+  static constexpr auto SoulLink = ContentsModel::ContentsType::SoulLink;
+
+  RefList<Hero> heroes() const override { return HeroListManager::HaveHeroList(); }
+  bool isTab() const override { return true; }
+
+  void BuildMagicite() { _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite); }
+
+  void BuildSoulLinkBtn() {
+    const bool isOpen = ContentsDataSet::IsContentsUnlock(SoulLink);
+    _soulLinkBtn.EnableSettingActive(isOpen);
+    _soulLinkBtn.setRedDot(isOpen && !HeroDataSet::GetPlayerSoulLink()->IsFull());
+  }
+
+  static void OnClickSoulLinkBtn() {
+    if (!ContentsDataSet::IsContentsUnlock(SoulLink))
+      return UIManager::playToast(ContentsDataSet::GetLockToastMessage(SoulLink));
+    UIManager::enter(UI::Type::SoulLink);
+  }
+
+  ui::Nested<UIObjEnum> _magiciteEnum = child("magiciteEnum");
+  UIButtonUtil _soulLinkBtn = child("soulLinkBtn");
+  ui::Button _expansionBtn = child("expansionBtn");
+  ui::Button _tutorialSlotBtn = child("tutorialSlotBtn");
+  ui::Button _shopBtn = child("shopBtn");
+};
+
+/// All heroes on one page, with a filter.
+class PageHeroList final : public HeroCardList, public IFilter {
+ public:
+  using HeroCardList::HeroCardList;
+
+  void onCreate() override {
+    HeroCardList::onCreate();
+    _captainBtn.onClick(this, [this] { showCaptain(nullptr); });
+  }
+
+  void onActivate(const Param& param) override {
+    _filterManager.Init();
+    _uiFilter->initData(*this);
+    HeroCardList::onActivate(param);
+  }
+
+  FilterManager& filterManager() override { return _filterManager; }
+  void CompleteFilter() override { BuildScroll(); }
+
+ private:
+  RefList<Hero> heroes() const override {
+    return HeroListManager::filterSorting(HeroListManager::HaveHeroList(), _filterManager);
+  }
+  bool isTab() const override { return false; }
+
+  ui::Nested<UIObjFilter> _uiFilter = child("uiFilter");
+  ui::Button _captainBtn = child("captainBtn");
+  FilterManager _filterManager;
+};
+
+const bool registered[] = {
+    UIMeta::screen<UIHeroList>(UI::Type::HeroList, "hero/UIHeroList", UI::Layer::Below)
+        .back(UI::BackType::Exit)
+        .preloaded()
+        .add(),
+    UIMeta::page<PageHeroList>(UI::Type::HeroListPage, "hero/PageHeroList").add(),
+};
+
+}  // namespace

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "game/data/hero/Hero.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/screens/Hero.h"
+
+/// What the gallery shows the hero screens with.
+namespace HeroSamples {
+
+inline Ref<Hero> hero() { return HeroListManager::HaveHeroList().at(0); }
+inline int heroId() { return hero()->hero_id; }
+
+inline const IUIHeroInfo* everyone() {
+  struct Everyone final : IUIHeroInfo {
+    RefList<HeroModel> CurrentHeroModelList() const override { return HeroListManager::ActiveHeroModelList(); }
+  };
+  static const Everyone list;
+  return &list;
+}
+
+}  // namespace HeroSamples

@@ -1,0 +1,78 @@
+#include "view/hero/PanelHeroInfoPromote.h"
+
+#include "control/ui/UIManager.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/logic/HeroLogic.h"
+#include "game/screens/UIGuideManager.h"
+#include "platform/PluginManager.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+void PanelHeroInfoPromote::OnCreate() {
+  _soulEnum->OnCreate(ResultItem::Target::HeroSoul);
+  _promoteBtn.onClick(this, &PanelHeroInfoPromote::OnClickPromoteBtn);
+  _carryingEffectBtn.onClick(this, [this] {
+    UIManager::show(UI::Type::HeroInfoCarryingEffect,
+                    PopupHeroInfoCarryingEffectScreen::MakeParam(hero()->hero_id, hero()->grade));
+  });
+  UIGuideManager::mark(_promoteBtn, {MissionModel::Objective::KnightPromoteCount});
+}
+
+void PanelHeroInfoPromote::OnActivate() {
+  Build();
+  PanelHeroInfo::OnActivate();
+  listen({MM::Key::HeroSoulConvert, MM::Key::HeroPromoteResult}, &PanelHeroInfoPromote::AfterHeroChange);
+}
+
+bool PanelHeroInfoPromote::isMaxGrade() const { return hero()->grade == HeroDataSet::maxGrade(); }
+
+int PanelHeroInfoPromote::shownGrade() const { return hero()->grade + (isMaxGrade() ? 0 : 1); }
+
+int PanelHeroInfoPromote::needSoul() const {
+  const auto row = hero()->getHeroGradeModel();
+  return row ? row->soul_next : 0;
+}
+
+void PanelHeroInfoPromote::Build() {
+  _nextText.set(isMaxGrade() ? "" : Locale::get("KNIGHT.PROMOTE_NEXT"));
+  _gradeGrid->BuildGrade(shownGrade(), 0);
+  _carryingEffectType.active(heroModel()->base_grade - 1);
+  _soulEnum->BuildValue(hero()->soul);
+  BuildPromote();
+  BuildAbility();
+}
+
+void PanelHeroInfoPromote::BuildPromote() {
+  _objSoul->onActive(ObjSoul::MakeParam(hero()->hero_id));
+  _haveSoulText.set(isMaxGrade() ? "-" : ZUtil::commaNotation(needSoul()));
+  _haveSoulText.setProperty("lacking", !isMaxGrade() && hero()->soul < needSoul());
+  _promoteBtn.setText(Locale::get(isMaxGrade() ? "COMMON.COMPLETE" : "KNIGHT.TAB_PROMOTE"));
+  _promoteBtn.EnableSettingActive(!isMaxGrade() && HeroDataSet::IsActiveHero(hero()->hero_id));
+}
+
+void PanelHeroInfoPromote::BuildAbility() {
+  _ability->BuildGradeEffect(heroModel()->GetGradeEffectModel(shownGrade()), shownGrade());
+  _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), 0);
+  if (isMaxGrade()) return _stats->Build(*_currentUnitInfo);
+  _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, 0), *_currentUnitInfo);
+}
+
+void PanelHeroInfoPromote::OnClickPromoteBtn() {
+  if (isMaxGrade()) return UIManager::playToast(Locale::get("SERVER_already_max_grade"));
+  if (hero()->soul < needSoul()) return UIManager::playToast(Locale::get("SERVER_not_enough_soul"));
+  HeroLogic::promote(hero()->hero_id, {this, &PanelHeroInfoPromote::AfterPromote});
+}
+
+void PanelHeroInfoPromote::AfterPromote() const {
+  PluginManager::LogEvent("log_knight_promote");
+  UIManager::show(UI::Type::HeroInfoPromoteResult,
+                  PopupHeroInfoPromoteResultScreen::MakeParam(hero()->hero_id, _currentUnitInfo));
+}
+
+void PanelHeroInfoPromote::AfterHeroChange() {
+  page().AfterChangeHeroInfo();
+  Build();
+}
