@@ -147,6 +147,7 @@ Handle<CombatCameraManager> CombatMain::cameraManager() { return instance ? inst
 
 void CombatMain::changeFSMState(GameMode mode, const Param& param) {
   m_gameMode = mode;
+  m_stageAnimator->setBool("guild_boss", mode == GameMode::GuildBossReady || mode == GameMode::GuildBoss);
   _fsmSystem.ChangeState(mode, param);
 }
 
