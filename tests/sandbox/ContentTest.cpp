@@ -220,7 +220,9 @@ TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
       if (value.isText()) keys.insert(value.text());
     }
   });
-  for (const auto& id : valuesOf("velkor.velkor_model.id")) keys.insert("velkor/velkor_" + id + ".prefab");
+  for (const auto& id : valuesOf("velkor.velkor_model.id")) {
+    keys.insert({"velkor/velkor_" + id + ".prefab", "velkor/velkor_side_" + id + ".prefab"});
+  }
 
   const auto score = engine::Assets::read("sound/score.json").value();
   for (const auto& key : keys) {

@@ -66,11 +66,15 @@ std::vector<std::string> Catalog::keys() const { return keysOf(_definitions); }
 Json Catalog::inherited(std::string_view key, int depth) const {
   if (depth > MaxBaseDepth) throw Error("The bases of {} run in a circle", key);
   if (const Json* definition = findIn(_definitions, std::string(key))) return inherit(*definition, depth);
+  const Json* closest = nullptr;
+  std::string_view starred;
   for (const auto& [pattern, definition] : _patterns) {
-    if (const auto star = text::matchStar(pattern, key))
-      return inherit(filled(definition, Json::object({{"*", *star}})), depth);
+    const auto star = text::matchStar(pattern, key);
+    if (!star || (closest && star->size() >= starred.size())) continue;
+    closest = &definition;
+    starred = *star;
   }
-  return {};
+  return closest ? inherit(filled(*closest, Json::object({{"*", starred}})), depth) : Json();
 }
 
 Json Catalog::inherit(const Json& definition, int depth) const {
