@@ -26,6 +26,16 @@ class ListeningView : public ui::View {
   void listen(std::initializer_list<MM::Key> keys, Handler handler) {
     for (const MM::Key key : keys) listen(key, handler);
   }
+  /// Runs `build` now, and again on each of the keys.
+  template <class Lambda>
+  void follow(std::initializer_list<MM::Key> keys, Lambda build) {
+    listen(keys, build);
+    build();
+  }
+  template <class Self>
+  void follow(std::initializer_list<MM::Key> keys, void (Self::*build)()) {
+    follow(keys, [self = static_cast<Self*>(this), build] { (self->*build)(); });
+  }
 
  private:
   MM::Subscriptions _subscriptions;

@@ -41,6 +41,10 @@ void SetBaseRewardList(RefList<ResultItem> rewardList) { state.baseRewardList = 
 
 const RefList<ResultItem>& BaseRewardList() { return state.baseRewardList; }
 
+int64_t MaxRewardTime() {
+  return FeatureTypeManager::getResultValue(FeatureType::IncIdleRewardBaseMaxTime, GetConstModel()->base_reward_time);
+}
+
 BaseReward CalculateIdleRewardBase(int64_t rewardTime, int level, bool isUseFeatureType) {
   if (rewardTime <= 0) return {};
   const int64_t tick = EngineCoreDataSet::GetConstModel()->earn_mana_tick;

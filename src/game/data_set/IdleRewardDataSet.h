@@ -28,6 +28,8 @@ void SetBaseRewardList(RefList<ResultItem> rewardList);
 /// What the last claim paid.
 const RefList<ResultItem>& BaseRewardList();
 
+/// The seconds after which the reward stops growing, with the player's bonuses.
+int64_t MaxRewardTime();
 /// For `rewardTime` seconds at a player level. The flag concerns the mana only.
 BaseReward CalculateIdleRewardBase(int64_t rewardTime, int level, bool isUseFeatureType);
 

@@ -4,6 +4,7 @@
 #include "base/Ref.h"
 #include "util/Param.h"
 
+struct GameEvent;
 struct AttendanceModel;
 struct BannerBean;
 
@@ -20,4 +21,25 @@ struct PopupAttendanceNewScreen {
   static Param MakeParam(Ref<AttendanceModel> attendanceModel, bool isReward) {
     return {{"attendance_model", attendanceModel}, {"is_reward", isReward}};
   }
+};
+
+/// How to open `UI::Type::EventStamp`.
+struct PopupEventStampScreen {
+  /// Unless `isView`, it presses the stamp that an ad has just earned.
+  static Param MakeParam(bool isView) { return {{"is_view", isView}}; }
+};
+
+/// How to open `UI::Type::Event`.
+struct PageEventScreen {
+  static Param MakeParam(Ref<GameEvent> periodMissionEvent) { return {{"periodMissionEvent", periodMissionEvent}}; }
+};
+
+/// How to open `UI::Type::EventGrowthDiary`.
+struct PopupEventGrowthDiaryScreen {
+  static Param MakeParam(bool isSeasonal) { return {{"is_seasonal", isSeasonal}}; }
+};
+
+/// How to open `UI::Type::Pass`.
+struct PagePassScreen {
+  static Param MakeParam(bool isSeason, int passId) { return {{"is_season", isSeason}, {"pass_id", passId}}; }
 };

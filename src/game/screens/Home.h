@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "control/ui/UIType.h"
+#include "engine/core/Geometry.h"
 #include "util/Param.h"
 
 struct ResultItem;
@@ -37,5 +38,13 @@ struct StageMainScreen {
 struct PopupReturnLevelUpScreen {
   static Param MakeParam(Callback<> closeCb, RefList<ResultItem> rewardList) {
     return {{"closeCb", closeCb}, {"rewardList", rewardList}};
+  }
+};
+
+/// How to open `UI::Type::BubbleCommon`.
+struct UIBubblePopupScreen {
+  /// `position` is the point of the display that the bubble speaks of. An empty `option` is left out.
+  static Param makeParam(std::string title, std::string desc, std::string option, engine::Vec2 position, Callback<> closeCb = {}) {
+    return {{"title", title}, {"desc", desc}, {"option", option}, {"pos", position}, {"close_cb", closeCb}};
   }
 };

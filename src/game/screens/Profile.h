@@ -1,6 +1,9 @@
 #pragma once
 
+#include "base/Ref.h"
 #include "util/Param.h"
+
+struct PlayerInfo;
 
 // In tutorial mode these two are steps of a new player's identity card, and cannot be left undone.
 
@@ -12,4 +15,9 @@ struct PopupCustomizeScreen {
 /// How to open `UI::Type::UserInfoNameChange`.
 struct PopupUserInfoNameChangeScreen {
   static Param makeParam(bool isTutorial) { return {{"is_tutorial", isTutorial}}; }
+};
+
+/// How to open `UI::Type::UserInfoPopup`.
+struct PopupUserInfoScreen {
+  static Param MakeParam(Ref<PlayerInfo> playerInfo, bool isEdit) { return {{"player_info", playerInfo}, {"is_edit", isEdit}}; }
 };

@@ -60,6 +60,10 @@ void enter(Type type, Param param) {
   if (canEnter(type)) show(type, std::move(param));
 }
 
+void enterIfUnlocked(ContentsModel::ContentsType content, Type type, Param param) {
+  ContentsDataSet::IsContentsUnlock(content) ? enter(type, std::move(param)) : ContentsDataSet::PlayToastContentsUnlock(content);
+}
+
 void enterAfter(const std::function<void(Callback<>)>& request, Type type, Param param) {
   if (canEnter(type)) request([type, param] { show(type, param); });
 }

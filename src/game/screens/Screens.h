@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/ui/UIManager.h"
+#include "game/data/contents/ContentsModel.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/reward/ResultItem.h"
 
@@ -17,6 +18,8 @@ void connectGame();
 // open yet, and nothing is sent.
 bool canEnter(UI::Type type);
 void enter(UI::Type type, Param param = {});
+/// While the content is locked, the toast says what opens it.
+void enterIfUnlocked(ContentsModel::ContentsType content, UI::Type type, Param param = {});
 /// Opens the screen once `request` has fetched its data.
 void enterAfter(const std::function<void(Callback<>)>& request, UI::Type type, Param param = {});
 

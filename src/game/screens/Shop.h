@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/reward/ResultItem.h"
+#include "game/data/shop/ShopModel.h"
 #include "util/Param.h"
 
 /// How to open `UI::Type::ShopInApp`.
@@ -41,4 +42,16 @@ struct PopupShopSkinInfoScreen {
   static Param MakeParam(ResultItem::Target rewardType, int rewardId) {
     return {{"rewardType", rewardType}, {"rewardId", rewardId}};
   }
+};
+
+/// How to open `UI::Type::ShopToken`.
+struct PageShopTokenScreen {
+  static Param MakeParam(ShopTokenModel::ShopTokenType shopTokenType, ShopTokenModel::ShopTypeBase shopTypeBase) {
+    return {{"shopTokenType", shopTokenType}, {"shopTypeBase", shopTypeBase}};
+  }
+};
+
+/// How to open `UI::Type::ShopInAppChain`.
+struct PopupChainPackageScreen {
+  static Param MakeParam(int chainId) { return {{"chain_id", chainId}}; }
 };

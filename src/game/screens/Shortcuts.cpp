@@ -98,6 +98,7 @@ const std::map<Type, std::vector<Objective>>& objectivesByScreen() {
       {Type::Alchemy, {AlchemyCount, AlchemyLevel, AlchemyRefreshCount, MarwenAlchemy}},
       {Type::Mission, {DailyClear, WeeklyClear}},
       {Type::VelkorParts, {VelkorPartsUnlock}},
+      {Type::StageMainBoss, {BossStageClearCount, BossStageClearCheck}},
       {Type::PlayerBuff, {PlayerBuffsetCount}},
       {Type::PopupIdleRewardBase, {IdleRewardClaim, IdleRewardGenerate, VoyageLogCount, VoyageLogReward}},
       {Type::Worldmap,

@@ -1,0 +1,28 @@
+import kit
+
+// Its red dot means that the mission can be claimed.
+Tappable {
+    id: mission
+
+    // A daily, weekly or repeat mission, or the guide.
+    property int look: 1
+
+    width: 390
+    height: 88
+    pressedScale: 0.98
+
+    Plate {
+        anchors.fill: parent
+        color: mission.redDot ? Qt.darker(Theme.green, 1.5) : Qt.alpha(Theme.abyss, 0.82)
+        radius: Theme.radius
+        rim: mission.redDot ? Theme.gold : Theme.dusk
+        rimWidth: Theme.line
+        outline: Theme.outline
+        outlineWidth: 2
+    }
+    ItemSlot { id: reward; x: 7; y: 7; size: 74; grade: mission.redDot ? 4 : 2; tappable: false }
+    Body { objectName: "descText"; anchors { fill: parent; margins: 8; leftMargin: 90; topMargin: 12 } size: Theme.smallSize; align: Qt.AlignLeft }
+    Badge { objectName: "nameText"; x: 86; y: -18; height: 30; color: mission.look === 1 ? Theme.sky : Theme.violet }
+    Badge { visible: mission.redDot; key: "HUD.CLAIM"; y: -18; height: 30; color: Theme.amber; anchors { right: parent.right; rightMargin: 30 } }
+    Burst { objectName: "getRewardEff"; autoPlay: false; anchors.centerIn: reward }
+}

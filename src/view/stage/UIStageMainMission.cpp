@@ -1,0 +1,104 @@
+#include "view/stage/UIStageMainMission.h"
+
+#include "control/sound/SoundManager.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/InAppLogic.h"
+#include "game/logic/MissionLogic.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
+#include "platform/PluginManager.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+using MissionDataSet::playerMissionManager;
+
+namespace {
+
+/// The steps whose completion is reported to analytics.
+constexpr std::array guideList{1, 2, 5, 6, 7, 11, 12, 15, 16, 18, 19, 20, 23, 28, 29, 30, 37, 38, 42, 43, 69, 73, 74, 75, 107, 108, 164, 295, 413};
+
+std::string describe(const GuideModel& guide) {
+  if (guide.objective == MissionModel::Objective::GuideCount) return MissionDataSet::GetObjectiveDesc(guide.objective, 0);
+  int64_t progress = MissionDataSet::getMissionTotalCount(guide.objective);
+  int target = guide.objective_value;
+  if (MissionDataSet::GetObjectiveType(guide.objective) == MissionModel::ObjectiveType::Check) {
+    progress = progress >= target;
+    target = 1;
+  }
+  return fmt::format("{}\n{}/{}", MissionDataSet::GetObjectiveDesc(guide.objective, guide.objective_value), ZUtil::commaNotation(progress), ZUtil::commaNotation(target));
+}
+
+}  // namespace
+
+void UIStageMainMission::OnCreate() { _rewardBtn.onClick(this, &UIStageMainMission::OnClickRewardBtn); }
+
+void UIStageMainMission::OnActivate() {
+  follow({MM::Key::MissionUpdateRedDot}, &UIStageMainMission::Build);
+  listen(MM::Key::MissionGuideCount, &UIStageMainMission::ChangeGuideCountCb);
+}
+
+template <class Row>
+bool UIStageMainMission::BuildClaimable(CurrentType type, std::string_view titleKey, const RefList<Row>& rows) {
+  const auto row = firstWhere(rows, [](const auto& mission) { return mission->canClear() && mission->missionModel; });
+  if (!row) return false;
+  _currentType = type;
+  _mission = row->missionModel;
+  _typeSetting.active(0);
+  _nameText.set(Locale::get(titleKey));
+  _descText.set(MissionDataSet::GetObjectiveDesc(_mission->objective, 0));
+  BuildReward(_mission->rewardType, _mission->reward_value, true);
+  return true;
+}
+
+void UIStageMainMission::Build() {
+  using namespace MissionDataSet;
+  if (playerMissionManager()->CanClearGuide()) return BuildGuide();
+  if (CanClearDaily() && BuildClaimable(CurrentType::Daily, "MISSION.DAILY", GetDailyLimitList())) return;
+  if (CanClearWeekly() && BuildClaimable(CurrentType::Weekly, "MISSION.WEEKLY", GetWeeklyLimitList())) return;
+  if (CanClearRepeat() && BuildClaimable(CurrentType::Repeat, "MISSION.REPEAT", GetRepeatList())) return;
+  BuildGuide();
+}
+
+void UIStageMainMission::BuildGuide() {
+  const auto guide = playerMissionManager()->getGuideModel();
+  _currentType = guide ? CurrentType::Guide : CurrentType::NONE;
+  if (!guide) return setActive(false);
+  _typeSetting.active(1);
+  _nameText.set(Locale::get("MISSION.GUIDE"));
+  _descText.set(describe(*guide));
+  BuildReward(guide->rewardType, guide->rewardValue, playerMissionManager()->CanClearGuide());
+}
+
+void UIStageMainMission::BuildReward(ResultItem::Target target, BBNumber amount, bool canClear) {
+  _rewardImage.set(ResultItemUtil::getResultItemSprite(target));
+  _rewardValueText.set(ResultItemUtil::getAmountStr(target, amount));
+  _rewardBtn.setRedDot(canClear);
+  setActive(true);
+}
+
+void UIStageMainMission::OnClickRewardBtn() {
+  const Callback<> afterReward(this, &UIStageMainMission::AfterReward);
+  if (_currentType == CurrentType::NONE) return;
+  if (_currentType != CurrentType::Guide) return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
+  if (playerMissionManager()->CanClearGuide()) return MissionLogic::GuideClear(afterReward);
+  if (const auto guide = playerMissionManager()->getGuideModel()) UIManager::GuideShortCut(guide->objective);
+}
+
+void UIStageMainMission::AfterReward() {
+  const int completedId = playerMissionManager()->guide_id - 1;
+  if (contains(guideList, completedId)) PluginManager::LogEvent(fmt::format("guide_complete_{:03}", completedId));
+  SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
+  _getRewardEff.restart();
+  if (_currentType == CurrentType::Guide) {
+    UIGuideManager::UpdateGuide();
+    if (ContentsLogic::announceNewContents()) MM::pub(MM::Key::TutorialUpdate);
+  }
+  Build();
+  InAppLogic::checkViewPopup();
+}
+
+void UIStageMainMission::ChangeGuideCountCb() {
+  if (_currentType == CurrentType::Guide || playerMissionManager()->CanClearGuide()) BuildGuide();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "control/ui/UIBase.h"
+#include "control/widgets/UITypeSetting.h"
+#include "game/data/mission/MissionModel.h"
+
+/// The one mission on the stage HUD: whatever can be claimed, or else the guide's current step.
+class UIStageMainMission final : public UIPanel {
+ public:
+  using UIPanel::UIPanel;
+
+  void OnCreate() override;
+  void OnActivate() override;
+
+ private:
+  enum class CurrentType { NONE, Guide, Daily, Weekly, Repeat };
+
+  void Build();
+  void BuildGuide();
+  /// False when none of the rows can be claimed.
+  template <class Row>
+  bool BuildClaimable(CurrentType type, std::string_view titleKey, const RefList<Row>& rows);
+  void BuildReward(ResultItem::Target target, BBNumber amount, bool canClear);
+  void OnClickRewardBtn();
+  void AfterReward();
+  void ChangeGuideCountCb();
+
+  ui::Button _rewardBtn = root();
+  UITypeSetting _typeSetting = root();
+  ui::Text _nameText = child("nameText");
+  ui::Text _descText = child("descText");
+  ui::Image _rewardImage = child("iconImage");
+  ui::Text _rewardValueText = child("amountText");
+  ui::Clip _getRewardEff = child("getRewardEff");
+  CurrentType _currentType = CurrentType::NONE;
+  Ref<MissionModel> _mission;  // the daily, weekly or repeat mission on show
+};
