@@ -14,6 +14,11 @@ namespace {
 
 constexpr double FrameFadeTime = 0.4;
 
+std::vector<ui::Node (*)()>& attachments() {
+  static std::vector<ui::Node (*)()> makers;
+  return makers;
+}
+
 /// Layers that come and go together.
 class FramePart : public Tracked {
  public:
@@ -48,12 +53,18 @@ class Root final : public engine::Component {
       part->fade(false);
     }
     logo.setActive(true);
+    for (const auto make : attachments()) _widgets.push_back(make());
     UIManager::restartStartPopups();
     UIManager::isTutorialReturnChk = PlayerDataSet::player()->return_count < 1;
     UIManager::preload();
   }
 
-  void onDestroyed() override { logo.object().destroy(); }
+  void onDestroyed() override {
+    for (const auto& widget : _widgets) widget.object().destroy();
+  }
+
+ private:
+  std::vector<ui::Node> _widgets{logo};
 };
 
 Handle<Root> root;
@@ -67,6 +78,8 @@ engine::Routine callAfterFade(Callback<> cb) {
 }
 
 }  // namespace
+
+Attachment::Attachment(ui::Node (*make)()) { attachments().push_back(make); }
 
 bool exists() { return bool(root); }
 

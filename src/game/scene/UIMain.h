@@ -5,10 +5,20 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Routine.h"
 
+namespace ui {
+class Node;
+}
+
 /// The root of the interface scene: the frame around the stage, and the logo over its first seconds.
 namespace UIMain {
 
 NAMED_ENUM(FrameAnimKey, Hide = 1, Show, Return, Show_Top, Hide_Top);
+
+/// Adds a widget that is no screen to each interface scene. Use one at namespace scope, beside the widget's code:
+/// `make` gives the widget's item, which goes when the scene does.
+struct Attachment {
+  explicit Attachment(ui::Node (*make)());
+};
 
 /// Whether the interface scene is loaded.
 bool exists();

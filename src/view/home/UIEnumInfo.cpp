@@ -40,7 +40,8 @@ class UIEnumInfo final : public UIBase {
 
   void onActivate(const Param&) override {
     follow({Key::ChangeMana}, [this] { _manaInfo->BuildValue(PlayerDataSet::playerResource()->mana()); });
-    follow({Key::ChangeCoreMetal}, [this] { _metalInfo->BuildValue(EngineCoreDataSet::playerEngineCore()->core_metal); });
+    follow({Key::ChangeCoreMetal},
+           [this] { _metalInfo->BuildValue(EngineCoreDataSet::GetPlayerEngineCore()->core_metal); });
     follow({Key::ChangeCash}, [this] { _cashInfo->BuildValue(PlayerDataSet::playerCash()->totalCash()); });
     follow({Key::ChangeEssence}, [this] { _essenceInfo->BuildValue(PlayerDataSet::playerResource()->essence); });
     follow({Key::IdleRewardGetBase}, &UIEnumInfo::BuildIdleReward);
@@ -67,6 +68,8 @@ class UIEnumInfo final : public UIBase {
   RemainTimer _maxRewardTimer;
 };
 
-const auto registered = UIMeta::screen<UIEnumInfo>(UI::Type::EnumInfo, "home/UIEnumInfo", UI::Layer::UserInfo).back(UI::BackType::None).add();
+const auto registered = UIMeta::screen<UIEnumInfo>(UI::Type::EnumInfo, "home/UIEnumInfo", UI::Layer::UserInfo)
+                            .back(UI::BackType::None)
+                            .add();
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "game/screens/DefeatTipManager.h"
 #include "game/screens/Home.h"
 #include "game/screens/Party.h"
+#include "game/screens/Raid.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
@@ -44,7 +45,8 @@ void OnClickRankingBtn() {
 }
 
 void OnClickPartyBtn() {
-  UIManager::enterIfUnlocked(Content::PartyEdit, Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Basic));
+  UIManager::enterIfUnlocked(Content::PartyEdit, Type::PartyEdit,
+                             PagePartyEditScreen::MakeParam(Party::PartyType::Basic));
 }
 
 void OnClickWorldmapBtn() {
@@ -53,7 +55,8 @@ void OnClickWorldmapBtn() {
 
 void enterRaidLounge() {
   if (CombatLobbyMain::isLobbyState()) return;
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid, Type::Raid, {{"afterBattle", false}}));
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid, Type::Raid,
+                                                             PageRaidScreen::MakeParam(false)));
 }
 
 void OnClickRaidFinishedBtn() {
@@ -137,9 +140,11 @@ class UIStageMain final : public UIBase, public StageMainScreen {
   void followRedDots() {
     follow({Key::MailChangeNew}, [this] { _mailBtn.setRedDot(MailDataSet::ExistNewMail()); });
     follow({Key::FriendChange}, [this] { _friendBtn.setRedDot(FriendDataSet::getReceivedReqCount() > 0); });
-    follow({Key::CollectionRewardReddot, Key::RefferalChange, Key::RelationshipReddot, Key::CollectionEquipmentLevelUp}, [this] {
-      _menuBtn.setRedDot(RedDots::collection() || CollectionDataSet::CanRewardRelationship() || RedDots::referral());
-    });
+    follow({Key::CollectionRewardReddot, Key::RefferalChange, Key::RelationshipReddot, Key::CollectionEquipmentLevelUp},
+           [this] {
+             _menuBtn.setRedDot(RedDots::collection() || CollectionDataSet::CanRewardRelationship() ||
+                                RedDots::referral());
+           });
     follow({Key::NewbieRankingRefresh}, [this] { _rankingBtn.setRedDot(hasRankingNews()); });
     follow({Key::StageClear}, [this] { _bossBtn.setRedDot(isNextBossReached()); });
     follow({Key::RaidCheckMyRaidFinished}, [this] { _raidFinishedBtn.setActive(RaidDataSet::IsMyRaidFinished()); });
@@ -186,6 +191,9 @@ class UIStageMain final : public UIBase, public StageMainScreen {
   ui::Button _raidFinishedBtn = child("raidFinishedBtn");
 };
 
-const auto registered = UIMeta::screen<UIStageMain>(Type::StageMain, "stage/UIStageMain", Layer::Top).back(UI::BackType::None).preloaded().add();
+const auto registered = UIMeta::screen<UIStageMain>(Type::StageMain, "stage/UIStageMain", Layer::Top)
+                            .back(UI::BackType::None)
+                            .preloaded()
+                            .add();
 
 }  // namespace

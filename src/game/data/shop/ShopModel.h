@@ -11,6 +11,7 @@
 
 struct ShopTokenModel : RewardRow {
   NAMED_MEMBER_ENUM(ShopTokenType, NONE, Arena, Friend, Guild, Diamond, Cash, Mileage, StarryCoast, SoulDungeon, Tower);
+  NAMED_MEMBER_ENUM(ShopTypeBase, NONE, WorldMap1, WorldMap2, Guild, Friend, Cash);
   NAMED_MEMBER_ENUM(RefreshType, Always, Daily, Weekly, Monthly, Limited);
 
   ShopTokenType shopType = ShopTokenType::NONE;
