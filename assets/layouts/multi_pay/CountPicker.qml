@@ -1,0 +1,9 @@
+import kit
+
+Card {
+    HBox {
+        Icon { objectName: "countIcon"; visible: false }
+        Heading { objectName: "countText"; hug: true; size: Theme.titleSize }
+    }
+    CountSlider { objectName: "countSlider" }
+}

@@ -1,0 +1,18 @@
+import kit
+import "../reward"
+import "../widgets"
+
+Dialog {
+    Showcase {
+        implicitHeight: 190
+
+        SlotResultRewardBtn { objectName: "rewardSlot"; size: 132; anchors.centerIn: parent }
+    }
+    Heading { objectName: "rewardName" }
+    CountPicker {}
+    HBox {
+        Caption { key: "PAY.BALANCE"; hug: true; size: Theme.bodySize }
+        UIObjEnum { objectName: "costEnumObj" }
+    }
+    CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE" }
+}

@@ -1,0 +1,3 @@
+RateDialog {
+    RateSection { objectName: "1" }
+}

@@ -1,0 +1,25 @@
+#include "view/reward/PopupHeroRate.h"
+
+#include "control/resource/ResourceManager.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+
+void PopupSectionRate::onActivate(const Param&) {
+  for (const auto& [key, section] : _sections) section->clear();
+  _scroll.setOffset(0);
+}
+
+int PopupSectionRate::BuildBoxTitle(const Param& param) const {
+  const auto rewardType = param.get<ResultItem::Target>("rewardType");
+  const int rewardId = param.get<int>("rewardId");
+  _titleText.set(ResultItemUtil::GetName(rewardType, rewardId));
+  _infoText.set(ResultItemUtil::GetDesc(rewardType, rewardId));
+  return rewardId;
+}
+
+void PopupHeroRate::setSlot(const Ref<HeroModel>& hero, float prob, bool isPickUp) const {
+  if (!hero || !(prob > 0) || !_sections.contains(hero->base_grade)) return;
+  const auto face = ResourceManager::getHeroThumbnail(hero->id, true);
+  _sections.at(hero->base_grade)->add(SlotResultItemRate::MakeParam(HeroDataSet::GetName(hero->id), prob, face, isPickUp));
+}
