@@ -1,0 +1,18 @@
+import kit
+
+// Look 1 is the guild's attendance reward.
+Celebration {
+    property int look: 0
+
+    titleKey: look === 1 ? "REWARD.GUILD_TITLE" : "REWARD.RECEIVED"
+    ribbonIcon: look === 1 ? "icon/banner" : "icon/chest"
+
+    RevealShelf {}
+    Body { objectName: "noticeText" }
+    HBox {
+        objectName: "mailNoticeObj"
+
+        Icon { name: "icon/mail" }
+        Label { key: "REWARD.BY_MAIL"; hug: true }
+    }
+}

@@ -1,0 +1,6 @@
+import "../equipment"
+
+SelectSlot {
+    SlotEquip { objectName: "slotEquip" }
+    HeroFace {}
+}

@@ -1,0 +1,5 @@
+import kit
+
+SelectSlot {
+    ItemSlot { grade: 1; tappable: false }
+}

@@ -1,0 +1,3 @@
+SelectSlot {
+    HeroPortrait { objectName: "portrait" }
+}

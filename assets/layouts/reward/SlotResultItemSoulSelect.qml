@@ -1,0 +1,7 @@
+import kit
+import "../common"
+
+SelectSlot {
+    ObjSoul { objectName: "objSoul"; size: Theme.slotSize }
+    Outlined { objectName: "countText"; anchors { right: parent.right; bottom: parent.bottom } }
+}
