@@ -10,7 +10,8 @@ constexpr auto BadRequest = "bad_request";
 constexpr auto Document = "player_gacha";
 constexpr auto Mileage = "gacha_adjust";
 constexpr int StandingGacha = 1;
-constexpr int MultiPull = 10;
+constexpr int MultiPull = 11;
+constexpr int MultiPullTickets = 10;
 constexpr int AdPullsPerDay = 3;
 constexpr int TopGrade = 3;
 
@@ -48,7 +49,7 @@ void addMileage(Call& call, const Json& gacha, int amount) {
 
 void payForPulls(Call& call, int count) {
   const std::string& costType = call.oneOf("cost_type", {"Cash", "Adv", "GachaTicket"});
-  if (costType == "GachaTicket") return call.pay("GachaTicket", count);
+  if (costType == "GachaTicket") return call.pay("GachaTicket", std::min(count, MultiPullTickets));
   if (costType == "Cash")
     return call.pay(
         "Cash", call.table("gacha")["gacha_const_model"][count == 1 ? "one_gacha_price" : "multi_gacha_price"].asInt());

@@ -1,6 +1,6 @@
 #include "view/reward/PopupSelect.h"
 
-#include "game/data/hero/HeroListManager.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/data/hero/HeroModel.h"
 
 void PopupSelect::onCreate() {

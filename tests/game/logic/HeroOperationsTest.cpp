@@ -233,14 +233,14 @@ TEST(HeroOperations, TenPullsAddTheirHeroesAndSoulsOnce) {
   Session session;
   session.arrange([](sandbox::Call& call) { call.grant("Cash", 1000); });
   RefList<HeroView> drawn;
-  GachaLogic::pickGacha(1, 10, GachaCostType::Cash, [&](RefList<HeroView> views) { drawn = views; });
+  GachaLogic::pickGacha(1, 11, GachaCostType::Cash, [&](RefList<HeroView> views) { drawn = views; });
   session.settle();
-  ASSERT_EQ(drawn.size(), 10u);
+  ASSERT_EQ(drawn.size(), 11u);
   std::map<int, int> souls{{Marwen, 0}};
   for (const auto& view : drawn) souls[view->hero_id] += view->stone;
   EXPECT_EQ(HeroDataSet::getHeroList().size(), souls.size());
   for (const auto& [heroId, count] : souls) EXPECT_EQ(HeroDataSet::getHero(heroId)->soul, count);
-  EXPECT_EQ(GachaDataSet::getGachaAdjust(1)->mileage, 10);
+  EXPECT_EQ(GachaDataSet::getGachaAdjust(1)->mileage, 11);
   EXPECT_EQ(session.ask("gacha/pick", {{"type", 1}, {"count", 1}, {"cost_type", "Cash"}}).message, "lack_resource");
 }
 

@@ -1,0 +1,7 @@
+import kit
+import "../widgets"
+
+HBox {
+    UIObjEnum { objectName: "ticketEnumObj"; implicitWidth: 140 }
+    UIObjEnum { objectName: "cashEnumObj"; implicitWidth: 190 }
+}

@@ -1,0 +1,36 @@
+import kit
+import "../reward"
+
+Item {
+    id: banner
+    property bool isFeatured: false
+    readonly property real floor: height - (isFeatured ? 190 : 110)
+
+    component Stand: Icon { width: 220; height: 100; x: parent.width / 2 + shift - width / 2; property real shift: 0 }
+
+    Icon { name: "rays"; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 640; x: (parent.width - size) / 2; y: banner.floor - 440 }
+    Stand { name: "gacha/Img_Gacha_Grade2"; shift: -205; y: banner.floor - 100 }
+    Stand { name: "gacha/Img_Gacha_Grade2"; shift: 205; y: banner.floor - 100 }
+    Figure { objectName: "leftFigure"; x: parent.width / 2 - 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230 }
+    Figure { objectName: "rightFigure"; x: parent.width / 2 + 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230; mirror: true }
+    Stand { name: "gacha/Img_Gacha_Grade3"; width: 280; height: 126; y: banner.floor - 56 }
+    Figure { objectName: "leadFigure"; x: (parent.width - width) / 2; y: banner.floor - height; height: 310; width: 310 }
+    Shelf {
+        objectName: "thumbs"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 38 }
+
+        Repeater {
+            model: 6
+
+            Tappable {
+                property alias element: portrait.element
+
+                objectName: index
+                implicitWidth: portrait.size
+                implicitHeight: portrait.size
+
+                HeroPortrait { id: portrait; size: 92 }
+            }
+        }
+    }
+}

@@ -1,0 +1,62 @@
+#include "view/gacha/GachaDirection.h"
+
+#include "control/sound/SoundManager.h"
+#include "control/ui/UIManager.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/CombatCameraManager.h"
+#include "util/LoadingManager.h"
+
+using LoadingManager::LoadingType;
+using SoundManager::SoundType;
+
+namespace {
+
+void setGameShown(bool isShown) {
+  UIManager::setAllUIActive(isShown);
+  isShown ? SoundManager::replay(SoundType::BGM) : SoundManager::stop(SoundType::BGM);
+  if (!CombatMain::isInit()) return;
+  CombatMain::cameraManager()->SetStageCamEnable(isShown);
+  CombatMain::instance->m_combatCanvas->setActive(isShown);
+}
+
+}  // namespace
+
+GachaDirection& GachaDirection::Create() {
+  auto& direction = UIManager::layerNode(UI::Layer::Loading).spawn<GachaDirection>("gacha/GachaDirection");
+  direction.object().setSiblingIndex(0);
+  direction.Init();
+  return direction;
+}
+
+void GachaDirection::Init() {
+  _startBtn.onClick(this, &GachaDirection::OnClickStartBtn);
+  _skipBtn.onClick(this, &GachaDirection::Finish);
+  _reveal.onFinish(this, &GachaDirection::Finish);
+  _reveal.on("swell", [] { SoundManager::playRealSound(SoundType::Effect, "effect_knightreveal_1"); });
+  listen(MM::Key::GachaDirectionStart, &GachaDirection::Play);
+}
+
+void GachaDirection::Play(const MM::Args& parameters) {
+  const int bestGrade = parameters.get<int>(0);
+  _isPlaying = true;
+  LoadingManager::SetCanLoading(LoadingType::Stage, false);
+  setGameShown(false);
+  root().setProperty("grade", bestGrade == 2 || bestGrade == 3 ? bestGrade : 1);
+  _startBtn.setActive(true);
+  setActive(true);
+  LoadingManager::endLoading(LoadingType::CommonWhite);
+}
+
+void GachaDirection::OnClickStartBtn() {
+  _startBtn.setActive(false);
+  _reveal.restart();
+}
+
+void GachaDirection::Finish() {
+  if (!std::exchange(_isPlaying, false)) return;
+  MM::pub(MM::Key::GachaDirectionFinish);
+  LoadingManager::SetCanLoading(LoadingType::Stage, true);
+  // The result page has opened by now. Waiting for one that failed to would leave the game hidden for good.
+  setGameShown(true);
+  setActive(false);
+}
