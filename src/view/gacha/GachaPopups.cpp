@@ -1,3 +1,4 @@
+#include "base/Decimal.h"
 #include "control/ui/UIMeta.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/HeroModel.h"
@@ -25,13 +26,14 @@ class PopupGachaRate final : public PopupHeroRate, public PopupGachaRateScreen {
     _titleText.set(gacha.getRatePopupTitleStr());
     _infoText.set(gacha.getRatePopupInfoStr());
     const float totals[] = {gacha.grade1Prob(), gacha.grade2Prob(), gacha.grade3Prob()};
-    for (const auto& [grade, section] : _sections) section->setTotal(fmt::format("{:.2f}%", totals[grade - 1] * 100));
+    for (const auto& [grade, section] : _sections) section->setTotal(text::fixed(totals[grade - 1] * 100, 2) + "%");
 
     const auto& chances = gacha.getHeroProbData();
     auto heroIds = keysOf(chances);
     sortByDescending(heroIds, [&](int heroId) { return chances.at(heroId); });
     for (const int heroId : heroIds)
-      setSlot(HeroDataSet::getHeroModel(heroId), chances.at(heroId), gacha.id != StandardGachaId && contains(gacha.pickPoolList, heroId));
+      setSlot(HeroDataSet::getHeroModel(heroId), chances.at(heroId),
+              gacha.id != StandardGachaId && contains(gacha.pickPoolList, heroId));
   }
 };
 
@@ -52,7 +54,8 @@ class PopupGachaMileageHeroSelect final : public PopupSelect, public PopupGachaM
 
   void OnClickSelectBtn() override {
     if (CurrentId == 0) return UIManager::playToast(Locale::get("GACHA.RECRUIT_NOT_CHOOSE_MILEAGE"));
-    UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_MILEAGE_PICKUP"), {this, [this] { PopupSelect::OnClickSelectBtn(); }});
+    UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_MILEAGE_PICKUP"),
+                              {this, [this] { PopupSelect::OnClickSelectBtn(); }});
   }
 
   RefList<HeroModel> _heroList;
@@ -61,7 +64,9 @@ class PopupGachaMileageHeroSelect final : public PopupSelect, public PopupGachaM
 int sampleGacha() { return GachaDataSet::getModelList().back()->id; }
 
 const bool registered[] = {
-    UIMeta::popup<PopupGachaRate>(UI::Type::GachaRate, "reward/PopupHeroRate").sample([] { return PopupGachaRate::MakeParam(sampleGacha()); }).add(),
+    UIMeta::popup<PopupGachaRate>(UI::Type::GachaRate, "reward/PopupHeroRate")
+        .sample([] { return PopupGachaRate::MakeParam(sampleGacha()); })
+        .add(),
     UIMeta::popup<PopupGachaMileageHeroSelect>(UI::Type::GachaMileageHeroSelect, "gacha/PopupGachaMileageHeroSelect")
         .sample([] { return PopupGachaMileageHeroSelect::MakeParam(sampleGacha(), {}); })
         .add(),

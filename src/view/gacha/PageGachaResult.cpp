@@ -1,8 +1,9 @@
-#include "game/combat/scene/HeroManager.h"
 #include "control/resource/ResourceManager.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "engine/animation/Skeleton.h"
+#include "game/combat/scene/HeroManager.h"
 #include "game/data/CommonEnumUtil.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroView.h"
@@ -63,7 +64,9 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
     GachaCounter::onDeactivate();
     _fullIllustManager.SetAllIllustActive(false);
     SoundManager::SetGachaResultState(false);
-    if (_isAdv) AdvContentsLogic::getPlayerAdv([] { UIManager::show(UI::Type::EventStamp, PopupEventStampScreen::MakeParam(false)); });
+    if (_isAdv)
+      AdvContentsLogic::getPlayerAdv(
+          [] { UIManager::show(UI::Type::EventStamp, PopupEventStampScreen::MakeParam(false)); });
   }
 
   void onBack() override {
@@ -106,7 +109,8 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
     _gradeObj->BuildGrade(hero->base_grade, 0);
     _roleImage.set(CommonEnumUtil::getRoleSprite(hero->role));
     _attributeImage.set(CommonEnumUtil::getAttributeSprite(hero->attribute));
-    _gradeFootholdImage.set(ResourceManager::getSpriteFromAtlas(AtlasName::GACHA, fmt::format("Img_Gacha_Grade{}", hero->base_grade)));
+    _gradeFootholdImage.set(
+        ResourceManager::getSpriteFromAtlas(AtlasName::GACHA, fmt::format("Img_Gacha_Grade{}", hero->base_grade)));
 
     _fullIllustManager.SetAllIllustActive(false);
     if (hero->base_grade >= 2) _fullIllustManager.ShowFullIllust(hero->id);
@@ -118,14 +122,19 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
   void OnClickNextBtn() { reveal(_currentIdx + 1); }
 
   void PlayQuoteSound() const {
-    SoundManager::PlayHeroLocaleQuoteSound(SoundManager::SoundType::GachaEffect, SoundManager::QuoteType::QUOTE_RECRUIT, current()->name);
+    SoundManager::PlayHeroLocaleQuoteSound(SoundManager::SoundType::GachaEffect, SoundManager::QuoteType::QUOTE_RECRUIT,
+                                           current()->name);
   }
 
-  void ActiveHeroSDAnim() const { HeroManager::playHeroSkeletonGraphicAnim(_heroSD, "attack", false); }
+  void ActiveHeroSDAnim() const {
+    HeroManager::playHeroSkeletonGraphicAnim(_heroSD, "attack", false);
+    _heroSD.skeleton().queue(0, HeroManager::IDLE_ANIM, true);
+  }
 
   void pull(int count, GachaCostType costType) override {
     UIManager::hide(this);
-    if (auto* page = UIManager::get<PageGachaScreen>(UI::Type::Gacha)) page->AfterGachaConfirm(_gachaId, count, costType);
+    if (auto* page = UIManager::get<PageGachaScreen>(UI::Type::Gacha))
+      page->AfterGachaConfirm(_gachaId, count, costType);
   }
 
   void onLeftForShop() override { UIManager::hide(this); }
@@ -167,6 +176,10 @@ Param sample() {
   return PageGachaResult::MakeParam(views, StandardGachaId, {}, false, true);
 }
 
-const auto registered = UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult").back(UI::BackType::None).preloaded().sample(sample).add();
+const auto registered = UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult")
+                            .back(UI::BackType::None)
+                            .preloaded()
+                            .sample(sample)
+                            .add();
 
 }  // namespace
