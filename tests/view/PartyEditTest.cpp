@@ -32,7 +32,7 @@ struct PartyEdit : testing::Test {
 
   void choose(int slotId, int row) {
     driver.tap(fmt::format("PartyEdit/slot{}", slotId));
-    driver.tap(fmt::format("PartyEdit/scroll/{}", row));
+    driver.tap(fmt::format("PartyEdit/pickerScroll/{}", row));
   }
 
   drive::Driver driver{{.veteran = true}};

@@ -1,8 +1,12 @@
 import kit
+import "../hero"
 
 Page {
     header: IconButton { objectName: "helpBtn"; icon: "help" }
-    overlay: ObjPartyEditList { objectName: "picker" }
+    overlay: HeroPicker {
+        // Lies over the second row, for the tutorial to point at and press.
+        Tappable { objectName: "tutorialPartySetBtn"; x: 48; y: 670; width: 624; height: 130; acceptedButtons: Qt.NoButton }
+    }
 
     Caption { objectName: "descText" }
     Card {

@@ -1,38 +1,32 @@
 #pragma once
 
-#include "control/scroll/RecyclingScrollList.h"
-#include "control/ui/UIBase.h"
-#include "game/screens/Hero.h"
+#include "view/hero/HeroPicker.h"
 
 class PagePartyEditState;
 
-/// The hero picker that the party editor lays over its page.
-class ObjPartyEditList final : public UIPanel, public IUIHeroInfo {
+/// The party editor's hero picker.
+class ObjPartyEditList final : public HeroPicker {
  public:
+  using HeroPicker::HeroPicker;
+
   /// Gets the slot and the chosen hero, which is 0 when the slot is to be emptied.
-  using Choice = Callback<int, int>;
+  Callback<int, int> onChoice;
 
-  using UIPanel::UIPanel;
-
-  void Connect(Choice onChoice);
+  void OnCreate() override;
   /// `state` must last until the picker is closed.
   void Open(const PagePartyEditState& state, int slotId);
 
-  void PartySetMember(int heroId);
-  void PartyRemoveMember() { PartySetMember(0); }
-  void ShowHeroInfo(int heroId) const;
-
-  RefList<HeroModel> CurrentHeroModelList() const override { return _heroModels; }
+  void AddHero(int heroId) override;
+  void RemoveHero() override { AddHero(0); }
 
  private:
+  int captainPresetId() const override;
   void PartyEditSort();
-  std::vector<Param> rows();
+  Row rowOf(const Ref<HeroModel>& model) const;
+  void Build(bool isRefresh);
   void OnClickTutorialPartySetBtn();
 
-  ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ui::Text _titleText = child("pickerTitleText");
-  Choice _onChoice;
+  ui::Button _tutorialPartySetBtn = child("tutorialPartySetBtn");
   const PagePartyEditState* _state = nullptr;
-  RefList<HeroModel> _heroModels;
   int _slotId = 0;
 };

@@ -144,7 +144,8 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
     for (int slotId = 1; const auto& slot : _slotPartyList) {
       slot->OnCreate(slotId++, {this, [this](int chosen) { _partyEditList->Open(*_state, chosen); }});
     }
-    _partyEditList->Connect({this, &PagePartyEdit::PartySetMember});
+    _partyEditList->OnCreate();
+_partyEditList->onChoice = {this, &PagePartyEdit::PartySetMember};
     _captainInfo->OnCreate();
 
     _battleMemberToggle.onChange(this, [this](bool isOn) { OnChangeMemberToggle(MemberType::Battle, isOn); });

@@ -2,6 +2,7 @@ import kit
 import "../common"
 
 Item {
+    objectName: "picker"
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: Theme.dim }
@@ -19,7 +20,7 @@ Item {
                 IconButton { objectName: "pickerCloseBtn"; icon: "close"; color: Theme.red; sound: "Close" }
             }
             List {
-                objectName: "scroll"
+                objectName: "pickerScroll"
                 emptyKey: "FORMATION.NO_HERO"
                 slot: CardButton {
                     row: true
@@ -44,13 +45,11 @@ Item {
                         }
                         ObjHeroGradeGrid { objectName: "gradeGrid"; size: 24; Layout.alignment: Qt.AlignLeft }
                     }
-                    Badge { objectName: "mountObj"; key: "FORMATION.IN_PARTY"; color: Theme.green }
+                    Badge { objectName: "mountObj"; key: "FORMATION.IN_USE"; color: Theme.green }
                     SmallButton { objectName: "unmountBtn"; key: "FORMATION.REMOVE"; color: Theme.red }
                     IconButton { objectName: "infoBtn"; icon: "info" }
                 }
             }
         }
-        // Lies over the second row, for the tutorial to point at and press.
-        Tappable { objectName: "tutorialPartySetBtn"; x: 60; y: 250; width: 400; height: 110; acceptedButtons: Qt.NoButton }
     }
 }
