@@ -1,5 +1,4 @@
 import kit
-import "../equipment"
 
 VBox {
     Layout.fillHeight: true
@@ -10,7 +9,7 @@ VBox {
         VBox {
             objectName: "stats"
             spacing: Theme.tight
-            Repeater { model: ["Atk", "Def", "MaxHp"]; SlotStat { objectName: modelData } }
+            Repeater { model: ["Atk", "Def", "MaxHp"]; StatRow { objectName: modelData } }
         }
     }
     ToggleGroup {

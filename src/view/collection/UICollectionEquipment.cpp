@@ -30,11 +30,6 @@ class SlotCollectionEquip final : public CustomSlotInterface {
 
   static Param MakeParam(EquipmentData data) { return {{"equipment_data", data}}; }
 
-  void OnCreate() override {
-    CustomSlotInterface::OnCreate();
-    _slotEquip->OnCreate();
-  }
-
   void OnActivate(const Param& param) override {
     CustomSlotInterface::OnActivate(param);
     const auto& data = param.get<EquipmentData>("equipment_data");
@@ -64,7 +59,8 @@ class PopupCollectionEquipInfo final : public UIBase {
     std::vector<Param> items;
     for (const auto& model : EquipmentDataSet::GetModelList()) {
       if (model->equipPart != param.get<EquipPart>("equip_part")) continue;
-      items.push_back(SlotCollectionEquip::MakeParam({model->id, param.get<int>("tier"), param.get<EquipRarity>("rarity")}));
+      items.push_back(
+          SlotCollectionEquip::MakeParam({model->id, param.get<int>("tier"), param.get<EquipRarity>("rarity")}));
     }
     _scroll->build<SlotCollectionEquip>(std::move(items));
   }
@@ -141,8 +137,8 @@ class CollectionGroupEquipmentSlot final : public CustomSlotInterface {
     const auto models = CollectionDataSet::GetCollectionEquipmentDataModelList(param.get<EquipPart>("equip_part"));
     _titleText.set(Locale::get(fmt::format("COLLECTION.TIER_{}", tier)));
     for (int rarity = 0; rarity < countOf(_entries); ++rarity) {
-      _entries[rarity]->Build(
-          firstWhere(models, [&](const auto& model) { return model->tier == tier && model->rarity == EquipRarity{rarity}; }));
+      _entries[rarity]->Build(firstWhere(
+          models, [&](const auto& model) { return model->tier == tier && model->rarity == EquipRarity{rarity}; }));
     }
   }
 
@@ -181,7 +177,8 @@ void UICollectionEquipment::BuildTotals() {
   for (const auto& [statType, line] : _statLines) {
     line.view<SlotStat>().buildStatPercent(statType, EquipmentDataSet::GetCollectionBonusStatValue(statType) * 100);
   }
-  for (const auto& [part, toggle] : _partToggles) toggle.setRedDot(EquipmentDataSet::CanCollectionLevelUpEquipPart(part));
+  for (const auto& [part, toggle] : _partToggles)
+    toggle.setRedDot(EquipmentDataSet::CanCollectionLevelUpEquipPart(part));
 }
 
 void UICollectionEquipment::BuildScroll(EquipPart part) {

@@ -56,7 +56,8 @@ Terms termsOf(ConversionState state) {
 }
 
 int soulsOf(int heroId) {
-  const auto hero = firstWhere(HeroDataSet::getHeroList(), [heroId](const auto& held) { return held->hero_id == heroId; });
+  const auto hero =
+      firstWhere(HeroDataSet::getHeroList(), [heroId](const auto& held) { return held->hero_id == heroId; });
   return hero ? hero->soul : 0;
 }
 
@@ -84,7 +85,7 @@ class ExchangeSide final : public ui::View {
   ui::Text _haveText = child("haveText");
 };
 
-class PopupSoulConversion final : public UIBase, public PopupSoulListScreen::IUISoulList {
+class PopupSoulConversion final : public UIBase, public IUISoulList {
  public:
   using UIBase::UIBase;
 

@@ -63,12 +63,12 @@ class PopupSoulList final : public UIBase, public PopupSoulListScreen, public IF
 };
 
 Param sample() {
-  static struct Everyone final : PopupSoulListScreen::IUISoulList {
+  static struct Everyone final : IUISoulList {
     RefList<HeroModel> heroSoulList() const override { return HeroListManager::ActiveHeroModelList(); }
     int needCount() const override { return 10; }
     void SelectHero(int) override {}
   } everyone;
-  return PopupSoulListScreen::MakeParam(&everyone, 0);
+  return PopupSoulListScreen::MakeParam(&everyone, 0, 0);
 }
 
 const auto registered = UIMeta::popup<PopupSoulList>(UI::Type::SoulList, "soul/PopupSoulList").sample(sample).add();
