@@ -1,6 +1,5 @@
 #include "sandbox/core/Server.h"
 
-#include <charconv>
 #include <ctime>
 #include <random>
 
@@ -11,22 +10,6 @@
 
 namespace sandbox {
 namespace {
-
-std::string percentDecoded(std::string_view encoded) {
-  std::string plain;
-  for (size_t i = 0; i < encoded.size(); ++i) {
-    const auto digits = encoded.substr(i + 1, 2);
-    unsigned char byte = 0;
-    if (encoded[i] == '%' && digits.size() == 2 &&
-        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
-      plain += static_cast<char>(byte);
-      i += 2;
-    } else {
-      plain += encoded[i] == '+' ? ' ' : encoded[i];
-    }
-  }
-  return plain;
-}
 
 std::string field(const Fields& fields, std::string_view name) {
   const auto found = fields.find(name);
@@ -68,8 +51,8 @@ Fields parseForm(std::string_view form) {
   Fields fields;
   for (const auto& pair : text::split(form, "&", text::Empty::Skip)) {
     const auto equals = pair.find('=');
-    fields.emplace(percentDecoded(pair.substr(0, equals)),
-                   equals == pair.npos ? "" : percentDecoded(pair.substr(equals + 1)));
+    fields.emplace(text::percentDecoded(pair.substr(0, equals)),
+                   equals == pair.npos ? "" : text::percentDecoded(pair.substr(equals + 1)));
   }
   return fields;
 }

@@ -89,6 +89,7 @@ const Feature player({
                // An account without this document is opened afresh.
                {"auth/reset", [](Call& call) { call.state("account") = nullptr; }},
                {"auth/vantory/get_token", notOpenYet},
+               {"coupon/get_token", notOpenYet},
                {"player/player_info", notOpenYet}},
     .goods = {{{"Tag"}, grantTag}, {{"PlayerBuffSet"}, grantBuffSet}},
 });

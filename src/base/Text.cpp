@@ -76,6 +76,22 @@ std::string percentEncoded(std::string_view text) {
   return encoded;
 }
 
+std::string percentDecoded(std::string_view encoded) {
+  std::string plain;
+  for (size_t i = 0; i < encoded.size(); ++i) {
+    const auto digits = encoded.substr(i + 1, 2);
+    unsigned char byte = 0;
+    if (encoded[i] == '%' && digits.size() == 2 &&
+        std::from_chars(digits.begin(), digits.end(), byte, 16).ptr == digits.end()) {
+      plain += static_cast<char>(byte);
+      i += 2;
+    } else {
+      plain += encoded[i] == '+' ? ' ' : encoded[i];
+    }
+  }
+  return plain;
+}
+
 std::vector<std::string> split(std::string_view text, std::string_view separator, Empty empty) {
   std::vector<std::string> pieces;
   while (true) {

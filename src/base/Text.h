@@ -21,6 +21,8 @@ std::optional<std::string_view> matchStar(std::string_view pattern, std::string_
 std::string replaceAll(std::string_view text, std::string_view from, std::string_view to);
 /// Safe as any piece of a URL or a form.
 std::string percentEncoded(std::string_view text);
+/// Also reads "+" as a blank.
+std::string percentDecoded(std::string_view encoded);
 
 /// With `Empty::Keep`, an empty text gives one empty piece.
 std::vector<std::string> split(std::string_view text, std::string_view separator, Empty empty = Empty::Keep);

@@ -3,11 +3,12 @@ import kit
 // For HpSlider, PlayerGroupHpSlider and GroupHpSlider: the health over the shield over the trail of the last loss.
 Item {
     property alias color: main.color
+    property alias hasTrough: sub.hasTrough
 
     implicitWidth: 400
     implicitHeight: 32
 
-    Bar { objectName: "subSlider"; anchors.fill: parent; color: Theme.gold }
+    Bar { id: sub; objectName: "subSlider"; anchors.fill: parent; color: Theme.gold }
     Bar { objectName: "shieldSlider"; anchors.fill: parent; color: Theme.parchment; hasTrough: false }
     Bar { id: main; objectName: "mainSlider"; anchors.fill: parent; color: Theme.red; hasTrough: false }
 }

@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "base/Callback.h"
+#include "engine/assets/Sprite.h"
 #include "util/Setting.h"
 
 namespace WebBannerManager {
 
 /// The folder of the banner pictures, to which records append their image names.
 inline std::string BANNER_IMG_URL() { return Setting::serviceUrl + "banners/"; }
+
+/// Calls back at once with a picture that has been fetched before, and never with one that cannot be fetched.
+void ImageLoad(const std::string& url, Callback<engine::Sprite> loadCb = {});
 
 }  // namespace WebBannerManager

@@ -1,0 +1,32 @@
+#include "game/services/WebBannerManager.h"
+
+#include "base/Containers.h"
+#include "control/network/Comm.h"
+#include "engine/assets/Photo.h"
+#include "engine/system/Http.h"
+#include "util/Log.h"
+
+namespace WebBannerManager {
+namespace {
+
+/// By address, for the whole run.
+std::map<std::string, engine::Sprite> cachedImgDict;
+
+void loadImg(const std::string& url, Callback<engine::Sprite> loadCb) {
+  Log::i("try " + url);
+  Comm::transport().send({.method = "GET", .url = url}, [url, loadCb](const engine::HttpReply& reply) {
+    const auto sprite = reply.status == 200 ? engine::decodePhoto(reply.body) : nullptr;
+    if (!sprite) return Log::w("Event Image Error!!!");
+    cachedImgDict[url] = sprite;
+    loadCb(sprite);
+  });
+}
+
+}  // namespace
+
+void ImageLoad(const std::string& url, Callback<engine::Sprite> loadCb) {
+  const auto cached = valueOr(cachedImgDict, url);
+  cached ? loadCb(cached) : loadImg(url, std::move(loadCb));
+}
+
+}  // namespace WebBannerManager

@@ -1,0 +1,158 @@
+#include "control/ui/UIMeta.h"
+#include "control/widgets/UIButtonUtil.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/captain/CaptainTables.h"
+#include "game/data/event/GameEvent.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/CaptainLogic.h"
+#include "game/logic/EngineLogic.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/Common.h"
+#include "game/screens/Screens.h"
+#include "platform/PluginManager.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+#include "view/widgets/CountdownText.h"
+#include "view/widgets/UIObjEnum.h"
+
+namespace {
+
+using CaptainDataSet::GetReturnBonusModel;
+using Target = ResultItem::Target;
+
+std::string magiciteText(BBNumber amount) { return ResultItemUtil::getAmountStr(Target::Magicite, amount, true); }
+
+void showInfo(std::string_view titleKey, std::string message, bool useButton) {
+  UIManager::show(UI::Type::CommonPopupTitle, PopupCommonTitleScreen::makeParam(Locale::get(titleKey), std::move(message), useButton));
+}
+
+void OnClickPioneerBuffInfoBtn() {
+  const auto model = PlayerDataSet::getReturnConstModel();
+  const BBNumber rate = FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed, model->pioneer_per_min) * 100;
+  const BBNumber cap = FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax, model->max_pioneer_percent) * 100;
+  showInfo("RETURN.INFO_TITLE_1", Locale::getValue("RETURN.INFO_DESC_1", rate.toSimpleString(), cap.toSimpleString()), true);
+}
+
+void reportMilestone() {
+  const int64_t count = MissionDataSet::getMissionTotalCount(MissionModel::Objective::ReturnCount);
+  if (contains(std::array{5, 10, 15, 20, 30, 40, 50, 100}, count)) PluginManager::LogEvent(fmt::format("return_{}", count));
+}
+
+/// Chooses the bonus of a return to base and sends it. The battle pauses meanwhile.
+class PopupReturnToggleConfirm final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+ private:
+  using Self = PopupReturnToggleConfirm;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _returnBtn.onClick(this, &Self::OnClickReturnBtn);
+    ui::Button(child("pioneerBuffInfoBtn")).onClick(OnClickPioneerBuffInfoBtn);
+    ui::Button(_growthBuffObj).onClick([] { showInfo("RETURN.GROWTH_BUFF_TITLE", Locale::get("RETURN.GROWTH_BUFF_DESC"), false); });
+    ui::Button(child("levelInfoBtn")).onClick([] { showInfo("RETURN.INFO_TITLE_2", Locale::get("RETURN.INFO_DESC_2"), true); });
+    for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
+      _bonusToggle[tier].onChange(this, [this, tier](bool isOn) {
+        if (isOn) BuildToggle(tier);
+      });
+    }
+    _cashEnum->OnCreate(Target::Cash);
+  }
+
+  void onActivate(const Param&) override {
+    _successReturn = false;
+    _stage = CombatMain::m_curStageIdx();
+    CombatMain::playStateLock = true;
+    CombatMain::instance->m_playState = false;
+    BuildInfo();
+    BuildBonus();
+    BuildToggle(std::clamp(CSave::GetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY), 0, countOf(_bonusToggle) - 1));
+    _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash());
+    _timeText.countTo(TimeControl::getCurrentServerTime() + PlayerDataSet::getReturnCoolTime());
+  }
+
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    if (_successReturn) return;
+    CombatMain::playStateLock = false;
+    // A stage that is still being set up begins play itself.
+    const auto battle = CombatMain::instance;
+    if (battle && !battle->isFirst && !CombatMain::isStageChangeProc()) battle->m_playState = true;
+  }
+
+  void BuildInfo() {
+    _stageText.set(ZUtil::commaNotation(_stage));
+    _stageMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage)));
+    _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
+    for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
+      const auto model = GetReturnBonusModel(tier);
+      ui::Text(_bonusToggle[tier].child("bonusText")).set("x" + ZUtil::commaNotation(model->bonus));
+      if (tier > 0) ui::Text(_bonusToggle[tier].child("costText")).set(ResultItemUtil::getAmountStr(Target::Cash, model->cash, true));
+    }
+  }
+
+  void BuildBonus() {
+    const auto boost = EventDataSet::GetEventBoostEvent(EventBoostModel::BoostType::ReturnMagiciteBonus);
+    _eventBuffObj.setActive(bool(boost));
+    if (boost) showPercent(_eventBuffObj, EventDataSet::GetEventBoostModel(boost->content_id)->getDisplayValue());
+    _growthBuffObj.setActive(EventDataSet::IsEventView(GameEventType::SeasonalEvent));
+    showPercent(_growthBuffObj, EventDataSet::GetSeasonalTotalBuffValue(EventSeasonalBuffModel::BuffType::ReturnMagicite) * 100);
+  }
+
+  static void showPercent(const ui::Node& row, float percent) { ui::Text(row.child("valueText")).set("+" + ZUtil::commaNotationPercent(percent, 2)); }
+
+  void BuildToggle(int tier) {
+    _bonusType = tier;
+    CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, tier);
+    _bonusToggle[tier].setWithoutNotify(true);
+    _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, tier, true, true, true)));
+    _returnBtn.SetLackResourceColor(lacksCash());
+  }
+
+  bool lacksCash() const { return _bonusType != 0 && !PlayerDataSet::isCashEnough(GetReturnBonusModel(_bonusType)->cash); }
+
+  void OnClickReturnBtn() {
+    if (lacksCash()) return UIManager::showPurchaseInducement();
+    if (PlayerDataSet::getReturnCoolTime() > 0) return UIManager::playToast(Locale::get("SERVER_return_cannot_get_reward"));
+    if (CombatMain::isStageChangeProc()) return UIManager::playToast(Locale::get("MAIN.STAGE_ONGOING_DESC"));
+    UIManager::showYesnoPopup(Locale::get("RETURN.WARNING_DESC"), {this, &Self::ReturnCallback}, {}, Locale::get("COMMON.RETURN"));
+  }
+
+  void ReturnCallback() {
+    PlayerDataSet::setBeforeReturnPlayerLevel();
+    CaptainLogic::returnBase(_bonusType, _stage, false, {this, &Self::AfterReturnBase});
+  }
+
+  void AfterReturnBase() {
+    _successReturn = true;
+    UIManager::hide(this);
+    reportMilestone();
+    CombatMain::playStateLock = false;
+    EngineLogic::autoLevelUpRestart();
+    CombatMain::ProcReturnBase();
+  }
+
+  ui::Nested<UIObjEnum> _cashEnum = child("cashEnum");
+  ui::Text _stageText = child("stageRow/valueText");
+  ui::Text _stageMagiciteText = child("magiciteRow/valueText");
+  ui::Text _pioneerBuffMagiciteText = child("pioneerBuffInfoBtn/valueText");
+  ui::Node _growthBuffObj = child("growthBuffObj");
+  ui::Node _eventBuffObj = child("eventBuffObj");
+  std::vector<ui::Toggle> _bonusToggle = childrenOf("bonusToggle");
+  ui::Text _getMagiciteText = child("getMagiciteText");
+  CountdownText _timeText = child("timeText");
+  UIButtonUtil _returnBtn = child("returnBtn");
+  int _stage = 0;
+  int _bonusType = 0;
+  bool _successReturn = false;
+};
+
+const auto registered = UIMeta::popup<PopupReturnToggleConfirm>(UI::Type::ReturnConfirm, "voyage/PopupReturnToggleConfirm").preloaded().add();
+
+}  // namespace
