@@ -19,8 +19,9 @@ TEST(Catalog, MergesBasesThenFillsInParameters) {
   catalog.define(Json::parse(R"j({
     "plain": {"with": {"size": 1}, "look": {"size": "$(size)", "hat": "cap", "art": "art/$(name)"}},
     "big/*.key": {"base": "plain", "with": {"name": "$(*)", "size": [2, 3]}, "look": {"hat": null}},
-    "alias/*": {"base": "$(*)"}, "loop": {"base": "loop"}})j"));
+    "big/old_*.key": {"age": "$(*)"}, "alias/*": {"base": "$(*)"}, "loop": {"base": "loop"}})j"));
   EXPECT_EQ(catalog.find("big/owl.key").dump(), R"({"look":{"size":[2,3],"art":"art/owl"}})");
+  EXPECT_EQ(catalog.find("big/old_owl.key").dump(), R"({"age":"owl"})");
   EXPECT_FALSE(catalog.find("alias/nothing"));
   EXPECT_THROW(catalog.find("loop"), Error);
 }
