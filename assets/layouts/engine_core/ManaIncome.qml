@@ -1,0 +1,6 @@
+import kit
+
+Bar {
+    color: Theme.grades[6]
+    implicitHeight: 44
+}

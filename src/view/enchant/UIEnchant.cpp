@@ -1,0 +1,91 @@
+#include "control/ui/UIBase.h"
+#include "control/ui/UIMeta.h"
+#include "control/widgets/UISequentialPlay.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
+#include "platform/PluginManager.h"
+#include "view/enchant/SlotEnchant.h"
+#include "view/engine_core/ManaIncome.h"
+
+namespace {
+
+using Morvek::Role;
+constexpr auto AutoEnchant = ContentsModel::ContentsType::AutoEnchant;
+
+/// The enchant tab, where mana raises each of the four roles.
+class UIEnchant final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    for (const auto& [role, slot] : _slotDic) slot->OnCreate(role);
+    _manaIncome->refreshInterval = 0.05;
+    _slotSequentialPlay->delayTime = 0.05f;
+    _slotSequentialPlay->playsOnEnable = true;
+    _slotSequentialPlay->onFinish.add(UIGuideManager::UpdateGuide);
+    _autoToggle.onChange(this, &UIEnchant::OnChangeAutoLevelUpToggle);
+    _infoBtn.onClick([] { UIManager::show(UI::Type::EnchantInfo); });
+    markGuideTargets();
+  }
+
+  void onActivate(const Param&) override {
+    PluginManager::LogEvent("log_ui_open_enchant");
+    _manaIncome->BuildManaEarn();
+    BuildSlots();
+    _autoLockObj.setActive(!ContentsDataSet::IsContentsUnlock(AutoEnchant));
+    _autoToggle.setWithoutNotify(EnchantLogic::isAutoLevelUp());
+    OnChangeAutoLevelUpToggle(_autoToggle.isOn());
+
+    listen(MM::Key::ChangeMana, &UIEnchant::UpdateCanLevelUp);
+    listen(MM::Key::AfterReturnBase, &UIEnchant::BuildSlots);
+    listen(MM::Key::EnchantAuto, &UIEnchant::AutoEnchantCb);
+    listen(MM::Key::EnchantSlotClick, [this] { _autoToggle.set(false); });
+    listen(MM::Key::StageBossFinish, [this] { _manaIncome->BuildManaEarn(); });
+    ENDTAB();
+  }
+
+ private:
+  /// The tanks stand for every step that names no other role.
+  void markGuideTargets() const {
+    using enum MissionModel::Objective;
+    const auto mark = [this](Role role, std::vector<MissionModel::Objective> objectives) {
+      UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), std::move(objectives));
+    };
+    mark(Role::Tanker, UIManager::objectivesDoneAt(UI::Type::Enchant));
+    mark(Role::MeleeDealer, {EnchantMeleeDealer});
+    mark(Role::RangeDealer, {EnchantRangeDealer});
+    mark(Role::Supporter, {EnchantSupporter});
+  }
+
+  void BuildSlots() {
+    for (const auto& [role, slot] : _slotDic) slot->Build();
+  }
+
+  void UpdateCanLevelUp() {
+    for (const auto& [role, slot] : _slotDic) slot->BuildCanLevelUp();
+  }
+
+  void AutoEnchantCb(const MM::Args& args) { _slotDic.at(args.get<Role>())->LevelUp(); }
+
+  void OnChangeAutoLevelUpToggle(bool isOn) {
+    if (!isOn || ContentsDataSet::IsContentsUnlock(AutoEnchant)) return EnchantLogic::autoLevelUp(isOn);
+    UIManager::playToast(ContentsDataSet::GetLockToastMessage(AutoEnchant));
+    _autoToggle.set(false);
+  }
+
+  OrderedMap<Role, ui::Nested<SlotEnchant>> _slotDic = childrenOf("slots");
+  ui::Nested<UISequentialPlay> _slotSequentialPlay = child("slots");
+  ui::Nested<ManaIncome> _manaIncome = child("manaIncome");
+  ui::Toggle _autoToggle = child("autoToggle");
+  ui::Node _autoLockObj = child("autoLockObj");
+  ui::Button _infoBtn = child("infoBtn");
+};
+
+const auto registered =
+    UIMeta::screen<UIEnchant>(UI::Type::Enchant, "enchant/UIEnchant", UI::Layer::Below).back(UI::BackType::Exit).add() &&
+    UIMeta::popup<UIBase>(UI::Type::EnchantInfo, "enchant/PopupEnchantBubble").add();
+
+}  // namespace
