@@ -6,8 +6,11 @@
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
+#include "util/LoadingManager.h"
 #include "view/enchant/SlotEnchant.h"
 #include "view/engine_core/ManaIncome.h"
+
+using LoadingManager::LoadingType;
 
 namespace {
 
@@ -44,7 +47,7 @@ class UIEnchant final : public UIBase {
     listen(MM::Key::EnchantAuto, &UIEnchant::AutoEnchantCb);
     listen(MM::Key::EnchantSlotClick, [this] { _autoToggle.set(false); });
     listen(MM::Key::StageBossFinish, [this] { _manaIncome->BuildManaEarn(); });
-    ENDTAB();
+    LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
   }
 
  private:
@@ -84,8 +87,9 @@ class UIEnchant final : public UIBase {
   ui::Button _infoBtn = child("infoBtn");
 };
 
-const auto registered =
-    UIMeta::screen<UIEnchant>(UI::Type::Enchant, "enchant/UIEnchant", UI::Layer::Below).back(UI::BackType::Exit).add() &&
-    UIMeta::popup<UIBase>(UI::Type::EnchantInfo, "enchant/PopupEnchantBubble").add();
+const auto registered = UIMeta::screen<UIEnchant>(UI::Type::Enchant, "enchant/UIEnchant", UI::Layer::Below)
+                            .back(UI::BackType::Exit)
+                            .add() &&
+                        UIMeta::popup<UIBase>(UI::Type::EnchantInfo, "enchant/PopupEnchantBubble").add();
 
 }  // namespace

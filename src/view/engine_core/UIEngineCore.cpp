@@ -7,11 +7,14 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/engine_core/ManaIncome.h"
 #include "view/engine_core/SlotEngineCorePartsList.h"
 #include "view/widgets/UIObjEnum.h"
+
+using LoadingManager::LoadingType;
 
 namespace {
 
@@ -61,9 +64,8 @@ class SlotEngineCoreList final : public CustomSlotInterface {
     _infoBtn.onClick(this, [this] { UIManager::show(Type::EngineCoreInfo, coreParam(_coreId)); });
     _levelUpBtn.onClick(this, [this] { levelUp(1); });
     _levelUp10Btn.onClick(this, [this] { levelUp(10); });
-    _levelUpMaxBtn.onClick(this, [this] {
-      levelUp(std::max(1, EngineCoreDataSet::GetMaxLevelUpByMana(_coreId, levelOf(_coreId))));
-    });
+    _levelUpMaxBtn.onClick(
+        this, [this] { levelUp(std::max(1, EngineCoreDataSet::GetMaxLevelUpByMana(_coreId, levelOf(_coreId)))); });
     _unlockBtn.onClick(this, &SlotEngineCoreList::OnClickUnlockBtn);
   }
 
@@ -104,7 +106,8 @@ class SlotEngineCoreList final : public CustomSlotInterface {
   /// The guide points at the newest core.
   void markGuideTarget() const {
     const bool isNewest = levelOf(_coreId + 1) == 0;
-    UIGuideManager::mark(_levelUpBtn, isNewest ? std::vector{Objective::EngineCoreLevelUpCount} : std::vector<Objective>{});
+    UIGuideManager::mark(_levelUpBtn,
+                         isNewest ? std::vector{Objective::EngineCoreLevelUpCount} : std::vector<Objective>{});
   }
 
   static bool checkMana(BBNumber cost) {
@@ -159,7 +162,7 @@ class UIEngineCore final : public UIBase {
     BuildScroll();
     listen({MM::Key::EngineCoreUpdateParts, MM::Key::EngineCoreUnlock, MM::Key::EngineCoreLevelUp, MM::Key::EngineWork},
            &UIEngineCore::Refresh);
-    ENDTAB();
+    LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
   }
 
  private:
@@ -226,8 +229,12 @@ class PopupEngineCore final : public UIBase {
   int _coreId = 0;
 };
 
-const auto registered =
-    UIMeta::screen<UIEngineCore>(Type::EngineCore, "engine_core/UIEngineCore", UI::Layer::Below).back(UI::BackType::Exit).preloaded().add() &&
-    UIMeta::popup<PopupEngineCore>(Type::EngineCoreInfo, "engine_core/PopupEngineCore").sample([] { return coreParam(1); }).add();
+const auto registered = UIMeta::screen<UIEngineCore>(Type::EngineCore, "engine_core/UIEngineCore", UI::Layer::Below)
+                            .back(UI::BackType::Exit)
+                            .preloaded()
+                            .add() &&
+                        UIMeta::popup<PopupEngineCore>(Type::EngineCoreInfo, "engine_core/PopupEngineCore")
+                            .sample([] { return coreParam(1); })
+                            .add();
 
 }  // namespace
