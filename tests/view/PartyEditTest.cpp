@@ -80,7 +80,7 @@ TEST_F(PartyEdit, APresetBringsBackWhatAutoSetChose) {
   driver.tap("PartyEdit/presetBtn");
   driver.tap("PartyPreset/scroll/1/saveBtn");
   driver.tap("PartyPreset/scroll/1/nameChangeBtn");
-  driver.wait(0.5);
+  driver.tap("CommonPopupChangeText/inputField");
   driver.type("<b>Raiders");
   driver.tap("CommonPopupChangeText/confirmBtn");
   driver.expectText("PartyPreset/scroll/1/nameText", "<b>Raiders");

@@ -13,6 +13,7 @@
 #include "engine/core/Frame.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatMain.h"
 #include "util/LoadingManager.h"
 
@@ -175,8 +176,9 @@ void Driver::expectText(std::string_view widget, std::string_view text) {
   std::string shown;
   const auto matches = [&] {
     const auto node = find(widget);
-    shown = firstWhere(widgetsInSight(), [&](const auto& info) { return info.node == node; }).text;
-    return node && text::contains(shown, text);
+    if (!node || !node.isShown()) return false;
+    shown = ui::Markup::plain(ui::Text(node).get());
+    return text::contains(shown, text);
   };
   try {
     waitUntil(matches, widget);

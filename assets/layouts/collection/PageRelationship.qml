@@ -26,8 +26,10 @@ Page {
                 }
                 SmallButton { objectName: "rewardBtn"; icon: "resultreward/icon_resultitem_0"; primary: true }
             }
-            Shelf {
+            HBox {
                 objectName: "cards"
+                Layout.fillWidth: false
+                Layout.alignment: Qt.AlignCenter
 
                 Repeater {
                     model: 4
