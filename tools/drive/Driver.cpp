@@ -21,6 +21,7 @@ namespace drive {
 namespace {
 
 constexpr double FrameTime = 1.0 / 60;
+constexpr auto DefaultCaptainName = "Wren";
 constexpr double StartLimit = 120;
 /// Wednesday 2027-01-06, 15:00 UTC.
 constexpr double FirstStartTime = 1799247600;
@@ -35,14 +36,31 @@ double startTime(const std::filesystem::path& dataDir) {
   return !dataDir.empty() && std::ifstream(clockFile(dataDir)) >> time ? time : FirstStartTime;
 }
 
+/// What is played like a screen but is none, by the name of its layout's root.
+const OrderedMap<std::string, UI::Layer> Overlays{{"Tutorial", UI::Layer::Toast}, {"Cutscene", UI::Layer::Loading}};
+
+/// Empty while it is out of sight.
+ui::Node rootOf(std::string_view screenName) {
+  if (const auto* layer = findIn(Overlays, std::string(screenName))) {
+    const auto overlay = UIManager::layerNode(*layer).find(screenName);
+    return overlay && overlay.isShown() ? overlay : ui::Node();
+  }
+  const auto screen = screenNamed(screenName);
+  return UIManager::isActive(screen) ? UIManager::get(screen)->root() : ui::Node();
+}
+
 std::vector<ui::Display::WidgetInfo> widgetsInSight() {
   std::vector<ui::Display::WidgetInfo> all;
-  for (const auto screen : UIManager::activeTypes()) {
-    for (auto& widget : ui::Display::visibleWidgets(UIManager::get(screen)->root())) {
-      widget.path = fmt::format("{}/{}", screen, widget.path);
+  const auto add = [&](std::string_view screenName) {
+    const auto root = rootOf(screenName);
+    if (!root) return;
+    for (auto& widget : ui::Display::visibleWidgets(root)) {
+      widget.path = fmt::format("{}/{}", screenName, widget.path);
       all.push_back(std::move(widget));
     }
-  }
+  };
+  for (const auto screen : UIManager::activeTypes()) add(enumName(screen));
+  for (const auto& [name, layer] : Overlays) add(name);
   return all;
 }
 
@@ -99,7 +117,10 @@ void Driver::logIn() {
 
 void Driver::start() {
   logIn();
-  waitUntil([] { return CombatMain::isPlaying() && !LoadingManager::GetNowLoading(); }, "the first stage", StartLimit);
+  const auto isSailing = [this] {
+    return !skipIntroStep() && CombatMain::isPlaying() && !LoadingManager::GetNowLoading();
+  };
+  waitUntil(isSailing, "the first stage", StartLimit);
 }
 
 void Driver::quit() {
@@ -123,8 +144,8 @@ void Driver::waitUntil(const std::function<bool()>& condition, std::string_view 
 ui::Node Driver::find(std::string_view widget) const {
   const auto slash = widget.find('/');
   if (slash == widget.npos) throw Error("\"{}\" is not of the form SCREEN/WIDGET", widget);
-  const auto screen = screenNamed(widget.substr(0, slash));
-  return UIManager::isActive(screen) ? UIManager::get(screen)->root().find(widget.substr(slash + 1)) : ui::Node();
+  const auto root = rootOf(widget.substr(0, slash));
+  return root ? root.find(widget.substr(slash + 1)) : ui::Node();
 }
 
 bool Driver::canTap(std::string_view widget) const {
@@ -135,7 +156,11 @@ bool Driver::canTap(std::string_view widget) const {
 }
 
 engine::Vec2 Driver::reach(std::string_view widget) {
-  waitUntil([&] { return canTap(widget); }, fmt::format("{} to be within reach", widget));
+  const auto isWithinReach = [&] {
+    if (!widget.starts_with("Tutorial/")) skipTutorialStep();
+    return canTap(widget);
+  };
+  waitUntil(isWithinReach, fmt::format("{} to be within reach", widget));
   return find(widget).bounds().center();
 }
 
@@ -148,6 +173,25 @@ bool Driver::tapIfOffered(std::string_view widget) {
   if (!canTap(widget)) return false;
   tap(widget);
   return true;
+}
+
+bool Driver::skipTutorialStep() { return tapIfOffered("Tutorial/nextBtn") || tapIfOffered("Tutorial/indicatorBtn"); }
+
+bool Driver::skipIntroStep() {
+  if (canTap("UserInfoNameChange/changeTutorialBtn")) {
+    tap("UserInfoNameChange/nicknameInput");
+    type(DefaultCaptainName);
+  }
+  // The identity card offers its later steps only once the earlier ones are done.
+  constexpr const char* steps[] = {"Cutscene/skipPopup/yesBtn",
+                                   "Cutscene/skipBtn",
+                                   "Customize/confirmBtn",
+                                   "UserInfoNameChange/changeTutorialBtn",
+                                   "TutorialCapatinCustom/confirmBtn",
+                                   "TutorialCapatinCustom/changeNameBtn",
+                                   "TutorialCapatinCustom/customBtn"};
+  if (UIManager::isActive(UI::Type::TutorialCapatinCustom) && tapIfOffered("CommonPopup/yesBtn")) return true;
+  return std::ranges::any_of(steps, [this](const char* button) { return tapIfOffered(button); });
 }
 
 void Driver::hold(std::string_view widget, double seconds) {

@@ -17,7 +17,7 @@
 namespace drive {
 
 /// Plays the real client with no display, on the stepped clock. One to a process. A step that cannot be done throws
-/// `Error`. A widget is named "SCREEN/WIDGET", where SCREEN is a `UI::Type` name.
+/// `Error`. A widget is named "SCREEN/WIDGET", where SCREEN is a `UI::Type` name, "Cutscene" or "Tutorial".
 class Driver {
  public:
   struct Options {
@@ -45,7 +45,7 @@ class Driver {
   /// Steps until `condition` holds, and throws after `limit` seconds.
   void waitUntil(const std::function<bool()>& condition, std::string_view what, double limit = Patience);
 
-  /// Waits a little for the widget to come within reach, as a player would.
+  /// Waits a little for the widget to come within reach, as a player would, and taps through a tutorial that covers it.
   void tap(std::string_view widget);
   void hold(std::string_view widget, double seconds);
   bool canTap(std::string_view widget) const;
@@ -76,6 +76,9 @@ class Driver {
   ui::Node find(std::string_view widget) const;
   engine::Vec2 reach(std::string_view widget);
   bool tapIfOffered(std::string_view widget);
+  // Each makes one tap, if there is one to make.
+  bool skipTutorialStep();
+  bool skipIntroStep();
 
   Options _options;
   Ref<SandboxLink> _sandbox;

@@ -31,6 +31,8 @@ class AudioSource {
 
   /// Replaces the long clip and plays it from `startTime` seconds.
   void play(AudioClip clip, bool loop = false, double startTime = 0);
+  /// Whether the long clip starts over at its end.
+  void setLooping(bool loop);
   void playOneShot(const AudioClip& clip);
   /// Silences everything; `clip` stays.
   void stop();

@@ -69,6 +69,10 @@ void AudioSource::play(AudioClip clip, bool loop, double startTime) {
   player.play();
 }
 
+void AudioSource::setLooping(bool loop) {
+  if (_output) _output->player.setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);
+}
+
 void AudioSource::playOneShot(const AudioClip& clip) {
   if (!clip || _isMuted || !output()) return;
   if (!clip.file().ends_with(".wav")) return play(clip);  // only the player decodes the other formats

@@ -17,6 +17,8 @@ struct Slots {
   Callback<RefList<ResultItem>> _buyTicketCb;
 } slots;
 
+int startedIslandId = 0;
+
 void afterWin(const Response& res) {
   const bool wasAlchemyOpen = AlchemyDataSet::IsAlchemyOpen();
   FlyIslandDataSet::SetRewardItem(ResultItemUtil::setResultItemAndGetAcquireOne(res));
@@ -40,7 +42,10 @@ void page(Callback<> cb) {
        {.background = true});
 }
 
+int battleFlyIslandId() { return startedIslandId; }
+
 void start(int flyIslandId, int floor, Callback<> cb, Callback<> failCb) {
+  startedIslandId = flyIslandId;
   slots._startCb = std::move(cb);
   slots._startFailCb = std::move(failCb);
   send("fly_island/start", {{"fly_island_id", flyIslandId}, {"floor", floor}},

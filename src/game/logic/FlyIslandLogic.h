@@ -10,6 +10,8 @@ namespace FlyIslandLogic {
 void page(Callback<> cb);
 /// A failure shows nothing.
 void start(int flyIslandId, int floor, Callback<> cb, Callback<> failCb = {});
+/// The island of the last `start`.
+int battleFlyIslandId();
 // For both ends, `failCb` runs after the common error popup has been raised.
 void win(int battleId, Callback<> cb, Callback<> failCb = {});
 void lose(int battleId, Callback<> cb, Callback<> failCb = {});

@@ -36,12 +36,12 @@ void ViewTutorial(int tutorialId, Callback<> cb) {
        {.background = true, .afterFailure = liftVeil});
 }
 
-void TutorialCaptainCustom(Callback<> cb) {
+void TutorialCaptainCustom(const std::string& name, Callback<> cb) {
   slots.s_returnCb = std::move(cb);
   const auto look = PlayerDataSet::GetPlayerCaptain()->captainView;
-  const Form captain{
-      {"name", PlayerDataSet::getPlayer()->name}, {"gender", look->gender}, {"hair", look->hair_idx},
-      {"hair_color", look->hair_color},           {"eye", look->eye_idx},   {"eye_color", look->eye_color}};
+  const Form captain{{"name", name},           {"gender", look->gender},
+                     {"hair", look->hair_idx}, {"hair_color", look->hair_color},
+                     {"eye", look->eye_idx},   {"eye_color", look->eye_color}};
   send("contents/tutorial_captain_custom", captain, AfterTutorialCaptainCustom);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <string>
+
 #include "base/Callback.h"
 
 namespace TutorialLogic {
 
 /// The caller holds the transparent veil; a failure lifts it.
 void ViewTutorial(int tutorialId, Callback<> cb);
-/// Saves the name and the look that the creation screens have set on the local records.
-void TutorialCaptainCustom(Callback<> cb);
+/// Saves a new captain's name, together with the look that the editor has set on the local record.
+void TutorialCaptainCustom(const std::string& name, Callback<> cb);
 
 }  // namespace TutorialLogic

@@ -120,9 +120,9 @@ TEST(VoyageOperations, TheOpeningStoryLeadsThroughTheCaptainToTheFirstStage) {
   session.settle();
   CutsceneLogic::CutsceneFinish();
 
-  PlayerDataSet::getPlayer()->name = "Wren";
   checkOperations(session, {{"contents/tutorial_captain_custom", [] {
-                               TutorialLogic::TutorialCaptainCustom([] { MM::pub(MM::Key::TutorialFinishCustom); });
+                               TutorialLogic::TutorialCaptainCustom("Wren",
+                                                                    [] { MM::pub(MM::Key::TutorialFinishCustom); });
                              }}});
   EXPECT_EQ(ContentsDataSet::playCutsceneId(), 1);
   ContentsLogic::AfterStageClear(5, false);  // a late reply must not disturb it

@@ -200,6 +200,11 @@ void CombatMain::CombatBegin() {
   instance->m_enemyGroup->SetCombatBegin();
 }
 
+void CombatMain::ReleasePlayLock() {
+  playStateLock = false;
+  if (instance && !instance->isFirst && !stageCoroutineLock && !IsReadyState()) instance->m_playState = true;
+}
+
 void CombatMain::SetStagePlay(StageType stageType) {
   if (IsReadyState()) return;
   if (IsStageMode() && m_curStageType != StageType::BossStage) m_combatBg->PlayBgm();

@@ -96,6 +96,8 @@ class CombatMain final : public engine::Component {
 
   static void SetFastMode(bool flag);
   static void CombatBegin();
+  /// Clears `playStateLock` and resumes a battle that is set up. A stage start that is running begins play itself.
+  static void ReleasePlayLock();
   /// Plays the flight home, whose animation events lead back to the first stage.
   static void ProcReturnBase();
   /// Once home, and in the stage mode.

@@ -1,0 +1,13 @@
+import kit
+import "../widgets"
+
+Dialog {
+    titleKey: "USERINFO.NICKNAME_TITLE"
+
+    Icon { name: "icon/scroll"; size: 110 }
+    Body { objectName: "descText" }
+    Input { objectName: "nicknameInput"; limit: 16 }
+    UIObjEnum { objectName: "cashEnum" }
+    CostButton { objectName: "changeBtn"; key: "USERINFO.EDIT_NAME" }
+    Button { objectName: "changeTutorialBtn"; key: "COMMON.CONFIRM"; primary: true }
+}

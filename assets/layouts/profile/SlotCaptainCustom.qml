@@ -1,0 +1,24 @@
+import kit
+
+// An option of the look editor. A swatch shows a colour instead of a picture.
+Tappable {
+    id: slot
+
+    // Not owned, or owned.
+    property int look: 1
+    property bool selected: false
+    property bool isSwatch: false
+
+    implicitWidth: isSwatch ? Theme.tapSize : 100
+    implicitHeight: implicitWidth
+
+    CardFace { anchors.fill: parent; selected: slot.selected; radius: slot.isSwatch ? width / 2 : Theme.radius }
+    Icon {
+        objectName: "thumbImage"
+        name: slot.isSwatch ? "story/swatch" : ""
+        anchors.centerIn: parent
+        size: slot.width - 12
+        radius: slot.isSwatch ? 0 : 12
+    }
+    Icon { name: "lock"; size: 30; visible: slot.look === 0; anchors { right: parent.right; bottom: parent.bottom } }
+}

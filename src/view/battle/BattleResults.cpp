@@ -1,0 +1,135 @@
+// The results that show nothing but their rewards.
+
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GVGDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/FlyIslandLogic.h"
+#include "game/screens/Screens.h"
+#include "view/battle/UIBattleResultBase.h"
+
+namespace {
+
+using Target = ResultItem::Target;
+using PartyType = Party::PartyType;
+
+class PopupBattleResultCaptainPromote final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    if (_isWin) showReward(_rewardSlot, Target::PureSoul, 0, 1);
+  }
+
+  void OnClickConfirmBtn() override {
+    const auto tellStory = [isWin = _isWin] {
+      if (isWin) ContentsLogic::AfterPromoteStageClear(PlayerDataSet::GetPlayerCaptain()->clear_promote_battle);
+    };
+    CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::CaptainPromoteReady, PartyType::CaptainPromote,
+                                                               UI::Type::CaptainPromoteBattle),
+                                tellStory);
+  }
+};
+
+class PopupBattleResultFlyIsland final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    if (_isWin) showReward(_rewardSlot, FlyIslandDataSet::rewardItem());
+  }
+
+  void OnClickConfirmBtn() override {
+    UIManager::hide(this);
+    const int islandId = FlyIslandLogic::battleFlyIslandId();
+    CombatLobbyMain::EnterLobby(
+        CombatLobbyMain::MakeIslandParam(GameMode::IslandReady, islandId, true, {{"fly_island_id", islandId}}));
+  }
+};
+
+class PopupBattleResultGVG final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    showRewards(GVGDataSet::BattleRewardList(), {{Target::Cash, _firstClearCash},
+                                                 {Target::Essence, _firstClearEssence},
+                                                 {Target::GVGEventToken, _isWin ? _rewardSlot : _defeatRewardSlot}});
+  }
+
+  void OnClickConfirmBtn() override {
+    UIManager::hide(this);
+    CombatMain::instance->changeFSMState(GameMode::Stage);
+    UIManager::enter(UI::Type::GVG);
+  }
+
+  RewardSlot _firstClearCash = child("rewardSlot2");
+  RewardSlot _firstClearEssence = child("rewardSlot3");
+  RewardSlot _defeatRewardSlot = child("rewardSlot4");
+};
+
+class PopupBattleResultSoul final : public UIBattleResultBase, public PopupBattleResultSoulScreen {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+  void onActivate(const Param& param) override {
+    _isSweep = param.get("is_sweep", false);
+    UIBattleResultBase::onActivate(param);
+  }
+
+ private:
+  void BuildResultItem() override {
+    if (!_isWin) return;
+    showRewards(SoulDungeonDataSet::rewardItemList(),
+                {{Target::SoulCoin, _rewardSlot}, {Target::EquipmentOrb, _equipmentOrbSlot}});
+  }
+
+  void OnClickConfirmBtn() override {
+    if (_isSweep) return UIManager::hide(this);
+    enterLobby(GameMode::SoulDungeonReady, PartyType::SoulDungeon, UI::Type::SoulDungeon);
+  }
+
+  RewardSlot _equipmentOrbSlot = child("rewardSlot2");
+  bool _isSweep = false;
+};
+
+class PopupBattleResultWasteland final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    if (!_isWin) return;
+    showRewards(WastelandDataSet::RewardList(),
+                {{Target::Core, _rewardSlot}, {Target::Magicite, _magiciteSlot}, {Target::Essence, _essenceSlot}});
+  }
+
+  void OnClickConfirmBtn() override {
+    UIManager::hide(this);
+    enterLobby(GameMode::WastelandReady, PartyType::Wasteland, UI::Type::Wasteland);
+  }
+
+  RewardSlot _magiciteSlot = child("rewardSlot2");
+  RewardSlot _essenceSlot = child("rewardSlot3");
+};
+
+template <class Popup>
+bool add(UI::Type type) {
+  return UIBattleResultBase::row<Popup>(type, "battle/BattleResult").add();
+}
+
+const bool registered[] = {add<PopupBattleResultCaptainPromote>(UI::Type::BattleResultCaptainPromote),
+                           add<PopupBattleResultFlyIsland>(UI::Type::BattleResultFlyIsland),
+                           add<PopupBattleResultGVG>(UI::Type::BattleResultGVG),
+                           add<PopupBattleResultSoul>(UI::Type::BattleResultSoul),
+                           add<PopupBattleResultWasteland>(UI::Type::BattleResultWasteland)};
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include "control/ui/UIMeta.h"
+#include "game/combat/scene/HeroManager.h"
+#include "game/combat/scene/SDManager.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/tower/TowerModel.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/TowerDataSet.h"
+#include "game/screens/BattleInfo.h"
+#include "view/reward/SlotResultReward.h"
+
+namespace {
+
+/// The boss of a floor and its reward.
+class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _confirmBtn.onClick(this, &PopupMonsterInfo::onBack);
+  }
+
+  void onActivate(const Param& param) override {
+    const auto state = param.get<GameMode>("state");
+    if (state == GameMode::Island) BuildFlyIsland(param.get<int>("fly_island_id"), param.get<int>("floor"));
+    if (state == GameMode::SoulDungeon) BuildSoulDungeon(param.get<int>("soul_dungeon_id"));
+    if (state == GameMode::Tower) BuildTower(param.get<int>("floor"));
+  }
+
+ private:
+  void BuildFlyIsland(int islandId, int floorNumber) {
+    const auto floor = FlyIslandDataSet::GetFloorModel(islandId, floorNumber);
+    BuildTexts(floor->getBossName(), floor->getModel()->getName(), true);
+    _rewardSlot->BuildInfo(floor->getModel()->rewardType, 0, floor->reward_value);
+    SDManager::SetMonsterSkeletonGraphic(_bossSD, floor->monster_id, false);
+  }
+
+  void BuildSoulDungeon(int dungeonId) {
+    BuildTexts(SoulDungeonDataSet::GetName(dungeonId), "", false);
+    HeroManager::setHeroSkeletonGraphic(_bossSD, SoulDungeonDataSet::playerSoulDungeon()->currentHeroId(dungeonId));
+  }
+
+  void BuildTower(int floorNumber) {
+    const auto floor = TowerDataSet::getTowerModel(floorNumber);
+    const auto boss = TowerDataSet::GetBossModel(floor->boss_id);
+    BuildTexts(boss->GetName(), "", true);
+    _rewardSlot->BuildInfo(floor->rewardType, floor->reward_id, floor->rewardValue);
+    SDManager::SetMonsterSkeletonGraphic(_bossSD, *boss->GetResourceModel(), false);
+  }
+
+  void BuildTexts(const std::string& name, const std::string& place, bool hasReward) {
+    _nameText.set(name);
+    _stageText.set(place);
+    _rewardObj.setActive(hasReward);
+  }
+
+  ui::Text _nameText = child("nameText");
+  ui::Text _stageText = child("stageText");
+  ui::FigureView _bossSD = child("bossSD");
+  ui::Node _rewardObj = child("rewardObj");
+  ui::Nested<SlotResultReward> _rewardSlot = child("rewardSlot");
+  ui::Button _confirmBtn = child("confirmBtn");
+};
+
+const auto registered = UIMeta::popup<PopupMonsterInfo>(UI::Type::MonsterInfo, "battle/PopupMonsterInfo")
+                            .sample([] { return PopupMonsterInfo::makeFlyIslandParam(1, 1); })
+                            .add();
+
+}  // namespace

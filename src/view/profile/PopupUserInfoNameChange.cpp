@@ -1,0 +1,95 @@
+#include "control/ui/UIMeta.h"
+#include "engine/ui/Markup.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/CaptainLogic.h"
+#include "game/logic/TutorialLogic.h"
+#include "game/screens/Profile.h"
+#include "game/screens/Screens.h"
+#include "util/Locale.h"
+#include "util/Setting.h"
+#include "util/ZUtil.h"
+#include "view/widgets/UIObjEnum.h"
+
+namespace {
+
+int nameChangeCost() { return Setting::GetInteger("name_change_cost"); }
+
+class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameChangeScreen {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _cashEnum->OnCreate(ResultItem::Target::Cash);
+    changeBtn.onClick(this, &PopupUserInfoNameChange::onClickChange);
+    changeTutorialBtn.onClick(this, &PopupUserInfoNameChange::onClickChangeTutorial);
+    nicknameInput.onSubmit(this, [this] {
+      if (isTutorial) onClickChangeTutorial();
+    });
+  }
+
+  void onActivate(const Param& param) override {
+    isTutorial = param.get("is_tutorial", false);
+    const auto& name = PlayerDataSet::player()->name;
+    nicknameInput.set("");
+    nicknameInput.setPlaceholder(name.empty() ? Locale::get("TUTORIAL.IDCARD_NAME") : ui::Markup::escape(name));
+    costText.set("<sprite name=icon_resultitem_0_s> " + ZUtil::commaNotation(nameChangeCost()));
+    descText.set(
+        Locale::get(isTutorial ? "USERINFO.TUTORIAL_NICKNAME_EDIT_MESSAGE" : "USERINFO.NICKNAME_EDIT_MESSAGE"));
+    closeBtn.setActive(!isTutorial);
+    changeBtn.setActive(!isTutorial);
+    changeTutorialBtn.setActive(isTutorial);
+    _cashEnum->setActive(!isTutorial);
+    _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash());
+  }
+
+  void AfterActivate() override {
+    UIBase::AfterActivate();
+    nicknameInput.focus();
+  }
+
+  void onBack() override {
+    isTutorial ? UIManager::showYesPopup(Locale::get("TUTORIAL.CLOSE_NAME_POPUP")) : UIBase::onBack();
+  }
+
+ private:
+  void onClickChange() {
+    const auto nickname = nicknameInput.value();
+    if (nickname == PlayerDataSet::player()->name)
+      return UIManager::playToast(Locale::get("CAPTAIN.NICKNAME_CAN_NOT_USE_SAME_NAME"));
+    if (!PlayerDataSet::isCashEnough(nameChangeCost())) return UIManager::showPurchaseInducement();
+    CaptainLogic::changeName(nickname, {this, [this] {
+                                          UIManager::playToast(Locale::get("CAPTAIN.NICKNAME_CHANGE_NAME_SUCCESS"));
+                                          afterChange();
+                                        }});
+  }
+
+  void onClickChangeTutorial() {
+    const auto nickname = nicknameInput.value();
+    const auto send = [this, nickname] {
+      TutorialLogic::TutorialCaptainCustom(nickname, {this, &PopupUserInfoNameChange::afterChange});
+    };
+    UIManager::showYesnoPopup(Locale::getValue("TUTORIAL.CONFIRM_NAME_POPUP", ui::Markup::escape(nickname)),
+                              {this, send});
+  }
+
+  void afterChange() {
+    MM::pub(MM::Key::change_name);
+    UIManager::hide(this);
+  }
+
+  ui::Input nicknameInput = child("nicknameInput");
+  ui::Text costText = child("costText");
+  ui::Text descText = child("descText");
+  ui::Nested<UIObjEnum> _cashEnum = child("cashEnum");
+  ui::Button closeBtn = child("closeBtn");
+  ui::Button changeBtn = child("changeBtn");
+  ui::Button changeTutorialBtn = child("changeTutorialBtn");
+
+  bool isTutorial = false;
+};
+
+const auto registered =
+    UIMeta::popup<PopupUserInfoNameChange>(UI::Type::UserInfoNameChange, "profile/PopupUserInfoNameChange").add();
+
+}  // namespace
