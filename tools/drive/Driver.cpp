@@ -191,7 +191,9 @@ bool Driver::skipIntroStep() {
                                    "TutorialCapatinCustom/changeNameBtn",
                                    "TutorialCapatinCustom/customBtn"};
   if (UIManager::isActive(UI::Type::TutorialCapatinCustom) && tapIfOffered("CommonPopup/yesBtn")) return true;
-  return std::ranges::any_of(steps, [this](const char* button) { return tapIfOffered(button); });
+  return std::ranges::any_of(steps, [this](const char* button) {
+    return canTap(button) && find(button).isInteractable() && tapIfOffered(button);
+  });
 }
 
 void Driver::hold(std::string_view widget, double seconds) {
