@@ -19,6 +19,7 @@ Rectangle {
     color: transparent ? "transparent" : Theme.night
 
     Blocker { visible: !page.transparent }
+    WorldCover { visible: !page.transparent }
     Icon { id: backdrop; name: "sky"; anchors.fill: parent; fit: Picture.Cover; visible: !page.transparent }
     VBox {
         id: box

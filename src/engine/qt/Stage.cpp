@@ -62,6 +62,7 @@ void registerTypes() {
   qmlRegisterType<Diorama>(module, 1, 0, "Diorama");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
+  qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
 }
 
 void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {

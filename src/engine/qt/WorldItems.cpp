@@ -57,7 +57,7 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   setSize(canvas.size());
   setZ(-1);
   Stage::beforeDraw().add([this] {
-    setVisible(Camera::isAnyLive());
+    setVisible(Camera::isAnyLive() && !WorldCover::isAnyVisible());
     if (isVisible()) update();
   });
 }

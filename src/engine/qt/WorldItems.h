@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/qt/Painted.h"
 #include "engine/ui/FigureView.h"
 
@@ -14,6 +17,20 @@ class WorldItem final : public Painted {
   Placed paint(qreal pixelScale) override;
 
   QImage _picture;
+};
+
+/// Put into a layout that fills the screen and is opaque. While one is visible, the world is not drawn.
+class WorldCover : public QQuickItem {
+  Q_OBJECT
+
+ public:
+  WorldCover() { all.push_back(this); }
+  ~WorldCover() override { std::erase(all, this); }
+
+  static bool isAnyVisible() { return std::ranges::any_of(all, &QQuickItem::isVisible); }
+
+ private:
+  static inline std::vector<const WorldCover*> all;
 };
 
 /// The item behind `ui::FigureView`. It needs an `objectName`.
