@@ -34,7 +34,7 @@ Group {
         objectName: "mainSD"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 46 }
         width: 340
-        height: Math.min(380, stage.height - 110)
+        height: Math.min(380, stage.height - 130)
         transformOrigin: Item.Bottom
 
         PopIn { objectName: "mainSDLoadingFinishTween"; from: 0.8 }

@@ -38,7 +38,7 @@ Item {
 
         objectName: "levelUpPanelEffect"
         visible: false
-        onVisibleChanged: gain.opacity = 0
+        onVisibleChanged: if (!visible) gain.opacity = 0
 
         PropertyAction { target: gain; property: "opacity"; value: 1 }
         NumberAnimation { target: gain; property: "y"; from: -240; to: -320; duration: 700; easing.type: Easing.OutCubic }
@@ -48,7 +48,7 @@ Item {
     Clip {
         objectName: "levelUp20PanelEffect"
         visible: false
-        onVisibleChanged: ribbon.opacity = 0
+        onVisibleChanged: if (!visible) ribbon.opacity = 0
 
         PropertyAction { target: ribbon; property: "opacity"; value: 1 }
         NumberAnimation { target: ribbon; property: "scale"; from: 0.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }

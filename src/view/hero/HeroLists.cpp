@@ -12,9 +12,9 @@
 #include "game/logic/HeroLogic.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
-#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "util/LoadingManager.h"
+#include "view/hero/PanelHeroInfoLevelup.h"
 #include "view/hero/SlotHeroCard.h"
 #include "view/widgets/UIObjEnum.h"
 #include "view/widgets/UIObjFilter.h"
@@ -93,19 +93,15 @@ class UIHeroList final : public HeroCardList {
     _tutorialSlotBtn.onClick(this, [this] {
       if (const auto ids = heroCardIds(); !ids.empty()) ClickHeroSlot(ids.front());
     });
-
-    using enum MissionModel::Objective;
-    UIGuideManager::mark(_tutorialSlotBtn, {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, MarwenTovinLevel});
+    PanelHeroInfoLevelup::markForGuide(_tutorialSlotBtn);
   }
 
   void onActivate(const Param& param) override {
     PluginManager::LogEvent("log_ui_open_herolist");
     HeroCardList::onActivate(param);
-    BuildMagicite();
-    BuildSoulLinkBtn();
     listen(MM::Key::GachaDirectionFinish, &UIHeroList::RefreshScroll);
-    listen(MM::Key::ChangeMagicite, &UIHeroList::BuildMagicite);
-    listen(MM::Key::SoulLinkOriginChange, &UIHeroList::BuildSoulLinkBtn);
+    follow({MM::Key::ChangeMagicite}, &UIHeroList::BuildMagicite);
+    follow({MM::Key::SoulLinkOriginChange}, &UIHeroList::BuildSoulLinkBtn);
     LoadingManager::endLoading(LoadingManager::LoadingType::Below);
     LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
   }

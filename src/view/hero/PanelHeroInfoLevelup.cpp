@@ -36,6 +36,13 @@ std::string levelTextOf(const Hero& hero) {
 
 bool PanelHeroInfoLevelup::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
 
+void PanelHeroInfoLevelup::markForGuide(ui::Node target) {
+  using enum MissionModel::Objective;
+  UIGuideManager::mark(std::move(target),
+                       {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, Knight20LvOwn, Knight30LvOwn,
+                        Knight40LvOwn, Knights20LvCount, Knights30LvCount, MarwenTovinLevel});
+}
+
 void PanelHeroInfoLevelup::OnCreate() {
   _abilities->OnCreate();
   _magiciteEnum->OnCreate(Target::Magicite);
@@ -48,9 +55,7 @@ void PanelHeroInfoLevelup::OnCreate() {
   _levelUpBtn.onClick(this, &PanelHeroInfoLevelup::OnClickLevelUpBtn);
   _levelUpBtn.onPress(this, [this] { startRoutine(waitForHold()); });
   _levelUpBtn.onRelease(this, &PanelHeroInfoLevelup::stopAllRoutines);
-
-  using enum MissionModel::Objective;
-  UIGuideManager::mark(_levelUpBtn, {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, MarwenTovinLevel});
+  markForGuide(_levelUpBtn);
 }
 
 void PanelHeroInfoLevelup::OnActivate() {
@@ -59,9 +64,8 @@ void PanelHeroInfoLevelup::OnActivate() {
   _abilities->Build(heroModel(), hero() ? hero()->grade : 0, hero() ? hero()->awake : 0, false);
   BuildHaveLevelInfo();
   BuildEquipment();
-  BuildMagicite();
   PanelHeroInfo::OnActivate();
-  listen(MM::Key::ChangeMagicite, &PanelHeroInfoLevelup::BuildMagicite);
+  follow({MM::Key::ChangeMagicite}, &PanelHeroInfoLevelup::BuildMagicite);
 }
 
 int PanelHeroInfoLevelup::level() const { return hero() ? hero()->GetApplyLevel() : 1; }

@@ -14,6 +14,8 @@ class PanelHeroInfoLevelup final : public PanelHeroInfo {
 
   /// Whether the next level earns a party enhancement.
   static bool isBeforeEnhance(int level);
+  /// Has the guide arrow point at `target` while its mission asks for hero levels.
+  static void markForGuide(ui::Node target);
 
   void OnCreate() override;
   void OnActivate() override;

@@ -21,12 +21,10 @@ void PanelHeroinfoReveal::OnCreate() {
 }
 
 void PanelHeroinfoReveal::OnActivate() {
-  BuildPowerStar();
   BuildInfo();
-  BuildButton();
   PanelHeroInfo::OnActivate();
-  listen(MM::Key::ChangePowerStar, &PanelHeroinfoReveal::BuildPowerStar);
-  listen(MM::Key::ChangePowerStar, &PanelHeroinfoReveal::BuildButton);
+  follow({MM::Key::ChangePowerStar}, &PanelHeroinfoReveal::BuildPowerStar);
+  follow({MM::Key::ChangePowerStar}, &PanelHeroinfoReveal::BuildButton);
 }
 
 void PanelHeroinfoReveal::BuildInfo() {
