@@ -4,6 +4,7 @@
 // note ("C#5"), a chord ("C4+E4+G4"), "-" to hold the last one, or "." for a rest. "|" is only for the eye. In a loop,
 // shorter lines repeat to fill the longest, and what rings past the end is heard at the start.
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
