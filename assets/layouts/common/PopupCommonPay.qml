@@ -1,4 +1,5 @@
 import kit
+import "../multi_pay"
 import "../widgets"
 
 Dialog {
@@ -6,9 +7,6 @@ Dialog {
 
     Body { objectName: "messageText"; size: Theme.headingSize; Layout.minimumHeight: 120 }
     Caption { objectName: "chanceText"; size: Theme.bodySize }
-    HBox {
-        Caption { key: "PAY.BALANCE"; hug: true; size: Theme.bodySize }
-        UIObjEnum { objectName: "objEnum" }
-    }
+    Balance { UIObjEnum { objectName: "objEnum" } }
     CostButton { objectName: "confirmBtn"; key: "COMMON.CONFIRM" }
 }

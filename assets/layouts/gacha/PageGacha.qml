@@ -16,14 +16,16 @@ Page {
             spacing: 0
 
             HBox {
+                Layout.fillWidth: false
+
                 Icon { name: "clock"; size: 30 }
                 Outlined { key: "COMMON.LIMIT_TIME_NO_COLON"; hug: true }
                 Outlined { objectName: "remainTimeText"; hug: true; color: Theme.gold }
             }
             Caption { objectName: "eventTimeText" }
         }
-        IconButton { objectName: "leftBtn"; icon: "arrow"; mirror: true; anchors { left: parent.left; bottom: parent.bottom; bottomMargin: 130 } }
-        IconButton { objectName: "rightBtn"; icon: "arrow"; anchors { right: parent.right; bottom: parent.bottom; bottomMargin: 130 } }
+        IconButton { objectName: "leftBtn"; icon: "arrow"; mirror: true; y: 80 }
+        IconButton { objectName: "rightBtn"; icon: "arrow"; y: 80; anchors.right: parent.right }
     }
     Card {
         id: mileage

@@ -17,20 +17,28 @@ Item {
         header: Purse {}
         visible: page.look === 1
 
-        Spacer {}
-        Flow {
+        Group {
+            id: table
             objectName: "cards"
-            spacing: Theme.gap + 4
-            Layout.preferredWidth: page.isSolo ? 280 : 4 * 152 + 3 * spacing
-            Layout.alignment: Qt.AlignCenter
+            Layout.fillHeight: true
 
+            Icon { name: "rays"; color: Theme.gold; size: 900; anchors.centerIn: parent; opacity: 0.5 }
+            // In rows of four, three and four.
             Repeater {
                 model: 11
 
-                SlotResultItemHero { objectName: index; delay: 70 * index; size: page.isSolo && index === 0 ? 280 : 152 }
+                SlotResultItemHero {
+                    readonly property int row: index < 4 ? 0 : index < 7 ? 1 : 2
+                    readonly property real column: index - [1.5, 5, 8.5][row]
+
+                    objectName: index
+                    delay: 70 * index
+                    size: page.isSolo && index === 0 ? 280 : 152
+                    x: (table.width - width) / 2 + (page.isSolo ? 0 : column * 170)
+                    y: (table.height - height) / 2 + (page.isSolo ? 0 : (row - 1) * 250)
+                }
             }
         }
-        Spacer {}
         HBox {
             CheckBox { objectName: "skipToggle"; key: "GACHA.SKIP_SHOW" }
             Spacer {}
@@ -68,6 +76,8 @@ Item {
             overlay: Badge { objectName: "newObj"; key: "COMMON.NEW"; x: 20; y: -16; scale: 1.3 }
 
             HBox {
+                Layout.fillWidth: false
+
                 Icon { objectName: "attributeImage"; size: 56 }
                 Title { objectName: "nameText"; hug: true; size: Theme.titleSize + 8; color: page.tint }
                 Icon { objectName: "roleImage"; size: 56 }

@@ -4,11 +4,11 @@ import "../reward"
 Item {
     id: banner
     property bool isFeatured: false
-    readonly property real floor: height - (isFeatured ? 190 : 110)
+    readonly property real floor: height - (isFeatured ? 210 : 170)
 
     component Stand: Icon { width: 220; height: 100; x: parent.width / 2 + shift - width / 2; property real shift: 0 }
 
-    Icon { name: "rays"; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 640; x: (parent.width - size) / 2; y: banner.floor - 440 }
+    Icon { name: "rays"; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 600; x: (parent.width - size) / 2; y: banner.floor - 450 }
     Stand { name: "gacha/Img_Gacha_Grade2"; shift: -205; y: banner.floor - 100 }
     Stand { name: "gacha/Img_Gacha_Grade2"; shift: 205; y: banner.floor - 100 }
     Figure { objectName: "leftFigure"; x: parent.width / 2 - 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230 }

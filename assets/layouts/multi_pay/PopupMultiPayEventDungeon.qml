@@ -6,9 +6,6 @@ Dialog {
 
     Body { key: "PAY.SWEEP_DESC" }
     CountPicker {}
-    HBox {
-        Caption { key: "PAY.BALANCE"; hug: true; size: Theme.bodySize }
-        UIObjEnum { objectName: "objEnum" }
-    }
+    Balance { UIObjEnum { objectName: "objEnum" } }
     CostButton { objectName: "confirmBtn"; key: "PAY.SWEEP_TITLE" }
 }

@@ -10,9 +10,6 @@ Dialog {
     }
     Heading { objectName: "rewardName" }
     CountPicker {}
-    HBox {
-        Caption { key: "PAY.BALANCE"; hug: true; size: Theme.bodySize }
-        UIObjEnum { objectName: "costEnumObj" }
-    }
+    Balance { UIObjEnum { objectName: "costEnumObj" } }
     CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE" }
 }

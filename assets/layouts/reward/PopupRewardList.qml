@@ -7,10 +7,11 @@ Celebration {
     titleKey: look === 1 ? "REWARD.GUILD_TITLE" : "REWARD.RECEIVED"
     ribbonIcon: look === 1 ? "icon/banner" : "icon/chest"
 
-    RevealShelf {}
+    RevealShelf { perRow: count === 5 || count === 6 ? 3 : 4 }
     Body { objectName: "noticeText" }
     HBox {
         objectName: "mailNoticeObj"
+        Layout.fillWidth: false
 
         Icon { name: "icon/mail" }
         Label { key: "REWARD.BY_MAIL"; hug: true }

@@ -26,7 +26,7 @@ Tappable {
         id: face
         anchors.fill: parent
 
-        Icon { name: "rays"; anchors.centerIn: parent; size: card.height * 1.5; color: card.tint; visible: card.baseGrade > 1 }
+        Plate { anchors { fill: parent; margins: -7 } radius: Theme.radius + 7; color: Qt.alpha(card.tint, 0.5); visible: card.baseGrade > 1 }
         Face { color: Qt.darker(card.tint, 1.5); rim: card.tint; rimWidth: 4; gloss: false; lip: 0 }
         HeroPortrait {
             id: portrait

@@ -36,13 +36,15 @@ class PopupContentsOpen final : public UIBase, public PopupContentsOpenScreen {
     const ContentsType contents = _contentsTypeList.at(index);
     _nameText.set(ContentsDataSet::GetContentsName(contents));
     _descText.set(ContentsDataSet::GetContentsDesc(contents));
-    _contentsImage.set(ContentsDataSet::GetContentsIcon(contents));
+    for (const auto& [shown, illustration] : _contentsObjectDic) illustration.setActive(shown == contents);
+    _contentsImage.set(_contentsObjectDic.contains(contents) ? engine::Sprite() : ContentsDataSet::GetContentsIcon(contents));
     _entrance.restart();
   }
 
   ui::Text _nameText = child("nameText");
   ui::Text _descText = child("descText");
   ui::Image _contentsImage = child("contentsImage");
+  OrderedMap<ContentsType, ui::Node> _contentsObjectDic = childrenOf("illustrations");
   ui::Clip _entrance = child("entrance");
   std::vector<ContentsType> _contentsTypeList;
   int _current = 0;
