@@ -1,9 +1,9 @@
-#include "view/gacha/GachaDirection.h"
-
 #include "control/sound/SoundManager.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
+#include "game/scene/UIMain.h"
 #include "util/LoadingManager.h"
 
 using LoadingManager::LoadingType;
@@ -19,14 +19,24 @@ void setGameShown(bool isShown) {
   CombatMain::instance->m_combatCanvas->setActive(isShown);
 }
 
-}  // namespace
+/// The show between a pull and its result, over a hidden game. `GachaDirectionStart` with the pull's best grade starts
+/// it, and it answers with `GachaDirectionFinish`. Layout: gacha/GachaDirection.
+class GachaDirection final : public ListeningView {
+ public:
+  using ListeningView::ListeningView;
 
-GachaDirection& GachaDirection::Create() {
-  auto& direction = UIManager::layerNode(UI::Layer::Loading).spawn<GachaDirection>("gacha/GachaDirection");
-  direction.object().setSiblingIndex(0);
-  direction.Init();
-  return direction;
-}
+  void Init();
+
+ private:
+  void Play(const MM::Args& parameters);
+  void OnClickStartBtn();
+  void Finish();
+
+  ui::Button _startBtn = child("startBtn");
+  ui::Button _skipBtn = child("skipBtn");
+  ui::Clip _reveal = child("reveal");
+  bool _isPlaying = false;
+};
 
 void GachaDirection::Init() {
   _startBtn.onClick(this, &GachaDirection::OnClickStartBtn);
@@ -60,3 +70,13 @@ void GachaDirection::Finish() {
   setGameShown(true);
   setActive(false);
 }
+
+// Under the loading overlays, so that the white one can fade off it.
+const UIMain::Attachment attachment([] {
+  auto& direction = UIManager::layerNode(UI::Layer::Loading).spawn<GachaDirection>("gacha/GachaDirection");
+  direction.object().setSiblingIndex(0);
+  direction.Init();
+  return direction.root();
+});
+
+}  // namespace

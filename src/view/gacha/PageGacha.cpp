@@ -25,7 +25,6 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "view/gacha/GachaCounter.h"
-#include "view/gacha/GachaDirection.h"
 #include "view/gacha/GachaPools.h"
 #include "view/gacha/SlotGachaList.h"
 
@@ -71,7 +70,6 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
 
   void onCreate() override {
     GachaCounter::onCreate();
-    _direction = &GachaDirection::Create();
     _rateBtn.onClick(this, [this] { UIManager::show(UI::Type::GachaRate, PopupGachaRateScreen::MakeParam(gachaId())); });
     _leftBtn.onClick(this, [this] { turnTo(_currentIdx - 1); });
     _rightBtn.onClick(this, [this] { turnTo(_currentIdx + 1); });
@@ -107,10 +105,6 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
     GameSafeModeLogic::SetSafeLock(false);
     SoundManager::SetStageMuteState(false);
     AttendanceLogic::attendanceNextDay();
-  }
-
-  void onDestroyed() override {
-    if (_direction) _direction->object().destroy();
   }
 
   void onBack() override {
@@ -258,7 +252,6 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
   ui::Slider _mileageSlider = child("mileageSlider");
   UITypeSetting _mileageTypeSetting = child("mileage");
   ui::Button _mileageBtn = child("mileageBtn");
-  Handle<GachaDirection> _direction;
 
   RefList<GameEvent> _eventPages;
   int _currentIdx = 0;

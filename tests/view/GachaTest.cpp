@@ -1,0 +1,159 @@
+#include <set>
+
+#include "base/Containers.h"
+#include "control/network/Response.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroView.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/GachaLogic.h"
+#include "game/screens/Gacha.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/LoadingManager.h"
+#include "util/TimeControl.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Gacha : testing::Test {
+  explicit Gacha(bool veteran = true) : driver({.veteran = veteran}) { driver.start(); }
+  ~Gacha() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  /// Gives the account exactly this much, on both sides.
+  void hold(int tickets, int cash) {
+    driver.server().run([=](sandbox::Call& call) {
+      call.state("player_resource").set("gacha_ticket", tickets);
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+  }
+
+  void open() {
+    GachaLogic::gachaPage([] { UIManager::show(Type::Gacha); });
+    driver.expect(Type::Gacha);
+  }
+
+  void confirm(std::string_view button) {
+    driver.tap(button);
+    driver.tap("CommonPopup/yesBtn");
+    driver.wait(0.5);
+  }
+
+  /// Each as "gacha count cost".
+  std::vector<std::string> pulls() {
+    return mapped(driver.network().sentTo("gacha/pick"), [](const auto& request) {
+      const auto field = [&](const char* name) { return request.fields.find(name)->second; };
+      return fmt::format("{} {} {}", field("type"), field("count"), field("cost_type"));
+    });
+  }
+
+  drive::Driver driver;
+};
+
+struct FirstGacha : Gacha {
+  FirstGacha() : Gacha(false) {}
+};
+
+std::vector<std::string> recruitedNames() {
+  const auto recruited = filtered(HeroDataSet::getHeroList(), [](const auto& hero) { return hero->grade > 0; });
+  return mapped(recruited, [](const auto& hero) { return HeroDataSet::GetName(hero->hero_id); });
+}
+
+}  // namespace
+
+TEST_F(FirstGacha, APullAddsItsHeroesAfterTheWholeShow) {
+  CSave::SetBool(GachaDataSet::GACHA_SKIP_LOCAL_KEY, true);
+  hold(10, 0);
+  const auto before = recruitedNames();
+  open();
+  EXPECT_FALSE(widget("Gacha/rightBtn").isShown());
+  EXPECT_FALSE(widget("Gacha/skipToggle").isShown());
+
+  confirm("Gacha/multiGachaBtn");
+  driver.back();
+  driver.tap("GachaDirection/startBtn");
+  driver.expect(Type::GachaResult);
+  std::set<std::string> expected(before.begin(), before.end());
+  for (int i = 0; i < 11; ++i) {
+    driver.wait(2);
+    const auto name = textOf("GachaResult/reveal/nameText");
+    EXPECT_EQ(widget("GachaResult/reveal/newObj").isShown(), expected.insert(name).second) << name;
+    driver.tap("GachaResult/nextBtn");
+  }
+
+  EXPECT_TRUE(widget("GachaResult/cards/10").isShown());
+  EXPECT_GT(expected.size(), before.size());
+  EXPECT_THAT(recruitedNames(), testing::UnorderedElementsAreArray(expected));
+  driver.tap("GachaResult/closeBtn");
+  driver.expectText("Gacha/mileageSlider", "11/100");
+  EXPECT_EQ(textOf("Gacha/ticketEnumObj/valueText"), "0");
+  EXPECT_TRUE(LoadingManager::GetCanLoading(LoadingManager::LoadingType::Stage));
+}
+
+TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
+  hold(9, 1000);
+  open();
+  driver.tap("Gacha/skipToggle");
+  confirm("Gacha/oneGachaBtn");
+  confirm("GachaResult/multiGachaBtn");
+  driver.tap("GachaResult/multiGachaBtn");
+  driver.tap("CommonPopup/noBtn");
+
+  EXPECT_THAT(pulls(), ElementsAre("1 1 GachaTicket", "1 11 Cash"));
+  EXPECT_EQ(textOf("GachaResult/cashEnumObj/valueText"), "0");
+  EXPECT_EQ(textOf("GachaResult/ticketEnumObj/valueText"), "8");
+}
+
+TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const auto pickUp = [&](int id, int64_t start, int64_t end) {
+    return Json::object({{"id", id}, {"type", "PickUp"}, {"content_id", 2}, {"event_target_type", "Everyone"}, {"event_show_type", "NONE"}, {"start_at", now + start}, {"end_at", now + end}});
+  };
+  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9000), pickUp(8, 100, 9000), pickUp(9, -900, -100)})}})});
+  open();
+  EXPECT_EQ(textOf("Gacha/bannerText"), "Featured Knights");
+  EXPECT_TRUE(widget("Gacha/remainTimeText").isShown());
+  shot("pick_up");
+
+  driver.tap("Gacha/rightBtn");
+  EXPECT_FALSE(widget("Gacha/remainTimeText").isShown());
+  driver.network().fail("gacha/pick", 406);
+  confirm("Gacha/oneGachaBtn");
+  driver.back();
+
+  for (int i = 0; i < 3; ++i) ui::Button(widget("Gacha/rightBtn")).invoke();
+  confirm("Gacha/oneGachaBtn");
+  driver.tap("GachaDirection/skipBtn");
+  driver.tap("GachaResult/nextBtn");
+  EXPECT_THAT(pulls(), ElementsAre("1 1 GachaTicket", "2 1 GachaTicket"));
+}
+
+TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
+  open();
+  driver.tap("Gacha/skipToggle");
+  confirm("Gacha/advBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::GachaResult);
+
+  EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
+  EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
+}
+
+TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  for (const int count : {12, 0}) {
+    UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, count > 0));
+    EXPECT_EQ(widget("GachaResult/cards/10").isShown(), count > 0);
+    driver.tap("GachaResult/closeBtn");
+  }
+}

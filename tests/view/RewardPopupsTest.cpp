@@ -1,0 +1,255 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/GVGDataSet.h"
+#include "game/data_set/HolidayEventDataSet.h"
+#include "game/data_set/PickItemDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RandomItemDataSet.h"
+#include "game/data_set/ShopDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/Common.h"
+#include "game/screens/MultiPay.h"
+#include "game/screens/RewardList.h"
+#include "game/screens/Rewards.h"
+#include "support/Screens.h"
+#include "util/TimeControl.h"
+#include "view/common/ObjHeroGradeGrid.h"
+#include "view/reward/SoulListSlot.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using UI::Type;
+using Target = ResultItem::Target;
+using ShopType = ShopTokenModel::ShopTokenType;
+
+namespace {
+
+struct RewardPopups : testing::Test {
+  RewardPopups() { driver.start(); }
+  ~RewardPopups() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void show(Type type, Param param) {
+    UIManager::HideAllPopup();
+    UIManager::show(type, std::move(param));
+    driver.wait(0.05);
+  }
+
+  bool isOpen(Type type) {
+    driver.wait(0.05);
+    return UIManager::isActive(type);
+  }
+
+  void pick(Target box) {
+    show(Type::ResultItemSelect, PopupResultItemSelectScreen::MakeParam(box, 1, [this](int id) { chosen.push_back(id); }));
+  }
+
+  void showRates(Target box, int id) { show(PopupResultItemRateScreen::typeFor(box), PopupResultItemRateScreen::MakeParam(box, id)); }
+
+  drive::Driver driver{{.veteran = true}};
+  std::vector<int> chosen;
+};
+
+/// The text `name` of each shown item in a box.
+std::vector<std::string> textsIn(std::string_view box, std::string_view name) {
+  return mapped(filtered(widget(box).children(), &ui::Node::isShown), [&](const ui::Node& item) { return ui::Text(item.child(name)).get(); });
+}
+
+}  // namespace
+
+TEST_F(RewardPopups, RewardsAppearLastFirstAndCannotBeClosedUntilAllAreThere) {
+  const auto rewards = [](std::vector<int> amounts) {
+    return mapped(amounts, [](int amount) { return ResultItemUtil::MakeResultItem(Target::Cash, 0, amount); });
+  };
+  int closes = 0;
+  show(Type::RewardList, PopupRewardListScreen::MakeParam(rewards({1, 2, 3}), {}, [&] { ++closes; }));
+  driver.back();
+  EXPECT_TRUE(isOpen(Type::RewardList));
+  EXPECT_LT(textsIn("RewardList/scroll", "amountText").size(), 3u);
+
+  driver.wait(1);
+  EXPECT_THAT(textsIn("RewardList/scroll", "amountText"), ElementsAre("3", "2", "1"));
+  driver.back();
+  EXPECT_FALSE(isOpen(Type::RewardList));
+  EXPECT_EQ(closes, 1);
+
+  for (const auto& [amounts, shown] : {std::pair{std::vector{7}, std::vector<std::string>{"7"}}, {{}, {}}}) {
+    show(Type::RewardList, PopupRewardListScreen::MakeParam(rewards(amounts)));
+    driver.wait(1);
+    EXPECT_EQ(textsIn("RewardList/scroll", "amountText"), shown);
+    driver.tap("RewardList/closeBtn");
+  }
+}
+
+TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
+  PickItemDataSet::InitModel(Json::parse(R"({"pick_item": {
+    "hero": [{"id": 1, "hero_id": 1001}, {"id": 1, "hero_id": 5}, {"id": 1, "hero_id": 1048}],
+    "equip": [{"id": 1, "pick_id": 77, "equipment_id": 10021, "tier": 1, "rarity": "Rare"}],
+    "equip_condition": [{"id": 1, "tier": 1, "rarity": "Epic", "is_armor_active": true}],
+    "soul": [{"id": 1, "hero_id": 1003, "soul_count": 10}],
+    "familiar_soul": [{"id": 1, "familiar_id": 2, "soul_count": 10}],
+    "hero_condition": [], "soul_condition": []}})"));
+  for (const Target box : {Target::PickHero, Target::PickEquipment, Target::PickEquipmentCondition, Target::PickSoul, Target::PickFamiliarSoul}) {
+    pick(box);
+    driver.tap("ResultItemSelect/scroll/0");
+    shot(enumName(box));
+    driver.tap("ResultItemSelect/selectBtn");
+    EXPECT_FALSE(isOpen(Type::ResultItemSelect));
+  }
+  EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2));
+}
+
+TEST_F(RewardPopups, NarrowingAPickListClearsTheMarkAndReopeningClearsTheFilters) {
+  pick(Target::PickHeroCondition);
+  driver.tap("ResultItemSelect/scroll/0");
+  driver.tap("ResultItemSelect/uiFilter/Water");
+  driver.tap("ResultItemSelect/selectBtn");
+  EXPECT_TRUE(isOpen(Type::ResultItemSelect));
+  driver.tap("ResultItemSelect/isNoneHaveToggle");
+  EXPECT_EQ(widget("ResultItemSelect/scroll").number("count"), 0);
+  driver.back();
+
+  pick(Target::PickHeroCondition);
+  EXPECT_EQ(widget("ResultItemSelect/scroll").number("count"), 20);
+  EXPECT_THAT(chosen, IsEmpty());
+}
+
+TEST_F(RewardPopups, RatesAreSharesOfTheWeightsAndNoWeightGivesNoRows) {
+  RandomItemDataSet::InitModel(Json::parse(R"({"random_item": {"hero": [], "equip": [],
+    "resource": [{"id": 1, "reward_type": "Cash", "weight": 1}, {"id": 1, "reward_type": "Cube", "weight": 31}],
+    "hero_condition": [{"id": 1, "fire_weight": 1, "grade1_weight": 1, "grade2_weight": 3}],
+    "equip_condition": [{"id": 1, "tier2_weight": 5, "weapon_weight": 1, "armor_weight": 1}],
+    "familiar_condition": [{"id": 1, "grade2_weight": 1}]}})"));
+  showRates(Target::RandomResource, 1);
+  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), testing::UnorderedElementsAre("3.13%", "96.88%"));
+  showRates(Target::RandomHeroCondition, 1);
+  EXPECT_THAT(textsIn("ResultItemRateHero/sections", "probText"), ElementsAre("75%", "25%"));
+  showRates(Target::RandomEquipmentCondition, 1);
+  EXPECT_THAT(textsIn("ResultItemRateEquip/sections", "probText"), ElementsAre("50%", "50%"));
+  EXPECT_THAT(textOf("ResultItemRateEquip/rows/nameText"), HasSubstr("Trusty"));
+  showRates(Target::RandomFamiliarCondition, 1);
+  EXPECT_EQ(textsIn("ResultItemRateFamiliar/rows", "rateText"), std::vector<std::string>(7, "14.29%"));
+
+  RandomItemDataSet::InitModel(Json::parse(R"({"random_item": {"hero": [], "equip": [], "familiar_condition": [],
+    "resource": [{"id": 1, "reward_type": "Cash"}], "hero_condition": [{"id": 1}], "equip_condition": [{"id": 1}]}})"));
+  showRates(Target::RandomResource, 1);
+  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), IsEmpty());
+  for (const Target box : {Target::RandomHeroCondition, Target::RandomEquipmentCondition, Target::RandomFamiliarCondition}) {
+    showRates(box, 1);
+    EXPECT_THAT(textsIn(enumName(PopupResultItemRateScreen::typeFor(box)) + "/sections", "probText"), IsEmpty());
+  }
+}
+
+TEST_F(RewardPopups, TheTokenSliderIsBoundByLimitAndBalanceAndNeverOrdersNothing) {
+  const auto row = ShopDataSet::GetTokenModel(ShopType::Friend, 1);
+  const auto offerWith = [&](int points) {
+    PlayerDataSet::playerResource()->friend_point = points;
+    show(Type::MultiPayItem, PopupMultiPayItemScreen::MakeTokenParam(ShopType::Friend, 1));
+    return textOf("MultiPayItem/countText");
+  };
+  EXPECT_EQ(offerWith(1600), "5/5");
+  row->refreshType = ShopTokenModel::RefreshType::Always;
+  EXPECT_EQ(offerWith(1600), "16/16");
+  EXPECT_EQ(offerWith(99), "1/0");
+  driver.tap("MultiPayItem/buyBtn");
+  EXPECT_THAT(driver.network().sentTo("shop/buy_token"), IsEmpty());
+
+  const int tickets = PlayerDataSet::playerResource()->gacha_ticket;
+  offerWith(300);
+  driver.tap("MultiPayItem/minusBtn");
+  driver.tap("MultiPayItem/buyBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(PlayerDataSet::playerResource()->gacha_ticket, tickets + 2);
+}
+
+TEST_F(RewardPopups, EveryEventShopMakesItsOwnRequest) {
+  const auto rich = Json::object({{"holiday_event_id", 1}, {"point", 9000}, {"token", 9000}, {"token1", 9000}, {"token2", 9000}});
+  HolidayEventDataSet::SetPlayer(rich);
+  GVGDataSet::SetPlayerGVG(rich);
+  EventDataSet::SetPlayerSeasonal(rich);
+  EventDataSet::SetPlayerDungeon(rich);
+  EventDataSet::SetPlayerShort(rich);
+  using Popup = PopupMultiPayItemScreen;
+  const std::pair<std::string, Param> shops[] = {{"holiday_event/buy", Popup::MakeHolidayEventParam(1, 1)},
+                                                 {"gvg/buy_shop", Popup::MakeGVGParam(1)},
+                                                 {"event/seasonal_buy", Popup::MakeEventSeasonalParam(1, 1)},
+                                                 {"event/dungeon_buy", Popup::MakeEventDungeonParam(1, 1)},
+                                                 {"event/short_buy", Popup::MakeEventShortParam(1, 1)}};
+  for (const auto& [path, param] : shops) {
+    SCOPED_TRACE(path);
+    driver.network().script(path, {.status = 200, .body = R"({"response": {}})"});
+    show(Type::MultiPayItem, param);
+    driver.tap("MultiPayItem/plusBtn");
+    driver.tap("MultiPayItem/buyBtn");
+    driver.tap("RewardList/closeBtn");
+    EXPECT_EQ(driver.network().sentTo(path).at(0).fields.find("count")->second, "2");
+  }
+}
+
+TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
+  const auto offerUntil = [&](int seconds) {
+    show(Type::MultiPay, PopupMultiPayScreen::MakeParam(Target::Cash, Target::None, 0, 2'000'000'000, 3, "Title", "", "",
+                             [this](int count) { chosen.push_back(count); }, TimeControl::getCurrentServerTime() + seconds, true));
+    return widget("MultiPay/remainTimeObj");
+  };
+  EXPECT_FALSE(offerUntil(-5).isShown());
+  const auto countdown = offerUntil(3);
+  EXPECT_TRUE(countdown.isShown());
+  EXPECT_THAT(textOf("MultiPay/costText"), HasSubstr("6,000,000,000"));
+  driver.wait(5);
+  EXPECT_FALSE(countdown.isShown());
+
+  driver.tap("MultiPay/plusBtn");
+  driver.tap("MultiPay/confirmBtn");
+  EXPECT_THAT(chosen, ElementsAre(3));
+  EXPECT_TRUE(isOpen(Type::MultiPay));
+}
+
+TEST_F(RewardPopups, ThePayPopupAnswersItsButtonsButNotTheBackKey) {
+  const auto param = PopupCommonPayScreen::MakeParam("Pay?", Target::Cash, 5, 1, [&] { chosen.push_back(0); }, [&] { chosen.push_back(1); });
+  for (const std::string button : {"confirmBtn", "", "closeBtn"}) {
+    show(Type::CommonPopupPay, param);
+    button.empty() ? driver.back() : driver.tap("CommonPopupPay/" + button);
+    EXPECT_FALSE(isOpen(Type::CommonPopupPay));
+  }
+  EXPECT_THAT(chosen, ElementsAre(1, 0));
+}
+
+TEST_F(RewardPopups, ABlankNameStartsEmptyAndConfirmingLeavesThePopupOpen) {
+  std::string name = "unset";
+  show(Type::CommonPopupChangeText, PopupCommonChangeTextScreen::MakeParam("Name?", [&](std::string typed) { name = typed; }, "   "));
+  driver.tap("CommonPopupChangeText/confirmBtn");
+  EXPECT_EQ(name, "");
+  EXPECT_TRUE(isOpen(Type::CommonPopupChangeText));
+}
+
+TEST_F(RewardPopups, EachNewContentTakesOneClose) {
+  using enum ContentsModel::ContentsType;
+  show(Type::ContentsOpen, PopupContentsOpenScreen::MakeParam({Gacha, Arena, Alchemy}));
+  for (const bool staysOpen : {true, true, false}) {
+    driver.tap("ContentsOpen/closeBtn");
+    EXPECT_EQ(isOpen(Type::ContentsOpen), staysOpen);
+  }
+}
+
+TEST_F(RewardPopups, TheStarsFollowTheTierOfAwakening) {
+  auto& stars = UIManager::overlayNode().spawn<ObjHeroGradeGrid>("common/ObjHeroGradeGrid");
+  for (const auto [awake, row, count] : {std::array{0, 0, 4}, {3, 1, 3}, {5, 1, 5}, {8, 2, 3}}) {
+    stars.BuildGrade(4, awake);
+    EXPECT_EQ(stars.root().number("look"), row);
+    EXPECT_EQ(stars.root().number("count"), count);
+  }
+}
+
+TEST_F(RewardPopups, ASoulSlotAnswersOnlyWhenItIsFreeAndHasEnough) {
+  SoulListSlot& slot = UIManager::overlayNode().spawn<SoulListSlot>("reward/SoulListSlot");
+  slot.OnCreate();
+  for (const auto [heroId, isBlock, need] : {std::tuple{1001, true, 0}, {1002, false, 1'000'000}, {1003, false, 0}}) {
+    slot.OnActivate(SoulListSlot::MakeParam(heroId, isBlock, need, [this](int, int id) { chosen.push_back(id); }));
+    ui::Button(slot.root()).invoke();
+  }
+  EXPECT_THAT(chosen, ElementsAre(1003));
+}
