@@ -128,7 +128,7 @@ TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
   EXPECT_FALSE(widget("Gacha/remainTimeText").isShown());
   driver.network().fail("gacha/pick", 406);
   confirm("Gacha/oneGachaBtn");
-  driver.back();
+  driver.tap("SystemPopup/yesBtn");
 
   for (int i = 0; i < 3; ++i) ui::Button(widget("Gacha/rightBtn")).invoke();
   confirm("Gacha/oneGachaBtn");

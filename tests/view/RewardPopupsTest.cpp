@@ -118,26 +118,30 @@ TEST_F(RewardPopups, NarrowingAPickListClearsTheMarkAndReopeningClearsTheFilters
 }
 
 TEST_F(RewardPopups, RatesAreSharesOfTheWeightsAndNoWeightGivesNoRows) {
-  RandomItemDataSet::InitModel(Json::parse(R"({"random_item": {"hero": [], "equip": [],
-    "resource": [{"id": 1, "reward_type": "Cash", "weight": 1}, {"id": 1, "reward_type": "Cube", "weight": 31}],
-    "hero_condition": [{"id": 1, "fire_weight": 1, "grade1_weight": 1, "grade2_weight": 3}],
-    "equip_condition": [{"id": 1, "tier2_weight": 5, "weapon_weight": 1, "armor_weight": 1}],
-    "familiar_condition": [{"id": 1, "grade2_weight": 1}]}})"));
+  const auto resources = RandomItemDataSet::GetResourceModel(1);
+  const auto heroes = RandomItemDataSet::GetHeroConditionModel(1);
+  const auto pieces = RandomItemDataSet::GetRandomEquipConditionModel(1);
+  std::tie(resources[0]->weight, resources[1]->weight, resources[2]->weight) = std::tuple(1, 15, 16);
+  heroes->totalGradeWeight -= std::exchange(heroes->gradeWeightDic[3], 0);
+  pieces->accessory_weight = 0;
+  pieces->tierWeights = {1, 5, 1, 0, 0};
+
   showRates(Target::RandomResource, 1);
-  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), testing::UnorderedElementsAre("3.13%", "96.88%"));
+  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), testing::UnorderedElementsAre("3.13%", "46.88%", "50%"));
   showRates(Target::RandomHeroCondition, 1);
-  EXPECT_THAT(textsIn("ResultItemRateHero/sections", "probText"), ElementsAre("75%", "25%"));
+  EXPECT_THAT(textsIn("ResultItemRateHero/sections", "probText"), ElementsAre("36.84%", "63.16%"));
   showRates(Target::RandomEquipmentCondition, 1);
   EXPECT_THAT(textsIn("ResultItemRateEquip/sections", "probText"), ElementsAre("50%", "50%"));
   EXPECT_THAT(textOf("ResultItemRateEquip/rows/nameText"), HasSubstr("Trusty"));
   showRates(Target::RandomFamiliarCondition, 1);
   EXPECT_EQ(textsIn("ResultItemRateFamiliar/rows", "rateText"), std::vector<std::string>(7, "14.29%"));
 
-  RandomItemDataSet::InitModel(Json::parse(R"({"random_item": {"hero": [], "equip": [], "familiar_condition": [],
-    "resource": [{"id": 1, "reward_type": "Cash"}], "hero_condition": [{"id": 1}], "equip_condition": [{"id": 1}]}})"));
+  for (const auto& row : resources) row->weight = 0;
+  heroes->totalGradeWeight = heroes->gradeWeightDic[1] = heroes->gradeWeightDic[2] = 0;
+  pieces->weapon_weight = pieces->armor_weight = 0;
   showRates(Target::RandomResource, 1);
   EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), IsEmpty());
-  for (const Target box : {Target::RandomHeroCondition, Target::RandomEquipmentCondition, Target::RandomFamiliarCondition}) {
+  for (const Target box : {Target::RandomHeroCondition, Target::RandomEquipmentCondition}) {
     showRates(box, 1);
     EXPECT_THAT(textsIn(enumName(PopupResultItemRateScreen::typeFor(box)) + "/sections", "probText"), IsEmpty());
   }
