@@ -54,7 +54,7 @@ Item {
 
         Icon { name: "sky"; anchors.fill: parent; fit: Picture.Cover }
         Icon { id: rays; name: "rays"; color: page.tint; size: 640 + 130 * page.baseGrade; anchors.centerIn: hero }
-        Figure { id: illustration; objectName: "illustParent"; width: parent.width; y: 100; height: 820 }
+        Figure { id: illustration; objectName: "illustParent"; fit: false; zoom: 4.4; width: parent.width; y: 100; height: 860 }
         Item {
             id: hero
             x: (parent.width - width) / 2
