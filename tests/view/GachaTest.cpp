@@ -116,13 +116,19 @@ TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
 TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
   const int64_t now = TimeControl::getCurrentServerTime();
   const auto pickUp = [&](int id, int64_t start, int64_t end) {
-    return Json::object({{"id", id}, {"type", "PickUp"}, {"content_id", 2}, {"event_target_type", "Everyone"}, {"event_show_type", "NONE"}, {"start_at", now + start}, {"end_at", now + end}});
+    return Json::object({{"id", id},
+                         {"type", "PickUp"},
+                         {"content_id", 2},
+                         {"event_target_type", "Everyone"},
+                         {"event_show_type", "NONE"},
+                         {"start_at", now + start},
+                         {"end_at", now + end}});
   };
-  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9000), pickUp(8, 100, 9000), pickUp(9, -900, -100)})}})});
+  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9000), pickUp(8, 100, 9000),
+                                                                          pickUp(9, -900, -100)})}})});
   open();
   EXPECT_EQ(textOf("Gacha/bannerText"), "Featured Knights");
   EXPECT_TRUE(widget("Gacha/remainTimeText").isShown());
-  shot("pick_up");
 
   driver.tap("Gacha/rightBtn");
   EXPECT_FALSE(widget("Gacha/remainTimeText").isShown());
@@ -152,7 +158,8 @@ TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {
   const auto view = makeRef<HeroView>();
   view->hero_id = 1001;
   for (const int count : {12, 0}) {
-    UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, count > 0));
+    UIManager::show(Type::GachaResult,
+                    PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, count > 0));
     EXPECT_EQ(widget("GachaResult/cards/10").isShown(), count > 0);
     driver.tap("GachaResult/closeBtn");
   }

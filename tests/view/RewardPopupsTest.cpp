@@ -44,10 +44,13 @@ struct RewardPopups : testing::Test {
   }
 
   void pick(Target box) {
-    show(Type::ResultItemSelect, PopupResultItemSelectScreen::MakeParam(box, 1, [this](int id) { chosen.push_back(id); }));
+    show(Type::ResultItemSelect,
+         PopupResultItemSelectScreen::MakeParam(box, 1, [this](int id) { chosen.push_back(id); }));
   }
 
-  void showRates(Target box, int id) { show(PopupResultItemRateScreen::typeFor(box), PopupResultItemRateScreen::MakeParam(box, id)); }
+  void showRates(Target box, int id) {
+    show(PopupResultItemRateScreen::typeFor(box), PopupResultItemRateScreen::MakeParam(box, id));
+  }
 
   drive::Driver driver{{.veteran = true}};
   std::vector<int> chosen;
@@ -55,7 +58,8 @@ struct RewardPopups : testing::Test {
 
 /// The text `name` of each shown item in a box.
 std::vector<std::string> textsIn(std::string_view box, std::string_view name) {
-  return mapped(filtered(widget(box).children(), &ui::Node::isShown), [&](const ui::Node& item) { return ui::Text(item.child(name)).get(); });
+  return mapped(filtered(widget(box).children(), &ui::Node::isShown),
+                [&](const ui::Node& item) { return ui::Text(item.child(name)).get(); });
 }
 
 }  // namespace
@@ -92,10 +96,10 @@ TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
     "soul": [{"id": 1, "hero_id": 1003, "soul_count": 10}],
     "familiar_soul": [{"id": 1, "familiar_id": 2, "soul_count": 10}],
     "hero_condition": [], "soul_condition": []}})"));
-  for (const Target box : {Target::PickHero, Target::PickEquipment, Target::PickEquipmentCondition, Target::PickSoul, Target::PickFamiliarSoul}) {
+  for (const Target box : {Target::PickHero, Target::PickEquipment, Target::PickEquipmentCondition, Target::PickSoul,
+                           Target::PickFamiliarSoul}) {
     pick(box);
     driver.tap("ResultItemSelect/scroll/0");
-    shot(enumName(box));
     driver.tap("ResultItemSelect/selectBtn");
     EXPECT_FALSE(isOpen(Type::ResultItemSelect));
   }
@@ -127,7 +131,8 @@ TEST_F(RewardPopups, RatesAreSharesOfTheWeightsAndNoWeightGivesNoRows) {
   pieces->tierWeights = {1, 5, 1, 0, 0};
 
   showRates(Target::RandomResource, 1);
-  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"), testing::UnorderedElementsAre("3.13%", "46.88%", "50%"));
+  EXPECT_THAT(textsIn("ResultItemRateEnum/scroll", "rateText"),
+              testing::UnorderedElementsAre("3.13%", "46.88%", "50%"));
   showRates(Target::RandomHeroCondition, 1);
   EXPECT_THAT(textsIn("ResultItemRateHero/sections", "probText"), ElementsAre("36.84%", "63.16%"));
   showRates(Target::RandomEquipmentCondition, 1);
@@ -170,7 +175,8 @@ TEST_F(RewardPopups, TheTokenSliderIsBoundByLimitAndBalanceAndNeverOrdersNothing
 }
 
 TEST_F(RewardPopups, EveryEventShopMakesItsOwnRequest) {
-  const auto rich = Json::object({{"holiday_event_id", 1}, {"point", 9000}, {"token", 9000}, {"token1", 9000}, {"token2", 9000}});
+  const auto rich =
+      Json::object({{"holiday_event_id", 1}, {"point", 9000}, {"token", 9000}, {"token1", 9000}, {"token2", 9000}});
   HolidayEventDataSet::SetPlayer(rich);
   GVGDataSet::SetPlayerGVG(rich);
   EventDataSet::SetPlayerSeasonal(rich);
@@ -195,8 +201,10 @@ TEST_F(RewardPopups, EveryEventShopMakesItsOwnRequest) {
 
 TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
   const auto offerUntil = [&](int seconds) {
-    show(Type::MultiPay, PopupMultiPayScreen::MakeParam(Target::Cash, Target::None, 0, 2'000'000'000, 3, "Title", "", "",
-                             [this](int count) { chosen.push_back(count); }, TimeControl::getCurrentServerTime() + seconds, true));
+    show(Type::MultiPay,
+         PopupMultiPayScreen::MakeParam(
+             Target::Cash, Target::None, 0, 2'000'000'000, 3, "Title", "", "",
+             [this](int count) { chosen.push_back(count); }, TimeControl::getCurrentServerTime() + seconds, true));
     return widget("MultiPay/remainTimeObj");
   };
   EXPECT_FALSE(offerUntil(-5).isShown());
@@ -213,7 +221,8 @@ TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
 }
 
 TEST_F(RewardPopups, ThePayPopupAnswersItsButtonsButNotTheBackKey) {
-  const auto param = PopupCommonPayScreen::MakeParam("Pay?", Target::Cash, 5, 1, [&] { chosen.push_back(0); }, [&] { chosen.push_back(1); });
+  const auto param = PopupCommonPayScreen::MakeParam(
+      "Pay?", Target::Cash, 5, 1, [&] { chosen.push_back(0); }, [&] { chosen.push_back(1); });
   for (const std::string button : {"confirmBtn", "", "closeBtn"}) {
     show(Type::CommonPopupPay, param);
     button.empty() ? driver.back() : driver.tap("CommonPopupPay/" + button);
@@ -224,7 +233,8 @@ TEST_F(RewardPopups, ThePayPopupAnswersItsButtonsButNotTheBackKey) {
 
 TEST_F(RewardPopups, ABlankNameStartsEmptyAndConfirmingLeavesThePopupOpen) {
   std::string name = "unset";
-  show(Type::CommonPopupChangeText, PopupCommonChangeTextScreen::MakeParam("Name?", [&](std::string typed) { name = typed; }, "   "));
+  show(Type::CommonPopupChangeText,
+       PopupCommonChangeTextScreen::MakeParam("Name?", [&](std::string typed) { name = typed; }, "   "));
   driver.tap("CommonPopupChangeText/confirmBtn");
   EXPECT_EQ(name, "");
   EXPECT_TRUE(isOpen(Type::CommonPopupChangeText));
