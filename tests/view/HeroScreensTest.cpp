@@ -12,6 +12,7 @@
 #include "support/Testing.h"
 #include "util/Locale.h"
 #include "view/hero/HeroSamples.h"
+#include "view/hero/ObjHeroLevelUpEffect.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
 #include "view/hero/SlotHeroCard.h"
 
@@ -141,6 +142,20 @@ TEST_F(HeroScreens, NoLevelIsAskedForWithoutMagiciteOrForALinkedHero) {
   EXPECT_THAT(toasts,
               ElementsAre(Locale::get("SERVER_lack_magicite"), Locale::get("SERVER_soul_link_level_up_unable")));
   EXPECT_THAT(sent("hero/level_up"), IsEmpty());
+}
+
+TEST_F(HeroScreens, ALevelUpEffectGoesBackToItsPoolOnce) {
+  open(TopGrade);
+  MM::pub(MM::Key::HeroLevelUpEff);
+  driver.wait(1);
+  MM::pub(MM::Key::HeroLevelUpEff);
+  tapAndWait("HeroInfo/closeBtn");
+
+  open(TopGrade);
+  for (int i = 0; i < 6; ++i) MM::pub(MM::Key::HeroLevelUpEff);
+  const auto effects = widget("HeroInfo/levelUpEff").object().getAllInChildren<ObjHeroLevelUpEffect>();
+  EXPECT_THAT(effects, SizeIs(6));
+  for (const auto* effect : effects) EXPECT_TRUE(ui::Clip(effect->root()).isPlaying());
 }
 
 TEST_F(HeroScreens, TheFavouriteIsSentOnceWhenThePageLeavesTheHero) {
