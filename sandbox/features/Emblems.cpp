@@ -1,6 +1,9 @@
+#include <span>
+
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Crests.h"
 #include "sandbox/features/Heroes.h"
+#include "sandbox/features/Parties.h"
 
 namespace sandbox {
 namespace {
@@ -26,14 +29,18 @@ Handler onEmblem(void (*change)(Call&, Json& emblem)) {
   };
 }
 
+Json& addEmblem(Call& call, int heroId) {
+  Json& emblem = rowFor(call.state(Document), "hero_id", heroId);
+  crests.open(emblem.set("reinforce", 0));
+  return emblem;
+}
+
 void craft(Call& call) {
   const int heroId = ownedHero(call, call.integer("hero_id"))["hero_id"].asInt();
   require(!findRow(call.state(Document), "hero_id", heroId), BadRequest);
   call.pay("HeroSoul", constant(call, "craft_soul"), heroId);
-  Json& emblem = rowFor(call.state(Document), "hero_id", heroId);
-  crests.open(emblem.set("reinforce", 0));
   call.count("EmblemCount");
-  sendEmblem(call, emblem);
+  sendEmblem(call, addEmblem(call, heroId));
 }
 
 void reinforce(Call& call, Json& emblem) {
@@ -58,8 +65,15 @@ void setLock(Call& call, Json& emblem) {
 void changePreset(Call& call, Json& emblem) { crests.changePreset(call, emblem); }
 void unlockPreset(Call& call, Json& emblem) { crests.unlockPreset(call, emblem, constant(call, "unlock_preset_cost")); }
 
+/// The party's last knight has an emblem, and the one before is awakened far enough to craft one.
+void makeVeteran(Call& call) {
+  for (const int heroId : std::span(VeteranParty).last(2)) ownedHero(call, heroId).set("awake", 5);
+  addEmblem(call, VeteranParty.back());
+}
+
 const Feature emblems({
     .open = [](Call& call) { call.state(Document) = Json::array(); },
+    .veteran = makeVeteran,
     .main = [](Call& call) { call.send(Document); },
     .routes = {{"emblem/craft", craft},
                {"emblem/reinforce", onEmblem(reinforce)},

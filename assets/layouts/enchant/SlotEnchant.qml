@@ -25,8 +25,8 @@ CardFace {
 
             Icon { id: symbol; name: "icon/" + ["shield", "sword", "bow", "staff"][card.role]; size: 84; anchors { centerIn: parent; verticalCenterOffset: -8 } }
             Badge { objectName: "levelText"; color: card.tone; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
-            Burst { objectName: "levelUpEffect"; autoPlay: false; reach: 72; sparkCount: 6; duration: 350; anchors.centerIn: symbol }
-            Burst { objectName: "milestoneEffect"; autoPlay: false; reach: 170; sparkCount: 14; duration: 900; anchors.centerIn: symbol }
+            Burst { objectName: "levelUpEffect"; autoPlay: false; reach: 76; sparkCount: 8; duration: 350; anchors.centerIn: symbol }
+            Burst { objectName: "milestoneEffect"; autoPlay: false; reach: 120; sparkCount: 10; duration: 900; anchors.centerIn: symbol }
             Outlined { id: gain; objectName: "floatingGainText"; width: parent.width; size: Theme.headingSize; color: Theme.good; opacity: 0 }
         }
         Spacer {}

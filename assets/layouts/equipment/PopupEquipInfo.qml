@@ -6,13 +6,7 @@ Item {
 
     Dialog {
         titleKey: "EQUIP.INFO_TITLE"
-        // One height for every rarity, so that the arrows stay under the finger.
-        frameHeight: 1010
         spacing: Theme.tight + 2
-        overlay: [
-            IconButton { objectName: "prevBtn"; icon: "arrow"; mirror: true; color: Theme.sky; x: -38; y: 190 },
-            IconButton { objectName: "nextBtn"; icon: "arrow"; color: Theme.sky; x: parent.width - 26; y: 190 }
-        ]
 
         UIObjEnum { objectName: "enumSlot"; implicitHeight: 48; Layout.alignment: Qt.AlignRight }
         SlotEquipInfo {
@@ -37,7 +31,6 @@ Item {
             IconButton { objectName: "reinforceInfoBtn"; icon: "info" }
             SmallButton { objectName: "reinforceBtn"; key: "EQUIP.ENHANCEMENT_BUTTON" }
         }
-        Spacer {}
         CrestButtons {
             primary: !mount.visible
 
@@ -45,5 +38,8 @@ Item {
             Button { objectName: "unmountBtn"; key: "EQUIP.UNMOUNT"; implicitHeight: 100; implicitWidth: 190 }
         }
     }
+    // Outside the dialog, whose height changes from piece to piece, so that they stay under the finger.
+    IconButton { objectName: "prevBtn"; icon: "arrow"; mirror: true; color: Theme.sky; anchors { left: parent.left; verticalCenter: parent.verticalCenter } }
+    IconButton { objectName: "nextBtn"; icon: "arrow"; color: Theme.sky; anchors { right: parent.right; verticalCenter: parent.verticalCenter } }
     AutoCrestDim {}
 }

@@ -1,0 +1,305 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/emblem/PlayerEmblem.h"
+#include "game/data/equipment/EquipmentTables.h"
+#include "game/data/equipment/PlayerEquipment.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/EmblemDataSet.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/EquipmentDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/screens/Equipment.h"
+#include "game/screens/Hero.h"
+#include "support/Screens.h"
+#include "util/Locale.h"
+#include "util/TimeControl.h"
+#include "view/equipment/PopupCrestBase.h"
+
+using Morvek::EquipRarity;
+using Morvek::Role;
+using UI::Type;
+
+namespace {
+
+constexpr int Marwen = 1001;
+constexpr int AwakenedHero = 1035;
+constexpr int EmblemBearer = 1039;
+
+EquipmentData weapon(int tier, EquipRarity rarity) {
+  return {EquipmentDataSet::GetModel(Marwen, Morvek::EquipPart::Weapon)->id, tier, rarity};
+}
+
+struct Gear : testing::Test {
+  Gear() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~Gear() override { EXPECT_THAT(driver.takeProblems(), testing::IsEmpty()); }
+
+  int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+  void expectToast(std::string_view key) { EXPECT_EQ(std::exchange(toast, ""), Locale::get(key)); }
+
+  void tapAll(std::initializer_list<std::string_view> widgets) {
+    for (const auto widget : widgets) {
+      driver.tap(widget);
+      driver.wait(0.2);
+    }
+  }
+
+  void show(Type type, Param param) {
+    UIManager::show(type, std::move(param));
+    driver.wait(0.5);
+  }
+
+  void showEquipPanel(int heroId) {
+    show(Type::HeroInfo, PageHeroInfoScreen::MakeParam(heroId, nullptr, false, 1, PageHeroInfoScreen::PanelType::Equip));
+  }
+
+  /// What Marwen has in the battle that runs, before any buff.
+  static BBNumber marwensAttack() {
+    for (const auto& unit : CombatMain::instance->m_playerGroup->m_unitList) {
+      if (unit->unit_info->m_unitModelId == Marwen) return unit->stat->GetBaseStat(StatType::Atk);
+    }
+    return 0;
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  std::string toast;
+};
+
+struct Enchant : Gear {
+  Enchant() {
+    driver.tap("BottomMenu/enchantBtn");
+    driver.wait(1.5);
+  }
+  static int level() { return EnchantLogic::getEnchantLevel(Role::Tanker); }
+  static constexpr auto Button = "Enchant/Tanker/levelUpBtn";
+};
+
+/// The popups of a piece and of an emblem, which must roll alike.
+struct Crests : Gear, testing::WithParamInterface<Type> {
+  Crests() { open(); }
+
+  bool isEmblem() const { return GetParam() == Type::Emblem; }
+  std::string at(std::string_view name) const { return fmt::format("{}/{}", GetParam(), name); }
+  std::string route(std::string_view name) const { return fmt::format("{}/{}", isEmblem() ? "emblem" : "equipment", name); }
+  bool isRolling() const { return widget(at("autoStopDimBtn")).isShown(); }
+
+  void open() {
+    show(GetParam(), isEmblem() ? PopupEmblemScreen::MakeParam(EmblemBearer)
+                                : PopupEquipInfoScreen::MakeParam(weapon(3, EquipRarity::Epic)));
+  }
+  void rollForever() {
+    UIManager::get<PopupCrestBase>(GetParam())->SetAutoCrest({StatType::Atk, 99});
+    driver.wait(0.1);
+  }
+};
+
+}  // namespace
+
+TEST_F(Enchant, RaisesWhatTheNextBattleUnitHas) {
+  const BBNumber before = marwensAttack();
+  driver.tap(fmt::format("Enchant/{}/levelUpBtn", HeroDataSet::getHeroModel(Marwen)->role));
+  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 60);
+}
+
+TEST_F(Enchant, AHoldSpeedsUpAndMeetsTheMilestoneWhichTakesOnePress) {
+  const int start = level();
+  ASSERT_EQ(start % 50, 0);
+  driver.tap(Button);
+  EXPECT_EQ(level(), start + 1);
+
+  driver.hold(Button, 1.8);
+  EXPECT_GE(level(), start + 20);
+  EXPECT_EQ(level() % 5, 0);
+
+  ASSERT_LT(level(), start + 50);
+  while (level() < start + 50) driver.tap(Button);
+  driver.tap(Button);
+  EXPECT_EQ(level(), start + 50);
+  driver.tap(Button);
+  EXPECT_EQ(level(), start + 51);
+}
+
+TEST_F(Enchant, OnlyAPressThatBuysALevelSwitchesAutoOff) {
+  const auto resource = PlayerDataSet::playerResource();
+  const BBNumber fortune = resource->mana();
+  const int start = level();
+  resource->addMana(-fortune);
+  tapAll({"Enchant/autoToggle", Button});
+  expectToast("ENCHANT.NOMANA");
+  EXPECT_EQ(level(), start);
+  EXPECT_TRUE(EnchantLogic::isAutoLevelUp());
+
+  resource->addMana(fortune);
+  driver.expectText("Enchant/Tanker/levelText", std::to_string(start + 2));
+  driver.tap(Button);
+  EXPECT_FALSE(EnchantLogic::isAutoLevelUp());
+}
+
+TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
+  const BBNumber before = marwensAttack();
+  showEquipPanel(Marwen);
+  for (int tier = 1; tier < 5; ++tier) driver.tap("HeroInfo/tierRightBtn");
+  EXPECT_FALSE(driver.canTap("HeroInfo/tierRightBtn"));
+  tapAll({"HeroInfo/pieces/Legendary", "EquipInfo/mountBtn"});
+  EXPECT_TRUE(widget("HeroInfo/pieces/Legendary/selectedObj").isShown());
+
+  driver.back();
+  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 60);
+}
+
+TEST_F(Gear, APieceThatIsNotOwnedSendsNothing) {
+  show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(weapon(3, EquipRarity::Epic)));
+  tapAll({"EquipInfo/nextBtn", "EquipInfo/presets/1", "EquipInfo/crestBtn"});
+  expectToast("SERVER_magic_crest_unable_no_equipment");
+  EXPECT_EQ(sent("equipment/crest"), 0);
+  EXPECT_TRUE(ui::Toggle(widget("EquipInfo/presets/0")).isOn());
+  EXPECT_FALSE(driver.canTap("EquipInfo/mountBtn") || driver.canTap("EquipInfo/unmountBtn"));
+}
+
+TEST_F(Gear, TheHiddenReinforceBlockWorks) {
+  const auto piece = weapon(3, EquipRarity::Epic);
+  show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
+  EXPECT_FALSE(driver.canTap("EquipInfo/reinforceBtn"));
+  const std::string bonus = textOf("EquipInfo/ownEffect");
+  ui::Button(widget("EquipInfo/reinforceBtn")).invoke();
+  driver.wait(0.5);
+  EXPECT_EQ(EquipmentDataSet::GetPlayerEquipment(piece)->reinforce, 1);
+  EXPECT_NE(textOf("EquipInfo/ownEffect"), bonus);
+}
+
+TEST_F(Gear, AnEmblemIsCraftedAndReinforcedFromThePanel) {
+  showEquipPanel(AwakenedHero);
+  tapAll({"HeroInfo/equipmentPanel/slotEmblem", "EmblemCraft/craftBtn"});
+  expectToast("EMBLEM.CRAFT_COMPLETE");
+  tapAll({"HeroInfo/equipmentPanel/slotEmblem", "Emblem/reinforceBtn", "Emblem/closeBtn"});
+  EXPECT_EQ(textOf("HeroInfo/equipmentPanel/reinforceText"), "+1");
+  EXPECT_EQ(textOf("HeroInfo/equipmentPanel/soulEnum/valueText"), "245");
+}
+
+TEST_F(Gear, ATargetRoundedBeyondTheBestRollIsStillMet) {
+  // No roll gives more than 0.148, for which the slider offers 15%.
+  auto& range = const_cast<CrestRangeData&>(EmblemDataSet::GetCrestRangeDataDic().at(StatType::Atk));
+  range.maxValue = 0.148f;
+  for (int id = 11; id <= 15; ++id) EmblemDataSet::GetCrestProbModel(id)->value = range.maxValue;
+
+  show(Type::Emblem, PopupEmblemScreen::MakeParam(EmblemBearer));
+  tapAll({"Emblem/autoCrestBtn", "EmblemAutoCrest/maxBtn"});
+  EXPECT_EQ(textOf("EmblemAutoCrest/currentValueText"), "15% or more");
+  tapAll({"EmblemAutoCrest/confirmBtn"});
+  driver.waitUntil([] { return !widget("Emblem/autoStopDimBtn").isShown(); }, "the end of the rolls");
+}
+
+TEST_F(Gear, AutoRollStopsAtLessThreat) {
+  const auto piece = weapon(3, EquipRarity::Epic);
+  show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
+  tapAll({"EquipInfo/autoCrestBtn", "EquipAutoCrest/ThreatDown", "EquipAutoCrest/maxBtn"});
+  EXPECT_EQ(textOf("EquipAutoCrest/currentValueText"), "-10 or less");
+  tapAll({"EquipAutoCrest/confirmBtn"});
+  driver.waitUntil([] { return !widget("EquipInfo/autoStopDimBtn").isShown(); }, "the end of the rolls", 60);
+  EXPECT_TRUE(std::ranges::any_of(EquipmentDataSet::GetPlayerEquipment(piece)->currentCrests(), [](const auto& crest) {
+    return crest.statType() == StatType::Threat && crest.StatValue() <= -10;
+  }));
+}
+
+TEST_P(Crests, ALockKeepsItsCrestAndRaisesThePrice) {
+  tapAll({at("crestBtn")});
+  const std::string price = textOf(at("crestBtn/costText"));
+  const auto crest = [&] { return textOf(at("crests/1/titleText")) + textOf(at("crests/1/valueText")); };
+  const std::string kept = crest();
+  tapAll({at("crests/1/lockBtn"), at("crestBtn"), at("crestBtn")});
+  EXPECT_NE(textOf(at("crestBtn/costText")), price);
+  EXPECT_EQ(crest(), kept);
+}
+
+TEST_P(Crests, TheLoopEndsOnAFailureAndWhenOrbsRunOut) {
+  rollForever();
+  driver.network().fail(route("crest"), 406);
+  driver.tap("SystemPopup/yesBtn");
+  driver.wait(2);
+  EXPECT_EQ(sent(route("crest")), 2);
+  EXPECT_FALSE(isRolling());
+
+  rollForever();
+  PlayerDataSet::playerResource()->equipment_orb = 0;
+  driver.wait(2);
+  expectToast("SERVER_lack_orb");
+  EXPECT_EQ(sent(route("crest")), 3);
+  EXPECT_FALSE(isRolling());
+}
+
+TEST_P(Crests, RestartingWithinThePauseLeavesOneLoopAndClosingNone) {
+  rollForever();
+  driver.tap(at("autoStopDimBtn"));
+  rollForever();
+  const int before = sent(route("crest"));
+  driver.wait(3);
+  EXPECT_THAT(sent(route("crest")) - before, testing::AllOf(testing::Ge(4), testing::Le(6)));
+
+  UIManager::hide(GetParam());
+  driver.wait(0.1);
+  const int atClose = sent(route("crest"));
+  open();
+  driver.wait(2);
+  EXPECT_EQ(sent(route("crest")), atClose);
+  EXPECT_FALSE(isRolling());
+}
+
+TEST_P(Crests, TheTabsAlwaysShowThePresetInUse) {
+  const auto isOn = [&](std::string_view tab) { return ui::Toggle(widget(at(tab))).isOn(); };
+  tapAll({at("presets/1")});
+  driver.back();
+  EXPECT_TRUE(isOn("presets/0"));
+
+  tapAll({at("presets/1"), "CommonPopupPay/confirmBtn"});
+  driver.network().fail(route("change_preset"), 406);
+  tapAll({at("presets/1"), "SystemPopup/yesBtn"});
+  EXPECT_TRUE(isOn("presets/0"));
+
+  tapAll({at("presets/1")});
+  EXPECT_TRUE(isOn("presets/1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Gear, Crests, testing::Values(Type::EquipInfo, Type::Emblem),
+                         [](const auto& info) { return enumName(info.param); });
+
+TEST_F(Gear, AChargeArrivesWhereverTheTickFallsInItsSecond) {
+  const int64_t tick = EngineCoreDataSet::GetConstModel()->charge_mana_tick;
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    engine::Clock::setWallTime(engine::Clock::wallTime() + 0.25);
+    EngineCoreDataSet::GetPlayerEngineCore()->charge_mana_at = TimeControl::getCurrentServerTime() - tick + 3;
+    show(Type::EngineCoreChargeMana, {});
+    EXPECT_EQ(textOf("EngineCoreChargeMana/remainCountText"), "0/5");
+    driver.expectText("EngineCoreChargeMana/remainCountText", "1/5");
+    tapAll({"EngineCoreChargeMana/closeBtn"});
+  }
+}
+
+TEST_F(Gear, NothingIsSentForAChargeTimeInTheFutureOrAPieceWithoutAPrice) {
+  EngineCoreDataSet::GetPlayerEngineCore()->charge_metal_at = TimeControl::getCurrentServerTime() + 9000;
+  driver.open(Type::EngineCoreChargeMetal);
+  EXPECT_EQ(textOf("EngineCoreChargeMetal/remainCountText"), "0/5");
+  tapAll({"EngineCoreChargeMetal/getBtn"});
+
+  EngineCoreDataSet::GetCorePartsModelList().front()->piece_cost = 0;
+  driver.open(Type::EngineCorePartsBuy);
+  tapAll({"EngineCorePartsBuy/buyBtn"});
+  EXPECT_EQ(sent("engine_core/charge_metal") + sent("engine_core/buy_parts_piece"), 0);
+}
+
+TEST_F(Gear, AnAdPaysForTheCountChosenBeforeIt) {
+  driver.open(Type::EngineCoreChargeMana);
+  tapAll({"EngineCoreChargeMana/maxBtn", "EngineCoreChargeMana/advBtn"});
+  ui::Slider(widget("EngineCoreChargeMana/slider")).set(1);
+  driver.tap("StandIn/yesBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(textOf("EngineCoreChargeMana/remainCountText"), "0/5");
+}
