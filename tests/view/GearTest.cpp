@@ -1,10 +1,11 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
-#include "game/data/emblem/PlayerEmblem.h"
+#include "game/data/emblem/EmblemTables.h"
 #include "game/data/equipment/EquipmentTables.h"
 #include "game/data/equipment/PlayerEquipment.h"
 #include "game/data/hero/HeroModel.h"
@@ -59,7 +60,8 @@ struct Gear : testing::Test {
   }
 
   void showEquipPanel(int heroId) {
-    show(Type::HeroInfo, PageHeroInfoScreen::MakeParam(heroId, nullptr, false, 1, PageHeroInfoScreen::PanelType::Equip));
+    show(Type::HeroInfo,
+         PageHeroInfoScreen::MakeParam(heroId, nullptr, false, 1, PageHeroInfoScreen::PanelType::Equip));
   }
 
   /// What Marwen has in the battle that runs, before any buff.
@@ -89,7 +91,9 @@ struct Crests : Gear, testing::WithParamInterface<Type> {
 
   bool isEmblem() const { return GetParam() == Type::Emblem; }
   std::string at(std::string_view name) const { return fmt::format("{}/{}", GetParam(), name); }
-  std::string route(std::string_view name) const { return fmt::format("{}/{}", isEmblem() ? "emblem" : "equipment", name); }
+  std::string route(std::string_view name) const {
+    return fmt::format("{}/{}", isEmblem() ? "emblem" : "equipment", name);
+  }
   bool isRolling() const { return widget(at("autoStopDimBtn")).isShown(); }
 
   void open() {
@@ -166,7 +170,7 @@ TEST_F(Gear, APieceThatIsNotOwnedSendsNothing) {
 }
 
 TEST_F(Gear, TheHiddenReinforceBlockWorks) {
-  const auto piece = weapon(3, EquipRarity::Epic);
+  const auto piece = weapon(5, EquipRarity::Legendary);
   show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
   EXPECT_FALSE(driver.canTap("EquipInfo/reinforceBtn"));
   const std::string bonus = textOf("EquipInfo/ownEffect");
@@ -186,7 +190,7 @@ TEST_F(Gear, AnEmblemIsCraftedAndReinforcedFromThePanel) {
 }
 
 TEST_F(Gear, ATargetRoundedBeyondTheBestRollIsStillMet) {
-  // No roll gives more than 0.148, for which the slider offers 15%.
+  // The best roll is a little under the 15% that the slider offers.
   auto& range = const_cast<CrestRangeData&>(EmblemDataSet::GetCrestRangeDataDic().at(StatType::Atk));
   range.maxValue = 0.148f;
   for (int id = 11; id <= 15; ++id) EmblemDataSet::GetCrestProbModel(id)->value = range.maxValue;
@@ -299,7 +303,7 @@ TEST_F(Gear, AnAdPaysForTheCountChosenBeforeIt) {
   driver.open(Type::EngineCoreChargeMana);
   tapAll({"EngineCoreChargeMana/maxBtn", "EngineCoreChargeMana/advBtn"});
   ui::Slider(widget("EngineCoreChargeMana/slider")).set(1);
-  driver.tap("StandIn/yesBtn");
+  driver.tap("StandIn/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(textOf("EngineCoreChargeMana/remainCountText"), "0/5");
 }

@@ -41,7 +41,7 @@ VBox {
             Tab { objectName: "Armor"; key: "EQUIP.PART_2"; icon: "icon/armor" }
             Tab { objectName: "Accessory"; key: "EQUIP.PART_3"; icon: "icon/ring" }
         }
-        Heading { objectName: "currentInfoText" }
+        Outlined { objectName: "currentInfoText"; size: Theme.titleSize - 4 }
         Group {
             implicitHeight: Theme.slotSize
 

@@ -38,6 +38,7 @@ VBox {
         VBox { id: middle; visible: children.length > 0; spacing: card.spacing },
         VBox {
             objectName: "crests"
+            visible: !noCrest.visible
             spacing: 4
 
             Repeater {
@@ -46,6 +47,6 @@ VBox {
                 SlotCrest { objectName: index }
             }
         },
-        Caption { objectName: "noCrestObj"; key: "EQUIP.MAGICCREST_NONE" }
+        Caption { id: noCrest; objectName: "noCrestObj"; key: "EQUIP.MAGICCREST_NONE"; Layout.margins: Theme.margin }
     ]
 }

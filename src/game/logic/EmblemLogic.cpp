@@ -21,8 +21,8 @@ void change(std::string path, Form params, Missions missions, Callback<>& slot, 
   slot = std::move(cb);
   const auto after = [&slot, missions](const Response& res) {
     EmblemDataSet::SetPlayerEmblem(res.json["player_emblem"]);
-    HeroDataSet::updateHero(res.json["hero"]);
     ResultItemUtil::setResultItemList(res);
+    HeroDataSet::updateHero(res.json["hero"]);  // after the costs, since its souls are already net of them
     if (missions == Missions::Apply) applyMissions(res);
     finishEndFirst(slot);
   };
