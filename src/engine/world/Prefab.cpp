@@ -16,7 +16,12 @@ Json expandedTree(const Json& definition) {
   const Json own = Prefab::catalog().expand(definition);
   Json node = own;
   for (const auto& [key, child] : own.members()) {
-    if (isChild(key)) node.set(key, expandedTree(child));
+    if (!isChild(key)) continue;
+    if (child) {
+      node.set(key, expandedTree(child));
+    } else {
+      node.erase(key);  // removed once more, after a base had removed it
+    }
   }
   return node;
 }
