@@ -33,12 +33,13 @@ Modal {
             Figure { objectName: "mvpSD"; anchors { fill: parent; margins: 50 } }
             Burst { anchors.centerIn: parent; reach: 260; sparkCount: 12; duration: 900; visible: result.isWin }
         }
-        VBox { id: details }
+        VBox { id: details; Layout.maximumHeight: implicitHeight }
         Section { key: "BATTLE.REWARDS"; visible: rewards.visibleChildren.length > 0 }
         Body { key: "BATTLE.DEFEAT_DESC"; visible: !result.isWin && rewards.visibleChildren.length === 0; color: Theme.mist }
         Shelf {
             id: rewards
             objectName: "rewards"
+            Layout.preferredHeight: implicitHeight  // even when that is 0
 
             SlotResultRewardAnim { objectName: "rewardSlot" }
             SlotResultRewardAnim { objectName: "rewardSlot2" }

@@ -39,7 +39,7 @@ CardFace {
             color: card.look === 1 ? Theme.violet : Theme.amber
 
             // The tutorial's pointer clicks this, since the button itself acts on the press.
-            Tappable { objectName: "tutorialLevelUpBtn"; anchors.fill: parent; acceptedButtons: Qt.NoButton }
+            Tappable { objectName: "tutorialLevelUpBtn"; anchors.fill: parent; acceptedButtons: Qt.NoButton; TutorialTarget { tutorial: 1; step: 2 } }
         }
     }
     Clip {

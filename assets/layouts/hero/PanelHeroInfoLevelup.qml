@@ -28,6 +28,8 @@ Item {
                 width: 340
                 key: look ? "KNIGHT.LEVELUP.ENHANCE" : "KNIGHT.TAB_LEVELUP"
                 color: look ? Theme.violet : Theme.amber
+
+                TutorialTarget { tutorial: 9; step: 1 }
             }
             Caption { key: "KNIGHT.LEVELUP.HOLD"; anchors { left: button.right; right: parent.right; leftMargin: Theme.gap } height: parent.height }
         }

@@ -44,7 +44,7 @@ Page {
     Section { key: "FORMATION.FRONT_ROW" }
     Shelf {
         SlotPartyEdit { objectName: "slot1" }
-        SlotPartyEdit { objectName: "slot2" }
+        SlotPartyEdit { objectName: "slot2"; TutorialTarget { tutorial: 2; step: 1 } }
         SlotPartyEdit { objectName: "slot3" }
     }
     Section { key: "FORMATION.BACK_ROW" }
@@ -61,6 +61,6 @@ Page {
     }
     HBox {
         Button { objectName: "cancelBtn"; key: "COMMON.CANCEL" }
-        Button { objectName: "saveBtn"; key: "FORMATION.SAVE"; primary: true; Layout.fillWidth: true }
+        Button { objectName: "saveBtn"; key: "FORMATION.SAVE"; primary: true; Layout.fillWidth: true; TutorialTarget { tutorial: 2; step: 2 } }
     }
 }

@@ -53,5 +53,5 @@ Dialog {
         }
     }
     UIPartyInfoMini { objectName: "uiPartyInfo" }
-    Button { objectName: "battleBtn"; key: "BOSS_LIST.FIGHT"; icon: "icon/swords"; primary: true; implicitWidth: 320 }
+    Button { objectName: "battleBtn"; key: "BOSS_LIST.FIGHT"; icon: "icon/swords"; primary: true; implicitWidth: 320; TutorialTarget { tutorial: 27; step: 1 } }
 }

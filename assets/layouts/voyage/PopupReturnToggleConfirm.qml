@@ -46,6 +46,6 @@ Dialog {
     }
     Section { key: "RETURN.TOTAL" }
     Title { objectName: "getMagiciteText"; size: 56; color: Theme.gold }
-    Button { objectName: "returnBtn"; key: "COMMON.RETURN"; primary: true; available: !rest.text; implicitWidth: 320 }
+    Button { objectName: "returnBtn"; key: "COMMON.RETURN"; primary: true; available: !rest.text; implicitWidth: 320; TutorialTarget { tutorial: 8; step: 2 } }
     Label { id: rest; objectName: "timeText"; visible: text !== "" }
 }

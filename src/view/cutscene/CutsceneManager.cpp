@@ -140,12 +140,12 @@ engine::Routine CutsceneManager::begin() {
 }
 
 bool CutsceneManager::instantiateCutscene(int cutsceneId) {
-  const auto prefab = engine::Prefab::find(fmt::format("cutscene/prefab/Cutscene{}.prefab", cutsceneId));
-  if (!prefab) {
-    Log::e(fmt::format("CutsceneManager::[Cutscene {}] is NOT EXIST", cutsceneId));
-    return false;
-  }
   try {
+    const auto prefab = engine::Prefab::find(fmt::format("cutscene/prefab/Cutscene{}.prefab", cutsceneId));
+    if (!prefab) {
+      Log::e(fmt::format("CutsceneManager::[Cutscene {}] is NOT EXIST", cutsceneId));
+      return false;
+    }
     _cutsceneController = &prefab->instantiate<CutsceneController>(object());
     _cutsceneController->init(*this);
     return true;

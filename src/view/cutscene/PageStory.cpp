@@ -119,7 +119,7 @@ class PageStory final : public UIBase {
       if (row->id == _selectCutsceneId) selected = countOf(items);
       items.push_back(SlotStoryList::makeParam(row->id));
     }
-    _scroll->build<SlotStoryList>(std::move(items), {.offset = std::max(selected, 0), .selectedIndex = selected});
+    _scroll->build<SlotStoryList>(std::move(items), {.offset = std::max(selected - 1, 0), .selectedIndex = selected});
   }
 
   void BuildProgress() {

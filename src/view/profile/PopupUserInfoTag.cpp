@@ -66,7 +66,7 @@ class PopupUserInfoTag final : public UIBase {
     _curSelect = tagId;
     _scroll->SetSelectedSlot(index);
     _curTagText.set(PlayerDataSet::GetTagName(tagId));
-    const auto achievement = MissionDataSet::GetAchievementModelByTag(tagId);
+    const auto achievement = tagId != 0 ? MissionDataSet::GetAchievementModelByTag(tagId) : nullptr;
     _achieventNameText.set(achievement ? MissionDataSet::GetAchievementName(achievement) : "");
   }
 

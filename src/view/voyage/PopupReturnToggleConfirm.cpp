@@ -28,19 +28,22 @@ using Target = ResultItem::Target;
 std::string magiciteText(BBNumber amount) { return ResultItemUtil::getAmountStr(Target::Magicite, amount, true); }
 
 void showInfo(std::string_view titleKey, std::string message, bool useButton) {
-  UIManager::show(UI::Type::CommonPopupTitle, PopupCommonTitleScreen::makeParam(Locale::get(titleKey), std::move(message), useButton));
+  UIManager::show(UI::Type::CommonPopupTitle,
+                  PopupCommonTitleScreen::makeParam(Locale::get(titleKey), std::move(message), useButton));
 }
 
 void OnClickPioneerBuffInfoBtn() {
   const auto model = PlayerDataSet::getReturnConstModel();
   const BBNumber rate = FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed, model->pioneer_per_min) * 100;
   const BBNumber cap = FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax, model->max_pioneer_percent) * 100;
-  showInfo("RETURN.INFO_TITLE_1", Locale::getValue("RETURN.INFO_DESC_1", rate.toSimpleString(), cap.toSimpleString()), true);
+  showInfo("RETURN.INFO_TITLE_1", Locale::getValue("RETURN.INFO_DESC_1", rate.toSimpleString(), cap.toSimpleString()),
+           true);
 }
 
 void reportMilestone() {
   const int64_t count = MissionDataSet::getMissionTotalCount(MissionModel::Objective::ReturnCount);
-  if (contains(std::array{5, 10, 15, 20, 30, 40, 50, 100}, count)) PluginManager::LogEvent(fmt::format("return_{}", count));
+  if (contains(std::array{5, 10, 15, 20, 30, 40, 50, 100}, count))
+    PluginManager::LogEvent(fmt::format("return_{}", count));
 }
 
 /// Chooses the bonus of a return to base and sends it. The battle pauses meanwhile.
@@ -55,8 +58,12 @@ class PopupReturnToggleConfirm final : public UIBase {
     UIBase::onCreate();
     _returnBtn.onClick(this, &Self::OnClickReturnBtn);
     ui::Button(child("pioneerBuffInfoBtn")).onClick(OnClickPioneerBuffInfoBtn);
-    ui::Button(_growthBuffObj).onClick([] { showInfo("RETURN.GROWTH_BUFF_TITLE", Locale::get("RETURN.GROWTH_BUFF_DESC"), false); });
-    ui::Button(child("levelInfoBtn")).onClick([] { showInfo("RETURN.INFO_TITLE_2", Locale::get("RETURN.INFO_DESC_2"), true); });
+    ui::Button(_growthBuffObj).onClick([] {
+      showInfo("RETURN.GROWTH_BUFF_TITLE", Locale::get("RETURN.GROWTH_BUFF_DESC"), false);
+    });
+    ui::Button(child("levelInfoBtn")).onClick([] {
+      showInfo("RETURN.INFO_TITLE_2", Locale::get("RETURN.INFO_DESC_2"), true);
+    });
     for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
       _bonusToggle[tier].onChange(this, [this, tier](bool isOn) {
         if (isOn) BuildToggle(tier);
@@ -79,11 +86,7 @@ class PopupReturnToggleConfirm final : public UIBase {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
-    if (_successReturn) return;
-    CombatMain::playStateLock = false;
-    // A stage that is still being set up begins play itself.
-    const auto battle = CombatMain::instance;
-    if (battle && !battle->isFirst && !CombatMain::isStageChangeProc()) battle->m_playState = true;
+    if (!_successReturn) CombatMain::ReleasePlayLock();
   }
 
   void BuildInfo() {
@@ -93,7 +96,9 @@ class PopupReturnToggleConfirm final : public UIBase {
     for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
       const auto model = GetReturnBonusModel(tier);
       ui::Text(_bonusToggle[tier].child("bonusText")).set("x" + ZUtil::commaNotation(model->bonus));
-      if (tier > 0) ui::Text(_bonusToggle[tier].child("costText")).set(ResultItemUtil::getAmountStr(Target::Cash, model->cash, true));
+      if (tier > 0)
+        ui::Text(_bonusToggle[tier].child("costText"))
+            .set(ResultItemUtil::getAmountStr(Target::Cash, model->cash, true));
     }
   }
 
@@ -102,10 +107,13 @@ class PopupReturnToggleConfirm final : public UIBase {
     _eventBuffObj.setActive(bool(boost));
     if (boost) showPercent(_eventBuffObj, EventDataSet::GetEventBoostModel(boost->content_id)->getDisplayValue());
     _growthBuffObj.setActive(EventDataSet::IsEventView(GameEventType::SeasonalEvent));
-    showPercent(_growthBuffObj, EventDataSet::GetSeasonalTotalBuffValue(EventSeasonalBuffModel::BuffType::ReturnMagicite) * 100);
+    showPercent(_growthBuffObj,
+                EventDataSet::GetSeasonalTotalBuffValue(EventSeasonalBuffModel::BuffType::ReturnMagicite) * 100);
   }
 
-  static void showPercent(const ui::Node& row, float percent) { ui::Text(row.child("valueText")).set("+" + ZUtil::commaNotationPercent(percent, 2)); }
+  static void showPercent(const ui::Node& row, float percent) {
+    ui::Text(row.child("valueText")).set("+" + ZUtil::commaNotationPercent(percent, 2));
+  }
 
   void BuildToggle(int tier) {
     _bonusType = tier;
@@ -115,13 +123,17 @@ class PopupReturnToggleConfirm final : public UIBase {
     _returnBtn.SetLackResourceColor(lacksCash());
   }
 
-  bool lacksCash() const { return _bonusType != 0 && !PlayerDataSet::isCashEnough(GetReturnBonusModel(_bonusType)->cash); }
+  bool lacksCash() const {
+    return _bonusType != 0 && !PlayerDataSet::isCashEnough(GetReturnBonusModel(_bonusType)->cash);
+  }
 
   void OnClickReturnBtn() {
     if (lacksCash()) return UIManager::showPurchaseInducement();
-    if (PlayerDataSet::getReturnCoolTime() > 0) return UIManager::playToast(Locale::get("SERVER_return_cannot_get_reward"));
+    if (PlayerDataSet::getReturnCoolTime() > 0)
+      return UIManager::playToast(Locale::get("SERVER_return_cannot_get_reward"));
     if (CombatMain::isStageChangeProc()) return UIManager::playToast(Locale::get("MAIN.STAGE_ONGOING_DESC"));
-    UIManager::showYesnoPopup(Locale::get("RETURN.WARNING_DESC"), {this, &Self::ReturnCallback}, {}, Locale::get("COMMON.RETURN"));
+    UIManager::showYesnoPopup(Locale::get("RETURN.WARNING_DESC"), {this, &Self::ReturnCallback}, {},
+                              Locale::get("COMMON.RETURN"));
   }
 
   void ReturnCallback() {
@@ -153,6 +165,9 @@ class PopupReturnToggleConfirm final : public UIBase {
   bool _successReturn = false;
 };
 
-const auto registered = UIMeta::popup<PopupReturnToggleConfirm>(UI::Type::ReturnConfirm, "voyage/PopupReturnToggleConfirm").preloaded().add();
+const auto registered =
+    UIMeta::popup<PopupReturnToggleConfirm>(UI::Type::ReturnConfirm, "voyage/PopupReturnToggleConfirm")
+        .preloaded()
+        .add();
 
 }  // namespace

@@ -1,0 +1,96 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/system/Application.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/arena/PlayerArena.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "game/screens/BattleResult.h"
+#include "support/Screens.h"
+#include "support/Testing.h"
+#include "util/LoadingManager.h"
+#include "util/TimeControl.h"
+#include "view/raid/UIRaidBattleInfo.h"
+
+namespace {
+
+struct BattleScreens : testing::Test {
+  BattleScreens() { driver.start(); }
+  ~BattleScreens() override { EXPECT_THAT(driver.takeProblems(), testing::IsEmpty()); }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
+  driver.battle(GameMode::Arena);
+  engine::Application::onPause()(true);
+  engine::Application::onPause()(false);
+  const double pausedAt = CombatMain::gameTime();
+  driver.wait(1);
+  EXPECT_EQ(CombatMain::gameTime(), pausedAt);
+  driver.tap("CommonPopup/noBtn");
+
+  driver.tap("BattleInfo/changeInfoModeBtn");
+  EXPECT_TRUE(widget("BattleInfo_Enemy/slot0/dpsText").isShown());
+  driver.tap("BattleInfo/runBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(UI::Type::BattleResultArena);
+  EXPECT_EQ(textOf("BattleResultArena/addScoreText"), "");
+}
+
+TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
+  driver.battle(GameMode::SoulDungeon);
+  driver.expect(UI::Type::BattleResultSoul, 90);
+  EXPECT_TRUE(widget("BattleResultSoul/rewardSlot2").isShown());
+  driver.tap("BattleResultSoul/confirmBtn");
+  driver.waitUntil([] { return !UIManager::isActive(UI::Type::BattleResultSoul); }, "the result to close");
+
+  UIManager::show(UI::Type::BattleResultSoul, BattleResultScreen::makeParam(false));
+  EXPECT_FALSE(widget("BattleResultSoul/rewardSlot2").isShown());
+}
+
+TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
+  driver.battle(GameMode::Arena);
+  const auto arena = ArenaDataSet::getPlayerArena();
+  arena->NextLeagueModel = nullptr;
+  arena->cur_streak_win = 99;
+  ArenaDataSet::SetPrevArenaLeagueId(arena->league_id);
+  driver.open(UI::Type::BattleResultArena);
+  EXPECT_EQ(ui::Slider(widget("BattleResultArena/scoreSlider")).value(), 1);
+  EXPECT_EQ(textOf("BattleResultArena/streakBonusScoreText"), "+4");
+}
+
+TEST_F(BattleScreens, ADefeatTipThatClosesEarlyStillEndsTheOverlay) {
+  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+  UIManager::show(UI::Type::DefeatTip);
+  UIManager::hide(UI::Type::DefeatTip);
+  stepFrames(3);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+}
+
+TEST_F(BattleScreens, ARaidWidgetCountsDownOnlyItsLatestRaid) {
+  const auto card = UIManager::overlayNode().instantiate("testing/RaidCard");
+  auto& info = card.view<UIRaidBattleInfo>();
+  int completions = 0;
+  info.Init([&] { ++completions; });
+
+  RaidBattleInfo raid;
+  raid.maxHp = 800;
+  raid.remainHp = 100;
+  raid.max_heart_break = 3;
+  raid.remain_heart_break = 1;
+  for (const int seconds : {2, 5}) {
+    raid.end_at = TimeControl::getCurrentServerTime() + seconds;
+    info.OnActivate(raid);
+  }
+  EXPECT_EQ(ui::Text(card.child("hpText")).get(), "100 (12.5%)");
+  const auto lookOf = [](const ui::Node& heart) { return heart.isActive() ? heart.number("look") : -1; };
+  EXPECT_THAT(mapped(card.child("heartList").children(), lookOf), testing::ElementsAre(2, 1, 1, -1, -1));
+  driver.wait(3);
+  EXPECT_EQ(completions, 0);
+  driver.wait(4);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+}

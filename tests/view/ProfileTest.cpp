@@ -1,0 +1,74 @@
+#include "drive/Driver.h"
+#include "game/data/captain/CaptainView.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/screens/Profile.h"
+#include "game/screens/Screens.h"
+#include "support/Testing.h"
+
+using testing::IsEmpty;
+
+namespace {
+
+struct Profile : testing::Test {
+  Profile() { driver.start(); }
+  ~Profile() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void edit(std::string_view button) {
+    driver.open(UI::Type::UserInfoEdit);
+    driver.tap(fmt::format("UserInfoEdit/{}", button));
+  }
+  void waitForClose(UI::Type screen) {
+    driver.waitUntil([=] { return !UIManager::isActive(screen); }, "the popup to close");
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(Profile, OnlyAnOwnedLookIsSent) {
+  const auto captain = PlayerDataSet::GetPlayerCaptain();
+  std::erase(captain->colorList, 302);
+  captain->eyeList.clear();
+  edit("customBtn");
+  driver.tap("Customize/randomBtn");  // with no eye style to pick from
+  captain->eyeList = {101, 201};
+  driver.tap("Customize/femaleToggle");
+  driver.tap("Customize/hairColorScroll/1");
+  driver.tap("Customize/confirmBtn");
+  driver.tap("CommonPopup/yesBtn");
+  EXPECT_THAT(driver.network().sentTo("captain/change_custom"), IsEmpty());
+
+  driver.tap("Customize/hairColorScroll/2");
+  driver.tap("Customize/confirmBtn");
+  waitForClose(UI::Type::Customize);
+  const auto look = PlayerDataSet::GetPlayerCaptain()->captainView;
+  EXPECT_EQ(std::tuple(look->gender, look->hair_idx, look->hair_color),
+            std::tuple(PlayerCaptain::Gender::Female, 201, 303));
+}
+
+TEST_F(Profile, NameAndTitleChange) {
+  edit("changeNameBtn");
+  driver.type("Juniper");
+  driver.tap("UserInfoNameChange/changeBtn");
+  waitForClose(UI::Type::UserInfoNameChange);
+  EXPECT_EQ(PlayerDataSet::player()->name, "Juniper");
+
+  edit("changeTagBtn");
+  driver.tap("UserInfoTag/scroll/0");
+  driver.tap("UserInfoTag/confirmBtn");
+  waitForClose(UI::Type::UserInfoTag);
+  EXPECT_EQ(PlayerDataSet::player()->tag, PlayerDataSet::getTagList().at(0)->tag_id);
+}
+
+TEST_F(Profile, AFirstNameThatIsRefusedIsNotKept) {
+  const auto name = PlayerDataSet::player()->name;
+  UIManager::show(UI::Type::UserInfoNameChange, PopupUserInfoNameChangeScreen::makeParam(true));
+  driver.type("Juniper");
+  driver.network().fail("contents/tutorial_captain_custom", 406);
+  driver.tap("UserInfoNameChange/changeTutorialBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.wait(1);
+  EXPECT_EQ(PlayerDataSet::player()->name, name);
+  EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange));
+}
