@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/data/event/EventDungeonModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/GVGDataSet.h"
@@ -218,6 +219,17 @@ TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
   driver.tap("MultiPay/confirmBtn");
   EXPECT_THAT(chosen, ElementsAre(3));
   EXPECT_TRUE(isOpen(Type::MultiPay));
+}
+
+TEST_F(RewardPopups, TheSweepPopupGoesUpToTheTicketsOfEachOpeningAndCloses) {
+  for (const int tickets : {4, 2}) {
+    EventDataSet::playerEventDungeon()->dungeon_ticket = tickets;
+    show(Type::PopupMultiPayEventDungeon, PopupMultiPayEventDungeonScreen::MakeParam([this](int count) { chosen.push_back(count); }));
+    driver.tap("PopupMultiPayEventDungeon/maxBtn");
+    driver.tap("PopupMultiPayEventDungeon/confirmBtn");
+    EXPECT_FALSE(isOpen(Type::PopupMultiPayEventDungeon));
+  }
+  EXPECT_THAT(chosen, ElementsAre(4, 2));
 }
 
 TEST_F(RewardPopups, ThePayPopupAnswersItsButtonsButNotTheBackKey) {

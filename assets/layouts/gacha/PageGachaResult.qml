@@ -54,6 +54,7 @@ Item {
 
         Icon { name: "sky"; anchors.fill: parent; fit: Picture.Cover }
         Icon { id: rays; name: "rays"; color: page.tint; size: 640 + 130 * page.baseGrade; anchors.centerIn: hero }
+        Burst { id: sparks; autoPlay: false; anchors.centerIn: hero; reach: 200 + 60 * page.baseGrade; sparkCount: 6 * page.baseGrade; duration: 900 }
         Figure { id: illustration; objectName: "illustParent"; fit: false; zoom: 4.4; width: parent.width; y: 100; height: 860 }
         Item {
             id: hero
@@ -65,7 +66,6 @@ Item {
             Icon { objectName: "gradeFootholdImage"; width: 400; height: 180; y: parent.height - 80; anchors.horizontalCenter: parent.horizontalCenter }
             Figure { objectName: "heroSD"; anchors.fill: parent }
         }
-        Burst { id: sparks; autoPlay: false; anchors.centerIn: hero; reach: 200 + 60 * page.baseGrade; sparkCount: 6 * page.baseGrade; duration: 900 }
         ObjHeroGradeGrid { id: stars; objectName: "gradeObj"; size: 92; y: 170; anchors.horizontalCenter: parent.horizontalCenter }
         Card {
             id: caption
