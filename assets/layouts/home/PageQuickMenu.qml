@@ -2,7 +2,7 @@ import kit
 
 Page {
     component Tiles: GridBox { columns: 3 }
-    component Entry: Tile { implicitHeight: 150; Layout.fillHeight: false }
+    component Entry: Tile { implicitHeight: 190; Layout.fillHeight: false }
 
     titleKey: "HUD.MENU"
 

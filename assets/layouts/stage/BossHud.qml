@@ -13,7 +13,7 @@ Item {
         y: Theme.gap
         width: parent.width - 2 * x
         height: 150
-        color: Qt.alpha(Theme.abyss, 0.82)
+        color: Qt.alpha(Theme.dusk, 0.88)
         radius: Theme.radius + 6
         rim: Theme.brass
         rimWidth: Theme.line

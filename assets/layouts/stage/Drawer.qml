@@ -28,6 +28,6 @@ Plate {
 
     children: [
         Blocker {},
-        Shelf { id: shelf; x: 30; y: 18; perRow: 5; columnSpacing: 44; rowSpacing: 28 }
+        Shelf { id: shelf; x: 30; y: 18; perRow: 4; columnSpacing: 44; rowSpacing: 28 }
     ]
 }

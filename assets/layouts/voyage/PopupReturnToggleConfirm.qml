@@ -40,9 +40,9 @@ Dialog {
     }
     ToggleGroup {
         objectName: "bonusToggle"
-        Tier { objectName: "basic" }
-        Tier { objectName: "double" }
-        Tier { objectName: "quadruple" }
+        Tier { objectName: "0" }
+        Tier { objectName: "1" }
+        Tier { objectName: "2" }
     }
     Section { key: "RETURN.TOTAL" }
     Title { objectName: "getMagiciteText"; size: 56; color: Theme.gold }

@@ -9,6 +9,7 @@
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data_set/RaidDataSet.h"
+#include "game/screens/Hud.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -164,13 +165,24 @@ class UIBossMain_Raid final : public UnveilingBossHud {
   std::vector<ui::Nested<SlotRaidBossHeart>> m_heartList = childrenOf("heartList");
 };
 
+CombatUnit* currentEnemy() { return CombatMain::instance->m_enemyGroup->m_unitList.at(0).get(); }
+
+Param sample() { return BossMainScreen::MakeParam(currentEnemy(), Locale::get("BOSS_LIST.TITLE"), 0, 0); }
+
+Param sampleRaid() {
+  const auto info = makeRef<RaidBattleInfo>();
+  info->boss_id = info->tier = info->level = info->remain_heart_break = 1;
+  info->max_heart_break = 3;
+  return BossMainRaidScreen::MakeParam(currentEnemy(), info->level, Locale::get("HUD.RAID"), info, 0, 0);
+}
+
 template <class Hud>
 UIMeta::Row row(UI::Type type, const char* layout) {
   return UIMeta::screen<Hud>(type, layout, UI::Layer::Top).back(UI::BackType::None);
 }
 
-const auto registered = row<UIBossMain>(UI::Type::BossMain, "stage/BossHud").preloaded().add() &&
-                        row<UIBossMain_Raid>(UI::Type::BossMain_Raid, "stage/UIBossMain_Raid").add() &&
+const auto registered = row<UIBossMain>(UI::Type::BossMain, "stage/BossHud").preloaded().sample(sample).add() &&
+                        row<UIBossMain_Raid>(UI::Type::BossMain_Raid, "stage/UIBossMain_Raid").sample(sampleRaid).add() &&
                         row<UIBossMain_Wasteland>(UI::Type::BossMain_Wasteland, "stage/UIBossMain_Wasteland").add();
 
 }  // namespace

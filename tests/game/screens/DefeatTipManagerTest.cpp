@@ -1,0 +1,54 @@
+#include "game/screens/DefeatTipManager.h"
+
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+
+#include "support/Session.h"
+#include "util/CSave.h"
+#include "util/DateTime.h"
+#include "util/LoadingManager.h"
+
+using namespace DefeatTipManager;
+
+TEST(DefeatTip, ListsTheFirstFourThatApplyAndEachHasItsLooks) {
+  Session session(Account::Veteran);
+  const LogCapture log;
+
+  const auto tips = GetTipList();
+  ASSERT_EQ(countOf(tips), TIP_COUNT);
+  EXPECT_EQ(tips.front(), TipType::Return);
+  EXPECT_THAT(tips, testing::Not(testing::Contains(TipType::PartyEdit)));
+  for (const TipType tip : enumValues<TipType>()) {
+    EXPECT_NO_THROW(IsShowShortcut(tip));
+    if (tip != TipType::CaptainEquip) EXPECT_TRUE(GetIcon(tip)) << enumName(tip);
+    GetDesc(tip);
+  }
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  const auto showsAfterDefeat = [&] {
+    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+    SetDefeatFlag();
+    ShowDefeatTip();
+    const bool isShown = UIManager::isActive(UI::Type::DefeatTip);
+    UIManager::hide(UI::Type::DefeatTip);
+    stepFrames(2);
+    EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+    return isShown;
+  };
+  const auto closedHoursAgo = [](double hours) { CSave::SetString(CSAVE_DATE, DateTime::now().addHours(-hours).toString()); };
+
+  HideDefeatTip(false);
+  EXPECT_TRUE(showsAfterDefeat());
+  HideDefeatTip(true);
+  closedHoursAgo(23);
+  EXPECT_FALSE(showsAfterDefeat());
+  closedHoursAgo(24);
+  EXPECT_TRUE(showsAfterDefeat());
+  CSave::SetString(CSAVE_DATE, "6. Januar");
+  EXPECT_TRUE(showsAfterDefeat());
+}

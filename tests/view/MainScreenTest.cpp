@@ -1,0 +1,225 @@
+#include "base/Containers.h"
+#include "control/ui/UIMeta.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/options/GameSafeModeLogic.h"
+#include "game/screens/Screens.h"
+
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "util/TimeControl.h"
+#include "util/ZUtil.h"
+#include "view/worldmap/PageWorldmapContents.h"
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+template <bool IsVeteran>
+struct Playing : testing::Test {
+  Playing() {
+    UIManager::onToast().add([this](const std::string& text) { lastToast = text; });
+    driver.start();
+    driver.wait(2);
+  }
+  ~Playing() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+  void waitForNoOverlay() {
+    driver.waitUntil([] { return !LoadingManager::GetNowLoading(); }, "the overlays to lift");
+  }
+
+  drive::Driver driver{{.veteran = IsVeteran}};
+  std::string lastToast;
+};
+
+using MainScreen = Playing<true>;
+using FirstVoyage = Playing<false>;
+
+}  // namespace
+
+TEST_F(FirstVoyage, LockedEntriesSayWhyAndOpenNothing) {
+  const auto before = UIManager::activeTypes();
+  for (const auto entry : {"BottomMenu/velkorBtn", "BottomMenu/recruitBtn", "Home/returnBtn", "Home/alchemyBtn", "Home/relicBtn", "StageMain/bossBtn"}) {
+    lastToast.clear();
+    driver.tap(entry);
+    EXPECT_NE(lastToast, "") << entry;
+    EXPECT_NE(lastToast, Locale::get("COMMON.NOT_OPEN_YET")) << entry;
+    EXPECT_EQ(UIManager::activeTypes(), before) << entry;
+  }
+}
+
+TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
+  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), HasSubstr("0/1"));
+  driver.tap("StageMain/missionBtn");
+  EXPECT_EQ(sent("mission/guide_clear"), 0);
+
+  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  const auto cash = PlayerDataSet::playerCash()->totalCash();
+  driver.tap("StageMain/missionBtn");
+  driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
+
+  EXPECT_EQ(sent("mission/guide_clear"), 1);
+  EXPECT_GT(PlayerDataSet::playerCash()->totalCash(), cash);
+  EXPECT_EQ(textOf("EnumInfo/cashInfo/valueText"), ZUtil::commaNotation(PlayerDataSet::playerCash()->totalCash()));
+}
+
+TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
+  const int id = MissionDataSet::GetModelList(MissionModel::MissionType::Daily).at(0)->mission_id;
+  const auto setState = [id](const char* state) {
+    MissionDataSet::SetPlayerMissionLimit(Json::object({{"mission_id", id}, {"mission_type", "Daily"}, {"state", state}}));
+  };
+  setState("CanClear");
+  MissionDataSet::CheckExistCanClear();
+  MM::pub(MM::Key::MissionUpdateRedDot);
+  ASSERT_EQ(textOf("StageMain/missionBtn/nameText"), Locale::get("MISSION.DAILY"));
+
+  setState("Clear");
+  ASSERT_TRUE(MissionDataSet::CanClearDaily());
+  MM::pub(MM::Key::MissionUpdateRedDot);
+  EXPECT_EQ(textOf("StageMain/missionBtn/nameText"), Locale::get("MISSION.GUIDE"));
+}
+
+TEST_F(MainScreen, AnEntryWithoutAScreenSaysSoAndSendsNothing) {
+  bool wasRequested = false;
+  UIManager::enterAfter([&](Callback<>) { wasRequested = true; }, Type::NONE);
+
+  EXPECT_FALSE(wasRequested);
+  EXPECT_EQ(lastToast, Locale::get("COMMON.NOT_OPEN_YET"));
+}
+
+TEST_F(MainScreen, ShowsThePlayersNameLiterally) {
+  PlayerDataSet::player()->name = "<size=90>Kit";
+  MM::pub(MM::Key::change_name);
+  EXPECT_EQ(textOf("Home/userNameText"), "<size=90>Kit");
+}
+
+TEST_F(MainScreen, AContentPageLeadsHomeToTheTabThatWasOpen) {
+  UIMeta::page<PageWorldmapContents>(Type::test_shop, "kit/Catalogue").add();
+  const auto visitAndGoHome = [&] {
+    UIManager::show(Type::test_shop);
+    driver.wait(0.1);
+    EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Type::test_shop));
+    UIWorldmapHome(Type::test_shop, false).OnClickHomeBtn();
+    waitForNoOverlay();
+    EXPECT_FALSE(UIManager::isActive(Type::test_shop));
+    EXPECT_TRUE(UIManager::isActive(Type::StageMain));
+  };
+
+  driver.tap("BottomMenu/enchantBtn");
+  waitForNoOverlay();
+  visitAndGoHome();
+  EXPECT_TRUE(UIManager::isActive(Type::Enchant));
+
+  // The vessel tab is remembered although its page fails, and fails again on the way back.
+  if (!UIManager::isRegistered(Type::Velkor)) UIMeta::screen<UIBase>(Type::Velkor, "kit/Sheet", UI::Layer::Below).add();
+  driver.network().fail("velkor/page", 406, drive::Tap::Always);
+  driver.tap("BottomMenu/velkorBtn");
+  driver.tap("SystemPopup/yesBtn");
+  visitAndGoHome();
+  EXPECT_TRUE(UIManager::isActive(Type::Home));
+}
+
+TEST_F(MainScreen, TheReturnPopupHoldsTheBattleUntilItCloses) {
+  driver.tap("Home/returnBtn");
+  driver.wait(3);
+  const double pausedAt = CombatMain::gameTime();
+  driver.wait(3);
+  EXPECT_EQ(CombatMain::gameTime(), pausedAt);
+  driver.back();
+  driver.wait(0.1);
+  EXPECT_TRUE(CombatMain::isPlaying());
+
+  driver.waitUntil(CombatMain::isStageChangeProc, "the next stage", 60);
+  UIManager::show(Type::ReturnConfirm);
+  UIManager::hide(Type::ReturnConfirm);
+  stepFrames(2);
+  ASSERT_TRUE(CombatMain::isStageChangeProc());
+  EXPECT_FALSE(CombatMain::isPlaying());
+  driver.waitUntil(CombatMain::isPlaying, "the stage to begin by itself");
+}
+
+TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
+  driver.tap("Home/returnBtn");
+  driver.tap("ReturnConfirm/bonusToggle/1");
+  driver.wait(3);
+  const int stage = CombatMain::m_curStageIdx();
+  const auto promised = textOf("ReturnConfirm/getMagiciteText");
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+  EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
+
+  PlayerDataSet::player()->return_count = 1;
+  UIManager::isTutorialReturnChk = true;
+  ui::Button(widget("ReturnResult/advLevelBtn")).invoke();
+  EXPECT_FALSE(UIManager::isTutorialReturnChk);
+
+  driver.waitUntil(CombatMain::isPlaying, "the new voyage");
+  EXPECT_LT(CombatMain::m_curStageIdx(), stage);
+  driver.tap("Home/returnBtn");
+  driver.tap("ReturnConfirm/returnBtn");
+  EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
+  EXPECT_EQ(sent("captain/return_base"), 1);
+}
+
+TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {
+  const auto rules = IdleRewardDataSet::GetConstModel();
+  IdleRewardDataSet::playerIdleRewardBase()->reward_at -= 10 * rules->base_reward_time;
+  driver.tap("EnumInfo/voyageLogBtn");
+  EXPECT_EQ(textOf("PopupIdleRewardBase/timeText"), TimeControl::getSecondsToStr(IdleRewardDataSet::MaxRewardTime()) + " MAX");
+
+  driver.tap("PopupIdleRewardBase/getBtn");
+  driver.expect(Type::RewardList);
+  UIManager::hide(Type::RewardList);
+  EXPECT_FALSE(widget("EnumInfo/voyageLogBtn").flag("redDot"));
+  driver.tap("PopupIdleRewardBase/getBtn");
+  EXPECT_EQ(lastToast, Locale::get("SERVER_idle_reward_min_limit_time"));
+  EXPECT_EQ(sent("idle_reward/base_reward"), 1);
+
+  driver.wait(static_cast<double>(rules->base_min_limit_time + 2));
+  EXPECT_TRUE(widget("EnumInfo/voyageLogBtn").flag("redDot"));
+  EXPECT_THAT(textOf("PopupIdleRewardBase/timeText"), testing::StartsWith("00:01:"));
+}
+
+TEST_F(MainScreen, AnAdStartsABuffAndItsPauseRunsOut) {
+  driver.tap("StageMain/playerBuffBtn");
+  EXPECT_EQ(textOf("PlayerBuff/atkBuffSlot/durationText"), "-");
+  driver.tap("PlayerBuff/atkBuffSlot/advBtn");
+  driver.waitUntil([] { return PlayerDataSet::CheckPlayerStageBuff(1); }, "the buff");
+  UIManager::hide(Type::EventStamp);
+
+  driver.tap("PlayerBuff/atkBuffSlot/advBtn");
+  EXPECT_EQ(lastToast, Locale::get("SERVER_ad_cooldown"));
+  EXPECT_NE(textOf("PlayerBuff/atkBuffSlot/advTimeText"), "");
+  driver.wait(PlayerDataSet::GetPlayerBuffBaseModel(1)->adv_tick + 1);
+  EXPECT_EQ(textOf("PlayerBuff/atkBuffSlot/advTimeText"), "");
+  EXPECT_EQ(textOf("PlayerBuff/atkBuffSlot/advBtn"), "4/5");
+}
+
+TEST_F(MainScreen, ABossHudWithoutABossStillLiftsTheOverlay) {
+  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+  UIManager::show(Type::BossMain, {}, true);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  driver.wait(1);
+}
+
+TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {
+  GameSafeModeLogic::SetActiveSafeMode(true);
+  const auto tapAfter = [&](double seconds) {
+    driver.wait(seconds);
+    ui::Display::tap({360, 640});
+  };
+  tapAfter(1);
+  shot("battery_saver");
+  tapAfter(1.1);
+  EXPECT_TRUE(GameSafeModeLogic::isActive());
+  tapAfter(0.9);
+  EXPECT_FALSE(GameSafeModeLogic::isActive());
+}
