@@ -13,7 +13,7 @@ Tappable {
 
     Plate {
         anchors.fill: parent
-        color: mission.redDot ? Qt.darker(Theme.green, 1.5) : Qt.alpha(Theme.abyss, 0.82)
+        color: mission.redDot ? Qt.darker(Theme.green, 1.5) : Qt.alpha(Theme.abyss, 0.94)
         radius: Theme.radius
         rim: mission.redDot ? Theme.gold : Theme.dusk
         rimWidth: Theme.line

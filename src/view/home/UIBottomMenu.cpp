@@ -95,7 +95,7 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
 
   void onActivate(const Param& param) override {
     _loadBeforeMenuType = param.get("loadBeforeMenu", false) ? _currentType : MenuType::NONE;
-    follow({Key::TutorialUpdate}, &UIBottomMenu::BuildTypeSetting);
+    follow({Key::TutorialUpdate, Key::StageClear}, &UIBottomMenu::BuildTypeSetting);
     follow({Key::HeroChange, Key::AlchemyFinish, Key::CaptainPromoteResult, Key::CaptainInfoTraitChange, Key::CaptainChangeJob}, &UIBottomMenu::BuildKnightRedDot);
     follow({Key::MissionUpdateRedDot, Key::GuildMissionUpdate}, &UIBottomMenu::BuildHomeRedDot);
     follow({Key::VelkorReddot, Key::FacilityResearchChange}, &UIBottomMenu::BuildVelkorRedDot);

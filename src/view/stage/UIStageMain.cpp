@@ -1,5 +1,6 @@
 #include "control/ui/Notices.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UIButtonUtil.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/scene/StageMonsterInfo.h"
 #include "game/combat/scene/StageResourceToast.h"
@@ -127,6 +128,7 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _uiMission->OnActivate();
     _eventEntries->OnActivate();
     followRedDots();
+    follow({Key::StageClear, Key::TutorialUpdate}, &UIStageMain::BuildBattleBtns);
     listen({Key::NormalStageStart, Key::AfterReturnBase}, [this] { SetLook(Look::NormalStage); });
     listen(Key::StoryBossReady, [this] { SetLook(Look::StoryBossReady); });
     listen(Key::EliteStageStart, [this] { SetLook(Look::EliteStage); });
@@ -146,9 +148,15 @@ class UIStageMain final : public UIBase, public StageMainScreen {
                                 RedDots::referral());
            });
     follow({Key::NewbieRankingRefresh}, [this] { _rankingBtn.setRedDot(hasRankingNews()); });
-    follow({Key::StageClear}, [this] { _bossBtn.setRedDot(isNextBossReached()); });
     follow({Key::RaidCheckMyRaidFinished}, [this] { _raidFinishedBtn.setActive(RaidDataSet::IsMyRaidFinished()); });
     _worldmapBtn.setRedDot(ContentsDataSet::IsExistContentsNotAccess());
+  }
+
+  void BuildBattleBtns() {
+    const bool hasBosses = ContentsDataSet::IsContentsUnlock(Content::BossStage);
+    _bossBtn.EnableSettingActive(hasBosses);
+    _bossBtn.setRedDot(hasBosses && isNextBossReached());
+    _partyBtn.EnableSettingActive(ContentsDataSet::IsContentsUnlock(Content::PartyEdit));
   }
 
   void onDeactivate() override {
@@ -184,8 +192,8 @@ class UIStageMain final : public UIBase, public StageMainScreen {
   ui::Button _rankingBtn = child("rankingBtn");
   ui::Button _friendBtn = child("friendBtn");
   ui::Button _mailBtn = child("mailBtn");
-  ui::Button _bossBtn = child("bossBtn");
-  ui::Button _partyBtn = child("partyBtn");
+  UIButtonUtil _bossBtn = child("bossBtn");
+  UIButtonUtil _partyBtn = child("partyBtn");
   ui::Button _playerBuffBtn = child("playerBuffBtn");
   ui::Button _worldmapBtn = child("worldmapBtn");
   ui::Button _raidFinishedBtn = child("raidFinishedBtn");
