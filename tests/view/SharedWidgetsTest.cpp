@@ -35,6 +35,7 @@ TEST(SharedWidgets, AThumbnailShowsOnlyAKnownHero) {
   const ui::Node thumb = shown("widgets/SlotUnitThumb");
   for (const int heroId : {1001, -1, 1002, 0}) {
     thumb.view<SlotUnitThumb>().Build(heroId, 0);
+    stepFrames();
     EXPECT_EQ(thumb.child("thumbnailImage").isShown(), heroId > 0) << heroId;
   }
 }
