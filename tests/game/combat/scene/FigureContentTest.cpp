@@ -138,7 +138,8 @@ TEST_F(FigureContent, EveryMonsterAndFamiliarFightsAndHasItsPictures) {
   for (const Json& row : rowsOf("familiar", "familiar_skin_model")) expectPlays(figureOf(row), {"idle attack:atk_eff"});
   for (const Json& row : rowsOf("familiar", "familiar_model")) {
     for (const auto prefix : {"Familiar_Thum", "Familiar_Thum_cut"}) {
-      expectSprite(AtlasName::HERO_THUMBNAIL, fmt::format("{}_{}_{}", prefix, row["id"].asInt(), row["tier"].asInt()));
+      expectSprite(AtlasName::HERO_THUMBNAIL,
+                   fmt::format("{}_{}_{}", prefix, row["id"].asInt(), std::max(row["tier"].asInt(), 1)));
     }
   }
   for (const auto unit : {"minercat", "magicitecrystal"}) {
