@@ -6,8 +6,8 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/options/GameSafeModeLogic.h"
+#include "game/screens/Home.h"
 #include "game/screens/Screens.h"
-
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -46,7 +46,8 @@ using FirstVoyage = Playing<false>;
 
 TEST_F(FirstVoyage, LockedEntriesSayWhyAndOpenNothing) {
   const auto before = UIManager::activeTypes();
-  for (const auto entry : {"BottomMenu/velkorBtn", "BottomMenu/recruitBtn", "Home/returnBtn", "Home/alchemyBtn", "Home/relicBtn", "StageMain/bossBtn"}) {
+  for (const auto entry : {"BottomMenu/velkorBtn", "BottomMenu/recruitBtn", "Home/returnBtn", "Home/alchemyBtn",
+                           "Home/relicBtn", "StageMain/bossBtn"}) {
     lastToast.clear();
     driver.tap(entry);
     EXPECT_NE(lastToast, "") << entry;
@@ -73,7 +74,8 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
 TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
   const int id = MissionDataSet::GetModelList(MissionModel::MissionType::Daily).at(0)->mission_id;
   const auto setState = [id](const char* state) {
-    MissionDataSet::SetPlayerMissionLimit(Json::object({{"mission_id", id}, {"mission_type", "Daily"}, {"state", state}}));
+    MissionDataSet::SetPlayerMissionLimit(
+        Json::object({{"mission_id", id}, {"mission_type", "Daily"}, {"state", state}}));
   };
   setState("CanClear");
   MissionDataSet::CheckExistCanClear();
@@ -173,7 +175,8 @@ TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {
   const auto rules = IdleRewardDataSet::GetConstModel();
   IdleRewardDataSet::playerIdleRewardBase()->reward_at -= 10 * rules->base_reward_time;
   driver.tap("EnumInfo/voyageLogBtn");
-  EXPECT_EQ(textOf("PopupIdleRewardBase/timeText"), TimeControl::getSecondsToStr(IdleRewardDataSet::MaxRewardTime()) + " MAX");
+  EXPECT_EQ(textOf("PopupIdleRewardBase/timeText"),
+            TimeControl::getSecondsToStr(IdleRewardDataSet::MaxRewardTime()) + " MAX");
 
   driver.tap("PopupIdleRewardBase/getBtn");
   driver.expect(Type::RewardList);
@@ -222,4 +225,23 @@ TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {
   EXPECT_TRUE(GameSafeModeLogic::isActive());
   tapAfter(0.9);
   EXPECT_FALSE(GameSafeModeLogic::isActive());
+}
+
+TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
+  const auto reopen = [](Type type, Param param = {}) {
+    UIManager::hide(type);
+    stepFrames(2);
+    UIManager::show(type, std::move(param));
+  };
+
+  widget("StageMain/GVGReddot").setActive(true);
+  ui::Button(widget("StageMain/periodMissionBtn1")).setRedDot(true);
+  reopen(Type::StageMain);
+  EXPECT_FALSE(widget("StageMain/GVGReddot").isActive());
+  EXPECT_FALSE(widget("StageMain/periodMissionBtn1").flag("redDot"));
+
+  driver.open(Type::ReturnLevelUp);
+  ASSERT_TRUE(widget("ReturnLevelUp/essenceSlot").isActive());
+  reopen(Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam({}, {}));
+  EXPECT_FALSE(widget("ReturnLevelUp/essenceSlot").isActive());
 }
