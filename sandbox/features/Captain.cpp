@@ -81,6 +81,13 @@ void changeName(Call& call) {
   call.count("NicknameChange");
 }
 
+void changeTag(Call& call) {
+  const auto id = call.integer("tag_id");
+  require(id == 0 || findRow(call.state("tag"), "tag_id", id), BadRequest);
+  call.state("player").set("tag", id);
+  call.send("player");
+}
+
 void createCaptain(Call& call) {
   require(call.state("player")["name"] == "" || call.state("player")["name"] == call.text("name"), BadRequest);
   takeName(call);
@@ -111,6 +118,7 @@ const Feature captain({
         },
     .routes = {{"captain/change_custom", changeLook},
                {"captain/change_name", changeName},
+               {"captain/change_tag", changeTag},
                {"contents/tutorial_captain_custom", createCaptain}},
     .goods = {goodsOf(Skins), goodsOf(Hair), goodsOf(Eyes), goodsOf(Colors), {{"CaptainEquipment"}, grantEquipment}},
 });

@@ -97,3 +97,21 @@ TEST_F(Cutscene, TheStoryPageReplaysOneAndTheBackKeyOnlyClosesTheSkipQuestion) {
   expectTheGameBack();
   EXPECT_THAT(driver.network().sentTo("contents/view_cutscene"), IsEmpty());
 }
+
+TEST(StoryBoss, ItsChapterPlaysAndTheVoyageGoesOn) {
+  drive::Driver driver({});
+  driver.start();
+  const auto isBossUnlocked = [] { return CombatMain::m_curStageIdx() > 10; };
+  driver.waitUntil(isBossUnlocked, "the first boss", 300);
+  driver.open(UI::Type::StageMainBoss);
+  driver.tap("StageMainBoss/battleBtn");
+  driver.expect(UI::Type::ReturnLevelUp, 60);
+  driver.wait(3);
+  driver.back();
+  driver.expectText("Cutscene/dialogueText", "That ram");
+  driver.tap("Cutscene/skipBtn");
+  driver.tap("Cutscene/skipPopup/yesBtn");
+  const double resumedAt = CombatMain::gameTime();
+  driver.waitUntil([&] { return CombatMain::gameTime() > resumedAt + 1; }, "the voyage to go on");
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}

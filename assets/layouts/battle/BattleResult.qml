@@ -39,7 +39,6 @@ Modal {
         Shelf {
             id: rewards
             objectName: "rewards"
-            Layout.preferredHeight: implicitHeight  // even when that is 0
 
             SlotResultRewardAnim { objectName: "rewardSlot" }
             SlotResultRewardAnim { objectName: "rewardSlot2" }

@@ -10,7 +10,7 @@ Page {
         Icon { id: mark; size: 84; x: -42; y: -64 }
     }
     component EventGroup: VBox {
-        Section { objectName: "groupTitleText" }
+        Heading { objectName: "groupTitleText"; color: Theme.gold }
         VBox { objectName: "slots"; slot: Component { SlotStoryList {} } }
     }
 

@@ -10,4 +10,6 @@ Grid {
     horizontalItemAlignment: Grid.AlignHCenter
     verticalItemAlignment: Grid.AlignVCenter
     Layout.alignment: Qt.AlignCenter
+    // A grid whose items are all hidden before it is first shown keeps the height that they had.
+    Layout.preferredHeight: visibleChildren.length ? -1 : 0
 }

@@ -62,6 +62,14 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   });
 }
 
+bool WorldCover::isAnyVisible() {
+  return std::ranges::any_of(all, [](const QQuickItem* item) {
+    if (!item->isVisible()) return false;
+    while (item && item->opacity() == 1) item = item->parentItem();
+    return !item;
+  });
+}
+
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   if (_picture.size() != pixels) _picture = QImage(pixels, QImage::Format_RGB32);

@@ -27,7 +27,8 @@ class WorldCover : public QQuickItem {
   WorldCover() { all.push_back(this); }
   ~WorldCover() override { std::erase(all, this); }
 
-  static bool isAnyVisible() { return std::ranges::any_of(all, &QQuickItem::isVisible); }
+  /// One in a layer that is faded or concealed does not count.
+  static bool isAnyVisible();
 
  private:
   static inline std::vector<const WorldCover*> all;
