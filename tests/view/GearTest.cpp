@@ -72,6 +72,14 @@ struct Gear : testing::Test {
     return 0;
   }
 
+  /// The same, after making sure that passing stages do not raise it.
+  BBNumber steadyAttack() {
+    const BBNumber attack = marwensAttack();
+    driver.wait(5);
+    EXPECT_TRUE(attack > 0 && marwensAttack() == attack);
+    return attack;
+  }
+
   drive::Driver driver{{.veteran = true}};
   std::string toast;
 };
@@ -109,9 +117,9 @@ struct Crests : Gear, testing::WithParamInterface<Type> {
 }  // namespace
 
 TEST_F(Enchant, RaisesWhatTheNextBattleUnitHas) {
-  const BBNumber before = marwensAttack();
+  const BBNumber before = steadyAttack();
   driver.tap(fmt::format("Enchant/{}/levelUpBtn", HeroDataSet::getHeroModel(Marwen)->role));
-  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 60);
+  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 5);
 }
 
 TEST_F(Enchant, AHoldSpeedsUpAndMeetsTheMilestoneWhichTakesOnePress) {
@@ -149,7 +157,7 @@ TEST_F(Enchant, OnlyAPressThatBuysALevelSwitchesAutoOff) {
 }
 
 TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
-  const BBNumber before = marwensAttack();
+  const BBNumber before = steadyAttack();
   showEquipPanel(Marwen);
   for (int tier = 1; tier < 5; ++tier) driver.tap("HeroInfo/tierRightBtn");
   EXPECT_FALSE(driver.canTap("HeroInfo/tierRightBtn"));
@@ -157,7 +165,7 @@ TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
   EXPECT_TRUE(widget("HeroInfo/pieces/Legendary/selectedObj").isShown());
 
   driver.back();
-  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 60);
+  driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 5);
 }
 
 TEST_F(Gear, APieceThatIsNotOwnedSendsNothing) {

@@ -7,7 +7,7 @@ HBox {
     Button { objectName: "autoCrestBtn"; key: "EQUIP.AUTOCREST"; size: Theme.bodySize; implicitHeight: 100; Layout.preferredWidth: 130; implicitWidth: 130 }
     CostButton {
         objectName: "crestBtn"
-        key: "EQUIP.MAGICCREST"
+        key: "EQUIP.MAGICCREST_OPEN"
         color: parent.primary ? Theme.amber : Theme.violet
         wide: true
         implicitWidth: 220

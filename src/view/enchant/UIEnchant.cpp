@@ -51,15 +51,15 @@ class UIEnchant final : public UIBase {
   }
 
  private:
-  /// The tanks stand for every step that names no other role.
+  /// A step that names no role points at that of the first knight, where a new player sees the effect.
   void markGuideTargets() const {
     using enum MissionModel::Objective;
     const auto mark = [this](Role role, std::vector<MissionModel::Objective> objectives) {
       UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), std::move(objectives));
     };
-    mark(Role::Tanker, UIManager::objectivesDoneAt(UI::Type::Enchant));
+    mark(Role::RangeDealer, UIManager::objectivesDoneAt(UI::Type::Enchant));
     mark(Role::MeleeDealer, {EnchantMeleeDealer});
-    mark(Role::RangeDealer, {EnchantRangeDealer});
+    mark(Role::Tanker, {EnchantTanker});
     mark(Role::Supporter, {EnchantSupporter});
   }
 

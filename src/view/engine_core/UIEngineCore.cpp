@@ -105,9 +105,9 @@ class SlotEngineCoreList final : public CustomSlotInterface {
 
   /// The guide points at the newest core.
   void markGuideTarget() const {
-    const bool isNewest = levelOf(_coreId + 1) == 0;
-    UIGuideManager::mark(_levelUpBtn,
-                         isNewest ? std::vector{Objective::EngineCoreLevelUpCount} : std::vector<Objective>{});
+    if (levelOf(_coreId) == 0 || levelOf(_coreId + 1) > 0) return UIGuideManager::mark(_guideAnchor, {});
+    UIGuideManager::mark(_guideAnchor, {Objective::EngineCoreLevelUpCount});
+    UIGuideManager::UpdateGuide();  // the list may make this row after the tab has opened
   }
 
   static bool checkMana(BBNumber cost) {
@@ -140,6 +140,7 @@ class SlotEngineCoreList final : public CustomSlotInterface {
   UIButtonUtil _levelUp10Btn = child("levelUp10Btn");
   UIButtonUtil _levelUpMaxBtn = child("levelUpMaxBtn");
   UIButtonUtil _unlockBtn = child("unlockBtn");
+  ui::Node _guideAnchor = child("guideAnchor");
   ui::Clip _levelUpEffect = child("levelUpEffect");
   int _coreId = 0;
 };
