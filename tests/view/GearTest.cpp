@@ -168,6 +168,17 @@ TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
   driver.waitUntil([&] { return marwensAttack() > before; }, "a stronger Marwen", 5);
 }
 
+TEST_F(Gear, EquipBestFillsAPlaceThatWasEmptied) {
+  showEquipPanel(Marwen);
+  tapAll({"HeroInfo/worn/Armor", "EquipInfo/unmountBtn", "HeroInfo/worn/Armor"});
+  expectToast("KNIGHT.EQUIPMENT_IS_EMPTY");
+  tapAll({"HeroInfo/autoMountBtn"});
+  expectToast("KNIGHT.AUTO_EQUIP_RESULT");
+  EXPECT_TRUE(widget("HeroInfo/worn/Armor/mountObj").isShown());
+  tapAll({"HeroInfo/autoMountBtn"});
+  expectToast("KNIGHT.AUTO_EQUIP_UNABLE");
+}
+
 TEST_F(Gear, APieceThatIsNotOwnedSendsNothing) {
   show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(weapon(3, EquipRarity::Epic)));
   tapAll({"EquipInfo/nextBtn", "EquipInfo/presets/1", "EquipInfo/crestBtn"});

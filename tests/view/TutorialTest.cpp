@@ -21,7 +21,7 @@ struct Tutorial : testing::Test {
 TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   driver.open(UI::Type::Enchant);
   int presses = 0;
-  widget("Enchant/tutorialLevelUpBtn").on("click", [&] { ++presses; });
+  widget("Enchant/RangeDealer/tutorialLevelUpBtn").on("click", [&] { ++presses; });
   driver.tap("Tutorial/nextBtn");
   driver.back();
   EXPECT_FALSE(driver.canTap("Tutorial/nextBtn"));

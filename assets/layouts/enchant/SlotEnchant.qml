@@ -38,8 +38,8 @@ CardFace {
             key: card.look === 1 ? "ENCHANT.PROMOTE" : "ENCHANT.LEVEL_UP"
             color: card.look === 1 ? Theme.violet : Theme.amber
 
-            // The tutorial's pointer clicks this, since the button itself acts on the press.
-            Tappable { objectName: "tutorialLevelUpBtn"; anchors.fill: parent; acceptedButtons: Qt.NoButton; TutorialTarget { tutorial: 1; step: 2 } }
+            // The tutorial's pointer clicks this, on the first knight's role, since the button itself acts on the press.
+            Tappable { objectName: "tutorialLevelUpBtn"; anchors.fill: parent; acceptedButtons: Qt.NoButton; TutorialTarget { tutorial: card.role === 2 ? 1 : 0; step: 2 } }
         }
     }
     Clip {

@@ -47,6 +47,7 @@ class UIEnchant final : public UIBase {
     listen(MM::Key::EnchantAuto, &UIEnchant::AutoEnchantCb);
     listen(MM::Key::EnchantSlotClick, [this] { _autoToggle.set(false); });
     listen(MM::Key::StageBossFinish, [this] { _manaIncome->BuildManaEarn(); });
+    listen(MM::Key::TutorialUpdate, [this] { _slotSequentialPlay->skip(); });  // it only points at what is in sight
     LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
   }
 
