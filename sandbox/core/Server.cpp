@@ -109,8 +109,10 @@ Json Server::route(std::string_view path, const Fields& fields) {
 Json Server::login(const Fields& fields) {
   const auto device = field(fields, "device_uid");
   require(!device.empty(), "bad_request");
-  const int linked = _store.accountLinkedTo(identityIn(fields));
+  const auto identity = identityIn(fields);
+  const int linked = _store.accountLinkedTo(identity);
   const int account = linked != 0 ? linked : _store.accountOf(device);
+  if (!identity.empty()) _store.link(identity, account);
   const auto token = unguessableToken();
   _sessions[account] = {token, _store.load(account)};
   _accountByToken[token] = _lastAccount = account;

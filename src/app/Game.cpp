@@ -35,12 +35,13 @@ void startFromTitle() {
   engine::startRoutine(StartFlow::run());
 }
 
-/// All but the language and the accepted terms.
+/// All but the language, the accepted terms and that the opening is past.
 void forgetLocalStore() {
   const auto language = Locale::getCurLocaleLang();
   CSave::DeleteAll();
   CSave::SetString("device_lang", enumName(language));
   CSave::SetBool(StartFlow::TERMS_KEY, true);
+  CSave::SetBool(StartFlow::OPENING_KEY, false);
 }
 
 engine::Routine returnToTitle() {

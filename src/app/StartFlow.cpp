@@ -13,6 +13,8 @@
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
 #include "game/data/player/Channel.h"
@@ -32,6 +34,7 @@ using engine::Routine;
 using StartStep::Halt;
 
 constexpr float CanvasFadeTime = 0.3f;
+constexpr double GamesServiceTimeLimit = 10;
 
 TitleScreen& title() { return *UIManager::get<TitleScreen>(UI::Type::Title); }
 
@@ -50,6 +53,29 @@ Routine ask(UI::Type screen, Choice choice, bool& isConfirmed) {
   Lock::start(Lock::Key::title);
   choice.ask(screen);
   co_await Lock::released(Lock::Key::title);
+}
+
+Routine playOpening() {
+  constexpr auto Video = "video/opening.webm";
+  if (!CSave::GetBool(OPENING_KEY, true) || !engine::Assets::exists(Video)) co_return;
+  co_await title().playOpening(Video);
+  CSave::SetBool(OPENING_KEY, false);
+}
+
+/// A guest whom the device's games service knows signs in as that player. When it is silent, they stay a guest.
+Routine signInToGamesService() {
+  if (!Setting::account.networkUid.empty()) co_return;
+  title().showStatus(Locale::get("TITLE.CONNECTING"));
+  const auto answer = makeRef<std::optional<std::string>>();
+  platform::services().games->signIn([answer](std::optional<std::string> id) { *answer = id.value_or(""); });
+  const double deadline = engine::Clock::unscaledTime() + GamesServiceTimeLimit;
+  while (!*answer && engine::Clock::unscaledTime() < deadline) co_await engine::nextFrame();
+  if (!*answer) {
+    UIManager::playToast(Locale::get("TITLE.GAMES_SERVICE_SILENT"));
+  } else if (!(*answer)->empty()) {
+    Setting::account.networkType = "games";
+    Setting::account.networkUid = **answer;
+  }
 }
 
 Routine acceptTerms() {
@@ -149,7 +175,9 @@ Routine run() {
   translateLayouts();
   UIManager::show(UI::Type::Title);
   platform::services().country->find([](std::string code) { Setting::countryCode = std::move(code); });
+  co_await playOpening();
   co_await acceptTerms();
+  if (!engine::Application::isQuitting()) co_await signInToGamesService();
 
   for (bool wasStartPressed = false;;) {
     if (engine::Application::isQuitting()) co_return;

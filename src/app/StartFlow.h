@@ -6,6 +6,8 @@
 namespace StartFlow {
 
 constexpr auto TERMS_KEY = "PLAYER_TERMS_AGREE";
+/// Whether the opening film is still to be played.
+constexpr auto OPENING_KEY = "PLAY_OPENING_MV";
 
 /// Title, terms, the service server, the start button, login, tables, the player, the game scene. A step that fails
 /// says why, and the player may try again from the service server on.

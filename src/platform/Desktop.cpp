@@ -52,6 +52,12 @@ struct DesktopSignIn final : SignIn {
   }
 };
 
+struct DesktopGamesService final : GamesService {
+  void signIn(Callback<std::optional<std::string>> done) override {
+    engine::callNextFrame([done] { done(std::nullopt); });
+  }
+};
+
 struct DesktopAnalytics final : Analytics {
   void logEvent(const std::string& name, const Form&) override { Log::d("Analytics event", name); }
 };
@@ -111,6 +117,7 @@ Services desktopServices() {
   return {.ads = std::make_unique<DesktopAds>(),
           .store = std::make_unique<DesktopStore>(),
           .signIn = std::make_unique<DesktopSignIn>(),
+          .games = std::make_unique<DesktopGamesService>(),
           .analytics = std::make_unique<DesktopAnalytics>(),
           .notifications = std::make_unique<DesktopNotifications>(),
           .review = std::make_unique<DesktopReview>(),

@@ -44,6 +44,12 @@ struct SignIn : Adapter {
   virtual void signIn(Provider provider, Callback<std::optional<std::string>> done) = 0;
 };
 
+/// The device's own player account, which needs no dialogue.
+struct GamesService : Adapter {
+  /// `done` gets the player's id, which is a credential, or nothing when the device has no such account.
+  virtual void signIn(Callback<std::optional<std::string>> done) = 0;
+};
+
 struct Analytics : Adapter {
   virtual void logEvent(const std::string& name, const Form& params) = 0;
 };
@@ -98,6 +104,7 @@ struct Services {
   std::unique_ptr<Ads> ads;
   std::unique_ptr<Store> store;
   std::unique_ptr<SignIn> signIn;
+  std::unique_ptr<GamesService> games;
   std::unique_ptr<Analytics> analytics;
   std::unique_ptr<Notifications> notifications;
   std::unique_ptr<Review> review;

@@ -14,7 +14,46 @@ std::string cleaned(std::string_view cell) {
   return text::replaceAll(cell, "\\", "");
 }
 
+/// At the commas outside quotes.
+std::vector<std::string> cellsOf(std::string_view line) {
+  std::vector<std::string> cells(1);
+  for (bool isQuoted = false; const char letter : line) {
+    if (letter == '"') isQuoted = !isQuoted;
+    if (letter == ',' && !isQuoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += letter;
+    }
+  }
+  return cells;
+}
+
+Json typed(const std::string& cell) {
+  if (const auto whole = text::tryInt(cell)) return *whole;
+  if (const auto number = text::tryDouble(cell)) return *number;
+  return cell;
+}
+
 }  // namespace
+
+Json Read(std::string_view file) {
+  const auto content = engine::Assets::read(fmt::format("csv/{}.csv", file));
+  if (!content) throw Error("There is no table \"{}\"", file);
+  const auto lines = text::split(text::replaceAll(*content, "\r", "\n"), "\n");
+  const auto names = mapped(cellsOf(lines.at(0)), cleaned);
+
+  Json rows = Json::array();
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const auto cells = cellsOf(lines[i]);
+    if (cells.front().empty()) continue;
+    Json row = Json::object();
+    for (size_t column = 0; column < std::min(cells.size(), names.size()); ++column) {
+      row.set(names[column], typed(cleaned(cells[column])));
+    }
+    rows.push(std::move(row));
+  }
+  return rows;
+}
 
 Json readTSV(std::string_view file, int trashLine) {
   const auto content = engine::Assets::read(fmt::format("csv/{}.tsv", file)).value_or("");

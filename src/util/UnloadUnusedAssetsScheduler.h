@@ -5,5 +5,7 @@ namespace UnloadUnusedAssetsScheduler {
 
 /// Starts the schedule unless it runs. The first unload comes at once.
 void start();
+/// Unloads in a second, and counts the five minutes from now.
+void ManualUnload();
 
 }  // namespace UnloadUnusedAssetsScheduler

@@ -13,13 +13,17 @@
 #include "engine/ui/Display.h"
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/PushDataSet.h"
 #include "game/options/GameOptionManager.h"
 #include "game/scene/GameMain.h"
 #include "game/scene/StartMain.h"
 #include "game/scene/UIMain.h"
 #include "platform/AccountFile.h"
+#include "platform/Platform.h"
+#include "support/Assets.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
+#include "util/ZUtil.h"
 
 namespace {
 
@@ -56,6 +60,13 @@ class StartUp : public testing::Test {
     stepFrames(3);
   }
 
+  static void tapOption(std::string_view name) {
+    UIManager::show(Type::Option);
+    stepSeconds(0.5);
+    ui::Display::reveal(UIManager::get(Type::Option)->root().child(name));
+    tap(Type::Option, name);
+  }
+
   static std::string messageOf(Type screen) {
     widget(screen, "confirmBtn");
     return ui::Text(UIManager::get(screen)->root().child("messageText")).get();
@@ -88,7 +99,7 @@ class StartUp : public testing::Test {
 
   fs::path folder = fs::temp_directory_path() / fmt::format("velkor-start-{}", getpid());
   std::shared_ptr<drive::Tap> network =
-      std::make_shared<drive::Tap>(std::make_shared<drive::SandboxLink>(sandbox::Server::Options{}));
+      std::make_shared<drive::Tap>(std::make_shared<drive::SandboxLink>(sandbox::Server::Options{.veteran = true}));
 };
 
 TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
@@ -184,6 +195,89 @@ TEST_F(StartUp, NothingIsSentUnlessTheTermsAreAccepted) {
   EXPECT_TRUE(network->exchanges.empty());
 }
 
+TEST_F(StartUp, TheOpeningPlaysBeforeTheTermsOnTheFirstStartOnlyAndCanBeSkipped) {
+  const ExtraAssets assets;
+  assets.copyFixture("red_second.webm", "video/opening.webm");
+  launch(false);
+  EXPECT_FALSE(UIManager::isActive(Type::Terms));
+  tap(Type::Title, "skipBtn");
+  tap(Type::Terms, "confirmBtn");
+  setSail();
+
+  StartMain::returnToTitle();
+  ASSERT_TRUE(stepUntil([] { return UIManager::isActive(Type::Title); }));
+  EXPECT_FALSE(UIManager::get(Type::Title)->root().child("skipBtn").isShown());
+}
+
+TEST_F(StartUp, TheGamesServiceFindsTheAccountOnAnotherDeviceAndItsSilenceStopsNobody) {
+  struct Games final : platform::GamesService {
+    void signIn(Callback<std::optional<std::string>> done) override {
+      if (++calls < 3) engine::callNextFrame([done] { done("captain"); });
+    }
+    int calls = 0;
+  };
+  const auto playerOn = [](std::string device) {
+    Setting::account = {.uid = std::move(device)};
+    StartMain::returnToTitle();
+    setSail();
+    return PlayerDataSet::player()->id;
+  };
+  platform::services().games = std::make_unique<Games>();
+  launch();
+  setSail();
+  const int first = PlayerDataSet::player()->id;
+  EXPECT_EQ(playerOn("second device"), first);
+  EXPECT_NE(playerOn("third device"), first);
+}
+
+TEST_F(StartUp, MaintenanceOffersItsPageAndAsksAgain) {
+  std::string opened;
+  engine::Application::onLinkOpened().add([&](std::string_view url) { opened = url; });
+  amend("ss/data", "maintenance", R"({"message": "Fresh paint", "link": "https://velkor.example/news"})");
+  launch();
+  tap(Type::Maintenance, "declineBtn");
+  EXPECT_EQ(opened, "https://velkor.example/news");
+  tap(Type::Maintenance, "confirmBtn");
+  setSail();
+}
+
+TEST_F(StartUp, TheGuildTorchSwitchIsTheServers) {
+  launch();
+  setSail();
+  tapOption("guildTorchToggle");
+  stepSeconds(0.5);
+  EXPECT_FALSE(PushDataSet::playerPush()->IsPush(PushDataSet::Contents::GuildTorch));
+}
+
+TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
+  launch();
+  setSail();
+  GameMain::PlayOnGameStart();
+  stepSeconds(2);
+  PlayerDataSet::playerResource()->addMana(1e90);
+  PlayerDataSet::SaveData(true);
+  tapOption("resetBtn");
+  tap(Type::Confirm, "confirmBtn");
+  stepSeconds(70);  // The auto-save comes due while the notice is up, and quitting saves once more.
+  UIManager::onBack();
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+
+  const auto login = engine::startRoutine(StartFlowLogin::run());
+  ASSERT_TRUE(stepUntil([&] { return !login.isRunning(); }));
+  EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e90);
+}
+
+TEST_F(StartUp, ComingBackFromTheWebShopFetchesItsPurchasesOnce) {
+  launch();
+  setSail();
+  network->script("player/vantory_update", {200, R"({"response": {}})"});
+  ZUtil::IsOpenWebShop = true;
+  for (const bool isPaused : {true, false, true, false}) engine::Application::onPause()(isPaused);
+  stepSeconds(11);
+  EXPECT_EQ(network->sentTo("player/vantory_update").size(), 1u);
+}
+
 TEST_F(StartUp, TheChosenChannelGoesWithTheLogin) {
   amend("ss/data", "channel_list",
         R"([{"channel_id": 1, "channel_group_id": 1, "is_valid": true, "status": "Saturated"},
@@ -231,14 +325,13 @@ TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgre
   EXPECT_TRUE(CSave::GetBool("BGMMute"));
 
   stepSeconds(2);
-  PlayerDataSet::playerResource()->addMana(1e6);
+  PlayerDataSet::playerResource()->addMana(1e90);
   network->fail("player/sync", 0, drive::Tap::Always);
-  ui::Display::reveal(UIManager::get(Type::Option)->root().child("titleBtn"));
-  tap(Type::Option, "titleBtn");
+  tapOption("titleBtn");
   tap(Type::Confirm, "confirmBtn");
   setSail();
   EXPECT_EQ(GameOptionManager::GameFrameRate(), 0);
-  EXPECT_GE(PlayerDataSet::playerResource()->mana(), 1e6);
+  EXPECT_GE(PlayerDataSet::playerResource()->mana(), 1e90);
 }
 
 TEST_F(StartUp, TheGameSavesEveryMinuteButNotInTheBackgroundAndOnceMoreWhenItQuits) {

@@ -37,4 +37,14 @@ Item {
         SmallButton { objectName: "channelBtn"; color: Theme.dusk; implicitWidth: 320 }
     }
     Caption { objectName: "versionText"; wrap: false; anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap } }
+
+    Rectangle {
+        objectName: "openingObj"
+        visible: false
+        anchors.fill: parent
+        color: "black"
+
+        Film { objectName: "video"; anchors.fill: parent }
+        SmallButton { objectName: "skipBtn"; key: "TITLE.SKIP"; color: Theme.dusk; anchors { right: parent.right; top: parent.top; margins: Theme.margin } }
+    }
 }

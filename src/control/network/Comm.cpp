@@ -78,6 +78,7 @@ void deliver(const Exchange& exchange) {
   const Request& request = exchange.request;
   const Response res = read(*exchange.reply);
   Log::d("Reply", exchange.id, request.path, res.statusCode);
+  if (!exchange.reply->error.empty()) Log::i("No reply to", request.path, exchange.reply->error);
   if (!res.success) return fail(request, res, false);
   if (request.site == Type::eventLog || succeed(request, res)) return;
 

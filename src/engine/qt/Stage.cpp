@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Film.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
@@ -60,6 +61,7 @@ void registerTypes() {
   qmlRegisterSingletonInstance(module, 1, 0, "Host", &Host::instance());
   qmlRegisterType<Label>(module, 1, 0, "Lettering");
   qmlRegisterType<Diorama>(module, 1, 0, "Diorama");
+  qmlRegisterType<Film>(module, 1, 0, "Film");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");

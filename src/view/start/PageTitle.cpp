@@ -2,6 +2,7 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "engine/ui/Video.h"
 #include "game/data/player/Channel.h"
 #include "game/screens/Title.h"
 #include "util/CSave.h"
@@ -46,6 +47,16 @@ class PageTitle final : public UIBase, public TitleScreen {
  public:
   using UIBase::UIBase;
 
+  engine::Routine playOpening(std::string videoKey) override {
+    using enum SoundManager::SoundType;
+    SoundManager::stop(BGM);
+    _openingObj.setActive(true);
+    _video.play(videoKey, SoundManager::GetMute(Cutscene) ? 0 : SoundManager::GetVolume(Cutscene));
+    while (_video.isPlaying()) co_await engine::nextFrame();
+    _openingObj.setActive(false);
+    SoundManager::replay(BGM);
+  }
+
   void showStatus(std::string_view text) override {
     _statusText.set(text);
     _startObj.setActive(false);
@@ -65,6 +76,7 @@ class PageTitle final : public UIBase, public TitleScreen {
 
   void onCreate() override {
     UIBase::onCreate();
+    _skipBtn.onClick(this, [this] { _video.stop(); });
     _startBtn.onClick([] { Lock::end(Lock::Key::title); });
     _channelBtn.onClick(this, [this] { UIManager::show(UI::Type::Channel, PopupChannel::MakeParam(_channels, {this, &PageTitle::choose})); });
   }
@@ -86,6 +98,9 @@ class PageTitle final : public UIBase, public TitleScreen {
   ui::Node _startObj = child("startObj");
   ui::Button _startBtn = child("startBtn");
   ui::Button _channelBtn = child("channelBtn");
+  ui::Node _openingObj = child("openingObj");
+  ui::Video _video = child("video");
+  ui::Button _skipBtn = child("skipBtn");
   RefList<Channel> _channels;
 };
 

@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "base/Text.h"
 #include "game/data/CommonEnumUtil.h"
 #include "support/Testing.h"
 
@@ -16,6 +17,20 @@ TEST(CommonEnumUtil, Mappings) {
   EXPECT_EQ(banTypeToRole(BanType::Supporter), Role::Supporter);
   EXPECT_EQ(banTypeToAttribute(BanType::Tanker), Attribute::NONE);
   EXPECT_THROW(GetAttributeDesc(Attribute::Chaos), Error);
+}
+
+TEST(CommonEnumUtil, EveryElementRoleBanAndFeatureHasItsIcon) {
+  const LogCapture log;
+  const auto drawAll = []<class E>(engine::Sprite (*iconOf)(E)) {
+    for (const E value : enumValues<E>()) {
+      if (text::upper(enumName(value)) != "NONE") EXPECT_TRUE(iconOf(value)) << enumName(value);
+    }
+  };
+  drawAll(getAttributeSprite);
+  drawAll(getRoleSprite);
+  drawAll(banTypeIcon);
+  drawAll(getFeatureIcon);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
 TEST(CommonEnumUtil, Texts) {

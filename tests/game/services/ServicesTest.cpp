@@ -1,11 +1,19 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "engine/system/Application.h"
+#include "game/data/shop/ShopInAppModel.h"
 #include "game/options/GameOptionManager.h"
 #include "game/services/AdsManager.h"
+#include "game/services/InAppReviewManager.h"
+#include "game/services/StoreManager.h"
 #include "game/services/LocalNotifications.h"
 #include "platform/Platform.h"
-#include "support/Testing.h"
+#include "platform/Web3Manager.h"
+#include "support/Session.h"
+#include "util/Setting.h"
+#include "util/TimeControl.h"
+#include "game/data_set/ContentsDataSet.h"
 
 namespace {
 
@@ -35,6 +43,66 @@ TEST(StandInStore, GivesAReceiptAndRefusesASecondPurchaseMeanwhile) {
   press("confirmBtn");
   stepFrames(3);
   EXPECT_THAT(outcomes, testing::ElementsAre("false UserCancelled", testing::ContainsRegex("^true .*gems_1")));
+}
+
+TEST(StoreManager, SendsTheServerAReceiptOnlyForACompletedPurchase) {
+  Session session;
+  const auto product = makeRef<InAppProviderModel>();
+  product->code = "gems_1";
+  session.network().fail("in_app/buy_in_app", 406);
+  for (const auto* button : {"declineBtn", "confirmBtn"}) {
+    StoreManager::StartPurchase(product);
+    stepSeconds(0.5);
+    press(button);
+    stepSeconds(0.5);
+  }
+  ASSERT_EQ(session.network().sentTo("in_app/buy_in_app").size(), 1u);
+  EXPECT_THAT(session.lastFields("in_app/buy_in_app"), testing::ContainsRegex("data=[A-Za-z0-9+/]{20}"));
+}
+
+TEST(StandInWebView, OpensTheBrowserOnlyWhenAskedAndClosesEitherWay) {
+  std::string calls;
+  engine::Application::onLinkOpened().add([&](std::string_view url) { calls += url; });
+  for (const auto* button : {"declineBtn", "confirmBtn"}) {
+    platform::services().webView->open({.url = "https://velkor.example/", .onClosed = [&] { calls += " closed "; }});
+    stepSeconds(0.5);
+    press(button);
+    stepSeconds(0.5);
+  }
+  EXPECT_EQ(calls, " closed https://velkor.example/ closed ");
+}
+
+TEST(StandInWallet, AnswersEveryRequestThroughTheBridge) {
+  using enum Web3Manager::Event;
+  std::vector<Web3Manager::Event> events;
+  Web3Manager::onEvent().add([&](Web3Manager::Event event, std::string) { events.push_back(event); });
+  auto& wallet = *platform::services().wallet;
+  const auto answer = [](std::string_view button) {
+    stepSeconds(0.5);
+    press(button);
+    stepSeconds(0.5);
+  };
+  for (const auto* button : {"declineBtn", "confirmBtn"}) {
+    wallet.connect();
+    answer(button);
+    wallet.pay("order");
+    answer(button);
+  }
+  Web3Manager::GetBalanceWeb();
+  stepFrames(2);
+  EXPECT_THAT(events, testing::ElementsAre(WalletError, PaymentCancelled, PaymentSent, BalanceReceived));
+  EXPECT_NE(Setting::WalletAddress, "");
+  wallet.disconnect();
+  stepFrames(2);
+  EXPECT_EQ(Setting::WalletAddress, "");
+}
+
+TEST(InAppReviewManager, AsksAtMostOnceAGameDay) {
+  Session session;
+  EXPECT_TRUE(InAppReviewManager::CanShowReview());
+  InAppReviewManager::ShowReview();
+  ContentsDataSet::playerContents()->review_time = TimeControl::getCurrentServerTime();
+  EXPECT_FALSE(InAppReviewManager::CanShowReview());
 }
 
 struct RecordedNotifications final : platform::Notifications {
