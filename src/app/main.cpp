@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "base/Random.h"
+#include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
 #include "sandbox/core/Listener.h"
@@ -24,6 +25,14 @@ struct EmbeddedSandbox {
 void takeScreenshot(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder);
   ui::Display::screenshot(folder / (DateTime::now().toString("yyyy-MM-dd HH.mm.ss") + ".png"));
+}
+
+/// The plain channel has no gate of its own, and a player's terminal needs only what went wrong.
+void silenceChatter() {
+  using engine::Console::Level;
+  static const engine::Console::Sink print = engine::Console::redirect([](Level level, std::string_view line) {
+    if (level >= Level::Warning) print(level, line);
+  });
 }
 
 }  // namespace
@@ -50,6 +59,7 @@ int main(int argc, char** argv) try {
   app.add_flag_callback("--verbose", [&] { profile.logLevel = Log::Level::TRACE; }, "Log everything");
   CLI11_PARSE(app, argc, argv);
 
+  if (profile.logLevel >= Log::Level::WARN) silenceChatter();
   std::optional<EmbeddedSandbox> embedded;
   if (profile.serviceUrl.empty()) {
     embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(), .veteran = account == "veteran"});

@@ -6,10 +6,12 @@
 #include "app/StartFlowLogin.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
+#include "control/ui/SceneManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/SandboxLink.h"
 #include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -30,6 +32,10 @@ namespace {
 namespace fs = std::filesystem;
 using testing::HasSubstr;
 using UI::Type;
+
+std::shared_ptr<drive::Tap> linkTo(sandbox::Server::Options options) {
+  return std::make_shared<drive::Tap>(std::make_shared<drive::SandboxLink>(std::move(options)));
+}
 
 class StartUp : public testing::Test {
  protected:
@@ -98,8 +104,7 @@ class StartUp : public testing::Test {
   }
 
   fs::path folder = fs::temp_directory_path() / fmt::format("velkor-start-{}", getpid());
-  std::shared_ptr<drive::Tap> network =
-      std::make_shared<drive::Tap>(std::make_shared<drive::SandboxLink>(sandbox::Server::Options{.veteran = true}));
+  std::shared_ptr<drive::Tap> network = linkTo({.veteran = true});
 };
 
 TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
@@ -249,20 +254,34 @@ TEST_F(StartUp, TheGuildTorchSwitchIsTheServers) {
   EXPECT_FALSE(PushDataSet::playerPush()->IsPush(PushDataSet::Contents::GuildTorch));
 }
 
+TEST_F(StartUp, ALanguageOfTheServiceServerCanBeChosenForTheNextStart) {
+  engine::Preferences::open(folder);
+  CSave::SetString("device_lang", "Korean");
+  launch();
+  setSail();
+  UIManager::show(Type::Option);
+  const auto list = UIManager::get(Type::Option)->root().child("languageList");
+  ui::Button(ui::Node(*list.object().children().back())).invoke();
+  tap(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(CSave::GetString("device_lang"), "English");
+}
+
 TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
   launch();
   setSail();
-  GameMain::PlayOnGameStart();
   stepSeconds(2);
   PlayerDataSet::playerResource()->addMana(1e90);
   PlayerDataSet::SaveData(true);
   tapOption("resetBtn");
   tap(Type::Confirm, "confirmBtn");
-  stepSeconds(70);  // The auto-save comes due while the notice is up, and quitting saves once more.
-  UIManager::onBack();
   stepSeconds(1);
+  UIManager::onBack();
+  tap(Type::SystemPopup, "yesBtn");
   EXPECT_TRUE(engine::Application::isQuitting());
 
+  SceneManager::unload(SceneManager::Type::game);
+  SceneManager::unload(SceneManager::Type::ui);
+  stepSeconds(1);
   const auto login = engine::startRoutine(StartFlowLogin::run());
   ASSERT_TRUE(stepUntil([&] { return !login.isRunning(); }));
   EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e90);
@@ -339,6 +358,8 @@ TEST_F(StartUp, TheGameSavesEveryMinuteButNotInTheBackgroundAndOnceMoreWhenItQui
     stepSeconds(seconds);
     return network->sentTo("player/sync").size();
   };
+  // A new account waits in its prologue, so no stage asks for a sync of its own.
+  Comm::setTransport(network = linkTo({}));
   launch();
   setSail();
   network->exchanges.clear();

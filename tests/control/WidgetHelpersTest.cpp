@@ -2,6 +2,7 @@
 #include "control/widgets/LinkedListMove.h"
 #include "control/widgets/PressListeners.h"
 #include "control/widgets/UICountSliderUtil.h"
+#include "control/widgets/UIRankingDirection.h"
 #include "control/widgets/UISequentialPlay.h"
 #include "control/widgets/UISequentialText.h"
 #include "control/widgets/UITypeSetting.h"
@@ -158,6 +159,22 @@ TEST_F(Helpers, TypingShowsWholeCharactersAndTags) {
   stepSeconds(1);
   EXPECT_THAT(steps, ElementsAre("é", "é<color=red><", "é<color=red><b"));
   EXPECT_FALSE(typing.isPlaying());
+}
+
+TEST_F(Helpers, ARankingRowSlidesToItsLatestPlaceOrLeaves) {
+  auto& ranking = page.child("ranking").view<UIRankingDirection>();
+  const auto row = page.child("ranking/row");
+  ranking.InitPosition(row);
+  ranking.Direction(row, 0);
+  stepSeconds(0.1);
+  ranking.Direction(row, 2);
+  stepSeconds(1);
+  EXPECT_EQ(std::pair(row.isActive(), row.position().y), std::pair(true, 100.f));
+
+  ranking.Direction(row, 0);
+  ranking.Direction(row, 3);
+  stepSeconds(1);
+  EXPECT_EQ(std::pair(row.isActive(), row.position().y), std::pair(false, 150.f));
 }
 
 TEST_F(Helpers, AMissingLookOnlyLogs) {

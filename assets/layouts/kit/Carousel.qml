@@ -32,6 +32,7 @@ ScrollBase {
     }
 
     horizontal: true
+    turnsWheel: false
     extent: count * width
     implicitHeight: 240
     maximumFlickVelocity: 0

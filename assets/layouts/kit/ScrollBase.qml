@@ -4,6 +4,8 @@ Flickable {
     id: view
 
     property bool horizontal: false
+    // A mouse has only an upright wheel, which Flickable ignores when it scrolls sideways.
+    property bool turnsWheel: horizontal
     property Component slot
     // The length of the content, along the scrolling.
     property real extent: 0
@@ -29,6 +31,18 @@ Flickable {
     onOffsetChanged: Host.notify(view, "scroll")
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 
+    MouseArea {
+        parent: view
+        anchors.fill: parent
+        enabled: view.turnsWheel
+        acceptedButtons: Qt.NoButton
+        onWheel: wheel => {
+            const target = Math.max(0, Math.min(view.maxOffset, view.offset - wheel.angleDelta.y))
+            wheel.accepted = target !== view.offset
+            if (wheel.accepted)
+                view.scrollTo(target)
+        }
+    }
     Rectangle {
         parent: view
         visible: !view.horizontal && view.maxOffset > 0

@@ -47,6 +47,13 @@ Page {
             slot: Card { Body { objectName: "amountText" } }
         }
     }
+    Item {
+        objectName: "ranking"
+        property real rowHeight: 50
+        property int visibleCount: 3
+
+        Item { objectName: "row" }
+    }
     Carousel {
         objectName: "carousel"
         implicitHeight: 100

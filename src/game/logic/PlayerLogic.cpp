@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/AdvContentsDataSet.h"
@@ -66,7 +67,9 @@ void afterResetPlayer(const Response&) {
   CSave::SetInt("dialogue_auto", 0);
   PlayerDataSet::discardIdleProgress();
   InAppLogic::deleteInduceCheck();
-  UIManager::showYesPopup(Locale::get("COMMON.RESET_SUCCESS"), engine::Application::quit);
+  // The game on show belongs to the old account: it must report nothing more, and end however the notice is closed.
+  engine::Clock::setTimeScale(0);
+  UIManager::showSystemPopup(Locale::get("COMMON.RESET_SUCCESS"), engine::Application::quit);
 }
 
 void storeNewbie(const Response& res) { PlayerDataSet::SetPlayerNewbie(res.json["player_newbie"]); }
@@ -149,7 +152,13 @@ void checkServerTime() {
 
 void resetPlayer() {
   CSave::SetInt("reset_game_data", 1);
-  send("auth/reset", Setting::getParamForGameLogin(), afterResetPlayer);
+  // A sync that left after this request would hand the old progress to the new account.
+  const bool wasStopped = std::exchange(PlayerStageInfo::SyncStop, true);
+  const auto resume = [wasStopped](const Response& res) {
+    PlayerStageInfo::SyncStop = wasStopped;
+    Comm::error(res);
+  };
+  send("auth/reset", Setting::getParamForGameLogin(), afterResetPlayer, {.onFailure = resume});
 }
 
 void GetPlayerInfo(int playerId, Callback<Ref<PlayerInfo>> cb) {
