@@ -1,0 +1,3 @@
+import kit
+
+SmallButton { implicitWidth: 200; Layout.fillWidth: true; size: 20 }

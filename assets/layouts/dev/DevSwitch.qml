@@ -1,0 +1,3 @@
+import kit
+
+CheckBox { implicitWidth: 200; Layout.fillWidth: true }

@@ -1,0 +1,7 @@
+import kit
+
+Dialog {
+    title: "Cutscenes"
+
+    VBox { objectName: "buttons" }
+}

@@ -1,0 +1,170 @@
+#include "base/Random.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Frame.h"
+#include "engine/ui/FigureView.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Prefab.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/flow/GuildRaidFieldObject.h"
+#include "game/combat/harness/CombatStageParticle.h"
+#include "game/combat/harness/CombatTest.h"
+#include "game/combat/harness/CombatTestSystem.h"
+#include "game/combat/harness/RigTools.h"
+#include "game/combat/harness/TestBattles.h"
+#include "game/combat/rules/CombatTestSwitches.h"
+#include "game/scene/GameMain.h"
+#include "view/dev/DevControls.h"
+#include "view/dev/DevTools.h"
+
+namespace {
+
+/// The controls of the combat test harness, in place of the panel under the battle.
+class TestCombatPanelUI final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    AddBattles(child("battles"));
+    AddRules(child("rules"));
+    AddInspector(child("units"));
+    AddLooks(child("looks"));
+    AddScreens(child("screens"));
+    for (int page = 0; page < countOf(_tabs); ++page) {
+      _tabs[page].onChange(this, [this, page](bool isOn) {
+        if (isOn) _pages.setProperty("look", page);
+      });
+    }
+    _tabs.front().set(true);
+  }
+
+ private:
+  void AddBattles(const DevControls& box) {
+    for (const auto mode : TestBattles::modes()) box.action(enumName(mode), [mode] { TestBattles::Start(mode); });
+    box.action("PvP test", CombatTest::StartPvpTest);
+    box.bind("Stage", _stageIdx);
+    box.action("Stage test", [this] { CombatTest::StartStageTest(_stageIdx); });
+    box.action("Monster test", [this] { CombatTest::StartMonsterTest(_monsterPrefab, _stageIdx); });
+    box.bind("Monster prefab", _monsterPrefab);
+    box.bind("Hits", _hitCount);
+    box.action("Hit test", [this] { CombatMain::instance->startRoutine(CombatTest::TestHit(_hitCount)); });
+  }
+
+  void AddRules(const DevControls& box) {
+    auto& switches = CombatTestSwitches::current();
+    box.bind("Only skills", switches.useOnlySkill);
+    box.bind("Only normal attacks", switches.useOnlyNormalAttack);
+    box.bind("1 damage", switches.use1Dmg);
+    box.bind("10000 damage", switches.use10000dmg);
+    box.bind("Ignore defence", switches.useIgnoreDef);
+    box.bind("Nobody attacks", CombatMain::combatTestMode);
+    box.flag("Own trait levels", CaptainTraitTest::testState(), CaptainTraitTest::TestEnable);
+    box.field("Trait id and level", "", [](std::string typed) {
+      const auto words = text::split(typed, " ", text::Empty::Skip);
+      for (auto& trait : CaptainTraitTest::traitDataList()) {
+        if (words.size() == 2 && text::tryInt(words[0]) == trait.id) trait.level = text::tryInt(words[1]).value_or(0);
+      }
+    });
+  }
+
+  void AddInspector(const DevControls& box) {
+    box.flag("Enemy side", false, [this](bool isOn) { _inspector.SelectGroup(isOn); });
+    box.action("Next unit", [this] {
+      _inspector.SetTargetUnit(_unitIdx++ % (Party::SlotCount + 1));
+      _unitText.setLiteral(_inspector.UnitData());
+    });
+    box.action("Add buff", [this] {
+      _inspector.AddCustomBuff();
+      _unitText.setLiteral(_inspector.UnitData());
+    });
+    auto& buff = _inspector.customBuff;
+    box.bind("Type id", buff.type_id);
+    box.bind("Category", buff.buffCategory);
+    box.bind("Type", buff.buffType);
+    box.bind("Counts down", buff.check_turn);
+    box.bind("Stat", buff.effStat);
+    box.bind("Value", buff.effect_value);
+    box.bind("Turns", buff.duration);
+  }
+
+  void AddLooks(const DevControls& box) {
+    _crowd = &_preview.stage().createChild("crowd").add<TestCaptainGenerator>();
+    box.bind("Figure", _figure);
+    box.bind("Animation", _animation);
+    box.action("Play", [this] { ShowFigure(); });
+    box.action("Play next", [this] { RigTools::AddAnim(_preview.skeleton(), _animation, true); });
+    box.flag("Bones", false, [this](bool isOn) { RigTools::LabelBones(_preview.skeleton(), isOn); });
+    box.bind("Slot", _slot);
+    box.bind("Sprite", _sprite);
+    box.action("Attach", [this] { RigTools::Customize(_preview.skeleton(), _slot, _sprite); });
+    box.action("Random captain", [this] {
+      _crowd->GenerateRandomCaptain({Random::shared().range(-1.6f, 1.6f), Random::shared().range(0.f, 2.f)});
+    });
+    box.action("Next background", [this] { ShowNextBg(); });
+    _poseSlider.onChange(this, [this](float progress) { RigTools::Pose(_preview.skeleton(), _animation, progress); });
+  }
+
+  void AddScreens(const DevControls& box) {
+    for (const auto screen : {UI::Type::test_hero_view, UI::Type::test_shop, UI::Type::TestCutscene}) {
+      box.action(enumName(screen), [screen] {
+        const auto& makeSample = UIMeta::find(screen)->makeSample;
+        UIManager::show(screen, makeSample ? makeSample() : Param());
+      });
+    }
+    box.action("Loot burst", [] {
+      CombatStageParticle::PlayStageParticle(CombatStageParticle::Type::Metal, {0, 3}, {0, 6}, 1, CombatMain::stageManaMetalBuffMode);
+    });
+    box.flag("Guild mates", false, [](bool isOn) {
+      auto* field = CombatMain::instance->object().getInChildren<GuildRaidFieldObject>();
+      isOn ? field->StartRandomShow() : field->EndDummy(false);
+    });
+  }
+
+  void ShowFigure() {
+    _crowd->clearObj();
+    _preview.setPrefab("");
+    _preview.setProperty("zoom", 2);
+    if (_preview.set(_figure)) RigTools::SetAnim(_preview.skeleton(), _animation, true);
+  }
+
+  void ShowNextBg() {
+    const auto testBgList = filtered(engine::Prefab::catalog().keys(), [](const auto& key) { return key.starts_with("bg/"); });
+    _preview.setProperty("zoom", 0.5f);
+    _preview.setPrefab(testBgList.at(_bgIdx++ % testBgList.size()));
+  }
+
+  std::vector<ui::Toggle> _tabs = childrenOf("tabs");
+  ui::Node _pages = child("pages");
+  ui::Text _unitText = child("unitText");
+  ui::FigureView _preview = child("preview");
+  ui::Slider _poseSlider = child("poseSlider");
+
+  int _stageIdx = 1;
+  int _hitCount = 1;
+  std::string _monsterPrefab = "unit/monster/minercat.prefab";
+  CombatTestSystem _inspector;
+  int _unitIdx = 0;
+  Handle<TestCaptainGenerator> _crowd;
+  std::string _figure = "hero_1001";
+  std::string _animation = "attack";
+  std::string _slot = "weapon_pos";
+  std::string _sprite;
+  size_t _bgIdx = 0;
+};
+
+constexpr auto Panel = UI::Type::test_combat_panel;
+
+const auto registered = UIMeta::screen<TestCombatPanelUI>(Panel, "dev/TestCombatPanel", UI::Layer::Below).back(UI::BackType::Exit).add();
+
+}  // namespace
+
+void DevTools::install() {
+  const auto overlay = UIManager::layerNode(UI::Layer::Toast).instantiate("dev/DevButton");
+  ui::Button(overlay.child("devBtn")).onClick([] {
+    if (UIManager::isActive(Panel)) return UIManager::hide(Panel);
+    UIManager::show(Panel, {}, true);
+  });
+  engine::Frame::on(engine::Frame::Phase::End).add([overlay] { overlay.setActive(GameMain::exists()); });
+}
