@@ -22,6 +22,7 @@
 #include "util/TickGenerator.h"
 #include "util/UnloadUnusedAssetsScheduler.h"
 #include "util/ZUtil.h"
+#include "view/dev/DevTools.h"
 
 namespace Game {
 namespace {
@@ -86,6 +87,7 @@ void launch(const Options& options) {
   TickGenerator::init();
   UnloadUnusedAssetsScheduler::start();
   connectApplication();
+  if (options.hasDevTools) DevTools::install();
   startFromTitle();
 }
 

@@ -11,6 +11,8 @@ struct Options {
   SettingInfo profile;
   /// Where the local store and the account are kept; empty for memory only.
   std::filesystem::path dataDir;
+  /// Offers the combat test harness and the test screens.
+  bool hasDevTools = false;
 };
 
 /// Wires the client and begins the start-up, which goes on as frames pass. Once in a process. Throws `Error` when the

@@ -100,6 +100,11 @@ void SetBattleEnemyInfo(ArenaBattleEnemyInfo enemy) {
   if (candidate != state.targets.end()) state.enemyTarget = candidate->second;
 }
 
+void SetTestBattleEnemyInfo(Ref<PlayerCaptain> captain, RefList<Hero> heroes) {
+  state.enemy = ArenaBattleEnemyInfo::forTest(captain, std::move(heroes), {}, {}, {});
+  state.enemyCaptain = makeRef<CaptainCombatData>(captain, state.enemy.captainPreset, state.enemy.captainTraitList);
+}
+
 const ArenaBattleEnemyInfo& battleEnemyInfo() { return state.enemy; }
 
 const ArenaTargetInfo& battleEnemyTargetInfo() { return state.enemyTarget; }

@@ -49,6 +49,8 @@ void UpdateBattleHistoryAttack(const Json& json);
 Ref<ArenaBattleHistory> GetRecentBattleHistory();
 
 void SetBattleEnemyInfo(ArenaBattleEnemyInfo enemy);
+/// A made-up opponent, whose captain has no traits.
+void SetTestBattleEnemyInfo(Ref<PlayerCaptain> captain, RefList<Hero> heroes);
 const ArenaBattleEnemyInfo& battleEnemyInfo();
 const ArenaTargetInfo& battleEnemyTargetInfo();
 /// Made by `MakeEnemyInfoList`.

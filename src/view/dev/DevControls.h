@@ -21,7 +21,7 @@ class DevControls {
     if constexpr (std::same_as<T, bool>) {
       flag(title, value, [&value](bool isOn) { value = isOn; });
     } else {
-      field(title, fmt::to_string(value), [&value](std::string typed) { value = parse<T>(typed).value_or(value); });
+      field(title, fmt::format("{}", value), [&value](std::string typed) { value = parse<T>(typed).value_or(value); });
     }
   }
 

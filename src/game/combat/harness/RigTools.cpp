@@ -4,7 +4,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/world/Renderers.h"
 #include "game/combat/scene/SDManager.h"
-#include "game/data/captain/CaptainTables.h"
+#include "game/data/captain/CaptainLooks.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "util/Log.h"
@@ -56,14 +56,11 @@ void TestCaptainGenerator::GenerateRandomCaptain(engine::Vec2 place) {
   auto& random = Random::shared();
   const auto look = makeRef<CaptainView>();
   look->gender = ZUtil::isHit(0.5f) ? PlayerCaptain::Gender::Female : PlayerCaptain::Gender::Male;
-  const auto anyStyle = [&](const auto& styles) {
-    return random.pick(filtered(styles, [&](const auto& style) { return style->gender == look->gender; }))->id;
-  };
-  look->hair_idx = anyStyle(CaptainDataSet::getHairStyleModelList());
-  look->eye_idx = anyStyle(CaptainDataSet::getEyeStyleModelList());
-  look->hair_color = SDManager::CUSTOM_COLOR_HAIR_DEFAULT + random.range(0, 3);
-  look->eye_color = SDManager::CUSTOM_COLOR_EYE_DEFAULT + random.range(0, 3);
-  look->set_skin = random.pick(CaptainDataSet::GetCaptainSkinModelList())->id;
+  look->hair_idx = random.pick(CaptainDataSet::getHairStyleModelList(look->gender))->id;
+  look->eye_idx = random.pick(CaptainDataSet::getEyeStyleModelList(look->gender))->id;
+  look->hair_color = random.pick(CaptainDataSet::getColorModelList(SDManager::CUSTOM_COLOR_HAIR_KEY))->color_id;
+  look->eye_color = random.pick(CaptainDataSet::getColorModelList(SDManager::CUSTOM_COLOR_EYE_KEY))->color_id;
+  look->set_skin = random.pick(CaptainDataSet::getCaptainSkinModelList())->id;
 
   auto& captain = object().createChild("captain");
   objList.emplace_back(&captain);

@@ -1,0 +1,253 @@
+#include "base/Text.h"
+#include "control/network/Comm.h"
+#include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
+#include "game/combat/flow/CombatArenaState.h"
+#include "game/combat/flow/CombatFlyIslandState.h"
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/harness/CombatTest.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "support/Playing.h"
+#include "util/LoadingManager.h"
+
+namespace {
+
+using testing::MatchesRegex;
+using Screen = UI::Type;
+
+/// The last request to `path` has fields that match `fields`. No path: nothing is sent.
+struct Report {
+  std::string path;
+  std::string fields;
+};
+
+struct Mode {
+  GameMode mode;
+  /// The page of its lounge, and what follows a win and a loss. `NONE` stands for the stage.
+  Screen page, winResult, lossResult;
+  /// Of a fight with overwhelming force, and of one in which no blow fell. "#" is any amount above zero.
+  Report win, loss;
+};
+
+constexpr auto NoDamage = "damage_1=0 damage_2=0 damage_3=0 damage_4=0 damage_5=0 damage_6=0";
+
+const Mode modes[] = {
+    {GameMode::StageBoss, Screen::NONE, Screen::ReturnLevelUp, Screen::NONE,
+     {"stage/boss_end", "battle_id=# critical_count=[0-9]+ hit_count=[0-9]+ is_first_hit_kill=True is_time_out=False is_win=True skill_count=[0-9]+"},
+     {"stage/boss_end", "battle_id=# critical_count=0 hit_count=0 is_first_hit_kill=False is_time_out=TIMED_OUT is_win=False skill_count=0"}},
+    {GameMode::Arena, Screen::Arena, Screen::BattleResultArena, Screen::BattleResultArena,
+     {"arena/arena_end", "is_win=True"}, {"arena/arena_end", "is_win=False"}},
+    {GameMode::Island, Screen::FlyIsland, Screen::BattleResultFlyIsland, Screen::BattleResultFlyIsland,
+     {"fly_island/win", "battle_id=#"}, {"fly_island/lose", "battle_id=#"}},
+    {GameMode::SoulDungeon, Screen::SoulDungeon, Screen::BattleResultSoul, Screen::BattleResultSoul,
+     {"soul_dungeon/win", "battle_id=#"}, {}},
+    {GameMode::Tower, Screen::Tower, Screen::BattleResultTower, Screen::BattleResultTower,
+     {"tower/tower_end", "battle_id=# deal_damage=# is_win=True remain_hp=0"},
+     {"tower/tower_end", "battle_id=# deal_damage=0 is_win=False remain_hp=#"}},
+    {GameMode::Raid, Screen::Raid, Screen::BattleResultRaid, Screen::BattleResultRaid,
+     {"raid/battle_finish", "battle_id=# damage=# is_win=True remain_hp=0"},
+     {"raid/battle_finish", "battle_id=# damage=0 is_win=False remain_hp=#"}},
+    {GameMode::CaptainPromote, Screen::CaptainPromoteBattle, Screen::BattleResultCaptainPromote, Screen::BattleResultCaptainPromote,
+     {"captain/promote_battle_result", "battle_id=# is_win=True"}, {"captain/promote_battle_result", "battle_id=# is_win=False"}},
+    {GameMode::CaptainAwakeBattle, Screen::CaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle,
+     {"captain/awaken_battle_end", "battle_id=# is_win=True survive_hero=10..( 10..)*"},
+     {"captain/awaken_battle_end", "battle_id=# is_win=False survive_hero=10..( 10..){5}"}},
+    {GameMode::EventDungeon, Screen::EventDungeon, Screen::BattleResultEventDungeon, Screen::BattleResultEventDungeon,
+     {"event/dungeon_battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"}, {"event/dungeon_battle_end", "battle_id=# level=1"}},
+    {GameMode::MagiciteCombat, Screen::MagiciteMine, Screen::MagiciteMineBattleResult, Screen::MagiciteMineBattleResult,
+     {"magicite_mine/battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"}, {"magicite_mine/battle_end", "battle_id=# level=1"}},
+    {GameMode::Wasteland, Screen::Wasteland, Screen::BattleResultWasteland, Screen::BattleResultWasteland,
+     {"wasteland/battle_end", "battle_id=# best_damage=# best_damage_hero_id=# captain_damage=# (damage_[1-6]=[^ ]+ ){6}level=#"},
+     {"wasteland/battle_end", fmt::format("battle_id=# best_damage=0 best_damage_hero_id=0 captain_damage=0 {} level=0", NoDamage)}},
+    {GameMode::GuildBoss, Screen::NONE, Screen::RewardList, Screen::RewardList,
+     {"guild_boss/battle_end", "purify_count=[0-9]{3,}"}, {"guild_boss/battle_end", "purify_count=0"}},
+};
+
+void PrintTo(const Mode& mode, std::ostream* out) { *out << enumName(mode.mode); }
+
+class Fight : public PlayingTest {
+ protected:
+  static constexpr double LongestFight = 400;
+
+  /// Starts the fight with nobody attacking.
+  void begin(GameMode mode) {
+    driver.battle(mode);
+    CombatMain::combatTestMode = true;
+  }
+
+  static void overpower() {
+    CombatMain::combatTestMode = false;
+    for (const auto& unit : battle().m_playerGroup->m_unitList) {
+      unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+    }
+  }
+
+  void closeErrorPopups() {
+    driver.expect(Screen::SystemPopup, LongestFight);
+    driver.wait(3);
+    EXPECT_FALSE(CombatMain::IsStageMode()) << "the fight stays until the player has read the error";
+    while (UIManager::isActive(Screen::SystemPopup)) {
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
+};
+
+class EachMode : public Fight, public testing::WithParamInterface<Mode> {
+ protected:
+  EachMode() {
+    if (mode.page != Screen::NONE) ensureScreen(mode.page, UI::Layer::Page);
+    ensureScreen(mode.winResult, UI::Layer::Popup);
+    begin(mode.mode);
+  }
+
+  void expectEnd(Screen result, const Report& report, bool isTimeOut = false) {
+    if (result == Screen::NONE) {
+      driver.waitUntil(CombatMain::IsStageMode, "the end", LongestFight);
+    } else {
+      driver.expect(result, LongestFight);
+      EXPECT_EQ(CombatMain::gameMode(), mode.mode);
+      EXPECT_FALSE(CombatMain::isPlaying());
+      battle().changeFSMState(GameMode::Stage);
+    }
+    waitForStage();
+    EXPECT_FALSE(UIManager::isActive(result) || UIManager::isActive(Screen::BattleInfo));
+
+    if (report.path.empty()) {
+      EXPECT_EQ(sentCount(mode.win.path) + sentCount("soul_dungeon/lose"), 0);
+      return;
+    }
+    const auto fields = text::replaceAll(report.fields, "TIMED_OUT", isTimeOut ? "True" : "False");
+    EXPECT_THAT(lastFields(report.path), MatchesRegex(text::replaceAll(fields, "#", "[1-9][^ ]*")));
+    ASSERT_EQ(sentCount(report.path), 1);
+    EXPECT_EQ(driver.network().sentTo(report.path).back().status, 200);
+  }
+
+  const Mode& mode = GetParam();
+};
+
+TEST_P(EachMode, IsWon) {
+  overpower();
+  expectEnd(mode.winResult, mode.win);
+}
+
+TEST_P(EachMode, TimesOut) {
+  // The arena's time-out goes to the side with more units standing.
+  while (mode.mode == GameMode::Arena && battle().m_playerGroup->GetAliveUnitList().size() > battle().m_enemyGroup->m_unitList.size()) {
+    battle().m_playerGroup->GetAliveUnitList().back()->DoDie();
+  }
+  CombatMain::SetFastMode(true);
+  EXPECT_EQ(engine::Clock::timeScale(), 2);
+  expectEnd(mode.lossResult, mode.loss, true);
+}
+
+TEST_P(EachMode, IsGivenUp) {
+  battle().SetCombatPause(true);
+  driver.wait(1);
+  battle().runContents();
+  expectEnd(mode.lossResult, mode.loss);
+}
+
+TEST_P(EachMode, LeadsOutWhenItsReportIsRefused) {
+  driver.network().fail(mode.win.path, 406);
+  overpower();
+  if (mode.mode == GameMode::GuildBoss) {
+    driver.expect(Screen::CommonPopup, LongestFight);
+    driver.tap("CommonPopup/yesBtn");
+  } else {
+    closeErrorPopups();
+  }
+  EXPECT_FALSE(UIManager::isActive(mode.winResult));
+  if (mode.page != Screen::NONE) {
+    driver.expect(mode.page);
+    EXPECT_TRUE(CombatLobbyMain::isLobbyState());
+    CombatLobbyMain::LeaveLobby();
+  }
+  waitForStage();
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, EachMode, testing::ValuesIn(modes), testing::PrintToStringParamName());
+
+TEST_F(Fight, WhenBossAndVesselFallTogetherOneReportIsSent) {
+  ensureScreen(Screen::BattleResultTower, UI::Layer::Popup);
+  begin(GameMode::Tower);
+  battle().m_enemyGroup->m_unitList.at(0)->DoDie();
+  battle().m_playerGroup->TakeGroupDmg(nullptr, battle().m_playerGroup->GetGroupMaxHp());
+  driver.wait(8);
+  EXPECT_EQ(sentCount("tower/tower_end"), 1);
+  EXPECT_THAT(lastFields("tower/tower_end"), testing::EndsWith("remain_hp=0"));
+  EXPECT_FALSE(CombatMain::isPlaying());
+}
+
+TEST_F(Fight, TheSavedFastModeAppliesOnlyOncePlayBegins) {
+  FastMode::Set(GameMode::Island, true);
+  engine::Clock::setTimeScale(1);
+  battle().changeFSMState(GameMode::IslandReady, CombatFlyIslandState::makeParam(3, 1));
+  driver.wait(3);
+  EXPECT_EQ(engine::Clock::timeScale(), 1);
+  driver.waitUntil(CombatMain::isPlaying, "play");
+  EXPECT_EQ(engine::Clock::timeScale(), 2);
+}
+
+TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
+  battle().changeFSMState(GameMode::IslandReady, CombatFlyIslandState::makeParam(99, 1));
+  driver.wait(1);
+  waitForStage();
+  EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(Fight, TheMinesResultWaitsForASlowReply) {
+  ensureScreen(Screen::MagiciteMineBattleResult, UI::Layer::Popup);
+  struct Stall final : engine::Http {
+    void send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) override { held.emplace_back(request, done); }
+    std::vector<std::pair<engine::HttpRequest, Callback<engine::HttpReply>>> held;
+  };
+  begin(GameMode::MagiciteCombat);
+  const auto stall = std::make_shared<Stall>();
+  Comm::setTransport(stall);
+  overpower();
+  driver.waitUntil([] { return battle().m_enemyGroup->GetAliveUnitList().empty(); }, "the crystals to fall");
+  driver.wait(5);
+  EXPECT_FALSE(UIManager::isActive(Screen::MagiciteMineBattleResult));
+  for (const auto& [request, done] : stall->held) driver.network().send(request, done);
+  driver.expect(Screen::MagiciteMineBattleResult, 0.2);
+}
+
+TEST_F(Fight, AnArenaTimeOutGoesToTheLargerSideWithoutSlowMotion) {
+  begin(GameMode::Arena);
+  battle().m_enemyGroup->GetAliveUnitList().back()->DoDie();
+  driver.waitUntil([] { return !CombatMain::isPlaying(); }, "the time-out", LongestFight);
+  EXPECT_EQ(engine::Clock::timeScale(), 1);
+  driver.wait(1.2);
+  EXPECT_EQ(lastFields("arena/arena_end"), "is_win=True");
+}
+
+TEST_F(Fight, ASkippedDuelRunsUnseenAndNeverEntersTheLounge) {
+  ensureScreen(Screen::BattleResultArena, UI::Layer::Popup);
+  bool isComplete = false;
+  MM::sub(MM::Key::ArenaBattleSkipComplete, MM::Handler([&] { isComplete = true; }));
+  CombatArenaState::SetArenaSkip(true);
+  driver.battle(GameMode::Arena);
+  EXPECT_EQ(engine::Clock::timeScale(), 10);
+  EXPECT_FALSE(UIManager::isActive(Screen::BattleInfo));
+  driver.expect(Screen::BattleResultArena, 20);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  CombatArenaState::ReturnToLobby();
+  EXPECT_TRUE(isComplete);
+  EXPECT_FALSE(CombatLobbyMain::isLobbyMaking());
+  waitForStage();
+}
+
+TEST_F(Fight, ATestDuelIsNeitherSkippedNorReported) {
+  CombatArenaState::SetArenaSkip(true);
+  CombatTest::StartPvpTest();
+  driver.waitUntil(CombatMain::isPlaying, "play");
+  EXPECT_EQ(engine::Clock::timeScale(), 1);
+  EXPECT_EQ(battle().m_enemyGroup->m_unitList.size(), 4u);
+  driver.waitUntil(CombatMain::IsStageMode, "the end", LongestFight);
+  waitForStage();
+  EXPECT_EQ(sentCount("arena/arena_end"), 0);
+}
+
+}  // namespace

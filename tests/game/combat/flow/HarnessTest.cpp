@@ -1,0 +1,43 @@
+#include "game/combat/harness/CombatTest.h"
+#include "game/combat/harness/CombatTestSystem.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "support/Playing.h"
+
+namespace {
+
+using Harness = PlayingTest;
+
+TEST_F(Harness, ADescriptionKeepsItsLastCaptainAndItsHeroesCells) {
+  const TestPlayerData opponent(
+      "captain|id:1 grade:2\nhero|id:1001 level:5 grade:1\n\nnonsense\nhero|id:0\nhero|id:1002 level:5 grade:1\ncaptain|id:1 grade:4",
+      GroupType::enemy_player);
+  const auto units = opponent.MakeInfoList();
+  EXPECT_THAT(mapped(units, &CombatUnitInfo::cellIdx), testing::ElementsAre(1, 3));
+  EXPECT_EQ(units.at(0)->m_captainGrade, 4);
+  EXPECT_EQ(ArenaDataSet::battleEnemyInfo().playerCaptain, opponent.m_playerCaptain);
+  EXPECT_TRUE(ArenaDataSet::enemyCaptainData());
+}
+
+TEST_F(Harness, TheInspectorCopesWithAnyIndexAndRefusesAnIncompleteBuff) {
+  CombatTestSystem inspector;
+  inspector.SetTargetUnit(7);
+  const auto unit = inspector.m_targetUnit;
+  EXPECT_EQ(unit, battle().m_playerGroup->m_unitList.at(0).get());
+  const int buffs = unit->GetBuffCount();
+  inspector.customBuff.duration = 0;
+  inspector.AddCustomBuff();
+  EXPECT_EQ(unit->GetBuffCount(), buffs);
+  inspector.customBuff.duration = 3;
+  inspector.AddCustomBuff();
+  EXPECT_EQ(unit->GetBuffCount(), buffs + 1);
+
+  battle().m_enemyGroup->ResetCombatGroup();
+  inspector.SelectGroup(1);
+  inspector.SetTargetUnit(0);
+  EXPECT_EQ(inspector.UnitData(), "");
+}
+
+}  // namespace

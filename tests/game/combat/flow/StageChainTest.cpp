@@ -1,0 +1,152 @@
+#include "control/ui/UIManager.h"
+#include "engine/core/Object.h"
+#include "game/combat/flow/CombatStageState.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
+#include "support/Playing.h"
+#include "util/LoadingManager.h"
+#include "util/MM.h"
+
+namespace {
+
+using LoadingManager::LoadingType;
+
+class StageChain : public PlayingTest {
+ protected:
+  StageChain() { CombatMain::combatTestMode = true; }
+
+  /// Plays that stage to an end, and answers the stage that follows.
+  int finish(int stage, bool isWin) {
+    CombatStageState::get().StartStage(stage, false);
+    waitForStage();
+    driver.network().exchanges.clear();
+    battle().StageClearProc(isWin);
+    return CombatMain::m_curStageIdx();
+  }
+
+  static Ref<CombatUnit> captain() { return battle().m_playerGroup->m_unitList.at(0); }
+};
+
+TEST_F(PlayingTest, TheStageChainRunsOnItsOwnForAnHour) {
+  constexpr int checks = 12;
+  int starts = 0;
+  for (const auto key : {MM::Key::NormalStageStart, MM::Key::EliteStageStart}) MM::sub(key, MM::Handler([&] { ++starts; }));
+  const int firstStage = CombatMain::m_curStageIdx();
+  const auto objectCount = [] { return engine::Object::root().getAllInChildren<engine::Component>().size(); };
+  size_t warmCount = 0;
+  for (int check = 0; check < checks; ++check) {
+    driver.wait(3600.0 / checks);
+    EXPECT_GE(std::exchange(starts, 0), 5) << "stalled in check " << check;
+    if (check == checks / 2) warmCount = objectCount();
+  }
+  EXPECT_GT(StageDataSet::maxStage(), firstStage + 50);
+  EXPECT_LT(objectCount(), warmCount * 5 / 4) << "the scene keeps growing";
+  EXPECT_GT(sentCount("stage/elite_progression"), 5);
+  for (const auto& exchange : driver.network().exchanges) EXPECT_NE(exchange.status / 100, 4) << exchange.path;
+  RecordProperty("best_stage", StageDataSet::maxStage());
+}
+
+TEST_F(StageChain, TheServerHearsOfEliteStagesAndOfANewPlayersFifths) {
+  struct Case {
+    int stage, level, maxStage;
+    bool isWin;
+    std::vector<std::string> paths;
+  };
+  const Case cases[] = {
+      {45, 1, 300, true, {"stage/stage_progression"}},
+      {45, 2, 300, true, {}},
+      {46, 1, 300, true, {}},
+      {55, 1, 300, true, {}},
+      {50, 1, 300, true, {"stage/elite_progression", "player/sync"}},
+      {50, 1, 300, false, {"stage/elite_progression"}},
+      {199, 9, 150, true, {"player/sync"}},
+      {199, 9, 300, true, {}},
+  };
+  for (const auto& each : cases) {
+    CombatStageState::get().StartStage(each.stage, false);
+    waitForStage();
+    PlayerDataSet::player()->level = each.level;
+    PlayerDataSet::player()->max_stage = each.maxStage;
+    driver.network().exchanges.clear();
+    battle().StageClearProc(each.isWin);
+    EXPECT_EQ(mapped(driver.network().exchanges, &drive::Tap::Exchange::path), each.paths) << each.stage;
+  }
+}
+
+TEST_F(StageChain, AWinGoesOnAndALossFallsBackUnderACover) {
+  EXPECT_EQ(finish(9, true), 10);
+  driver.wait(0.1);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingType::Stage));
+  EXPECT_EQ(finish(4, false), 1);
+
+  const auto before = captain();
+  EXPECT_EQ(finish(30, false), 25);
+  EXPECT_EQ(lastFields("stage/elite_progression"), "is_win=False stage=30");
+  driver.wait(0.1);
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingType::Stage));
+  waitForStage();
+  EXPECT_NE(captain(), before);
+}
+
+TEST_F(StageChain, ASkipNeverPassesAnEliteStage) {
+  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorParts, Json::parse(R"({"IncStageSkipProb": 1})"));
+  EXPECT_EQ(finish(8, true), 10);
+  EXPECT_EQ(finish(9, true), 10);
+}
+
+TEST_F(StageChain, APartyChangeRestartsTheStageOrWaitsForTheNext) {
+  int toasts = 0;
+  UIManager::onToast().add([&](const std::string&) { ++toasts; });
+  auto before = captain();
+  const int stage = CombatMain::m_curStageIdx();
+  MM::pub(MM::Key::PartyChange);
+  EXPECT_EQ(toasts, 0);
+  driver.wait(0.3);
+  EXPECT_NE(std::exchange(before, captain()), captain());
+  EXPECT_EQ(CombatMain::m_curStageIdx(), stage);
+
+  MM::pub(MM::Key::PartyChange);
+  EXPECT_EQ(toasts, 1);
+  waitForStage();
+  EXPECT_EQ(captain(), before);
+  battle().StageClearProc(true);
+  waitForStage();
+  EXPECT_NE(captain(), before);
+}
+
+TEST_F(StageChain, AnotherModeMayBreakInAtAnyFrameOfAStart) {
+  for (int frames = 0; frames < 8; ++frames) {
+    CombatStageState::get().StartStage(1 + 100 * frames, true);
+    driver.wait(frames * FrameTime + (frames % 2));
+    battle().changeFSMState(GameMode::None);
+    driver.wait(2);
+    EXPECT_FALSE(CombatMain::isPlaying() || CombatMain::isStageChangeProc() || LoadingManager::GetNowLoading());
+    battle().changeFSMState(GameMode::Stage);
+    waitForStage();
+  }
+}
+
+TEST_F(StageChain, AStageThatCannotBeSetUpIsTriedAgain) {
+  const auto info = PlayerDataSet::GetPlayerCaptain();
+  PlayerDataSet::setPlayerCaptain(makeRef<PlayerCaptain>());
+  CombatStageState::get().StartStage(1, true);
+  driver.wait(3);
+  EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty()));
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  PlayerDataSet::setPlayerCaptain(info);
+  waitForStage();
+}
+
+TEST_F(StageChain, TheFlightHomeEndsOnAStageThatPlays) {
+  PlayerDataSet::playerStageInfo()->ChangeStage(1);
+  CombatMain::ProcReturnBase();
+  driver.wait(1);
+  EXPECT_FALSE(CombatMain::isPlaying());
+  waitForStage();
+  EXPECT_EQ(battle().m_enemyGroup->GetAliveUnitList().at(0)->unit_info->m_level, 1);
+}
+
+}  // namespace
