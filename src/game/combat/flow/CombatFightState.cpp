@@ -144,7 +144,9 @@ engine::Routine CombatFightState::LeaveAfterPopup() {
   Leave();
 }
 
-void CombatFightState::ReturnToStage(Callback<> then) { combatMain.startRoutine(CoverAndReturn(std::move(then))); }
+void CombatFightState::ReturnToStage(Callback<> then) {
+  if (isCurrent()) run(CoverAndReturn(std::move(then)));
+}
 
 // The stage's start lifts the overlay.
 engine::Routine CombatFightState::CoverAndReturn(Callback<> then) {

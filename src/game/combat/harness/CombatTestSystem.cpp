@@ -16,6 +16,7 @@ constexpr StatType ShownStats[] = {Atk, MaxHp, Def, Threat, AtkSpd, Penetration,
 }  // namespace
 
 CombatTestSystem::CombatTestSystem() {
+  customBuff.type_id = 1;
   customBuff.buffCategory = CombatBuffModel::BuffCategory::Buff;
   customBuff.buffType = CombatBuffModel::BuffType::Stat;
   customBuff.check_turn = Morvek::CheckTurnType::OnAttack;

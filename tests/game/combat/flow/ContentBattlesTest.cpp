@@ -26,11 +26,13 @@ struct Mode {
   GameMode mode;
   /// The page of its lounge, and what follows a win and a loss. `NONE` stands for the stage.
   Screen page, winResult, lossResult;
-  /// Of a fight with overwhelming force, and of one in which no blow fell. "#" is any amount above zero.
+  /// Of a fight with overwhelming force, and of one in which no blow fell. "#" is any amount above zero, and "~"
+  /// the big number zero.
   Report win, loss;
 };
 
-constexpr auto NoDamage = "damage_1=0 damage_2=0 damage_3=0 damage_4=0 damage_5=0 damage_6=0";
+constexpr auto BigZero = "0.000000E+000";
+constexpr auto NoDamage = "damage_1=~ damage_2=~ damage_3=~ damage_4=~ damage_5=~ damage_6=~";
 
 const Mode modes[] = {
     {GameMode::StageBoss, Screen::NONE, Screen::ReturnLevelUp, Screen::NONE,
@@ -43,11 +45,11 @@ const Mode modes[] = {
     {GameMode::SoulDungeon, Screen::SoulDungeon, Screen::BattleResultSoul, Screen::BattleResultSoul,
      {"soul_dungeon/win", "battle_id=#"}, {}},
     {GameMode::Tower, Screen::Tower, Screen::BattleResultTower, Screen::BattleResultTower,
-     {"tower/tower_end", "battle_id=# deal_damage=# is_win=True remain_hp=0"},
-     {"tower/tower_end", "battle_id=# deal_damage=0 is_win=False remain_hp=#"}},
+     {"tower/tower_end", "battle_id=# deal_damage=# is_win=True remain_hp=~"},
+     {"tower/tower_end", "battle_id=# deal_damage=~ is_win=False remain_hp=#"}},
     {GameMode::Raid, Screen::Raid, Screen::BattleResultRaid, Screen::BattleResultRaid,
-     {"raid/battle_finish", "battle_id=# damage=# is_win=True remain_hp=0"},
-     {"raid/battle_finish", "battle_id=# damage=0 is_win=False remain_hp=#"}},
+     {"raid/battle_finish", "battle_id=# damage=# is_win=True remain_hp=~"},
+     {"raid/battle_finish", "battle_id=# damage=~ is_win=False remain_hp=#"}},
     {GameMode::CaptainPromote, Screen::CaptainPromoteBattle, Screen::BattleResultCaptainPromote, Screen::BattleResultCaptainPromote,
      {"captain/promote_battle_result", "battle_id=# is_win=True"}, {"captain/promote_battle_result", "battle_id=# is_win=False"}},
     {GameMode::CaptainAwakeBattle, Screen::CaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle,
@@ -59,7 +61,7 @@ const Mode modes[] = {
      {"magicite_mine/battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"}, {"magicite_mine/battle_end", "battle_id=# level=1"}},
     {GameMode::Wasteland, Screen::Wasteland, Screen::BattleResultWasteland, Screen::BattleResultWasteland,
      {"wasteland/battle_end", "battle_id=# best_damage=# best_damage_hero_id=# captain_damage=# (damage_[1-6]=[^ ]+ ){6}level=#"},
-     {"wasteland/battle_end", fmt::format("battle_id=# best_damage=0 best_damage_hero_id=0 captain_damage=0 {} level=0", NoDamage)}},
+     {"wasteland/battle_end", fmt::format("battle_id=# best_damage=~ best_damage_hero_id=0 captain_damage=~ {} level=0", NoDamage)}},
     {GameMode::GuildBoss, Screen::NONE, Screen::RewardList, Screen::RewardList,
      {"guild_boss/battle_end", "purify_count=[0-9]{3,}"}, {"guild_boss/battle_end", "purify_count=0"}},
 };
@@ -83,14 +85,11 @@ class Fight : public PlayingTest {
     }
   }
 
-  void closeErrorPopups() {
+  void closeErrorPopup() {
     driver.expect(Screen::SystemPopup, LongestFight);
     driver.wait(3);
     EXPECT_FALSE(CombatMain::IsStageMode()) << "the fight stays until the player has read the error";
-    while (UIManager::isActive(Screen::SystemPopup)) {
-      driver.back();
-      driver.wait(0.5);
-    }
+    driver.tap("SystemPopup/yesBtn");
   }
 };
 
@@ -118,7 +117,8 @@ class EachMode : public Fight, public testing::WithParamInterface<Mode> {
       EXPECT_EQ(sentCount(mode.win.path) + sentCount("soul_dungeon/lose"), 0);
       return;
     }
-    const auto fields = text::replaceAll(report.fields, "TIMED_OUT", isTimeOut ? "True" : "False");
+    auto fields = text::replaceAll(report.fields, "TIMED_OUT", isTimeOut ? "True" : "False");
+    fields = text::replaceAll(fields, "~", text::replaceAll(BigZero, "+", "[+]"));
     EXPECT_THAT(lastFields(report.path), MatchesRegex(text::replaceAll(fields, "#", "[1-9][^ ]*")));
     ASSERT_EQ(sentCount(report.path), 1);
     EXPECT_EQ(driver.network().sentTo(report.path).back().status, 200);
@@ -156,7 +156,7 @@ TEST_P(EachMode, LeadsOutWhenItsReportIsRefused) {
     driver.expect(Screen::CommonPopup, LongestFight);
     driver.tap("CommonPopup/yesBtn");
   } else {
-    closeErrorPopups();
+    closeErrorPopup();
   }
   EXPECT_FALSE(UIManager::isActive(mode.winResult));
   if (mode.page != Screen::NONE) {
@@ -176,7 +176,7 @@ TEST_F(Fight, WhenBossAndVesselFallTogetherOneReportIsSent) {
   battle().m_playerGroup->TakeGroupDmg(nullptr, battle().m_playerGroup->GetGroupMaxHp());
   driver.wait(8);
   EXPECT_EQ(sentCount("tower/tower_end"), 1);
-  EXPECT_THAT(lastFields("tower/tower_end"), testing::EndsWith("remain_hp=0"));
+  EXPECT_THAT(lastFields("tower/tower_end"), testing::EndsWith(std::string("remain_hp=") + BigZero));
   EXPECT_FALSE(CombatMain::isPlaying());
 }
 

@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/DummyUnitView.h"
@@ -85,9 +86,7 @@ TEST_F(GuildRaid, BeingThrownOutEndsTheFightAndClearsTheField) {
   field().StopDummy();
   show({11});
   driver.network().script(Update, {406, R"({"message": "guild_boss_not_join_battle"})"});
-  driver.expect(UI::Type::SystemPopup);
-  driver.wait(0.5);
-  driver.back();
+  driver.tap("SystemPopup/yesBtn");
   waitForStage();
   EXPECT_THAT(shown(), testing::Each(0));
   EXPECT_EQ(sentCount("guild_boss/battle_end"), 0);
@@ -101,7 +100,6 @@ TEST_F(GuildRaid, MatesTakeTurnsAtTheBerths) {
   driver.wait(1);
   EXPECT_THAT(shown(), ElementsAre(11, 12, 13, 14));
   EXPECT_THAT(mapped(field().dummyShipList[0]->viewList, &DummyUnitView::currentHeroId), ElementsAre(0, 1005, 0, 0, 0, 0, 1006));
-  driver.shot("/tmp/flow/mates.png");
 
   // The player and 16 never had a vessel to give back; 15 gets 12's once that has left.
   show({11, 13, 14, 15});

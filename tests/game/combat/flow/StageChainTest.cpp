@@ -1,3 +1,4 @@
+#include "game/data/captain/PlayerCaptain.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Object.h"
 #include "game/combat/flow/CombatStageState.h"
@@ -80,10 +81,10 @@ TEST_F(StageChain, AWinGoesOnAndALossFallsBackUnderACover) {
   EXPECT_EQ(finish(9, true), 10);
   driver.wait(0.1);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingType::Stage));
-  EXPECT_EQ(finish(4, false), 1);
+  EXPECT_EQ(finish(2, false), 1);
 
   const auto before = captain();
-  EXPECT_EQ(finish(30, false), 25);
+  EXPECT_EQ(finish(30, false), 30 - CombatValue::BACK_STAGE_COUNT());
   EXPECT_EQ(lastFields("stage/elite_progression"), "is_win=False stage=30");
   driver.wait(0.1);
   EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingType::Stage));
