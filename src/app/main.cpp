@@ -55,7 +55,12 @@ int main(int argc, char** argv) try {
       ->check(CLI::IsMember({"new", "veteran"}))
       ->excludes(server);
   app.add_flag_callback(
-      "--dev", [&] { profile.isLive = false; options.hasDevTools = true; }, "Offer the developers' panel, and allow plain http to any server");
+      "--dev",
+      [&] {
+        profile.isLive = false;
+        options.hasDevTools = true;
+      },
+      "Offer the developers' panel, and allow plain http to any server");
   app.add_flag_callback("--verbose", [&] { profile.logLevel = Log::Level::TRACE; }, "Log everything");
   CLI11_PARSE(app, argc, argv);
 

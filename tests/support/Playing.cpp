@@ -15,7 +15,8 @@ void PlayingTest::ensureScreen(UI::Type type, UI::Layer layer) {
 
 void PlayingTest::waitForStage() {
   const auto isBack = [] {
-    return CombatMain::IsStageMode() && CombatMain::isPlaying() && CombatMain::stageViewEnable && !LoadingManager::GetNowLoading();
+    return CombatMain::IsStageMode() && CombatMain::isPlaying() && CombatMain::stageViewEnable &&
+           !LoadingManager::GetNowLoading();
   };
   driver.waitUntil(isBack, "the stage", 30);
   EXPECT_EQ(engine::Clock::timeScale(), 1);

@@ -7,7 +7,8 @@ namespace drive {
 void Driver::battle(GameMode mode) {
   constexpr double setUpLimit = 30;
   TestBattles::Start(mode);
-  waitUntil([mode] { return CombatMain::gameMode() == mode && CombatMain::isPlaying(); }, "the battle to begin", setUpLimit);
+  waitUntil([mode] { return CombatMain::gameMode() == mode && CombatMain::isPlaying(); }, "the battle to begin",
+            setUpLimit);
 }
 
 }  // namespace drive

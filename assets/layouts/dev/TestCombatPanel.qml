@@ -17,7 +17,9 @@ Sheet {
         Scroll { objectName: "battles"; columns: 3; Layout.fillHeight: true }
         Scroll { objectName: "rules"; columns: 2; Layout.fillHeight: true }
         HBox {
-            Scroll { objectName: "units"; Layout.fillHeight: true; Layout.maximumWidth: 260 }
+            Layout.fillHeight: true
+
+            Scroll { objectName: "units"; Layout.fillHeight: true; Layout.minimumWidth: 260; Layout.maximumWidth: 260 }
             Scroll {
                 Layout.fillHeight: true
 
@@ -25,9 +27,11 @@ Sheet {
             }
         }
         HBox {
-            Scroll { objectName: "looks"; Layout.fillHeight: true; Layout.maximumWidth: 260 }
+            Layout.fillHeight: true
+
+            Scroll { objectName: "looks"; Layout.fillHeight: true; Layout.minimumWidth: 260; Layout.maximumWidth: 260 }
             VBox {
-                Figure { objectName: "preview"; fit: false; clip: true; Layout.fillWidth: true; Layout.fillHeight: true }
+                Figure { objectName: "preview"; fit: false; clip: true; ground: 0.9; implicitHeight: 280; Layout.fillWidth: true }
                 Slider { objectName: "poseSlider"; Layout.fillWidth: true }
             }
         }

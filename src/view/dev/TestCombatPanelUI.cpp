@@ -80,6 +80,7 @@ class TestCombatPanelUI final : public UIBase {
       _unitText.setLiteral(_inspector.UnitData());
     });
     auto& buff = _inspector.customBuff;
+    buff.type_id = 101;
     box.bind("Type id", buff.type_id);
     box.bind("Category", buff.buffCategory);
     box.bind("Type", buff.buffType);
@@ -100,7 +101,7 @@ class TestCombatPanelUI final : public UIBase {
     box.bind("Sprite", _sprite);
     box.action("Attach", [this] { RigTools::Customize(_preview.skeleton(), _slot, _sprite); });
     box.action("Random captain", [this] {
-      _crowd->GenerateRandomCaptain({Random::shared().range(-1.6f, 1.6f), Random::shared().range(0.f, 2.f)});
+      _crowd->GenerateRandomCaptain({Random::shared().range(-0.8f, 0.8f), Random::shared().range(-0.1f, 0.1f)});
     });
     box.action("Next background", [this] { ShowNextBg(); });
     _poseSlider.onChange(this, [this](float progress) { RigTools::Pose(_preview.skeleton(), _animation, progress); });
@@ -114,7 +115,8 @@ class TestCombatPanelUI final : public UIBase {
       });
     }
     box.action("Loot burst", [] {
-      CombatStageParticle::PlayStageParticle(CombatStageParticle::Type::Metal, {0, 3}, {0, 6}, 1, CombatMain::stageManaMetalBuffMode);
+      CombatStageParticle::PlayStageParticle(CombatStageParticle::Type::Metal, {0, 3}, {0, 6}, 1,
+                                             CombatMain::stageManaMetalBuffMode);
     });
     box.flag("Guild mates", false, [](bool isOn) {
       auto* field = CombatMain::instance->object().getInChildren<GuildRaidFieldObject>();
@@ -130,7 +132,8 @@ class TestCombatPanelUI final : public UIBase {
   }
 
   void ShowNextBg() {
-    const auto testBgList = filtered(engine::Prefab::catalog().keys(), [](const auto& key) { return key.starts_with("bg/"); });
+    const auto testBgList =
+        filtered(engine::Prefab::catalog().keys(), [](const auto& key) { return key.starts_with("bg/"); });
     _preview.setProperty("zoom", 0.5f);
     _preview.setPrefab(testBgList.at(_bgIdx++ % testBgList.size()));
   }
@@ -143,7 +146,7 @@ class TestCombatPanelUI final : public UIBase {
 
   int _stageIdx = 1;
   int _hitCount = 1;
-  std::string _monsterPrefab = "unit/monster/minercat.prefab";
+  std::string _monsterPrefab = "unit_prefab/hero/minercat.prefab";
   CombatTestSystem _inspector;
   int _unitIdx = 0;
   Handle<TestCaptainGenerator> _crowd;
@@ -156,7 +159,8 @@ class TestCombatPanelUI final : public UIBase {
 
 constexpr auto Panel = UI::Type::test_combat_panel;
 
-const auto registered = UIMeta::screen<TestCombatPanelUI>(Panel, "dev/TestCombatPanel", UI::Layer::Below).back(UI::BackType::Exit).add();
+const auto registered =
+    UIMeta::screen<TestCombatPanelUI>(Panel, "dev/TestCombatPanel", UI::Layer::Below).back(UI::BackType::Exit).add();
 
 }  // namespace
 

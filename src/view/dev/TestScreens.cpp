@@ -95,7 +95,8 @@ class UITestCutscene final : public UIBase {
   }
 };
 
-const auto heroView = UIMeta::popup<UITestHeroViewPopup>(UI::Type::test_hero_view, "dev/TestHeroView").sample(sampleSummon).add();
+const auto heroView =
+    UIMeta::popup<UITestHeroViewPopup>(UI::Type::test_hero_view, "dev/TestHeroView").sample(sampleSummon).add();
 const auto shop = UIMeta::popup<UITestShop>(UI::Type::test_shop, "dev/TestShop").add();
 const auto cutscene = UIMeta::popup<UITestCutscene>(UI::Type::TestCutscene, "dev/TestCutscene").add();
 

@@ -1,8 +1,8 @@
 #include "game/combat/flow/CombatGuildBossState.h"
 
 #include "control/sound/SoundManager.h"
-#include "game/combat/flow/CombatMain.h"
 #include "control/ui/UIManager.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/GuildRaidFieldObject.h"
 #include "game/combat/scene/BossControllers.h"
 #include "game/combat/scene/CombatUnitView.h"
@@ -14,7 +14,8 @@
 #include "util/Locale.h"
 
 CombatGuildBossReadyState::CombatGuildBossReadyState(CombatMain& combatMain)
-    : CombatReadyState(combatMain, GameMode::GuildBossReady, GameMode::GuildBoss, CombatType::VelkorBattle, Overlays::Type::GuildBoss, "log_game_mode_guildboss_ready") {}
+    : CombatReadyState(combatMain, GameMode::GuildBossReady, GameMode::GuildBoss, CombatType::VelkorBattle,
+                       Overlays::Type::GuildBoss, "log_game_mode_guildboss_ready") {}
 
 engine::Routine CombatGuildBossReadyState::Depart() {
   SoundManager::SetStageMuteState(true);
@@ -22,8 +23,9 @@ engine::Routine CombatGuildBossReadyState::Depart() {
   co_return;
 }
 
-CombatGuildBossState::CombatGuildBossState(CombatMain& combatMain) : CombatFightState(combatMain, GameMode::GuildBoss, CombatType::VelkorBattle),
- guildRaidFieldObject(combatMain.object().getInChildren<GuildRaidFieldObject>()) {}
+CombatGuildBossState::CombatGuildBossState(CombatMain& combatMain)
+    : CombatFightState(combatMain, GameMode::GuildBoss, CombatType::VelkorBattle),
+      guildRaidFieldObject(combatMain.object().getInChildren<GuildRaidFieldObject>()) {}
 
 CombatFightState::Plan CombatGuildBossState::MakePlan(const Param&) {
   isTorchActive = false;
@@ -66,7 +68,8 @@ engine::Routine CombatGuildBossState::BattleUpdate() {
   co_await engine::seconds(1);
   for (;;) {
     co_await engine::until(CombatMain::isPlaying);
-    GuildBossLogic::BattleUpdate(curBossUnit()->curLevel - 1, {this, &CombatGuildBossState::AfterBattleUpdate}, serverErrorCallback());
+    GuildBossLogic::BattleUpdate(curBossUnit()->curLevel - 1, {this, &CombatGuildBossState::AfterBattleUpdate},
+                                 serverErrorCallback());
     co_await engine::seconds(2);
   }
 }

@@ -18,7 +18,8 @@ PrefabPool<CombatStageParticle> pool;
 
 }  // namespace
 
-void CombatStageParticle::PlayStageParticle(Type type, engine::Vec3 position, engine::Vec3 destPos, const BBNumber& amount, bool isBuff) {
+void CombatStageParticle::PlayStageParticle(Type type, engine::Vec3 position, engine::Vec3 destPos,
+                                            const BBNumber& amount, bool isBuff) {
   if (!GameOptionManager::IsCombatFxOn() || amount <= 0) return;
   auto* burst = pool.take(PrefabKey, *CombatMain::instance->m_etcObjLayer);
   if (!burst) return;

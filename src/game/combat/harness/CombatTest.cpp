@@ -30,7 +30,8 @@ TestPlayerData::TestPlayerData(std::string_view description, GroupType groupType
     }
   }
   if (groupType != GroupType::enemy_player) return;
-  const auto heroes = mapped(filtered(m_heroDataList, &TestUnitData::modelId), [](const auto& unit) { return makeRef<Hero>(unit); });
+  const auto heroes =
+      mapped(filtered(m_heroDataList, &TestUnitData::modelId), [](const auto& unit) { return makeRef<Hero>(unit); });
   ArenaDataSet::SetTestBattleEnemyInfo(m_playerCaptain ? m_playerCaptain : makeRef<PlayerCaptain>(), heroes);
 }
 
@@ -63,7 +64,8 @@ void StartStageTest(int stageIdx) {
 
 void StartMonsterTest(std::string monsterPrefab, int stageIdx) {
   if (monsterPrefab.empty()) return Log::w("Prefab is NULL!!");
-  CombatStageState::get().StartMonsterViewTest(std::move(monsterPrefab), stageIdx > 0 ? stageIdx : CombatMain::m_curStageIdx());
+  CombatStageState::get().StartMonsterViewTest(std::move(monsterPrefab),
+                                               stageIdx > 0 ? stageIdx : CombatMain::m_curStageIdx());
 }
 
 void StartPvpTest() {

@@ -10,13 +10,13 @@ namespace {
 
 using enum StatType;
 
-constexpr StatType ShownStats[] = {Atk, MaxHp, Def, Threat, AtkSpd, Penetration, CritProb, CritMag, CritRes, SkillProb,
-   ResistWater, ResistFire, ResistWind, ResistEarth, ResistAll, HitDmgDec, ResistDebuff, ResistCC};
+constexpr StatType ShownStats[] = {Atk,        MaxHp,       Def,       Threat,    AtkSpd,       Penetration,
+                                   CritProb,   CritMag,     CritRes,   SkillProb, ResistWater,  ResistFire,
+                                   ResistWind, ResistEarth, ResistAll, HitDmgDec, ResistDebuff, ResistCC};
 
 }  // namespace
 
 CombatTestSystem::CombatTestSystem() {
-  customBuff.type_id = 1;
   customBuff.buffCategory = CombatBuffModel::BuffCategory::Buff;
   customBuff.buffType = CombatBuffModel::BuffType::Stat;
   customBuff.check_turn = Morvek::CheckTurnType::OnAttack;

@@ -63,7 +63,8 @@ void promotion() {
 }
 
 void guildBoss() {
-  GuildBossLogic::Page([] { GuildBossLogic::BattleJoin(GuildBossDataSet::GetGuildBoss()->current_grade, enter(GuildBossReady), {}); });
+  GuildBossLogic::Page(
+      [] { GuildBossLogic::BattleJoin(GuildBossDataSet::GetGuildBoss()->current_grade, enter(GuildBossReady), {}); });
 }
 
 const OrderedMap<GameMode, void (*)()> starts{
@@ -74,9 +75,11 @@ const OrderedMap<GameMode, void (*)()> starts{
     {Tower, [] { TowerLogic::Start(false, enter(TowerReady)); }},
     {Raid, raid},
     {CaptainPromote, promotion},
-    {CaptainAwakeBattle, [] { CaptainLogic::AwakenBattleStart(1, enter(CaptainAwakeReady, CombatCaptainAwakeBattleState::MakeParam(1))); }},
+    {CaptainAwakeBattle,
+     [] { CaptainLogic::AwakenBattleStart(1, enter(CaptainAwakeReady, CombatCaptainAwakeBattleState::MakeParam(1))); }},
     {Wasteland, [] { WastelandLogic::BattleStart(enter(WastelandReady)); }},
-    {EventDungeon, [] { EventLogic::DungeonBattleStart(1, enter(EventDungeonReady, CombatEventDungeonState::makeParam(1))); }},
+    {EventDungeon,
+     [] { EventLogic::DungeonBattleStart(1, enter(EventDungeonReady, CombatEventDungeonState::makeParam(1))); }},
     {MagiciteCombat, [] { MagiciteMineLogic::BattleStart(1, enter(MagiciteReady)); }},
     {GuildBoss, guildBoss},
 };

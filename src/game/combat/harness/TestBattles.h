@@ -9,8 +9,8 @@ namespace TestBattles {
 
 /// The fighting modes that `Start` knows.
 std::vector<GameMode> modes();
-/// Asks the server as the mode's page would, for its first floor or its next trial, and enters the fight when it agrees.
-/// Throws `Error` for any other mode.
+/// Asks the server as the mode's page would, for its first floor or its next trial, and enters the fight when it
+/// agrees. Throws `Error` for any other mode.
 void Start(GameMode mode);
 
 }  // namespace TestBattles

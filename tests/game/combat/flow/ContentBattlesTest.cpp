@@ -35,35 +35,84 @@ constexpr auto BigZero = "0.000000E+000";
 constexpr auto NoDamage = "damage_1=~ damage_2=~ damage_3=~ damage_4=~ damage_5=~ damage_6=~";
 
 const Mode modes[] = {
-    {GameMode::StageBoss, Screen::NONE, Screen::ReturnLevelUp, Screen::NONE,
-     {"stage/boss_end", "battle_id=# critical_count=[0-9]+ hit_count=[0-9]+ is_first_hit_kill=True is_time_out=False is_win=True skill_count=[0-9]+"},
-     {"stage/boss_end", "battle_id=# critical_count=0 hit_count=0 is_first_hit_kill=False is_time_out=TIMED_OUT is_win=False skill_count=0"}},
-    {GameMode::Arena, Screen::Arena, Screen::BattleResultArena, Screen::BattleResultArena,
-     {"arena/arena_end", "is_win=True"}, {"arena/arena_end", "is_win=False"}},
-    {GameMode::Island, Screen::FlyIsland, Screen::BattleResultFlyIsland, Screen::BattleResultFlyIsland,
-     {"fly_island/win", "battle_id=#"}, {"fly_island/lose", "battle_id=#"}},
-    {GameMode::SoulDungeon, Screen::SoulDungeon, Screen::BattleResultSoul, Screen::BattleResultSoul,
-     {"soul_dungeon/win", "battle_id=#"}, {}},
-    {GameMode::Tower, Screen::Tower, Screen::BattleResultTower, Screen::BattleResultTower,
+    {GameMode::StageBoss,
+     Screen::NONE,
+     Screen::ReturnLevelUp,
+     Screen::NONE,
+     {"stage/boss_end",
+      "battle_id=# critical_count=[0-9]+ hit_count=[0-9]+ is_first_hit_kill=True is_time_out=False is_win=True "
+      "skill_count=[0-9]+"},
+     {"stage/boss_end",
+      "battle_id=# critical_count=0 hit_count=0 is_first_hit_kill=False is_time_out=TIMED_OUT is_win=False "
+      "skill_count=0"}},
+    {GameMode::Arena,
+     Screen::Arena,
+     Screen::BattleResultArena,
+     Screen::BattleResultArena,
+     {"arena/arena_end", "is_win=True"},
+     {"arena/arena_end", "is_win=False"}},
+    {GameMode::Island,
+     Screen::FlyIsland,
+     Screen::BattleResultFlyIsland,
+     Screen::BattleResultFlyIsland,
+     {"fly_island/win", "battle_id=#"},
+     {"fly_island/lose", "battle_id=#"}},
+    {GameMode::SoulDungeon,
+     Screen::SoulDungeon,
+     Screen::BattleResultSoul,
+     Screen::BattleResultSoul,
+     {"soul_dungeon/win", "battle_id=#"},
+     {}},
+    {GameMode::Tower,
+     Screen::Tower,
+     Screen::BattleResultTower,
+     Screen::BattleResultTower,
      {"tower/tower_end", "battle_id=# deal_damage=# is_win=True remain_hp=~"},
      {"tower/tower_end", "battle_id=# deal_damage=~ is_win=False remain_hp=#"}},
-    {GameMode::Raid, Screen::Raid, Screen::BattleResultRaid, Screen::BattleResultRaid,
+    {GameMode::Raid,
+     Screen::Raid,
+     Screen::BattleResultRaid,
+     Screen::BattleResultRaid,
      {"raid/battle_finish", "battle_id=# damage=# is_win=True remain_hp=~"},
      {"raid/battle_finish", "battle_id=# damage=~ is_win=False remain_hp=#"}},
-    {GameMode::CaptainPromote, Screen::CaptainPromoteBattle, Screen::BattleResultCaptainPromote, Screen::BattleResultCaptainPromote,
-     {"captain/promote_battle_result", "battle_id=# is_win=True"}, {"captain/promote_battle_result", "battle_id=# is_win=False"}},
-    {GameMode::CaptainAwakeBattle, Screen::CaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle, Screen::BattleResultCaptainAwakenBattle,
+    {GameMode::CaptainPromote,
+     Screen::CaptainPromoteBattle,
+     Screen::BattleResultCaptainPromote,
+     Screen::BattleResultCaptainPromote,
+     {"captain/promote_battle_result", "battle_id=# is_win=True"},
+     {"captain/promote_battle_result", "battle_id=# is_win=False"}},
+    {GameMode::CaptainAwakeBattle,
+     Screen::CaptainAwakenBattle,
+     Screen::BattleResultCaptainAwakenBattle,
+     Screen::BattleResultCaptainAwakenBattle,
      {"captain/awaken_battle_end", "battle_id=# is_win=True survive_hero=10..( 10..)*"},
      {"captain/awaken_battle_end", "battle_id=# is_win=False survive_hero=10..( 10..){5}"}},
-    {GameMode::EventDungeon, Screen::EventDungeon, Screen::BattleResultEventDungeon, Screen::BattleResultEventDungeon,
-     {"event/dungeon_battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"}, {"event/dungeon_battle_end", "battle_id=# level=1"}},
-    {GameMode::MagiciteCombat, Screen::MagiciteMine, Screen::MagiciteMineBattleResult, Screen::MagiciteMineBattleResult,
-     {"magicite_mine/battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"}, {"magicite_mine/battle_end", "battle_id=# level=1"}},
-    {GameMode::Wasteland, Screen::Wasteland, Screen::BattleResultWasteland, Screen::BattleResultWasteland,
-     {"wasteland/battle_end", "battle_id=# best_damage=# best_damage_hero_id=# captain_damage=# (damage_[1-6]=[^ ]+ ){6}level=#"},
-     {"wasteland/battle_end", fmt::format("battle_id=# best_damage=~ best_damage_hero_id=0 captain_damage=~ {} level=0", NoDamage)}},
-    {GameMode::GuildBoss, Screen::NONE, Screen::RewardList, Screen::RewardList,
-     {"guild_boss/battle_end", "purify_count=[0-9]{3,}"}, {"guild_boss/battle_end", "purify_count=0"}},
+    {GameMode::EventDungeon,
+     Screen::EventDungeon,
+     Screen::BattleResultEventDungeon,
+     Screen::BattleResultEventDungeon,
+     {"event/dungeon_battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"},
+     {"event/dungeon_battle_end", "battle_id=# level=1"}},
+    {GameMode::MagiciteCombat,
+     Screen::MagiciteMine,
+     Screen::MagiciteMineBattleResult,
+     Screen::MagiciteMineBattleResult,
+     {"magicite_mine/battle_end", "battle_id=# level=([2-9]|[0-9]{2,})"},
+     {"magicite_mine/battle_end", "battle_id=# level=1"}},
+    {GameMode::Wasteland,
+     Screen::Wasteland,
+     Screen::BattleResultWasteland,
+     Screen::BattleResultWasteland,
+     {"wasteland/battle_end",
+      "battle_id=# best_damage=# best_damage_hero_id=# captain_damage=# (damage_[1-6]=[^ ]+ ){6}level=#"},
+     {"wasteland/battle_end",
+      fmt::format("battle_id=# best_damage=~ best_damage_hero_id=0 captain_damage=~ {} level=0", NoDamage)}},
+    {GameMode::GuildBoss,
+     Screen::NONE,
+     Screen::RewardList,
+     Screen::RewardList,
+     {"guild_boss/battle_end", "purify_count=[0-9]{3,}"},
+     {"guild_boss/battle_end", "purify_count=0"}},
 };
 
 void PrintTo(const Mode& mode, std::ostream* out) { *out << enumName(mode.mode); }
@@ -134,7 +183,8 @@ TEST_P(EachMode, IsWon) {
 
 TEST_P(EachMode, TimesOut) {
   // The arena's time-out goes to the side with more units standing.
-  while (mode.mode == GameMode::Arena && battle().m_playerGroup->GetAliveUnitList().size() > battle().m_enemyGroup->m_unitList.size()) {
+  while (mode.mode == GameMode::Arena &&
+         battle().m_playerGroup->GetAliveUnitList().size() > battle().m_enemyGroup->m_unitList.size()) {
     battle().m_playerGroup->GetAliveUnitList().back()->DoDie();
   }
   CombatMain::SetFastMode(true);
@@ -200,7 +250,9 @@ TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
 TEST_F(Fight, TheMinesResultWaitsForASlowReply) {
   ensureScreen(Screen::MagiciteMineBattleResult, UI::Layer::Popup);
   struct Stall final : engine::Http {
-    void send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) override { held.emplace_back(request, done); }
+    void send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) override {
+      held.emplace_back(request, done);
+    }
     std::vector<std::pair<engine::HttpRequest, Callback<engine::HttpReply>>> held;
   };
   begin(GameMode::MagiciteCombat);

@@ -24,7 +24,11 @@ class GuildRaid : public PlayingTest {
     CombatMain::combatTestMode = true;
     Json::Array members;
     for (int id = 11; id <= 16; ++id) {
-      members.push_back(Json::object({{"player_id", id}, {"player_name", fmt::format("<b>{}", id)}, {"position", "member"}, {"lobby_state_id", 1}, {"captain_view", Json::object()}}));
+      members.push_back(Json::object({{"player_id", id},
+                                      {"player_name", fmt::format("<b>{}", id)},
+                                      {"position", "member"},
+                                      {"lobby_state_id", 1},
+                                      {"captain_view", Json::object()}}));
     }
     GuildDataSet::setGuildMemberList(Json::object({{"guild_member_list", Json::array(members)}}));
     UIManager::onToast().add([this](const std::string& toast) { toasts.push_back(toast); });
@@ -99,7 +103,8 @@ TEST_F(GuildRaid, MatesTakeTurnsAtTheBerths) {
   show({PlayerDataSet::player()->id, 11, 12, 13, 14, 15, 16});
   driver.wait(1);
   EXPECT_THAT(shown(), ElementsAre(11, 12, 13, 14));
-  EXPECT_THAT(mapped(field().dummyShipList[0]->viewList, &DummyUnitView::currentHeroId), ElementsAre(0, 1005, 0, 0, 0, 0, 1006));
+  EXPECT_THAT(mapped(field().dummyShipList[0]->viewList, &DummyUnitView::currentHeroId),
+              ElementsAre(0, 1005, 0, 0, 0, 0, 1006));
 
   // The player and 16 never had a vessel to give back; 15 gets 12's once that has left.
   show({11, 13, 14, 15});

@@ -5,6 +5,8 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "support/Playing.h"
+#include "support/Screens.h"
+#include "view/dev/DevTools.h"
 
 namespace {
 
@@ -12,7 +14,8 @@ using Harness = PlayingTest;
 
 TEST_F(Harness, ADescriptionKeepsItsLastCaptainAndItsHeroesCells) {
   const TestPlayerData opponent(
-      "captain|id:1 grade:2\nhero|id:1001 level:5 grade:1\n\nnonsense\nhero|id:0\nhero|id:1002 level:5 grade:1\ncaptain|id:1 grade:4",
+      "captain|id:1 grade:2\nhero|id:1001 level:5 grade:1\n\nnonsense\nhero|id:0\nhero|id:1002 level:5 "
+      "grade:1\ncaptain|id:1 grade:4",
       GroupType::enemy_player);
   const auto units = opponent.MakeInfoList();
   EXPECT_THAT(mapped(units, &CombatUnitInfo::cellIdx), testing::ElementsAre(1, 3));
@@ -27,6 +30,7 @@ TEST_F(Harness, TheInspectorCopesWithAnyIndexAndRefusesAnIncompleteBuff) {
   const auto unit = inspector.m_targetUnit;
   EXPECT_EQ(unit, battle().m_playerGroup->m_unitList.at(0).get());
   const int buffs = unit->GetBuffCount();
+  inspector.customBuff.type_id = 103;
   inspector.customBuff.duration = 0;
   inspector.AddCustomBuff();
   EXPECT_EQ(unit->GetBuffCount(), buffs);
@@ -38,6 +42,15 @@ TEST_F(Harness, TheInspectorCopesWithAnyIndexAndRefusesAnIncompleteBuff) {
   inspector.SelectGroup(1);
   inspector.SetTargetUnit(0);
   EXPECT_EQ(inspector.UnitData(), "");
+}
+
+TEST_F(Harness, TheWrenchOpensThePanelAndBringsHomeBack) {
+  DevTools::install();
+  for (const auto screen : {UI::Type::test_combat_panel, UI::Type::Home}) {
+    driver.wait(1);
+    tap(UIManager::layerNode(UI::Layer::Toast).child("devBtn"));
+    driver.expect(screen);
+  }
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class Lounge : public PlayingTest {
  protected:
   static constexpr auto Page = UI::Type::test_shop;
 
-  static Param of(GameMode mode, UI::Type page = Page) { return CombatLobbyMain::MakeBaseParam(mode, PartyType::Tower, page); }
+  static Param of(GameMode mode, UI::Type page = Page) {
+    return CombatLobbyMain::MakeBaseParam(mode, PartyType::Tower, page);
+  }
   static Handle<CombatLobbyObject> field() { return CombatLobbyMain::instance->lobbyFieldManager->combatLobbyObj; }
 
   void enter(Param param) {
@@ -36,9 +38,11 @@ class Lounge : public PlayingTest {
 
 TEST_F(Lounge, EveryContentHasOneAndTheStageRunsOnBehindIt) {
   using enum GameMode;
-  std::vector<Param> lounges = {CombatLobbyMain::MakeIslandParam(IslandReady, 1, false).set("ui_type", Page),
-                                CombatLobbyMain::MakeEventDungeonParam(EventDataSet::getDungeonModel(1)).set("ui_type", Page)};
-  for (const auto mode : {ArenaReady, SoulDungeonReady, TowerReady, RaidReady, CaptainPromoteReady, WastelandReady, MagiciteReady, CaptainAwakeReady}) {
+  std::vector<Param> lounges = {
+      CombatLobbyMain::MakeIslandParam(IslandReady, 1, false).set("ui_type", Page),
+      CombatLobbyMain::MakeEventDungeonParam(EventDataSet::getDungeonModel(1)).set("ui_type", Page)};
+  for (const auto mode : {ArenaReady, SoulDungeonReady, TowerReady, RaidReady, CaptainPromoteReady, WastelandReady,
+                          MagiciteReady, CaptainAwakeReady}) {
     lounges.push_back(of(mode));
   }
   const int stage = CombatMain::m_curStageIdx();
@@ -91,7 +95,8 @@ TEST_F(Lounge, WithoutItsFieldThePageStillOpens) {
 }
 
 TEST_F(Lounge, TheTowerAndTheArenaPlayTheirEntryBeforeItIsLeft) {
-  for (const auto& [ready, fight] : {std::pair(GameMode::TowerReady, GameMode::Tower), {GameMode::ArenaReady, GameMode::Arena}}) {
+  for (const auto& [ready, fight] :
+       {std::pair(GameMode::TowerReady, GameMode::Tower), {GameMode::ArenaReady, GameMode::Arena}}) {
     enter(of(ready));
     const double enteredAt = engine::Clock::time();
     double leftAt = 0;

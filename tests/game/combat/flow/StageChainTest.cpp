@@ -1,9 +1,9 @@
-#include "game/data/captain/PlayerCaptain.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Object.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
@@ -34,7 +34,8 @@ class StageChain : public PlayingTest {
 TEST_F(PlayingTest, TheStageChainRunsOnItsOwnForAnHour) {
   constexpr int checks = 12;
   int starts = 0;
-  for (const auto key : {MM::Key::NormalStageStart, MM::Key::EliteStageStart}) MM::sub(key, MM::Handler([&] { ++starts; }));
+  for (const auto key : {MM::Key::NormalStageStart, MM::Key::EliteStageStart})
+    MM::sub(key, MM::Handler([&] { ++starts; }));
   const int firstStage = CombatMain::m_curStageIdx();
   const auto objectCount = [] { return engine::Object::root().getAllInChildren<engine::Component>().size(); };
   size_t warmCount = 0;
@@ -93,7 +94,8 @@ TEST_F(StageChain, AWinGoesOnAndALossFallsBackUnderACover) {
 }
 
 TEST_F(StageChain, ASkipNeverPassesAnEliteStage) {
-  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorParts, Json::parse(R"({"IncStageSkipProb": 1})"));
+  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorParts,
+                                     Json::parse(R"({"IncStageSkipProb": 1})"));
   EXPECT_EQ(finish(8, true), 10);
   EXPECT_EQ(finish(9, true), 10);
 }
