@@ -127,7 +127,7 @@ TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
   EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9000), pickUp(8, 100, 9000),
                                                                           pickUp(9, -900, -100)})}})});
   open();
-  EXPECT_EQ(textOf("Gacha/bannerText"), "Featured Knights");
+  EXPECT_EQ(textOf("Gacha/bannerText"), "Featured knights");
   EXPECT_TRUE(widget("Gacha/remainTimeText").isShown());
 
   driver.tap("Gacha/rightBtn");
