@@ -15,7 +15,6 @@ namespace {
 constexpr auto BadRequest = "bad_request";
 constexpr auto Document = "player_equipment";
 constexpr Crests crests{"crest_value_prob_id", "unlock_preset_id_list", 5};
-constexpr std::array<std::string_view, 4> Rarities{"Advanced", "Rare", "Epic", "Legendary"};
 
 int heroOf(const Json& piece) { return piece["equipment_id"].asInt() / 10; }
 int rankOf(const Json& piece) { return piece["tier"].asInt() * 10 + indexOf(Rarities, piece["rarity"].text()); }
@@ -170,8 +169,7 @@ const Feature equipment({
                   crests.setLock(call, piece, call.integer("idx", 1, crests.slotCount));
                 })},
                {"equipment/change_preset", onPiece([](Call& call, Json& piece) { crests.changePreset(call, piece); })},
-               {"equipment/unlock_preset", onPiece(unlockPreset)},
-               {"alchemy/page", notOpenYet}},
+               {"equipment/unlock_preset", onPiece(unlockPreset)}},
     .goods = {{{"Equipment"}, grantPieces}},
 });
 

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace sandbox {
 
 class Call;
+
+constexpr std::array<std::string_view, 4> Rarities{"Advanced", "Rare", "Epic", "Legendary"};
 
 /// The id under which the goods "Equipment" know one piece. `part` counts from 1 (weapon), `rarity` from 0 (Advanced).
 constexpr int equipmentRewardId(int heroId, int part, int tier, int rarity) {

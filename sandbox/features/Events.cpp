@@ -1,6 +1,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Modes.h"
 
 // The one live event is the event dungeon, which runs week after week for those who have unlocked it.
 namespace sandbox {
@@ -18,7 +19,16 @@ void listEvents(Call& call) {
   if (isLive(call)) {
     const int64_t start = call.weekStart();
     const int64_t end = start + 14 * SecondsPerDay;
-    events.push(Json::object({{"id", 1}, {"type", "DungeonEvent"}, {"content_id", DungeonId}, {"event_target_type", "Everyone"}, {"event_show_type", "NONE"}, {"banner_img", ""}, {"start_at", start}, {"end_at", end}, {"view_start_at", start}, {"view_end_at", end}}));
+    events.push(Json::object({{"id", 1},
+                              {"type", "DungeonEvent"},
+                              {"content_id", DungeonId},
+                              {"event_target_type", "Everyone"},
+                              {"event_show_type", "NONE"},
+                              {"banner_img", ""},
+                              {"start_at", start},
+                              {"end_at", end},
+                              {"view_start_at", start},
+                              {"view_end_at", end}}));
   }
   call.reply("event", events);
 }
@@ -79,22 +89,26 @@ void buy(Call& call) {
   call.send(Dungeon);
 }
 
-Goods dungeonGoods(std::string target, std::string member) {
-  return {{std::move(target)}, [member](Call& call, const Reward& change) {
-            Json& dungeon = call.state(Dungeon);
-            require(increase(dungeon, member, change.amount) >= 0, "lack_resource");
-            call.report(change, dungeon);
+/// Goods of an event that is not running, which `id` names.
+Goods keptFor(std::string document, std::string member, std::string target) {
+  const Goods counted = countedIn(document, std::move(member), std::move(target));
+  return {counted.targets, [=](Call& call, const Reward& change) {
+            call.state(document).set("contents_id", std::max(change.id, 1));
+            counted.change(call, change);
           }};
 }
 
 void open(Call& call) {
   call.state(Dungeon) = Json::object({{"contents_id", DungeonId}, {"floor", "0"}, {"battle_id", 0}});
   for (const Json& item : call.table("event").at("dungeon_shop_model")) {
-    call.state(Purchases).push(Json::object({{"contents_id", DungeonId}, {"shop_id", item["shop_id"]}, {"buy_count", 0}}));
+    call.state(Purchases).push(
+        Json::object({{"contents_id", DungeonId}, {"shop_id", item["shop_id"]}, {"buy_count", 0}}));
   }
 }
 
-void refillTickets(Call& call) { call.state(Dungeon).set("dungeon_ticket", DailyTickets).set("ticket_refresh_at", call.dayStart() + SecondsPerDay); }
+void refillTickets(Call& call) {
+  call.state(Dungeon).set("dungeon_ticket", DailyTickets).set("ticket_refresh_at", call.dayStart() + SecondsPerDay);
+}
 
 void sendProgress(Call& call) {
   call.send(Dungeon);
@@ -120,12 +134,26 @@ const Feature events({
     .newDay = refillTickets,
     .main = sendMain,
     .afterEach = [](Call& call) { call.reply("event_check", isLive(call) ? call.weekStart() : 1); },
-    .routes = {{"event/event_list", listEvents}, {"event/refresh", nothingNew}, {"event/banner_list", nothingNew}, {"event/check_event_start", sendProgress},
-               {"event/dungeon_page", sendProgress}, {"event/dungeon_battle_start", startBattle}, {"event/dungeon_battle_end", endBattle}, {"event/dungeon_sweep", sweep}, {"event/dungeon_buy", buy},
-               {"event/seasonal_buy", closed}, {"event/short_buy", closed}, {"holiday_event/buy", closed},
-               {"event/dungeon_event_page", notOpenYet}, {"event/seasonal_event_page", notOpenYet}, {"event/short_event_page", notOpenYet},
-               {"attendance/page", nothingNew}, {"attendance/load", notOpenYet}, {"pass/season_page", notOpenYet}, {"period_mission/page", notOpenYet}, {"mission/dapp_page", notOpenYet}},
-    .goods = {dungeonGoods("DungeonEventTokenA", "token1"), dungeonGoods("DungeonEventTokenB", "token2"), dungeonGoods("DungeonEventTicket", "dungeon_ticket")},
+    .routes = {{"event/event_list", listEvents},
+               {"event/refresh", nothingNew},
+               {"event/banner_list", nothingNew},
+               {"event/check_event_start", sendProgress},
+               {"event/dungeon_page", sendProgress},
+               {"event/dungeon_battle_start", startBattle},
+               {"event/dungeon_battle_end", endBattle},
+               {"event/dungeon_sweep", sweep},
+               {"event/dungeon_buy", buy},
+               {"event/seasonal_buy", closed},
+               {"event/short_buy", closed},
+               {"holiday_event/buy", closed},
+               {"attendance/page", nothingNew}},
+    .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
+              countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
+              countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),
+              keptFor("player_event_seasonal", "token", "SeasonalEventToken"),
+              keptFor("player_event_seasonal", "mini_game_ticket", "SeasonalEventMiniGameTicket"),
+              keptFor("player_event_short", "token", "ShortEventToken"),
+              keptFor("player_event_short", "mini_game_ticket", "ShortEventMiniGameTicket")},
 });
 
 }  // namespace

@@ -36,11 +36,16 @@ void renew(Call& call) {
 
 void sendFight(Call& call) { sending({Fight, Monster, Fighter, Share})(call); }
 
+void sendSeason(Call& call) {
+  call.reply("guild_boss_season", runningSeason(call).set("guild_boss_id", 1).set("battle_start_at", call.weekStart()));
+  call.send(Fighter);
+}
+
 void showPage(Call& call) {
   require(bool(call.state("guild")), "bad_request");
   if (!call.state(Monster)) summon(call, 1);
   if (isPurified(call)) summon(call, call.state(Monster)["grade"].asInt() + 1);
-  call.reply("guild_boss_season", runningSeason(call).set("guild_boss_id", 1).set("battle_start_at", call.weekStart()));
+  sendSeason(call);
   sendFight(call);
 }
 
@@ -69,9 +74,12 @@ void end(Call& call) {
   call.grant("GuildCoin", rowOfGrade(call, "reward")["battle_guild_coin"].asInt());
 }
 
+const WorldmapTile tile(sendSeason);
+
 const Feature guildBoss({
     .newDay = renew,
     .routes = {{"guild_boss/page", showPage},
+               {"guild_boss/refresh", showPage},
                {"guild_boss/battle_join", join},
                {"guild_boss/battle_update", update},
                {"guild_boss/battle_end", end}},

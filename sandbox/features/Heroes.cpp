@@ -280,10 +280,11 @@ Json winHero(Call& call, int heroId) {
   const bool isNew = hero["grade"] == 0;
   const int souls = isNew ? 0 : call.table("hero")["duplicate_souls"].asInt();
   increase(hero, "soul", souls);
-  while (hero["grade"].asInt() < baseGrade) raiseGrade(call, hero);
+  Json effects = Json::array();
+  while (hero["grade"].asInt() < baseGrade) effects.push(raiseGrade(call, hero));
 
   Json view = Json::object({{"hero_id", heroId}, {"grade", baseGrade}, {"is_new", isNew}, {"stone", souls}});
-  if (isNew) view.set("player_relationship_list", updateRelationships(call));
+  if (isNew) view.set("player_relationship_list", updateRelationships(call)).set("player_carrying_effect", effects);
   call.report({"Hero", 1, heroId}, view);
   return view;
 }

@@ -199,9 +199,7 @@ const Feature missions({
                 }},
                {"mission/repeat_all_clear",
                 [](Call& call) { claimAll(call, repeat.types, "player_mission_repeat_list"); }},
-               {"mission/platform_mission_clear", [](Call&) { /* no sample mission asks for a linked account */ }},
-               {"mission/event_page", notOpenYet},
-               {"mission/bingo_page", notOpenYet}},
+               {"mission/platform_mission_clear", [](Call&) { /* no sample mission asks for a linked account */ }}},
 });
 
 }  // namespace

@@ -21,10 +21,12 @@ void showWorldmap(Call& call) {
 
 // The modes that have no battle in the sandbox yet. Rewards can already bring their goods.
 
-constexpr Tickets shovels{"player_starry_coast", "coast_shovel", "last_coast_shovel_at", "starry_coast", "const", "max_coast_shovel", "coast_shovel_tick"};
+constexpr Tickets shovels{"player_starry_coast", "coast_shovel",     "last_coast_shovel_at", "starry_coast", "const",
+                          "max_coast_shovel",    "coast_shovel_tick"};
 
 void open(Call& call) {
-  call.state(shovels.document) = Json::object({{"coast_gun", call.table("starry_coast")["const"]["init_coast_gun"]}, {"clear_map_list", ""}});
+  call.state(shovels.document) =
+      Json::object({{"coast_gun", call.table("starry_coast")["const"]["init_coast_gun"]}, {"clear_map_list", ""}});
 }
 
 const WorldmapTile coastTile([](Call& call) { shovels.refilled(call); });
@@ -32,10 +34,9 @@ const WorldmapTile coastTile([](Call& call) { shovels.refilled(call); });
 const Feature worldmap({
     .open = open,
     .main = [](Call& call) { shovels.refilled(call); },
-    .routes = {{"contents/worldmap_page", showWorldmap},
-               {"starry_coast/page", notOpenYet},
-               {"gvg/page", notOpenYet}},
-    .goods = {shovels.goods("CoastShovel"), countedIn(shovels.document, "coast_gun", "CoastGun"), countedIn(shovels.document, "coast_coin", "CoastCoin")},
+    .routes = {{"contents/worldmap_page", showWorldmap}},
+    .goods = {shovels.goods("CoastShovel"), countedIn(shovels.document, "coast_gun", "CoastGun"),
+              countedIn(shovels.document, "coast_coin", "CoastCoin")},
 });
 
 }  // namespace
@@ -53,8 +54,6 @@ Goods countedIn(std::string document, std::string member, std::string target) {
             call.report(change, record);
           }};
 }
-
-
 
 Json& Tickets::refilled(Call& call) const {
   const Json rules = call.table(table)[constants];
@@ -98,7 +97,8 @@ void endBattle(Call& call, Json& record) {
 
 Json runningSeason(Call& call) {
   const int64_t end = call.weekStart() + 14 * SecondsPerDay;
-  return Json::object({{"id", 1}, {"state", "running"}, {"start_at", call.weekStart()}, {"close_at", end - 3600}, {"end_at", end}});
+  return Json::object(
+      {{"id", 1}, {"state", "running"}, {"start_at", call.weekStart()}, {"close_at", end - 3600}, {"end_at", end}});
 }
 
 WorldmapTile::WorldmapTile(Handler addMembers) { worldmapTiles().push_back(std::move(addMembers)); }

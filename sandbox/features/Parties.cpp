@@ -30,7 +30,7 @@ Json makeFormation(std::span<const int> heroIds) {
 }
 
 /// Returns the number of heroes that will fight.
-int takeFormation(Call& call, Json& formation) {
+int takeFormation(Call& call, Json& formation, bool hasGuardians = true) {
   std::set<int> placed;
   const auto takeRow = [&](std::string_view row) {
     const auto heroIds = call.ids(fmt::format("{}_id_arr", row));
@@ -42,7 +42,7 @@ int takeFormation(Call& call, Json& formation) {
   };
   takeRow("hero");
   const int fighters = countOf(placed);
-  takeRow("guardian");
+  if (hasGuardians) takeRow("guardian");
 
   const int presetId = call.integer("captain_preset_id");
   const int familiarId = call.integer("familiar_id");
@@ -58,6 +58,12 @@ void changeParty(Call& call) {
   const int fighters = takeFormation(call, *party);
   if (call.text("party_type") == "Basic") call.reach("PositionKnights", fighters);
   call.reply("party", *party);
+}
+
+void changeGuildBossParty(Call& call) {
+  Json& party = *editRow(call.state("party"), "type", "GuildBoss");
+  takeFormation(call, party, false);
+  call.reply("party", party);
 }
 
 Json& requestedPreset(Call& call) {
@@ -96,6 +102,7 @@ const Feature parties({
           call.send("party_preset");
         },
     .routes = {{"party/change", changeParty},
+               {"guild_boss/change_party", changeGuildBossParty},
                {"party/change_preset", changePreset},
                {"party/change_preset_name", renamePreset}},
 });

@@ -87,10 +87,7 @@ const Feature player({
                {"push/set_is_push", switchPush},
                {"auth/check/server_time", sendTime},
                // An account without this document is opened afresh.
-               {"auth/reset", [](Call& call) { call.state("account") = nullptr; }},
-               {"auth/vantory/get_token", notOpenYet},
-               {"coupon/get_token", notOpenYet},
-               {"player/player_info", notOpenYet}},
+               {"auth/reset", [](Call& call) { call.state("account") = nullptr; }}},
     .goods = {{{"Tag"}, grantTag}, {{"PlayerBuffSet"}, grantBuffSet}},
 });
 

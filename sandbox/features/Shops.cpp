@@ -1,5 +1,6 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Modes.h"
 
 namespace sandbox {
 namespace {
@@ -53,10 +54,8 @@ const Feature shops({
     .onDeed = stampAd,
     .routes = {{"shop/buy_token", buyToken},
                {"in_app/review", review},
-               {"shop/page", notOpenYet},
-               {"shop/page_skin_shop", notOpenYet},
-               {"in_app/page", notOpenYet},
                {"adv_contents/get_player_adv", [](Call& call) { call.send("player_adv"); }}},
+    .goods = {countedIn("player_adv", "adv_removed", "AdsRemove")},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Modes.h"
 
 // Guilds, chat, friends and rankings. Nobody else plays here, so the chats are quiet.
 namespace sandbox {
@@ -16,7 +17,18 @@ void foundGuild(Call& call) {
   constexpr auto Name = "Fair Winds";
   Json& player = call.state("player").set("guild_id", GuildId).set("guild_name", Name);
   call.state("player_guild").set("guild_id", GuildId).set("position", "master").set("join_at", call.now());
-  call.state("guild") = Json::object({{"id", GuildId}, {"name", Name}, {"leader_id", player["id"]}, {"guild_accept", "Instant"}, {"level", 1}, {"next_exp", 1000}, {"frame_id", 1}, {"thumb_id", 1}, {"member", 1}, {"max_member", 20}, {"fame_rank", -1}, {"boss_rank", -1}});
+  call.state("guild") = Json::object({{"id", GuildId},
+                                      {"name", Name},
+                                      {"leader_id", player["id"]},
+                                      {"guild_accept", "Instant"},
+                                      {"level", 1},
+                                      {"next_exp", 1000},
+                                      {"frame_id", 1},
+                                      {"thumb_id", 1},
+                                      {"member", 1},
+                                      {"max_member", 20},
+                                      {"fame_rank", -1},
+                                      {"boss_rank", -1}});
 }
 
 void sendMain(Call& call) {
@@ -47,8 +59,11 @@ const Feature social({
     .open = open,
     .veteran = foundGuild,
     .main = sendMain,
-    .routes = {{"chat/change_chat_channel", changeChannel}, {"chat/chat_list", listChat}, {"chat/language_chat_list", listChat}, {"chat/guild_chat_list", listChat},
-               {"guild/reload", notOpenYet}, {"guild/recommend_list", notOpenYet}, {"friend/friend_page", notOpenYet}, {"refferal/page", notOpenYet}, {"ranking/ranking_stage", notOpenYet}},
+    .routes = {{"chat/change_chat_channel", changeChannel},
+               {"chat/chat_list", listChat},
+               {"chat/language_chat_list", listChat},
+               {"chat/guild_chat_list", listChat}},
+    .goods = {countedIn("player_guild", "contribution", "GuildContribution")},
 });
 
 }  // namespace

@@ -16,7 +16,13 @@ void grantVessel(Call& call, const Reward& reward) {
 
 Json ownedOrNewFamiliar(Call& call, const Json& id, int grade) {
   const Json* owned = findRow(call.state(Familiars), "familiar_id", id);
-  return owned ? *owned : Json::object({{"familiar_id", id}, {"grade", grade}, {"level", 1}, {"exp", 0}, {"is_equip", false}, {"transcend", 0}});
+  return owned ? *owned
+               : Json::object({{"familiar_id", id},
+                               {"grade", grade},
+                               {"level", 1},
+                               {"exp", 0},
+                               {"is_equip", false},
+                               {"transcend", 0}});
 }
 
 /// `reward.id` is the row's "idx". A better copy raises the grade, and any other becomes souls.
@@ -27,7 +33,7 @@ void grantFamiliar(Call& call, const Reward& reward) {
   const int64_t souls = grade < row["grade"].asInt() ? 0 : SoulsOfDuplicate * reward.amount;
   increase(familiar, "exp", souls);
   familiar.set("grade", std::max(grade, row["grade"].asInt()));
-rowFor(call.state(Familiars), "familiar_id", familiar["familiar_id"]) = familiar;
+  rowFor(call.state(Familiars), "familiar_id", familiar["familiar_id"]) = familiar;
   call.report(reward, Json::object({{"familiar_idx", reward.id}, {"is_new", grade == 0}, {"familiar_soul", souls}}));
 }
 
@@ -47,7 +53,8 @@ void launch(Call& call) {
 void furnish(Call& call) {
   listAdd(call.state("velkor"), "have_velkor_list", 2);
   for (const Json& row : call.table("facility").at("facility_model")) {
-    call.state("facility_list").push(Json::object({{"facility_type", row["facility_type"]}, {"level", 1}, {"hero1", 0}, {"hero2", 0}}));
+    call.state("facility_list")
+        .push(Json::object({{"facility_type", row["facility_type"]}, {"level", 1}, {"hero1", 0}, {"hero2", 0}}));
   }
   for (const Json& row : call.table("familiar").at("familiar_transcend_model")) {
     const int id = row["familiar_id"].asInt();
@@ -64,7 +71,6 @@ const Feature vessel({
     .open = launch,
     .veteran = furnish,
     .main = sendAll,
-    .routes = {{"velkor/page", notOpenYet}},
     .goods = {{{"Velkor"}, grantVessel},
               {{"Familiar"}, grantFamiliar},
               {{"FamiliarSoul"}, changeFamiliarSouls},

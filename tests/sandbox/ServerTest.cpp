@@ -1,7 +1,14 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "base/Error.h"
+#include "engine/system/Http.h"
 #include "sandbox/core/Content.h"
+#include "sandbox/core/Listener.h"
 #include "sandbox/core/Server.h"
-#include "support/Testing.h"
+#include "support/Session.h"
+#include "util/Locale.h"
 
 using namespace sandbox;
 
@@ -58,4 +65,55 @@ TEST(SandboxContent, SeriesExpandIntoRows) {
   EXPECT_EQ(rows.at(2).dump(), R"({"id":1,"level":2,"cost":23,"name":"b_dear"})");
   EXPECT_EQ(expand("=big 2 * 10 ^ 70").text(), "2.000000E+070");
   EXPECT_THROW(expand("= unknown + 1"), Error);
+}
+
+TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
+  for (const auto account : {Account::New, Account::Veteran}) {
+    Session session(account);
+    for (const auto& feature : Feature::all()) {
+      for (const auto& route : feature.routes) {
+        if (route.path == "auth/reset") continue;
+        const Response res = session.ask(route.path);
+        EXPECT_TRUE(res.statusCode == 200 || (res.statusCode == 406 && Locale::has("SERVER_" + res.message)))
+            << route.path << ": " << res.statusCode << ' ' << res.message;
+      }
+    }
+  }
+}
+
+TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
+  const auto folder = std::filesystem::temp_directory_path() / fmt::format("velkor-sandbox-{}", getpid());
+  std::filesystem::create_directories(folder);
+  const auto network = engine::Http::network();
+  std::string address, token;
+  const auto post = [&](const std::string& path, std::string_view form = "") {
+    std::optional<engine::HttpReply> reply;
+    network->send({.url = address + path,
+                   .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
+                   .body = fmt::format("login_token={}&{}", token, form)},
+                  [&](engine::HttpReply answer) { reply = answer; });
+    for (; !reply; usleep(1000)) stepFrames();
+    EXPECT_EQ(reply->status, 200) << path << ": " << reply->body << reply->error;
+    return Json::parse(reply->body)["response"];
+  };
+  const auto visit = [&](const auto& play) {
+    Server server({.dataDir = folder});
+    const Listener listener(server);
+    address = listener.address();
+    token = post("auth/login", "device_uid=phone")["login_token"].text();
+    play();
+    return post("player/main");
+  };
+
+  const Json before = visit([&] {
+    const auto battleId = post("stage/boss_start", "stage_id=1")["battle_id"].text();
+    post("stage/boss_end", "is_win=True&battle_id=" + battleId);  // which pays for the level
+    post("hero/level_up", "hero_id=1001&amount=1");
+  });
+  const Json after = visit([] {});
+  std::filesystem::remove_all(folder);
+
+  EXPECT_EQ(after["hero"].at(0)["level"].asInt(), 2);
+  for (const auto member : {"player", "hero", "player_resource", "mission_count_list"})
+    EXPECT_EQ(after[member], before[member]) << member;
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "game/data_set/GameTables.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Lock.h"
@@ -22,6 +24,13 @@ class Overlay final : public LoadingManager::ILoading {
 void expectNothingHeld() {
   EXPECT_FALSE(LoadingManager::GetNowLoading()) << "an overlay is still up";
   for (const auto key : enumValues<Lock::Key>()) EXPECT_FALSE(Lock::onLock(key)) << enumName(key) << " is still held";
+}
+
+/// A reply replaces records, so the same ones with the same balances mean that nothing was applied.
+auto belongings() {
+  const auto resource = PlayerDataSet::playerResource();
+  return std::tuple(PlayerDataSet::getPlayer(), PlayerDataSet::GetPlayerCaptain(), PlayerDataSet::playerCash(),
+                    HeroDataSet::getHeroList(), resource, resource->mana(), resource->Metal());
 }
 
 }  // namespace
@@ -92,6 +101,7 @@ std::string Session::lastFields(std::string_view path) const {
 
 void checkOperations(Session& session, const std::vector<OperationCase>& operations) {
   drive::Tap& network = session.network();
+  session.settle();
   for (const auto& [path, send, reply] : operations) {
     for (const int status : {0, 406, 500, 200}) {
       SCOPED_TRACE(fmt::format("{} answered with {}", path, status));
@@ -100,6 +110,7 @@ void checkOperations(Session& session, const std::vector<OperationCase>& operati
       if (status != 200) network.fail(path, status);
       if (!reply.empty()) session.script(path, reply);
 
+      const auto before = belongings();
       engine::guarded(path, send);
       session.settle();
       for (int second = 0; second < 5 && LoadingManager::GetNowLoading(); ++second) stepSeconds(1);
@@ -107,6 +118,7 @@ void checkOperations(Session& session, const std::vector<OperationCase>& operati
 
       const auto sent = network.sentTo(path);
       EXPECT_EQ(sent.empty() ? -1 : sent.front().status, status);
+      EXPECT_TRUE(status == 200 || belongings() == before) << "the failure changed what the player has";
       expectNothingHeld();
       LoadingManager::endLoading(LoadingManager::LoadingType::Server);
     }

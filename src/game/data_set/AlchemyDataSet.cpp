@@ -74,7 +74,8 @@ void SetPlayerAlchemy(const Json& object) {
 void SetAlchemyResult(const Json& object) { replaceFrom(state.result, object); }
 
 void SetAlchemyResultList(const Json& array) {
-  if (array) state.results = Bean::makeBeanList<EquipmentView>(array);
+  if (!array) return;
+  state.results = Bean::makeBeanList<EquipmentView>(array);
   if (!state.results.empty()) state.result = state.results.back();
 }
 

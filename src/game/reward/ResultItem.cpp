@@ -17,6 +17,7 @@
 #include "game/data_set/AdvContentsDataSet.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/EventDataSet.h"
@@ -162,6 +163,7 @@ void applyHero(ResultItem& item, const Json& bean) {
   item.heroView = Bean::makeBean<HeroView>(bean);
   item.reward_id = item.heroView->hero_id;
   HeroDataSet::updateHeroByHeroView(item.heroView, true, 0);
+  CarryingEffectDataSet::SetPlayerCarryingEffect(bean["player_carrying_effect"]);
 }
 
 void applyHeroSoul(ResultItem& item, const Json& bean) {

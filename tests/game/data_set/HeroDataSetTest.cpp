@@ -1,11 +1,13 @@
 #include "game/data/captain/CaptainLooks.h"
 #include "game/data/emblem/PlayerEmblem.h"
+#include "game/data/equipment/EquipmentView.h"
 #include "game/data/equipment/PlayerEquipment.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/hero/HeroView.h"
 #include "game/data/hero/PlayerSoulLink.h"
+#include "game/data_set/AlchemyDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
@@ -160,4 +162,14 @@ TEST(GachaDataSet, TheChancesOfEveryBannerAddUpAndInactiveHeroesAreLeftOut) {
   EXPECT_THAT(*GachaDataSet::getHeroPoolList(1), testing::ElementsAre(Marwen));
   EXPECT_TRUE(GachaDataSet::getHeroPoolList(2)->empty());
   EXPECT_EQ(GachaDataSet::getHeroPoolList(3), nullptr);
+}
+
+TEST(AlchemyDataSet, AnAbsentOrEmptyListLeavesTheLastResult) {
+  Session session;
+  AlchemyDataSet::SetAlchemyResultList(Json::parse(R"([{"equipment_id": 10011, "tier": 1}])"));
+  AlchemyDataSet::SetAlchemyResult(Json::parse(R"({"equipment_id": 10012, "tier": 1})"));
+  for (const Json& list : {Json(), Json::array()}) {
+    AlchemyDataSet::SetAlchemyResultList(list);
+    EXPECT_EQ(AlchemyDataSet::AlchemyResult()->equipment_id, 10012);
+  }
 }

@@ -1,8 +1,9 @@
+#include "base/Error.h"
+#include "control/ui/UIManager.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
-#include "base/Error.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
@@ -10,6 +11,7 @@
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
@@ -27,7 +29,10 @@ class Modes : public testing::Test {
 };
 
 TEST_F(Modes, SeasonsCloseByTheirOwnRules) {
-  const auto season = [&](const char* state, int secondsLeft) { return Json::object({{"state", state}, {"start_at", now - 9}, {"close_at", now - 1}, {"end_at", now + secondsLeft}}); };
+  const auto season = [&](const char* state, int secondsLeft) {
+    return Json::object(
+        {{"state", state}, {"start_at", now - 9}, {"close_at", now - 1}, {"end_at", now + secondsLeft}});
+  };
   EXPECT_FALSE(Bean::makeBean<ArenaSeason>(season("running", 2))->isSeasonClosed());
   EXPECT_TRUE(Bean::makeBean<ArenaSeason>(season("running", 0))->isSeasonClosed());
   EXPECT_TRUE(Bean::makeBean<ArenaSeason>(season("waiting", 2))->isSeasonClosed());
@@ -45,7 +50,8 @@ TEST_F(Modes, GhostsPairWithStagesUntilTheListEnds) {
   } cases[] = {{"101 102 103", {101, 102, 103}}, {"101 102", {101, 102, 0}}, {"101  103", {101, 0, 0}}, {"", {}}};
   for (const auto& [list, ghosts] : cases) {
     SoulDungeonDataSet::setPlayerSoulDungeon(Json::object({{"current_hero", list}, {"play_floor", ""}}));
-    for (int floor = 1; floor <= 3; ++floor) EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->currentHeroId(floor), ghosts[floor - 1]) << list;
+    for (int floor = 1; floor <= 3; ++floor)
+      EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->currentHeroId(floor), ghosts[floor - 1]) << list;
   }
   EXPECT_EQ(SoulDungeonDataSet::GetName(6), "Hard 2");
 }
@@ -56,7 +62,11 @@ TEST_F(Modes, ANewDayInTheMineGrantsTwoTicketsBelowTheCap) {
     bool canBuy;
   } cases[] = {{3, -5, 5, true}, {4, -5, 4, true}, {3, 5, 3, false}};
   for (const auto& [tickets, dueIn, ticketsAfter, canBuy] : cases) {
-    const auto mine = Bean::makeBean<PlayerMagiciteMine>(Json::object({{"ticket", tickets}, {"ticket_update_at", now + dueIn}, {"buy_ticket_count", 3}, {"battle_id", "none"}, {"battle_stage", ""}}));
+    const auto mine = Bean::makeBean<PlayerMagiciteMine>(Json::object({{"ticket", tickets},
+                                                                       {"ticket_update_at", now + dueIn},
+                                                                       {"buy_ticket_count", 3},
+                                                                       {"battle_id", "none"},
+                                                                       {"battle_stage", ""}}));
     EXPECT_EQ(mine->CanBuyTicket(), canBuy);
     mine->UpdateTicket();
     EXPECT_EQ(mine->ticket, ticketsAfter);
@@ -64,7 +74,8 @@ TEST_F(Modes, ANewDayInTheMineGrantsTwoTicketsBelowTheCap) {
 }
 
 TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
-  const auto raid = Bean::makeBean<RaidBattleInfo>(Json::object({{"battle_id", int64_t{1} << 40}, {"end_at", now + 60}, {"tier", 2}, {"level", 11}}));
+  const auto raid = Bean::makeBean<RaidBattleInfo>(
+      Json::object({{"battle_id", int64_t{1} << 40}, {"end_at", now + 60}, {"tier", 2}, {"level", 11}}));
   RaidDataSet::GetConst()->other_battle_count = 0;
   EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
   raid->summon_player_id = PlayerDataSet::player()->id;
@@ -74,7 +85,8 @@ TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
     RaidDataSet::SetPlayerRaid(Json::object({{"sweep_tier", tier}, {"sweep_level", level}}));
     EXPECT_EQ(RaidDataSet::CanSweep(raid, false), canSweep) << tier << ' ' << level;
   }
-  RaidDataSet::SetMyJoinPlayerRaidBattle(Json::array({Json::object({{"battle_id", raid->battle_id}, {"remain_battle_count", 0}})}));
+  RaidDataSet::SetMyJoinPlayerRaidBattle(
+      Json::array({Json::object({{"battle_id", raid->battle_id}, {"remain_battle_count", 0}})}));
   EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
 }
 
@@ -109,7 +121,8 @@ TEST_F(Modes, VesselPartsKnowTheirTopLevelAndChance) {
 }
 
 TEST_F(Modes, TheCoastBoardReplacesTilesByPlace) {
-  StarryCoastDataSet::SetPlayerTile(Json::parse(R"([{"pos_x": 3, "pos_y": 5, "hp": 2}, {"pos_x": 5, "pos_y": 3, "hp": 2}])"));
+  StarryCoastDataSet::SetPlayerTile(
+      Json::parse(R"([{"pos_x": 3, "pos_y": 5, "hp": 2}, {"pos_x": 5, "pos_y": 3, "hp": 2}])"));
   StarryCoastDataSet::SetPlayerTile(Json::parse(R"({"pos_x": "3", "pos_y": "5", "hp": 1})"));
   EXPECT_EQ(StarryCoastDataSet::GetPlayerTile(3, 5)->hp, 1);
   EXPECT_EQ(StarryCoastDataSet::GetPlayerTile(5, 3)->hp, 2);
@@ -124,11 +137,29 @@ TEST_F(Modes, TheCoastBoardReplacesTilesByPlace) {
 }
 
 TEST_F(Modes, TheFloorBattlePassOffersReachedLevelsOfOwnedTracks) {
-  for (const auto& [tokens, isGold, canClaim] : {std::tuple(250, false, false), {300, false, true}, {250, true, true}}) {
+  for (const auto& [tokens, isGold, canClaim] :
+       {std::tuple(250, false, false), {300, false, true}, {250, true, true}}) {
     GVGDataSet::SetPlayerGVG(Json::object({{"accumulate_token", tokens}}));
     GVGDataSet::SetPlayerGVGPass(Json::object({{"base_level", 2}, {"is_gold", isGold}}));
     EXPECT_EQ(GVGDataSet::playerGVGPass()->CanGetReward(), canClaim) << tokens;
   }
+}
+
+TEST_F(Modes, ARefusedSweepIsExplainedOnlyWhenAsked) {
+  int toasts = 0;
+  UIManager::onToast().add([&](const std::string&) { ++toasts; });
+  for (const bool isAsked : {false, true}) {
+    EXPECT_FALSE(RaidDataSet::CanSweep(nullptr, isAsked));
+    EXPECT_EQ(toasts, isAsked);
+  }
+}
+
+TEST_F(Modes, TheMinesTicketLimitFollowsTheLatestTable) {
+  ASSERT_GT(MagiciteMineDataSet::MaxBuyTicketCount(), 1);
+  Json table = sandbox::Content::sample().download("magicite_mine");
+  table.edit("magicite_mine_model_set").edit("buy_ticket").editElements().resize(1);
+  MagiciteMineDataSet::InitModel(table);
+  EXPECT_EQ(MagiciteMineDataSet::MaxBuyTicketCount(), 1);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data/stage/TestUnitData.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MailDataSet.h"
@@ -255,6 +256,33 @@ TEST(PlayerRecords, TowerTicketsAndReferralTiers) {
         Bean::makeBean<PlayerRefferal>(Json::object({{"total_refferal_count", referred}, {"reward_recv1", true}}));
     EXPECT_EQ(player->ableReceiveReward(), referred == secondTier);
   }
+}
+
+TEST(StageDataSet, AShorterTableWrapsAtItsOwnEnd) {
+  Session session;
+  Json table = sandbox::Content::sample().download("stage");
+  table.edit("stage_data_set").edit("stage_model").editElements().resize(3);
+  StageDataSet::initModel(table);
+  const int end = StageDataSet::GetStageModelById(3)->end_idx;
+  EXPECT_EQ(StageDataSet::getStageModel(2 * end)->id, 3);
+}
+
+TEST(PartyDataSet, AHeroTakenIntoThePartyLeavesItsFacility) {
+  Session session;
+  for (const int heroId : {1001, 0}) {
+    const Json kitchen = Json::object({{"facility_type", "Kitchen"}, {"level", 1}, {"hero1", heroId}});
+    PartyDataSet::AfterChangePartyMember({}, {}, Json::array({kitchen}));
+    EXPECT_EQ(FacilityDataSet::GetHeroFacilityInfo(1001) == Morvek::FacilityType::Kitchen, heroId != 0);
+  }
+}
+
+TEST(MailDataSet, ARemovedMailIsLoggedByItsIdAlone) {
+  std::string log;
+  const auto previous = engine::Console::redirect([&](auto, std::string_view line) { log += line; });
+  MailDataSet::SetMailList(Json::parse(R"([{"id": 4711, "title": "secret", "content": "secret"}])"));
+  MailDataSet::RemoveMail(MailView::MailViewType::Reward, 4711);
+  engine::Console::redirect(previous);
+  EXPECT_THAT(log, testing::AllOf(testing::HasSubstr("4711"), testing::Not(testing::HasSubstr("secret"))));
 }
 
 }  // namespace

@@ -1,5 +1,3 @@
-#include "game/logic/EngineLogic.h"
-
 #include "base/Containers.h"
 #include "engine/core/Clock.h"
 #include "game/data/engine/PlayerEngine.h"
@@ -8,6 +6,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
+#include "game/logic/EngineLogic.h"
 #include "support/Session.h"
 #include "util/MM.h"
 
@@ -18,7 +17,9 @@ using enum Morvek::Role;
 class Growth : public testing::Test {
  protected:
   static Ref<PlayerResource> resource() { return PlayerDataSet::playerResource(); }
-  static std::pair<int, int> engineState() { return {EngineDataSet::playerEngine()->grade, EngineDataSet::playerEngine()->reinforce}; }
+  static std::pair<int, int> engineState() {
+    return {EngineDataSet::playerEngine()->grade, EngineDataSet::playerEngine()->reinforce};
+  }
   int sent(std::string_view path) { return countOf(session.network().sentTo(path)); }
 
   Session session;
@@ -38,8 +39,8 @@ TEST_F(Growth, EnchantFollowsItsCurves) {
 
 TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
   session.settle();
-session.network().exchanges.clear();
-int calls = 0;
+  session.network().exchanges.clear();
+  int calls = 0;
   resource()->setMana(303);
   EnchantLogic::levelUp(Supporter, 5, [&] { ++calls; });
   EXPECT_EQ(EnchantLogic::getEnchantLevel(Supporter), 4);
@@ -59,7 +60,8 @@ int calls = 0;
 
 TEST_F(Growth, AutoEnchantRaisesTheCheapestRoleFirst) {
   std::vector<Morvek::Role> raised;
-  MM::sub(MM::Key::EnchantAuto, MM::ArgsHandler([&](const MM::Args& args) { raised.push_back(args.get<Morvek::Role>()); }));
+  MM::sub(MM::Key::EnchantAuto,
+          MM::ArgsHandler([&](const MM::Args& args) { raised.push_back(args.get<Morvek::Role>()); }));
   PlayerDataSet::playerStageInfo()->setEnchantLevel(Tanker, 30);
   PlayerDataSet::playerStageInfo()->setEnchantLevel(MeleeDealer, 20);
   resource()->setMana(202);
@@ -128,26 +130,37 @@ TEST_F(Growth, AutoReinforceBuysTheLargestStepAndWaitsAfterAFailure) {
 
 TEST(EngineOperations, SurviveFailuresAndApplyReplies) {
   Session session(Account::Veteran);
-  checkOperations(session, {
-      {"engine/page", [] { EngineLogic::Page({}); }},
-      {"engine/reinforce", [] { EngineLogic::Reinforce(5, 2, {}); }},
-      {"engine/passupgrade", [] { EngineLogic::PassUpgrade(5, 3, {}); }},
-      {"engine/upgrade", [] { EngineLogic::Upgrade(6, 10, {}); }, R"({"player_engine": {"grade": 7, "reinforce": 0}})"},
-      {"engine_core/level_up", [] { EngineCoreLogic::LevelUp(1, 10, {}); }},
-      {"engine_core/get_core", [] { EngineCoreLogic::GetCore(15, {}); }},
-      {"engine_core/unlock_parts", [] { EngineCoreLogic::UnlockParts(11, {}); }},
-      {"engine_core/buy_parts_piece", [] { EngineCoreLogic::BuyPartsPiece(11, 5, {}); }},
-      {"engine_core/level_up_parts", [] { EngineCoreLogic::LevelUpParts(11, {}); }},
-      {"engine_core/charge_mana", [] { EngineCoreLogic::ChargeMana(2, false, true, {}); }},
-      {"engine_core/charge_metal", [] { EngineCoreLogic::ChargeMetal(1, true, {}); }},
-      {"engine_core/use_charge_metal_ticket", [] { EngineCoreLogic::UseChargeMetalTicket(3, {}); }},
-  });
+  checkOperations(session,
+                  {
+                      {"engine/page", [] { EngineLogic::Page({}); }},
+                      {"engine/reinforce", [] { EngineLogic::Reinforce(5, 2, {}); }},
+                      {"engine/passupgrade", [] { EngineLogic::PassUpgrade(5, 3, {}); }},
+                      {"engine/upgrade", [] { EngineLogic::Upgrade(6, 10, {}); },
+                       R"({"player_engine": {"grade": 7, "reinforce": 0}})"},
+                      {"engine_core/level_up", [] { EngineCoreLogic::LevelUp(1, 10, {}); }},
+                      {"engine_core/get_core", [] { EngineCoreLogic::GetCore(15, {}); }},
+                      {"engine_core/unlock_parts", [] { EngineCoreLogic::UnlockParts(11, {}); }},
+                      {"engine_core/buy_parts_piece", [] { EngineCoreLogic::BuyPartsPiece(11, 5, {}); }},
+                      {"engine_core/level_up_parts", [] { EngineCoreLogic::LevelUpParts(11, {}); }},
+                      {"engine_core/charge_mana", [] { EngineCoreLogic::ChargeMana(2, false, true, {}); }},
+                      {"engine_core/charge_metal", [] { EngineCoreLogic::ChargeMetal(1, true, {}); }},
+                      {"engine_core/use_charge_metal_ticket", [] { EngineCoreLogic::UseChargeMetalTicket(3, {}); }},
+                  });
   EXPECT_EQ(EngineCoreDataSet::GetEngineCoreParts(11)->level, 2);
 
   BBNumber charged;
   EngineCoreLogic::ChargeMana(1, false, false, [&](BBNumber mana) { charged = mana; });
   session.settle();
-  EXPECT_NEAR((charged / EngineCoreDataSet::GetChargeManaEarn()).toDouble(), 1, 1e-5) << "the sandbox agrees with the client";
+  EXPECT_NEAR((charged / EngineCoreDataSet::GetChargeManaEarn()).toDouble(), 1, 1e-5)
+      << "the sandbox agrees with the client";
+}
+
+TEST_F(Growth, ManaSpentWhileACoreIsPendingLeavesNoDebt) {
+  resource()->setMana(110);
+  EngineCoreLogic::LevelUp(1, 2, {});
+  EnchantLogic::levelUp(Tanker, 1);
+  session.settle();
+  EXPECT_EQ(resource()->mana(), 0);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/TowerDataSet.h"
@@ -23,13 +24,16 @@
 #include "game/logic/GVGLogic.h"
 #include "game/logic/GuildBossLogic.h"
 #include "game/logic/MagiciteMineLogic.h"
+#include "game/logic/Operation.h"
 #include "game/logic/RaidLogic.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/logic/StarryCoastLogic.h"
 #include "game/logic/TowerLogic.h"
 #include "game/logic/WastelandLogic.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
+#include "util/LoadingManager.h"
 #include "util/TimeControl.h"
 
 namespace {
@@ -271,6 +275,26 @@ TEST_F(ModeOperations, FloorBattles) {
   });
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(session.lastFields("gvg/battle_end"), "battle_floor=1 battle_id=7 damage=1.500000E+003 level=3");
+}
+
+TEST_F(ModeOperations, AFailedGuildBossReportKeepsToItself) {
+  Operation::startOverlay();
+  session.network().fail("guild_boss/battle_update", 500);
+  GuildBossLogic::BattleUpdate(1, {}, {});
+  session.settle();
+  EXPECT_TRUE(LoadingManager::GetNowLoading()) << "the overlay is another request's";
+
+  session.network().script("guild_boss/battle_end", {406, R"({"message": "unheard_of"})"});
+  GuildBossLogic::BattleEnd(1, {}, {});
+  session.settle();
+  EXPECT_THAT(textOf("CommonPopup/messageText"), testing::EndsWith("unheard_of"));
+}
+
+TEST_F(ModeOperations, TheGuildBossHasASeasonOnTheMapAndAPartyOfItsOwn) {
+  EXPECT_TRUE(GuildBossDataSet::GetGuildBossSeason() && GuildBossDataSet::GetPlayerGuildBoss());
+  check({{"guild_boss/change_party", [] { GuildBossLogic::ChangeParty({0, 1002}, 1, 0, {}); }}});
+  EXPECT_THAT(PartyDataSet::GetParty(Party::PartyType::GuildBoss)->members.battle,
+              testing::ElementsAre(0, 1002, 0, 0, 0, 0));
 }
 
 }  // namespace

@@ -12,8 +12,10 @@
 #include "game/logic/StoreLogic.h"
 #include "game/reward/ResultItem.h"
 #include "support/Records.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "support/Testing.h"
+#include "util/Locale.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
 
@@ -120,6 +122,30 @@ TEST_F(Offers, RemindersComeOnceAfterEightHoursAndOnceAfterSixteen) {
     }
     InAppLogic::ShowInducePopupContentsAll();
     EXPECT_EQ(sent("in_app/page"), reminders) << age;
+  }
+}
+
+TEST_F(Offers, ClosingOneAllowsTheNext) {
+  session.script("in_app/view_popup", "{}");
+  InAppLogic::changeIsAbleInduce(false);
+  InAppLogic::ViewPopup(500);
+  session.settle();
+  EXPECT_TRUE(InAppLogic::isAbleInduce());
+}
+
+TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
+  Session session;
+  session.network().fail("in_app/buy_in_app", 500);
+  InAppLogic::ClientPurchased(true, "receipt");
+  session.settle();
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_internal_server_error"));
+
+  for (const auto reply : {R"({"inapp_user": {"shop_inapp_id": 1}})", R"({"code": "velkor.pouch"})"}) {
+    session.script("in_app/buy_in_app", reply);
+    InAppLogic::ClientPurchased(true, "receipt");
+    session.settle();
+    EXPECT_TRUE(UIManager::isActive(UI::Type::RewardList)) << reply;
+    UIManager::hide(UI::Type::RewardList);
   }
 }
 

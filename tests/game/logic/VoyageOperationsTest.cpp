@@ -1,3 +1,4 @@
+#include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/ContentsDataSet.h"
@@ -18,6 +19,7 @@
 #include "support/Session.h"
 #include "util/LoadingManager.h"
 #include "util/MM.h"
+#include "util/Setting.h"
 #include "util/TimeControl.h"
 
 namespace {
@@ -236,6 +238,27 @@ TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
   EXPECT_EQ(session.lastFields("push/update"), "locale=English token=abc");
   checkOperations(session, {{"push/update", PushLogic::Update}});
   EXPECT_TRUE(PushDataSet::playerPush());
+}
+
+TEST(VoyageOperations, AnEliteWinAnnouncesWhatItOpened) {
+  Session session;
+  const int gacha = ContentsDataSet::GetContentsModel(ContentsType::Gacha)->id;
+  session.script("stage/elite_progression", fmt::format(R"({{"player_contents": {{"contents_list": "{}"}}}})", gacha));
+  StageLogic::EliteProgression(10, true);
+  session.settle();
+  EXPECT_TRUE(UIManager::isActive(UI::Type::ContentsOpen));
+}
+
+TEST(VoyageOperations, AWebShopThatIsNoWebAddressStaysShut) {
+  Session session;
+  LogCapture log;
+  engine::Application::onLinkOpened().add([](std::string_view url) { ADD_FAILURE() << url; });
+  Setting::setServerSettings(Json::parse(R"([{"key": "token_url", "value": "file:///bin"}])"));
+  session.script("auth/vantory/get_token", R"({"token": "secret"})");
+  PlayerLogic::getVantoryToken();
+  session.settle();
+  EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+  EXPECT_FALSE(log.saw("secret"));
 }
 
 }  // namespace
