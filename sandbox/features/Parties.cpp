@@ -55,9 +55,17 @@ int takeFormation(Call& call, Json& formation, bool hasGuardians = true) {
 void changeParty(Call& call) {
   Json* party = editRow(call.state("party"), "type", call.text("party_type"));
   require(party, BadRequest);
+  const Json before = *party;
   const int fighters = takeFormation(call, *party);
-  if (call.text("party_type") == "Basic") call.reach("PositionKnights", fighters);
   call.reply("party", *party);
+  if (call.text("party_type") != "Basic") return;
+  call.reach("PositionKnights", fighters);
+
+  // The stage bosses meet the same party, until the player gives them one of their own.
+  Json& bossParty = *editRow(call.state("party"), "type", "StageBoss");
+  if (bossParty != Json(before).set("type", "StageBoss")) return;
+  takeFormation(call, bossParty);
+  call.reply("party", Json::array({*party, bossParty}));
 }
 
 void changeGuildBossParty(Call& call) {

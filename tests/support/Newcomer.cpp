@@ -1,0 +1,384 @@
+#include "support/Newcomer.h"
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "control/network/Comm.h"
+#include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data/player/Player.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data/stage/MonsterModel.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "util/LoadingManager.h"
+
+namespace {
+
+using Content = ContentsModel::ContentsType;
+using ContentsDataSet::IsContentsUnlock;
+using Objective = MissionModel::Objective;
+using PlayerDataSet::player;
+using UI::Type;
+
+// The player's habits, in seconds.
+constexpr double TapPause = 0.3;
+constexpr double ReadingPause = 1;
+constexpr double Glance = 4;
+constexpr double TapPatience = 4;
+constexpr double WayBackLimit = 180;
+constexpr double ShoppingInterval = 40;
+constexpr double BossRetryInterval = 120;
+constexpr double IdleRewardInterval = 600;
+constexpr double WallPatience = 150;
+
+constexpr int TapsInARow = 25;
+constexpr int RecruitPrice = 1000;
+/// A core level is bought when it earns its price within this many ticks.
+constexpr int CorePayback = 100;
+
+BBNumber mana() { return PlayerDataSet::playerResource()->mana(); }
+Ref<GuideModel> guideStep() { return MissionDataSet::playerMissionManager()->getGuideModel(); }
+
+bool isGuideAt(Objective objective) { return guideStep() && guideStep()->objective == objective; }
+
+bool canClaim() {
+  using namespace MissionDataSet;
+  return playerMissionManager()->CanClearGuide() || CanClearDaily() || CanClearWeekly() || CanClearRepeat();
+}
+
+RefList<Hero> fighters() {
+  const auto ids = PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle);
+  return mapped(filtered(ids, [](int id) { return id != 0; }), HeroDataSet::getHero);
+}
+
+int partyChoices() { return countOf(HeroListManager::HaveHeroList()) + PartyDataSet::GetUnlockSlotCount(); }
+
+int newestCore() {
+  int id = 1;
+  while (EngineCoreDataSet::GetEngineCore(id + 1)) ++id;
+  return id;
+}
+
+int coreLevel(int id) { return EngineCoreDataSet::GetEngineCore(id)->level; }
+BBNumber coreCost(int id) { return EngineCoreDataSet::GetCoreLevelUpCost(id, coreLevel(id), 1); }
+
+bool canOpenCore() {
+  const auto next = EngineCoreDataSet::GetCoreModel(newestCore() + 1);
+  return next && mana() >= next->open_cost;
+}
+
+bool isCoreWorthRaising() {
+  const int id = newestCore();
+  return mana() >= coreCost(id) && coreCost(id) <= EngineCoreDataSet::GetManaEarn(id) / coreLevel(id) * CorePayback;
+}
+
+Morvek::Role cheapestEnchant() {
+  const auto roles = mapped(fighters(), [](const auto& hero) { return hero->heroModel()->role; });
+  return std::ranges::min(roles, {}, EnchantLogic::getLevelUpCost);
+}
+
+Ref<Hero> weakestFighter() {
+  return std::ranges::min(fighters(), {}, [](const auto& hero) { return hero->level; });
+}
+
+bool canLevelUp(int level) {
+  return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
+}
+
+bool isBossWaiting() {
+  const auto boss = StageDataSet::GetStageBossModel(player()->last_boss_id + 1);
+  return IsContentsUnlock(Content::BossStage) && boss && player()->max_stage >= boss->unlock_stage;
+}
+
+bool isBusy() { return LoadingManager::GetNowLoading() || Comm::pendingCount() > 0; }
+
+}  // namespace
+
+double Newcomer::time() const { return engine::Clock::unscaledTime() - _startTime; }
+
+std::string Newcomer::describe(const Entry& entry) {
+  const int seconds = static_cast<int>(entry.time);
+  return fmt::format("{:02}:{:02}  stage {:3}  {} {}", seconds / 60, seconds % 60, entry.stage, entry.deed,
+                     entry.detail);
+}
+
+void Newcomer::note(Deed deed, std::string detail) {
+  _diary.push_back({time(), deed, CombatMain::m_curStageIdx(), std::move(detail)});
+}
+
+void Newcomer::embark() {
+  _startTime = engine::Clock::unscaledTime();
+  _driver.logIn();
+  returnToStage();
+}
+
+void Newcomer::playFor(double seconds) {
+  std::ignore = playUntil([] { return false; }, seconds);
+}
+
+bool Newcomer::playUntil(const std::function<bool()>& isDone, double limit) {
+  const double end = time() + limit;
+  while (!isDone() && time() < end) takeTurn();
+  return isDone();
+}
+
+void Newcomer::takeTurn() {
+  const auto run = [this](void (Newcomer::*errand)()) {
+    (this->*errand)();
+    returnToStage();
+    watchStages();
+  };
+  _driver.wait(Glance);
+  returnToStage();
+  run(&Newcomer::claimRewards);
+  run(&Newcomer::followGuide);
+  if (time() < _nextShopping) return;
+
+  _nextShopping = time() + ShoppingInterval;
+  run(&Newcomer::spendMana);
+  run(&Newcomer::recruit);
+  run(&Newcomer::arrangeParty);
+  run(&Newcomer::levelUpKnights);
+  run(&Newcomer::fightBoss);
+  if (_nextIdleReward > 0 && time() >= _nextIdleReward) run(&Newcomer::collectIdleReward);
+  if (isAtWall()) run(&Newcomer::returnToBase);
+}
+
+void Newcomer::watchStages() {
+  if (CombatMain::m_curStageIdx() > _bestOfRun) {
+    _bestOfRun = CombatMain::m_curStageIdx();
+    _bestOfRunAt = time();
+    _isWallNoted = false;
+  }
+  if (isAtWall() && !std::exchange(_isWallNoted, true)) note(Deed::Wall, fmt::format("at {}", _bestOfRun));
+}
+
+bool Newcomer::isAtWall() const { return time() - _bestOfRunAt > WallPatience; }
+
+void Newcomer::claimRewards() {
+  for (int i = 0; i < TapsInARow && canClaim(); ++i) {
+    const auto step = guideStep();
+    if (!tap("StageMain/missionBtn")) return;
+    returnToStage();
+    note(Deed::Claim, step == guideStep()
+                          ? "mission"
+                          : fmt::format("guide {}: {} {}", step->id, step->objective, step->objective_value));
+  }
+}
+
+void Newcomer::followGuide() {
+  const auto step = guideStep();
+  if (!step || MissionDataSet::playerMissionManager()->CanClearGuide()) return;
+  const auto missing = static_cast<int>(step->objective_value - MissionDataSet::getMissionTotalCount(step->objective));
+  switch (step->objective) {
+    case Objective::EnchantMaxLevel:
+    case Objective::EnchantTotal:
+      return enchant(missing);
+    case Objective::EngineCoreLevelUpCount:
+      return raiseCores(missing);
+    case Objective::PositionKnights:
+      return arrangeParty();
+    case Objective::GachaCount:
+      return recruit();
+    case Objective::KnightLevelUpCount:
+      return levelUpKnights();
+    case Objective::BossStageClearCheck:
+      return fightBoss();
+    case Objective::IdleRewardClaim:
+      return collectIdleReward();
+    case Objective::IdleRewardGenerate:
+      return orderQuickHaul();
+    case Objective::ReturnCount:
+      return returnToBase();
+    default:
+      return;
+  }
+}
+
+void Newcomer::spendMana() {
+  raiseCores(0);
+  if (!isGuideAt(Objective::EngineCoreLevelUpCount)) enchant(TapsInARow);
+}
+
+void Newcomer::enchant(int levels) {
+  const auto canAfford = [] { return mana() >= EnchantLogic::getLevelUpCost(cheapestEnchant()); };
+  if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
+  int taps = 0;
+  while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", cheapestEnchant()))) ++taps;
+  if (taps > 0) note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
+}
+
+/// Buys `levels` at any price, and more while they pay.
+void Newcomer::raiseCores(int levels) {
+  int taps = 0;
+  const auto wantsMore = [&] {
+    return canOpenCore() || isCoreWorthRaising() || (taps < levels && mana() >= coreCost(newestCore()));
+  };
+  if (!IsContentsUnlock(Content::EngineTab) || !wantsMore() || !openTab("engineBtn", Type::EngineCore)) return;
+  for (; taps < TapsInARow && wantsMore(); ++taps) {
+    const int row = newestCore() - 1;
+    if (!tap(canOpenCore() ? fmt::format("EngineCore/scroll/{}/unlockBtn", row + 1)
+                           : fmt::format("EngineCore/scroll/{}/levelUpBtn", row)))
+      break;
+  }
+  if (taps > 0) note(Deed::Core, fmt::format("{} to {}", newestCore(), coreLevel(newestCore())));
+}
+
+void Newcomer::recruit() {
+  if (!IsContentsUnlock(Content::Gacha) || !PlayerDataSet::isCashEnough(RecruitPrice)) return;
+  if (!tap("BottomMenu/recruitBtn") || !tap("Gacha/multiGachaBtn") || !tap("CommonPopup/yesBtn")) return;
+  returnToStage();
+  note(Deed::Recruit, fmt::format("{} knights", HeroListManager::HaveHeroList().size()));
+}
+
+void Newcomer::arrangeParty() {
+  if (!IsContentsUnlock(Content::PartyEdit)) return;
+  if (_partyChoices == partyChoices() && !isGuideAt(Objective::PositionKnights)) return;
+  if (!tap("StageMain/partyBtn") || !tap("PartyEdit/autoSetBtn") || !tap("PartyEdit/saveBtn")) return;
+  if (std::exchange(_partyChoices, partyChoices()) != partyChoices())
+    note(Deed::Party, fmt::format("of {}", fighters().size()));
+}
+
+void Newcomer::levelUpKnights() {
+  constexpr int LevelsAVisit = 5;
+  if (!IsContentsUnlock(Content::KnightsTab)) return;
+  int taps = 0;
+  for (int visit = 0; visit < Party::SlotCount && canLevelUp(weakestFighter()->level); ++visit) {
+    const int id = weakestFighter()->hero_id;
+    const int card = 1 + indexOf(HeroListManager::HaveHeroList(), weakestFighter());  // after the captain's
+    if (!openTab("knightBtn", Type::HeroList) || !tap(fmt::format("HeroList/scroll/{}", card))) break;
+    for (int i = 0; i < LevelsAVisit && canLevelUp(HeroDataSet::getHero(id)->level) && tap("HeroInfo/levelUpBtn"); ++i)
+      ++taps;
+    returnToStage();
+  }
+  if (taps > 0)
+    note(Deed::LevelUp,
+         fmt::format("to {}", fmt::join(mapped(fighters(), [](const auto& hero) { return hero->level; }), " ")));
+}
+
+void Newcomer::collectIdleReward() {
+  _nextIdleReward = time() + IdleRewardInterval;
+  if (tap("EnumInfo/voyageLogBtn") && tap("PopupIdleRewardBase/getBtn")) note(Deed::IdleReward);
+}
+
+void Newcomer::orderQuickHaul() {
+  if (tap("EnumInfo/voyageLogBtn") && tap("PopupIdleRewardBase/getNowBtn") && tap("PopupIdleRewardBaseGetNow/getBtn")) {
+    tap("MultiPay/confirmBtn");
+    note(Deed::IdleReward, "quick haul");
+  }
+}
+
+void Newcomer::fightBoss() {
+  if (!isBossWaiting() || time() < _nextBossTry || !tap("StageMain/bossBtn")) return;
+  const int boss = player()->last_boss_id + 1;
+  if (!tap("StageMainBoss/battleBtn")) return;
+  tapIfOffered("CommonPopup/yesBtn");  // to an empty slot
+  const double start = time();
+  _driver.wait(ReadingPause);
+  while (CombatMain::IsBossMode() && !UIManager::IsLayerActive(UI::Layer::Popup) && time() < start + WayBackLimit)
+    _driver.wait(TapPause);
+  const bool isWon = player()->last_boss_id == boss;
+  note(isWon ? Deed::BossWon : Deed::BossLost, fmt::format("{} in {:.0f} s", boss, time() - start));
+  if (!isWon) _nextBossTry = time() + BossRetryInterval;
+}
+
+void Newcomer::returnToBase() {
+  if (!IsContentsUnlock(Content::Return) || PlayerDataSet::getReturnCoolTime() > 0) return;
+  const int returns = player()->return_count;
+  if (!openTab("homeBtn", Type::Home) || !tap("Home/returnBtn") || !tap("ReturnConfirm/returnBtn") ||
+      !tap("CommonPopup/yesBtn"))
+    return;
+  if (player()->return_count == returns) return;
+  note(Deed::Return, fmt::format("from {}", _bestOfRun));
+  _driver.expect(Type::ReturnResult, WayBackLimit);
+  _bestOfRun = 0;
+  _nextShopping = 0;
+}
+
+bool Newcomer::openTab(std::string_view button, Type screen) {
+  return UIManager::isActive(screen) || tap(fmt::format("BottomMenu/{}", button));
+}
+
+bool Newcomer::tap(std::string_view widget) {
+  for (double giveUpAt = time() + TapPatience; time() < giveUpAt;) {
+    if (answerInterruption()) {
+      giveUpAt = time() + TapPatience;
+    } else if (tapIfOffered(widget)) {
+      return true;
+    } else {
+      _driver.wait(TapPause);
+    }
+  }
+  return false;
+}
+
+bool Newcomer::tapIfOffered(std::string_view widget) {
+  if (!_driver.canTap(widget)) return false;
+  if (onTap) onTap(widget);
+  _driver.tap(widget);
+  _driver.wait(TapPause);
+  return true;
+}
+
+bool Newcomer::answerInterruption() {
+  for (const auto button :
+       {"Tutorial/indicatorBtn", "Tutorial/nextBtn", "GachaDirection/startBtn", "GachaResult/totalSkipBtn"}) {
+    if (!_driver.canTap(button)) continue;
+    _driver.wait(ReadingPause);
+    tapIfOffered(button);
+    return true;
+  }
+  return false;
+}
+
+void Newcomer::makeCaptain() {
+  // What a failed attempt has left open.
+  for (const auto button : {"CommonPopup/yesBtn", "Customize/confirmBtn", "UserInfoNameChange/changeTutorialBtn"}) {
+    if (tapIfOffered(button)) return;
+  }
+  if (!tap("TutorialCapatinCustom/customBtn") || !tap("Customize/confirmBtn") || !tap("CommonPopup/yesBtn")) return;
+  if (!tap("TutorialCapatinCustom/changeNameBtn") || !tap("UserInfoNameChange/nicknameInput")) return;
+  _driver.type(Name);
+  if (tap("UserInfoNameChange/changeTutorialBtn") && tap("CommonPopup/yesBtn")) tap("TutorialCapatinCustom/confirmBtn");
+}
+
+bool Newcomer::readStory() {
+  if (UIManager::isActive(Type::TutorialCapatinCustom)) {
+    makeCaptain();
+  } else if (!ContentsDataSet::isCutscenePlaying()) {
+    return false;
+  } else if (!tapIfOffered("CommonPopup/yesBtn") && !tapIfOffered("Cutscene/answer1")) {
+    tapIfOffered("Cutscene/coverBtn");
+  }
+  _driver.wait(ReadingPause);
+  return true;
+}
+
+void Newcomer::returnToStage() {
+  for (const double start = time(); time() < start + WayBackLimit;) {
+    if (answerInterruption() || readStory()) continue;
+    const bool isCovered = UIManager::IsLayerActive(UI::Layer::Popup) || UIManager::IsLayerActive(UI::Layer::Page);
+    if (isCovered && !isBusy()) {
+      _driver.wait(ReadingPause);
+      if (answerInterruption() || tapIfOffered("GachaResult/closeBtn") || tapIfOffered("PopupReview/closeBtn"))
+        continue;
+      if (onTap) onTap("back");
+      _driver.back();
+    } else if (!isBusy() && CombatMain::IsStageMode() && _driver.canTap("BottomMenu/homeBtn")) {
+      return;
+    }
+    _driver.wait(TapPause);
+  }
+  throw Error("no way back to the stage: {}", _driver.dump().dump());
+}

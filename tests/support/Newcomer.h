@@ -1,0 +1,83 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Enum.h"
+#include "drive/Driver.h"
+
+/// A sensible new player: follows the guide, spends what comes in, and turns back at a wall. It may know whatever the
+/// screens show, but acts by taps alone. An errand that goes wrong is dropped and tried again later, so it also plays
+/// on a bad network; it throws `Error` only when there is no way back to the stage.
+class Newcomer {
+ public:
+  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, IdleReward, BossWon, BossLost, Wall, Return);
+
+  static constexpr auto Name = "Ada";
+
+  struct Entry {
+    double time = 0;  // seconds since `embark`
+    Deed deed{};
+    int stage = 0;
+    std::string detail;
+  };
+
+  explicit Newcomer(drive::Driver& driver) : _driver(driver) {}
+
+  /// From the launch, through whatever story is still unseen, to the running stage.
+  void embark();
+  void playFor(double seconds);
+  /// False when `isDone` still does not hold after `limit` seconds.
+  [[nodiscard]] bool playUntil(const std::function<bool()>& isDone, double limit);
+  /// Reads or closes everything that covers the stage.
+  void returnToStage();
+
+  double time() const;
+  const std::vector<Entry>& diary() const { return _diary; }
+  static std::string describe(const Entry& entry);
+
+  /// Called before each tap.
+  std::function<void(std::string_view widget)> onTap;
+
+ private:
+  void takeTurn();
+  void watchStages();
+  void note(Deed deed, std::string detail = {});
+
+  // The errands.
+  void claimRewards();
+  void followGuide();
+  void spendMana();
+  void enchant(int levels);
+  void raiseCores(int levels);
+  void recruit();
+  void arrangeParty();
+  void levelUpKnights();
+  void collectIdleReward();
+  void orderQuickHaul();
+  void fightBoss();
+  void returnToBase();
+
+  bool isAtWall() const;
+  bool openTab(std::string_view button, UI::Type screen);
+  /// Waits a little for the widget, and hears out a tutorial or a notice that comes first.
+  bool tap(std::string_view widget);
+  bool tapIfOffered(std::string_view widget);
+  bool answerInterruption();
+  bool readStory();
+  void makeCaptain();
+
+  drive::Driver& _driver;
+  std::vector<Entry> _diary;
+  double _startTime = 0;
+  double _nextShopping = 0;
+  double _nextBossTry = 0;
+  double _nextIdleReward = 0;
+  int _bestOfRun = 0;
+  double _bestOfRunAt = 0;
+  bool _isWallNoted = false;
+  /// The knights and slots that the party was last arranged with.
+  int _partyChoices = 0;
+};
