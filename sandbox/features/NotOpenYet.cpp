@@ -1,4 +1,4 @@
-// The pages of the features whose screens are still to come.
+// The features whose screens are still to come: their pages, and what other screens may send for them.
 
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -12,6 +12,7 @@ constexpr auto Paths =
     "event/dungeon_event_page event/seasonal_event_page event/short_event_page event/ranking_event_seasonal "
     "attendance/load pass/season_page period_mission/page mission/dapp_page mission/event_page mission/bingo_page "
     "shop/page shop/page_skin_shop in_app/page auth/vantory/get_token coupon/get_token "
+    "in_app/buy_in_app player/vantory_update player/newbie_ranking_refresh "
     "mail/page player/player_info guild/reload guild/recommend_list guild/refresh_player friend/friend_page "
     "refferal/page ranking/ranking_stage ranking/ranking_hero ranking/ranking_arena ranking/ranking_tower "
     "ranking/ranking_wasteland ranking/ranking_event_seasonal ranking/ranking_event_dungeon "
