@@ -9,6 +9,7 @@ Sheet {
         Tab { objectName: "unitsTab"; text: "Units" }
         Tab { objectName: "looksTab"; text: "Looks" }
         Tab { objectName: "screensTab"; text: "Screens" }
+        Tab { objectName: "listsTab"; text: "Lists" }
     }
     Looks {
         objectName: "pages"
@@ -36,5 +37,6 @@ Sheet {
             }
         }
         Scroll { objectName: "screens"; columns: 3; Layout.fillHeight: true }
+        TestExtension { objectName: "lists" }
     }
 }

@@ -17,6 +17,8 @@
 #include "game/scene/GameMain.h"
 #include "view/dev/DevControls.h"
 #include "view/dev/DevTools.h"
+#include "view/dev/TestExtension.h"
+#include "view/dev/TestFSMState.h"
 
 namespace {
 
@@ -32,6 +34,7 @@ class TestCombatPanelUI final : public UIBase {
     AddInspector(child("units"));
     AddLooks(child("looks"));
     AddScreens(child("screens"));
+    child("lists").view<TestExtension>();
     for (int page = 0; page < countOf(_tabs); ++page) {
       _tabs[page].onChange(this, [this, page](bool isOn) {
         if (isOn) _pages.setProperty("look", page);
@@ -114,6 +117,14 @@ class TestCombatPanelUI final : public UIBase {
         UIManager::show(screen, makeSample ? makeSample() : Param());
       });
     }
+    box.action("State machine", [] {
+      using enum TestFSMState::Key;
+      FSMSystem<TestFSMState::Key> machine;
+      for (const auto key : {First, Second, Third}) {
+        machine.AddState(std::make_unique<TestFSMState>(key));
+        machine.ChangeState(key);
+      }
+    });
     box.action("Loot burst", [] {
       CombatStageParticle::PlayStageParticle(CombatStageParticle::Type::Metal, {0, 3}, {0, 6}, 1,
                                              CombatMain::stageManaMetalBuffMode);

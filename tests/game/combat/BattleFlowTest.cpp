@@ -1,14 +1,18 @@
 #include "base/Random.h"
 #include "engine/core/Clock.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Prefab.h"
 #include "game/combat/rules/CombatFamiliar.h"
 #include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/units/GuildBossUnit.h"
 #include "game/combat/units/HeroUnit.h"
+#include "game/data/captain/CaptainTraits.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/stage/CombatValue.h"
+#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/HeroDataSet.h"
@@ -126,6 +130,8 @@ TEST_F(BattleFlow, TheEventBossDiesAtItsLastLevel) {
   boss.SetEventBossStat(10, 100, 3);
   damage(200);
   EXPECT_TRUE(boss.IsAlive());
+  EXPECT_EQ(boss.GetCurHpRatio(), 0);
+  EXPECT_EQ(hp(boss), 100) << "a wound keeps its full bite";
   damage(1e6);
   EXPECT_EQ(boss.curLevel, 3);
   ASSERT_TRUE(stepUntil([&] { return !outcomes.empty(); }));
@@ -178,6 +184,21 @@ TEST_F(BattleFlow, TheFamiliarStrikesThroughEveryProtection) {
               about(2 * strikeDamage));
 }
 
+TEST_F(BattleFlow, AFamiliarWhoseViewFailedToLoadGetsItNextTime) {
+  build({fighter()}, {fighter({}, UnitType::monster)}, OnBoard);
+  const auto familiar = makeRef<Familiar>(1, 1, 0);
+  const auto definePrefab = [&](Json prefab) {
+    engine::Prefab::catalog().define(Json::object().set(familiar->GetBasePrefabKey(), prefab));
+  };
+  const LogCapture log;
+  definePrefab(Json::object());
+  battle.UpdateFamiliar(familiar);
+  EXPECT_FALSE(battle.m_familiar->m_view);
+  definePrefab(Json::object({{"base", Familiar(2, 1, 0).GetBasePrefabKey()}}));
+  battle.UpdateFamiliar(familiar);
+  EXPECT_TRUE(battle.m_familiar->m_view);
+}
+
 TEST_F(BattleFlow, ABlowMayEndTheBattleAndRebuildBothSides) {
   const auto wave = [] { return Side{fighter({{MaxHp, 50}}, UnitType::monster)}; };
   const auto party = [](int round) {
@@ -219,6 +240,12 @@ class Tournament : public BattleFlow {
     return parties;
   }
 
+  static void expectNoComplaints(const LogCapture& log) {
+    EXPECT_THAT(log.errors, testing::IsEmpty());
+    for (const char* complaint : {"invalid", "model is NULL", "UNDEFINED", "No Described", "keep firing"})
+      EXPECT_FALSE(log.saw(complaint)) << complaint;
+  }
+
   /// Returns the damage that the player's side dealt.
   BBNumber fightItOut() {
     const size_t before = outcomes.size();
@@ -257,9 +284,28 @@ TEST_F(Tournament, EveryClassFightsEveryKindOfEnemy) {
       EXPECT_GT(fight(party, {boss}, type == UnitType::magicite_crystal ? OnFoot : OnBoard), 0) << enumName(type);
     }
   }
-  EXPECT_THAT(log.errors, testing::IsEmpty());
-  for (const char* complaint : {"invalid", "model is NULL", "UNDEFINED", "No Described", "keep firing"})
-    EXPECT_FALSE(log.saw(complaint)) << complaint;
+  expectNoComplaints(log);
+}
+
+TEST_F(Tournament, EveryFamiliarAndTraitTakesPart) {
+  const LogCapture log;
+  const auto traits = mapped(CaptainDataSet::GetCaptainTraitModelList(), [](const auto& model) {
+    const auto trait = makeRef<PlayerCaptainTrait>(1, model->id);
+    trait->level = CaptainDataSet::GetTraitMaxLevel(model->id);
+    return trait;
+  });
+  const auto models = FamiliarDataSet::getModelList();
+  const int topGrade = std::ranges::max(mapped(models, &FamiliarModel::grade));
+  for (const auto& model : filtered(models, [&](const auto& each) { return each->grade == topGrade; })) {
+    battle.m_playerGroup->ClearReservedData();
+    battle.m_enemyGroup->ClearReservedData();
+    build(drawParties(UnitType::hero).front(), {fighter({{MaxHp, 1e9}}, UnitType::boss)}, OnBoard);
+    battle.m_playerGroup->ApplyCaptainTraitEffect(traits);
+    battle.UpdateFamiliar(makeRef<Familiar>(model->id, topGrade, 0));
+    fightItOut();
+    EXPECT_GT(CombatLogManager::getCurLog(battle.m_playerGroup.get())->totalFamiliarDealAmount, 0) << model->id;
+  }
+  expectNoComplaints(log);
 }
 
 TEST_F(Tournament, TheSameSeedGivesTheSameBattle) {

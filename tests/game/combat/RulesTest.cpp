@@ -228,6 +228,15 @@ TEST_F(Rules, SkillRowsFollowTheirConditions) {
   EXPECT_EQ(lossTo(R"("type": "BDC", "target": "Target", "data": "9999 201")"), 0);
   EXPECT_EQ(enemy().GetDebuffCount(), 1);
   EXPECT_TRUE(log.saw("Nowhere target model is NULL") && log.saw("9999 is invalid buff model id"));
+
+  const auto loop = SkillDataSet::GetSkillEffectModel(doubleBlow);
+  const auto pickOfLoop = SkillDataSet::GetSkillModel(1002, CombatSkillModel::Type::Normal)->m_effectModelList.at(0);
+  loop->check_cond = Morvek::CondType::NoCond;
+  loop->cond_action = CombatSkillEffectModel::ActionType::Add;
+  loop->conditionEffectId = pickOfLoop->id;
+  pickOfLoop->effType = CombatUnit::EffectType::RandomEffect;
+  pickOfLoop->entryList = {loop->id};
+  EXPECT_THAT(lossTo(fmt::format(R"("type": "RandomEffect", "target": "Target", "data": "{}")", loop->id)), about(200));
 }
 
 TEST_F(Rules, ASkillFindsItsCompanionAnywhereInTheParty) {

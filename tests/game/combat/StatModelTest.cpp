@@ -1,3 +1,4 @@
+#include "game/data/captain/CaptainTraits.h"
 #include "game/data/player/Player.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
@@ -5,11 +6,15 @@
 #include "game/data/stage/MonsterModel.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/TrainingDataSet.h"
+#include "game/logic/EnchantLogic.h"
 #include "support/Battle.h"
+#include "util/TimeControl.h"
 
 namespace {
 
 using enum StatType;
+using testing::ElementsAre;
 
 /// With the client's default tunables.
 class StatModel : public BattleTest {
@@ -109,6 +114,40 @@ TEST_F(StatModel, ThePartyGainsItsLayersOnBoard) {
   EXPECT_THAT(statOf(enemy(), Atk), about(100));
 }
 
+TEST_F(StatModel, TrainingsTraitsAndStageBuffsReachOnlyWhomTheyShould) {
+  const auto party = [] {
+    Side side{fighter({}, UnitType::hero), fighter({}, UnitType::hero)};
+    side[1]->m_unitRole = Morvek::Role::RangeDealer;
+    return side;
+  };
+  const auto unenchanted = [](const CombatUnit& unit) {
+    return statOf(unit, Atk) / (1 + EnchantLogic::GetEnchantStat(unit.unit_info->m_unitRole).toDouble());
+  };
+  const auto attacks = [&] { return std::vector{unenchanted(ally(0)), unenchanted(ally(1)), statOf(enemy(), Atk)}; };
+  PlayerDataSet::player()->level = 1;
+  // 10 % for all and 20 % for melee; then half as much again on the stages.
+  TrainingDataSet::setPlayerTraining(Json::parse(R"([{"id": 1, "level": 5}, {"id": 3, "level": 5}])"));
+  PlayerDataSet::SetPlayerBuff(Json::object(
+      {{"buff_id", PlayerBuffModel::STAGE_ATK_BUFF_ID}, {"end_at", TimeControl::getCurrentServerTime() + 60}}));
+  CombatMain::UpdateStageBuff();
+
+  build(party(), {fighter()}, OnFoot);
+  EXPECT_THAT(attacks(), ElementsAre(about(100), about(100), about(100)));
+  build(party(), {fighter()}, OnBoard);
+  EXPECT_THAT(attacks(), ElementsAre(about(130), about(110), about(100)));
+  build(party(), {fighter()}, GameMode::Stage);
+  EXPECT_THAT(attacks(), ElementsAre(about(195), about(165), about(100)));
+
+  const auto rangedAttack = makeRef<PlayerCaptainTrait>(1, 6);
+  rangedAttack->level = 2;
+  battle.m_playerGroup->ApplyCaptainTraitEffect({rangedAttack});
+  EXPECT_THAT(attacks(), ElementsAre(about(195), about(198), about(100)));
+
+  stepSeconds(62);
+  CombatMain::UpdateStageBuff();
+  EXPECT_THAT(attacks(), ElementsAre(about(130), about(132), about(100)));
+}
+
 TEST_F(StatModel, ThePlayersOwnPartyTakesTheField) {
   build({fighter()}, {fighter({}, UnitType::monster)}, GameMode::Stage);
   const auto building = battle.startRoutine(battle.UpdateHeroGroup(Party::PartyType::Basic, true));
@@ -117,7 +156,7 @@ TEST_F(StatModel, ThePlayersOwnPartyTakesTheField) {
   play();
   letFight();
   ASSERT_TRUE(stepUntil([&] { return !outcomes.empty(); }));
-  EXPECT_THAT(outcomes, testing::ElementsAre(true));
+  EXPECT_THAT(outcomes, ElementsAre(true));
 }
 
 }  // namespace

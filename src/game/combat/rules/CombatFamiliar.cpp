@@ -43,7 +43,8 @@ void CombatFamiliar::CheckUpdate(const Familiar& familiar) {
 }
 
 void CombatFamiliar::PlaceView() {
-  engine::Object& layer = *CombatMain::instance->m_enemyUnitLayer;
+  // With the crew, so that it rides and sinks with the deck.
+  engine::Object& layer = *unit_group->unitLayer;
   engine::Object& object = m_view->object();
   object.name = "familiar_view";
   object.setParent(layer);

@@ -146,9 +146,12 @@ void CombatSkillAction::DoRandomEffect(CombatUnit& target, const CombatSkillEffe
   if (row.entryList.empty()) return;
   const auto picked = SkillDataSet::GetSkillEffectModel(Random::shared().pick(row.entryList));
   if (!picked) return;
-  if (picked->effType == EffectType::RandomEffect)
+  // A pick may also lead back here through the row that its condition adds.
+  if (picked->effType == EffectType::RandomEffect || _isInRandomEffect)
     return Log::w("!!!This effect has risk of being called Recursively!!!");
+  _isInRandomEffect = true;
   ProcEffectToTarget(target, *picked);
+  _isInRandomEffect = false;
 }
 
 void CombatSkillAction::DoHeal(CombatUnit& target, const BBNumber& amount) {

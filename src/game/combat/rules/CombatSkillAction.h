@@ -38,4 +38,5 @@ class CombatSkillAction {
 
   CombatUnit& caster;
   TargetLists targetListDict;
+  bool _isInRandomEffect = false;
 };

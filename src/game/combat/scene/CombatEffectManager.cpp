@@ -62,8 +62,7 @@ void CombatEffectManager::PlayFx(const CombatSkillEffectModel& effModel, const C
   const CombatUnitInfo& info = *target.unit_info;
   const float scale =
       info.isNormalMonster() || info.isBossMonster() ? DEFAULT_MONSTER_FX_SCALE : info.m_scale * DEFAULT_PVP_FX_SCALE;
-  // The familiar casts without a description.
-  const auto attribute = caster.unit_info ? caster.unit_info->m_unitAttribute : Morvek::Attribute::NONE;
+  const auto attribute = caster.unit_info->m_unitAttribute;
   PlayFx(effModel.fx_res, target.GetFxPos(effModel.effPos), scale, static_cast<int>(caster.unit_dir), attribute);
 }
 

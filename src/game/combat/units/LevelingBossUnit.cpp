@@ -27,7 +27,7 @@ bool LevelingBossUnit::TakeDmgAndCheckDie(CombatUnit* /*attacker*/, const BBNumb
   maximumDmg = BBNumber::Max(maximumDmg, dmg);
   totalDmg += dmg;
   UpdateLevel();
-  SetBossHp(GetCurLeftHp());
+  SetBossHp(LevelHp());
   OnHit();
   return false;
 }
@@ -90,6 +90,7 @@ void EventDungeonBossUnit::DoDie() {
 MagiciteMineBossUnit::MagiciteMineBossUnit(const MagiciteMineStageModel& model, const RefList<CombatUnit>& crystals,
                                            Callback<> onClear)
     : _onClear(std::move(onClear)) {
+  unit_info->m_unitAttribute = Morvek::Attribute::Normal;  // for its HUD
   SetBossBaseStat(model.base_hp, 0);
   clearLevel = model.level;
   for (const auto& unit : crystals) {

@@ -41,6 +41,8 @@ class LevelingBossUnit : public CombatUnit {
   // Both at `curLevel`.
   virtual BBNumber LevelCost() const { return bossBaseHp; }
   virtual BBNumber LevelAttack() const { return bossBaseAtk; }
+  /// The HP that wounds and percentage attacks take their share of.
+  virtual BBNumber LevelHp() const { return GetCurLeftHp(); }
   virtual void OnLevelUp() {}
   /// After every hit, once the levels are counted.
   virtual void OnHit() = 0;
@@ -74,6 +76,7 @@ class EventDungeonBossUnit final : public LevelingBossUnit {
   void DoDie() override;
 
  private:
+  BBNumber LevelHp() const override { return bossBaseHp; }
   void OnHit() override;
 };
 

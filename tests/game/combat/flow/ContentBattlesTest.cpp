@@ -192,6 +192,17 @@ TEST_P(EachMode, TimesOut) {
   expectEnd(mode.lossResult, mode.loss, true);
 }
 
+TEST_P(EachMode, IsLostWhenThePartyFalls) {
+  CombatGroup& party = *battle().m_playerGroup;
+  if (CombatMain::IsVelkorBattle()) {
+    party.TakeGroupDmg(nullptr, party.GetGroupMaxHp());
+  } else {
+    for (const auto& unit : party.GetAliveUnitList()) unit->DoDie();
+  }
+  const Report noSurvivors{mode.loss.path, "battle_id=# is_win=False survive_hero="};
+  expectEnd(mode.lossResult, mode.mode == GameMode::CaptainAwakeBattle ? noSurvivors : mode.loss);
+}
+
 TEST_P(EachMode, IsGivenUp) {
   battle().SetCombatPause(true);
   driver.wait(1);

@@ -143,6 +143,16 @@ TEST_F(StageChain, AStageThatCannotBeSetUpIsTriedAgain) {
   waitForStage();
 }
 
+TEST_F(StageChain, AVoyageSavedOnAnEliteStageResumesOneEarlier) {
+  battle().changeFSMState(GameMode::None);
+  battle().isFirst = true;
+  PlayerDataSet::playerStageInfo()->ChangeStage(20);
+  CombatStageState::get().BeginVoyage();
+  waitForStage();
+  EXPECT_EQ(CombatMain::m_curStageIdx(), 19);
+  EXPECT_TRUE(battle().m_enemyGroup->m_unitList.at(0)->unit_info->isNormalMonster());
+}
+
 TEST_F(StageChain, TheFlightHomeEndsOnAStageThatPlays) {
   PlayerDataSet::playerStageInfo()->ChangeStage(1);
   CombatMain::ProcReturnBase();

@@ -14,8 +14,10 @@
 #include "game/combat/scene/CombatFieldManager.h"
 #include "game/combat/scene/CombatFlowLayer.h"
 #include "game/combat/scene/CombatStatusFontObject.h"
+#include "game/combat/scene/CombatUnitRagdoll.h"
 #include "game/combat/scene/CombatUnitView.h"
 #include "game/combat/scene/HpSlider.h"
+#include "game/combat/scene/SpineEffectObject.h"
 #include "game/options/GameOptionManager.h"
 #include "support/Testing.h"
 
@@ -248,6 +250,31 @@ TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
   GameOptionManager::SetCombatFxOn(false);
   CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_BOSS_BOOM_FX, {});
   EXPECT_EQ(engine::Object::createdCount(), warm);
+}
+
+TEST_F(BattleScene, RagdollsAndFigureEffectsEndOnTheBattlesClock) {
+  CombatUnitRagdoll::DropRagdoll(*spawn(UnitType::hero));
+  const auto& ragdoll = engine::Object::root().getInChildren<CombatUnitRagdoll>()->object();
+  auto* effect = SpineEffectObject::GetSpineEffectFromPool();
+  effect->PlayEffect("deckhand", "attack", {}, 1);
+  stepSeconds(3);
+  EXPECT_TRUE(effect->object().isActiveSelf() && ragdoll.isActiveSelf());
+  battle().m_playState = true;
+  stepSeconds(3);
+  EXPECT_FALSE(effect->object().isActiveSelf() || ragdoll.isActiveSelf());
+}
+
+TEST_F(BattleScene, AdjustersFollowTheirTargetAndTheScreensShape) {
+  engine::Prefab::catalog().define(Json::parse(R"({"trial": {
+      "/lead": {"at": [1, 1]},
+      "/shadow": {"at": [5, 5], "RelativeAdjuster": {"target": "../lead", "ratio": 0.5, "from_start": true, "y_range": [0, 6]}},
+      "/lens": {"CameraScaler": [[1.5, -1], [2, -2], [2.5, -3]]}}})"));
+  const engine::Object& trial = engine::Prefab::find("trial")->instantiate(engine::Object::root());
+  stepFrames();
+  trial.find("lead")->position = {5, 5};
+  stepFrames();
+  EXPECT_EQ(trial.find("shadow")->position.xy(), engine::Vec2(7, 6));
+  EXPECT_EQ(trial.find("lens")->position.z, -2);
 }
 
 TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
