@@ -103,14 +103,14 @@ TEST_F(MainScreen, ShowsThePlayersNameLiterally) {
 }
 
 TEST_F(MainScreen, AContentPageLeadsHomeToTheTabThatWasOpen) {
-  UIMeta::page<PageWorldmapContents>(Type::test_shop, "kit/Catalogue").add();
+  UIMeta::page<PageWorldmapContents>(Type::Tower, "kit/Catalogue").add();
   const auto visitAndGoHome = [&] {
-    UIManager::show(Type::test_shop);
+    UIManager::show(Type::Tower);
     driver.wait(0.1);
-    EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Type::test_shop));
-    UIWorldmapHome(Type::test_shop, false).OnClickHomeBtn();
+    EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Type::Tower));
+    UIWorldmapHome(Type::Tower, false).OnClickHomeBtn();
     waitForNoOverlay();
-    EXPECT_FALSE(UIManager::isActive(Type::test_shop));
+    EXPECT_FALSE(UIManager::isActive(Type::Tower));
     EXPECT_TRUE(UIManager::isActive(Type::StageMain));
   };
 

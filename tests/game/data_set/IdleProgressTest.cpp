@@ -1,4 +1,5 @@
-#include "control/ui/SceneManager.h"
+#include "base/Containers.h"
+#include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -123,10 +124,12 @@ TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
 }
 
-TEST_F(IdleProgress, EverySyncStartsAFreshMinuteOfRealTime) {
-  SceneManager::init();
-  SceneManager::load(SceneManager::Type::game);
-  stepFrames(3);
+TEST(AutoSave, EverySyncStartsAFreshMinuteOfRealTime) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  driver.network().exchanges.clear();
+  const auto syncsSent = [&] { return countOf(driver.network().sentTo("player/sync")); };
+
   engine::Clock::setTimeScale(0);
   PlayerLogic::startAutoSave();
   stepSeconds(50);
@@ -135,6 +138,7 @@ TEST_F(IdleProgress, EverySyncStartsAFreshMinuteOfRealTime) {
   EXPECT_EQ(syncsSent(), 1);
   stepSeconds(64);
   EXPECT_EQ(syncsSent(), 3);
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
 }  // namespace
