@@ -17,10 +17,13 @@ int scoreOf(int rival) { return PointsPerRival * rival + 40; }
 
 const Json& leagueOf(Call& call, int score) {
   const auto& leagues = call.table("arena").at("arena_league_model").elements();
-  return *std::find_if(leagues.rbegin(), leagues.rend(), [=](const Json& row) { return row["required_point"].asInt() <= score; });
+  return *std::find_if(leagues.rbegin(), leagues.rend(),
+                       [=](const Json& row) { return row["required_point"].asInt() <= score; });
 }
 
-void setScore(Call& call, Json& record, int score) { record.set("score", score).set("league_id", leagueOf(call, score)["id"]); }
+void setScore(Call& call, Json& record, int score) {
+  record.set("score", score).set("league_id", leagueOf(call, score)["id"]);
+}
 
 /// Everything about one rival. The higher he ranks, the larger and stronger his crew.
 struct Opponent {
@@ -48,7 +51,9 @@ struct Opponent {
 };
 
 /// The rivals on offer are the three around the player's score.
-int firstOffered(const Json& record) { return std::clamp(record["score"].asInt() / PointsPerRival - 1, 0, RivalCount - TargetCount); }
+int firstOffered(const Json& record) {
+  return std::clamp(record["score"].asInt() / PointsPerRival - 1, 0, RivalCount - TargetCount);
+}
 
 void sendStanding(Call& call) {
   Json& record = tickets.refilled(call);
@@ -94,14 +99,23 @@ void start(Call& call) {
 void writeHistory(Call& call, const Json& battle, int scoreBefore) {
   const Json& record = call.state(tickets.document);
   const Opponent opponent(call, battle["rival"].asInt());
-  const Json entry = Json::object({{"id", record["atk_win"].asInt(0) + record["atk_lose"].asInt(0)}, {"season_id", 1},
-                                   {"player_id", record["player_id"]}, {"player_league_id", record["league_id"]}, {"is_attacker", true},
-                                   {"opponent_id", opponent.arena["player_id"]}, {"opponent_name", opponent.arena["name"]},
-                                   {"opponent_league_id", opponent.arena["league_id"]}, {"opponent_score", opponent.arena["score"]},
-                                   {"is_win", call.flag("is_win")}, {"pre_battle_score", scoreBefore},
-                                   {"score_change", record["score"].asInt() - scoreBefore}, {"after_battle_score", record["score"]},
-                                   {"battle_start_at", battle["start_at"]}, {"battle_end_at", call.now()},
-                                   {"player_party", viewOf(ownParty(call, "Arena"), call.state("hero"))}, {"opponent_party", opponent.partyView()}});
+  const Json entry = Json::object({{"id", record["atk_win"].asInt(0) + record["atk_lose"].asInt(0)},
+                                   {"season_id", 1},
+                                   {"player_id", record["player_id"]},
+                                   {"player_league_id", record["league_id"]},
+                                   {"is_attacker", true},
+                                   {"opponent_id", opponent.arena["player_id"]},
+                                   {"opponent_name", opponent.arena["name"]},
+                                   {"opponent_league_id", opponent.arena["league_id"]},
+                                   {"opponent_score", opponent.arena["score"]},
+                                   {"is_win", call.flag("is_win")},
+                                   {"pre_battle_score", scoreBefore},
+                                   {"score_change", record["score"].asInt() - scoreBefore},
+                                   {"after_battle_score", record["score"]},
+                                   {"battle_start_at", battle["start_at"]},
+                                   {"battle_end_at", call.now()},
+                                   {"player_party", viewOf(ownParty(call, "Arena"), call.state("hero"))},
+                                   {"opponent_party", opponent.partyView()}});
   auto& history = call.state(History).editElements();
   history.insert(history.begin(), entry);
   if (history.size() > HistoryLength) history.pop_back();
@@ -117,7 +131,8 @@ void end(Call& call) {
   const int before = record["score"].asInt();
   call.reply("checked_league", record["league_id"]);
 
-  const int after = std::max(0, before + (isWin ? rules["attack_victory_point"].asInt() : -rules["attack_defeat_point"].asInt()));
+  const int after =
+      std::max(0, before + (isWin ? rules["attack_victory_point"].asInt() : -rules["attack_defeat_point"].asInt()));
   setScore(call, record, after);
   if (after > record["best_score"].asInt(0)) record.set("best_score", after).set("best_league", record["league_id"]);
   increase(record, isWin ? "atk_win" : "atk_lose", 1);
@@ -135,7 +150,11 @@ const WorldmapTile tile(sendStanding);
 const Feature arena({
     .open = [](Call& call) { setScore(call, call.state(tickets.document).set("season_id", 1), 0); },
     .main = sendStanding,
-    .routes = {{"arena/info", sendStanding}, {"arena/page", showPage}, {"arena/refresh_target", sendTargets}, {"arena/arena_start", start}, {"arena/arena_end", end}},
+    .routes = {{"arena/info", sendStanding},
+               {"arena/page", showPage},
+               {"arena/refresh_target", sendTargets},
+               {"arena/arena_start", start},
+               {"arena/arena_end", end}},
     .goods = {tickets.goods("ArenaTicket")},
 });
 

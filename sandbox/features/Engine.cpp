@@ -188,7 +188,8 @@ void useMetalTickets(Call& call) {
 
 void install(Call& call) {
   call.state(Engine) = Json::object({{"grade", 1}, {"reinforce", 0}});
-  call.state(Charges) = Json::object({{"core_metal", 0}, {"charge_metal_ticket", 0}, {"charge_mana_at", 0}, {"charge_metal_at", 0}});
+  call.state(Charges) =
+      Json::object({{"core_metal", 0}, {"charge_metal_ticket", 0}, {"charge_mana_at", 0}, {"charge_metal_at", 0}});
   call.state(Parts) = Json::array();
   setCoreLevel(call, 1, 1);
 }
@@ -216,7 +217,8 @@ const Feature engines({
                {"engine_core/charge_mana", chargeMana},
                {"engine_core/charge_metal", [](Call& call) { grantMetal(call, takeCharges(call, "metal")); }},
                {"engine_core/use_charge_metal_ticket", useMetalTickets}},
-    .goods = {countedIn(Charges, "core_metal", "CoreMetal"), countedIn(Charges, "charge_metal_ticket", "ChargeMetalTicket")},
+    .goods = {countedIn(Charges, "core_metal", "CoreMetal"),
+              countedIn(Charges, "charge_metal_ticket", "ChargeMetalTicket")},
 });
 
 }  // namespace

@@ -50,7 +50,8 @@ void win(Call& call) {
 }
 
 void setStages(Call& call, int floor) {
-  for (int island = 1; island <= std::ssize(elements); ++island) call.state(tickets.document).set(stageKey(island), floor);
+  for (int island = 1; island <= std::ssize(elements); ++island)
+    call.state(tickets.document).set(stageKey(island), floor);
 }
 
 const WorldmapTile tile(showPage);

@@ -46,7 +46,10 @@ void end(Call& call) {
 const WorldmapTile tile(sending({Mine}));
 
 const Feature mine({
-    .open = [](Call& call) { call.state(Mine) = Json::object({{"ticket", 0}, {"stage", 0}, {"battle_id", 0}, {"battle_stage", 0}}); },
+    .open =
+        [](Call& call) {
+          call.state(Mine) = Json::object({{"ticket", 0}, {"stage", 0}, {"battle_id", 0}, {"battle_stage", 0}});
+        },
     .newDay = renew,
     .routes = {{"magicite_mine/battle_start", start}, {"magicite_mine/battle_end", end}},
     .goods = {countedIn(Mine, "ticket", "MineTicket")},

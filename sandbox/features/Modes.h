@@ -14,8 +14,6 @@ Handler sending(std::vector<std::string> documents);
 /// Goods that are one whole-number member of a document.
 Goods countedIn(std::string document, std::string member, std::string target);
 
-
-
 /// A stock in a document that grows by one every tick, up to a cap.
 struct Tickets {
   const char* document;

@@ -7,7 +7,8 @@
 namespace sandbox {
 namespace {
 
-constexpr Tickets stones{"player_raid", "summon_stone", "last_summon_stone_at", "raid", "const", "summon_stone_count", "summon_stone_tick"};
+constexpr Tickets stones{"player_raid", "summon_stone",       "last_summon_stone_at", "raid",
+                         "const",       "summon_stone_count", "summon_stone_tick"};
 constexpr auto Raids = "raid_battle_info_my";
 constexpr auto Shares = "player_raid_battle_my_join";
 
@@ -36,7 +37,8 @@ void sendStanding(Call& call) {
 void showPage(Call& call) {
   sendStanding(call);
   Json member = playerCard(call);
-  call.reply("raid_member_view", Json::array({member.set("player_name", member["name"]).set("player_level", member["level"])}));
+  call.reply("raid_member_view",
+             Json::array({member.set("player_name", member["name"]).set("player_level", member["level"])}));
   call.send("raid_battle_info_my_join", Raids);
   for (const auto name : {Raids, Shares, "player_resource"}) call.send(name);
 }
@@ -52,14 +54,25 @@ void summon(Call& call) {
   }
 
   const Json playerId = call.state("player")["id"];
-  Json raid = Json::object({{"season_id", 1}, {"raid_id", 1}, {"tier", floor["tier"]}, {"level", floor["level"]},
+  Json raid = Json::object({{"season_id", 1},
+                            {"raid_id", 1},
+                            {"tier", floor["tier"]},
+                            {"level", floor["level"]},
                             {"boss_id", call.random().pick(text::splitInts(floor["boss_id"].text()))},
-                            {"summon_player_id", playerId}, {"end_at", call.now() + rule(call, "summon_maintain_time").asLong()},
-                            {"max_hp", floor["max_hp"]}, {"remain_hp", floor["max_hp"]},
-                            {"max_heart_break", 1}, {"remain_heart_break", 1}, {"is_clear", false}});
+                            {"summon_player_id", playerId},
+                            {"end_at", call.now() + rule(call, "summon_maintain_time").asLong()},
+                            {"max_hp", floor["max_hp"]},
+                            {"remain_hp", floor["max_hp"]},
+                            {"max_heart_break", 1},
+                            {"remain_heart_break", 1},
+                            {"is_clear", false}});
   const int64_t battleId = beginBattle(call, raid);
   call.state(Raids).push(raid);
-  call.state(Shares).push(Json::object({{"player_id", playerId}, {"battle_id", battleId}, {"damage", bigText(0)}, {"remain_battle_count", rule(call, "my_battle_count")}, {"create_at", call.now()}}));
+  call.state(Shares).push(Json::object({{"player_id", playerId},
+                                        {"battle_id", battleId},
+                                        {"damage", bigText(0)},
+                                        {"remain_battle_count", rule(call, "my_battle_count")},
+                                        {"create_at", call.now()}}));
   call.reply(Raids, raid);
   call.count("RaidSummon");
 }
@@ -113,7 +126,8 @@ void settle(Call& call) {
     advance(call, raid);
   }
   for (const auto list : {Raids, Shares}) {
-    std::erase_if(call.state(list).editElements(), [&](const Json& row) { return row["battle_id"] == raid["battle_id"]; });
+    std::erase_if(call.state(list).editElements(),
+                  [&](const Json& row) { return row["battle_id"] == raid["battle_id"]; });
   }
   call.reply("calculate_raid_battle_info", raid);
   showPage(call);
@@ -128,9 +142,16 @@ const WorldmapTile tile(sendStanding);
 
 const Feature raids({
     .open = open,
-    .newDay = [](Call& call) { call.state(stones.document).set("adv_summon_count", 0).set("refresh_at", call.dayStart() + SecondsPerDay); },
+    .newDay =
+        [](Call& call) {
+          call.state(stones.document).set("adv_summon_count", 0).set("refresh_at", call.dayStart() + SecondsPerDay);
+        },
     .main = [](Call& call) { stones.refilled(call); },
-    .routes = {{"raid/page", showPage}, {"raid/summon", summon}, {"raid/battle_start", start}, {"raid/battle_finish", finish}, {"raid/calculate", settle}},
+    .routes = {{"raid/page", showPage},
+               {"raid/summon", summon},
+               {"raid/battle_start", start},
+               {"raid/battle_finish", finish},
+               {"raid/calculate", settle}},
     .goods = {stones.goods("SummonStone")},
 });
 

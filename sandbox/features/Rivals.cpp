@@ -9,16 +9,23 @@
 namespace sandbox {
 
 Json rivalCard(const Call& call, int rival) {
-  constexpr std::array<const char*, RivalCount> names{"Puddlejump", "Old Biscuit", "Wren", "Tinwhistle", "Marigold", "Fogbottom", "Juniper", "Six Knots", "Halyard", "Madame Squall", "Northlight", "The Albatross"};
+  constexpr std::array<const char*, RivalCount> names{"Puddlejump", "Old Biscuit",   "Wren",       "Tinwhistle",
+                                                      "Marigold",   "Fogbottom",     "Juniper",    "Six Knots",
+                                                      "Halyard",    "Madame Squall", "Northlight", "The Albatross"};
   const int id = FirstRivalId + rival;
   Json look = makeCaptain(call, id, 1, 1)["captain_view"];
   look.set("hair_idx", 101 + rival % 3).set("hair_color", 301 + rival % 4).set("eye_color", 401 + rival % 2);
-  return Json::object({{"player_id", id}, {"name", names.at(rival)}, {"level", 20 + 2 * rival}, {"captain_view", look}});
+  return Json::object(
+      {{"player_id", id}, {"name", names.at(rival)}, {"level", 20 + 2 * rival}, {"captain_view", look}});
 }
 
 Json playerCard(Call& call) {
   const Json& player = call.state("player");
-  return Json::object({{"player_id", player["id"]}, {"name", player["name"]}, {"level", player["level"]}, {"tag", player["tag"]}, {"captain_view", call.state("player_captain")["captain_view"]}});
+  return Json::object({{"player_id", player["id"]},
+                       {"name", player["name"]},
+                       {"level", player["level"]},
+                       {"tag", player["tag"]},
+                       {"captain_view", call.state("player_captain")["captain_view"]}});
 }
 
 Json ownParty(Call& call, std::string_view type) {
@@ -39,7 +46,7 @@ Json viewOf(const Json& party, const Json& heroes) {
 }
 
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                 const std::function<void(Json& card, int rival)>& score) {
+                const std::function<void(Json& card, int rival)>& score) {
   Json::Array rows{playerRow};
   for (int rival = 0; rival < RivalCount; ++rival) score(rows.emplace_back(rivalCard(call, rival)), rival);
   sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });

@@ -25,6 +25,6 @@ Json viewOf(const Json& party, const Json& heroes);
 /// Sends "rank_BOARD_all" and "rank_BOARD_player", ordered by `column`; `score` gives a rival's card its members.
 /// Returns the player's rank.
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                 const std::function<void(Json& card, int rival)>& score);
+                const std::function<void(Json& card, int rival)>& score);
 
 }  // namespace sandbox

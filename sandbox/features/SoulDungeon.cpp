@@ -55,7 +55,10 @@ const WorldmapTile tile(sending({Dungeon}));
 const Feature soulDungeon({
     .open = [](Call& call) { call.state(Dungeon).set("max_floor_id", 0); },
     .newDay = renew,
-    .routes = {{"soul_dungeon/page", sending({Dungeon})}, {"soul_dungeon/start", start}, {"soul_dungeon/win", win}, {"soul_dungeon/lose", lose}},
+    .routes = {{"soul_dungeon/page", sending({Dungeon})},
+               {"soul_dungeon/start", start},
+               {"soul_dungeon/win", win},
+               {"soul_dungeon/lose", lose}},
     .goods = {countedIn(Dungeon, "ticket_count", "SoulTicket")},
 });
 

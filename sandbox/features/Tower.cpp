@@ -45,7 +45,8 @@ void end(Call& call) {
 }
 
 void open(Call& call) {
-  call.state(tickets.document) = Json::object({{"season_id", 1}, {"floor", 1}, {"best_floor", 0}, {"remain_progress", 1}});
+  call.state(tickets.document) =
+      Json::object({{"season_id", 1}, {"floor", 1}, {"best_floor", 0}, {"remain_progress", 1}});
 }
 
 const WorldmapTile tile(sendStanding);

@@ -30,8 +30,9 @@ void start(Call& call) {
 void recordRun(Call& call, int level) {
   double total = call.number("captain_damage");
   Json run = viewOf(ownParty(call, "Wasteland"), call.state("hero"));
-run.set("wasteland_level", level).set("captain_damage", bigText(total));
-run.set("best_damage_hero_id", call.integer("best_damage_hero_id")).set("best_damage", bigText(call.number("best_damage")));
+  run.set("wasteland_level", level).set("captain_damage", bigText(total));
+  run.set("best_damage_hero_id", call.integer("best_damage_hero_id"))
+      .set("best_damage", bigText(call.number("best_damage")));
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const double damage = call.number(fmt::format("damage_{}", slot));
     run.edit(fmt::format("hero_{}", slot)).set("damage", bigText(damage));
@@ -57,7 +58,10 @@ void end(Call& call) {
 
 const Feature wasteland({
     .open = [](Call& call) { call.state(Wasteland) = Json::object({{"wasteland_level", 0}, {"damage", bigText(0)}}); },
-    .newDay = [](Call& call) { call.state(Wasteland).set("paid_level", 0).set("refresh_at", call.dayStart() + SecondsPerDay); },
+    .newDay =
+        [](Call& call) {
+          call.state(Wasteland).set("paid_level", 0).set("refresh_at", call.dayStart() + SecondsPerDay);
+        },
     .main = sending({Wasteland, BestRun}),
     .routes = {{"wasteland/page", showPage}, {"wasteland/battle_start", start}, {"wasteland/battle_end", end}},
 });

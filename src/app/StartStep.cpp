@@ -11,13 +11,19 @@ namespace {
 Halt haltFor(const Response& failure) {
   const auto halt = [](const std::string& message) { return Halt(UI::Type::StartFailure, message); };
   switch (failure.statusCode) {
-    case 0: return halt(Locale::get("SERVER_comm_error"));
+    case 0:
+      return halt(Locale::get("SERVER_comm_error"));
     case 401:
-    case 403: return halt(Locale::get(failure.message, failure.message));
-    case 406: return halt(Locale::get("SERVER_" + failure.message, failure.message));
-    case 409: return halt(Locale::get("SERVER_duplicate_user"));
-    case 503: return {UI::Type::Maintenance, Locale::get("SERVER_server_in_maintenance")};
-    default: return halt(Locale::getValue("TITLE.FAILED_STATUS", failure.statusCode));
+    case 403:
+      return halt(Locale::get(failure.message, failure.message));
+    case 406:
+      return halt(Locale::get("SERVER_" + failure.message, failure.message));
+    case 409:
+      return halt(Locale::get("SERVER_duplicate_user"));
+    case 503:
+      return {UI::Type::Maintenance, Locale::get("SERVER_server_in_maintenance")};
+    default:
+      return halt(Locale::getValue("TITLE.FAILED_STATUS", failure.statusCode));
   }
 }
 

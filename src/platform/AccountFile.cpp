@@ -23,7 +23,8 @@ std::string newUid() {
 Setting::Account read() {
   std::ifstream in(file);
   const Json stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json());
-  if (!stored["uid"].isText()) throw Error("{} cannot be read. Restore it, or remove it to start as a new guest.", file.string());
+  if (!stored["uid"].isText())
+    throw Error("{} cannot be read. Restore it, or remove it to start as a new guest.", file.string());
   return {stored["uid"].text(), stored["network_type"].text("guest"), stored["network_uid"].text("")};
 }
 
@@ -47,7 +48,9 @@ void save() {
 
   std::ofstream out(draft);
   fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << Json::object({{"uid", account.uid}, {"network_type", account.networkType}, {"network_uid", account.networkUid}}).dump();
+  out << Json::object(
+             {{"uid", account.uid}, {"network_type", account.networkType}, {"network_uid", account.networkUid}})
+             .dump();
   out.close();
   if (!out) throw Error("{} cannot be written", draft.string());
   fs::rename(draft, file);

@@ -46,9 +46,8 @@ struct DesktopStore final : Store {
 
 struct DesktopSignIn final : SignIn {
   void signIn(Provider provider, Callback<std::optional<std::string>> done) override {
-    ask("SIGN_IN", Locale::get("ACCOUNT.PROVIDER_" + text::upper(enumName(provider))), [done](bool isSignedIn) {
-      done(isSignedIn ? std::optional<std::string>("stand-in-player") : std::nullopt);
-    });
+    ask("SIGN_IN", Locale::get("ACCOUNT.PROVIDER_" + text::upper(enumName(provider))),
+        [done](bool isSignedIn) { done(isSignedIn ? std::optional<std::string>("stand-in-player") : std::nullopt); });
   }
 };
 
@@ -107,7 +106,8 @@ struct DesktopWallet final : Wallet {
   }
   void pay(const std::string& paymentId) override {
     using enum Web3Manager::Event;
-    ask("STORE", paymentId, [=](bool isPaid) { Web3Manager::onEvent()(isPaid ? PaymentSent : PaymentCancelled, paymentId); });
+    ask("STORE", paymentId,
+        [=](bool isPaid) { Web3Manager::onEvent()(isPaid ? PaymentSent : PaymentCancelled, paymentId); });
   }
 };
 

@@ -1,5 +1,4 @@
 #include "control/resource/AssetLoading.h"
-
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/world/Catalog.h"

@@ -1,8 +1,8 @@
+#include <thread>
+
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <thread>
 
 #include "engine/system/Http.h"
 #include "support/Testing.h"

@@ -1,6 +1,6 @@
-#include <unistd.h>
-
 #include <fstream>
+
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
@@ -31,7 +31,8 @@ TEST_F(Files, AKeyNeverLeavesTheAssetsFolder) {
   write("assets/a/open", "");
   Assets::setRoot(folder / "assets");
   EXPECT_TRUE(Assets::exists("a/open"));
-  for (const std::string& key : {std::string("../secret"), std::string("a/../../secret"), (folder / "secret").string()}) {
+  for (const std::string& key :
+       {std::string("../secret"), std::string("a/../../secret"), (folder / "secret").string()}) {
     EXPECT_FALSE(Assets::exists(key)) << key;
   }
 }
@@ -39,7 +40,8 @@ TEST_F(Files, AKeyNeverLeavesTheAssetsFolder) {
 TEST_F(Files, SpritesComeFromFilesSheetsPalettesAndProviders) {
   write("art/a/gem.svg", R"(<svg viewBox="0 0 10 20"><path fill="#FF0000" stroke="#00ff00"/></svg>)");
   write("art/a/small.sheet.svg", R"(<svg><symbol id="dot" viewBox="0 0 4 4"><circle/></symbol></svg>)");
-  write("art/a/gems.palette.json", R"({"swapped": {"from": ["gem", "dot"], "#ff0000": "#00ff00", "#00ff00": "#ff0000"}})");
+  write("art/a/gems.palette.json",
+        R"({"swapped": {"from": ["gem", "dot"], "#ff0000": "#00ff00", "#00ff00": "#ff0000"}})");
   Assets::setRoot(folder);
 
   EXPECT_EQ(Sprite::find("a/dot").size(), (Vec2{4, 4}));

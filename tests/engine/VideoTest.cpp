@@ -1,6 +1,5 @@
-#include "engine/ui/Video.h"
-
 #include "engine/ui/Display.h"
+#include "engine/ui/Video.h"
 #include "support/Assets.h"
 #include "support/Testing.h"
 

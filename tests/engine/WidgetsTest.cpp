@@ -19,7 +19,8 @@ class Widgets : public testing::Test {
 
 TEST_F(Widgets, AWrongBindingNamesLayoutAndItem) {
   using testing::HasSubstr;
-  EXPECT_THAT([&] { page.child("nothing"); }, testing::ThrowsMessage<Error>(AllOf(HasSubstr("Bench"), HasSubstr("nothing"))));
+  EXPECT_THAT([&] { page.child("nothing"); },
+              testing::ThrowsMessage<Error>(AllOf(HasSubstr("Bench"), HasSubstr("nothing"))));
   EXPECT_THROW(ui::Button{page.child("label")}, Error);
   EXPECT_THROW(page.instantiate("../../CMakeLists"), Error);
 }
@@ -129,7 +130,8 @@ TEST(Markup, ReadsOnlyItsOwnTags) {
   EXPECT_EQ(std::pair(runs[2].color.has_value(), runs[2].size), std::pair(false, 0.5f));
   EXPECT_EQ(std::pair(runs[3].sprite, runs[3].isTinted), std::pair(std::string("x"), true));
 
-  for (const char* text : {"<img src=x>", "a < b > c", "<", "<<>", "<size=big>", "<color=>"}) EXPECT_EQ(plain(text), text);
+  for (const char* text : {"<img src=x>", "a < b > c", "<", "<<>", "<size=big>", "<color=>"})
+    EXPECT_EQ(plain(text), text);
   EXPECT_EQ(plain("<uppercase>" + escape("<color=red>me</color><br>")), "<color=red>me</color><br>");
 }
 

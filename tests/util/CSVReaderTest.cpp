@@ -1,8 +1,7 @@
-#include "util/CSVReader.h"
-
 #include "base/Error.h"
 #include "support/Assets.h"
 #include "support/Testing.h"
+#include "util/CSVReader.h"
 
 TEST(CSVReader, SplitsOutsideQuotesAndTypesTheCells) {
   const ExtraAssets assets;

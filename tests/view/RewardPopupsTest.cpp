@@ -224,7 +224,8 @@ TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
 TEST_F(RewardPopups, TheSweepPopupGoesUpToTheTicketsOfEachOpeningAndCloses) {
   for (const int tickets : {4, 2}) {
     EventDataSet::playerEventDungeon()->dungeon_ticket = tickets;
-    show(Type::PopupMultiPayEventDungeon, PopupMultiPayEventDungeonScreen::MakeParam([this](int count) { chosen.push_back(count); }));
+    show(Type::PopupMultiPayEventDungeon,
+         PopupMultiPayEventDungeonScreen::MakeParam([this](int count) { chosen.push_back(count); }));
     driver.tap("PopupMultiPayEventDungeon/maxBtn");
     driver.tap("PopupMultiPayEventDungeon/confirmBtn");
     EXPECT_FALSE(isOpen(Type::PopupMultiPayEventDungeon));

@@ -52,6 +52,7 @@ TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedFor) {
   stepFrames();
 
   EXPECT_EQ(callbacks, 3);
-  const auto figures = filtered(figure.stage().getAllInChildren<engine::Skeleton>(), [](auto* skeleton) { return bool(skeleton->figure()); });
+  const auto figures = filtered(figure.stage().getAllInChildren<engine::Skeleton>(),
+                                [](auto* skeleton) { return bool(skeleton->figure()); });
   EXPECT_EQ(figures.size(), 1);
 }

@@ -37,7 +37,8 @@ double startTime(const std::filesystem::path& dataDir) {
 }
 
 /// What is played like a screen but is none, by the name of its layout's root.
-const OrderedMap<std::string, UI::Layer> Overlays{{"Tutorial", UI::Layer::Toast}, {"GachaDirection", UI::Layer::Loading}, {"Cutscene", UI::Layer::Loading}};
+const OrderedMap<std::string, UI::Layer> Overlays{
+    {"Tutorial", UI::Layer::Toast}, {"GachaDirection", UI::Layer::Loading}, {"Cutscene", UI::Layer::Loading}};
 
 /// Empty while it is out of sight.
 ui::Node rootOf(std::string_view screenName) {

@@ -16,8 +16,8 @@ Ref<engine::Prefab> loadPrefab(std::string_view key) { return findOrWarn<engine:
 
 Ref<engine::Figure> loadSkeleton(std::string_view key) { return findOrWarn<engine::Figure>("Skeleton", key); }
 
-engine::Routine procInstantiateAsync(std::string key, Handle<engine::Object> parent,
-                                     Callback<engine::Object&> success, Callback<std::string> fail) {
+engine::Routine procInstantiateAsync(std::string key, Handle<engine::Object> parent, Callback<engine::Object&> success,
+                                     Callback<std::string> fail) {
   co_await engine::nextFrame();
   if (!parent) co_return;
   engine::Object* copy = nullptr;

@@ -28,7 +28,7 @@ void loadAsset(std::string key, Callback<Ref<Asset>> success, Callback<std::stri
 }
 
 /// Makes a copy of a prefab below `parent`. Neither callback comes when `parent` has gone meanwhile.
-engine::Routine procInstantiateAsync(std::string key, Handle<engine::Object> parent,
-                                     Callback<engine::Object&> success, Callback<std::string> fail = {});
+engine::Routine procInstantiateAsync(std::string key, Handle<engine::Object> parent, Callback<engine::Object&> success,
+                                     Callback<std::string> fail = {});
 
 }  // namespace ResourceManager

@@ -77,7 +77,9 @@ class UIGuildBossLoading final : public UICommonLoading {
  public:
   UIGuildBossLoading() : UICommonLoading("Curtain") {}
 
-  void startLoading(float, Callback<> cb) override { UICommonLoading::startLoading(canvas.number("duration"), std::move(cb)); }
+  void startLoading(float, Callback<> cb) override {
+    UICommonLoading::startLoading(canvas.number("duration"), std::move(cb));
+  }
 };
 
 /// Blocks input at once, and shows its spinner only when the wait grows long.

@@ -71,7 +71,8 @@ NAMED_ENUM(
     PopupInventory = 308, event_notice = 309, Help = 310, DefeatTip = 311, TestCutscene = 312, alert = 314,
     SystemPopup = 315, UrgentNotice = 316, BubbleCommon = 317, test_combat_panel = 318, KaiaWalletPopup = 319,
     KaiaWalletWaitPopup = 320, KaiaInviteFriendPopup = 321, PopupWalletInfo = 322, PopupFriendInvite = 323, Dapp = 324,
-    PopupDappInfo = 325, Story = 326, Title = 400, Terms, Channel, StartFailure, Update, Maintenance, Ban, Confirm, StandIn);
+    PopupDappInfo = 325, Story = 326, Title = 400, Terms, Channel, StartFailure, Update, Maintenance, Ban, Confirm,
+    StandIn);
 
 /// From the bottom up.
 NAMED_ENUM(Layer, Frame, Top, Below, Under, UserInfo, Menu, Page, Popup, Toast, Loading, System, Bubble);

@@ -12,7 +12,9 @@ Sprite decodePhoto(std::string_view bytes) {
   if (image.isNull()) return nullptr;
 
   if (photos.empty()) {
-    Sprite::provide("photo", [](const std::string& name) { return photos.contains(name) ? std::optional(photos.at(name)) : std::nullopt; });
+    Sprite::provide("photo", [](const std::string& name) {
+      return photos.contains(name) ? std::optional(photos.at(name)) : std::nullopt;
+    });
   }
   const auto name = std::to_string(photos.size());
   photos[name] = {.size = {static_cast<float>(image.width()), static_cast<float>(image.height())},

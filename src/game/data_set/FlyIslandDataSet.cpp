@@ -56,7 +56,9 @@ RefList<CombatUnitInfo> GetFloorMonsterInfoList(int islandId, int floor) {
   return units;
 }
 
-void SetFlyIslandBossSD(const ui::FigureView& view, const FlyIslandFloorModel& floor) { SDManager::SetMonsterSkeletonGraphic(view, floor.monster_id, true); }
+void SetFlyIslandBossSD(const ui::FigureView& view, const FlyIslandFloorModel& floor) {
+  SDManager::SetMonsterSkeletonGraphic(view, floor.monster_id, true);
+}
 
 int GetBonusValue(const std::vector<int>& heroIds, const FlyIslandModel& island) {
   const auto matching = std::ranges::count_if(heroIds, [&](int heroId) {

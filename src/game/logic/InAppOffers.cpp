@@ -67,7 +67,8 @@ void offerHolidayPackage() {
   const auto player = HolidayEventDataSet::GetPlayer(event->content_id);
   if (!holiday || holiday->is_package < 1 || (player && player->is_popup_view != 0)) return;
   Lock::start(Lock::Key::InAppFlow);
-  if (!UIManager::show(UI::Type::HolidayEventPackage, PopupEventInAppPackageScreen::MakeParam(holiday->id))) Lock::end(Lock::Key::InAppFlow);
+  if (!UIManager::show(UI::Type::HolidayEventPackage, PopupEventInAppPackageScreen::MakeParam(holiday->id)))
+    Lock::end(Lock::Key::InAppFlow);
 }
 
 engine::Routine InducePopupEnumerator() {

@@ -20,7 +20,11 @@ struct PageGachaScreen {
 struct PageGachaResultScreen {
   /// `isSkip` goes straight to the cards.
   static Param MakeParam(RefList<HeroView> gachaResultList, int gachaId, Callback<> closeCb, bool isAdv, bool isSkip) {
-    return {{"gachaResultList", gachaResultList}, {"gachaId", gachaId}, {"closeCb", closeCb}, {"is_adv", isAdv}, {"is_skip", isSkip}};
+    return {{"gachaResultList", gachaResultList},
+            {"gachaId", gachaId},
+            {"closeCb", closeCb},
+            {"is_adv", isAdv},
+            {"is_skip", isSkip}};
   }
 };
 

@@ -44,7 +44,8 @@ struct PopupReturnLevelUpScreen {
 /// How to open `UI::Type::BubbleCommon`.
 struct UIBubblePopupScreen {
   /// `position` is the point of the display that the bubble speaks of. An empty `option` is left out.
-  static Param makeParam(std::string title, std::string desc, std::string option, engine::Vec2 position, Callback<> closeCb = {}) {
+  static Param makeParam(std::string title, std::string desc, std::string option, engine::Vec2 position,
+                         Callback<> closeCb = {}) {
     return {{"title", title}, {"desc", desc}, {"option", option}, {"pos", position}, {"close_cb", closeCb}};
   }
 };

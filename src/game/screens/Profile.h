@@ -19,5 +19,7 @@ struct PopupUserInfoNameChangeScreen {
 
 /// How to open `UI::Type::UserInfoPopup`.
 struct PopupUserInfoScreen {
-  static Param MakeParam(Ref<PlayerInfo> playerInfo, bool isEdit) { return {{"player_info", playerInfo}, {"is_edit", isEdit}}; }
+  static Param MakeParam(Ref<PlayerInfo> playerInfo, bool isEdit) {
+    return {{"player_info", playerInfo}, {"is_edit", isEdit}};
+  }
 };

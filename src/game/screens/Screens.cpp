@@ -61,7 +61,8 @@ void enter(Type type, Param param) {
 }
 
 void enterIfUnlocked(ContentsModel::ContentsType content, Type type, Param param) {
-  ContentsDataSet::IsContentsUnlock(content) ? enter(type, std::move(param)) : ContentsDataSet::PlayToastContentsUnlock(content);
+  ContentsDataSet::IsContentsUnlock(content) ? enter(type, std::move(param))
+                                             : ContentsDataSet::PlayToastContentsUnlock(content);
 }
 
 void enterAfter(const std::function<void(Callback<>)>& request, Type type, Param param) {

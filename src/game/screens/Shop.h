@@ -2,8 +2,8 @@
 
 #include "base/Callback.h"
 #include "game/data/shop/ShopInAppModel.h"
-#include "game/reward/ResultItem.h"
 #include "game/data/shop/ShopModel.h"
+#include "game/reward/ResultItem.h"
 #include "util/Param.h"
 
 /// How to open `UI::Type::ShopInApp`.

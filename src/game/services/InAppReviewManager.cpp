@@ -4,6 +4,8 @@
 #include "platform/Platform.h"
 #include "util/TimeControl.h"
 
-bool InAppReviewManager::CanShowReview() { return !TimeControl::isTodayByGame(ContentsDataSet::playerContents()->review_time); }
+bool InAppReviewManager::CanShowReview() {
+  return !TimeControl::isTodayByGame(ContentsDataSet::playerContents()->review_time);
+}
 
 void InAppReviewManager::ShowReview() { platform::services().review->request(); }

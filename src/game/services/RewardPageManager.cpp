@@ -28,9 +28,11 @@ void requestLoginPage(Callback<std::string> open, Callback<> onNoToken, Callback
     Operation::endOverlay();
     const auto token = res.json["token"].text();
     if (token.empty()) return onNoToken();
-    open(fmt::format("{}ss/main/login?token={}", Setting::isLive ? rewardLiveUrl : rewardDevUrl, text::percentEncoded(token)));
+    open(fmt::format("{}ss/main/login?token={}", Setting::isLive ? rewardLiveUrl : rewardDevUrl,
+                     text::percentEncoded(token)));
   };
-  Operation::send("coupon/get_token", Setting::getParamForGetToken(), onReply, {.onFailure = Operation::silently(), .afterFailure = onFailure});
+  Operation::send("coupon/get_token", Setting::getParamForGetToken(), onReply,
+                  {.onFailure = Operation::silently(), .afterFailure = onFailure});
 }
 
 }  // namespace
@@ -41,13 +43,17 @@ void getToken() {
 }
 
 void getTokenOpen() {
-  requestLoginPage(OpenUrlManager::OpenURLInBrowser, [] { UIManager::showYesPopup(Locale::get("SERVER_invalid_state")); }, {});
+  requestLoginPage(OpenUrlManager::OpenURLInBrowser,
+                   [] { UIManager::showYesPopup(Locale::get("SERVER_invalid_state")); }, {});
 }
 
 void ShowUrlFullScreen(std::string url) {
-  platform::services().webView->open({std::move(url), "Vantory", {CustomScheme, std::string(BrowserScheme)}, OnCallback});
+  platform::services().webView->open(
+      {std::move(url), "Vantory", {CustomScheme, std::string(BrowserScheme)}, OnCallback});
 }
 
-void ShowUrlPopupDefault(std::string url) { platform::services().webView->open({std::move(url), {}, {CustomScheme}, OnCallback}); }
+void ShowUrlPopupDefault(std::string url) {
+  platform::services().webView->open({std::move(url), {}, {CustomScheme}, OnCallback});
+}
 
 }  // namespace RewardPageManager

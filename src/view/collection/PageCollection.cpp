@@ -174,7 +174,8 @@ class PageCollection final : public UIBase {
   void onActivate(const Param&) override {
     _heroToggle.set(true);
     BuildRedDots();
-    listen({MM::Key::CollectionReward, MM::Key::CollectionEquipmentLevelUp}, [this](const MM::Args&) { BuildRedDots(); });
+    listen({MM::Key::CollectionReward, MM::Key::CollectionEquipmentLevelUp},
+           [this](const MM::Args&) { BuildRedDots(); });
   }
 
   void onDeactivate() override {

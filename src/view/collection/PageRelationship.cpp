@@ -80,7 +80,9 @@ class SlotRelationshipList final : public CustomSlotInterface, public IUIHeroInf
     }
   }
 
-  RefList<HeroModel> CurrentHeroModelList() const override { return mapped(_model->targetIdList, HeroDataSet::getHeroModel); }
+  RefList<HeroModel> CurrentHeroModelList() const override {
+    return mapped(_model->targetIdList, HeroDataSet::getHeroModel);
+  }
 
  private:
   void BuildInfo() {
@@ -89,7 +91,8 @@ class SlotRelationshipList final : public CustomSlotInterface, public IUIHeroInf
     _nameText.set(Locale::get(fmt::format("RELATIONSHIP.COLLECTION_{}", _model->id)));
     _bonusText.set(Locale::getValue(fmt::format("RELATIONSHIP.BUFF_{}", static_cast<int>(_model->statType)),
                                     ZUtil::commaNotation(relationship->getValue() * 100, 2)));
-    _levelText.set(isMax ? Locale::get("RELATIONSHIP.LEVEL_MAX") : Locale::getValue("RELATIONSHIP.LEVEL", relationship->level));
+    _levelText.set(isMax ? Locale::get("RELATIONSHIP.LEVEL_MAX")
+                         : Locale::getValue("RELATIONSHIP.LEVEL", relationship->level));
     _rewardBtn.setActive(relationship->isCanReward());
     if (!relationship->isCanReward()) return;
     const auto next = isMax ? nullptr : CollectionDataSet::getRelationshipLevelModel(relationship->level + 1);
@@ -196,7 +199,8 @@ class PageRelationship final : public UIBase {
 const auto registered =
     UIMeta::page<PageRelationship>(UI::Type::Relationship, "collection/PageRelationship").add() &&
     UIMeta::popup<PopupRelationshipStatus>(UI::Type::RelationshipStatus, "collection/PopupRelationshipStatus").add() &&
-    UIMeta::popup<PopupRelationshipFilterOption>(UI::Type::RelationshipFilter, "collection/PopupRelationshipFilterOption")
+    UIMeta::popup<PopupRelationshipFilterOption>(UI::Type::RelationshipFilter,
+                                                 "collection/PopupRelationshipFilterOption")
         .sample([] { return PopupRelationshipFilterOption::MakeParam(FilterType::All); })
         .add();
 

@@ -139,7 +139,9 @@ using UI::Type;
 const bool registered[] = {
     UIMeta::popup<PopupCommonPay>(Type::CommonPopupPay, "common/PopupCommonPay").sample(paySample).add(),
     UIMeta::popup<PopupCommonTitle>(Type::CommonPopupTitle, "common/PopupCommonTitle").sample(titleSample).add(),
-    UIMeta::popup<PopupCommonChangeText>(Type::CommonPopupChangeText, "common/PopupCommonChangeText").sample(changeTextSample).add(),
+    UIMeta::popup<PopupCommonChangeText>(Type::CommonPopupChangeText, "common/PopupCommonChangeText")
+        .sample(changeTextSample)
+        .add(),
     UIMeta::popup<PopupGameReview>(Type::PopupReview, "common/PopupGameReview").back(UI::BackType::None).add(),
 };
 

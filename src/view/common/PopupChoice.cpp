@@ -7,9 +7,10 @@
 namespace {
 
 /// The screens that put a `Choice` to the player, each with its picture.
-const OrderedMap<UI::Type, std::string> Icons{
-    {UI::Type::Terms, "title/helm"}, {UI::Type::StartFailure, "warning"}, {UI::Type::Update, "gift"}, {UI::Type::Maintenance, "clock"},
-    {UI::Type::Ban, "lock"}, {UI::Type::Confirm, "help"}, {UI::Type::StandIn, "info"}};
+const OrderedMap<UI::Type, std::string> Icons{{UI::Type::Terms, "title/helm"}, {UI::Type::StartFailure, "warning"},
+                                              {UI::Type::Update, "gift"},      {UI::Type::Maintenance, "clock"},
+                                              {UI::Type::Ban, "lock"},         {UI::Type::Confirm, "help"},
+                                              {UI::Type::StandIn, "info"}};
 
 class PopupChoice final : public UIBase {
  public:
@@ -69,7 +70,8 @@ class PopupChoice final : public UIBase {
 };
 
 Param sample() {
-  return {{Choice::KEY, Choice{Locale::get("TITLE.TERMS"), Locale::get("TITLE.TERMS_TEXT"), Locale::get("TITLE.AGREE"), Locale::get("TITLE.QUIT")}}};
+  return {{Choice::KEY, Choice{Locale::get("TITLE.TERMS"), Locale::get("TITLE.TERMS_TEXT"), Locale::get("TITLE.AGREE"),
+                               Locale::get("TITLE.QUIT")}}};
 }
 
 const auto registered = std::ranges::all_of(keysOf(Icons), [](UI::Type type) {

@@ -37,7 +37,8 @@ class PopupContentsOpen final : public UIBase, public PopupContentsOpenScreen {
     _nameText.set(ContentsDataSet::GetContentsName(contents));
     _descText.set(ContentsDataSet::GetContentsDesc(contents));
     for (const auto& [shown, illustration] : _contentsObjectDic) illustration.setActive(shown == contents);
-    _contentsImage.set(_contentsObjectDic.contains(contents) ? engine::Sprite() : ContentsDataSet::GetContentsIcon(contents));
+    _contentsImage.set(_contentsObjectDic.contains(contents) ? engine::Sprite()
+                                                             : ContentsDataSet::GetContentsIcon(contents));
     _entrance.restart();
   }
 
@@ -52,6 +53,7 @@ class PopupContentsOpen final : public UIBase, public PopupContentsOpenScreen {
 
 Param sample() { return PopupContentsOpen::MakeParam({ContentsType::Gacha}); }
 
-const auto registered = UIMeta::popup<PopupContentsOpen>(UI::Type::ContentsOpen, "common/PopupContentsOpen").sample(sample).add();
+const auto registered =
+    UIMeta::popup<PopupContentsOpen>(UI::Type::ContentsOpen, "common/PopupContentsOpen").sample(sample).add();
 
 }  // namespace

@@ -2,7 +2,8 @@
 
 #include "control/ui/UIBase.h"
 
-/// A popup of toggles, one for each member of `Option`, of which the player confirms one. Layout: common/PopupOptionChoice.
+/// A popup of toggles, one for each member of `Option`, of which the player confirms one. Layout:
+/// common/PopupOptionChoice.
 template <NamedEnum Option>
 class PopupOptionChoice : public UIBase {
  public:

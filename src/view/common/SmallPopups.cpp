@@ -102,11 +102,14 @@ class UIBubblePopup final : public UIBase {
 Param sampleOffer() { return PopupPayAdvScreen::MakeParam(makeRef<SampleOffer>()); }
 
 Param sampleBubble() {
-  return UIBubblePopupScreen::makeParam(Locale::get("HOME.RETURN"), Locale::get("RETURN.DESC"), Locale::get("HOME.RETURN_HINT"), engine::Application::DesignSize * 0.5f);
+  return UIBubblePopupScreen::makeParam(Locale::get("HOME.RETURN"), Locale::get("RETURN.DESC"),
+                                        Locale::get("HOME.RETURN_HINT"), engine::Application::DesignSize * 0.5f);
 }
 
 const auto registered = UIMeta::popup<PopupPayAdv>(UI::Type::PayAdv, "common/PopupPayAdv").sample(sampleOffer).add() &&
-    UIMeta::screen<UIBubblePopup>(UI::Type::BubbleCommon, "common/UIBubblePopup", UI::Layer::Bubble).sample(sampleBubble).add() &&
-    UIMeta::popup<UIBase>(UI::Type::PopupDappInfo, "common/UIMsgInfoPopup").add();
+                        UIMeta::screen<UIBubblePopup>(UI::Type::BubbleCommon, "common/UIBubblePopup", UI::Layer::Bubble)
+                            .sample(sampleBubble)
+                            .add() &&
+                        UIMeta::popup<UIBase>(UI::Type::PopupDappInfo, "common/UIMsgInfoPopup").add();
 
 }  // namespace

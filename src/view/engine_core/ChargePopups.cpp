@@ -142,7 +142,8 @@ class PopupTimedCharge : public PopupCharge {
 
 class PopupEngineCoreChargeMana final : public PopupTimedCharge {
  public:
-  explicit PopupEngineCoreChargeMana(ui::Node root) : PopupTimedCharge(std::move(root), Target::Mana, Target::CoreMetal) {}
+  explicit PopupEngineCoreChargeMana(ui::Node root)
+      : PopupTimedCharge(std::move(root), Target::Mana, Target::CoreMetal) {}
 
   void onCreate() override {
     PopupTimedCharge::onCreate();
@@ -210,6 +211,7 @@ class PopupEngineCoreChargeMetalTicket final : public PopupCharge {
 const auto registered =
     UIMeta::popup<PopupEngineCoreChargeMana>(Type::EngineCoreChargeMana, "engine_core/PopupChargeMana").add() &&
     UIMeta::popup<PopupEngineCoreChargeMetal>(Type::EngineCoreChargeMetal, "engine_core/PopupChargeMetal").add() &&
-    UIMeta::popup<PopupEngineCoreChargeMetalTicket>(Type::EngineCoreChargeMetalTicket, "engine_core/PopupChargeTicket").add();
+    UIMeta::popup<PopupEngineCoreChargeMetalTicket>(Type::EngineCoreChargeMetalTicket, "engine_core/PopupChargeTicket")
+        .add();
 
 }  // namespace

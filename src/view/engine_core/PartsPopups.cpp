@@ -127,7 +127,8 @@ class PopupEngineCorePartsBuy final : public UIBase {
 
   void OnClickBuyBtn() {
     const int count = _countSlider->CurrentValue();
-    if (count > 0) EngineCoreLogic::BuyPartsPiece(_partsId, count, {this, &PopupEngineCorePartsBuy::AfterBuyPartsPiece});
+    if (count > 0)
+      EngineCoreLogic::BuyPartsPiece(_partsId, count, {this, &PopupEngineCorePartsBuy::AfterBuyPartsPiece});
   }
 
   void AfterBuyPartsPiece() {
@@ -150,7 +151,10 @@ Param samplePart() { return SlotEngineCorePartsList::MakeParam(EngineCoreDataSet
 using UI::Type;
 const auto registered =
     UIMeta::popup<PopupEngineCorePartsList>(Type::EngineCorePartsList, "engine_core/PopupPartsList").add() &&
-    UIMeta::popup<PopupEngineCorePartsListFilter>(Type::EngineCorePartsListFilter, "engine_core/PopupPartsFilter").add() &&
-    UIMeta::popup<PopupEngineCorePartsBuy>(Type::EngineCorePartsBuy, "engine_core/PopupPartsBuy").sample(samplePart).add();
+    UIMeta::popup<PopupEngineCorePartsListFilter>(Type::EngineCorePartsListFilter, "engine_core/PopupPartsFilter")
+        .add() &&
+    UIMeta::popup<PopupEngineCorePartsBuy>(Type::EngineCorePartsBuy, "engine_core/PopupPartsBuy")
+        .sample(samplePart)
+        .add();
 
 }  // namespace

@@ -49,7 +49,8 @@ void SlotEngineCorePartsList::BuildUserInfo() const {
   _pieceBar.setRange(0, maxPiece);
   _pieceBar.set(part->piece);
   _pieceBar.setText(isActive ? ZUtil::commaNotation(part->piece) + "/" + ZUtil::commaNotation(maxPiece) : "");
-  _effectText.set(EngineCoreDataSet::GetPartsEffectValueText(model()->effectType, isActive ? part->GetEffectValue() : 0));
+  _effectText.set(
+      EngineCoreDataSet::GetPartsEffectValueText(model()->effectType, isActive ? part->GetEffectValue() : 0));
   _levelUpBtn.setText(Locale::get(isActive ? "ENGINE.PARTS_LEVEL_UP" : "ENGINE.PARTS_ACTIVE"));
   _levelUpBtn.EnableSettingActive(!isLocked() && !lacksPieces());
 }

@@ -259,7 +259,8 @@ class PopupToastInfoEmblem final : public UIBase, public PopupToastInfoEmblemScr
 /// A hero with an emblem, or failing that any hero.
 Param sampleHero() {
   const auto heroes = HeroDataSet::getHeroList();
-  const auto bearer = firstWhere(heroes, [](const auto& hero) { return bool(EmblemDataSet::GetPlayerEmblem(hero->hero_id)); });
+  const auto bearer =
+      firstWhere(heroes, [](const auto& hero) { return bool(EmblemDataSet::GetPlayerEmblem(hero->hero_id)); });
   return PopupEmblem::MakeParam((bearer ? bearer : heroes.at(0))->hero_id);
 }
 
@@ -267,7 +268,9 @@ using UI::Type;
 const auto registered =
     UIMeta::popup<PopupEmblem>(Type::Emblem, "equipment/PopupEmblem").sample(sampleHero).add() &&
     UIMeta::popup<PopupEmblemCraft>(Type::EmblemCraft, "equipment/PopupEmblemCraft").sample(sampleHero).add() &&
-    UIMeta::popup<PopupToastInfoEmblem>(Type::EmblemToastInfo, "equipment/PopupToastInfoEmblem").sample(sampleHero).add() &&
+    UIMeta::popup<PopupToastInfoEmblem>(Type::EmblemToastInfo, "equipment/PopupToastInfoEmblem")
+        .sample(sampleHero)
+        .add() &&
     UIMeta::popup<UIBase>(Type::EmblemReinforceInfo, "equipment/PopupEmblemReinforceInfo").add();
 
 }  // namespace

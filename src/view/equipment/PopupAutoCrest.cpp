@@ -125,7 +125,8 @@ struct PopupEmblemAutoCrest final : PopupAutoCrest {
   explicit PopupEmblemAutoCrest(ui::Node root) : PopupAutoCrest(root, EmblemDataSet::GetCrestRangeDataDic(), false) {}
 };
 
-const auto registered = UIMeta::popup<PopupEquipAutoCrest>(UI::Type::EquipAutoCrest, "equipment/PopupAutoCrest").add() &&
-                        UIMeta::popup<PopupEmblemAutoCrest>(UI::Type::EmblemAutoCrest, "equipment/PopupAutoCrest").add();
+const auto registered =
+    UIMeta::popup<PopupEquipAutoCrest>(UI::Type::EquipAutoCrest, "equipment/PopupAutoCrest").add() &&
+    UIMeta::popup<PopupEmblemAutoCrest>(UI::Type::EmblemAutoCrest, "equipment/PopupAutoCrest").add();
 
 }  // namespace

@@ -65,10 +65,10 @@ void PopupCrestBase::OnChangePresetToggle(int presetId) {
   if (state.unlocked.empty() || presetId == state.current) return;
   if (contains(state.unlocked, presetId)) return changePreset(presetId);
 
-  UIManager::show(UI::Type::CommonPopupPay,
-                  PopupCommonPayScreen::MakeParam(Locale::get("EQUIP.MAGICCREST_ADD_SLOT_DESC"), ResultItem::Target::Cash,
-                                                  PlayerDataSet::playerCash()->totalCash(), state.unlockCost, {},
-                                                  {this, [this, presetId] { unlockPreset(presetId); }}));
+  UIManager::show(UI::Type::CommonPopupPay, PopupCommonPayScreen::MakeParam(
+                                                Locale::get("EQUIP.MAGICCREST_ADD_SLOT_DESC"), ResultItem::Target::Cash,
+                                                PlayerDataSet::playerCash()->totalCash(), state.unlockCost, {},
+                                                {this, [this, presetId] { unlockPreset(presetId); }}));
 }
 
 void PopupCrestBase::BuildCrestCost(int orbs) const {

@@ -16,7 +16,9 @@ class PopupCrestRate final : public UIBase {
   void onCreate() override {
     UIBase::onCreate();
     for (const auto& [stat, range] : ranges()) {
-      const auto text = [stat](float value) { return CommonEnumUtil::GetCrestStatStr(stat, BBNumber::fromFloat(value)); };
+      const auto text = [stat](float value) {
+        return CommonEnumUtil::GetCrestStatStr(stat, BBNumber::fromFloat(value));
+      };
       _slotParent.spawn<SlotStat>().buildStatStr(stat, text(range.minValue) + " ~ " + text(range.maxValue));
     }
   }
@@ -28,7 +30,8 @@ class PopupCrestRate final : public UIBase {
 using PopupEquipCrestRate = PopupCrestRate<EquipmentDataSet::GetCrestRangeDataDic>;
 using PopupEmblemCrestInfo = PopupCrestRate<EmblemDataSet::GetCrestRangeDataDic>;
 
-const auto registered = UIMeta::popup<PopupEquipCrestRate>(UI::Type::EquipCrestRate, "equipment/PopupCrestRate").add() &&
-                        UIMeta::popup<PopupEmblemCrestInfo>(UI::Type::EmblemCrestInfo, "equipment/PopupCrestRate").add();
+const auto registered =
+    UIMeta::popup<PopupEquipCrestRate>(UI::Type::EquipCrestRate, "equipment/PopupCrestRate").add() &&
+    UIMeta::popup<PopupEmblemCrestInfo>(UI::Type::EmblemCrestInfo, "equipment/PopupCrestRate").add();
 
 }  // namespace

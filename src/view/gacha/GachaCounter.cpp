@@ -17,13 +17,18 @@ struct GachaCounter::Offer {
   int cash;
   const char* noticeKey;
 
-  static Offer single() { return {1, 1, GachaDataSet::getGachaConstModel()->one_gacha_price, "GACHA.RECRUIT_NOTICE_1"}; }
-  static Offer multi() { return {11, 10, GachaDataSet::getGachaConstModel()->multi_gacha_price, "GACHA.RECRUIT_NOTICE_11"}; }
+  static Offer single() {
+    return {1, 1, GachaDataSet::getGachaConstModel()->one_gacha_price, "GACHA.RECRUIT_NOTICE_1"};
+  }
+  static Offer multi() {
+    return {11, 10, GachaDataSet::getGachaConstModel()->multi_gacha_price, "GACHA.RECRUIT_NOTICE_11"};
+  }
 
   bool usesTickets() const { return PlayerDataSet::playerResource()->gacha_ticket >= tickets; }
   bool isAffordable() const { return usesTickets() || PlayerDataSet::isCashEnough(cash); }
   std::string price() const {
-    return usesTickets() ? ResultItemUtil::getAmountStr(Target::GachaTicket, tickets, true) : ResultItemUtil::getAmountStr(Target::Cash, cash, true);
+    return usesTickets() ? ResultItemUtil::getAmountStr(Target::GachaTicket, tickets, true)
+                         : ResultItemUtil::getAmountStr(Target::Cash, cash, true);
   }
 };
 

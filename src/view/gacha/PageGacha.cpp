@@ -35,7 +35,8 @@ constexpr float WhiteFadeTime = 1;
 
 /// Until then a player sees only the standard gacha, and always with its show.
 bool isGuidePassed() {
-  return MissionDataSet::GetGuideModelIdx(MissionModel::Objective::GachaCount) < MissionDataSet::playerMissionManager()->guide_id;
+  return MissionDataSet::GetGuideModelIdx(MissionModel::Objective::GachaCount) <
+         MissionDataSet::playerMissionManager()->guide_id;
 }
 
 RefList<GameEvent> livePickUps() {
@@ -58,7 +59,8 @@ RefList<GameEvent> openGachas() {
 }
 
 std::string periodOf(const GameEvent& event) {
-  std::string period = fmt::format("{} 12:00:00 ~ {} 12:00:00", TimeControl::getTimeOfLocal(event.start_at), TimeControl::getTimeOfLocal(event.end_at));
+  std::string period = fmt::format("{} 12:00:00 ~ {} 12:00:00", TimeControl::getTimeOfLocal(event.start_at),
+                                   TimeControl::getTimeOfLocal(event.end_at));
   std::ranges::replace(period, '-', '.');
   return period + "(UTC+9)";
 }
@@ -70,7 +72,8 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
 
   void onCreate() override {
     GachaCounter::onCreate();
-    _rateBtn.onClick(this, [this] { UIManager::show(UI::Type::GachaRate, PopupGachaRateScreen::MakeParam(gachaId())); });
+    _rateBtn.onClick(this,
+                     [this] { UIManager::show(UI::Type::GachaRate, PopupGachaRateScreen::MakeParam(gachaId())); });
     _leftBtn.onClick(this, [this] { turnTo(_currentIdx - 1); });
     _rightBtn.onClick(this, [this] { turnTo(_currentIdx + 1); });
     _advBtn.onClick(this, &PageGacha::OnClickAdvBtn);
@@ -125,7 +128,8 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
 
   void BuildScroll() {
     _eventPages = openGachas();
-    _scrollL->OnActivate(mapped(_eventPages, [](const auto& event) { return SlotGachaList::MakeParam(event->content_id); }));
+    _scrollL->OnActivate(
+        mapped(_eventPages, [](const auto& event) { return SlotGachaList::MakeParam(event->content_id); }));
   }
 
   int pageOfEvent(int eventId) const {
@@ -189,7 +193,8 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
   void OnClickAdvBtn() {
     if (GachaDataSet::getPlayerGacha()->free_count < 1) return UIManager::playToast(Locale::get("SERVER_lack_count"));
     const Callback<> afterAd(this, [this] { pull(1, GachaCostType::Adv); });
-    UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_ADS"), [afterAd] { AdsManager::Show(AdsManager::AdType::Gacha, afterAd); });
+    UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_ADS"),
+                              [afterAd] { AdsManager::Show(AdsManager::AdType::Gacha, afterAd); });
   }
 
   void AfterGacha(RefList<HeroView> heroes) {
@@ -202,7 +207,8 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
     }
     _isDirecting = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_store_enter");
-    LoadingManager::startLoading(LoadingManager::LoadingType::CommonWhite, {this, &PageGacha::startDirection}, WhiteFadeTime);
+    LoadingManager::startLoading(LoadingManager::LoadingType::CommonWhite, {this, &PageGacha::startDirection},
+                                 WhiteFadeTime);
   }
 
   void startDirection() {
@@ -220,18 +226,25 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
   }
 
   void showResult(bool isSkip) const {
-    UIManager::show(UI::Type::GachaResult, PageGachaResultScreen::MakeParam(_gachaResultList, gachaId(), {}, _isAdv, isSkip), true);
+    UIManager::show(UI::Type::GachaResult,
+                    PageGachaResultScreen::MakeParam(_gachaResultList, gachaId(), {}, _isAdv, isSkip), true);
   }
 
   void OnClickMileageBtn() {
     const bool isByChance = !isPickUp() && gachaId() == StandardGachaId;
     if (!isMileageFull())
-      return UIManager::playToast(Locale::get(isByChance ? "SERVER_not_enough_gacha_mileage" : "SERVER_not_enough_gacha_mileage_pickup"));
+      return UIManager::playToast(
+          Locale::get(isByChance ? "SERVER_not_enough_gacha_mileage" : "SERVER_not_enough_gacha_mileage_pickup"));
 
     const Callback<Ref<ResultItem>> done(this, &PageGacha::AfterUseMileage);
-    if (isByChance) return UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_MILEAGE"), [done] { GachaLogic::useMileageNormal(done); });
-    const auto selectMileageHero = [id = gachaId(), done](int heroId) { GachaLogic::useMileageEvent(id, heroId, done); };
-    UIManager::show(UI::Type::GachaMileageHeroSelect, PopupGachaMileageHeroSelectScreen::MakeParam(gachaId(), selectMileageHero));
+    if (isByChance)
+      return UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_MILEAGE"),
+                                       [done] { GachaLogic::useMileageNormal(done); });
+    const auto selectMileageHero = [id = gachaId(), done](int heroId) {
+      GachaLogic::useMileageEvent(id, heroId, done);
+    };
+    UIManager::show(UI::Type::GachaMileageHeroSelect,
+                    PopupGachaMileageHeroSelectScreen::MakeParam(gachaId(), selectMileageHero));
   }
 
   void AfterUseMileage(const Ref<ResultItem>& item) {

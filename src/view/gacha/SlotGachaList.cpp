@@ -43,6 +43,7 @@ void SlotGachaList::BuildStage(RefList<HeroModel> heroes) const {
   sortByDescending(heroes, [](const auto& hero) { return hero->base_grade; });
   for (int i = 0; i < countOf(_figures); ++i) {
     _figures[i].setActive(i < countOf(heroes));
-    if (i < countOf(heroes)) HeroManager::setHeroModelSkeletonGraphic(_figures[i], heroes[i]->id, {{HeroManager::IDLE_ANIM}});
+    if (i < countOf(heroes))
+      HeroManager::setHeroModelSkeletonGraphic(_figures[i], heroes[i]->id, {{HeroManager::IDLE_ANIM}});
   }
 }

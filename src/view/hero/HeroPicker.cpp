@@ -86,7 +86,11 @@ void HeroPicker::Show(std::string_view titleKey) {
 
 void HeroPicker::BuildScroll(const std::vector<Row>& rows, bool isRefresh) {
   auto items = mapped(rows, [this](const Row& row) {
-    return Param{{"hero_id", row.heroId}, {"picker", this}, {"is_equal", row.isEqual}, {"is_contains", row.isContains}, {"is_ban", row.isBan}};
+    return Param{{"hero_id", row.heroId},
+                 {"picker", this},
+                 {"is_equal", row.isEqual},
+                 {"is_contains", row.isContains},
+                 {"is_ban", row.isBan}};
   });
   isRefresh ? _scroll->refresh(std::move(items)) : _scroll->build<SlotHeroCardList>(std::move(items));
 }

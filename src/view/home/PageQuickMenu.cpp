@@ -39,7 +39,8 @@ void OnClickNoticeBtn() {
 }
 
 void OnClickMorvekRewardBtn() {
-  SSManager::getValue(SSManager::ssCOUPONWEBKEY) == "1" ? RewardPageManager::getToken() : RewardPageManager::getTokenOpen();
+  SSManager::getValue(SSManager::ssCOUPONWEBKEY) == "1" ? RewardPageManager::getToken()
+                                                        : RewardPageManager::getTokenOpen();
 }
 
 /// Empty when the game language has none.
@@ -56,10 +57,12 @@ class PageQuickMenu final : public UIBase {
         {"collectionBtn", [] { enter(Type::Collection); }},
         {"missionBtn", [] { enterAfter(MissionLogic::Page, Type::Mission); }},
         {"gachaBtn", [] { enterAfter(GachaLogic::gachaPage, Type::Gacha); }},
-        {"resetBtn", [] { UIManager::showYesnoPopup(Locale::get("COMMON.SIMPLE_RESET_NOTICE"), PlayerLogic::resetPlayer); }},
+        {"resetBtn",
+         [] { UIManager::showYesnoPopup(Locale::get("COMMON.SIMPLE_RESET_NOTICE"), PlayerLogic::resetPlayer); }},
         {"storyBtn", [] { enter(Type::Story); }},
         {"relationshipBtn", [] { enter(Type::Relationship); }},
-        {"stampBtn", [] { enterAfter(AdvContentsLogic::getPlayerAdv, Type::EventStamp, PopupEventStampScreen::MakeParam(true)); }},
+        {"stampBtn",
+         [] { enterAfter(AdvContentsLogic::getPlayerAdv, Type::EventStamp, PopupEventStampScreen::MakeParam(true)); }},
         {"soulConvertBtn", [] { enterAfter(HeroLogic::convertPage, Type::SoulConversion); }},
         {"rewardPageBtn", OnClickMorvekRewardBtn},
         {"attendanceBtn", OnClickAttendanceBtn},

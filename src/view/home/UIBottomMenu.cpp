@@ -66,7 +66,8 @@ void OnClickRecruitBtn() {
 }
 
 void OnClickShopInAppBtn() {
-  UIManager::enterAfter([](Callback<> cb) { InAppLogic::Page(cb); }, Type::ShopInApp, PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Limit));
+  UIManager::enterAfter([](Callback<> cb) { InAppLogic::Page(cb); }, Type::ShopInApp,
+                        PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Limit));
 }
 
 class UIBottomMenu final : public UIBase, public BottomMenuScreen {
@@ -96,7 +97,9 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   void onActivate(const Param& param) override {
     _loadBeforeMenuType = param.get("loadBeforeMenu", false) ? _currentType : MenuType::NONE;
     follow({Key::TutorialUpdate, Key::StageClear}, &UIBottomMenu::BuildTypeSetting);
-    follow({Key::HeroChange, Key::AlchemyFinish, Key::CaptainPromoteResult, Key::CaptainInfoTraitChange, Key::CaptainChangeJob}, &UIBottomMenu::BuildKnightRedDot);
+    follow({Key::HeroChange, Key::AlchemyFinish, Key::CaptainPromoteResult, Key::CaptainInfoTraitChange,
+            Key::CaptainChangeJob},
+           &UIBottomMenu::BuildKnightRedDot);
     follow({Key::MissionUpdateRedDot, Key::GuildMissionUpdate}, &UIBottomMenu::BuildHomeRedDot);
     follow({Key::VelkorReddot, Key::FacilityResearchChange}, &UIBottomMenu::BuildVelkorRedDot);
     listen(Key::AfterReturnBase, &UIBottomMenu::afterReturnBase);
@@ -117,7 +120,8 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   void BuildKnightRedDot() {
     const auto captain = PlayerDataSet::playerCaptain();
     const auto preset = CaptainDataSet::GetPlayerPreset(1);
-    _knightBtn.setRedDot(HeroDataSet::CanEquipAll() || HeroDataSet::CanPromoteAll() || (captain && captain->CanPromote()) || (preset && preset->IsRedDot()));
+    _knightBtn.setRedDot(HeroDataSet::CanEquipAll() || HeroDataSet::CanPromoteAll() ||
+                         (captain && captain->CanPromote()) || (preset && preset->IsRedDot()));
   }
 
   void BuildHomeRedDot() {
@@ -168,6 +172,7 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   MenuType _loadBeforeMenuType = MenuType::NONE;
 };
 
-const auto registered = UIMeta::screen<UIBottomMenu>(Type::BottomMenu, "home/UIBottomMenu", UI::Layer::Menu).back(UI::BackType::None).add();
+const auto registered =
+    UIMeta::screen<UIBottomMenu>(Type::BottomMenu, "home/UIBottomMenu", UI::Layer::Menu).back(UI::BackType::None).add();
 
 }  // namespace

@@ -38,7 +38,9 @@ void OnClickCaptainRoomBtn() {
 }
 
 void OnClickShopTokenBtn() {
-  UIManager::enterAfter(ShopLogic::Page, Type::ShopToken, PageShopTokenScreen::MakeParam(ShopTokenModel::ShopTokenType::Arena, ShopTokenModel::ShopTypeBase::WorldMap1));
+  UIManager::enterAfter(
+      ShopLogic::Page, Type::ShopToken,
+      PageShopTokenScreen::MakeParam(ShopTokenModel::ShopTokenType::Arena, ShopTokenModel::ShopTypeBase::WorldMap1));
 }
 
 void OnClickAlchemyBtn() {
@@ -71,12 +73,16 @@ class UIHome final : public UIBase {
   }
 
   void onActivate(const Param&) override {
-    follow({Key::TutorialFinishCustom, Key::change_name, Key::captain_custom_change, Key::CaptainChangeSkin, Key::StageBossFinish}, &UIHome::BuildUserInfo);
+    follow({Key::TutorialFinishCustom, Key::change_name, Key::captain_custom_change, Key::CaptainChangeSkin,
+            Key::StageBossFinish},
+           &UIHome::BuildUserInfo);
     follow({Key::MissionUpdateRedDot}, [this] { _missionBtn.setRedDot(MissionDataSet::CanClearTotal()); });
     follow({Key::RelicRestore}, [this] { _relicBtn.setRedDot(RelicDataSet::CanLevelUpRelic()); });
-    follow({Key::ChangeCaptainCostumeRedDot}, [this] { _captainRoomBtn.setRedDot(CaptainDataSet::isExistCustomizeRedDot()); });
+    follow({Key::ChangeCaptainCostumeRedDot},
+           [this] { _captainRoomBtn.setRedDot(CaptainDataSet::isExistCustomizeRedDot()); });
     follow({Key::GuildMissionUpdate}, [this] { _guildBtn.setRedDot(RedDots::guild()); });
-    follow({Key::TutorialUpdate, Key::StageClear}, [this] { UITypeSetting(_returnBtn).active(!IsContentsUnlock(Content::Return)); });
+    follow({Key::TutorialUpdate, Key::StageClear},
+           [this] { UITypeSetting(_returnBtn).active(!IsContentsUnlock(Content::Return)); });
     UITypeSetting(_alchemyBtn).active(AlchemyDataSet::IsAlchemyOpen());
     UITypeSetting(_relicBtn).active(IsContentsUnlock(Content::StarryCoast));
     UITypeSetting(_guildBtn).active(IsContentsUnlock(Content::Guild));
@@ -104,6 +110,7 @@ class UIHome final : public UIBase {
   ui::Button _relicBtn = child("relicBtn");
 };
 
-const auto registered = UIMeta::screen<UIHome>(Type::Home, "home/UIHome", UI::Layer::Below).back(UI::BackType::Exit).add();
+const auto registered =
+    UIMeta::screen<UIHome>(Type::Home, "home/UIHome", UI::Layer::Below).back(UI::BackType::Exit).add();
 
 }  // namespace

@@ -19,7 +19,8 @@ class UISafeMode final : public ui::View {
 
   void OnCreate() {
     _closeBtn.onClick(this, &UISafeMode::OnClickCloseBtn);
-    GameSafeModeLogic::onActiveChanged().add(this, [this](bool isActive) { isActive ? OnActivate() : setActive(false); });
+    GameSafeModeLogic::onActiveChanged().add(this,
+                                             [this](bool isActive) { isActive ? OnActivate() : setActive(false); });
   }
 
  private:

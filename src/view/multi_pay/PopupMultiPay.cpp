@@ -99,7 +99,9 @@ class PopupMultiPay final : public CountPopup, public PopupMultiPayScreen {
     BuildRemainTime();
   }
 
-  void BuildRemainTime() const { _remainTimeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, _endAt)); }
+  void BuildRemainTime() const {
+    _remainTimeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, _endAt));
+  }
 
   ui::Text _titleText = child("titleText");
   ui::Text _descText = child("descText");
@@ -142,7 +144,8 @@ class PopupMultiPayEventDungeon final : public CountPopup, public PopupMultiPayE
 };
 
 Param sample() {
-  return PopupMultiPay::MakeParam(Target::Cash, Target::FlyTicket, 2400, 50, 5, ResultItemUtil::GetName(Target::FlyTicket, 0),
+  return PopupMultiPay::MakeParam(Target::Cash, Target::FlyTicket, 2400, 50, 5,
+                                  ResultItemUtil::GetName(Target::FlyTicket, 0),
                                   ResultItemUtil::GetDesc(Target::FlyTicket, 0), Locale::get("PAY.BALANCE"), {},
                                   TimeControl::getServerNextDayStartByGame());
 }

@@ -72,6 +72,7 @@ Param sample() {
   return PopupMultiPayItem::MakeTokenParam(row->shopType, row->id);
 }
 
-const auto registered = UIMeta::popup<PopupMultiPayItem>(UI::Type::MultiPayItem, "multi_pay/PopupMultiPayItem").sample(sample).add();
+const auto registered =
+    UIMeta::popup<PopupMultiPayItem>(UI::Type::MultiPayItem, "multi_pay/PopupMultiPayItem").sample(sample).add();
 
 }  // namespace

@@ -70,7 +70,8 @@ ShopOffer tokenOffer(ShopTokenModel::ShopTokenType shopType, int id) {
       .maxCount = tokenLimit(*row),
       .startsAtMax = shopType == ShopTokenModel::ShopTokenType::Friend,
       .buy = [=](int count, Delivery done) { ShopLogic::BuyToken(shopType, id, NoPick, count, done); },
-      .present = [isBox = ResultItem::IsPickOrRandomItem(row->rewardType)](const RefList<ResultItem>& items) {
+      .present =
+          [isBox = ResultItem::IsPickOrRandomItem(row->rewardType)](const RefList<ResultItem>& items) {
             ResultItemUtil::ShowGetResultItemPopup(isBox ? items : ResultItemUtil::MergeResultItemList(items));
           },
       .boughtKey = MM::Key::ShopTokenRefresh,
@@ -133,7 +134,8 @@ ShopOffer dungeonOffer(int eventId, int shopId) {
       .currency = row->costType,
       .currencyId = eventId,
       .cost = row->cost,
-      .owned = [row] {
+      .owned =
+          [row] {
             const auto player = EventDataSet::playerEventDungeon();
             return BBNumber(row->costType == Target::DungeonEventTokenA ? player->token1 : player->token2);
           },
@@ -153,7 +155,11 @@ ShopOffer shortOffer(int eventId, int shopId) {
       .currency = isCash ? Target::Cash : Target::ShortEventToken,
       .currencyId = isCash ? 0 : eventId,
       .cost = row->cost,
-      .owned = [=] { return BBNumber(isCash ? PlayerDataSet::playerCash()->totalCash() : EventDataSet::playerEventShort()->token); },
+      .owned =
+          [=] {
+            return BBNumber(isCash ? PlayerDataSet::playerCash()->totalCash()
+                                   : EventDataSet::playerEventShort()->token);
+          },
       .maxCount = leftOf(row, EventDataSet::GetPlayerEventShortShop(eventId, shopId)),
       .buy = [=](int count, Delivery done) { EventLogic::ShortBuy(eventId, shopId, NoPick, count, asList(done)); },
       .present = showRewardList,

@@ -32,8 +32,10 @@ class PopupAccount final : public UIBase {
 
   void BuildState() {
     const auto& account = Setting::account;
-    _stateText.set(account.networkUid.empty() ? Locale::get("ACCOUNT.GUEST")
-                                              : Locale::getValue("ACCOUNT.LINKED", Locale::get("ACCOUNT.PROVIDER_" + text::upper(account.networkType))));
+    _stateText.set(
+        account.networkUid.empty()
+            ? Locale::get("ACCOUNT.GUEST")
+            : Locale::getValue("ACCOUNT.LINKED", Locale::get("ACCOUNT.PROVIDER_" + text::upper(account.networkType))));
   }
 
   ui::Text _stateText = child("stateText");
@@ -42,6 +44,7 @@ class PopupAccount final : public UIBase {
   OrderedMap<platform::SignIn::Provider, ui::Button> _providerBtns = childrenOf("providers");
 };
 
-const auto registered = UIMeta::popup<PopupAccount>(UI::Type::OptionPlatformLoadingAccount, "option/PopupAccount").add();
+const auto registered =
+    UIMeta::popup<PopupAccount>(UI::Type::OptionPlatformLoadingAccount, "option/PopupAccount").add();
 
 }  // namespace

@@ -24,9 +24,10 @@ void confirmThen(const std::string& key, Callback<> action) {
          .message = Locale::get(key + "_ASK"),
          .confirmText = Locale::get(key),
          .declineText = Locale::get("COMMON.CANCEL"),
-         .done = [action](bool isConfirmed) {
-           if (isConfirmed) action();
-         }}
+         .done =
+             [action](bool isConfirmed) {
+               if (isConfirmed) action();
+             }}
       .ask(UI::Type::Confirm);
 }
 
@@ -58,8 +59,10 @@ class PopupOption final : public UIBase {
 
   void bindSound() {
     for (const auto channel : {SoundType::BGM, SoundType::Effect, SoundType::Cutscene}) {
-      bind<ui::Slider>(enumName(channel) + "Slider", SoundManager::GetVolume(channel), [=](float volume) { SoundManager::SetVolume(channel, volume); });
-      bind<ui::Toggle>(enumName(channel) + "Toggle", !SoundManager::GetMute(channel), [=](bool isOn) { SoundManager::SetMute(channel, !isOn); });
+      bind<ui::Slider>(enumName(channel) + "Slider", SoundManager::GetVolume(channel),
+                       [=](float volume) { SoundManager::SetVolume(channel, volume); });
+      bind<ui::Toggle>(enumName(channel) + "Toggle", !SoundManager::GetMute(channel),
+                       [=](bool isOn) { SoundManager::SetMute(channel, !isOn); });
     }
     bind<ui::Slider>("voiceSlider", Options::CombatVoicePlayProb(), Options::SetCombatVoicePlayProb);
     bind<ui::Toggle>("voiceToggle", Options::CombatVoiceEnable(), Options::SetCombatVoiceEnable);
@@ -77,7 +80,8 @@ class PopupOption final : public UIBase {
   }
 
   void bindNotifications() {
-    for (const auto* key : {Options::PUSH_TICKET_ENABLE, Options::PUSH_IDLE_REWARD_ENABLE, Options::PUSH_NOT_CONNECTED_ENABLE, Options::PUSH_NIGHT_ENABLE}) {
+    for (const auto* key : {Options::PUSH_TICKET_ENABLE, Options::PUSH_IDLE_REWARD_ENABLE,
+                            Options::PUSH_NOT_CONNECTED_ENABLE, Options::PUSH_NIGHT_ENABLE}) {
       bind<ui::Toggle>(key, Options::GetBool(key, true), [key](bool isOn) { Options::SetBool(key, isOn); });
     }
     _guildTorchToggle.onChange([](bool isOn) { PushLogic::SetIsPush(PushDataSet::Contents::GuildTorch, isOn); });

@@ -145,7 +145,7 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
       slot->OnCreate(slotId++, {this, [this](int chosen) { _partyEditList->Open(*_state, chosen); }});
     }
     _partyEditList->OnCreate();
-_partyEditList->onChoice = {this, &PagePartyEdit::PartySetMember};
+    _partyEditList->onChoice = {this, &PagePartyEdit::PartySetMember};
     _captainInfo->OnCreate();
 
     _battleMemberToggle.onChange(this, [this](bool isOn) { OnChangeMemberToggle(MemberType::Battle, isOn); });

@@ -21,5 +21,6 @@ int PopupSectionRate::BuildBoxTitle(const Param& param) const {
 void PopupHeroRate::setSlot(const Ref<HeroModel>& hero, float prob, bool isPickUp) const {
   if (!hero || !(prob > 0) || !_sections.contains(hero->base_grade)) return;
   const auto face = ResourceManager::getHeroThumbnail(hero->id, true);
-  _sections.at(hero->base_grade)->add(SlotResultItemRate::MakeParam(HeroDataSet::GetName(hero->id), prob, face, isPickUp));
+  _sections.at(hero->base_grade)
+      ->add(SlotResultItemRate::MakeParam(HeroDataSet::GetName(hero->id), prob, face, isPickUp));
 }

@@ -70,7 +70,8 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
       case Target::PickEquipmentCondition:
         return BuildEquipment(PickRandomItemDataSet::GetAllEquipModelList());
       case Target::PickSoul:
-        return BuildSouls(heroesOfRows(GetSoulList(_rewardId)), [&](int heroId) { return GetSoul(_rewardId, heroId)->soul_count; });
+        return BuildSouls(heroesOfRows(GetSoulList(_rewardId)),
+                          [&](int heroId) { return GetSoul(_rewardId, heroId)->soul_count; });
       case Target::PickSoulCondition: {
         const auto condition = GetSoulConditionModel(_rewardId);
         return BuildSouls(heroesOfCondition(condition), [&](int) { return condition->soul_count; });
@@ -84,7 +85,8 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
 
   void BuildHeroes(const RefList<HeroModel>& heroes) {
     const bool hidesOwned = _isNoneHaveToggle.isOn();
-    listHeroes(filtered(passing(heroes), [&](const auto& hero) { return !hidesOwned || !HeroDataSet::IsActiveHero(hero->id); }));
+    listHeroes(filtered(passing(heroes),
+                        [&](const auto& hero) { return !hidesOwned || !HeroDataSet::IsActiveHero(hero->id); }));
   }
 
   void BuildEquipment(const RefList<HeroModel>& owners) {
@@ -92,7 +94,8 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
     const bool hidesOwned = _isNoneHaveToggle.isOn();
     std::vector<Param> entries;
     for (const auto& [piece, pickId] : piecesIn(_rewardType, _rewardId)) {
-      if (!piece.model || !contains(ownerIds, piece.model->hero_id) || (hidesOwned && EquipmentDataSet::IsOwn(piece))) continue;
+      if (!piece.model || !contains(ownerIds, piece.model->hero_id) || (hidesOwned && EquipmentDataSet::IsOwn(piece)))
+        continue;
       const auto mark = [this, pickId](int idx, const EquipmentData&) { OnClickSlot(idx, pickId); };
       entries.push_back(SlotResultItemEquipSelect::MakeParam(piece, {this, mark}));
     }
@@ -101,14 +104,16 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
 
   void BuildSouls(const RefList<HeroModel>& heroes, const std::function<int(int heroId)>& soulCount) {
     _scroll->build(_soulSlots, mapped(passing(heroes), [&](const auto& hero) {
-      return SlotResultItemSoulSelect::MakeParam(hero, soulCount(hero->id), {this, &PopupResultItemSelect::OnClickSlot});
-    }));
+                     return SlotResultItemSoulSelect::MakeParam(hero, soulCount(hero->id),
+                                                                {this, &PopupResultItemSelect::OnClickSlot});
+                   }));
   }
 
   void BuildFamiliarSouls() {
     _scroll->build(_familiarSoulSlots, mapped(PickItemDataSet::GetFamiliarSoulList(_rewardId), [&](const auto& row) {
-      return SlotResultItemFamiliarSoulSelect::MakeParam(row->familiar_id, row->soul_count, {this, &PopupResultItemSelect::OnClickSlot});
-    }));
+                     return SlotResultItemFamiliarSoulSelect::MakeParam(row->familiar_id, row->soul_count,
+                                                                        {this, &PopupResultItemSelect::OnClickSlot});
+                   }));
   }
 
   ui::Text _titleText = child("titleText");
@@ -117,7 +122,8 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
   ui::Toggle _isNoneHaveToggle = child("isNoneHaveToggle");
   ScrollSlotSource<SlotResultItemEquipSelect> _equipSlots{_scroll->root(), 0, "reward/SlotResultItemEquipSelect"};
   ScrollSlotSource<SlotResultItemSoulSelect> _soulSlots{_scroll->root(), 0, "reward/SlotResultItemSoulSelect"};
-  ScrollSlotSource<SlotResultItemFamiliarSoulSelect> _familiarSoulSlots{_scroll->root(), 0, "reward/SlotResultItemFamiliarSoulSelect"};
+  ScrollSlotSource<SlotResultItemFamiliarSoulSelect> _familiarSoulSlots{_scroll->root(), 0,
+                                                                        "reward/SlotResultItemFamiliarSoulSelect"};
   Target _rewardType = Target::None;
   int _rewardId = 0;
 };
@@ -136,7 +142,9 @@ using PopupResultItemEquipSelect = PopupResultItemPlainSelect;
 
 template <class Popup>
 bool addRow(UI::Type type, Target sampleBox) {
-  return UIMeta::popup<Popup>(type, "reward/PopupResultItemSelect").sample([=] { return Popup::MakeParam(sampleBox, 1, {}); }).add();
+  return UIMeta::popup<Popup>(type, "reward/PopupResultItemSelect")
+      .sample([=] { return Popup::MakeParam(sampleBox, 1, {}); })
+      .add();
 }
 
 const bool registered[] = {

@@ -48,6 +48,7 @@ class PopupResultRewardInfo final : public UIBase, public PopupResultRewardInfoS
 
 Param sample() { return PopupResultRewardInfo::MakeParam(Target::GachaTicket, 0); }
 
-const auto registered = UIMeta::popup<PopupResultRewardInfo>(UI::Type::RewardInfo, "reward/PopupResultRewardInfo").sample(sample).add();
+const auto registered =
+    UIMeta::popup<PopupResultRewardInfo>(UI::Type::RewardInfo, "reward/PopupResultRewardInfo").sample(sample).add();
 
 }  // namespace

@@ -144,7 +144,8 @@ class PopupRewardListHero final : public PopupReveal, public PopupRewardListHero
 
   void onActivate(const Param& param) override {
     _closeCb = param.get<Callback<>>("closeCb");
-    const auto heroes = filtered(param.get<RefList<ResultItem>>("rewardList"), [](const auto& item) { return bool(item->heroView); });
+    const auto heroes =
+        filtered(param.get<RefList<ResultItem>>("rewardList"), [](const auto& item) { return bool(item->heroView); });
     _slots.clear();
     for (const auto& item : heroes) _slots.add().OnActivate(SlotResultItemHero::MakeParam(item->heroView));
     reveal(countOf(heroes));
@@ -194,7 +195,8 @@ Param listSample() {
   familiar->familiarView->familiar_idx = FamiliarDataSet::getModel(1, 4)->idx;
   familiar->familiarView->is_new = true;
   return PopupRewardList::MakeParam(RefList<ResultItem>{piece, familiar, MakeResultItem(Target::HeroSoul, heroId, 20),
-                                                        MakeResultItem(Target::Hero, heroId, 1), MakeResultItem(Target::Cash, 0, 1500)});
+                                                        MakeResultItem(Target::Hero, heroId, 1),
+                                                        MakeResultItem(Target::Cash, 0, 1500)});
 }
 
 Param heroSample() {
@@ -212,7 +214,11 @@ Param heroSample() {
 using UI::Type;
 const bool registered[] = {
     UIMeta::popup<PopupRewardList>(Type::RewardList, "reward/PopupRewardList").preloaded().sample(listSample).add(),
-    UIMeta::popup<PopupRewardListHero>(Type::RewardListHero, "reward/PopupRewardListHero").back(UI::BackType::None).preloaded().sample(heroSample).add(),
+    UIMeta::popup<PopupRewardListHero>(Type::RewardListHero, "reward/PopupRewardListHero")
+        .back(UI::BackType::None)
+        .preloaded()
+        .sample(heroSample)
+        .add(),
     UIMeta::popup<PopupResultItemEquipReward>(Type::ResultItemEquipReward, "reward/PopupResultItemEquipReward")
         .sample([] { return PopupResultItemEquipReward::MakeParam(samplePiece()); })
         .add(),

@@ -1,7 +1,7 @@
 #include "view/reward/PopupSelect.h"
 
-#include "game/data_set/HeroListManager.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data_set/HeroListManager.h"
 
 void PopupSelect::onCreate() {
   UIBase::onCreate();
@@ -38,5 +38,6 @@ RefList<HeroModel> PopupSelect::passing(const RefList<HeroModel>& heroes) const 
 
 void PopupSelect::listHeroes(const RefList<HeroModel>& heroes) {
   const Callback<int, int> mark(this, &PopupSelect::OnClickSlot);
-  _scroll->build(_heroSlots, mapped(heroes, [&](const auto& hero) { return SlotResultItemHeroSelect::MakeParam(hero, mark); }));
+  _scroll->build(_heroSlots,
+                 mapped(heroes, [&](const auto& hero) { return SlotResultItemHeroSelect::MakeParam(hero, mark); }));
 }

@@ -41,8 +41,9 @@ class PopupResultItemRateEnum final : public UIBase, public PopupResultItemRateS
     for (const auto& row : box) sum += row->weight;
     if (sum <= 0) return {};
     return mapped(box, [&](const auto& row) {
-      return SlotResultItemRate::MakeParam(ResultItemUtil::getNameAmount(row->rewardType, row->reward_id, row->reward_amount),
-                                           row->weight / sum, ResultItemUtil::getResultItemSprite(row->rewardType, row->reward_id));
+      return SlotResultItemRate::MakeParam(
+          ResultItemUtil::getNameAmount(row->rewardType, row->reward_id, row->reward_amount), row->weight / sum,
+          ResultItemUtil::getResultItemSprite(row->rewardType, row->reward_id));
     });
   }
 

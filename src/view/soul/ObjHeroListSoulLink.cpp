@@ -11,7 +11,9 @@
 namespace {
 
 std::vector<int> origins() { return HeroDataSet::GetPlayerSoulLink()->originList; }
-std::vector<int> members() { return mapped(HeroDataSet::GetPlayerSoulLinkMemberList(), [](auto& m) { return m->hero_id; }); }
+std::vector<int> members() {
+  return mapped(HeroDataSet::GetPlayerSoulLinkMemberList(), [](auto& m) { return m->hero_id; });
+}
 bool isLinked(int heroId) { return contains(origins(), heroId) || contains(members(), heroId); }
 
 std::vector<int> idsOf(const RefList<Hero>& heroes) {
@@ -45,7 +47,8 @@ void ObjHeroListSoulLink::Open(bool isOrigin, int slotId) {
 void ObjHeroListSoulLink::BuildPagingOrder() {
   auto heroes = HeroDataSet::getHeroList();
   sortByDescending(heroes, [](const Ref<Hero>& hero) { return hero->GetHeroLevel(Party::PartyType::None); });
-  const auto ids = _isOrigin ? joined({{soulLinkOriginAt(_slotId)}, origins(), idsOf(heroes)}) : joined({members(), idsOf(heroes)});
+  const auto ids =
+      _isOrigin ? joined({{soulLinkOriginAt(_slotId)}, origins(), idsOf(heroes)}) : joined({members(), idsOf(heroes)});
   _heroModels = mapped(ids, HeroDataSet::getHeroModel);
 }
 

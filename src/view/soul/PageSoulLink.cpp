@@ -38,7 +38,8 @@ std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil
 
 /// Stands out when this is the level that the link hands on.
 std::string originLevelText(int level) {
-  return level == HeroDataSet::GetPlayerSoulLinkLevel() ? HeroDataSet::WrapLinkLevelStr(levelText(level)) : levelText(level);
+  return level == HeroDataSet::GetPlayerSoulLinkLevel() ? HeroDataSet::WrapLinkLevelStr(levelText(level))
+                                                        : levelText(level);
 }
 
 void announceMemberChange() { MM::pub(MM::Key::SoulLinkMemberChange); }
@@ -67,7 +68,8 @@ class SlotSoulLinkPartyEdit final : public ui::View {
     _researchObj.setActive(IsResearch());
     _emptyObj.setActive(!IsResearch() && heroId == 0);
     _position->BuildOwn(-1, heroId);
-    _levelText.set(heroId != 0 ? originLevelText(HeroDataSet::getHero(heroId)->GetHeroLevel(Party::PartyType::None)) : "");
+    _levelText.set(heroId != 0 ? originLevelText(HeroDataSet::getHero(heroId)->GetHeroLevel(Party::PartyType::None))
+                               : "");
   }
 
  private:
@@ -232,9 +234,10 @@ class PageSoulLink final : public UIBase {
   ui::Nested<ObjHeroListSoulLink> _picker = child("picker");
 };
 
-const auto registered = UIMeta::page<PageSoulLink>(UI::Type::SoulLink, "soul/PageSoulLink").add() &&
-                        UIMeta::popup<PopupSoulLinkSortingOption>(UI::Type::SoulLinkSort, "soul/PopupSoulLinkSortingOption")
-                            .sample([] { return PopupSoulLinkSortingOption::MakeParam(SortType::Role); })
-                            .add();
+const auto registered =
+    UIMeta::page<PageSoulLink>(UI::Type::SoulLink, "soul/PageSoulLink").add() &&
+    UIMeta::popup<PopupSoulLinkSortingOption>(UI::Type::SoulLinkSort, "soul/PopupSoulLinkSortingOption")
+        .sample([] { return PopupSoulLinkSortingOption::MakeParam(SortType::Role); })
+        .add();
 
 }  // namespace

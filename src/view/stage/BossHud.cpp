@@ -143,7 +143,9 @@ class UIBossMain final : public UnveilingBossHud {
   using UnveilingBossHud::UnveilingBossHud;
 
  private:
-  void BuildBoss(const CombatUnit&, const Param& param) override { m_bossNameTxt.set(param.get<std::string>("boss_desc")); }
+  void BuildBoss(const CombatUnit&, const Param& param) override {
+    m_bossNameTxt.set(param.get<std::string>("boss_desc"));
+  }
   BBNumber introHp(const CombatUnit& boss, bool isFinished) const override { return boss.GetCurHp(!isFinished); }
 };
 
@@ -155,7 +157,8 @@ class UIBossMain_Raid final : public UnveilingBossHud {
   void BuildBoss(const CombatUnit&, const Param& param) override {
     const auto& info = param.get<Ref<RaidBattleInfo>>("battle_info");
     m_contentsRanking->setActive(false);
-    m_bossLevelTxt.set(RaidDataSet::GetTierStr(info->tier) + " / " + Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(info->level)));
+    m_bossLevelTxt.set(RaidDataSet::GetTierStr(info->tier) + " / " +
+                       Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(info->level)));
     m_bossNameTxt.set(param.get<std::string>("boss_name"));
     m_attributeObj.set(CommonEnumUtil::getAttributeSprite(RaidDataSet::GetBossModel(info->boss_id)->attribute));
     SlotRaidBossHeart::BuildRow(m_heartList, info->max_heart_break, info->remain_heart_break);
@@ -181,8 +184,9 @@ UIMeta::Row row(UI::Type type, const char* layout) {
   return UIMeta::screen<Hud>(type, layout, UI::Layer::Top).back(UI::BackType::None);
 }
 
-const auto registered = row<UIBossMain>(UI::Type::BossMain, "stage/BossHud").preloaded().sample(sample).add() &&
-                        row<UIBossMain_Raid>(UI::Type::BossMain_Raid, "stage/UIBossMain_Raid").sample(sampleRaid).add() &&
-                        row<UIBossMain_Wasteland>(UI::Type::BossMain_Wasteland, "stage/UIBossMain_Wasteland").add();
+const auto registered =
+    row<UIBossMain>(UI::Type::BossMain, "stage/BossHud").preloaded().sample(sample).add() &&
+    row<UIBossMain_Raid>(UI::Type::BossMain_Raid, "stage/UIBossMain_Raid").sample(sampleRaid).add() &&
+    row<UIBossMain_Wasteland>(UI::Type::BossMain_Wasteland, "stage/UIBossMain_Wasteland").add();
 
 }  // namespace

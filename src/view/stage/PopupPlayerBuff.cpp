@@ -57,8 +57,10 @@ class SlotPlayerBuff final : public ui::View {
 
   void OnClickAdvBtn() {
     if (const auto buff = playerBuff()) {
-      if (buff->adv_count >= buff->BaseModel()->adv_count) return UIManager::playToast(Locale::get("SERVER_lack_count"));
-      if (!TimeControl::nowIsAfter(buff->AdvRefreshAt())) return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+      if (buff->adv_count >= buff->BaseModel()->adv_count)
+        return UIManager::playToast(Locale::get("SERVER_lack_count"));
+      if (!TimeControl::nowIsAfter(buff->AdvRefreshAt()))
+        return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
     }
     AdsManager::Show(AdsManager::AdType::Gacha, {this, &SlotPlayerBuff::GetPlayerBuff});
   }
@@ -107,8 +109,16 @@ class SlotPioneerBuff final : public UIPanel {
   static constexpr int StartBelowBestStage = 1500;
 
   // In percent.
-  static BBNumber cap() { return FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax, PlayerDataSet::getReturnConstModel()->max_pioneer_percent) * 100; }
-  static BBNumber rate() { return FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed, PlayerDataSet::getReturnConstModel()->pioneer_per_min) * 100; }
+  static BBNumber cap() {
+    return FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax,
+                                              PlayerDataSet::getReturnConstModel()->max_pioneer_percent) *
+           100;
+  }
+  static BBNumber rate() {
+    return FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed,
+                                              PlayerDataSet::getReturnConstModel()->pioneer_per_min) *
+           100;
+  }
 
   void BuildInactive(std::string_view condition) {
     _timer.tickOff();
@@ -155,7 +165,8 @@ class PopupPlayerBuff final : public UIBase {
   }
 
   /// In the order of their ids.
-  std::vector<ui::Nested<SlotPlayerBuff>> _buffSlots = children({"atkBuffSlot", "atkSpeedBuffSlot", "resourceBuffSlot", "returnBuffSlot"});
+  std::vector<ui::Nested<SlotPlayerBuff>> _buffSlots =
+      children({"atkBuffSlot", "atkSpeedBuffSlot", "resourceBuffSlot", "returnBuffSlot"});
   ui::Nested<SlotPioneerBuff> _slotPioneerBuff = child("slotPioneerBuff");
 };
 

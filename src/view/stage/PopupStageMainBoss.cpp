@@ -62,7 +62,8 @@ class SlotStageMainBossList final : public CustomSlotInterface {
     _selectCb = param.get<SelectCb>("selectCb");
     const auto boss = GetStageBossModel(_bossId);
     const auto monster = StageDataSet::getMonsterModel(boss->boss_id);
-    _bossThumb.set(ResourceManager::getSpriteFromAtlas(AtlasName::MONSTER_THUMBNAIL, monster->GetResourceModel()->thumb_key));
+    _bossThumb.set(
+        ResourceManager::getSpriteFromAtlas(AtlasName::MONSTER_THUMBNAIL, monster->GetResourceModel()->thumb_key));
     _bossAttributeIcon.set(CommonEnumUtil::getAttributeSprite(monster->attribute));
     _stageNameText.set(StageDataSet::GetBossStageName(_bossId));
     _bossNameText.set(monster->getName());
@@ -114,7 +115,9 @@ class PopupStageMainBoss final : public UIBase {
     _bossInfo.active(bool(_selectedBoss));
     _battleBtn.EnableSettingActive(canFight());
     if (!_selectedBoss) return;
-    const auto lines = mapped(_selectedBoss->EffectList, [](const auto& effect) { return "◆ " + SkillDataSet::GetCombatGroupEffectModelName(effect->id); });
+    const auto lines = mapped(_selectedBoss->EffectList, [](const auto& effect) {
+      return "◆ " + SkillDataSet::GetCombatGroupEffectModelName(effect->id);
+    });
     _effectText.set(fmt::to_string(fmt::join(lines, "\n")));
     _essenceSlot->BuildInfo(ResultItem::Target::Essence, 0, _selectedBoss->reward_essence);
     _magiciteSlot->BuildInfo(ResultItem::Target::Magicite, 0, _selectedBoss->reward_magicite);
@@ -125,7 +128,9 @@ class PopupStageMainBoss final : public UIBase {
     sortBy(bosses, [lastId = PlayerDataSet::player()->last_boss_id](const auto& boss) { return lastId >= boss->id; });
     const int selected = indexOf(bosses, _selectedBoss);
     const SlotStageMainBossList::SelectCb select(this, &Self::AfterSelectBossSlot);
-    _scroll->build<SlotStageMainBossList>(mapped(bosses, [&](const auto& boss) { return SlotStageMainBossList::MakeParam(boss->id, select); }), {.offset = std::max(selected, 0), .selectedIndex = selected});
+    _scroll->build<SlotStageMainBossList>(
+        mapped(bosses, [&](const auto& boss) { return SlotStageMainBossList::MakeParam(boss->id, select); }),
+        {.offset = std::max(selected, 0), .selectedIndex = selected});
   }
 
   void AfterSelectBossSlot(int idx, int bossId) {
@@ -139,7 +144,8 @@ class PopupStageMainBoss final : public UIBase {
   void OnClickBattleBtn() {
     if (!_selectedBoss) return;
     if (!canFight()) return UIManager::playToast(Locale::get("SERVER_boss_stage_unable_battle"));
-    if (!PartyDataSet::GetParty(Party::PartyType::StageBoss)->IsEmptyHero(Party::MemberType::Battle)) return StageBossStart();
+    if (!PartyDataSet::GetParty(Party::PartyType::StageBoss)->IsEmptyHero(Party::MemberType::Battle))
+      return StageBossStart();
     UIManager::showYesnoPopup(Locale::get("FORMATION.EMPTY_NOTICE"), {this, &Self::StageBossStart});
   }
 

@@ -72,7 +72,8 @@ bool hasAchieveReward(const Ref<GrowthEventModel>& event, const Ref<PlayerGrowth
 
 bool canSpinWheel() {
   const auto wheel = AdvContentsDataSet::playerFortuneWheel();
-  return wheel && (wheel->GetRemainFreeCount() >= 1 || (wheel->GetRemainAdvCount() >= 1 && TimeControl::nowIsAfter(wheel->adv_refresh_at)));
+  return wheel && (wheel->GetRemainFreeCount() >= 1 ||
+                   (wheel->GetRemainAdvCount() >= 1 && TimeControl::nowIsAfter(wheel->adv_refresh_at)));
 }
 
 bool hasBingoNews() {
@@ -102,7 +103,8 @@ void StageEventEntries::OnCreate() {
   bindOffers();
   _bingoButton.setActive(false);
   _remainHotTimeTimer.tickCall = [this] {
-    _hotTimeEventButton.setText(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm, _remainHotTimeTimer.end_time()));
+    _hotTimeEventButton.setText(
+        TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm, _remainHotTimeTimer.end_time()));
   };
   _remainHotTimeTimer.completeCall = [this] {
     BuildHotTime();
@@ -113,12 +115,15 @@ void StageEventEntries::OnCreate() {
 }
 
 void StageEventEntries::bindEvents() {
-  _seasonalEventBtn.onClick(eventOpener(GameEventType::SeasonalEvent, EventLogic::SeasonalEventPage, Type::PopupSeasonalEvent));
-  _dungeonEventBtn.onClick(eventOpener(GameEventType::DungeonEvent, EventLogic::DungeonEventPage, Type::PopupDungeonEvent));
+  _seasonalEventBtn.onClick(
+      eventOpener(GameEventType::SeasonalEvent, EventLogic::SeasonalEventPage, Type::PopupSeasonalEvent));
+  _dungeonEventBtn.onClick(
+      eventOpener(GameEventType::DungeonEvent, EventLogic::DungeonEventPage, Type::PopupDungeonEvent));
   _shortEventBtn.onClick(eventOpener(GameEventType::ShortEvent, EventLogic::ShortEventPage, Type::PopupShortEvent));
   _holidayEventShopBtn.onClick([] { UIManager::enter(Type::HolidayEventShop); });
   _eventGrowthDiaryBtn.onClick([] {
-    UIManager::enter(Type::EventGrowthDiary, PopupEventGrowthDiaryScreen::MakeParam(IsEventView(GameEventType::SeasonalEvent)));
+    UIManager::enter(Type::EventGrowthDiary,
+                     PopupEventGrowthDiaryScreen::MakeParam(IsEventView(GameEventType::SeasonalEvent)));
   });
   _eventBoostBtn.onClick([] { UIManager::enter(Type::EventBoost); });
   _hotTimeEventButton.onClick([] { UIManager::enter(Type::HotTime); });
@@ -128,7 +133,8 @@ void StageEventEntries::bindEvents() {
   for (const auto& [id, entry] : _periodMissionDic) {
     entry.thisBtn.setActive(false);
     entry.thisBtn.onClick(this, [this, id] {
-      UIManager::enterAfter(PeriodMissionLogic::Page, Type::Event, PageEventScreen::MakeParam(_periodMissionDic.at(id).gameEvent));
+      UIManager::enterAfter(PeriodMissionLogic::Page, Type::Event,
+                            PageEventScreen::MakeParam(_periodMissionDic.at(id).gameEvent));
     });
   }
 }
@@ -138,7 +144,8 @@ void StageEventEntries::bindOffers() {
   _firstPurchaseBtn.onClick([] { UIManager::enter(Type::PopupFirstPurchase); });
   _holidayEventPackageBtn.onClick(OnClickHolidayEventPackageBtn);
   _chainPackageBtn.onClick(this, [this] {
-    if (_chainPackageModel) UIManager::enter(Type::ShopInAppChain, PopupChainPackageScreen::MakeParam(_chainPackageModel->id));
+    if (_chainPackageModel)
+      UIManager::enter(Type::ShopInAppChain, PopupChainPackageScreen::MakeParam(_chainPackageModel->id));
   });
   _btnVantory.onClick(PlayerLogic::getVantoryToken);
 }
@@ -154,11 +161,14 @@ void StageEventEntries::OnActivate() {
   follow({Key::MissionUpdateRedDot}, &Self::BuildDappMission);
   follow({Key::ShopInAppRefresh}, &Self::BuildFirstPurchase);
   follow({Key::ShopInAppRefresh, Key::AfterReturnBase}, &Self::BuildChainPackageBtn);
-  follow({Key::PassContentsUpdate, Key::PassSeasonUpdate}, [this] { _passContentsBtn.setRedDot(PassDataSet::CanGetRewardPass()); });
+  follow({Key::PassContentsUpdate, Key::PassSeasonUpdate},
+         [this] { _passContentsBtn.setRedDot(PassDataSet::CanGetRewardPass()); });
   follow({Key::GVGPassUpdated}, [this] { _GVGReddot.setActive(hasGVGReward()); });
   follow({Key::EventHotTimeRewardUpdate}, [this] { _hotTimeEventButton.setRedDot(hasHotTimeReward()); });
-  follow({Key::FortuneWheelCompleteRefresh, Key::FortuneWheelCompleteAdvRefresh, Key::FortuneWheelChange}, [this] { _fortuneWheelBtn.setRedDot(canSpinWheel()); });
-  follow({Key::MissionUpdateRedDot, Key::BingoChange, Key::BingoNextStage, Key::BingoMissionClear}, [this] { _bingoButton.setRedDot(hasBingoNews()); });
+  follow({Key::FortuneWheelCompleteRefresh, Key::FortuneWheelCompleteAdvRefresh, Key::FortuneWheelChange},
+         [this] { _fortuneWheelBtn.setRedDot(canSpinWheel()); });
+  follow({Key::MissionUpdateRedDot, Key::BingoChange, Key::BingoNextStage, Key::BingoMissionClear},
+         [this] { _bingoButton.setRedDot(hasBingoNews()); });
   _btnVantory.setActive(isWebShopOpen());
 }
 
@@ -177,8 +187,12 @@ void StageEventEntries::BuildEvent() {
 
 void StageEventEntries::BuildEventReddots() {
   using namespace EventDataSet;
-  _seasonalEventBtn.setRedDot(IsEventActive(GameEventType::SeasonalEvent) && (hasAchieveReward(getNowSeasonalModel(), playerEventSeasonal()) || MissionDataSet::CanClearSeasonalEvent()));
-  _dungeonEventBtn.setRedDot(IsEventActive(GameEventType::DungeonEvent) && (hasAchieveReward(getNowDungeonModel(), playerEventDungeon()) || MissionDataSet::CanClearDungeonEvent()));
+  _seasonalEventBtn.setRedDot(
+      IsEventActive(GameEventType::SeasonalEvent) &&
+      (hasAchieveReward(getNowSeasonalModel(), playerEventSeasonal()) || MissionDataSet::CanClearSeasonalEvent()));
+  _dungeonEventBtn.setRedDot(
+      IsEventActive(GameEventType::DungeonEvent) &&
+      (hasAchieveReward(getNowDungeonModel(), playerEventDungeon()) || MissionDataSet::CanClearDungeonEvent()));
   _shortEventBtn.setRedDot(MissionDataSet::CanClearShortEvent());
 }
 
@@ -191,7 +205,8 @@ void StageEventEntries::BuildHotTime() {
 }
 
 void StageEventEntries::BuildHolidayEvent() {
-  const auto event = firstWhere(EventDataSet::getEventListByType(GameEventType::HolidayEvent), [](const auto& holiday) { return holiday->CanView(); });
+  const auto event = firstWhere(EventDataSet::getEventListByType(GameEventType::HolidayEvent),
+                                [](const auto& holiday) { return holiday->CanView(); });
   const auto model = event ? HolidayEventDataSet::GetModel(event->content_id) : nullptr;
   _holidayEventShopBtn.setActive(bool(event));
   _holidayEventPackageBtn.setActive(model && model->is_package >= 1);
@@ -208,7 +223,8 @@ void StageEventEntries::BuildPeriodMission() {
 }
 
 void StageEventEntries::BuildPeriodMissionReddot() {
-  for (const auto& [id, entry] : _periodMissionDic) entry.thisBtn.setRedDot(entry.gameEvent && EventDataSet::IsReddot(entry.gameEvent));
+  for (const auto& [id, entry] : _periodMissionDic)
+    entry.thisBtn.setRedDot(entry.gameEvent && EventDataSet::IsReddot(entry.gameEvent));
 }
 
 void StageEventEntries::BuildDappMission() {

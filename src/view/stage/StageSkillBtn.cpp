@@ -18,4 +18,6 @@ void StageSkillBtn::onClick() {
   tickCooltimeTimer();
 }
 
-void StageSkillBtn::tickCooltimeTimer() { cooltimeText.set(TimeControl::getRemainMinuteAndSecondStr(cooltimeTimer.end_time())); }
+void StageSkillBtn::tickCooltimeTimer() {
+  cooltimeText.set(TimeControl::getRemainMinuteAndSecondStr(cooltimeTimer.end_time()));
+}

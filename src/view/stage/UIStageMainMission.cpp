@@ -17,17 +17,20 @@ using MissionDataSet::playerMissionManager;
 namespace {
 
 /// The steps whose completion is reported to analytics.
-constexpr std::array guideList{1, 2, 5, 6, 7, 11, 12, 15, 16, 18, 19, 20, 23, 28, 29, 30, 37, 38, 42, 43, 69, 73, 74, 75, 107, 108, 164, 295, 413};
+constexpr std::array guideList{1,  2,  5,  6,  7,  11, 12, 15, 16, 18,  19,  20,  23,  28, 29,
+                               30, 37, 38, 42, 43, 69, 73, 74, 75, 107, 108, 164, 295, 413};
 
 std::string describe(const GuideModel& guide) {
-  if (guide.objective == MissionModel::Objective::GuideCount) return MissionDataSet::GetObjectiveDesc(guide.objective, 0);
+  if (guide.objective == MissionModel::Objective::GuideCount)
+    return MissionDataSet::GetObjectiveDesc(guide.objective, 0);
   int64_t progress = MissionDataSet::getMissionTotalCount(guide.objective);
   int target = guide.objective_value;
   if (MissionDataSet::GetObjectiveType(guide.objective) == MissionModel::ObjectiveType::Check) {
     progress = progress >= target;
     target = 1;
   }
-  return fmt::format("{}\n{}/{}", MissionDataSet::GetObjectiveDesc(guide.objective, guide.objective_value), ZUtil::commaNotation(progress), ZUtil::commaNotation(target));
+  return fmt::format("{}\n{}/{}", MissionDataSet::GetObjectiveDesc(guide.objective, guide.objective_value),
+                     ZUtil::commaNotation(progress), ZUtil::commaNotation(target));
 }
 
 }  // namespace
@@ -81,7 +84,8 @@ void UIStageMainMission::BuildReward(ResultItem::Target target, BBNumber amount,
 void UIStageMainMission::OnClickRewardBtn() {
   const Callback<> afterReward(this, &UIStageMainMission::AfterReward);
   if (_currentType == CurrentType::NONE) return;
-  if (_currentType != CurrentType::Guide) return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
+  if (_currentType != CurrentType::Guide)
+    return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
   if (playerMissionManager()->CanClearGuide()) return MissionLogic::GuideClear(afterReward);
   if (const auto guide = playerMissionManager()->getGuideModel()) UIManager::GuideShortCut(guide->objective);
 }

@@ -14,7 +14,8 @@
 namespace {
 
 std::string captionOf(const Channel& channel) {
-  return Locale::getValue("TITLE.CHANNEL_ROW", channel.channel_id, Locale::get("TITLE.CHANNEL_" + text::upper(enumName(channel.status))));
+  return Locale::getValue("TITLE.CHANNEL_ROW", channel.channel_id,
+                          Locale::get("TITLE.CHANNEL_" + text::upper(enumName(channel.status))));
 }
 
 class PopupChannel final : public UIBase {
@@ -22,7 +23,9 @@ class PopupChannel final : public UIBase {
   using UIBase::UIBase;
   using OnChosen = Callback<Ref<Channel>>;
 
-  static Param MakeParam(RefList<Channel> channels, OnChosen onChosen = {}) { return {{"channels", channels}, {"on_chosen", onChosen}}; }
+  static Param MakeParam(RefList<Channel> channels, OnChosen onChosen = {}) {
+    return {{"channels", channels}, {"on_chosen", onChosen}};
+  }
 
  private:
   void onActivate(const Param& param) override {
@@ -65,7 +68,8 @@ class PageTitle final : public UIBase, public TitleScreen {
   void offerStart(RefList<Channel> channels) override {
     _channels = std::move(channels);
     const int lastGroup = CSave::GetInt(CHANNEL_GROUP_KEY, 1);
-    const auto last = firstWhere(_channels, [=](const Ref<Channel>& channel) { return channel->channel_group_id == lastGroup; });
+    const auto last =
+        firstWhere(_channels, [=](const Ref<Channel>& channel) { return channel->channel_group_id == lastGroup; });
     choose(last ? last : _channels.at(0));
     _statusText.set("");
     _startObj.setActive(true);
@@ -78,7 +82,9 @@ class PageTitle final : public UIBase, public TitleScreen {
     UIBase::onCreate();
     _skipBtn.onClick(this, [this] { _video.stop(); });
     _startBtn.onClick([] { Lock::end(Lock::Key::title); });
-    _channelBtn.onClick(this, [this] { UIManager::show(UI::Type::Channel, PopupChannel::MakeParam(_channels, {this, &PageTitle::choose})); });
+    _channelBtn.onClick(this, [this] {
+      UIManager::show(UI::Type::Channel, PopupChannel::MakeParam(_channels, {this, &PageTitle::choose}));
+    });
   }
 
   void onActivate(const Param&) override {
@@ -106,7 +112,8 @@ class PageTitle final : public UIBase, public TitleScreen {
 
 Param sampleChannels() { return PopupChannel::MakeParam({makeRef<Channel>()}); }
 
-const auto registered = UIMeta::page<PageTitle>(UI::Type::Title, "start/PageTitle").back(UI::BackType::None).add() &&
-                        UIMeta::popup<PopupChannel>(UI::Type::Channel, "start/PopupChannel").sample(sampleChannels).add();
+const auto registered =
+    UIMeta::page<PageTitle>(UI::Type::Title, "start/PageTitle").back(UI::BackType::None).add() &&
+    UIMeta::popup<PopupChannel>(UI::Type::Channel, "start/PopupChannel").sample(sampleChannels).add();
 
 }  // namespace

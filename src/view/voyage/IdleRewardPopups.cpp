@@ -27,7 +27,8 @@ std::string timeText(int64_t seconds, bool isMax) {
 }
 
 void showClaimed(bool isAdv) {
-  UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(IdleRewardDataSet::BaseRewardList(), {}, {}, false, isAdv));
+  UIManager::show(Type::RewardList,
+                  PopupRewardListScreen::MakeParam(IdleRewardDataSet::BaseRewardList(), {}, {}, false, isAdv));
 }
 
 /// What so many seconds of voyage earn.
@@ -123,12 +124,17 @@ class PopupIdleRewardBaseGetNow final : public UIBase {
     _advTickText.countTo(playerIdleRewardBase()->adv_refresh_tick_at);
   }
 
-  void BuildIdleRewardTwoHour() { _itemCountText.set(ResultItemUtil::getAmountStr(Target::IdleReward2H, playerIdleRewardBase()->two_hours_item_count, true)); }
+  void BuildIdleRewardTwoHour() {
+    _itemCountText.set(
+        ResultItemUtil::getAmountStr(Target::IdleReward2H, playerIdleRewardBase()->two_hours_item_count, true));
+  }
 
   void OnClickAdvGetBtn() {
     if (adsLeft() < 1) return UIManager::playToast(Locale::get("SERVER_lack_idle_reward_count"));
-    if (TimeControl::nowIsBefore(playerIdleRewardBase()->adv_refresh_tick_at)) return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
-    AdsManager::Show(AdsManager::AdType::Gacha, {this, [this] { IdleRewardLogic::BaseRewardAdv({this, &Self::AfterAdv}); }});
+    if (TimeControl::nowIsBefore(playerIdleRewardBase()->adv_refresh_tick_at))
+      return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+    AdsManager::Show(AdsManager::AdType::Gacha,
+                     {this, [this] { IdleRewardLogic::BaseRewardAdv({this, &Self::AfterAdv}); }});
   }
 
   void AfterAdv() {
@@ -140,8 +146,11 @@ class PopupIdleRewardBaseGetNow final : public UIBase {
     constexpr auto item = Target::IdleReward2H;
     const int owned = playerIdleRewardBase()->two_hours_item_count;
     if (owned < 1) return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    const Callback<int> use(this, [this](int count) { IdleRewardLogic::BaseRewardItem(count, {this, &Self::AfterItem}); });
-    UIManager::show(Type::MultiPay, PopupMultiPayScreen::MakeParam(item, Target::None, owned, 1, owned, Locale::get("VOYAGE.QUICK_EARNING"), ResultItemUtil::GetDesc(item, 0), ResultItemUtil::GetName(item, 0), use));
+    const Callback<int> use(this,
+                            [this](int count) { IdleRewardLogic::BaseRewardItem(count, {this, &Self::AfterItem}); });
+    UIManager::show(Type::MultiPay, PopupMultiPayScreen::MakeParam(
+                                        item, Target::None, owned, 1, owned, Locale::get("VOYAGE.QUICK_EARNING"),
+                                        ResultItemUtil::GetDesc(item, 0), ResultItemUtil::GetName(item, 0), use));
   }
 
   void AfterItem() {
@@ -199,8 +208,12 @@ Param sampleAbsence() {
   return {{"sample", reward}};
 }
 
-const auto registered = UIMeta::popup<PopupIdleRewardBase>(Type::PopupIdleRewardBase, "voyage/PopupIdleRewardBase").add() &&
-    UIMeta::popup<PopupIdleRewardBaseGetNow>(Type::PopupIdleRewardBaseGetNow, "voyage/PopupIdleRewardBaseGetNow").add() &&
-    UIMeta::popup<PopupIdleRewardOffline>(Type::PopupIdleRewardOffline, "voyage/PopupIdleRewardOffline").sample(sampleAbsence).add();
+const auto registered =
+    UIMeta::popup<PopupIdleRewardBase>(Type::PopupIdleRewardBase, "voyage/PopupIdleRewardBase").add() &&
+    UIMeta::popup<PopupIdleRewardBaseGetNow>(Type::PopupIdleRewardBaseGetNow, "voyage/PopupIdleRewardBaseGetNow")
+        .add() &&
+    UIMeta::popup<PopupIdleRewardOffline>(Type::PopupIdleRewardOffline, "voyage/PopupIdleRewardOffline")
+        .sample(sampleAbsence)
+        .add();
 
 }  // namespace

@@ -98,10 +98,12 @@ class PopupReturnLevelUp final : public UIBase {
 
 Param sampleLevelUp() {
   using ResultItemUtil::MakeResultItem;
-  return PopupReturnLevelUpScreen::MakeParam({}, {MakeResultItem(Target::Magicite, 0, BBNumber(12'500)), MakeResultItem(Target::Essence, 0, 40)});
+  return PopupReturnLevelUpScreen::MakeParam(
+      {}, {MakeResultItem(Target::Magicite, 0, BBNumber(12'500)), MakeResultItem(Target::Essence, 0, 40)});
 }
 
-const auto registered = UIMeta::popup<PopupReturnResult>(Type::ReturnResult, "voyage/PopupReturnResult").add() &&
+const auto registered =
+    UIMeta::popup<PopupReturnResult>(Type::ReturnResult, "voyage/PopupReturnResult").add() &&
     UIMeta::popup<PopupReturnLevelUp>(Type::ReturnLevelUp, "voyage/PopupReturnLevelUp").sample(sampleLevelUp).add();
 
 }  // namespace

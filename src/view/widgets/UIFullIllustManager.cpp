@@ -12,7 +12,9 @@ std::string baseKey(int heroId) {
   return fmt::format("illust/Illust_Full_{}.prefab", heroId);
 }
 
-bool isBaseLook(int skinId) { return skinId == 0 || skinId == 1 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id; }
+bool isBaseLook(int skinId) {
+  return skinId == 0 || skinId == 1 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id;
+}
 
 bool showSkin(const ui::FigureView& view, int heroId, int skinId) {
   const auto key = fmt::format("illust/Illust_Full_{}_{}.prefab", heroId, skinId);

@@ -34,14 +34,17 @@ engine::Routine WaitUIShow(Type page) {
 
 void PageWorldmapContents::onCreate() {
   UIBase::onCreate();
-  if (const ui::Button button = optionalChild("inventoryBtn")) button.onClick([] { UIManager::enter(Type::PopupInventory); });
-  if (const ui::Button button = optionalChild("eventBoostBtn")) button.onClick([] { UIManager::enter(Type::EventBoost); });
+  if (const ui::Button button = optionalChild("inventoryBtn"))
+    button.onClick([] { UIManager::enter(Type::PopupInventory); });
+  if (const ui::Button button = optionalChild("eventBoostBtn"))
+    button.onClick([] { UIManager::enter(Type::EventBoost); });
 }
 
 void PageWorldmapContents::onActivate(const Param&) {
   isBlockBack = false;
   UIManager::saveBelowLayer();
-  for (const Type screen : {Type::StageMain, Type::BottomMenu, Type::EnumInfo, UIManager::saveBelowType}) UIManager::hide(screen);
+  for (const Type screen : {Type::StageMain, Type::BottomMenu, Type::EnumInfo, UIManager::saveBelowType})
+    UIManager::hide(screen);
 }
 
 void PageWorldmapContents::onBack() {

@@ -20,7 +20,8 @@ TEST(Costs, AlchemyChargesEachElementByHowTheHeroStandsToIt) {
     AlchemyUtil alchemy;
     alchemy.Calculate(1001, tier);
     alchemy.ChangeHero(0);
-    return mapped(std::array{Fire, Water, Earth, Wind, Chaos}, [&](auto material) { return alchemy.GetResource(material); });
+    return mapped(std::array{Fire, Water, Earth, Wind, Chaos},
+                  [&](auto material) { return alchemy.GetResource(material); });
   };
   EXPECT_THAT(costs(Fire, 1), ElementsAre(10, 1, 3, 5, 0));
   EXPECT_THAT(costs(Chaos, 1), ElementsAre(0, 0, 0, 0, 10));

@@ -45,8 +45,10 @@ TEST(VelkorComponent, SortsItsAbilitiesAndSumsRepeats) {
 }
 
 TEST(FamiliarModel, TheTierOpensTwoToFourEffects) {
-  const auto model = record<FamiliarModel>(R"({"tier_effect_1": 11, "tier_effect_2": 12, "tier_effect_3": 13, "tier_effect_4": 14})");
-  for (const auto& [tier, effects] : std::vector<std::pair<int, std::vector<int>>>{{1, {11, 12}}, {3, {11, 12, 13}}, {6, {11, 12, 13, 14}}}) {
+  const auto model =
+      record<FamiliarModel>(R"({"tier_effect_1": 11, "tier_effect_2": 12, "tier_effect_3": 13, "tier_effect_4": 14})");
+  for (const auto& [tier, effects] :
+       std::vector<std::pair<int, std::vector<int>>>{{1, {11, 12}}, {3, {11, 12, 13}}, {6, {11, 12, 13, 14}}}) {
     model->tier = tier;
     EXPECT_EQ(model->GetAvailableGradeEffectList(), effects) << tier;
   }
@@ -70,7 +72,8 @@ TEST(FacilityUtil, KeepsTheTwoBestHeroesThatAreFree) {
   EXPECT_EQ(pick({2, 1, 3}), std::pair(1001, 1003));
   EXPECT_EQ(pick({1, 1, 1}), std::pair(1001, 1002));
 
-  FacilityDataSet::SetPlayerFacilityList(Json::parse(R"([{"facility_type": "Bridge", "hero1": 1001}, {"facility_type": "Kitchen", "hero2": 1002}])"));
+  FacilityDataSet::SetPlayerFacilityList(
+      Json::parse(R"([{"facility_type": "Bridge", "hero1": 1001}, {"facility_type": "Kitchen", "hero2": 1002}])"));
   EXPECT_EQ(pick({3, 2, 1}), std::pair(1002, 1003));
 }
 

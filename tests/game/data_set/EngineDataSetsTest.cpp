@@ -15,10 +15,14 @@ TEST(EngineDataSet, PricesFollowTheStepsTaken) {
   const struct {
     int grade, reinforce, total, nextGrade;
     double step, wholeGrade;
-  } cases[] = {{1, 0, 0, 1, 1000, 1000 + 1560 + 6084}, {1, 1, 1, 1, 1560, 1560 + 6084}, {1, 2, 2, 2, 6084, 6084}, {2, 2, 5, 3, 44555.16, 44555.16}};
+  } cases[] = {{1, 0, 0, 1, 1000, 1000 + 1560 + 6084},
+               {1, 1, 1, 1, 1560, 1560 + 6084},
+               {1, 2, 2, 2, 6084, 6084},
+               {2, 2, 5, 3, 44555.16, 44555.16}};
   for (const auto& expected : cases) {
     SCOPED_TRACE(expected.total);
-    const auto engine = Bean::makeBean<PlayerEngine>(Json::object({{"grade", expected.grade}, {"reinforce", expected.reinforce}}));
+    const auto engine =
+        Bean::makeBean<PlayerEngine>(Json::object({{"grade", expected.grade}, {"reinforce", expected.reinforce}}));
     EXPECT_EQ(engine->TotalReinforce, expected.total);
     EXPECT_EQ(engine->GetNextGrade(), expected.nextGrade);
     EXPECT_NEAR(EngineDataSet::GetUpPrice(*engine).toDouble(), expected.step, 0.05);
@@ -40,13 +44,16 @@ class EngineCores : public testing::Test {
                   {"id": 3, "core_id": 1, "effect_type": "DecCoreLevelUpCost", "base_effect_value": 0.01}]}})"));
   }
 
-  static void own(int partsId, int level) { SetEngineCoreParts(Json::object({{"engine_core_parts_id", partsId}, {"level", level}})); }
+  static void own(int partsId, int level) {
+    SetEngineCoreParts(Json::object({{"engine_core_parts_id", partsId}, {"level", level}}));
+  }
 
   Session session;
 };
 
 TEST_F(EngineCores, PartsRaiseTheirGroupOrAllCores) {
-  SetEngineCore(Json::parse(R"([{"engine_core_id": 1, "level": 4}, {"engine_core_id": 2, "level": 1}, {"engine_core_id": 3}])"));
+  SetEngineCore(
+      Json::parse(R"([{"engine_core_id": 1, "level": 4}, {"engine_core_id": 2, "level": 1}, {"engine_core_id": 3}])"));
   own(1, 2);
   own(2, 1);
   UpdateManaEarn();

@@ -17,7 +17,10 @@ namespace {
 using Morvek::FacilityType;
 
 void startResearch(int seconds) {
-  VelkorDataSet::SetPlayerVelkor(Json::object({{"have_velkor_list", "1"}, {"laboratory_id", 1}, {"laboratory_level_up_at", TimeControl::getCurrentServerTime() + seconds}}));
+  VelkorDataSet::SetPlayerVelkor(
+      Json::object({{"have_velkor_list", "1"},
+                    {"laboratory_id", 1},
+                    {"laboratory_level_up_at", TimeControl::getCurrentServerTime() + seconds}}));
 }
 
 TEST(FacilityDataSet, AFinishedResearchIsAnnouncedOnceAndNeverAfterAReload) {
@@ -60,8 +63,11 @@ TEST(LaboratoryDataSet, BonusesCutCostAndTime) {
   LaboratoryDataSet::initModel(Json::parse(R"({"laboratory_model_set": {"laboratory_model": [{"id": 1, "max_level": 2}],
       "laboratory_level_model": [{"id": 1, "level": 1, "time": 3600, "cost": 1000}, {"id": 1, "level": 2, "time": -1, "cost": 5}]}})"));
   using Source = FeatureData::FeatureListType;
-  FeatureTypeManager::addFeatureData(Source::Facility, Json::parse(R"({"type": "Facility", "DecLaboratoryCost": "0.9", "IncLaboratorySpeed": "0.75"})"));
-  FeatureTypeManager::addFeatureData(Source::Laboratory, Json::parse(R"({"type": "Laboratory", "DecLaboratoryCost": "0.9"})"));
+  FeatureTypeManager::addFeatureData(
+      Source::Facility,
+      Json::parse(R"({"type": "Facility", "DecLaboratoryCost": "0.9", "IncLaboratorySpeed": "0.75"})"));
+  FeatureTypeManager::addFeatureData(Source::Laboratory,
+                                     Json::parse(R"({"type": "Laboratory", "DecLaboratoryCost": "0.9"})"));
   EXPECT_EQ(LaboratoryDataSet::getLevelUpCost(1, 1), 810);
   EXPECT_EQ(LaboratoryDataSet::getLevelUpTime(1, 1), 2700);
   EXPECT_EQ(LaboratoryDataSet::getLevelUpCost(1, 2), 0);
@@ -70,7 +76,9 @@ TEST(LaboratoryDataSet, BonusesCutCostAndTime) {
 
 TEST(FamiliarDataSet, ADrawnFamiliarJoinsRisesOrGivesSouls) {
   Session session;
-  const auto draw = [](int grade) { FamiliarDataSet::updateFamiliarByFamiliarView(Json::object({{"familiar_idx", 10 + grade}, {"familiar_soul", 10}})); };
+  const auto draw = [](int grade) {
+    FamiliarDataSet::updateFamiliarByFamiliarView(Json::object({{"familiar_idx", 10 + grade}, {"familiar_soul", 10}}));
+  };
   draw(1);
   const auto familiar = FamiliarDataSet::getFamiliar(1);
   EXPECT_EQ(familiar->level, 1);

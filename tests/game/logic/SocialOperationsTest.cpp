@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "control/ui/UIManager.h"
 #include "engine/core/Routine.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/player/PlayerGuild.h"
@@ -12,14 +13,13 @@
 #include "game/logic/RankingLogic.h"
 #include "game/logic/RefferalLogic.h"
 #include "sandbox/core/Call.h"
+#include "support/Records.h"
 #include "support/Session.h"
 #include "support/Testing.h"
-#include "support/Records.h"
-#include "control/ui/UIManager.h"
-#include "util/TickGenerator.h"
 #include "util/LoadingManager.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "util/TickGenerator.h"
 
 namespace {
 
@@ -174,7 +174,8 @@ TEST(ChatPoll, AnUrgentNoticeShowsForItsWindow) {
   Session session;
   TickGenerator::init();
   session.script("chat/language_chat_list", timedJson(R"({"message_type": "notice",
-      "urgent_msg": {"check_id": 1, "start_at": @15, "expire_at": @25, "message_English": "Storm ahead"}})").dump());
+      "urgent_msg": {"check_id": 1, "start_at": @15, "expire_at": @25, "message_English": "Storm ahead"}})")
+                                                .dump());
   ChatLogic::ChatLoadFirst();
   for (const bool isShown : {false, true, false}) {
     stepSeconds(isShown ? 7 : 12);

@@ -19,24 +19,31 @@ TEST(VesselOperations, SurviveFailuresAndApplyReplies) {
   Session session(Account::Veteran);
   const auto vessel = R"({"player_velkor": {"velkor_id": 2, "have_velkor_list": "1 2"},
                           "player_laboratory": {"id": 1, "level": 1}, "player_training": {"id": 1, "level": 1}})";
-  checkOperations(session, {
-      {"velkor/page", [] { VelkorLogic::Page({}); }, R"({"velkor": {"have_velkor_list": "1"}, "facility_list": []})"},
-      {"velkor/change", [] { VelkorLogic::Change(2, {}); }, vessel},
-      {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, R"({"velkor_component_temp": {"id": 7}})"},
-      {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, "{}"},
-      {"velkor_component/select", [] { VelkorComponentLogic::Select(7, true, {}); }, R"({"velkor_component": {"id": 7, "type": "Gear", "velkor_component_id": 3}})"},
-      {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); }, R"({"player_velkor_component": {"level": 2}})"},
-      {"laboratory/level_up", [] { LaboratoryLogic::levelUp(1, {}); }, vessel},
-      {"laboratory/complete", [] { LaboratoryLogic::complete({}); }, vessel},
-      {"laboratory/complete_cash", [] { LaboratoryLogic::completeCash({}); }, vessel},
-      {"laboratory/cancel", [] { LaboratoryLogic::cancel({}); }, vessel},
-      {"training/level_up", [] { TrainingLogic::levelUp(1, {}); }, vessel},
-      {"training/complete", [] { TrainingLogic::complete({}); }, vessel},
-      {"training/complete_cash", [] { TrainingLogic::completeCash({}); }, vessel},
-      {"training/cancel", [] { TrainingLogic::cancel({}); }, vessel},
-      {"facility/level_up", [] { FacilityLogic::levelUp(FacilityType::Bridge, {}); }, R"({"player_facility": {"facility_type": "Bridge", "level": 2}})"},
-      {"facility/set_hero", [] { FacilityLogic::setHero(FacilityType::SteelMill, 0, 1002, {}); }, R"({"player_facility_list": [{"facility_type": "SteelMill", "level": 1, "hero2": 1002}]})"},
-  });
+  checkOperations(
+      session,
+      {
+          {"velkor/page", [] { VelkorLogic::Page({}); },
+           R"({"velkor": {"have_velkor_list": "1"}, "facility_list": []})"},
+          {"velkor/change", [] { VelkorLogic::Change(2, {}); }, vessel},
+          {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, R"({"velkor_component_temp": {"id": 7}})"},
+          {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, "{}"},
+          {"velkor_component/select", [] { VelkorComponentLogic::Select(7, true, {}); },
+           R"({"velkor_component": {"id": 7, "type": "Gear", "velkor_component_id": 3}})"},
+          {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); },
+           R"({"player_velkor_component": {"level": 2}})"},
+          {"laboratory/level_up", [] { LaboratoryLogic::levelUp(1, {}); }, vessel},
+          {"laboratory/complete", [] { LaboratoryLogic::complete({}); }, vessel},
+          {"laboratory/complete_cash", [] { LaboratoryLogic::completeCash({}); }, vessel},
+          {"laboratory/cancel", [] { LaboratoryLogic::cancel({}); }, vessel},
+          {"training/level_up", [] { TrainingLogic::levelUp(1, {}); }, vessel},
+          {"training/complete", [] { TrainingLogic::complete({}); }, vessel},
+          {"training/complete_cash", [] { TrainingLogic::completeCash({}); }, vessel},
+          {"training/cancel", [] { TrainingLogic::cancel({}); }, vessel},
+          {"facility/level_up", [] { FacilityLogic::levelUp(FacilityType::Bridge, {}); },
+           R"({"player_facility": {"facility_type": "Bridge", "level": 2}})"},
+          {"facility/set_hero", [] { FacilityLogic::setHero(FacilityType::SteelMill, 0, 1002, {}); },
+           R"({"player_facility_list": [{"facility_type": "SteelMill", "level": 1, "hero2": 1002}]})"},
+      });
   EXPECT_EQ(session.lastFields("facility/set_hero"), "facility_type=SteelMill hero_id_1=0 hero_id_2=1002");
   EXPECT_EQ(FacilityDataSet::GetHeroFacilityInfo(1002), FacilityType::SteelMill);
   EXPECT_TRUE(VelkorComponentDataSet::IsExist(VelkorComponentType::Gear));
@@ -58,7 +65,8 @@ class AutoPick : public testing::Test {
 };
 
 TEST_F(AutoPick, RunsOneLoopUntilTheBoxesAreGone) {
-  for (const int id : {1, 2}) session.script(AutoPickPath, fmt::format(R"({{"velkor_component_temp": [{{"id": {}}}]}})", id));
+  for (const int id : {1, 2})
+    session.script(AutoPickPath, fmt::format(R"({{"velkor_component_temp": [{{"id": {}}}]}})", id));
   start(2);
   stepSeconds(1);
   isOn() = false;

@@ -1,9 +1,7 @@
-#include "game/screens/DefeatTipManager.h"
-
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
-
+#include "game/screens/DefeatTipManager.h"
 #include "support/Session.h"
 #include "util/CSave.h"
 #include "util/DateTime.h"
@@ -40,7 +38,9 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
     EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
     return isShown;
   };
-  const auto closedHoursAgo = [](double hours) { CSave::SetString(CSAVE_DATE, DateTime::now().addHours(-hours).toString()); };
+  const auto closedHoursAgo = [](double hours) {
+    CSave::SetString(CSAVE_DATE, DateTime::now().addHours(-hours).toString());
+  };
 
   HideDefeatTip(false);
   EXPECT_TRUE(showsAfterDefeat());

@@ -3,17 +3,17 @@
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "game/data/shop/ShopInAppModel.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/options/GameOptionManager.h"
 #include "game/services/AdsManager.h"
 #include "game/services/InAppReviewManager.h"
-#include "game/services/StoreManager.h"
 #include "game/services/LocalNotifications.h"
+#include "game/services/StoreManager.h"
 #include "platform/Platform.h"
 #include "platform/Web3Manager.h"
 #include "support/Session.h"
 #include "util/Setting.h"
 #include "util/TimeControl.h"
-#include "game/data_set/ContentsDataSet.h"
 
 namespace {
 

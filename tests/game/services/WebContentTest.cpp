@@ -26,7 +26,8 @@ TEST(RewardPage, EncodesTheTokenAndPassesOnlyWebAddressesToTheBrowser) {
   session.settle();
   EXPECT_THAT(RecordingWebView::page.url, testing::EndsWith("ss/main/login?token=a%26b%3Dc"));
 
-  for (const auto address : {"ssreward://mailto%3Aa%40b.example", "ssreward://file%3A%2F%2F%2Fetc", "USER_ CUSTOhttps://b.example", "ssreward://https%3A%2F%2Fa.example"}) {
+  for (const auto address : {"ssreward://mailto%3Aa%40b.example", "ssreward://file%3A%2F%2F%2Fetc",
+                             "USER_ CUSTOhttps://b.example", "ssreward://https%3A%2F%2Fa.example"}) {
     RecordingWebView::page.onIntercepted(address);
   }
   EXPECT_THAT(opened, testing::ElementsAre("https://a.example"));

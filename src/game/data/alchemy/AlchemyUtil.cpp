@@ -29,7 +29,8 @@ void AlchemyUtil::Calculate() {
   if (_tier == 0 || !row) return;
 
   const auto charge = [this](Morvek::Attribute element, int cost) {
-    if (const auto material = attributeToTarget(element); material != ResultItem::Target::None) _resourceDic[material] = cost;
+    if (const auto material = attributeToTarget(element); material != ResultItem::Target::None)
+      _resourceDic[material] = cost;
   };
   // A column is named for how the hero's element stands to the material's.
   charge(_selectedAttribute, row->main_cost);

@@ -11,7 +11,8 @@ struct MultiReinforce {
   BBNumber costAt50;
 };
 
-/// How many level-ups from `level` on the player's mana pays for, rounded down to 10, 20 ... 100, 200 ... 1000, 2000 ...
+/// How many level-ups from `level` on the player's mana pays for, rounded down to 10, 20 ... 100, 200 ... 1000, 2000
+/// ...
 MultiReinforce getMaxMultiReinforce(int level);
 
 }  // namespace LevelUpManager
