@@ -4,6 +4,7 @@ endif()
 
 option(VELKOR_WERROR "Treat warnings as errors" OFF)
 option(VELKOR_SANITIZE "Build with ASan and UBSan" OFF)
+option(VELKOR_FUZZ "Build the fuzzers of tools/fuzz; best together with VELKOR_SANITIZE" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -20,6 +21,11 @@ endif()
 if(VELKOR_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
+endif()
+if(VELKOR_FUZZ)
+  # Counters alone, without the tracing of comparisons, leave the other programs of such a build fast enough to use.
+  add_compile_options(-fsanitize-coverage=inline-8bit-counters,pc-table)
+  add_link_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(MOLD mold)

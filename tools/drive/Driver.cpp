@@ -1,6 +1,8 @@
 #include "drive/Driver.h"
 
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "app/Game.h"
 #include "base/Containers.h"
@@ -26,8 +28,6 @@ constexpr double StartLimit = 120;
 /// Wednesday 2027-01-06, 15:00 UTC.
 constexpr double FirstStartTime = 1799247600;
 
-void step() { engine::Frame::step(FrameTime); }
-
 /// Where a data folder remembers the driver's clock, so that the next run goes on from there.
 std::filesystem::path clockFile(const std::filesystem::path& dataDir) { return dataDir / "driver-clock"; }
 
@@ -52,20 +52,26 @@ ui::Node rootOf(std::string_view screenName) {
 
 std::vector<ui::Display::WidgetInfo> widgetsInSight() {
   std::vector<ui::Display::WidgetInfo> all;
-  const auto add = [&](std::string_view screenName) {
-    const auto root = rootOf(screenName);
-    if (!root) return;
+  for (const auto& [screenName, root] : rootsInSight()) {
     for (auto& widget : ui::Display::visibleWidgets(root)) {
       widget.path = fmt::format("{}/{}", screenName, widget.path);
       all.push_back(std::move(widget));
     }
-  };
-  for (const auto screen : UIManager::activeTypes()) add(enumName(screen));
-  for (const auto& [name, layer] : Overlays) add(name);
+  }
   return all;
 }
 
 }  // namespace
+
+std::vector<std::pair<std::string, ui::Node>> rootsInSight() {
+  std::vector<std::pair<std::string, ui::Node>> roots;
+  const auto add = [&](const std::string& screenName) {
+    if (const auto root = rootOf(screenName)) roots.emplace_back(screenName, root);
+  };
+  for (const auto screen : UIManager::activeTypes()) add(enumName(screen));
+  for (const auto& [name, layer] : Overlays) add(name);
+  return roots;
+}
 
 UI::Type screenNamed(std::string_view name) {
   const auto type = parseEnum<UI::Type>(name);
@@ -86,8 +92,10 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
   if (_options.server.empty()) {
     engine::Clock::setWallTime(startTime(_options.dataDir));
     engine::Clock::setUtcOffset(0);
-    _sandbox = makeRef<SandboxLink>(
-        sandbox::Server::Options{.dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed});
+    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{.dataDir = _options.dataDir,
+                                                             .veteran = _options.veteran,
+                                                             .seed = _options.seed,
+                                                             .now = [this] { return trueTime(); }});
   }
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);
@@ -95,7 +103,7 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
 
 Driver::~Driver() {
   if (_sandbox && !_options.dataDir.empty()) {
-    std::ofstream(clockFile(_options.dataDir)) << static_cast<int64_t>(engine::Clock::wallTime()) + 1;
+    std::ofstream(clockFile(_options.dataDir)) << trueTime() + 1;
   }
   engine::Console::redirect(std::move(_previousSink));
 }
@@ -129,8 +137,23 @@ void Driver::quit() {
   waitUntil([] { return Comm::pendingCount() == 0; }, "the last save");
 }
 
+void Driver::step() {
+  // A real server takes real time, which patience counted in frames has to allow for.
+  if (!_sandbox && Comm::pendingCount() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(FrameTime));
+  engine::Frame::step(FrameTime);
+}
+
 void Driver::wait(double seconds) {
   for (auto frames = std::llround(seconds / FrameTime); frames > 0; --frames) step();
+}
+
+int64_t Driver::trueTime() const { return static_cast<int64_t>(engine::Clock::wallTime() - _deviceClockError); }
+
+void Driver::suspend(double seconds) { engine::Clock::setWallTime(engine::Clock::wallTime() + seconds); }
+
+void Driver::shiftDeviceClock(double seconds) {
+  suspend(seconds);
+  _deviceClockError += seconds;
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, double limit) {
@@ -258,19 +281,6 @@ void Driver::open(UI::Type screen) {
   if (!row) throw Error("{} is not registered", screen);
   if (!UIManager::isActive(screen)) UIManager::show(screen, row->makeSample ? row->makeSample() : Param());
   expect(screen);
-}
-
-void Driver::monkey(int taps) {
-  constexpr double backKeyShare = 0.08;
-  for (int i = 0; i < taps && !engine::Application::isQuitting(); ++i) {
-    const auto targets = filtered(widgetsInSight(), &ui::Display::WidgetInfo::canTap);
-    if (targets.empty() || _monkey.unit() < backKeyShare) {
-      back();
-    } else {
-      ui::Display::tap(_monkey.pick(targets).node.bounds().center());
-    }
-    wait(_monkey.range(0.02f, 0.6f));
-  }
 }
 
 }  // namespace drive

@@ -45,6 +45,13 @@ class Driver {
   /// Steps until `condition` holds, and throws after `limit` seconds.
   void waitUntil(const std::function<bool()>& condition, std::string_view what, double limit = Patience);
 
+  /// The sandbox's clock, as Unix time.
+  int64_t trueTime() const;
+  /// Lets time pass with no frame, as for a machine that sleeps.
+  void suspend(double seconds);
+  /// Sets the device's clock forward or back, and not the sandbox's.
+  void shiftDeviceClock(double seconds);
+
   /// Waits a little for the widget to come within reach, as a player would, and taps through a tutorial that covers it.
   void tap(std::string_view widget);
   void hold(std::string_view widget, double seconds);
@@ -61,6 +68,7 @@ class Driver {
   void open(UI::Type screen);
   /// Starts a content battle through its start operation.
   void battle(GameMode mode);
+  /// Taps, drags, types and presses the back key at random. Throws when the game gets stuck or quits.
   void monkey(int taps);
 
   Tap& network() { return *_network; }
@@ -73,6 +81,7 @@ class Driver {
   static constexpr double Patience = 10;
 
  private:
+  void step();
   ui::Node find(std::string_view widget) const;
   engine::Vec2 reach(std::string_view widget);
   bool tapIfOffered(std::string_view widget);
@@ -86,9 +95,12 @@ class Driver {
   Random _monkey;
   std::vector<std::string> _problems;
   engine::Console::Sink _previousSink;
+  double _deviceClockError = 0;
   bool _isLaunched = false;
 };
 
 UI::Type screenNamed(std::string_view name);
+/// The root of everything that is shown, under its SCREEN name.
+std::vector<std::pair<std::string, ui::Node>> rootsInSight();
 
 }  // namespace drive

@@ -18,6 +18,7 @@ sandbox::Server::Options onEngineClock(sandbox::Server::Options options) {
 }  // namespace
 
 void Tap::send(const engine::HttpRequest& request, Callback<engine::HttpReply> done) {
+  beforeSend(pathOf(request.url));
   const size_t index = exchanges.size();
   exchanges.push_back({pathOf(request.url), sandbox::parseForm(request.body)});
   const Rule rule = takeRule(exchanges.back().path);

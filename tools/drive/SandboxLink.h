@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/system/Http.h"
 #include "sandbox/core/Server.h"
 
@@ -33,6 +34,9 @@ class Tap final : public engine::Http {
   /// The next request to `path` reaches the server, whose reply then goes through `spoil`.
   void spoil(std::string path, std::function<void(engine::HttpReply&)> spoil);
   void clearRules() { _rules.clear(); }
+
+  /// Raised with the path of each request, in time to make a rule for it.
+  engine::Signal<const std::string&> beforeSend;
 
   std::vector<Exchange> exchanges;
   std::vector<Exchange> sentTo(std::string_view path) const;

@@ -48,6 +48,14 @@ void collect(const Node& parent, const std::string& prefix, std::vector<WidgetIn
   }
 }
 
+void collectControls(const Node& parent, std::vector<Node>& found) {
+  for (const Node& node : parent.children()) {
+    if (!quickItemOf(node.item()).isVisible()) continue;
+    if (takesTaps(node.item())) found.push_back(node);
+    collectControls(node, found);
+  }
+}
+
 }  // namespace
 
 void setTranslator(std::function<std::string(const std::string&)> translate) {
@@ -98,6 +106,13 @@ std::vector<WidgetInfo> visibleWidgets(const Node& root) {
   std::vector<WidgetInfo> found;
   Stage::instance().settle();
   collect(root, "", found);
+  return found;
+}
+
+std::vector<Node> controls(const Node& root) {
+  std::vector<Node> found;
+  Stage::instance().settle();
+  collectControls(root, found);
   return found;
 }
 

@@ -41,6 +41,8 @@ struct WidgetInfo {
 };
 /// The shown, named widgets below `root` that have a text or take taps.
 std::vector<WidgetInfo> visibleWidgets(const Node& root);
+/// Those of them that take taps, whether or not a tap would reach them. Much cheaper.
+std::vector<Node> controls(const Node& root);
 
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);

@@ -20,6 +20,7 @@
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/CSave.h"
+#include "util/DailyTimer.h"
 #include "util/Locale.h"
 #include "util/Log.h"
 #include "util/MM.h"
@@ -58,6 +59,8 @@ void afterCheckServerTime(const Response& res) {
   if (!res.json["timezone"] || !res.json["time"]) return;
   TimeControl::setServerTimezone(res.json["timezone"].asInt());
   TimeControl::setServerTime(res.json["time"].asLong());
+  // A device clock that had run ahead may have aimed the countdown past the coming reset.
+  if (DailyTimer::EndTime() > TimeControl::getClientNextDayStartByGame()) DailyTimer::SetTime();
 }
 
 void failCheckServerTime(const Response& res) { Log::i("FAIL SERVER TIME - " + refusalText(res)); }

@@ -1,0 +1,99 @@
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data_set/IdleRewardDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/IdleRewardLogic.h"
+#include "game/logic/PlayerLogic.h"
+#include "support/Testing.h"
+#include "util/LoadingManager.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+
+namespace {
+
+constexpr double Hour = 3600;
+/// The first after the driver's start.
+constexpr int64_t Midday = TestStartTime + 21 * Hour;
+
+class Clocks : public testing::Test {
+ protected:
+  void SetUp() override {
+    subscriptions.add(MM::Key::DailyTimerComplete, [this] { resets.push_back(driver.trueTime()); });
+  }
+
+  void TearDown() override {
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+  }
+
+  void sleepUntil(double time) { driver.suspend(time - driver.trueTime()); }
+
+  void useAnAdOfTheDay() {
+    IdleRewardLogic::BaseRewardAdv({});
+    driver.wait(1);
+    ASSERT_EQ(adsUsed(), 1);
+  }
+
+  static int adsUsed() { return IdleRewardDataSet::playerIdleRewardBase()->adv_count; }
+
+  void expectTheDayToTurnAtMidday() {
+    resets.clear();
+    sleepUntil(Midday - 5);
+    driver.wait(3);
+    EXPECT_EQ(adsUsed(), 1);
+    driver.wait(8);
+    ASSERT_EQ(resets.size(), 1u);
+    EXPECT_NEAR(resets[0], Midday, 2);
+    EXPECT_EQ(adsUsed(), 0);
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  MM::Subscriptions subscriptions;
+  std::vector<int64_t> resets;
+};
+
+TEST_F(Clocks, TheDayTurnsAtTheServersMiddayWhateverTheDeviceSays) {
+  driver.shiftDeviceClock(-400 * 24 * Hour - 5.3 * Hour);
+  engine::Clock::setUtcOffset(5.5 * Hour);
+  driver.start();
+  useAnAdOfTheDay();
+  expectTheDayToTurnAtMidday();
+}
+
+TEST_F(Clocks, SettingTheDeviceForwardGainsNothingAndDoesNotLoseTheRealReset) {
+  sleepUntil(Midday - Hour);
+  driver.start();
+  useAnAdOfTheDay();
+  driver.shiftDeviceClock(8 * Hour);
+  driver.wait(3);
+  EXPECT_EQ(adsUsed(), 1);
+
+  PlayerLogic::checkServerTime();
+  driver.wait(1);
+  EXPECT_NEAR(TimeControl::getCurrentServerTime(), driver.trueTime(), 1);
+  expectTheDayToTurnAtMidday();
+}
+
+TEST_F(Clocks, AfterEightHoursOfSleepTheDayHasTurnedOnceAndTheVoyageGoesOn) {
+  sleepUntil(Midday - 3 * Hour);
+  driver.start();
+  useAnAdOfTheDay();
+  const int stage = CombatMain::m_curStageIdx();
+  const auto playTime = PlayerDataSet::playerStageInfo()->PlayTime;
+
+  driver.suspend(8 * Hour);
+  driver.wait(3);
+  EXPECT_EQ(resets.size(), 1u);
+  EXPECT_EQ(adsUsed(), 0);
+  EXPECT_NEAR(PlayerDataSet::playerStageInfo()->PlayTime, playTime + 3, 1);
+
+  driver.tap("EnumInfo/voyageLogBtn");
+  driver.tap("PopupIdleRewardBase/getBtn");
+  driver.expect(UI::Type::RewardList);
+  driver.waitUntil([stage] { return CombatMain::m_curStageIdx() != stage; }, "another stage", 120);
+  driver.quit();
+  EXPECT_EQ(driver.network().sentTo("player/sync").back().status, 200);
+}
+
+}  // namespace

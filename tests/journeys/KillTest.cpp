@@ -1,0 +1,189 @@
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "app/StartFlow.h"
+#include "base/Error.h"
+#include "base/Text.h"
+#include "control/ui/UIBase.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
+#include "sandbox/core/Store.h"
+#include "support/Testing.h"
+#include "util/CSave.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::Vec2;
+
+/// The real program, on Qt's offscreen platform. Its mouse is a pipe that Qt reads as an input device.
+class Program {
+ public:
+  explicit Program(const fs::path& folder) : _log(folder / "log") {
+    const auto mouse = folder / "mouse";
+    mkfifo(mouse.c_str(), 0600);
+    _mouse = open(mouse.c_str(), O_RDWR | O_CLOEXEC);
+    setenv("QT_QPA_PLATFORM", "offscreen", true);
+    setenv("QT_QPA_GENERIC_PLUGINS", ("evdevmouse:/dev/.." + mouse.string()).c_str(), true);  // only /dev/ will do
+    const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor");
+    const int log = open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    _id = fork();
+    if (_id == 0) {
+      prctl(PR_SET_PDEATHSIG, SIGKILL);
+      dup2(log, STDERR_FILENO);
+      execl(program.c_str(), "velkor", "--verbose", "--account", "veteran", "--data-dir", folder.c_str(), nullptr);
+      _exit(EXIT_FAILURE);
+    }
+    close(log);
+    if (_id < 0) throw Error("cannot start {}", program.string());
+  }
+
+  ~Program() {
+    if (_id > 0) end(SIGKILL);
+    close(_mouse);
+  }
+
+  /// Returns the wait status.
+  int end(int signal) {
+    int status = 0;
+    kill(_id, signal);
+    waitpid(std::exchange(_id, 0), &status, 0);
+    return status;
+  }
+
+  /// `point` is in design pixels.
+  void click(Vec2 point) const {
+    constexpr float WindowScale = 800 * 0.92f / engine::Application::DesignSize.y;  // on a screen of 800 by 800
+    const auto move = [this](Vec2 by) { report({{EV_REL, REL_X, by.x}, {EV_REL, REL_Y, by.y}}); };
+    move({-9999, -9999});
+    report({{EV_KEY, BTN_MIDDLE, 0}});  // makes Qt stop the pointer at the corner before it reads on
+    move(point * WindowScale);
+    report({{EV_KEY, BTN_LEFT, 1}});
+    report({{EV_KEY, BTN_LEFT, 0}});
+  }
+
+  std::string log() const {
+    std::ifstream file(_log);
+    return {std::istreambuf_iterator<char>(file), {}};
+  }
+
+ private:
+  void report(std::vector<std::tuple<uint16_t, uint16_t, int>> events) const {
+    events.emplace_back(EV_SYN, SYN_REPORT, 0);
+    for (const auto& [type, code, value] : events) {
+      const input_event event{.type = type, .code = code, .value = value};
+      if (write(_mouse, &event, sizeof event) < 0) throw Error("the mouse is broken");
+    }
+  }
+
+  fs::path _log;
+  int _mouse = -1;
+  pid_t _id = 0;
+};
+
+void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+/// Progress is measured by the play time, which the game counts by itself and saves with everything else.
+class RealProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    drive::Driver driver({});
+    driver.launch();
+    driver.tap("Terms/confirmBtn");
+    driver.waitUntil([&] { return driver.canTap("Title/startBtn"); }, "the title");
+    startButton = UIManager::get(UI::Type::Title)->root().child("startBtn").bounds().center();
+
+    engine::Preferences::open(folder);
+    CSave::SetBool(StartFlow::TERMS_KEY, true);
+    engine::Preferences::close();
+  }
+
+  void TearDown() override { fs::remove_all(folder); }
+
+  /// Keeps pressing "start" until the login has begun.
+  void playUntil(const Program& program, const std::function<bool()>& condition) const {
+    constexpr double Pause = 0.05;
+    constexpr double Limit = 200;
+    for (double waited = 0; !condition(); waited += Pause) {
+      if (waited > Limit) throw Error("the program does not get on:\n{}", program.log());
+      if (!text::contains(program.log(), "auth/login")) program.click(startButton);
+      sleepFor(Pause);
+    }
+  }
+
+  void playUntil(const Program& program, std::string_view line) const {
+    playUntil(program, [&] { return text::contains(program.log(), line); });
+  }
+
+  Json localSave() const {
+    engine::Preferences::open(folder);
+    const Json save = Json::tryParse(CSave::GetString("1_player_data")).value_or(Json());
+    engine::Preferences::close();
+    return save;
+  }
+
+  int savedPlayTime() const { return localSave()["play_time"].asInt(0); }
+
+  /// Returns how much play time the next save adds.
+  int playUntilSaved(const Program& program) const {
+    const int before = savedPlayTime();
+    playUntil(program, "player/sync");
+    playUntil(program, [&] { return savedPlayTime() != before; });
+    return savedPlayTime() - before;
+  }
+
+  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-kill-{}", getpid());
+  Vec2 startButton;
+};
+
+TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {
+  const auto seed = std::random_device()();
+  SCOPED_TRACE(fmt::format("seed {}", seed));
+  Random random(seed);
+  int saved = 0;
+  const auto killSoon = [&](Program& program) {
+    sleepFor(random.unit() * random.unit());
+    EXPECT_EQ(program.end(SIGKILL), SIGKILL) << "it had ended by itself";
+    EXPECT_THAT(program.log(), testing::Not(testing::ContainsRegex("\\[error\\]|damaged")));
+    EXPECT_GE(savedPlayTime(), std::exchange(saved, savedPlayTime()));
+  };
+
+  // First while the account, the texts and the tables are written for the first time, then with progress to lose.
+  for (int round = 0; round < 2; ++round) {
+    for (const auto* moment : {"", "ss/data", "auth/login", "model/list", "player/main"}) {
+      Program program(folder);
+      playUntil(program, moment);
+      killSoon(program);
+    }
+    Program program(folder);
+    EXPECT_THAT(playUntilSaved(program), testing::AllOf(testing::Gt(0), testing::Le(61)));
+    killSoon(program);
+  }
+}
+
+TEST_F(RealProgram, ClosedNormallyItHasLostNothing) {
+  Program program(folder);
+  playUntilSaved(program);
+  const int saved = savedPlayTime();
+  sleepFor(4);
+  EXPECT_EQ(program.end(SIGTERM), 0);
+
+  EXPECT_GT(savedPlayTime(), saved);
+  const Json onServer = sandbox::Store(folder).load(1).at("player_sync_data");
+  EXPECT_EQ(onServer["play_time"], localSave()["play_time"]);
+  EXPECT_EQ(onServer["stage"], localSave()["player_stage"]);
+  EXPECT_EQ(onServer["mana"], localSave()["player_mana"]);
+}
+
+}  // namespace

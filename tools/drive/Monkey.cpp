@@ -1,0 +1,101 @@
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/system/Application.h"
+#include "engine/ui/Display.h"
+#include "util/LoadingManager.h"
+
+namespace drive {
+namespace {
+
+using engine::Vec2;
+
+constexpr double BackKeyShare = 0.05;
+constexpr double DragShare = 0.04;
+/// Now and then the monkey dozes, so that battles end and timers run out.
+constexpr double DozeShare = 0.004;
+constexpr double DozeTime = 15;
+/// No overlay stays up for that many game seconds, and no set of screens outlasts that many moves.
+constexpr double LongestOverlay = 30;
+constexpr int LongestStay = 1500;
+
+const std::vector<std::string> ThingsToType{"Wren", "7", " ", "<size=999><br>", "{0} %s \\", "하늘 ☁", std::string(90, 'W')};
+
+struct Target {
+  ui::Node node;
+  Vec2 point;
+};
+
+bool wipesAccount(std::string_view screen, const ui::Node& control) {
+  return control.object().name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
+}
+
+/// Finding out whether a tap would arrive is the dear part, so that is asked only until one would.
+std::optional<Target> pickTarget(Random& random) {
+  std::vector<ui::Node> controls;
+  for (const auto& [screen, root] : rootsInSight()) {
+    append(controls, filtered(ui::Display::controls(root), [&](const auto& node) { return !wipesAccount(screen, node); }));
+  }
+  random.shuffle(controls);
+  for (const auto& control : controls) {
+    if (const auto point = ui::Display::tapPoint(control)) return Target{control, *point};
+  }
+  return {};
+}
+
+Vec2 anywhere(Random& random) {
+  return {random.range(0.f, engine::Application::DesignSize.x), random.range(0.f, engine::Application::DesignSize.y)};
+}
+
+void drag(Driver& driver, Vec2 from, Vec2 to) {
+  constexpr int steps = 6;
+  ui::Display::press(from);
+  for (int step = 1; step <= steps; ++step) {
+    ui::Display::move(from + (to - from) * (static_cast<float>(step) / steps));
+    driver.wait(0.02);
+  }
+  ui::Display::release(to);
+}
+
+void makeMove(Driver& driver, Random& random) {
+  const double chance = random.unit();
+  if (chance < BackKeyShare) return driver.back();
+  const auto target = pickTarget(random);
+  if (!target) return ui::Display::tap(anywhere(random));
+  if (chance < BackKeyShare + DragShare) return drag(driver, target->point, anywhere(random));
+  const bool takesText = target->node.item().has("placeholder");
+  ui::Display::tap(target->point);
+  if (takesText) driver.type(random.pick(ThingsToType));
+}
+
+/// Keeps the back key from offering to quit, while it lives.
+struct NoQuitting {
+  ~NoQuitting() { UIManager::hooks().askToQuit = askToQuit; }
+
+  Callback<> askToQuit = std::exchange(UIManager::hooks().askToQuit, {});
+};
+
+}  // namespace
+
+void Driver::monkey(int taps) {
+  const NoQuitting noQuitting;
+  std::vector<std::string> screens;
+  int64_t uncoveredAt = trueTime();
+  for (int move = 1, arrivedAt = 0; move <= taps; ++move) {
+    makeMove(*this, _monkey);
+    wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
+
+    const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });
+    if (std::exchange(screens, inSight) != inSight) arrivedAt = move;
+    if (!LoadingManager::GetNowLoading()) uncoveredAt = trueTime();
+    const auto check = [&](bool isSound, std::string_view trouble) {
+      if (!isSound) throw Error("after {} moves {}: {}", move, trouble, dump().dump());
+    };
+    check(!engine::Application::isQuitting(), "the game quits");
+    check(trueTime() - uncoveredAt < LongestOverlay, "an overlay is stuck");
+    check(move - arrivedAt < LongestStay, "there is no way out");
+  }
+}
+
+}  // namespace drive
