@@ -12,6 +12,8 @@ RemainTimer timer;
 void Init() {
   timer.tickCall = [] { MM::pub(MM::Key::DailyTimerTick); };
   timer.completeCall = [] {
+    // A countdown rounds, and what is asked of the server a moment too early would be yesterday's.
+    if (TimeControl::nowIsBefore(EndTime())) return timer.setTime(EndTime() + 1);
     MM::pub(MM::Key::DailyTimerComplete);
     SetTime();
   };

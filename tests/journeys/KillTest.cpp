@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/StartFlow.h"
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "control/ui/UIBase.h"
@@ -133,15 +134,9 @@ class RealProgram : public testing::Test {
     return save;
   }
 
-  int savedPlayTime() const { return localSave()["play_time"].asInt(0); }
+  Json serverSave() const { return valueOr(sandbox::Store(folder).load(1), "player_sync_data"); }
 
-  /// Returns how much play time the next save adds.
-  int playUntilSaved(const Program& program) const {
-    const int before = savedPlayTime();
-    playUntil(program, "player/sync");
-    playUntil(program, [&] { return savedPlayTime() != before; });
-    return savedPlayTime() - before;
-  }
+  static int playTimeIn(const Json& save) { return save["play_time"].asInt(0); }
 
   fs::path folder = fs::temp_directory_path() / fmt::format("velkor-kill-{}", getpid());
   Vec2 startButton;
@@ -151,39 +146,46 @@ TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {
   const auto seed = std::random_device()();
   SCOPED_TRACE(fmt::format("seed {}", seed));
   Random random(seed);
-  int saved = 0;
   const auto killSoon = [&](Program& program) {
     sleepFor(random.unit() * random.unit());
     EXPECT_EQ(program.end(SIGKILL), SIGKILL) << "it had ended by itself";
     EXPECT_THAT(program.log(), testing::Not(testing::ContainsRegex("\\[error\\]|damaged")));
-    EXPECT_GE(savedPlayTime(), std::exchange(saved, savedPlayTime()));
+  };
+  const auto killAtEveryStep = [&] {
+    for (const auto* step : {"", "ss/data", "auth/login", "model/list", "player/main", "player/sync"}) {
+      Program program(folder);
+      playUntil(program, step);
+      killSoon(program);
+    }
   };
 
   // First while the account, the texts and the tables are written for the first time, then with progress to lose.
-  for (int round = 0; round < 2; ++round) {
-    for (const auto* moment : {"", "ss/data", "auth/login", "model/list", "player/main"}) {
-      Program program(folder);
-      playUntil(program, moment);
-      killSoon(program);
-    }
-    Program program(folder);
-    EXPECT_THAT(playUntilSaved(program), testing::AllOf(testing::Gt(0), testing::Le(61)));
-    killSoon(program);
-  }
+  killAtEveryStep();
+  Program program(folder);
+  playUntil(program, "player/sync");
+  const int atStart = playTimeIn(localSave());
+  playUntil(program, [&] { return playTimeIn(serverSave()) > atStart; });
+  const int saved = playTimeIn(serverSave());
+  EXPECT_LE(saved - atStart, 61);
+  killSoon(program);
+
+  killAtEveryStep();
+  EXPECT_GE(playTimeIn(localSave()), saved);
+  EXPECT_GE(playTimeIn(serverSave()), saved);
 }
 
 TEST_F(RealProgram, ClosedNormallyItHasLostNothing) {
   Program program(folder);
-  playUntilSaved(program);
-  const int saved = savedPlayTime();
+  playUntil(program, "player/sync");
+  playUntil(program, [&] { return playTimeIn(localSave()) > 0; });
+  const int saved = playTimeIn(localSave());
   sleepFor(4);
   EXPECT_EQ(program.end(SIGTERM), 0);
 
-  EXPECT_GT(savedPlayTime(), saved);
-  const Json onServer = sandbox::Store(folder).load(1).at("player_sync_data");
-  EXPECT_EQ(onServer["play_time"], localSave()["play_time"]);
-  EXPECT_EQ(onServer["stage"], localSave()["player_stage"]);
-  EXPECT_EQ(onServer["mana"], localSave()["player_mana"]);
+  EXPECT_GT(playTimeIn(localSave()), saved);
+  EXPECT_EQ(serverSave()["play_time"], localSave()["play_time"]);
+  EXPECT_EQ(serverSave()["stage"], localSave()["player_stage"]);
+  EXPECT_EQ(serverSave()["mana"], localSave()["player_mana"]);
 }
 
 }  // namespace

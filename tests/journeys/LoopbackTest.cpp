@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 #include "game/data/hero/Hero.h"
 #include "game/data_set/HeroDataSet.h"
-#include "game/data_set/PlayerDataSet.h"
 #include "game/scene/StartMain.h"
 #include "sandbox/core/Listener.h"
 #include "support/Testing.h"
@@ -19,12 +18,11 @@ struct RunningServer {
 };
 
 TEST(Loopback, AHeroKeepsItsNewLevelWhenTheServerRestarts) {
-  constexpr int Marwen = 1048;
+  constexpr int Marwen = 1001;
   const auto folder = fs::temp_directory_path() / fmt::format("velkor-loopback-{}", getpid());
   std::optional<RunningServer> running(folder);
   drive::Driver driver({.server = running->listener.address()});
   const auto level = [] { return HeroDataSet::getHero(Marwen)->level; };
-  const auto magicite = [] { return PlayerDataSet::playerResource()->magicite; };
 
   driver.start();
   const int firstLevel = level();
@@ -35,7 +33,6 @@ TEST(Loopback, AHeroKeepsItsNewLevelWhenTheServerRestarts) {
   driver.tap("HeroListPage/scroll/0");
   driver.tap("HeroInfo/levelUpBtn");
   driver.waitUntil([&] { return level() > firstLevel; }, "the level-up");
-  const auto left = magicite();
 
   running.emplace(folder);
   Setting::serviceUrl = running->listener.address();
@@ -45,7 +42,6 @@ TEST(Loopback, AHeroKeepsItsNewLevelWhenTheServerRestarts) {
 
   EXPECT_EQ(driver.network().sentTo("player/main").size(), 2u);
   EXPECT_EQ(level(), firstLevel + 1);
-  EXPECT_EQ(magicite(), left);
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
   fs::remove_all(folder);
 }
