@@ -7,21 +7,25 @@
 namespace DailyTimer {
 namespace {
 RemainTimer timer;
+int64_t resetAt = 0;
 }
 
 void Init() {
   timer.tickCall = [] { MM::pub(MM::Key::DailyTimerTick); };
   timer.completeCall = [] {
     // A countdown rounds, and what is asked of the server a moment too early would be yesterday's.
-    if (TimeControl::nowIsBefore(EndTime())) return timer.setTime(EndTime() + 1);
+    if (TimeControl::nowIsBefore(resetAt)) return timer.setTime(resetAt + 1);
     MM::pub(MM::Key::DailyTimerComplete);
     SetTime();
   };
   SetTime();
 }
 
-void SetTime() { timer.setTime(TimeControl::getClientNextDayStartByGame()); }
+void SetTime() {
+ resetAt = TimeControl::getClientNextDayStartByGame();
+ timer.setTime(resetAt);
+}
 
-int64_t EndTime() { return timer.end_time(); }
+int64_t EndTime() { return resetAt; }
 
 }  // namespace DailyTimer

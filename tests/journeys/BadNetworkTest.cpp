@@ -19,13 +19,13 @@ namespace {
 /// With the last three, the server has done what was asked, and only its reply is spoilt.
 NAMED_ENUM(Fault, Refusal, ServerError, NoReply, CutOff, WrongType);
 
-constexpr auto ReturnPath = "captain/return";
+constexpr auto ReturnPath = "captain/return_base";
 const std::set<std::string> Roads{"auth/login", "player/main", "contents/view_cutscene", "contents/tutorial_captain_custom",
     "contents/view_tutorial", "player/sync", "mission/guide_clear", "engine_core/level_up", "gacha/pick", "party/change",
     "hero/level_up", "stage/elite_progression", "stage/boss_start", "stage/boss_end", "idle_reward/base_reward", ReturnPath};
 /// These fail without a word to the player.
 const std::set<std::string> Quiet{"api/start", "api/login", "api/log", "ss/locale", "player/sync", "auth/check/server_time",
-    "stage/elite_progression", "hero/level_up"};
+    "stage/elite_progression", "hero/level_up", "mission/page"};
 
 /// The reply's first record, or else its first member, becomes something that it is not.
 void mistype(engine::HttpReply& reply) {

@@ -333,7 +333,7 @@ bool Newcomer::tapIfOffered(std::string_view widget) {
 
 bool Newcomer::answerInterruption() {
   for (const auto button :
-       {"Tutorial/indicatorBtn", "Tutorial/nextBtn", "GachaDirection/startBtn", "GachaResult/totalSkipBtn"}) {
+       {"SystemPopup/yesBtn", "Tutorial/indicatorBtn", "Tutorial/nextBtn", "GachaDirection/startBtn", "GachaResult/totalSkipBtn"}) {
     if (!_driver.canTap(button)) continue;
     _driver.wait(ReadingPause);
     tapIfOffered(button);

@@ -8,6 +8,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/EnchantLogic.h"
+#include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/logic/PlayerLogic.h"
 #include "util/CSave.h"
@@ -48,6 +49,7 @@ void AfterFailSyncCallback(const Response& res) {
     return;
   }
   state._serverSaveSyncCb();
+  LostReply::catchUpAfter(res);
   Log::i("FAIL SYNC - " + Operation::refusalText(res));
 }
 

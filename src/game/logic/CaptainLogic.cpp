@@ -12,6 +12,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/HeroLogic.h"
+#include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
@@ -141,7 +142,7 @@ void AfterReturnBaseFail(const Response& res) {
   const auto quit = [] { engine::Application::quit(); };
   if (res.statusCode == 406 && res.message == "stage_error") {
     UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), quit);
-  } else if (res.statusCode == 406 || res.statusCode == 500) {
+  } else if (res.statusCode == 406 || (res.statusCode == 500 && !LostReply::mayHaveSucceeded(res))) {
     PlayerStageInfo::SyncStop = false;
     if (res.statusCode == 500) UIManager::showSystemPopup(Locale::get("SERVER_internal_server_error"));
   } else if (!Comm::handleSessionEnd(res)) {

@@ -3,6 +3,7 @@
 #include "control/ui/UIManager.h"
 #include "engine/core/Console.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/logic/LostReply.h"
 #include "game/reward/ResultItemUtil.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -27,7 +28,10 @@ void send(std::string path, Form params, ResponseHandler onSuccess, Options opti
               .params = std::move(params),
               .onSuccess = std::move(onSuccess),
               .onFailure = std::move(options.onFailure),
-              .afterFailure = [letGo = std::move(options.afterFailure)](const Response&) { letGo(); },
+              .afterFailure = [letGo = std::move(options.afterFailure)](const Response& res) {
+ letGo();
+ LostReply::catchUpAfter(res);
+ },
               .ownsOverlay = !options.background});
 }
 
