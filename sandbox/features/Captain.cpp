@@ -89,7 +89,8 @@ void changeTag(Call& call) {
 }
 
 void createCaptain(Call& call) {
-  require(call.state("player")["name"] == "" || call.state("player")["name"] == call.text("name"), BadRequest);
+  // Until the story has begun the player may try again, for the first reply may have been lost.
+  require(call.state("player")["name"] == "" || call.state("player_contents")["cutscene_id"] == 0, BadRequest);
   takeName(call);
   takeLook(call);
 }

@@ -89,11 +89,11 @@ void requireMana(Call& call, double cost) {
   require(call.number("have_mana") * Tolerance >= cost, "lack_resource");
 }
 
+/// A client that missed the reply has not paid yet, and asks again.
 void openCore(Call& call) {
   const int id = call.integer("core_id");
-  require(coreLevel(call, id) == 0, "bad_request");
   requireMana(call, coreRow(call, id)["open_cost"].asDouble());
-  call.reply(Cores, setCoreLevel(call, id, 1));
+  call.reply(Cores, setCoreLevel(call, id, std::max(coreLevel(call, id), 1)));
 }
 
 void levelUpCore(Call& call) {

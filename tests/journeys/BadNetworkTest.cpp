@@ -123,8 +123,10 @@ TEST_P(BadNetwork, EveryRequestOfTheFirstHourFailsOnceAndThePlayerPlaysOn) {
   for (const auto& problem : driver.takeProblems()) {
     EXPECT_THAT(problem, testing::ContainsRegex("^Failure in (the reply to|the start-up)"));
   }
-  if (HasFailure()) {
-    for (const auto& sent : driver.network().exchanges) if (sent.status != 200) fmt::print("{} {}\n", sent.status, sent.path);
+  // What the server has already done it refuses to do again, and the client must not be left asking for ever.
+  for (const auto& path : failed) {
+    const auto sent = driver.network().sentTo(path);
+    EXPECT_LT(std::ranges::count(sent, 406, &drive::Tap::Exchange::status), 10) << path;
   }
 }
 

@@ -299,7 +299,7 @@ void Newcomer::returnToBase() {
   if (!openTab("homeBtn", Type::Home) || !tap("Home/returnBtn") || !tap("ReturnConfirm/returnBtn") ||
       !tap("CommonPopup/yesBtn"))
     return;
-  if (player()->return_count == returns) return;
+  if (player()->return_count == returns || PlayerStageInfo::SyncStop) return;
   note(Deed::Return, fmt::format("from {}", _bestOfRun));
   _driver.expect(Type::ReturnResult, WayBackLimit);
   _bestOfRun = 0;
@@ -347,6 +347,7 @@ void Newcomer::makeCaptain() {
   for (const auto button : {"CommonPopup/yesBtn", "Customize/confirmBtn", "UserInfoNameChange/changeTutorialBtn"}) {
     if (tapIfOffered(button)) return;
   }
+  if (player()->name == Name && tapIfOffered("TutorialCapatinCustom/confirmBtn")) return;
   if (!tap("TutorialCapatinCustom/customBtn") || !tap("Customize/confirmBtn") || !tap("CommonPopup/yesBtn")) return;
   if (!tap("TutorialCapatinCustom/changeNameBtn") || !tap("UserInfoNameChange/nicknameInput")) return;
   _driver.type(Name);

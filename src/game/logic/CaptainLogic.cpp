@@ -146,7 +146,7 @@ void AfterReturnBaseFail(const Response& res) {
     PlayerStageInfo::SyncStop = false;
     if (res.statusCode == 500) UIManager::showSystemPopup(Locale::get("SERVER_internal_server_error"));
   } else if (!Comm::handleSessionEnd(res)) {
-    UIManager::showYesPopup(Locale::get("SERVER_data_loading_failed_restart"), quit);
+    UIManager::showSystemPopup(Locale::get("SERVER_data_loading_failed_restart"), quit);
   }
   Log::i("FAIL RETURN - " + refusalText(res));
   endOverlay();
