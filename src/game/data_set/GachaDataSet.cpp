@@ -1,5 +1,6 @@
 #include "game/data_set/GachaDataSet.h"
 
+#include "base/Error.h"
 #include "base/Text.h"
 #include "game/data/Table.h"
 #include "game/data/gacha/GachaModel.h"
@@ -37,6 +38,7 @@ void loadPools(const std::string& entries) {
 void initModel(const Json& payload) {
   const Json set = payload["gacha_model_set"];
   if (!set) return;
+  if (!set.isObject()) throw Error("The gacha table is no object");  // before the banners in use are dropped
   state = {.constants = state.constants};
   replaceFrom(state.constants, set["gacha_const_model"]);
   loadPools(set["gacha_hero_pool_str"].text(""));
