@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
@@ -5,7 +6,9 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
+#include "game/screens/DefeatTipManager.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
@@ -60,6 +63,32 @@ TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
   driver.open(UI::Type::BattleResultArena);
   EXPECT_EQ(ui::Slider(widget("BattleResultArena/scoreSlider")).value(), 1);
   EXPECT_EQ(textOf("BattleResultArena/streakBonusScoreText"), "+4");
+}
+
+TEST_F(BattleScreens, TheEnemyOfASoulDungeonDoesNotInheritTheTowersReward) {
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeTowerParam(1));
+  EXPECT_TRUE(widget("MonsterInfo/rewardObj").isShown());
+  driver.tap("MonsterInfo/confirmBtn");
+  driver.wait(0.1);
+
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeSoulDungeonParam(1));
+  EXPECT_NE(textOf("MonsterInfo/nameText"), "");
+  EXPECT_FALSE(widget("MonsterInfo/rewardObj").isShown());
+}
+
+TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
+  int toasts = 0;
+  UIManager::onToast().add([&](const std::string&) { ++toasts; });
+  for (const auto tip : filtered(enumValues<DefeatTipManager::TipType>(), DefeatTipManager::CanShowShortcut)) {
+    const auto before = UIManager::activeTypes();
+    toasts = 0;
+    DefeatTipManager::ShowShortcutUI(tip);
+    driver.wait(1);
+    EXPECT_TRUE(toasts > 0 || UIManager::activeTypes() != before) << enumName(tip);
+    if (UIManager::IsLayerActive(UI::Layer::Popup) || UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
+    driver.wait(1);
+    EXPECT_TRUE(driver.canTap("BottomMenu/homeBtn")) << enumName(tip);
+  }
 }
 
 TEST_F(BattleScreens, ADefeatTipThatClosesEarlyStillEndsTheOverlay) {

@@ -113,6 +113,14 @@ TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
   EXPECT_EQ(textOf("GachaResult/ticketEnumObj/valueText"), "8");
 }
 
+TEST_F(Gacha, ABannerShowsItsPictureOnceThatHasArrived) {
+  driver.network().fail("banners/gacha_four_winds.svg", 404);
+  open();
+  driver.wait(1);
+  EXPECT_TRUE(widget("Gacha/scrollL/0/bannerImage").isActive());
+  EXPECT_FALSE(widget("Gacha/scrollL/1/bannerImage").isActive());
+}
+
 TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
   const int64_t now = TimeControl::getCurrentServerTime();
   const auto pickUp = [&](int id, int64_t start, int64_t end) {

@@ -87,7 +87,7 @@ TEST_F(HeroScreens, APromotionStrengthensTheUnitInBattle) {
   expectAttackToRise(Promotable, [&] {
     open(Promotable, PanelType::Promote);
     driver.tap("HeroInfo/promoteBtn");
-    driver.tap("HeroInfoPromoteResult/closeBtn");
+    driver.tap("HeroInfoPromoteResult/okBtn");
     driver.expectText("HeroInfo/promoteBtn", Locale::get("COMMON.COMPLETE"));
   });
 }

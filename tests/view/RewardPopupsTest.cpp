@@ -96,15 +96,16 @@ TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
     "equip_condition": [{"id": 1, "tier": 1, "rarity": "Epic", "is_armor_active": true}],
     "soul": [{"id": 1, "hero_id": 1003, "soul_count": 10}],
     "familiar_soul": [{"id": 1, "familiar_id": 2, "soul_count": 10}],
-    "hero_condition": [], "soul_condition": []}})"));
+    "hero_condition": [], 
+    "soul_condition": [{"id": 1, "soul_count": 10, "is_wind": true, "is_grade3": true}]}})"));
   for (const Target box : {Target::PickHero, Target::PickEquipment, Target::PickEquipmentCondition, Target::PickSoul,
-                           Target::PickFamiliarSoul}) {
+                           Target::PickFamiliarSoul, Target::PickSoulCondition}) {
     pick(box);
     driver.tap("ResultItemSelect/scroll/0");
     driver.tap("ResultItemSelect/selectBtn");
     EXPECT_FALSE(isOpen(Type::ResultItemSelect));
   }
-  EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2));
+  EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2, 1045));
 }
 
 TEST_F(RewardPopups, NarrowingAPickListClearsTheMarkAndReopeningClearsTheFilters) {

@@ -124,9 +124,21 @@ class Run {
   bool _isClean = true;
 };
 
+/// A battle's HUD is never seen together with the menus of the voyage.
+void showVoyageMenus(bool isShown) {
+  using enum UI::Layer;
+  for (const auto layer : {Top, Below, UserInfo, Menu}) {
+    if (UIManager::currentType(layer) != UI::Type::NONE) UIManager::setLayerObjectActive(layer, isShown);
+  }
+}
+
 void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& folder) {
+  using enum UI::Type;
   constexpr double settleTime = 1.2;
+  constexpr std::array battleHuds{BattleInfo, BattleInfo_Enemy, SoulDungeonBattleInfo_Enemy,
+                                  BossMain,   BossMain_Raid,    BossMain_Wasteland};
   const auto before = UIManager::activeTypes();
+  showVoyageMenus(!contains(battleHuds, screen));
   driver.open(screen);
   driver.wait(settleTime);
   driver.shot(folder / fmt::format("{}.png", screen));
@@ -135,6 +147,8 @@ void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& fo
   UIManager::hide(screen);
   UIManager::HideAllPopup();
   driver.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
+  showVoyageMenus(true);
+  for (const auto replaced : before) driver.open(replaced);
   driver.wait(settleTime);
 }
 

@@ -27,6 +27,8 @@ Page {
 
         Card {
             objectName: "emptyObj"
+            padding: 2 * Theme.margin
+            Layout.topMargin: 240
             Icon { name: "icon/people"; size: 120 }
             Body { key: "COLLECTION.NO_GUEST" }
         }

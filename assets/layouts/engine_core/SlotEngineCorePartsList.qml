@@ -23,7 +23,14 @@ Card {
 
         Label { objectName: "nameText"; align: Qt.AlignLeft }
         Caption { objectName: "effectText"; align: Qt.AlignLeft }
-        Bar { objectName: "pieceBar"; visible: part.look === 0; implicitWidth: 100 }
+        Bar {
+            id: pieces
+            objectName: "pieceBar"
+            visible: part.look === 0
+            implicitWidth: 100
+
+            Label { key: "ENGINE.PARTS_INACTIVE"; anchors.fill: parent; visible: !pieces.text; size: Theme.smallSize; color: Theme.mist; darken: false }
+        }
         Label { objectName: "unlockDescText"; visible: part.look === 1; align: Qt.AlignLeft; size: Theme.smallSize; color: Theme.bad }
     }
     CostButton { objectName: "buyPieceBtn"; visible: part.look === 0; key: "ENGINE.PARTS_PIECES"; primary: false; size: Theme.smallSize; implicitWidth: 116; Layout.fillWidth: false }

@@ -24,8 +24,8 @@ Page {
             }
             Caption { objectName: "eventTimeText" }
         }
-        IconButton { objectName: "leftBtn"; icon: "arrow"; mirror: true; y: 80 }
-        IconButton { objectName: "rightBtn"; icon: "arrow"; y: 80; anchors.right: parent.right }
+        IconButton { objectName: "leftBtn"; icon: "arrow"; mirror: true; x: Theme.gap; y: 150 }
+        IconButton { objectName: "rightBtn"; icon: "arrow"; y: 150; anchors { right: parent.right; margins: Theme.gap } }
     }
     Card {
         id: mileage

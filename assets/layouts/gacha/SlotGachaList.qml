@@ -8,7 +8,16 @@ Item {
 
     component Stand: Icon { width: 220; height: 100; x: parent.width / 2 + shift - width / 2; property real shift: 0 }
 
-    Icon { name: "rays"; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 600; x: (parent.width - size) / 2; y: banner.floor - 450 }
+    Icon {
+        id: picture
+        objectName: "bannerImage"
+        anchors { fill: parent; leftMargin: 20; rightMargin: 20 }
+        fit: Picture.Cover
+        radius: 28
+
+        Plate { anchors.fill: parent; color: "transparent"; radius: 28; outline: Theme.brass; outlineWidth: 4 }
+    }
+    Icon { name: "rays"; visible: !picture.visible; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 600; x: (parent.width - size) / 2; y: banner.floor - 450 }
     Stand { name: "gacha/Img_Gacha_Grade2"; shift: -205; y: banner.floor - 100 }
     Stand { name: "gacha/Img_Gacha_Grade2"; shift: 205; y: banner.floor - 100 }
     Figure { objectName: "leftFigure"; x: parent.width / 2 - 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230 }

@@ -2,6 +2,8 @@ import kit
 
 // What the results of a promotion and of an awakening share.
 Dialog {
+    acknowledged: true
+
     Showcase {
         implicitHeight: 300
 

@@ -11,7 +11,7 @@ VBox {
     Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
     Spacer {}
-    Caption { key: "KNIGHT.PROMOTE_HINT" }
+    Caption { key: "KNIGHT.PROMOTE_HINT"; visible: price.text !== "-" }
     Spacer {}
     HBox {
         Captioned { key: "KNIGHT.CARRYING_EFFECT"; CarryingEffectButton {} }
@@ -20,7 +20,7 @@ VBox {
             spacing: 2
 
             ObjSoul { objectName: "objSoul"; size: 80 }
-            Price { objectName: "haveSoulText" }
+            Price { id: price; objectName: "haveSoulText" }
         }
     }
 }

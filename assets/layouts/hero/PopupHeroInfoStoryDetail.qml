@@ -40,7 +40,7 @@ Item {
             implicitHeight: 520
 
             VBox {
-                anchors.fill: parent
+                anchors { fill: parent; leftMargin: Theme.tight; rightMargin: Theme.tight }
 
                 HBox {
                     Icon { name: "base_point/icon_attribute_" + backdrop.look }

@@ -2,6 +2,7 @@ import kit
 
 Dialog {
     titleKey: "UNITY.TITLE"
+    acknowledged: true
 
     Showcase {
         Icon { name: "icon/people"; size: 130; anchors.centerIn: parent }

@@ -37,5 +37,5 @@ Range {
             gloss: true
         }
     }
-    Outlined { id: label; anchors.centerIn: parent; width: parent.width; size: Theme.smallSize; outlineWidth: 2 }
+    Outlined { id: label; anchors.centerIn: parent; width: parent.width; size: Theme.smallSize }
 }

@@ -13,6 +13,9 @@ Modal {
     property int frameWidth: 640
     // 0 fits the content.
     property int frameHeight: 0
+    // For a popup that only tells something: a main button under the content, which does what "closeBtn" does.
+    property bool acknowledged: false
+    readonly property int foot: acknowledged ? Theme.buttonHeight + 56 : 40
 
     Plate {
         id: frame
@@ -22,7 +25,7 @@ Modal {
 
         anchors.centerIn: parent
         width: dialog.frameWidth
-        height: dialog.frameHeight || Math.min(1140, box.implicitHeight + head + 40)
+        height: dialog.frameHeight || Math.min(1140, box.implicitHeight + head + dialog.foot)
         color: Theme.parchment
         relief: 4
         radius: 34
@@ -36,8 +39,13 @@ Modal {
         PopIn { from: 0.9; duration: Theme.quick }
         VBox {
             id: box
-            anchors { fill: parent; margins: 30; topMargin: frame.head; bottomMargin: 40 }
+            anchors { fill: parent; margins: 30; topMargin: frame.head; bottomMargin: dialog.foot }
             spacing: Theme.gap + 4
+        }
+        Loader {
+            active: dialog.acknowledged
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 40 }
+            sourceComponent: Button { objectName: "okBtn"; key: "COMMON.CONFIRM"; primary: true; onTapped: Host.notify(close, "click") }
         }
         Item { id: cover; anchors.fill: parent }
         Ribbon { id: ribbon; textName: "titleText"; y: -32; anchors.horizontalCenter: parent.horizontalCenter; opacity: text ? 1 : 0 }

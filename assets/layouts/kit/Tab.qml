@@ -6,6 +6,7 @@ ToggleBase {
     property alias key: label.key
     property alias text: label.text
     property alias icon: icon.name
+    property alias iconSize: icon.size
     property color color: Theme.amber
     readonly property bool paper: Theme.onPaper(parent)
 

@@ -18,7 +18,7 @@ Dialog {
     List {
         objectName: "scroll"
         emptyKey: "USERINFO.TAG_EMPTY"
-        implicitHeight: 420
+        implicitHeight: Math.max(250, Math.min(extent, 520))
         slot: CardButton {
             row: true
             implicitHeight: 76

@@ -3,7 +3,7 @@ import "../reward"
 
 Dialog {
     titleKey: "KNIGHT.CONVERT_TITLE"
-    frameHeight: 860
+    frameHeight: 800
 
     component Side: VBox {
         spacing: Theme.tight

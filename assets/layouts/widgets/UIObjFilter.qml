@@ -5,7 +5,7 @@ HBox {
     property alias hasAttributes: attributes.visible
     property alias hasRoles: roles.visible
 
-    component Choice: Tab { Layout.minimumWidth: 56 }
+    component Choice: Tab { Layout.minimumWidth: 56; iconSize: 48 }
 
     spacing: Theme.tight
 

@@ -97,11 +97,12 @@ void tint(std::string& svg, std::string_view name) {
   recolour(svg, recipe);
 }
 
-/// `placement` is "scale" or "scale,dx,dy", about the centre.
-void place(std::string& svg, Vec2 size, std::string_view placement) {
+/// `placement` is "scale" or "scale,dx,dy", about the centre. At scale 1 the drawing just fits into `frame`.
+void place(std::string& svg, const Drawing& drawing, Vec2 frame, std::string_view placement) {
+  const Vec2 size = frame * std::max(drawing.size.x / frame.x, drawing.size.y / frame.y);
   const auto numbers = mapped(text::split(placement, ","), text::toFloat);
   const Vec2 shift = numbers.size() == 3 ? Vec2{numbers[1], numbers[2]} : Vec2{};
-  const Vec2 corner = size / 2 - (size / 2 + shift) / numbers[0];
+  const Vec2 corner = drawing.corner + drawing.size / 2 - (size / 2 + shift) / numbers[0];
   const auto box = between(svg, "viewBox=\"", "\"");
   svg.replace(box.data() - svg.data(), box.size(),
               fmt::format("{} {} {} {}", corner.x, corner.y, size.x / numbers[0], size.y / numbers[0]));
@@ -117,7 +118,7 @@ Drawing fromStack(std::string_view stack) {
     if (drawing.layers.empty()) drawing.size = base.size();
     for (auto layer : base.drawing().layers) {
       if (tinted.size() > 1) tint(layer, tinted[1]);
-      if (placed.size() > 1) place(layer, base.size(), placed[1]);
+      if (placed.size() > 1) place(layer, base.drawing(), drawing.size, placed[1]);
       drawing.layers.push_back(std::move(layer));
     }
   }

@@ -6,11 +6,22 @@
 
 namespace {
 
-/// The screens that put a `Choice` to the player, each with its picture.
-const OrderedMap<UI::Type, std::string> Icons{{UI::Type::Terms, "title/helm"}, {UI::Type::StartFailure, "warning"},
-                                              {UI::Type::Update, "gift"},      {UI::Type::Maintenance, "clock"},
-                                              {UI::Type::Ban, "lock"},         {UI::Type::Confirm, "help"},
-                                              {UI::Type::StandIn, "info"}};
+struct Look {
+  std::string icon;
+  std::string sampleTitle;
+  std::string sampleMessage;
+  std::string sampleDetail;
+};
+
+/// The screens that put a `Choice` to the player.
+const OrderedMap<UI::Type, Look> Looks{
+    {UI::Type::Terms, {"title/helm", "TITLE.TERMS", "TITLE.TERMS_TEXT"}},
+    {UI::Type::StartFailure, {"warning", "TITLE.STARTFAILURE", "TITLE.FAILED_DATA"}},
+    {UI::Type::Update, {"gift", "TITLE.UPDATE", "TITLE.UPDATE_TEXT", "2.0"}},
+    {UI::Type::Maintenance, {"clock", "TITLE.MAINTENANCE", "SERVER_server_in_maintenance"}},
+    {UI::Type::Ban, {"lock", "TITLE.BAN", "TITLE.BAN_TEXT", "Unfair play"}},
+    {UI::Type::Confirm, {"help", "ACCOUNT.SWITCH_TITLE", "ACCOUNT.SWITCH_MESSAGE"}},
+    {UI::Type::StandIn, {"info", "REVIEW.TITLE", "REVIEW.INVITATION"}}};
 
 class PopupChoice final : public UIBase {
  public:
@@ -27,7 +38,7 @@ class PopupChoice final : public UIBase {
     _choice = param.get<Choice>(Choice::KEY);
     _isConfirmed = false;
     root().setProperty("title", _choice.title);
-    root().setProperty("iconName", Icons.at(type));
+    root().setProperty("iconName", Looks.at(type).icon);
     _messageText.setLiteral(_choice.message);
     _confirmBtn.setText(_choice.confirmText);
     _declineBtn.setText(_choice.declineText);
@@ -69,13 +80,14 @@ class PopupChoice final : public UIBase {
   bool _isConfirmed = false;
 };
 
-Param sample() {
-  return {{Choice::KEY, Choice{Locale::get("TITLE.TERMS"), Locale::get("TITLE.TERMS_TEXT"), Locale::get("TITLE.AGREE"),
-                               Locale::get("TITLE.QUIT")}}};
+Param sample(const Look& look) {
+  return {
+      {Choice::KEY, Choice{Locale::get(look.sampleTitle), Locale::getValue(look.sampleMessage, look.sampleDetail, 1234),
+                           Locale::get("COMMON.CONFIRM"), Locale::get("COMMON.CANCEL")}}};
 }
 
-const auto registered = std::ranges::all_of(keysOf(Icons), [](UI::Type type) {
-  return UIMeta::popup<PopupChoice>(type, "common/PopupChoice").sample(sample).add();
+const auto registered = std::ranges::all_of(keysOf(Looks), [](UI::Type type) {
+  return UIMeta::popup<PopupChoice>(type, "common/PopupChoice").sample([type] { return sample(Looks.at(type)); }).add();
 });
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/data/CommonEnumUtil.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/services/WebBannerManager.h"
 #include "view/gacha/GachaPools.h"
 
 void SlotGachaList::OnCreate() {
@@ -19,12 +20,25 @@ void SlotGachaList::OnCreate() {
 
 void SlotGachaList::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
-  const auto gacha = GachaDataSet::getGachaModel(param.get<int>("gachaId"));
+  _gachaId = param.get<int>("gachaId");
+  const auto gacha = GachaDataSet::getGachaModel(_gachaId);
   _featured = heroesOfGachaPool(gacha->pick_pool_id);
   if (gacha->id == StandardGachaId || _featured.size() > _thumbBtnList.size()) _featured.clear();
   root().setProperty("isFeatured", !_featured.empty());
+  BuildPicture(*gacha);
   BuildThumbs();
   BuildStage(_featured.empty() ? heroesOfGachaPool(gacha->base_pool_id) : _featured);
+}
+
+void SlotGachaList::BuildPicture(const GachaModel& gacha) {
+  _bannerImage.setActive(false);
+  if (gacha.banner_img.empty()) return;
+  const auto show = [this, wanted = _gachaId](engine::Sprite picture) {
+    if (wanted != _gachaId) return;
+    _bannerImage.set(picture);
+    _bannerImage.setActive(true);
+  };
+  WebBannerManager::ImageLoad(gacha.getBannerUrl(), {this, show});
 }
 
 void SlotGachaList::BuildThumbs() const {

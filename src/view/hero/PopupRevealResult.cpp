@@ -104,7 +104,7 @@ class PopupRevealResult final : public UIBase, public PopupRevealResultScreen {
 };
 
 const auto registered = UIMeta::popup<PopupRevealResult>(UI::Type::HeroInfoRevealResult, "hero/PopupRevealResult")
-                            .sample([] { return PopupRevealResult::MakeParam(HeroSamples::heroId(), true, 0, {}); })
+                            .sample([] { return PopupRevealResult::MakeParam(HeroSamples::heroId(), false, 0, {}); })
                             .add();
 
 }  // namespace
