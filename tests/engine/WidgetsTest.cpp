@@ -40,6 +40,13 @@ TEST_F(Widgets, AButtonClicksAtTimeScaleZeroButNotUnderSomethingThatOpenedMeanwh
   EXPECT_FALSE(Display::canTap(button));
 }
 
+TEST_F(Widgets, ATutorialOnlyEverSwitchesAToggleOn) {
+  const ui::Toggle tab = page.child("tabs/1");
+  tab.onChange([&](bool on) { events.push_back(on ? "on" : "off"); });
+  for (int press = 0; press < 2; ++press) tab.child("tutorial_0_1").item().call("press");
+  EXPECT_THAT(events, ElementsAre("on"));
+}
+
 TEST_F(Widgets, InAGroupTheToggleGoingOffReportsFirst) {
   const OrderedMap<int, ui::Toggle> tabs = ui::Nodes(page.child("tabs").children());
   for (const auto& [key, tab] : tabs) {

@@ -6,6 +6,7 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
 #include "game/screens/DefeatTipManager.h"
@@ -66,6 +67,8 @@ TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
 }
 
 TEST_F(BattleScreens, TheEnemyOfASoulDungeonDoesNotInheritTheTowersReward) {
+  SoulDungeonLogic::Page([] {});
+  driver.wait(1);
   UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeTowerParam(1));
   EXPECT_TRUE(widget("MonsterInfo/rewardObj").isShown());
   driver.tap("MonsterInfo/confirmBtn");
@@ -77,6 +80,8 @@ TEST_F(BattleScreens, TheEnemyOfASoulDungeonDoesNotInheritTheTowersReward) {
 }
 
 TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
+  driver.tap("BottomMenu/enchantBtn");
+  driver.wait(1);
   int toasts = 0;
   UIManager::onToast().add([&](const std::string&) { ++toasts; });
   for (const auto tip : filtered(enumValues<DefeatTipManager::TipType>(), DefeatTipManager::CanShowShortcut)) {

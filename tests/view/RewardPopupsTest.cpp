@@ -97,7 +97,8 @@ TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
     "soul": [{"id": 1, "hero_id": 1003, "soul_count": 10}],
     "familiar_soul": [{"id": 1, "familiar_id": 2, "soul_count": 10}],
     "hero_condition": [], 
-    "soul_condition": [{"id": 1, "soul_count": 10, "is_wind": true, "is_grade3": true}]}})"));
+    "soul_condition": [{"id": 1, "soul_count": 10, "is_fire": false, "is_water": false, "is_earth": false, "is_wind": true,
+      "is_grade1": false, "is_grade2": false, "is_grade3": true}]}})"));
   for (const Target box : {Target::PickHero, Target::PickEquipment, Target::PickEquipmentCondition, Target::PickSoul,
                            Target::PickFamiliarSoul, Target::PickSoulCondition}) {
     pick(box);

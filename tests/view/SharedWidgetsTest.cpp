@@ -1,6 +1,8 @@
+#include "engine/ui/Markup.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "view/stage/StageSkillBtn.h"
+#include "view/stage/UIContentsRanking.h"
 #include "view/widgets/SlotUnitThumb.h"
 #include "view/widgets/UIFullIllustManager.h"
 
@@ -13,6 +15,15 @@ ui::Node shown(std::string_view layout) {
 }
 
 }  // namespace
+
+TEST(SharedWidgets, TheDamageRankingShowsNamesLiterallyAndHidesItsSpareRows) {
+  const ui::Node ranking = shown("stage/UIContentsRanking");
+  ranking.view<UIContentsRanking>().Init({{1, "<b>Ada", 1200}, {2, "Bo", 900}});
+  const auto rows = ranking.child("slotList").children();
+  EXPECT_EQ(ui::Markup::plain(ui::Text(rows.at(0).child("txtName")).get()), "<b>Ada");
+  EXPECT_TRUE(rows.at(1).isShown());
+  EXPECT_FALSE(rows.at(2).isShown());
+}
 
 TEST(SharedWidgets, ASkillButtonIgnoresTapsWhileItRests) {
   Session session;
@@ -55,4 +66,17 @@ TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedFor) {
   const auto figures = filtered(figure.stage().getAllInChildren<engine::Skeleton>(),
                                 [](auto* skeleton) { return bool(skeleton->figure()); });
   EXPECT_EQ(figures.size(), 1);
+}
+
+TEST(SharedWidgets, AValueFlashesAndSettles) {
+  const LogCapture log;
+  const ui::Node value = shown("kit/Label");
+  const ui::Clip flash = value.instantiate("widgets/UIResourceDirection");
+  flash.setActive(true);
+  flash.restart();
+  stepSeconds(0.1);
+  EXPECT_GT(value.number("scale"), 1);
+  stepSeconds(1);
+  EXPECT_EQ(value.number("scale"), 1);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
 }

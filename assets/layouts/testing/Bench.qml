@@ -6,7 +6,7 @@ Page {
         objectName: "tabs"
 
         Tab { objectName: "0"; text: "A" }
-        Tab { objectName: "1"; text: "B" }
+        Tab { objectName: "1"; text: "B"; TutorialTarget { tutorial: 0; step: 1 } }
     }
     Button { objectName: "button"; text: "Go" }
     Label { objectName: "label"; Layout.maximumWidth: 200 }

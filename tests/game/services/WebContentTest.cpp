@@ -31,6 +31,11 @@ TEST(RewardPage, EncodesTheTokenAndPassesOnlyWebAddressesToTheBrowser) {
     RecordingWebView::page.onIntercepted(address);
   }
   EXPECT_THAT(opened, testing::ElementsAre("https://a.example"));
+
+  session.script("coupon/get_token", R"({"token": "d e"})");
+  RewardPageManager::getTokenOpen();
+  session.settle();
+  EXPECT_THAT(opened.back(), testing::EndsWith("?token=d%20e"));
 }
 
 TEST(WebBanner, IsFetchedOnceAndAFailureIsTriedAgain) {
