@@ -18,7 +18,8 @@ namespace fs = std::filesystem;
 /// The lines of the built-in tables and of the sandbox's table.
 std::vector<std::string> englishLines() {
   auto tables = sandbox::Content::sample().texts();
-  for (const auto& file : engine::Assets::list("locale/en", ".txt")) tables += engine::Assets::read(file).value() + '\n';
+  for (const auto& file : engine::Assets::list("locale/en", ".txt"))
+    tables += engine::Assets::read(file).value() + '\n';
   return filtered(text::split(tables, "\n"), [](const std::string& line) { return text::contains(line, "||"); });
 }
 

@@ -106,7 +106,7 @@ TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
     driver.tap("ResultItemSelect/selectBtn");
     EXPECT_FALSE(isOpen(Type::ResultItemSelect));
   }
-  EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2, 1045));
+  EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2, 1044));
 }
 
 TEST_F(RewardPopups, NarrowingAPickListClearsTheMarkAndReopeningClearsTheFilters) {

@@ -6,8 +6,8 @@
 
 struct GachaModel;
 
-/// A gacha's banner: some of its best heroes before the server's picture, and the faces of those that it features. Layout:
-/// gacha/SlotGachaList.
+/// A gacha's banner: some of its best heroes before the server's picture, and the faces of those that it features.
+/// Layout: gacha/SlotGachaList.
 class SlotGachaList final : public CustomSlotInterface, public IUIHeroInfo {
  public:
   using CustomSlotInterface::CustomSlotInterface;
