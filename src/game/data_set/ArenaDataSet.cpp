@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "control/resource/ResourceManager.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/combat/rules/UnitType.h"
 #include "game/data/Table.h"
@@ -13,8 +12,8 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/party/Party.h"
 #include "game/data/party/PartyView.h"
+#include "game/data_set/Display.h"
 #include "game/reward/ResultItem.h"
-#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 namespace ArenaDataSet {
@@ -159,9 +158,9 @@ std::string GetScoreStr(int score) {
 }
 
 engine::Sprite GetLeagueIcon(int leagueId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, fmt::format("icon_arena_league_{0}", leagueId));
+  return spriteFor(AtlasName::BASE_POINT, "icon_arena_league_{}", leagueId);
 }
 
-std::string GetLeagueName(int leagueId) { return Locale::get(fmt::format("ARENA.LEAGUE_{0}", leagueId)); }
+std::string GetLeagueName(int leagueId) { return textFor("ARENA.LEAGUE_{}", leagueId); }
 
 }  // namespace ArenaDataSet

@@ -5,9 +5,9 @@
 #include "base/Containers.h"
 #include "game/data/Table.h"
 #include "game/data/mission/PlayerMission.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/reward/ResultItem.h"
-#include "util/Locale.h"
 
 namespace DappMissionDataSet {
 namespace {
@@ -29,9 +29,7 @@ Ref<MissionDappModel> GetDappMissionModel(int missionId, int category) {
                     [&](const auto& model) { return model->id == missionId && model->category == category; });
 }
 
-std::string GetMissionName(MissionModel::Objective objective) {
-  return Locale::get(fmt::format("MISSION.DAPP_{}", objective));
-}
+std::string GetMissionName(MissionModel::Objective objective) { return textFor("MISSION.DAPP_{}", objective); }
 
 Ref<PlayerMissionDapp> GetPlayerDappMission(int missionId) { return state.player.find(missionId); }
 

@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "control/resource/ResourceManager.h"
 #include "game/data/CommonEnum.h"
 #include "game/data/Table.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/PlayerDataSet.h"
-#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 namespace EngineCoreDataSet {
@@ -157,8 +156,7 @@ int GetChargeMetalEarn() {
 }
 
 engine::Sprite GetCoreIcon(int coreId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::ENGINE_RUNE,
-                                             fmt::format("img_engine_core_{0}", GetCoreModel(coreId)->core_type));
+  return spriteFor(AtlasName::ENGINE_RUNE, "img_engine_core_{}", GetCoreModel(coreId)->core_type);
 }
 
 engine::Sprite GetPartsIcon(int partsId) {
@@ -166,18 +164,16 @@ engine::Sprite GetPartsIcon(int partsId) {
   if (type <= EffectType::NONE || type > EffectType::IncAllManaEarn) return {};
   // The five group effects share the first picture.
   const int picture = std::max(1, static_cast<int>(type) - GroupCount + 1);
-  return ResourceManager::getSpriteFromAtlas(AtlasName::ENGINE_PARTS, fmt::format("icon_engine_parts_{}", picture));
+  return spriteFor(AtlasName::ENGINE_PARTS, "icon_engine_parts_{}", picture);
 }
 
-std::string GetCoreName(int coreId) { return Locale::get(fmt::format("ENGINE.CORE_{0}", coreId)); }
+std::string GetCoreName(int coreId) { return textFor("ENGINE.CORE_{}", coreId); }
 
 std::string GetPartsName(int partsId) {
-  return Locale::get(fmt::format("ENGINE.PARTS_{0}", static_cast<int>(GetCorePartsModel(partsId)->effectType)));
+  return textFor("ENGINE.PARTS_{}", static_cast<int>(GetCorePartsModel(partsId)->effectType));
 }
 
-std::string GetPartsEffectText(EffectType type) {
-  return Locale::get(fmt::format("ENGINE.PARTS_ABILITY_{0}", static_cast<int>(type)));
-}
+std::string GetPartsEffectText(EffectType type) { return textFor("ENGINE.PARTS_ABILITY_{}", static_cast<int>(type)); }
 
 std::string GetPartsEffectValueText(EffectType type, float value) {
   const bool isCut = type == EffectType::DecCoreLevelUpCost;

@@ -6,6 +6,7 @@
 #include "game/data/Table.h"
 #include "game/data/engine/PlayerEngine.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/Display.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 
@@ -17,7 +18,6 @@ constexpr int GradesPerGeneration = 20;
 struct State {
   Ref<EngineConstModel> constModel;
   Table<EngineModel, &EngineModel::grade> models;
-  int maxGrade = 0;
   Ref<PlayerEngine> playerEngine;
 } state;
 
@@ -41,7 +41,6 @@ void InitModel(const Json& json) {
   state = {};
   state.constModel = Bean::makeBean<EngineConstModel>(set["engine_const"]);
   state.models.load(set["engine_model"]);
-  for (const auto& model : state.models.list()) state.maxGrade = std::max(state.maxGrade, model->grade);
 }
 
 Ref<EngineConstModel> ConstModel() { return state.constModel; }
@@ -50,9 +49,9 @@ Ref<EngineModel> GetEngineModel(int grade) { return state.models.find(grade); }
 
 RefList<EngineModel> GetModelList() { return state.models.list(); }
 
-int MaxGrade() { return state.maxGrade; }
+int MaxGrade() { return state.models.largestKey(); }
 
-bool IsMaxGrade(int grade) { return grade == state.maxGrade; }
+bool IsMaxGrade(int grade) { return grade == MaxGrade(); }
 
 Ref<PlayerEngine> playerEngine() { return state.playerEngine; }
 
@@ -78,9 +77,9 @@ BBNumber CreateManaAmount(int grade, int totalReinforce) {
   return FeatureTypeManager::getResultValue(FeatureType::IncEngineManaEarn, amount);
 }
 
-std::string GetName(int grade) { return Locale::get(fmt::format("ENGINE.NAME_{0}", generationOf(grade))); }
+std::string GetName(int grade) { return textFor("ENGINE.NAME_{}", generationOf(grade)); }
 
-std::string GetDesc(int grade) { return Locale::get(fmt::format("ENGINE.DESC_{0}", generationOf(grade))); }
+std::string GetDesc(int grade) { return textFor("ENGINE.DESC_{}", generationOf(grade)); }
 
 std::string GetGradeStr(int grade) { return Locale::getValue("ENGINE.GRADE", ZUtil::commaNotation(grade)); }
 

@@ -8,9 +8,9 @@
 #include "game/data/event/EventModel.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItem.h"
-#include "util/Locale.h"
 
 namespace EventDataSet {
 namespace {
@@ -57,7 +57,7 @@ struct Tables {
 } tables;
 
 engine::Sprite eventSprite(std::string_view kind, int eventId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_BILINEAR, fmt::format("img_{}_Event_{}", kind, eventId));
+  return spriteFor(AtlasName::BASE_BILINEAR, "img_{}_Event_{}", kind, eventId);
 }
 
 }  // namespace
@@ -210,6 +210,6 @@ engine::Sprite getSeasonalTokenSprite(int eventId) {
   return ResourceManager::getSpriteFromAtlas(AtlasName::RESULT_REWARD, name);
 }
 
-std::string getSeasonalEventTitle(int eventId) { return Locale::get(fmt::format("EVENT.SEASONAL_TITLE_{}", eventId)); }
+std::string getSeasonalEventTitle(int eventId) { return textFor("EVENT.SEASONAL_TITLE_{}", eventId); }
 
 }  // namespace EventDataSet

@@ -1,15 +1,14 @@
 #include "game/data_set/FacilityDataSet.h"
 
 #include "base/Json.h"
-#include "control/resource/ResourceManager.h"
 #include "game/data/Table.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/velkor/PlayerFacility.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/HeroDataSet.h"
 #include "util/CSave.h"
-#include "util/Locale.h"
 #include "util/Log.h"
 #include "util/MM.h"
 #include "util/RemainTimer.h"
@@ -127,25 +126,20 @@ int GetKitchenStageImmune() { return levelValue(FacilityType::Kitchen, &Facility
 
 BBNumber GetFamiliarAtkBonus() { return levelValue(FacilityType::RemodelRoom, &FacilityLevelModel::stat_value_1); }
 
-std::string GetFacilityName(FacilityType type) {
-  return Locale::get(fmt::format("VELKOR.FACILITY_{0}", static_cast<int>(type)));
-}
+std::string GetFacilityName(FacilityType type) { return textFor("VELKOR.FACILITY_{}", static_cast<int>(type)); }
 
-std::string GetFacilityDesc(FacilityType type) {
-  return Locale::get(fmt::format("VELKOR.FACILITY_DESC_{0}", static_cast<int>(type)));
-}
+std::string GetFacilityDesc(FacilityType type) { return textFor("VELKOR.FACILITY_DESC_{}", static_cast<int>(type)); }
 
 std::string GetFeatureTypeName(FeatureType type) {
-  return Locale::get(fmt::format("VELKOR.FACILITY_FEATURE_TYPE_{0}", static_cast<int>(type)));
+  return textFor("VELKOR.FACILITY_FEATURE_TYPE_{}", static_cast<int>(type));
 }
 
 engine::Sprite GetIcon(FacilityType type) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT,
-                                             fmt::format("icon_facility_{}", static_cast<int>(type)));
+  return spriteFor(AtlasName::BASE_POINT, "icon_facility_{}", static_cast<int>(type));
 }
 
 engine::Sprite GetBgSprite(FacilityType type) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, fmt::format("facility_{}", static_cast<int>(type)));
+  return spriteFor(AtlasName::BASE_POINT, "facility_{}", static_cast<int>(type));
 }
 
 }  // namespace FacilityDataSet

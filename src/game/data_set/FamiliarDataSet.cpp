@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "base/Json.h"
-#include "control/resource/ResourceManager.h"
 #include "game/data/Table.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarEffectModel.h"
 #include "game/data/familiar/FamiliarModel.h"
-#include "util/Locale.h"
+#include "game/data_set/Display.h"
 #include "util/Log.h"
 
 namespace FamiliarDataSet {
@@ -53,8 +52,7 @@ auto rowOrFirst(const auto& table, int id, int step) {
 }
 
 engine::Sprite thumbnail(std::string_view prefix, int familiarId, int tier) {
-  return ResourceManager::getSpriteFromAtlas(
-      AtlasName::HERO_THUMBNAIL, fmt::format("{}_{}_{}", prefix, familiarId, std::clamp(tier, 1, MaxPictureTier)));
+  return spriteFor(AtlasName::HERO_THUMBNAIL, "{}_{}_{}", prefix, familiarId, std::clamp(tier, 1, MaxPictureTier));
 }
 
 }  // namespace
@@ -221,11 +219,11 @@ RefList<FamiliarModel> gachaList() { return state.gachaList; }
 
 RefList<FamiliarModel> fusionList() { return state.fusionList; }
 
-std::string getFamiliarName(int familiarId) { return Locale::get(fmt::format("FAMILIAR.NAME_{0}", familiarId)); }
+std::string getFamiliarName(int familiarId) { return textFor("FAMILIAR.NAME_{}", familiarId); }
 
-std::string getFamiliarGrade(int grade) { return Locale::get(fmt::format("FAMILIAR.GRADE_{0}", grade)); }
+std::string getFamiliarGrade(int grade) { return textFor("FAMILIAR.GRADE_{}", grade); }
 
-std::string getEquipEffectTitle(int id) { return Locale::get(fmt::format("FAMILIAR.EQUIP_EFFECT_TITLE_{0}", id)); }
+std::string getEquipEffectTitle(int id) { return textFor("FAMILIAR.EQUIP_EFFECT_TITLE_{}", id); }
 
 engine::Sprite getFamiliarIcon(int familiarId, int tier) { return thumbnail("Familiar_Thum", familiarId, tier); }
 
@@ -243,14 +241,12 @@ engine::Sprite getFamiliarCutIcon(int familiarIdx) {
 
 engine::Sprite getAttributeIcon(int familiarId) {
   const bool isElemental = familiarId >= FirstElementalId && familiarId <= LastElementalId;
-  return ResourceManager::getSpriteFromAtlas(
-      AtlasName::BASE_POINT, isElemental ? fmt::format("icon_attribute_{0}", familiarId - FirstElementalId)
-                                         : fmt::format("icon_familiar_{0}", familiarId));
+  return isElemental ? spriteFor(AtlasName::BASE_POINT, "icon_attribute_{}", familiarId - FirstElementalId)
+                     : spriteFor(AtlasName::BASE_POINT, "icon_familiar_{}", familiarId);
 }
 
 engine::Sprite getSoulIcon(int familiarId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::RESULT_REWARD,
-                                             fmt::format("icon_resultitem_30102_{0}", familiarId));
+  return spriteFor(AtlasName::RESULT_REWARD, "icon_resultitem_30102_{}", familiarId);
 }
 
 engine::Sprite getTranscendEffictIcon(int effId) { return getSoulIcon(effId); }

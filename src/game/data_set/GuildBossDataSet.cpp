@@ -9,6 +9,7 @@
 #include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/stage/CombatValue.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/RefreshThrottle.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/reward/ResultItem.h"
@@ -203,16 +204,11 @@ engine::Sprite GetBossThumb(int monsterId) {
 }
 
 engine::Sprite GetBossThumbFull(int monsterId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::MONSTER_THUMBNAIL,
-                                             fmt::format("monster_full_guildboss_{0}", monsterId));
+  return spriteFor(AtlasName::MONSTER_THUMBNAIL, "monster_full_guildboss_{}", monsterId);
 }
 
-std::string GetGuildBossSkillName(int monsterId) {
-  return Locale::get(fmt::format("GUILDBOSS.BOSS_SKILLINFO_NAME_{0}", monsterId));
-}
+std::string GetGuildBossSkillName(int monsterId) { return textFor("GUILDBOSS.BOSS_SKILLINFO_NAME_{}", monsterId); }
 
-std::string GetGuildBossSkillDesc(int monsterId) {
-  return Locale::get(fmt::format("GUILDBOSS.BOSS_SKILLINFO_DESC_{0}", monsterId));
-}
+std::string GetGuildBossSkillDesc(int monsterId) { return textFor("GUILDBOSS.BOSS_SKILLINFO_DESC_{}", monsterId); }
 
 }  // namespace GuildBossDataSet

@@ -6,10 +6,10 @@
 
 #include "base/Containers.h"
 #include "control/network/Response.h"
-#include "control/resource/ResourceManager.h"
 #include "game/data/Table.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItem.h"
 #include "game/reward/ResultItemUtil.h"
@@ -268,21 +268,16 @@ std::string GetGuildNameStr(const std::string& guildName) {
   return guildName.empty() ? Locale::get("USERINFO.NO_GUILD") : guildName;
 }
 
-std::string GetLobbyStateName(int id) { return Locale::get(fmt::format("GUILD.MEMBER_LOBBY_STATE_{}", id)); }
+std::string GetLobbyStateName(int id) { return textFor("GUILD.MEMBER_LOBBY_STATE_{}", id); }
 
-engine::Sprite GetLobbyStateEmoji(int id) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, fmt::format("icon_member_state_{}", id));
-}
+engine::Sprite GetLobbyStateEmoji(int id) { return spriteFor(AtlasName::BASE_POINT, "icon_member_state_{}", id); }
 
-engine::Sprite GetFrameSprite(int id) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::GUILD_EMBLEM, fmt::format("Img_GuildFrame_List_{}", id));
-}
+engine::Sprite GetFrameSprite(int id) { return spriteFor(AtlasName::GUILD_EMBLEM, "Img_GuildFrame_List_{}", id); }
 
 engine::Sprite GetThumbSprite(int id) {
   const auto thumb = GetThumbModel(id);
   if (!thumb) return {};
-  return ResourceManager::getSpriteFromAtlas(AtlasName::DIALOG_THUMBNAIL,
-                                             fmt::format("Dialog_Thum_{}_1", thumb->hero_id));
+  return spriteFor(AtlasName::DIALOG_THUMBNAIL, "Dialog_Thum_{}_1", thumb->hero_id);
 }
 
 }  // namespace GuildDataSet

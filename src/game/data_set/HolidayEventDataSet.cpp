@@ -2,7 +2,7 @@
 
 #include "game/data/Table.h"
 #include "game/data/event/HolidayEventModel.h"
-#include "util/Locale.h"
+#include "game/data_set/Display.h"
 
 namespace HolidayEventDataSet {
 namespace {
@@ -41,11 +41,11 @@ void SetPlayer(const Json& json) { state.player.merge(json); }
 
 void SetPlayerShop(const Json& json) { state.purchases.merge(json); }
 
-std::string GetTitle(int id) { return Locale::get(fmt::format("EVENT.HOLIDAY_TITLE_{}", id)); }
+std::string GetTitle(int id) { return textFor("EVENT.HOLIDAY_TITLE_{}", id); }
 
-std::string GetTokenTitle(int id) { return Locale::get(fmt::format("EVENT.HOLIDAY_TODAY_TOKEN_{}", id)); }
+std::string GetTokenTitle(int id) { return textFor("EVENT.HOLIDAY_TODAY_TOKEN_{}", id); }
 
-std::string GetTokenDesc(int id) { return Locale::get(fmt::format("EVENT.HOLIDAY_TODAY_TOKEN_DESC_{}", id)); }
+std::string GetTokenDesc(int id) { return textFor("EVENT.HOLIDAY_TODAY_TOKEN_DESC_{}", id); }
 
 engine::Color GetEndEventColor() { return {1, 0, 0}; }
 

@@ -9,10 +9,10 @@
 #include "game/data/mission/MissionModel.h"
 #include "game/data/pass/PassModel.h"
 #include "game/data/shop/PurchaseBonus.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/reward/ResultItem.h"
-#include "util/Locale.h"
 #include "util/Setting.h"
 
 namespace InAppDataSet {
@@ -136,9 +136,9 @@ Ref<ShopInAppModel> GetGVGPassInAppModel() {
   return firstPass([](const auto& product) { return product.rewardType == ResultItem::Target::PassGVG; });
 }
 
-std::string GetShopInAppModelTitle(int id) { return Locale::get(fmt::format("INAPP.PACKAGE_TITLE_{}", id)); }
+std::string GetShopInAppModelTitle(int id) { return textFor("INAPP.PACKAGE_TITLE_{}", id); }
 
-std::string GetShopInAppModelDesc(int id) { return Locale::get(fmt::format("INAPP.PACKAGE_DESC_{}", id)); }
+std::string GetShopInAppModelDesc(int id) { return textFor("INAPP.PACKAGE_DESC_{}", id); }
 
 Ref<ShopInAppProductModel> GetInAppProductModel(int productId) { return catalogue.products.find(productId); }
 

@@ -3,8 +3,8 @@
 #include "base/Json.h"
 #include "game/data/Table.h"
 #include "game/data/velkor/PlayerLaboratory.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/FacilityDataSet.h"
-#include "util/Locale.h"
 
 namespace LaboratoryDataSet {
 namespace {
@@ -46,7 +46,7 @@ Ref<PlayerLaboratory> getPlayerLaboratory(int id) { return state.reached.find(id
 
 void setPlayerLaboratory(const Json& json) { state.reached.merge(json); }
 
-std::string GetName(int id) { return Locale::get(fmt::format("VELKOR.LABORATORY_{0}", id)); }
+std::string GetName(int id) { return textFor("VELKOR.LABORATORY_{}", id); }
 
 std::string GetDesc(FeatureType type) { return FacilityDataSet::GetFeatureTypeName(type); }
 

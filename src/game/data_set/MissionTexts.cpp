@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/MissionDataSet.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -61,9 +62,7 @@ constexpr Objective Records[] = {AlchemyLevel,
                                  SanctuaryBest,
                                  ComponentBoxLevelUp};
 
-std::string numbered(std::string_view family, int number) {
-  return Locale::get(fmt::format("MISSION.{}_{}", family, number));
-}
+std::string numbered(std::string_view family, int number) { return textFor("MISSION.{}_{}", family, number); }
 
 }  // namespace
 
@@ -76,7 +75,7 @@ std::string GetGuideTitle(Objective objective) { return numbered("GUIDE_TITLE", 
 
 std::string GetAchievementName(const Ref<AchievementModel>& step) {
   if (GetObjectiveType(step->objective) != ObjectiveType::CheckText) return GetAchievementName(step->mission_id);
-  return Locale::get(fmt::format("MISSION.ACHIEVEMENT_TITLE_{}_{}", step->mission_id, step->objective_value));
+  return textFor("MISSION.ACHIEVEMENT_TITLE_{}_{}", step->mission_id, step->objective_value);
 }
 
 std::string GetObjectiveDesc(Objective objective, int objectiveValue) {
@@ -85,7 +84,7 @@ std::string GetObjectiveDesc(Objective objective, int objectiveValue) {
     case ObjectiveType::Check:
       return Locale::getValue(key, ZUtil::commaNotation(objectiveValue));
     case ObjectiveType::CheckText:
-      return Locale::get(fmt::format("{}_{}", key, objectiveValue));
+      return textFor("{}_{}", key, objectiveValue);
     default:
       return Locale::get(key);
   }

@@ -9,12 +9,12 @@
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
-#include "util/Locale.h"
 
 namespace PartyDataSet {
 namespace {
@@ -175,7 +175,7 @@ std::string GetBattlePowerStr(BBNumber battlePower) {
 }
 
 std::string GetPartyTypeStatNameStr(PartyType partyType) {
-  return Locale::get(fmt::format("PARTY.STAT_NAME_{}", static_cast<int>(partyType)));
+  return textFor("PARTY.STAT_NAME_{}", static_cast<int>(partyType));
 }
 
 RefList<CombatUnitInfo> MakeInfoList(PartyType partyType) {

@@ -6,8 +6,8 @@
 #include "base/Containers.h"
 #include "game/data/Table.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/EventDataSet.h"
-#include "util/Locale.h"
 
 namespace PassDataSet {
 namespace {
@@ -96,14 +96,14 @@ bool CanGetRewardSeasonPass() {
   });
 }
 
-std::string GetPassContentsName(int passId) { return Locale::get(fmt::format("PASS.NAME_{}", passId)); }
+std::string GetPassContentsName(int passId) { return textFor("PASS.NAME_{}", passId); }
 
-std::string GetPassContentsDesc(int passId) { return Locale::get(fmt::format("PASS.DESC_{}", passId)); }
+std::string GetPassContentsDesc(int passId) { return textFor("PASS.DESC_{}", passId); }
 
 std::string GetPassSeasonName(int passId, int contentId) {
-  return Locale::get(fmt::format("PASS.SEASON_NAME_{}_{}", passId, contentId));
+  return textFor("PASS.SEASON_NAME_{}_{}", passId, contentId);
 }
 
-std::string GetPassSeasonDesc(int passId) { return Locale::get(fmt::format("PASS.SEASON_DESC_{}", passId)); }
+std::string GetPassSeasonDesc(int passId) { return textFor("PASS.SEASON_DESC_{}", passId); }
 
 }  // namespace PassDataSet

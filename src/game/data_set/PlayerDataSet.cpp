@@ -11,6 +11,7 @@
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -150,7 +151,7 @@ Ref<TagModel> getTagModel(int id) { return state.tagModels.find(id); }
 
 RefList<TagModel> getTagModelList() { return state.tagModels.list(); }
 
-std::string GetTagName(int tagId) { return tagId == 0 ? "" : Locale::get(fmt::format("TAG.TITLE_{}", tagId)); }
+std::string GetTagName(int tagId) { return tagId == 0 ? "" : textFor("TAG.TITLE_{}", tagId); }
 
 void SetPlayerBuff(const Json& json) { json.isArray() ? state.buffs.load(json) : state.buffs.merge(json); }
 
@@ -169,7 +170,7 @@ bool CheckPlayerStageBuff(int id) {
   return buff && buff->CheckBuffAvailable();
 }
 
-std::string GetBuffName(int buffId) { return Locale::get(fmt::format("PLAYER_BUFF.NAME_{}", buffId)); }
+std::string GetBuffName(int buffId) { return textFor("PLAYER_BUFF.NAME_{}", buffId); }
 
 std::string GetBuffDesc(int buffId) {
   const auto percents = mapped(GetPlayerBuffModel(buffId),

@@ -15,8 +15,10 @@ struct State {
 }  // namespace
 
 void InitModel(const Json& json) {
-  if (const Json set = json["refferal_model_set"])
-    state = {.constants = rowOf<RefferalConstModel>(set["refferal_const_model"])};
+  const Json set = json["refferal_model_set"];
+  if (!set) return;
+  state = {.constants = state.constants};
+  replaceFrom(state.constants, set["refferal_const_model"]);
 }
 
 Ref<RefferalConstModel> getRefferalConstModel() { return state.constants; }

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "base/Json.h"
-#include "control/resource/ResourceManager.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/Table.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "util/Locale.h"
 
@@ -18,8 +18,7 @@ struct State {
 } state;
 
 engine::Sprite picture(RelicType type, std::string_view variant) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::RELICS,
-                                             fmt::format("icon_relic_{}_{}", static_cast<int>(type), variant));
+  return spriteFor(AtlasName::RELICS, "icon_relic_{}_{}", static_cast<int>(type), variant);
 }
 
 }  // namespace
@@ -71,7 +70,7 @@ std::string GetRelicNameStr(int relicId) {
                           GetRelicTierStr(model->tier));
 }
 
-std::string GetRelicTierStr(int tier) { return Locale::get(fmt::format("RELIC.TIER_{0}", tier)); }
+std::string GetRelicTierStr(int tier) { return textFor("RELIC.TIER_{}", tier); }
 
 std::string GetRelicPartNameStr(int relicId, int partId) {
   return Locale::getValue(fmt::format("RELIC.PART_{0}", partId), GetRelicNameStr(relicId), "");
@@ -81,15 +80,13 @@ std::string GetRelicAreaStr(int relicId) {
   return Locale::getValue("RELIC.APPEAR_AREA", StarryCoastDataSet::GetCoastDifficultyStr(GetRelicTier(relicId)));
 }
 
-std::string GetRelicTypeStr(RelicType relicType) {
-  return Locale::get(fmt::format("COAST.RELIC_NAME_{0}", static_cast<int>(relicType)));
-}
+std::string GetRelicTypeStr(RelicType relicType) { return textFor("COAST.RELIC_NAME_{}", static_cast<int>(relicType)); }
 
 engine::Sprite GetRelicEmptySprite(RelicType relicType) { return picture(relicType, "img"); }
 
 std::string GetRelicEffectStr(int relicId) {
   const auto model = GetRelicModel(relicId);
-  return model ? Locale::get(fmt::format("RELIC.EFFECT_{0}_{1}", static_cast<int>(model->relicType), model->tier)) : "";
+  return model ? textFor("RELIC.EFFECT_{}_{}", static_cast<int>(model->relicType), model->tier) : "";
 }
 
 engine::Sprite GetRelicCompleteSprite(int relicId) {

@@ -2,7 +2,7 @@
 
 #include "control/resource/ResourceManager.h"
 #include "game/data/Table.h"
-#include "util/Locale.h"
+#include "game/data_set/Display.h"
 #include "util/Log.h"
 
 namespace SkillDataSet {
@@ -51,29 +51,25 @@ RefList<CombatBuffModel> GetCombatBuffModelList() { return state.combatBuffDict.
 
 Ref<CombatGroupEffectModel> GetCombatGroupEffectModel(int id) { return state.groupEffectDict.find(id); }
 
-std::string GetCombatGroupEffectModelName(int id) {
-  return Locale::get(fmt::format("SKILL.COMBAT_GROUP_EFFECT_NAME_{}", id));
-}
+std::string GetCombatGroupEffectModelName(int id) { return textFor("SKILL.COMBAT_GROUP_EFFECT_NAME_{}", id); }
 
 engine::Sprite GetCombatSkillIcon(int skillId) {
-  const auto icon =
-      ResourceManager::getSpriteFromAtlas(AtlasName::SKILL_ICON, fmt::format("icon_combatskill_{}", skillId));
+  const auto icon = spriteFor(AtlasName::SKILL_ICON, "icon_combatskill_{}", skillId);
   return icon ? icon : ResourceManager::getSpriteFromAtlas(AtlasName::SKILL_ICON, "icon_combatskill_1");
 }
 
-std::string GetCombatSkillName(int skillId) { return Locale::get(fmt::format("SKILL.COMBAT_TITLE_{}", skillId)); }
+std::string GetCombatSkillName(int skillId) { return textFor("SKILL.COMBAT_TITLE_{}", skillId); }
 
 std::string GetCombatSkillDesc(int skillId, bool awake) {
-  return Locale::get(fmt::format("SKILL.COMBAT_DESC_{}{}", skillId, awake ? "_1" : ""));
+  return textFor("SKILL.COMBAT_DESC_{}{}", skillId, awake ? "_1" : "");
 }
 
-std::string GetBuffName(int buffId) { return Locale::get(fmt::format("SKILL.BDC_{}", buffId)); }
+std::string GetBuffName(int buffId) { return textFor("SKILL.BDC_{}", buffId); }
 
-std::string GetBuffDesc(int buffId) { return Locale::get(fmt::format("SKILL.BDC_DESC_{}", buffId)); }
+std::string GetBuffDesc(int buffId) { return textFor("SKILL.BDC_DESC_{}", buffId); }
 
 engine::Sprite GetBuffSprite(int buffId) {
-  if (const auto icon = ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, fmt::format("icon_BDC_{}", buffId)))
-    return icon;
+  if (const auto icon = spriteFor(AtlasName::BASE_POINT, "icon_BDC_{}", buffId)) return icon;
   Log::w(fmt::format("SkillDataSet::GetBuffSprite() - buffId {} is null. Check this out", buffId));
   return ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, "icon_cc_14_burn");
 }

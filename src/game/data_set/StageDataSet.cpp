@@ -5,6 +5,7 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/Table.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -85,7 +86,7 @@ BBNumber GetBossClearMagicite(int stage, bool isBoss) {
   return isBoss ? FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, stage) : 0;
 }
 
-std::string GetBossStageName(int bossId) { return Locale::get(fmt::format("BOSSSTAGE.STAGE_{}", bossId)); }
+std::string GetBossStageName(int bossId) { return textFor("BOSSSTAGE.STAGE_{}", bossId); }
 
 std::string GetBossStageUnlockDesc(int bossId) {
   const auto boss = GetStageBossModel(bossId);

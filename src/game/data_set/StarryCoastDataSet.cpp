@@ -4,6 +4,7 @@
 #include "game/data/Table.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data/starry_coast/StarryCoastModel.h"
+#include "game/data_set/Display.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 
@@ -144,13 +145,11 @@ void SetUnlockMapList(const std::string& mapIds) {
   }
 }
 
-std::string GetCoastDifficultyStr(int difficultyId) {
-  return Locale::get(fmt::format("COAST.DIFFICULTY_{0}", difficultyId));
-}
+std::string GetCoastDifficultyStr(int difficultyId) { return textFor("COAST.DIFFICULTY_{}", difficultyId); }
 
 std::string GetCoastDifficultyStr(Difficulty difficulty) { return GetCoastDifficultyStr(static_cast<int>(difficulty)); }
 
-std::string GetResearchName(int researchId) { return Locale::get(fmt::format("COAST.RESEARCH_NAME_{0}", researchId)); }
+std::string GetResearchName(int researchId) { return textFor("COAST.RESEARCH_NAME_{}", researchId); }
 
 std::string GetResearchDesc(int researchId) {
   const auto row = GetCurrentResearchLevelModel(researchId);

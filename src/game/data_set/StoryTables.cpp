@@ -1,5 +1,6 @@
 #include "game/data/Table.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/Display.h"
 #include "util/CSVReader.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -61,7 +62,7 @@ bool IsTutorialAlreadyView(int tutorialId) { return contains(playerContents()->t
 RefList<TutorialDialogueModel> GetTutorialDialogueList(int tutorialId) { return state.tutorialLines.list(tutorialId); }
 
 std::string GetTutorialDialogueLocale(int tutorialId, int idx) {
-  return Locale::get(fmt::format("TUTORIAL.DIALOGUE_{}_{}", tutorialId, idx));
+  return textFor("TUTORIAL.DIALOGUE_{}_{}", tutorialId, idx);
 }
 
 Ref<TutorialStageModel> GetTutorialStageModel() { return state.tutorialStages.find(1); }
@@ -97,7 +98,7 @@ bool CanReplayCutscene(int cutsceneId) {
                                                : playerContents()->cutscene_id >= cutsceneId;
 }
 
-std::string GetCutsceneTitle(int id) { return Locale::get(fmt::format("CUTSCENE.TITLE_EP_{}", id)); }
+std::string GetCutsceneTitle(int id) { return textFor("CUTSCENE.TITLE_EP_{}", id); }
 
 std::string GetCutsceneDesc(int id) {
   const int stage = GetCutsceneModel(id)->stage;
@@ -137,9 +138,7 @@ Ref<HelpModel> GetHelpModel(int id) { return state.help.find(id); }
 
 RefList<HelpModel> GetHelpModelList() { return state.help.list(); }
 
-std::string GetHelpLocale(int id, bool isTitle) {
-  return Locale::get(fmt::format("HELP.{}_{}", isTitle ? "TITLE" : "DESC", id));
-}
+std::string GetHelpLocale(int id, bool isTitle) { return textFor("HELP.{}_{}", isTitle ? "TITLE" : "DESC", id); }
 
 std::string GetHelpImg(int id) { return GetHelpModel(id)->getBannerUrl(); }
 

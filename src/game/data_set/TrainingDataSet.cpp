@@ -4,7 +4,7 @@
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/Table.h"
 #include "game/data/velkor/PlayerTraining.h"
-#include "util/Locale.h"
+#include "game/data_set/Display.h"
 
 namespace TrainingDataSet {
 namespace {
@@ -59,8 +59,8 @@ float GetTrainingStat(const CombatUnitInfo& info, StatType type) {
   return GetTrainingStat(getPlayerTrainingList(), info, type);
 }
 
-std::string GetName(int id) { return Locale::get(fmt::format("VELKOR.TRAINING_{0}", id)); }
+std::string GetName(int id) { return textFor("VELKOR.TRAINING_{}", id); }
 
-std::string GetDesc(int id) { return Locale::get(fmt::format("VELKOR.TRAINING_DESC_{0}", id)); }
+std::string GetDesc(int id) { return textFor("VELKOR.TRAINING_DESC_{}", id); }
 
 }  // namespace TrainingDataSet

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "base/Json.h"
-#include "control/resource/ResourceManager.h"
 #include "game/data/Table.h"
-#include "util/Locale.h"
+#include "game/data_set/Display.h"
 
 namespace VelkorComponentDataSet {
 namespace {
@@ -15,7 +14,6 @@ struct State {
   Table<VelkorComponentLevelModel, &VelkorComponentLevelModel::level> levels;
   Table<VelkorComponentGradeProbModel, &VelkorComponentGradeProbModel::level, &VelkorComponentGradeProbModel::grade>
       grades;
-  int maxLevel = 0;
 
   Ref<PlayerVelkorComponent> workshop;
   Table<VelkorComponent, &VelkorComponent::type> fitted;
@@ -33,7 +31,6 @@ void InitModel(const Json& json) {
   state.models.load(set["model"]);
   state.levels.load(set["level_model"]);
   state.grades.load(set["grade_model"]);
-  for (const auto& row : state.levels.list()) state.maxLevel = std::max(state.maxLevel, row->level);
 }
 
 Ref<VelkorComponentModel> GetModel(int id) { return state.models.find(id); }
@@ -50,9 +47,9 @@ int GetGradeTotalProb(int level) {
   return total;
 }
 
-int MaxLevel() { return state.maxLevel; }
+int MaxLevel() { return state.levels.largestKey(); }
 
-bool IsMaxLevel(int level) { return level >= state.maxLevel; }
+bool IsMaxLevel(int level) { return level >= MaxLevel(); }
 
 Ref<PlayerVelkorComponent> GetPlayerComponent() { return state.workshop; }
 
@@ -103,12 +100,10 @@ ContentsModel::ContentsType GetContentsType(VelkorComponentType type) {
       .value_or(ContentsModel::ContentsType::NONE);
 }
 
-engine::Sprite GetIcon(int id) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::COMPONENT, fmt::format("icon_velkor_component_{0}", id));
-}
+engine::Sprite GetIcon(int id) { return spriteFor(AtlasName::COMPONENT, "icon_velkor_component_{}", id); }
 
-std::string GetGradeStr(int grade) { return Locale::get(fmt::format("VELKOR_COMPONENT.GRADE_{0}", grade)); }
+std::string GetGradeStr(int grade) { return textFor("VELKOR_COMPONENT.GRADE_{}", grade); }
 
-std::string GetName(int id) { return Locale::get(fmt::format("VELKOR_COMPONENT.NAME_{0}", id)); }
+std::string GetName(int id) { return textFor("VELKOR_COMPONENT.NAME_{}", id); }
 
 }  // namespace VelkorComponentDataSet

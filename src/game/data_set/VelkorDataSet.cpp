@@ -4,8 +4,8 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/Table.h"
 #include "game/data/velkor/PlayerVelkor.h"
+#include "game/data_set/Display.h"
 #include "game/data_set/FacilityDataSet.h"
-#include "util/Locale.h"
 #include "util/RemainTimer.h"
 #include "util/ZUtil.h"
 
@@ -53,9 +53,9 @@ ContentsModel::ContentsType GetContentsType(int velkorId) {
   return ZUtil::stringToEnum(fmt::format("Velkor{}", velkorId), ContentsModel::ContentsType::Velkor1);
 }
 
-std::string GetVelkorName(int velkorId) { return Locale::get(fmt::format("VELKOR.NAME_{0}", velkorId)); }
+std::string GetVelkorName(int velkorId) { return textFor("VELKOR.NAME_{}", velkorId); }
 
-std::string GetVelkorDesc(int velkorId) { return Locale::get(fmt::format("VELKOR.DESC_{0}", velkorId)); }
+std::string GetVelkorDesc(int velkorId) { return textFor("VELKOR.DESC_{}", velkorId); }
 
 std::string GetCurrentVelkorPrefab() { return fmt::format("velkor/velkor_{0}.prefab", state.playerVelkor->velkor_id); }
 
@@ -66,8 +66,7 @@ std::string GetCurrentVelkorSkeleton() {
 }
 
 engine::Sprite GetVelkorThumbnail(int velkorId) {
-  const auto own =
-      ResourceManager::getSpriteFromAtlas(AtlasName::IMAGE_VELKOR, fmt::format("Img_velkor_{0}", velkorId));
+  const auto own = spriteFor(AtlasName::IMAGE_VELKOR, "Img_velkor_{}", velkorId);
   return own ? own : ResourceManager::getSpriteFromAtlas(AtlasName::IMAGE_VELKOR, "Img_velkor_1");
 }
 

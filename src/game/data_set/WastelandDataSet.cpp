@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Json.h"
-#include "control/resource/ResourceManager.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/CommonEnumUtil.h"
@@ -12,6 +11,7 @@
 #include "game/data/combat/CombatTargetModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
 #include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/Display.h"
 #include "game/reward/ResultItem.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -123,10 +123,10 @@ RefList<ResultItem> RewardList() { return state.rewards; }
 void SetRewardList(RefList<ResultItem> items) { state.rewards = std::move(items); }
 
 engine::Sprite GetVelkorPartsIcon(int partsId) {
-  return ResourceManager::getSpriteFromAtlas(AtlasName::VELKOR_PARTS, fmt::format("Img_VelkorParts_{0}", partsId));
+  return spriteFor(AtlasName::VELKOR_PARTS, "Img_VelkorParts_{}", partsId);
 }
 
-std::string GetVelkorPartsName(int partsId) { return Locale::get(fmt::format("VELKORPARTS.NAME_{0}", partsId)); }
+std::string GetVelkorPartsName(int partsId) { return textFor("VELKORPARTS.NAME_{}", partsId); }
 
 std::string GetVelkorEffectStr(int partsId, int level) {
   const FeatureType feature = GetVelkorPartsModel(partsId)->featureType;

@@ -258,6 +258,15 @@ TEST(PlayerRecords, TowerTicketsAndReferralTiers) {
   }
 }
 
+TEST(RefferalDataSet, ATableWithoutConstantsKeepsTheOldOnes) {
+  Session session;
+  const auto constants = RefferalDataSet::getRefferalConstModel();
+  RefferalDataSet::setPlayerRefferal(Json::parse(R"({"player_refferal": {"total_refferal_count": 1}})"));
+  RefferalDataSet::InitModel(Json::parse(R"({"refferal_model_set": {}})"));
+  EXPECT_EQ(RefferalDataSet::getRefferalConstModel(), constants);
+  EXPECT_FALSE(RefferalDataSet::getPlayerRefferal());
+}
+
 TEST(StageDataSet, AShorterTableWrapsAtItsOwnEnd) {
   Session session;
   Json table = sandbox::Content::sample().download("stage");
