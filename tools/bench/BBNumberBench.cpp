@@ -5,7 +5,9 @@
 
 #include "base/BBNumber.h"
 #include "base/Random.h"
+#include "bench/Bench.h"
 
+namespace bench {
 namespace {
 
 /// Operands are random and close in size, so that branches cannot be foreseen and no addend is dropped.
@@ -23,10 +25,24 @@ void bbNumber(benchmark::State& state) {
   }
 }
 
-BENCHMARK(bbNumber<std::plus<>>);
-BENCHMARK(bbNumber<std::minus<>>);
-BENCHMARK(bbNumber<std::multiplies<>>);
-BENCHMARK(bbNumber<std::divides<>>);
-BENCHMARK(bbNumber<std::less<>>);
+BENCHMARK(bbNumber<std::plus<>>)->Name("bbnumber_add_ns");
+BENCHMARK(bbNumber<std::minus<>>)->Name("bbnumber_subtract_ns");
+BENCHMARK(bbNumber<std::multiplies<>>)->Name("bbnumber_multiply_ns");
+BENCHMARK(bbNumber<std::divides<>>)->Name("bbnumber_divide_ns");
+BENCHMARK(bbNumber<std::less<>>)->Name("bbnumber_compare_ns");
+
+class Reporter final : public benchmark::BenchmarkReporter {
+  bool ReportContext(const Context&) override { return true; }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) report(run.benchmark_name(), run.GetAdjustedCPUTime());
+  }
+};
 
 }  // namespace
+
+void bigNumbers() {
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
+
+}  // namespace bench

@@ -1,0 +1,175 @@
+#include <unistd.h>
+
+#include <fstream>
+#include <numeric>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "bench/Bench.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
+#include "engine/ui/Display.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/options/GameSafeModeLogic.h"
+
+namespace bench {
+namespace {
+
+constexpr double Minute = 60;
+constexpr double Hour = 60 * Minute;
+constexpr double SettleTime = 2;
+
+/// The veteran's idle battle under its HUD.
+class Session : public drive::Driver {
+ public:
+  Session() : Driver({.veteran = true}) {
+    start();
+    wait(SettleTime);
+    UIManager::HideAllPopup();
+    play(SettleTime);
+  }
+
+  struct FrameCost {
+    double logic = 0;
+    double whole = 0;
+  };
+
+  /// Steps and draws as the window does, at the frame rate that the game asks for.
+  std::vector<FrameCost> play(double seconds) {
+    std::vector<FrameCost> costs;
+    for (const double end = engine::Clock::unscaledTime() + seconds; engine::Clock::unscaledTime() < end;) {
+      const double logic = secondsOf([] { engine::Frame::step(1.0 / engine::Clock::targetFrameRate()); });
+      costs.push_back({logic, logic + secondsOf(ui::Display::draw)});
+    }
+    check();
+    return costs;
+  }
+
+  /// The figures of a game that has gone wrong mean nothing.
+  void check() {
+    if (const auto problems = takeProblems(); !problems.empty()) throw Error("{}", fmt::join(problems, "\n"));
+    network().exchanges.clear();  // the driver's record is not the game's memory
+  }
+};
+
+double sum(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()); }
+
+double percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values.at(std::lround(share * (values.size() - 1)));
+}
+
+double residentMegabytes() {
+  double allPages = 0;
+  double residentPages = 0;
+  std::ifstream("/proc/self/statm") >> allPages >> residentPages;
+  return residentPages * getpagesize() / (1 << 20);
+}
+
+int objectsBelow(const engine::Object& object) {
+  int count = 0;
+  for (const auto& child : object.children()) count += 1 + objectsBelow(*child);
+  return count;
+}
+
+}  // namespace
+
+void simulation() {
+  constexpr double Length = 10 * Minute;
+  Session session;
+  const double time = secondsOf([&] { session.wait(Length); });
+  session.check();
+  report("sim_speed", Length / time);
+}
+
+void frames() {
+  const auto costs = Session().play(Minute);
+  const auto whole = mapped(costs, &Session::FrameCost::whole);
+  report("frame_median_ms", percentile(whole, 0.5) * 1000);
+  report("frame_p99_ms", percentile(whole, 0.99) * 1000);
+  report("logic_share", sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole));
+}
+
+void batterySaver() {
+  Session session;
+  const auto processorTime = [&] {
+    const std::clock_t before = std::clock();
+    session.play(Minute / 2);
+    return static_cast<double>(std::clock() - before);
+  };
+  const double without = processorTime();
+  GameSafeModeLogic::SetActiveSafeMode(true);
+  const double with = processorTime();
+  if (!GameSafeModeLogic::isActive()) throw Error("the battery saver did not stay up");
+  report("saver_cpu_ratio", with / without);
+}
+
+/// From the call that shows a screen to the end of its first drawn frame.
+void screenOpenings() {
+  Session session;
+  std::vector<std::pair<double, UI::Type>> openings;
+  for (const auto screen : UIMeta::types()) {
+    if (UIManager::isActive(screen)) continue;
+    const auto* row = UIMeta::find(screen);
+    const Param sample = row->makeSample ? row->makeSample() : Param();
+    const auto open = [&] {
+      UIManager::show(screen, sample);
+      session.expect(screen);
+      ui::Display::draw();
+    };
+    openings.emplace_back(secondsOf(open) * 1000, screen);
+    session.wait(SettleTime);
+    UIManager::hide(screen);
+    UIManager::HideAllPopup();
+    session.wait(SettleTime);
+    ui::Display::draw();
+    session.check();
+  }
+  std::ranges::sort(openings, std::greater());
+  for (size_t i = 0; i < 10; ++i) fmt::print(stderr, "  {:.0f} ms: {}\n", openings.at(i).first, openings.at(i).second);
+  report("screen_open_median_ms", openings.at(openings.size() / 2).first);
+  report("screen_open_max_ms", openings.front().first);
+}
+
+void drawnMemory() {
+  Session session;
+  session.play(10 * Minute);
+  report("rss_mb", residentMegabytes());
+}
+
+/// Draws a frame now and then, so that the picture caches take part.
+void memoryGrowth() {
+  constexpr double DrawInterval = 20;
+  Session session;
+  const auto idle = [&](double seconds) {
+    for (double time = 0; time < seconds; time += DrawInterval) {
+      session.wait(DrawInterval);
+      ui::Display::draw();
+      session.check();
+    }
+  };
+  idle(Hour);
+  const double memory = residentMegabytes();
+  const int objects = objectsBelow(engine::Object::root());
+  const int64_t created = engine::Object::createdCount();
+  const int stage = CombatMain::m_curStageIdx();
+  idle(7 * Hour);
+  report("rss_growth_8h", residentMegabytes() / memory - 1);
+  report("stages_gained_8h", CombatMain::m_curStageIdx() - stage);
+  report("objects_created_8h", engine::Object::createdCount() - created);
+  report("objects_growth_8h", static_cast<double>(objectsBelow(engine::Object::root())) / objects - 1);
+}
+
+void startGame(const std::filesystem::path& dataDir) {
+  drive::Driver driver({.veteran = true, .dataDir = dataDir});
+  driver.launch();
+  driver.expect(UI::Type::Title);
+  ui::Display::draw();
+  driver.start();
+  ui::Display::draw();
+}
+
+}  // namespace bench

@@ -1,0 +1,95 @@
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <CLI/CLI.hpp>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+#include "bench/Bench.h"
+
+namespace bench {
+namespace {
+
+bool usesProcessorTime = false;
+
+double processorTimeOfChildren() {
+  rusage usage{};
+  getrusage(RUSAGE_CHILDREN, &usage);
+  const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec * 1e-6; };
+  return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// Runs this program again, and answers how many seconds that took.
+double runChild(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
+  if (usesProcessorTime) arguments.emplace_back("--cpu-time");
+  std::vector<char*> argv;
+  for (auto& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+
+  const auto clock = usesProcessorTime ? processorTimeOfChildren : now;
+  const double before = clock();
+  pid_t child = 0;
+  int status = 0;
+  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(child, &status, 0) < 0 ||
+      status != 0) {
+    throw Error("\"{}\" failed", fmt::join(arguments, " "));
+  }
+  return clock() - before;
+}
+
+/// The median of whole processes, loading and the sandbox's start included. Fades pass on the stepped clock.
+void start() {
+  constexpr int Runs = 5;
+  const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("velkor-bench-{}", getpid());
+  const auto launch = [&] { return runChild({"--start-in", dataDir}); };
+  launch();  // makes the account and caches the tables
+  std::array<double, Runs> times;
+  std::ranges::generate(times, launch);
+  std::filesystem::remove_all(dataDir);
+  std::ranges::sort(times);
+  report("start_ms", times[Runs / 2] * 1000);
+}
+
+const OrderedMap<std::string, void (*)()> Benchmarks{
+    {"numbers", bigNumbers}, {"sim", simulation},         {"frames", frames},      {"saver", batterySaver},
+    {"start", start},        {"screens", screenOpenings}, {"memory", drawnMemory}, {"growth", memoryGrowth}};
+
+}  // namespace
+
+double now() {
+  timespec time{};
+  clock_gettime(usesProcessorTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
+  return time.tv_sec + time.tv_nsec * 1e-9;
+}
+
+void report(std::string_view name, double value) {
+  fmt::print("{} {:.{}f}\n", name, value, std::abs(value) < 1 ? 3 : 1);
+  std::fflush(stdout);
+}
+
+}  // namespace bench
+
+int main(int argc, char** argv) try {
+  const auto all = keysOf(bench::Benchmarks);
+  std::vector<std::string> chosen = all;
+  std::filesystem::path dataDir;
+
+  CLI::App app("Measures Velkor with the veteran account, and prints one \"name value\" a line.");
+  app.add_option("benchmarks", chosen, "All of them by default")->check(CLI::IsMember(all));
+  app.add_flag("--cpu-time", bench::usesProcessorTime, "Count processor time, not wall time: for a busy machine");
+  app.add_option("--start-in", dataDir)->group("");
+  CLI11_PARSE(app, argc, argv);
+
+  if (!dataDir.empty()) {
+    bench::startGame(dataDir);
+  } else if (chosen.size() == 1) {
+    bench::Benchmarks.at(chosen.front())();
+  } else {
+    for (const auto& name : chosen) bench::runChild({name});
+  }
+} catch (const std::exception& failure) {
+  fmt::print(stderr, "velkor-bench: {}\n", failure.what());
+  return 1;
+}
