@@ -107,23 +107,21 @@ void batterySaver() {
   report("saver_cpu_ratio", with / without);
 }
 
-/// From the call that shows a screen to the end of its first drawn frame.
+/// From the making of a screen's sample parameters to the end of its first drawn frame.
 void screenOpenings() {
   Session session;
   std::vector<std::pair<double, UI::Type>> openings;
   for (const auto screen : UIMeta::types()) {
     if (UIManager::isActive(screen)) continue;
-    const auto* row = UIMeta::find(screen);
-    const Param sample = row->makeSample ? row->makeSample() : Param();
     const auto open = [&] {
-      UIManager::show(screen, sample);
-      session.expect(screen);
+      session.open(screen);
       ui::Display::draw();
     };
     openings.emplace_back(secondsOf(open) * 1000, screen);
     session.wait(SettleTime);
     UIManager::hide(screen);
     UIManager::HideAllPopup();
+    session.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
     session.wait(SettleTime);
     ui::Display::draw();
     session.check();

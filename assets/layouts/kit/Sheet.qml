@@ -15,6 +15,8 @@ Item {
         id: board
         y: sheet.height - Theme.menuHeight - sheet.sheetHeight
         height: sheet.sheetHeight + Theme.menuHeight + 40
+
+        WorldCover { y: board.radius }
     }
     VBox {
         id: box

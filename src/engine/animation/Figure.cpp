@@ -1,5 +1,7 @@
 #include "engine/animation/Figure.h"
 
+#include <unordered_map>
+
 #include "base/Text.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Renderer.h"
@@ -25,6 +27,14 @@ Figure::Parts partsOf(const Json& json) {
   Figure::Parts parts;
   for (const auto& [slot, part] : membersOf(json)) parts[slot] = part.text();
   return parts;
+}
+
+/// Figures of one build have the same animations, which are most of a figure's weight.
+Ref<Clip> sharedClip(const Json& json) {
+  static std::unordered_map<std::string, Ref<Clip>> clips;
+  Ref<Clip>& clip = clips[json.dump()];
+  if (!clip) clip = makeRef<Clip>(json);
+  return clip;
 }
 
 }  // namespace
@@ -83,7 +93,7 @@ void Figure::addSlot(const std::string& name, const Json& json) {
 /// An animation that is just a name plays the one of that name.
 void Figure::addAnimation(const std::string& name, const Json& all) {
   const Json& json = all.at(name);
-  animations[name] = makeRef<Clip>(json.isText() ? all.at(json.text()) : json);
+  animations[name] = sharedClip(json.isText() ? all.at(json.text()) : json);
   for (const auto& [target, property, curve] : animations[name]->channels) {
     const bool fits = contains(std::array{"at", "x", "y", "turn", "scale"}, property)
                           ? boneIndex(target) >= 0

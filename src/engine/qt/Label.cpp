@@ -1,5 +1,6 @@
 #include "engine/qt/Label.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
@@ -19,6 +20,7 @@ using ui::Markup::Run;
 constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
+constexpr qsizetype OutlineCacheBytes = 3 << 20;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
 
 QColor darkened(const QColor& color) {
@@ -28,6 +30,30 @@ QColor darkened(const QColor& color) {
   const float saturation = std::min(1.f, color.hsvSaturationF() * 1.5f);
   const QColor deep = QColor::fromHsvF(color.hsvHueF(), saturation, color.valueF(), color.alphaF());
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
+}
+
+/// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
+/// Stroking is by far the dearest part of a text, so each outline is made once.
+QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
+  using Key = std::pair<QString, QList<qreal>>;
+  static QCache<Key, QImage> cache(OutlineCacheBytes);
+  shift = std::round(shift * 2) / 2;
+  const Key key{font.familyName(),
+                {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
+  if (const QImage* cached = cache.object(key)) return *cached;
+
+  const QPainterPath path = font.pathForGlyph(glyph);
+  const QTransform toPixels(scale, 0, 0, scale, shift, 0);
+  const qreal reach = pen.widthF() / 2;
+  const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
+  QImage image = blankImage(area.size());
+  image.setOffset(area.topLeft());
+  paintOn(image, [&](QPainter& painter) {
+    painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
+    painter.strokePath(path, pen);
+  });
+  cache.insert(key, new QImage(image), image.sizeInBytes());
+  return image;
 }
 
 }  // namespace
@@ -147,19 +173,24 @@ class Typeset {
   }
 
   void drawOutline(QPainter& painter) const {
-    QPainterPath path;
+    // A little lower than the letters, which lifts them off the page.
+    const QPointF drop(0, _label._outlineWidth / 3);
+    const QTransform toPixels = painter.transform();
+    const QPen pen(_label._outline, _label._outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    painter.resetTransform();
     for (const Piece& piece : _pieces) {
       for (const QGlyphRun& run : glyphsOf(piece)) {
         const auto glyphs = run.glyphIndexes();
         const auto places = run.positions();
-        for (int i = 0; i < glyphs.size(); ++i)
-          path.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(places[i]));
+        for (int i = 0; i < glyphs.size(); ++i) {
+          const QPointF place = toPixels.map(places[i] + drop);
+          const QPoint pixel(std::floor(place.x()), qRound(place.y()));
+          const QImage outline = outlineOf(run.rawFont(), glyphs[i], pen, toPixels.m11(), place.x() - pixel.x());
+          painter.drawImage(pixel + outline.offset(), outline);
+        }
       }
     }
-    // A little lower than the letters, which lifts them off the page.
-    path.translate(0, _label._outlineWidth / 3);
-    painter.strokePath(path,
-                       QPen(_label._outline, _label._outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setTransform(toPixels);
   }
 
   void drawSprite(QPainter& painter, const Piece& piece, qreal pixelScale) const {

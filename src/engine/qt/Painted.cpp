@@ -2,6 +2,7 @@
 
 #include <QCache>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSGImageNode>
 
 #include "engine/core/Console.h"
@@ -25,6 +26,26 @@ QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& b
   QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
   gradient.setStops({{0, top}, {1, bottom}});
   return gradient;
+}
+
+bool isNearSight(const QQuickItem& item) {
+  constexpr qreal margin = 100;
+  const QQuickItem& canvas = Stage::instance().canvas();
+  return item.mapRectToItem(&canvas, item.boundingRect()).marginsAdded(QMarginsF() + margin).intersects(canvas.boundingRect());
+}
+
+/// So that opening a long list does not rasterise all its rows.
+void paintOnceNearSight(QQuickItem& item) {
+  static QList<QPointer<QQuickItem>> waiting;
+  [[maybe_unused]] static const auto watching = Stage::beforeDraw().add([] {
+    waiting.removeIf([](QQuickItem* one) {
+      if (!one || !one->isVisible()) return true;
+      if (!isNearSight(*one)) return false;
+      one->update();
+      return true;
+    });
+  });
+  if (!waiting.contains(&item)) waiting.append(&item);
 }
 
 }  // namespace
@@ -67,6 +88,10 @@ void Picture::setSprite(const QString& key) {
 
 Painted::Placed Picture::paint(qreal pixelScale) {
   if (!_sprite || _fill <= 0) return {};
+  if (!isNearSight(*this)) {
+    paintOnceNearSight(*this);
+    return {};
+  }
   constexpr Qt::AspectRatioMode modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
   const QSize whole = QSizeF(_sprite.size().x, _sprite.size().y).scaled(size() * pixelScale, modes[_fit]).toSize();
   const QSize pixels = whole.boundedTo((size() * pixelScale).toSize());
@@ -90,10 +115,10 @@ QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
     if (_fillMode == Clockwise) filled.arcTo(all.adjusted(-reach, -reach, reach, reach), 90, -360 * _fill);
     shape &= filled;
   }
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrushOrigin((pixels.width() - whole.width()) / 2, (pixels.height() - whole.height()) / 2);
-  painter.fillPath(shape, whole);
+  paintOn(image, [&](QPainter& painter) {
+    painter.setBrushOrigin((pixels.width() - whole.width()) / 2, (pixels.height() - whole.height()) / 2);
+    painter.fillPath(shape, whole);
+  });
   return image;
 }
 
@@ -109,11 +134,10 @@ Painted::Placed Plate::paint(qreal pixelScale) {
       _outlineWidth, qreal(_rim.rgba()), _rimWidth,  qreal(_outline.rgba()), _lip,           qreal(_hasGloss)};
   if (const QImage* cached = cache.object(key)) return {*cached, place};
   QImage image = blankImage(pixels);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.scale(pixels.width() / width(), pixels.height() / height());
-  draw(painter);
-  painter.end();
+  paintOn(image, [&](QPainter& painter) {
+    painter.scale(pixels.width() / width(), pixels.height() / height());
+    draw(painter);
+  });
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return {image, place};
 }

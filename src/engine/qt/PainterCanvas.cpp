@@ -58,6 +58,7 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale) : _painter(painter), _pixelScale(pixelScale) {
+  _painter.setRenderHint(QPainter::Antialiasing, false);  // sprites have soft edges of their own
   _painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
 

@@ -3,6 +3,8 @@
 #include <QCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QThreadPool>
+#include <future>
 
 #include <fmt/format.h>
 
@@ -27,16 +29,25 @@ void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, 
 
 QImage draw(const Sprite& sprite, QSize pixels) {
   QImage image = blankImage(pixels);
-  QPainter painter(&image);
-  painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   const Drawing& drawing = sprite.drawing();
-  for (const auto& layer : drawing.layers) drawDocument(painter, image.rect(), layer, sprite.key());
-  if (drawing.paint) {
+  paintOn(image, [&](QPainter& painter) {
+    for (const auto& layer : drawing.layers) drawDocument(painter, image.rect(), layer, sprite.key());
+    if (!drawing.paint) return;
     painter.scale(pixels.width() / drawing.size.x, pixels.height() / drawing.size.y);
     Surface surface{painter};
     guarded(sprite.key(), [&] { drawing.paint(surface); });
-  }
+  });
   return image;
+}
+
+/// Of one lasting thread, since each thread loads the fonts anew.
+QThreadPool& painterPool() {
+  static QThreadPool& pool = []() -> QThreadPool& {
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
+    return *QThreadPool::globalInstance();
+  }();
+  return pool;
 }
 
 QImage shade(QImage image, QRgb tint, bool grey) {
@@ -58,6 +69,19 @@ QImage blankImage(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
+}
+
+void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
+  const auto paint = [&] {
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    work(painter);
+  };
+  if (painterPool().contains(QThread::currentThread())) return paint();
+  const auto task = std::make_shared<std::packaged_task<void()>>(paint);
+  auto done = task->get_future();
+  painterPool().start([task] { (*task)(); });
+  done.get();
 }
 
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {

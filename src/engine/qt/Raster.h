@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <functional>
 
 #include "engine/assets/Sprite.h"
 
@@ -16,6 +17,10 @@ namespace qt {
 
 /// A transparent image in the format that draws fastest.
 QImage blankImage(QSize pixels);
+
+/// Has `work` paint on `image`, with antialiasing, and waits for it. Qt shares each fill of a few dozen lines among the
+/// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where this runs.
+void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);

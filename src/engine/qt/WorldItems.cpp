@@ -57,28 +57,32 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   setSize(canvas.size());
   setZ(-1);
   Stage::beforeDraw().add([this] {
-    setVisible(Camera::isAnyLive() && !WorldCover::isAnyVisible());
+    setHeight(WorldCover::openHeight(*parentItem()));
+    setVisible(Camera::isAnyLive() && height() > 0);
     if (isVisible()) update();
   });
 }
 
-bool WorldCover::isAnyVisible() {
-  return std::ranges::any_of(all, [](const QQuickItem* item) {
-    if (!item->isVisible()) return false;
-    while (item && item->opacity() == 1) item = item->parentItem();
-    return !item;
-  });
-}
 
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   if (_picture.size() != pixels) _picture = QImage(pixels, QImage::Format_RGB32);
   _picture.fill(QColor(SkyColor));
-  QPainter painter(&_picture);
-  PainterCanvas canvas(painter, pixelScale);
-  Camera::drawAll(canvas, scaling(pixelScale));
-  painter.end();
+  paintOn(_picture, [&](QPainter& painter) {
+    PainterCanvas canvas(painter, pixelScale);
+    Camera::drawAll(canvas, scaling(pixelScale));
+  });
   return {_picture, {QPointF(), QSizeF(pixels) / pixelScale}};
+}
+
+qreal WorldCover::openHeight(const QQuickItem& canvas) {
+  qreal height = canvas.height();
+  for (const WorldCover* cover : all) {
+    const QQuickItem* item = cover->isVisible() ? cover : nullptr;
+    while (item && item != &canvas && item->opacity() == 1) item = item->parentItem();
+    if (item == &canvas) height = std::min(height, std::ceil(cover->mapToItem(&canvas, {}).y()));
+  }
+  return std::max(height, 0.0);
 }
 
 Diorama::Diorama() {
@@ -126,11 +130,12 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   const qreal margin = clip() ? 0 : std::round(std::max(width(), height()) * Overhang);
   const QRectF place = boundingRect().adjusted(-margin, -margin, margin, margin);
   QImage image = blankImage((place.size() * pixelScale).toSize());
-  QPainter painter(&image);
-  PainterCanvas canvas(painter, pixelScale);
   const Affine inset{.tx = static_cast<float>(margin), .ty = static_cast<float>(margin)};
-  drawTree(shown.stage(), canvas, {scaling(pixelScale) * inset * placement(shown), fromQt(_tint)});
-  painter.end();
+  const Pen pen{scaling(pixelScale) * inset * placement(shown), fromQt(_tint)};
+  paintOn(image, [&](QPainter& painter) {
+    PainterCanvas canvas(painter, pixelScale);
+    drawTree(shown.stage(), canvas, pen);
+  });
   return {image, place};
 }
 

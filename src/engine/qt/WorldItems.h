@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/qt/Painted.h"
@@ -19,7 +18,7 @@ class WorldItem final : public Painted {
   QImage _picture;
 };
 
-/// Put into a layout that fills the screen and is opaque. While one is visible, the world is not drawn.
+/// Marks where a layout becomes opaque, from side to side and down to the bottom. The world is not drawn below it.
 class WorldCover : public QQuickItem {
   Q_OBJECT
 
@@ -27,8 +26,8 @@ class WorldCover : public QQuickItem {
   WorldCover() { all.push_back(this); }
   ~WorldCover() override { std::erase(all, this); }
 
-  /// One in a layer that is faded or concealed does not count.
-  static bool isAnyVisible();
+  /// How much of the canvas, from its top, is not covered. A cover in a faded layer does not count.
+  static qreal openHeight(const QQuickItem& canvas);
 
  private:
   static inline std::vector<const WorldCover*> all;
