@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "control/network/Response.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/hero/Hero.h"
@@ -11,6 +12,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GachaLogic.h"
 #include "game/screens/Gacha.h"
+#include "game/screens/Hero.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
@@ -97,6 +99,18 @@ TEST_F(FirstGacha, APullAddsItsHeroesAfterTheWholeShow) {
   driver.expectText("Gacha/mileageSlider", "11/100");
   EXPECT_EQ(textOf("Gacha/ticketEnumObj/valueText"), "0");
   EXPECT_TRUE(LoadingManager::GetCanLoading(LoadingManager::LoadingType::Stage));
+}
+
+TEST_F(FirstGacha, AHeroBoughtWithMileageJoinsTheListUnderThePage) {
+  driver.server().run(
+      [](sandbox::Call& call) { call.state("gacha_adjust").push(Json::object({{"gacha_id", 1}, {"mileage", 100}})); });
+  driver.open(Type::HeroList);
+  const auto listed = [] { return UIManager::get<IUIHeroInfo>(Type::HeroList)->CurrentHeroModelList().size(); };
+  const size_t before = listed();
+  open();
+  confirm("Gacha/mileageBtn");
+  driver.expect(Type::RewardListHero);
+  EXPECT_EQ(listed(), before + 1);
 }
 
 TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {

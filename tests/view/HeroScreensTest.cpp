@@ -135,13 +135,29 @@ TEST_F(HeroScreens, NoLevelIsAskedForWithoutMagiciteOrForALinkedHero) {
   driver.tap("HeroLevelUp/confirmBtn");
   driver.tap("HeroLevelUp/closeBtn");
 
-  hero(TopGrade)->is_soul_link = true;
   open(TopGrade);
   driver.hold("HeroInfo/levelUpBtn", 2);
 
-  EXPECT_THAT(toasts,
-              ElementsAre(Locale::get("SERVER_lack_magicite"), Locale::get("SERVER_soul_link_level_up_unable")));
+  hero(TopGrade)->is_soul_link = true;
+  PlayerDataSet::playerResource()->magicite = HeroDataSet::GetDiffLevelUpCost(hero(TopGrade)->GetApplyLevel(), 1);
+  driver.hold("HeroInfo/levelUpBtn", 2);
+
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_magicite"), Locale::get("SERVER_lack_magicite"),
+                                  Locale::get("SERVER_soul_link_level_up_unable")));
   EXPECT_THAT(sent("hero/level_up"), IsEmpty());
+}
+
+TEST_F(HeroScreens, ConvertedSoulsShowOnWhicheverTabIsOpen) {
+  int souls = 770;
+  for (const auto& [panel, name] : {std::pair{PanelType::Equip, "equipmentPanel"},
+                                    {PanelType::Promote, "promotePanel"},
+                                    {PanelType::Awaken, "awakenPanel"}}) {
+    open(Promotable, panel);
+    hero(Promotable)->soul = ++souls;
+    MM::pub(MM::Key::HeroSoulConvert);
+    driver.expectText(fmt::format("HeroInfo/{}/soulEnum/valueText", name), std::to_string(souls));
+    tapAndWait("HeroInfo/closeBtn");
+  }
 }
 
 TEST_F(HeroScreens, ALevelUpEffectGoesBackToItsPoolOnce) {

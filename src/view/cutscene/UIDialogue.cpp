@@ -185,5 +185,6 @@ void UIDialogue::onClickSkipBtn() {
 
 void UIDialogue::onChangeAutoToggle(bool isOn) {
   CSave::SetInt(AutoKey, isOn);
-  isOn&& _contentObj.isShown() ? startAuto(false) : stopAuto();
+  stopAuto();
+  if (isOn && _contentObj.isShown()) startAuto(false);
 }

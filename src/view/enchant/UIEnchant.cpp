@@ -6,11 +6,9 @@
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
-#include "util/LoadingManager.h"
 #include "view/enchant/SlotEnchant.h"
 #include "view/engine_core/ManaIncome.h"
-
-using LoadingManager::LoadingType;
+#include "view/home/TabFade.h"
 
 namespace {
 
@@ -48,7 +46,7 @@ class UIEnchant final : public UIBase {
     listen(MM::Key::EnchantSlotClick, [this] { _autoToggle.set(false); });
     listen(MM::Key::StageBossFinish, [this] { _manaIncome->BuildManaEarn(); });
     listen(MM::Key::TutorialUpdate, [this] { _slotSequentialPlay->skip(); });  // it only points at what is in sight
-    LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
+    TabFade::end();
   }
 
  private:
@@ -76,7 +74,7 @@ class UIEnchant final : public UIBase {
 
   void OnChangeAutoLevelUpToggle(bool isOn) {
     if (!isOn || ContentsDataSet::IsContentsUnlock(AutoEnchant)) return EnchantLogic::autoLevelUp(isOn);
-    UIManager::playToast(ContentsDataSet::GetLockToastMessage(AutoEnchant));
+    ContentsDataSet::PlayToastContentsUnlock(AutoEnchant);
     _autoToggle.set(false);
   }
 

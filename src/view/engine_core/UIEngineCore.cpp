@@ -7,14 +7,12 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
-#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/engine_core/ManaIncome.h"
 #include "view/engine_core/SlotEngineCorePartsList.h"
+#include "view/home/TabFade.h"
 #include "view/widgets/UIObjEnum.h"
-
-using LoadingManager::LoadingType;
 
 namespace {
 
@@ -163,7 +161,7 @@ class UIEngineCore final : public UIBase {
     BuildScroll();
     listen({MM::Key::EngineCoreUpdateParts, MM::Key::EngineCoreUnlock, MM::Key::EngineCoreLevelUp, MM::Key::EngineWork},
            &UIEngineCore::Refresh);
-    LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
+    TabFade::end();
   }
 
  private:

@@ -19,7 +19,6 @@ using Morvek::EquipPart;
 
 namespace {
 
-constexpr int EmblemAwake = 5;
 constexpr auto EquipObjective = MissionModel::Objective::EquipmentEquipCount;
 
 /// Until then the guide teaches equipping by hand.
@@ -58,6 +57,7 @@ void PanelHeroInfoEquip::OnActivate() {
   stopListening();  // turning to another hero activates the open panel again
   listen(MM::Key::EquipChangeMount, &PanelHeroInfoEquip::AfterEquipChangeMount);
   listen(MM::Key::ChangeEquipmentOrb, &PanelHeroInfoEquip::BuildCrest);
+  listen(MM::Key::HeroSoulConvert, &PanelHeroInfoEquip::BuildEmblem);
   listen(MM::Key::EmblemCraft, &PanelHeroInfoEquip::AfterEmblemCraft);
   listen(MM::Key::EmblemReinforce, &PanelHeroInfoEquip::AfterEmblemChange);
 }
@@ -125,7 +125,7 @@ void PanelHeroInfoEquip::OnClickAutoMountBtn() {
 
 void PanelHeroInfoEquip::OnClickEmblemBtn() {
   if (!hero()) return;
-  if (hero()->awake < EmblemAwake) return UIManager::playToast(Locale::get("SERVER_emblem_is_locked"));
+  if (hero()->awake < SlotEmblem::UnlockAwake) return UIManager::playToast(Locale::get("SERVER_emblem_is_locked"));
   UIManager::show(EmblemDataSet::GetPlayerEmblem(heroId()) ? UI::Type::Emblem : UI::Type::EmblemCraft,
                   PopupEmblemScreen::MakeParam(heroId()));
 }

@@ -8,6 +8,9 @@ class SlotEmblem final : public ui::View {
  public:
   using View::View;
 
+  /// The awakening from which a hero may have an emblem.
+  static constexpr int UnlockAwake = 5;
+
   void OnCreate(Callback<> onClick = {}) const { _thisBtn.onClick(std::move(onClick)); }
   /// It is grey unless `isActive`. A collection shows no level.
   void OnActivate(int heroId, bool isActive, bool isCollection) const;

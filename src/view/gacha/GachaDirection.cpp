@@ -42,7 +42,7 @@ void GachaDirection::Init() {
   _startBtn.onClick(this, &GachaDirection::OnClickStartBtn);
   _skipBtn.onClick(this, &GachaDirection::Finish);
   _reveal.onFinish(this, &GachaDirection::Finish);
-  _reveal.on("swell", [] { SoundManager::playRealSound(SoundType::Effect, "effect_knightreveal_1"); });
+  _reveal.on("swell", [] { SoundManager::playRealSound(SoundType::Effect, "effect_gacha_reveal"); });
   listen(MM::Key::GachaDirectionStart, &GachaDirection::Play);
 }
 

@@ -249,6 +249,7 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
 
   void AfterUseMileage(const Ref<ResultItem>& item) {
     BuildWallet();
+    MM::pub(MM::Key::HeroChange);
     UIManager::show(UI::Type::RewardListHero, PopupRewardListHeroScreen::MakeParam(item));
   }
 

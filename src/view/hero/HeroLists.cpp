@@ -13,9 +13,9 @@
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
 #include "platform/PluginManager.h"
-#include "util/LoadingManager.h"
 #include "view/hero/PanelHeroInfoLevelup.h"
 #include "view/hero/SlotHeroCard.h"
+#include "view/home/TabFade.h"
 #include "view/widgets/UIObjEnum.h"
 #include "view/widgets/UIObjFilter.h"
 
@@ -33,7 +33,8 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
 
   void onActivate(const Param&) override {
     BuildScroll();
-    listen({MM::Key::HeroChange, MM::Key::HeroSkinChange, MM::Key::CaptainChange, MM::Key::CaptainChangeSkin},
+    listen({MM::Key::HeroChange, MM::Key::HeroSoulConvert, MM::Key::HeroSkinChange, MM::Key::CaptainChange,
+            MM::Key::CaptainChangeSkin},
            &HeroCardList::RefreshScroll);
   }
 
@@ -87,7 +88,7 @@ class UIHeroList final : public HeroCardList {
   void onCreate() override {
     HeroCardList::onCreate();
     _magiciteEnum->OnCreate(ResultItem::Target::Magicite);
-    _soulLinkBtn.onClick(&UIHeroList::OnClickSoulLinkBtn);
+    _soulLinkBtn.onClick([] { UIManager::enterIfUnlocked(SoulLink, UI::Type::SoulLink); });
     _expansionBtn.onClick([] { UIManager::show(UI::Type::HeroListPage); });
     _shopBtn.onClick([] { UIManager::enter(UI::Type::ShopInAppSkin); });
     _tutorialSlotBtn.onClick(this, [this] {
@@ -102,8 +103,7 @@ class UIHeroList final : public HeroCardList {
     listen(MM::Key::GachaDirectionFinish, &UIHeroList::RefreshScroll);
     follow({MM::Key::ChangeMagicite}, &UIHeroList::BuildMagicite);
     follow({MM::Key::SoulLinkOriginChange}, &UIHeroList::BuildSoulLinkBtn);
-    LoadingManager::endLoading(LoadingManager::LoadingType::Below);
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+    TabFade::end();
   }
 
  private:
@@ -118,12 +118,6 @@ class UIHeroList final : public HeroCardList {
     const bool isOpen = ContentsDataSet::IsContentsUnlock(SoulLink);
     _soulLinkBtn.EnableSettingActive(isOpen);
     _soulLinkBtn.setRedDot(isOpen && !HeroDataSet::GetPlayerSoulLink()->IsFull());
-  }
-
-  static void OnClickSoulLinkBtn() {
-    if (!ContentsDataSet::IsContentsUnlock(SoulLink))
-      return UIManager::playToast(ContentsDataSet::GetLockToastMessage(SoulLink));
-    UIManager::enter(UI::Type::SoulLink);
   }
 
   ui::Nested<UIObjEnum> _magiciteEnum = child("magiciteEnum");

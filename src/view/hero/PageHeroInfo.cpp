@@ -47,7 +47,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
       _toggles.at(panelType).onChange(this, [this, panelType](bool isOn) { OnChangeToggle(panelType, isOn); });
     }
     _favoriteBtn.onClick(this, &PageHeroInfo::OnClickFavoriteBtn);
-    _revealBtn.onClick([] { UIManager::playToast(ContentsDataSet::GetLockToastMessage(RevealContents)); });
+    _revealBtn.onClick([] { ContentsDataSet::PlayToastContentsUnlock(RevealContents); });
     _soulConvertBtn.onClick([] { UIManager::enterAfter(HeroLogic::convertPage, UI::Type::SoulConversion); });
   }
 
@@ -62,6 +62,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
     Build();
     listen(MM::Key::HeroLevelUpEff, &PageHeroInfo::BuildLevelUpEff);
     listen(MM::Key::HeroSkinChange, &PageHeroInfo::AfterSetSkin);
+    listen(MM::Key::HeroSoulConvert, &PageHeroInfo::AfterChangeHeroInfo);  // before the open panel hears of it
     silenceBattle(true);
   }
 

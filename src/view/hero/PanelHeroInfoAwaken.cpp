@@ -73,10 +73,7 @@ void PanelHeroInfoAwaken::OnCreate() {
 void PanelHeroInfoAwaken::OnActivate() {
   Build();
   PanelHeroInfo::OnActivate();
-  listen(MM::Key::HeroSoulConvert, [this] {
-    page().AfterChangeHeroInfo();
-    Build();
-  });
+  listen(MM::Key::HeroSoulConvert, &PanelHeroInfoAwaken::Build);
   listen(MM::Key::HeroAwakenResult, [this] {
     page().AfterAwaken();
     Build();

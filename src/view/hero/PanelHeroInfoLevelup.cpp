@@ -23,8 +23,6 @@ using Target = ResultItem::Target;
 
 namespace {
 
-constexpr int EmblemAwake = 5;
-
 void toast(std::string_view key) { UIManager::playToast(Locale::get(key)); }
 
 std::string levelTextOf(const Hero& hero) {
@@ -123,8 +121,9 @@ bool PanelHeroInfoLevelup::checkOwnLevel() const {
 engine::Routine PanelHeroInfoLevelup::waitForHold() {
   _wasHeld = false;
   co_await engine::seconds(minClickTime);
+  if (!canAffordLevel()) co_return;  // the release is then a plain tap, which says what is lacking
   _wasHeld = true;
-  if (checkOwnLevel() && canAffordLevel())
+  if (checkOwnLevel())
     UIManager::show(UI::Type::HeroLevelUp, PopupHeroInfoLevelUpScreen::MakeParam(heroModel()->id, this));
 }
 
@@ -197,7 +196,7 @@ void PanelHeroInfoLevelup::OnClickEquipBtn(Morvek::EquipPart part) const {
 
 void PanelHeroInfoLevelup::OnClickEmblem() const {
   if (!hero()) return;
-  if (hero()->awake < EmblemAwake) return toast("SERVER_emblem_is_locked");
+  if (hero()->awake < SlotEmblem::UnlockAwake) return toast("SERVER_emblem_is_locked");
   if (!hero()->getEmblem()) return toast("KNIGHT.EQUIPMENT_IS_EMPTY");
   UIManager::show(UI::Type::EmblemToastInfo, PopupToastInfoEmblemScreen::MakeParam(heroModel()->id));
 }

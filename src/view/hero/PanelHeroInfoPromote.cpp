@@ -24,7 +24,8 @@ void PanelHeroInfoPromote::OnCreate() {
 void PanelHeroInfoPromote::OnActivate() {
   Build();
   PanelHeroInfo::OnActivate();
-  listen({MM::Key::HeroSoulConvert, MM::Key::HeroPromoteResult}, &PanelHeroInfoPromote::AfterHeroChange);
+  listen(MM::Key::HeroSoulConvert, &PanelHeroInfoPromote::Build);
+  listen(MM::Key::HeroPromoteResult, &PanelHeroInfoPromote::AfterHeroChange);
 }
 
 bool PanelHeroInfoPromote::isMaxGrade() const { return hero()->grade == HeroDataSet::maxGrade(); }

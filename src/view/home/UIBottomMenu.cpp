@@ -17,14 +17,13 @@
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
 #include "game/screens/UIGuideManager.h"
-#include "util/LoadingManager.h"
 #include "util/Setting.h"
 #include "view/home/RedDots.h"
+#include "view/home/TabFade.h"
 
 namespace {
 
 using Content = ContentsModel::ContentsType;
-using LoadingManager::LoadingType;
 using MenuType = BottomMenuScreen::BottomMenuType;
 using MM::Key;
 using UI::Type;
@@ -145,10 +144,7 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
     _selectedTab.active(static_cast<int>(&tab - Tabs.data()));
     showStageMain();
     const auto show = [screen = tab.screen] { UIManager::show(screen); };
-    if (!isLoading) return show();
-    // The tab's screen ends both overlays.
-    LoadingManager::startLoading(LoadingType::Transparent);
-    LoadingManager::startLoading(LoadingType::Below, show);
+    isLoading ? TabFade::start(show) : show();
   }
 
   void afterReturnBase() {

@@ -17,16 +17,15 @@
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
 #include "game/screens/UIGuideManager.h"
-#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/home/RedDots.h"
+#include "view/home/TabFade.h"
 
 namespace {
 
 using Content = ContentsModel::ContentsType;
 using ContentsDataSet::IsContentsUnlock;
-using LoadingManager::LoadingType;
 using MM::Key;
 using UI::Type;
 
@@ -86,7 +85,7 @@ class UIHome final : public UIBase {
     UITypeSetting(_alchemyBtn).active(AlchemyDataSet::IsAlchemyOpen());
     UITypeSetting(_relicBtn).active(IsContentsUnlock(Content::StarryCoast));
     UITypeSetting(_guildBtn).active(IsContentsUnlock(Content::Guild));
-    LoadingManager::endLoading(LoadingType::Below, [] { LoadingManager::endLoading(LoadingType::Transparent); });
+    TabFade::end();
   }
 
   void BuildUserInfo() {

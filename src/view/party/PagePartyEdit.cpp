@@ -31,7 +31,7 @@ using MemberType = Party::MemberType;
 /// Tells the player how to open a content that is still locked.
 bool requireContent(ContentsType content) {
   const bool isOpen = ContentsDataSet::IsContentsUnlock(content);
-  if (!isOpen) UIManager::playToast(ContentsDataSet::GetLockToastMessage(content));
+  if (!isOpen) ContentsDataSet::PlayToastContentsUnlock(content);
   return isOpen;
 }
 

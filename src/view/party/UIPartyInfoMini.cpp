@@ -22,8 +22,7 @@ void UIPartyInfoMini::OnActivate() {
 
 void UIPartyInfoMini::OnClickPartyEditBtn() {
   constexpr auto content = ContentsModel::ContentsType::PartyEdit;
-  if (!ContentsDataSet::IsContentsUnlock(content))
-    return UIManager::playToast(ContentsDataSet::GetLockToastMessage(content));
+  if (!ContentsDataSet::IsContentsUnlock(content)) return ContentsDataSet::PlayToastContentsUnlock(content);
   UIManager::show(UI::Type::PartyEdit, PagePartyEditScreen::MakeParam(_partyType), true);
   _partyEditCb();
 }

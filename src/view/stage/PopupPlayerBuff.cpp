@@ -1,6 +1,5 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
-#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
@@ -10,6 +9,7 @@
 #include "util/Locale.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/voyage/PioneerTerms.h"
 #include "view/widgets/CountdownText.h"
 
 namespace {
@@ -92,7 +92,8 @@ class SlotPioneerBuff final : public UIPanel {
 
   void OnActivate() override {
     constexpr auto content = ContentsModel::ContentsType::PioneerBuff;
-    _descriptionText.set(Locale::getValue("PLAYER_BUFF.DESC_5", cap().toSimpleString(), rate().toSimpleString()));
+    _descriptionText.set(Locale::getValue("PLAYER_BUFF.DESC_5", PioneerTerms::cap().toSimpleString(),
+                                          PioneerTerms::perMinute().toSimpleString()));
     if (!ContentsDataSet::IsContentsUnlock(content)) return BuildInactive(ContentsDataSet::GetLockMessage(content));
     if (!PlayerDataSet::playerReturn()->isPioneerBuffExist()) {
       const int stage = std::max(PlayerDataSet::player()->max_stage - StartBelowBestStage, 1);
@@ -108,18 +109,6 @@ class SlotPioneerBuff final : public UIPanel {
   enum class Look { Inactive, Growing, Capped };
   static constexpr int StartBelowBestStage = 1500;
 
-  // In percent.
-  static BBNumber cap() {
-    return FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax,
-                                              PlayerDataSet::getReturnConstModel()->max_pioneer_percent) *
-           100;
-  }
-  static BBNumber rate() {
-    return FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed,
-                                              PlayerDataSet::getReturnConstModel()->pioneer_per_min) *
-           100;
-  }
-
   void BuildInactive(std::string_view condition) {
     _timer.tickOff();
     _uiTypeSetting.active(Look::Inactive);
@@ -129,9 +118,9 @@ class SlotPioneerBuff final : public UIPanel {
 
   void BuildTimer() {
     const BBNumber bonus = PlayerDataSet::GetPioneerBuffBonus();
-    _uiTypeSetting.active(bonus < cap() ? Look::Growing : Look::Capped);
+    _uiTypeSetting.active(bonus < PioneerTerms::cap() ? Look::Growing : Look::Capped);
     _conditionNtimeText.set(TimeControl::getSecondsToStr(PlayerDataSet::getPioneerBuffTime()));
-    _percentText.set("+" + BBNumber::Min(bonus, cap()).toSimpleString() + "%");
+    _percentText.set("+" + bonus.toSimpleString() + "%");
   }
 
   UITypeSetting _uiTypeSetting = root();

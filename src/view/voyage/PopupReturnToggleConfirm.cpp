@@ -3,7 +3,6 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/event/GameEvent.h"
-#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -17,6 +16,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
+#include "view/voyage/PioneerTerms.h"
 #include "view/widgets/CountdownText.h"
 #include "view/widgets/UIObjEnum.h"
 
@@ -33,10 +33,9 @@ void showInfo(std::string_view titleKey, std::string message, bool useButton) {
 }
 
 void OnClickPioneerBuffInfoBtn() {
-  const auto model = PlayerDataSet::getReturnConstModel();
-  const BBNumber rate = FeatureTypeManager::getResultValue(FeatureType::IncPioneerSpeed, model->pioneer_per_min) * 100;
-  const BBNumber cap = FeatureTypeManager::getResultValue(FeatureType::IncPioneerMax, model->max_pioneer_percent) * 100;
-  showInfo("RETURN.INFO_TITLE_1", Locale::getValue("RETURN.INFO_DESC_1", rate.toSimpleString(), cap.toSimpleString()),
+  showInfo("RETURN.INFO_TITLE_1",
+           Locale::getValue("RETURN.INFO_DESC_1", PioneerTerms::perMinute().toSimpleString(),
+                            PioneerTerms::cap().toSimpleString()),
            true);
 }
 
