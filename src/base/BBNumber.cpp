@@ -87,7 +87,8 @@ BBNumber::BBNumber(std::string_view written) {
   const auto mantissa = text::tryDouble(pieces[0]);
   const auto power = pieces.size() > 1 && !pieces[1].empty() ? text::tryDouble(pieces[1]) : 0.0;
   if (!mantissa || !power) throw Error("BBNumber String parsing failed : not a number  value : {}", dotted);
-  const BBNumber exact(*mantissa, *power);
+  const BBNumber digits = *mantissa;  // normalised first, so that a fraction of a power cannot overflow it
+  const BBNumber exact(digits.significand, digits.exponent + *power);
   if (!exact.IsZero()) *this = settled(roundedToEven(exact.significand, 13), exact.exponent);
 }
 

@@ -96,6 +96,7 @@ TEST(BBNumber, WorkedFigures) {
   EXPECT_EQ((N(1, 0) + N(1, 10)).significand, 1);
   EXPECT_EQ(N(1.3f).significand, 1.2999999523162842);
   EXPECT_EQ(N::fromFloat(1.3f).significand, 1.3);
+  EXPECT_EQ(N("1e308E0.5").ToString(), "3.162278E+308");
   EXPECT_THROW(N(""), Error);
   EXPECT_THROW(N("12abc"), Error);
 

@@ -52,6 +52,8 @@ LayoutItem::LayoutItem(QQuickItem& item, bool isOwner) : _item(&item), _key(&ite
 LayoutItem::~LayoutItem() {
   QObject::disconnect(_visibilityWatch);
   if (of(_key) == this) boundItems.erase(_key);
+  // Leaving a hidden parent would make it visible, and a nested layout would then call into it, half destroyed.
+  if (_isOwner && _item && !_item->isVisible()) _item->setVisible(false);
   if (_isOwner) delete _item;
 }
 
