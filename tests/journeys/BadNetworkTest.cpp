@@ -20,18 +20,38 @@ namespace {
 NAMED_ENUM(Fault, Refusal, ServerError, NoReply, CutOff, WrongType);
 
 constexpr auto ReturnPath = "captain/return_base";
-const std::set<std::string> Roads{"auth/login", "player/main", "contents/view_cutscene", "contents/tutorial_captain_custom",
-    "contents/view_tutorial", "player/sync", "mission/guide_clear", "engine_core/level_up", "gacha/pick", "party/change",
-    "hero/level_up", "stage/elite_progression", "stage/boss_start", "stage/boss_end", "idle_reward/base_reward", ReturnPath};
+const std::set<std::string> Roads{"auth/login",
+                                  "player/main",
+                                  "contents/view_cutscene",
+                                  "contents/tutorial_captain_custom",
+                                  "contents/view_tutorial",
+                                  "player/sync",
+                                  "mission/guide_clear",
+                                  "engine_core/level_up",
+                                  "gacha/pick",
+                                  "party/change",
+                                  "hero/level_up",
+                                  "stage/elite_progression",
+                                  "stage/boss_start",
+                                  "stage/boss_end",
+                                  "idle_reward/base_reward",
+                                  ReturnPath};
 /// These fail without a word to the player.
-const std::set<std::string> Quiet{"api/start", "api/login", "api/log", "ss/locale", "player/sync", "auth/check/server_time",
-    "stage/elite_progression", "hero/level_up", "mission/page"};
+const std::set<std::string> Quiet{"api/start",
+                                  "api/login",
+                                  "api/log",
+                                  "ss/locale",
+                                  "player/sync",
+                                  "auth/check/server_time",
+                                  "stage/elite_progression",
+                                  "hero/level_up",
+                                  "mission/page"};
 
 /// The reply's first record, or else its first member, becomes something that it is not.
 void mistype(engine::HttpReply& reply) {
-  Json body = Json::parse(reply.body);
+  Json body = Json::tryParse(reply.body).value_or(Json());
+  if (body["response"].size() == 0) return;
   Json& response = body.edit("response");
-  if (response.size() == 0) return;
   const auto members = response.members();
   const auto record = std::ranges::find_if(members, [](const auto& member) { return member.second.isObject(); });
   if (record != members.end()) {
@@ -42,7 +62,9 @@ void mistype(engine::HttpReply& reply) {
   reply.body = body.dump();
 }
 
-bool hasResult(const engine::HttpReply& reply) { return Json::parse(reply.body)["response"]["result"].size() > 0; }
+bool hasResult(const engine::HttpReply& reply) {
+  return Json::tryParse(reply.body).value_or(Json())["response"]["result"].size() > 0;
+}
 
 class BadNetwork : public testing::TestWithParam<Fault>, public Tracked {
  protected:
@@ -72,9 +94,10 @@ class BadNetwork : public testing::TestWithParam<Fault>, public Tracked {
     drive::Tap& network = driver.network();
     if (!failed.insert(path).second) {
       if (!settledSinceLastTap.contains(path)) return;
-      return network.spoil(path, [path](const auto& reply) { EXPECT_FALSE(hasResult(reply)) << path << " counts twice"; });
+      return network.spoil(path,
+                           [path](const auto& reply) { EXPECT_FALSE(hasResult(reply)) << path << " counts twice"; });
     }
-    untold.insert(path);
+    if (!path.starts_with("banners/")) untold.insert(path);  // a picture has a stand-in
     failedAt[path] = engine::Clock::unscaledTime();
     if (GetParam() == Fault::Refusal) return network.fail(path, 406);
     if (GetParam() == Fault::ServerError) return network.fail(path, 500);
@@ -111,7 +134,9 @@ TEST_P(BadNetwork, EveryRequestOfTheFirstHourFailsOnceAndThePlayerPlaysOn) {
   logIn();
   newcomer.embark();
   // A return to base whose outcome is unknown asks for a restart.
-  const auto hasReturned = [] { return PlayerDataSet::player()->return_count > 0 || engine::Application::isQuitting(); };
+  const auto hasReturned = [] {
+    return PlayerDataSet::player()->return_count > 0 || engine::Application::isQuitting();
+  };
   EXPECT_TRUE(newcomer.playUntil(hasReturned, 3600))
       << fmt::to_string(fmt::join(mapped(newcomer.diary(), Newcomer::describe), "\n"));
 
