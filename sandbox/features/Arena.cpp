@@ -34,7 +34,7 @@ struct Opponent {
 
   Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
     setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(rival));
-    const int level = 240 + 30 * rival;
+    const int level = 1100 + 40 * rival;
     const int grade = std::min(3 + rival / 3, 5);
     captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
 

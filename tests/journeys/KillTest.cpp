@@ -1,14 +1,14 @@
-#include <fcntl.h>
-#include <linux/input.h>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-
 #include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <thread>
+
+#include <fcntl.h>
+#include <linux/input.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 
 #include "app/StartFlow.h"
 #include "base/Containers.h"

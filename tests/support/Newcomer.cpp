@@ -8,6 +8,7 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
 #include "game/data/player/PlayerResource.h"
@@ -32,6 +33,7 @@ using PlayerDataSet::player;
 using UI::Type;
 
 // The player's habits, in seconds.
+constexpr double Swipe = 0.05;
 constexpr double TapPause = 0.3;
 constexpr double ReadingPause = 1;
 constexpr double Glance = 4;
@@ -46,6 +48,8 @@ constexpr int TapsInARow = 25;
 constexpr int RecruitPrice = 1000;
 /// A core level is bought when it earns its price within this many ticks.
 constexpr int CorePayback = 100;
+/// Enchanting waits for a new core that is no more than this many ticks away.
+constexpr int SavingTicks = 25;
 
 BBNumber mana() { return PlayerDataSet::playerResource()->mana(); }
 Ref<GuideModel> guideStep() { return MissionDataSet::playerMissionManager()->getGuideModel(); }
@@ -78,6 +82,11 @@ bool canOpenCore() {
   return next && mana() >= next->open_cost;
 }
 
+bool isSavingForCore() {
+  const auto next = EngineCoreDataSet::GetCoreModel(newestCore() + 1);
+  return next && next->open_cost <= mana() + EngineCoreDataSet::GetManaEarnAll(true) * SavingTicks;
+}
+
 bool isCoreWorthRaising() {
   const int id = newestCore();
   return mana() >= coreCost(id) && coreCost(id) <= EngineCoreDataSet::GetManaEarn(id) / coreLevel(id) * CorePayback;
@@ -96,9 +105,10 @@ bool canLevelUp(int level) {
   return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
 }
 
+/// Not just after a return, while the enchantments are weak.
 bool isBossWaiting() {
   const auto boss = StageDataSet::GetStageBossModel(player()->last_boss_id + 1);
-  return IsContentsUnlock(Content::BossStage) && boss && player()->max_stage >= boss->unlock_stage;
+  return IsContentsUnlock(Content::BossStage) && boss && CombatMain::m_curStageIdx() >= boss->unlock_stage;
 }
 
 bool isBusy() { return LoadingManager::GetNowLoading() || Comm::pendingCount() > 0; }
@@ -159,8 +169,10 @@ void Newcomer::watchStages() {
   if (CombatMain::m_curStageIdx() > _bestOfRun) {
     _bestOfRun = CombatMain::m_curStageIdx();
     _bestOfRunAt = time();
-    _isWallNoted = false;
+    _isDefeatNoted = _isWallNoted = false;
   }
+  if (CombatMain::m_curStageIdx() < _bestOfRun && !std::exchange(_isDefeatNoted, true))
+    note(Deed::Defeat, fmt::format("at {}", _bestOfRun));
   if (isAtWall() && !std::exchange(_isWallNoted, true)) note(Deed::Wall, fmt::format("at {}", _bestOfRun));
 }
 
@@ -191,6 +203,9 @@ void Newcomer::followGuide() {
       return arrangeParty();
     case Objective::GachaCount:
       return recruit();
+    case Objective::KnightPromoteCount:
+      return promoteKnight();
+    case Objective::KnightMaxLevel:
     case Objective::KnightLevelUpCount:
       return levelUpKnights();
     case Objective::BossStageClearCheck:
@@ -208,12 +223,17 @@ void Newcomer::followGuide() {
 
 void Newcomer::spendMana() {
   raiseCores(0);
-  if (!isGuideAt(Objective::EngineCoreLevelUpCount)) enchant(TapsInARow);
+  if (!isSavingForCore()) enchant(TapsInARow);
 }
 
 void Newcomer::enchant(int levels) {
   const auto canAfford = [] { return mana() >= EnchantLogic::getLevelUpCost(cheapestEnchant()); };
   if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
+  if (IsContentsUnlock(Content::AutoEnchant) && tap("Enchant/autoToggle")) {
+    _driver.wait(Glance);
+    if (EnchantLogic::isAutoLevelUp()) tap("Enchant/autoToggle");  // the cores need mana too
+    return note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
+  }
   int taps = 0;
   while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", cheapestEnchant()))) ++taps;
   if (taps > 0) note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
@@ -256,8 +276,7 @@ void Newcomer::levelUpKnights() {
   int taps = 0;
   for (int visit = 0; visit < Party::SlotCount && canLevelUp(weakestFighter()->level); ++visit) {
     const int id = weakestFighter()->hero_id;
-    const int card = 1 + indexOf(HeroListManager::HaveHeroList(), weakestFighter());  // after the captain's
-    if (!openTab("knightBtn", Type::HeroList) || !tap(fmt::format("HeroList/scroll/{}", card))) break;
+    if (!visitKnight(id)) break;
     for (int i = 0; i < LevelsAVisit && canLevelUp(HeroDataSet::getHero(id)->level) && tap("HeroInfo/levelUpBtn"); ++i)
       ++taps;
     returnToStage();
@@ -265,6 +284,16 @@ void Newcomer::levelUpKnights() {
   if (taps > 0)
     note(Deed::LevelUp,
          fmt::format("to {}", fmt::join(mapped(fighters(), [](const auto& hero) { return hero->level; }), " ")));
+}
+
+void Newcomer::promoteKnight() {
+  const auto hero = firstWhere(HeroListManager::HaveHeroList(), [](const auto& knight) {
+    const int souls = knight->getHeroGradeModel()->soul_next;
+    return souls > 0 && knight->soul >= souls;
+  });
+  if (!hero || !visitKnight(hero->hero_id)) return;
+  if (tap("HeroInfo/toggleParent/Promote") && tap("HeroInfo/promoteBtn"))
+    note(Deed::Promote, std::to_string(hero->hero_id));
 }
 
 void Newcomer::collectIdleReward() {
@@ -286,8 +315,10 @@ void Newcomer::fightBoss() {
   tapIfOffered("CommonPopup/yesBtn");  // to an empty slot
   const double start = time();
   _driver.wait(ReadingPause);
-  while (CombatMain::IsBossMode() && !UIManager::IsLayerActive(UI::Layer::Popup) && time() < start + WayBackLimit)
-    _driver.wait(TapPause);
+  const auto isOn = [] {
+    return (CombatMain::IsReadyBossBattle || CombatMain::IsBossMode()) && !UIManager::IsLayerActive(UI::Layer::Popup);
+  };
+  while (isOn() && time() < start + WayBackLimit) _driver.wait(TapPause);
   const bool isWon = player()->last_boss_id == boss;
   note(isWon ? Deed::BossWon : Deed::BossLost, fmt::format("{} in {:.0f} s", boss, time() - start));
   if (!isWon) _nextBossTry = time() + BossRetryInterval;
@@ -304,6 +335,24 @@ void Newcomer::returnToBase() {
   _driver.expect(Type::ReturnResult, WayBackLimit);
   _bestOfRun = 0;
   _nextShopping = 0;
+}
+
+bool Newcomer::visitKnight(int heroId) {
+  const int card = 1 + indexOf(HeroListManager::HaveHeroList(), HeroDataSet::getHero(heroId));  // after the captain's
+  return openTab("knightBtn", Type::HeroList) && tap(scrollTo("HeroList/scroll", card));
+}
+
+/// A list has only the rows near the view, so it is scrolled from row to row. Returns the row's path.
+std::string Newcomer::scrollTo(std::string_view list, int row) {
+  constexpr int LongestList = 50;
+  const auto pathOf = [&](int index) { return fmt::format("{}/{}", list, index); };
+  for (int swipe = 0; swipe < LongestList && !_driver.canTap(pathOf(row)); ++swipe) {
+    for (int distance = 1; distance < LongestList; ++distance) {
+      if (_driver.canTap(pathOf(row - distance)) || _driver.canTap(pathOf(row + distance))) break;
+    }
+    _driver.wait(Swipe);
+  }
+  return pathOf(row);
 }
 
 bool Newcomer::openTab(std::string_view button, Type screen) {
@@ -332,8 +381,8 @@ bool Newcomer::tapIfOffered(std::string_view widget) {
 }
 
 bool Newcomer::answerInterruption() {
-  for (const auto button :
-       {"SystemPopup/yesBtn", "Tutorial/indicatorBtn", "Tutorial/nextBtn", "GachaDirection/startBtn", "GachaResult/totalSkipBtn"}) {
+  for (const auto button : {"SystemPopup/yesBtn", "Tutorial/indicatorBtn", "Tutorial/nextBtn",
+                            "GachaDirection/startBtn", "GachaResult/totalSkipBtn"}) {
     if (!_driver.canTap(button)) continue;
     _driver.wait(ReadingPause);
     tapIfOffered(button);

@@ -13,7 +13,7 @@
 /// on a bad network; it throws `Error` only when there is no way back to the stage.
 class Newcomer {
  public:
-  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, IdleReward, BossWon, BossLost, Wall, Return);
+  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat, Wall, Return);
 
   static constexpr auto Name = "Ada";
 
@@ -55,12 +55,15 @@ class Newcomer {
   void recruit();
   void arrangeParty();
   void levelUpKnights();
+  void promoteKnight();
   void collectIdleReward();
   void orderQuickHaul();
   void fightBoss();
   void returnToBase();
 
   bool isAtWall() const;
+  bool visitKnight(int heroId);
+  std::string scrollTo(std::string_view list, int row);
   bool openTab(std::string_view button, UI::Type screen);
   /// Waits a little for the widget, and hears out a tutorial or a notice that comes first.
   bool tap(std::string_view widget);
@@ -77,6 +80,7 @@ class Newcomer {
   double _nextIdleReward = 0;
   int _bestOfRun = 0;
   double _bestOfRunAt = 0;
+  bool _isDefeatNoted = false;
   bool _isWallNoted = false;
   /// The knights and slots that the party was last arranged with.
   int _partyChoices = 0;

@@ -24,6 +24,7 @@ Celebration {
                 Icon { objectName: "EngineTab"; name: "menu/engine"; anchors.fill: parent }
                 Icon { objectName: "KnightsTab"; name: "menu/heroes"; anchors.fill: parent }
                 Icon { objectName: "VelkorTab"; name: "menu/vessel"; anchors.fill: parent }
+                Icon { objectName: "HeroTovin"; name: "knightthumb/thum_1002"; anchors.fill: parent }
                 Icon { objectName: "PartyEdit"; name: "menu/party"; anchors.fill: parent }
                 Icon { objectName: "BossStage"; name: "menu/boss"; anchors.fill: parent }
                 Icon { objectName: "Return"; name: "menu/return"; anchors.fill: parent }

@@ -43,8 +43,8 @@ Page {
     }
     Section { key: "FORMATION.FRONT_ROW" }
     Shelf {
-        SlotPartyEdit { objectName: "slot1" }
-        SlotPartyEdit { objectName: "slot2"; TutorialTarget { tutorial: 2; step: 1 } }
+        SlotPartyEdit { objectName: "slot1"; TutorialTarget { tutorial: 2; step: 1 } }
+        SlotPartyEdit { objectName: "slot2" }
         SlotPartyEdit { objectName: "slot3" }
     }
     Section { key: "FORMATION.BACK_ROW" }

@@ -39,6 +39,11 @@ void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
   state.targets.push_back({std::move(target), std::move(objectives)});
 }
 
+void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives) {
+  mark(std::move(target), std::move(objectives));
+  std::ranges::rotate(state.targets, state.targets.end() - 1);
+}
+
 void UpdateGuide() {
   if (state.targets.empty()) return;
   const auto step = openStep();

@@ -9,8 +9,10 @@
 namespace UIGuideManager {
 
 /// Makes a widget a target while the guide is at one of these objectives. Of the targets in sight, the arrow takes
-/// the one that was marked last: the screen where the work is done is made after the menu that leads to it.
+/// the one that was marked last.
 void mark(ui::Node target, std::vector<MissionModel::Objective> objectives);
+/// For a button that only leads to where the work is done. It yields to every other target in sight.
+void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives);
 
 void UpdateGuide();
 /// Hides the arrow when the guide is complete or its step can be claimed.

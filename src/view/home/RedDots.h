@@ -6,5 +6,8 @@ namespace RedDots {
 bool guild();
 bool collection();
 bool referral();
+// Never lit without their screens, where the player could not put them out.
+bool missions();
+bool pass();
 
 }  // namespace RedDots

@@ -7,7 +7,6 @@
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
-#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -86,11 +85,11 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
     for (const Tab& tab : Tabs) {
       const ui::Button button = child(tab.button);
       button.onClick(this, [this, &tab] { OnClickTab(tab, true); });
-      UIGuideManager::mark(button, UIManager::objectivesDoneAt(tab.screen));
+      UIGuideManager::markEntrance(button, UIManager::objectivesDoneAt(tab.screen));
     }
     _recruitBtn.onClick(OnClickRecruitBtn);
     _inappBtn.onClick(OnClickShopInAppBtn);
-    UIGuideManager::mark(_recruitBtn, UIManager::objectivesDoneAt(Type::Gacha));
+    UIGuideManager::markEntrance(_recruitBtn, UIManager::objectivesDoneAt(Type::Gacha));
   }
 
   void onActivate(const Param& param) override {
@@ -124,7 +123,7 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   }
 
   void BuildHomeRedDot() {
-    _homeBtn.setRedDot(MissionDataSet::CanClearTotal() || RedDots::guild() || CaptainDataSet::isExistCustomizeRedDot());
+    _homeBtn.setRedDot(RedDots::missions() || RedDots::guild() || CaptainDataSet::isExistCustomizeRedDot());
   }
 
   void BuildVelkorRedDot() {

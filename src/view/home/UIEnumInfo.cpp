@@ -33,7 +33,7 @@ class UIEnumInfo final : public UIBase {
     _cashInfo->OnCreate(Target::Cash, true);
     _essenceInfo->OnCreate(Target::Essence, true);
     _voyageLogBtn.onClick([] { UIManager::enter(UI::Type::PopupIdleRewardBase); });
-    UIGuideManager::mark(_voyageLogBtn, UIManager::objectivesDoneAt(UI::Type::PopupIdleRewardBase));
+    UIGuideManager::markEntrance(_voyageLogBtn, UIManager::objectivesDoneAt(UI::Type::PopupIdleRewardBase));
     _canRewardTimer.completeCall = [this] { _voyageLogBtn.setRedDot(true); };
     _maxRewardTimer.completeCall = [this] { _idleRewardMaxRewardEff.setActive(true); };
   }

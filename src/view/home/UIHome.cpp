@@ -75,13 +75,16 @@ class UIHome final : public UIBase {
     follow({Key::TutorialFinishCustom, Key::change_name, Key::captain_custom_change, Key::CaptainChangeSkin,
             Key::StageBossFinish},
            &UIHome::BuildUserInfo);
-    follow({Key::MissionUpdateRedDot}, [this] { _missionBtn.setRedDot(MissionDataSet::CanClearTotal()); });
+    follow({Key::MissionUpdateRedDot}, [this] { _missionBtn.setRedDot(RedDots::missions()); });
     follow({Key::RelicRestore}, [this] { _relicBtn.setRedDot(RelicDataSet::CanLevelUpRelic()); });
     follow({Key::ChangeCaptainCostumeRedDot},
            [this] { _captainRoomBtn.setRedDot(CaptainDataSet::isExistCustomizeRedDot()); });
     follow({Key::GuildMissionUpdate}, [this] { _guildBtn.setRedDot(RedDots::guild()); });
     follow({Key::TutorialUpdate, Key::StageClear},
            [this] { UITypeSetting(_returnBtn).active(!IsContentsUnlock(Content::Return)); });
+    UITypeSetting(_missionBtn).active(UIManager::isRegistered(Type::Mission));
+    UITypeSetting(_velkorPartsBtn).active(UIManager::isRegistered(Type::VelkorParts));
+    UITypeSetting(_shopTokenBtn).active(UIManager::isRegistered(Type::ShopToken));
     UITypeSetting(_alchemyBtn).active(AlchemyDataSet::IsAlchemyOpen());
     UITypeSetting(_relicBtn).active(IsContentsUnlock(Content::StarryCoast));
     UITypeSetting(_guildBtn).active(IsContentsUnlock(Content::Guild));

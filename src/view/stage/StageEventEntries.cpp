@@ -18,7 +18,6 @@
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
-#include "game/data_set/PassDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/DappMissionLogic.h"
@@ -33,6 +32,7 @@
 #include "util/Setting.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/home/RedDots.h"
 
 using EventDataSet::GetEventByType;
 using EventDataSet::IsEventView;
@@ -72,8 +72,9 @@ bool hasAchieveReward(const Ref<GrowthEventModel>& event, const Ref<PlayerGrowth
 
 bool canSpinWheel() {
   const auto wheel = AdvContentsDataSet::playerFortuneWheel();
-  return wheel && (wheel->GetRemainFreeCount() >= 1 ||
-                   (wheel->GetRemainAdvCount() >= 1 && TimeControl::nowIsAfter(wheel->adv_refresh_at)));
+  return UIManager::isRegistered(Type::FortuneWheel) && wheel &&
+         (wheel->GetRemainFreeCount() >= 1 ||
+          (wheel->GetRemainAdvCount() >= 1 && TimeControl::nowIsAfter(wheel->adv_refresh_at)));
 }
 
 bool hasBingoNews() {
@@ -161,8 +162,7 @@ void StageEventEntries::OnActivate() {
   follow({Key::MissionUpdateRedDot}, &Self::BuildDappMission);
   follow({Key::ShopInAppRefresh}, &Self::BuildFirstPurchase);
   follow({Key::ShopInAppRefresh, Key::AfterReturnBase}, &Self::BuildChainPackageBtn);
-  follow({Key::PassContentsUpdate, Key::PassSeasonUpdate},
-         [this] { _passContentsBtn.setRedDot(PassDataSet::CanGetRewardPass()); });
+  follow({Key::PassContentsUpdate, Key::PassSeasonUpdate}, [this] { _passContentsBtn.setRedDot(RedDots::pass()); });
   follow({Key::GVGPassUpdated}, [this] { _GVGReddot.setActive(hasGVGReward()); });
   follow({Key::EventHotTimeRewardUpdate}, [this] { _hotTimeEventButton.setRedDot(hasHotTimeReward()); });
   follow({Key::FortuneWheelCompleteRefresh, Key::FortuneWheelCompleteAdvRefresh, Key::FortuneWheelChange},

@@ -112,10 +112,10 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _worldmapBtn.onClick(OnClickWorldmapBtn);
     _raidFinishedBtn.onClick(OnClickRaidFinishedBtn);
 
-    UIGuideManager::mark(_bossBtn, UIManager::objectivesDoneAt(Type::StageMainBoss));
-    UIGuideManager::mark(_partyBtn, UIManager::objectivesDoneAt(Type::PartyEdit));
-    UIGuideManager::mark(_playerBuffBtn, UIManager::objectivesDoneAt(Type::PlayerBuff));
-    UIGuideManager::mark(_worldmapBtn, UIManager::objectivesDoneAt(Type::Worldmap));
+    UIGuideManager::markEntrance(_bossBtn, UIManager::objectivesDoneAt(Type::StageMainBoss));
+    UIGuideManager::markEntrance(_partyBtn, UIManager::objectivesDoneAt(Type::PartyEdit));
+    UIGuideManager::markEntrance(_playerBuffBtn, UIManager::objectivesDoneAt(Type::PlayerBuff));
+    UIGuideManager::markEntrance(_worldmapBtn, UIManager::objectivesDoneAt(Type::Worldmap));
 
     _monsterInfo->Init();
     _uiMission->OnCreate();

@@ -59,6 +59,7 @@ class PopupIdleRewardBase final : public UIBase {
     UIBase::onCreate();
     _getNowBtn.onClick([] { UIManager::show(Type::PopupIdleRewardBaseGetNow); });
     _getBtn.onClick(this, &PopupIdleRewardBase::OnClickGetBtn);
+    UIGuideManager::mark(_getNowBtn, {MissionModel::Objective::IdleRewardGenerate});
     UIGuideManager::mark(_getBtn, {MissionModel::Objective::IdleRewardClaim, MissionModel::Objective::VoyageLogReward});
   }
 
@@ -109,6 +110,7 @@ class PopupIdleRewardBaseGetNow final : public UIBase {
     UIBase::onCreate();
     _advGetBtn.onClick(this, &Self::OnClickAdvGetBtn);
     _getBtn.onClick(this, &Self::OnClickGetBtn);
+    UIGuideManager::mark(_getBtn, {MissionModel::Objective::IdleRewardGenerate});
   }
 
   void onActivate(const Param&) override {

@@ -94,7 +94,9 @@ class PopupReturnToggleConfirm final : public UIBase {
     _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
     for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
       const auto model = GetReturnBonusModel(tier);
-      ui::Text(_bonusToggle[tier].child("bonusText")).set("x" + ZUtil::commaNotation(model->bonus));
+      // The base reward on show already includes the free tier's factor.
+      const int factor = model->bonus / GetReturnBonusModel(0)->bonus;
+      ui::Text(_bonusToggle[tier].child("bonusText")).set("x" + ZUtil::commaNotation(factor));
       if (tier > 0)
         ui::Text(_bonusToggle[tier].child("costText"))
             .set(ResultItemUtil::getAmountStr(Target::Cash, model->cash, true));

@@ -1,0 +1,136 @@
+#include <filesystem>
+#include <fstream>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Containers.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data/player/Player.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data/player/PlayerStageInfo.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "support/Newcomer.h"
+#include "support/Testing.h"
+
+using namespace testing;
+using Deed = Newcomer::Deed;
+using PlayerDataSet::player;
+
+namespace {
+
+constexpr double Minute = 60;
+
+/// All that the player has achieved, a line for each thing.
+std::string achievements() {
+  std::string lines;
+  const auto add = [&](std::string_view what, const auto& value) { lines += fmt::format("{}: {}\n", what, value); };
+  add("name", player()->name);
+  add("level", player()->level);
+  add("returns", player()->return_count);
+  add("guide step", MissionDataSet::playerMissionManager()->guide_id);
+  add("stage", PlayerDataSet::playerStageInfo()->GetStage());
+  add("mana", PlayerDataSet::playerResource()->mana().toSimpleString());
+  add("magicite", PlayerDataSet::playerResource()->magicite.toSimpleString());
+  add("cash", PlayerDataSet::playerCash()->totalCash());
+  for (const auto role : EnchantLogic::ENCHANT_TYPE_LIST) add(enumName(role), EnchantLogic::getEnchantLevel(role));
+  for (const auto& core : EngineCoreDataSet::GetEngineCoreList()) add("core", core->level);
+  for (const auto& hero : HeroListManager::HaveHeroList()) {
+    add("knight", fmt::format("{}, level {}, grade {}, {} souls", hero->hero_id, hero->level, hero->grade, hero->soul));
+  }
+  for (const int heroId : PartyDataSet::GetParty(Party::PartyType::Basic)->members.battle) add("on deck", heroId);
+  return lines;
+}
+
+bool isSetback(const Newcomer::Entry& entry) {
+  return contains(std::array{Deed::Defeat, Deed::Wall, Deed::BossLost}, entry.deed);
+}
+
+void expectAGoodHour(const std::vector<Newcomer::Entry>& diary) {
+  const auto deeds = mapped(diary, [](const auto& entry) { return entry.deed; });
+  EXPECT_THAT(deeds, IsSupersetOf(enumValues<Deed>()));
+
+  double lastGain = 0;
+  for (const auto& entry : diary) {
+    if (isSetback(entry)) continue;
+    EXPECT_LT(entry.time - std::exchange(lastGain, entry.time), 2 * Minute) << "before " << Newcomer::describe(entry);
+  }
+
+  // The first return follows a setback, and gets the player well past it.
+  const auto homecoming = std::ranges::find(diary, Deed::Return, &Newcomer::Entry::deed);
+  ASSERT_NE(homecoming, diary.end());
+  EXPECT_THAT(homecoming->time, AllOf(Gt(8 * Minute), Lt(30 * Minute)));
+  const int wall = std::ranges::max_element(diary.begin(), homecoming, {}, &Newcomer::Entry::stage)->stage;
+  EXPECT_TRUE(std::any_of(diary.begin(), homecoming,
+                          [&](const auto& entry) { return isSetback(entry) && entry.stage > wall - 10; }));
+  const auto beyond = std::find_if(homecoming, diary.end(), [&](const auto& entry) { return entry.stage >= wall + 5; });
+  ASSERT_NE(beyond, diary.end());
+  EXPECT_LT(beyond->time - homecoming->time, 15 * Minute);
+}
+
+void playTheHour(const std::filesystem::path& dataDir) {
+  drive::Driver driver({.dataDir = dataDir});
+  Newcomer newcomer(driver);
+  newcomer.embark();
+  newcomer.playFor(60 * Minute);
+  for (const auto& entry : newcomer.diary()) fmt::print("{}\n", Newcomer::describe(entry));
+
+  expectAGoodHour(newcomer.diary());
+  EXPECT_EQ(player()->name, Newcomer::Name);
+  EXPECT_GE(player()->last_boss_id, 6);
+  EXPECT_THAT(MissionDataSet::playerMissionManager()->guide_id, Gt(30));
+  EXPECT_FALSE(MissionDataSet::playerMissionManager()->isCompleteGuide());
+  EXPECT_FALSE(ContentsDataSet::IsContentsUnlock(ContentsModel::ContentsType::VelkorTab)) << "it has no screen";
+
+  std::ofstream(dataDir / "achievements") << achievements();
+  driver.quit();
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}
+
+/// The client's state is static, so each of its runs takes a process.
+bool passesInAnotherProcess(const std::function<void()>& checks) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      checks();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    std::fflush(stdout);
+    _exit(Test::HasFailure());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+TEST(FirstHour, IsPlayedByTapsAndIsAllThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(TempDir()) / fmt::format("velkor-first-hour-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] { playTheHour(dataDir); }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.logIn();
+    std::ifstream before(dataDir / "achievements");
+    EXPECT_EQ(achievements(), std::string(std::istreambuf_iterator(before), {}));
+
+    // No story and no tutorial is told twice, and the voyage goes on.
+    Newcomer newcomer(driver);
+    newcomer.onTap = [](std::string_view widget) {
+      EXPECT_THAT(widget, Not(AnyOf(StartsWith("Cutscene"), StartsWith("Tutorial"))));
+    };
+    newcomer.embark();
+    EXPECT_TRUE(newcomer.playUntil([&] { return !newcomer.diary().empty(); }, 2 * Minute));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
+}
