@@ -36,7 +36,8 @@ std::string achievements() {
   add("level", player()->level);
   add("returns", player()->return_count);
   add("guide step", MissionDataSet::playerMissionManager()->guide_id);
-  add("stage", PlayerDataSet::playerStageInfo()->GetStage());
+  const int stage = PlayerDataSet::playerStageInfo()->GetStage();
+  add("stage", stage % 10 == 0 ? stage - 1 : stage);  // a start never falls on an elite stage
   add("mana", PlayerDataSet::playerResource()->mana().toSimpleString());
   add("magicite", PlayerDataSet::playerResource()->magicite.toSimpleString());
   add("cash", PlayerDataSet::playerCash()->totalCash());

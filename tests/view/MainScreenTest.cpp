@@ -109,8 +109,9 @@ TEST_F(MainScreen, AContentPageLeadsHomeToTheTabThatWasOpen) {
     driver.wait(0.1);
     EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Type::Tower));
     UIWorldmapHome(Type::Tower, false).OnClickHomeBtn();
+    // A stage that starts meanwhile lifts the overlay early.
+    driver.waitUntil([] { return !UIManager::isActive(Type::Tower); }, "the page to close");
     waitForNoOverlay();
-    EXPECT_FALSE(UIManager::isActive(Type::Tower));
     EXPECT_TRUE(UIManager::isActive(Type::StageMain));
   };
 

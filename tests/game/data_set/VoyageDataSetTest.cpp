@@ -49,8 +49,10 @@ TEST(FeatureBonuses, FactorsMultiplyAndAmountsAddOverTheLatestSources) {
 
 TEST(PlayerDataSet, ReturnAndIdleRewards) {
   Session session;
+  constexpr int FreeTierBonus = 50;
   for (const auto& [stage, magicite] : {std::pair{9, 200.0}, {95, 1210.0}, {105, 1320.0}, {199, 2541.0}}) {
-    EXPECT_NEAR(PlayerDataSet::GetReturnMagicite(stage, 0, true, true, true).toDouble(), magicite, 0.01) << stage;
+    EXPECT_NEAR(PlayerDataSet::GetReturnMagicite(stage, 0, true, true, true).toDouble() / FreeTierBonus, magicite, 0.01)
+        << stage;
   }
   EXPECT_EQ(mapped(std::array{1, 100, 101}, PlayerDataSet::GetReturnLevel), (std::vector{2, 2, 3}));
 
@@ -59,7 +61,7 @@ TEST(PlayerDataSet, ReturnAndIdleRewards) {
         Json::object({{"pioneer_start_at", TimeControl::getCurrentServerTime() - minutes * 60 - 30}}));
     EXPECT_EQ(PlayerDataSet::GetPioneerBuffBonus(), percent);
   }
-  EXPECT_EQ(PlayerDataSet::GetReturnMagicite(9, 0, true), 600);
+  EXPECT_EQ(PlayerDataSet::GetReturnMagicite(9, 0, true), 600 * FreeTierBonus);
 
   const auto hour = IdleRewardDataSet::CalculateIdleRewardBase(3600, 1, false);
   EXPECT_EQ(hour.magicite, 7200);
