@@ -8,7 +8,7 @@ namespace DailyTimer {
 namespace {
 RemainTimer timer;
 int64_t resetAt = 0;
-}
+}  // namespace
 
 void Init() {
   timer.tickCall = [] { MM::pub(MM::Key::DailyTimerTick); };
@@ -22,8 +22,8 @@ void Init() {
 }
 
 void SetTime() {
- resetAt = TimeControl::getClientNextDayStartByGame();
- timer.setTime(resetAt);
+  resetAt = TimeControl::getClientNextDayStartByGame();
+  timer.setTime(resetAt);
 }
 
 int64_t EndTime() { return resetAt; }

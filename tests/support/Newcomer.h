@@ -13,7 +13,8 @@
 /// on a bad network; it throws `Error` only when there is no way back to the stage.
 class Newcomer {
  public:
-  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat, Wall, Return);
+  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat,
+                    Wall, Return);
 
   static constexpr auto Name = "Ada";
 

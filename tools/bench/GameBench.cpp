@@ -1,7 +1,7 @@
-#include <unistd.h>
-
 #include <fstream>
 #include <numeric>
+
+#include <unistd.h>
 
 #include "base/Containers.h"
 #include "base/Error.h"

@@ -1,8 +1,7 @@
+#include <CLI/CLI.hpp>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-
-#include <CLI/CLI.hpp>
 
 #include "base/Containers.h"
 #include "base/Error.h"

@@ -92,10 +92,10 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
   if (_options.server.empty()) {
     engine::Clock::setWallTime(startTime(_options.dataDir));
     engine::Clock::setUtcOffset(0);
-    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{.dataDir = _options.dataDir,
-                                                             .veteran = _options.veteran,
-                                                             .seed = _options.seed,
-                                                             .now = [this] { return trueTime(); }});
+    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
+        .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = [this] {
+          return trueTime();
+        }});
   }
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);

@@ -20,7 +20,8 @@ constexpr double DozeTime = 15;
 constexpr double LongestOverlay = 30;
 constexpr int LongestStay = 1500;
 
-const std::vector<std::string> ThingsToType{"Wren", "7", " ", "<size=999><br>", "{0} %s \\", "하늘 ☁", std::string(90, 'W')};
+const std::vector<std::string> ThingsToType{
+    "Wren", "7", " ", "<size=999><br>", "{0} %s \\", "하늘 ☁", std::string(90, 'W')};
 
 struct Target {
   ui::Node node;
@@ -35,7 +36,8 @@ bool wipesAccount(std::string_view screen, const ui::Node& control) {
 std::optional<Target> pickTarget(Random& random) {
   std::vector<ui::Node> controls;
   for (const auto& [screen, root] : rootsInSight()) {
-    append(controls, filtered(ui::Display::controls(root), [&](const auto& node) { return !wipesAccount(screen, node); }));
+    append(controls,
+           filtered(ui::Display::controls(root), [&](const auto& node) { return !wipesAccount(screen, node); }));
   }
   random.shuffle(controls);
   for (const auto& control : controls) {

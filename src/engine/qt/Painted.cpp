@@ -31,7 +31,9 @@ QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& b
 bool isNearSight(const QQuickItem& item) {
   constexpr qreal margin = 100;
   const QQuickItem& canvas = Stage::instance().canvas();
-  return item.mapRectToItem(&canvas, item.boundingRect()).marginsAdded(QMarginsF() + margin).intersects(canvas.boundingRect());
+  return item.mapRectToItem(&canvas, item.boundingRect())
+      .marginsAdded(QMarginsF() + margin)
+      .intersects(canvas.boundingRect());
 }
 
 /// So that opening a long list does not rasterise all its rows.

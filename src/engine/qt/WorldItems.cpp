@@ -63,7 +63,6 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   });
 }
 
-
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   if (_picture.size() != pixels) _picture = QImage(pixels, QImage::Format_RGB32);

@@ -28,10 +28,11 @@ void send(std::string path, Form params, ResponseHandler onSuccess, Options opti
               .params = std::move(params),
               .onSuccess = std::move(onSuccess),
               .onFailure = std::move(options.onFailure),
-              .afterFailure = [letGo = std::move(options.afterFailure)](const Response& res) {
- letGo();
- LostReply::catchUpAfter(res);
- },
+              .afterFailure =
+                  [letGo = std::move(options.afterFailure)](const Response& res) {
+                    letGo();
+                    LostReply::catchUpAfter(res);
+                  },
               .ownsOverlay = !options.background});
 }
 
