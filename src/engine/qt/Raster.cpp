@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <future>
+#include <mutex>
 
 #include <fmt/format.h>
 
@@ -16,13 +17,30 @@ namespace engine::qt {
 namespace {
 
 constexpr qsizetype CacheBytes = 32 << 20;
+/// Of the documents' texts: reading one costs about as much as drawing it, and a figure draws the same parts at
+/// every size.
+constexpr qsizetype DocumentCacheBytes = 4 << 20;
 
 void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, const std::string& spriteKey) {
   // Qt does not know the default radius of a gradient, and its complaints name no file.
   static const QRegularExpression withoutRadius(R"(<radialGradient(?![^>]*\sr=))");
+  static QCache<QByteArray, QSvgRenderer> documents(DocumentCacheBytes);
+  static std::mutex guard;
+
   std::vector<std::string> complaints;
   auto sink = Console::redirect([&](Console::Level, std::string_view line) { complaints.emplace_back(line); });
-  QSvgRenderer(toQt(svg).replace(withoutRadius, R"(<radialGradient r="0.5")").toUtf8()).render(&painter, area);
+  {
+    const std::scoped_lock lock(guard);
+    const QByteArray text = QByteArray::fromStdString(svg);
+    if (QSvgRenderer* document = documents.object(text)) {
+      document->render(&painter, area);
+    } else {
+      auto read = std::make_unique<QSvgRenderer>(
+          QString::fromUtf8(text).replace(withoutRadius, R"(<radialGradient r="0.5")").toUtf8());
+      read->render(&painter, area);
+      documents.insert(text, read.release(), text.size());
+    }
+  }
   Console::redirect(std::move(sink));
   for (const auto& complaint : complaints) Console::defect(fmt::format("The sprite {}: {}", spriteKey, complaint));
 }
