@@ -39,10 +39,11 @@ TEST(AssetLoading, AManualUnloadPutsOffTheScheduledOne) {
   std::vector<int> seconds;
   Assets::onUnloadUnused().add([&] { seconds.push_back(static_cast<int>(Clock::time() + 0.5)); });
   UnloadUnusedAssetsScheduler::start();
-  stepSeconds(100);
+  stepSeconds(110);
   UnloadUnusedAssetsScheduler::ManualUnload();
-  stepSeconds(310);
-  EXPECT_THAT(seconds, testing::ElementsAre(0, 101, 400));
+  stepSeconds(320);
+  // The schedule looks every 20 seconds: the first look at least 300 seconds after the manual unload is at 420.
+  EXPECT_THAT(seconds, testing::ElementsAre(0, 111, 420));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <locale>
+
 #include "base/BBNumber.h"
 #include "base/Error.h"
 #include "support/Testing.h"
@@ -56,6 +58,29 @@ TEST(ZUtil, NumberTextsFollowTheGameLanguage) {
     EXPECT_EQ(ZUtil::pointOneCommaNotation(1234.5f), fraction);
     EXPECT_EQ(BBNumber(1.5, 60).toSimpleString(), withUnit);
   }
+}
+
+/// A process whose own number format groups with "." and has a decimal comma.
+struct CommaDecimals : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+  char do_thousands_sep() const override { return '.'; }
+  std::string do_grouping() const override { return "\3"; }
+};
+
+TEST(ZUtil, NumberTextsIgnoreTheProcessLocale) {
+  Locale::changeLanguage(SystemLanguage::English);
+  const auto previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+  EXPECT_EQ(ZUtil::commaNotation(1234567.4), "1,234,567");
+  EXPECT_EQ(ZUtil::commaNotation(1234.567f, 2), "1,234.57");
+  EXPECT_EQ(BBNumber(1.5, 15).toSimpleString(), "1.5a");
+  EXPECT_EQ(BBNumber(1234.5).ToString(), "1.234500E+003");
+  EXPECT_EQ(BBNumber(1234.5).ToString("f2"), "1234.50");
+  EXPECT_EQ(BBNumber("1.5E+003"), BBNumber(1500));
+  EXPECT_EQ(ZUtil::parseFloat("0.25"), 0.25f);
+  Locale::changeLanguage(SystemLanguage::Italian);
+  EXPECT_EQ(ZUtil::commaNotation(1234.567f, 2), "1.234,57");
+  Locale::changeLanguage(SystemLanguage::English);
+  std::locale::global(previous);
 }
 
 NAMED_ENUM(Flag, None, Red, Green, Blue = 4);

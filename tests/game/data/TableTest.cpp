@@ -52,4 +52,27 @@ TEST(Bean, ReadsBigNumbersAndIdListsAndKeepsTheDefaultOfAnUnknownName) {
   EXPECT_THAT(step->heroes, testing::ElementsAre(3, 7, 7));
 }
 
+TEST(Bean, AFailedFillNamesTheRecordTheKeyAndTheValue) {
+  const struct {
+    const char *json, *key, *value;
+  } cases[] = {
+      {R"({"level": "high"})", "level", "high"},
+      {R"({"level": 1e12})", "level", "1000000000000"},
+      {R"({"heroes": "3 12abc"})", "heroes", "12abc"},
+      {R"({"cost": "lots"})", "cost", "lots"},
+      {R"({"id": [1]})", "id", "[1]"},
+  };
+  for (const auto& [json, key, value] : cases) {
+    try {
+      Bean::makeBean<Step>(Json::parse(json));
+      ADD_FAILURE() << json;
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(),
+                  testing::AllOf(testing::HasSubstr("Step"), testing::HasSubstr(fmt::format("\"{}\"", key)),
+                                 testing::HasSubstr(value)));
+    }
+  }
+  EXPECT_THROW(Bean::makeBean<Step>(Json::parse("[1, 2]")), Error);
+}
+
 }  // namespace
