@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Console.h"
 #include "game/data/CommonEnum.h"
 #include "game/data/Table.h"
 #include "game/data/feature/FeatureTypeManager.h"
@@ -91,17 +92,25 @@ void SetEngineCoreParts(const Json& json) { state.parts.merge(json); }
 
 void UpdateManaEarn() {
   state.effectSums.clear();
-  for (const auto& part : GetEngineCorePartsList())
-    state.effectSums[part->GetModel()->effectType] += part->GetEffectValue();
+  for (const auto& part : GetEngineCorePartsList()) {
+    // A part that the tables do not know earns nothing, rather than stopping every other part's earning.
+    if (const auto model = part->GetModel()) {
+      state.effectSums[model->effectType] += part->GetEffectValue();
+    } else {
+      engine::Console::warning(
+          fmt::format("{} is invalid engine core part id. CHECK THIS OUT", part->engine_core_parts_id));
+    }
+  }
   state.earnOfCore.clear();
   for (const auto& core : GetEngineCoreList()) UpdateCoreManaEarn(core->engine_core_id);
 }
 
 void UpdateCoreManaEarn(int coreId) {
   const auto core = GetEngineCore(coreId);
-  state.earnOfCore[coreId] = core && core->IsUnlock() ? core->GetManaEarn() * groupFactor(core->GetModel()->group) *
-                                                            factorOf(EffectType::IncAllManaEarn)
-                                                      : BBNumber::Zero;
+  state.earnOfCore[coreId] =
+      core && core->IsUnlock() && core->GetModel()
+          ? core->GetManaEarn() * groupFactor(core->GetModel()->group) * factorOf(EffectType::IncAllManaEarn)
+          : BBNumber::Zero;
 }
 
 BBNumber GetManaEarn(int coreId) {

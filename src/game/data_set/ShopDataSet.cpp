@@ -1,5 +1,8 @@
 #include "game/data_set/ShopDataSet.h"
 
+#include <algorithm>
+#include <climits>
+
 #include "base/Containers.h"
 #include "game/data/Table.h"
 
@@ -12,7 +15,8 @@ struct State {
   Table<ShopSkinModel, &ShopSkinModel::id> skins;
   Groups<ShopSkinItemModel, &ShopSkinItemModel::shop_id> skinItems;
   Table<MileageRouletteModel, &MileageRouletteModel::id, &MileageRouletteModel::idx> roulette;
-  OrderedMap<int, int> rouletteWeights;
+  /// Summed wide, so that no table can overflow them.
+  OrderedMap<int, int64_t> rouletteWeights;
   Table<PlayerShopToken, &PlayerShopToken::shopType, &PlayerShopToken::id> tokenStock;
   Table<PlayerShopSkin, &PlayerShopSkin::shop_id> skinStock;
   Ref<PlayerShopMileageRoulette> spins;
@@ -55,7 +59,9 @@ RefList<ShopSkinItemModel> GetShopSkinItemModelList(int shopId) { return state.s
 
 RefList<MileageRouletteModel> GetMileageRouletteModelList(int id) { return state.roulette.list(id); }
 
-int GetMileageRouletteTotalWeight(int id) { return valueOr(state.rouletteWeights, id); }
+int GetMileageRouletteTotalWeight(int id) {
+  return static_cast<int>(std::clamp<int64_t>(valueOr(state.rouletteWeights, id), INT_MIN, INT_MAX));
+}
 
 RefList<PlayerShopToken> GetPlayerShopTokenList() { return state.tokenStock.list(); }
 

@@ -64,6 +64,17 @@ TEST_F(EngineCores, PartsRaiseTheirGroupOrAllCores) {
   EXPECT_EQ(GetChargeMetalEarn(), 102) << "two open cores at account level 1";
 }
 
+TEST_F(EngineCores, APartThatTheTablesDoNotKnowEarnsNothingAndStopsNoOther) {
+  SetEngineCore(Json::parse(R"([{"engine_core_id": 1, "level": 4}, {"engine_core_id": 9, "level": 2}])"));
+  own(1, 2);
+  own(77, 5);
+  const LogCapture log;
+  UpdateManaEarn();
+  EXPECT_EQ(GetManaEarn(1), 40 * 1.5);
+  EXPECT_EQ(GetManaEarn(9), 0) << "a core without a row";
+  EXPECT_TRUE(log.saw("77"));
+}
+
 TEST_F(EngineCores, TheLargestLevelUpIsWhatTheManaPaysFor) {
   EXPECT_NEAR(GetCoreLevelUpCost(1, 1, 1).toDouble(), 52, 1e-3);
   own(3, 10);

@@ -8,6 +8,7 @@
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
+#include "game/data_set/ShopDataSet.h"
 #include "support/Records.h"
 #include "support/Testing.h"
 #include "util/MM.h"
@@ -131,6 +132,18 @@ TEST(AdvContentsDataSet, AdFreePeriodsAddUpOnTheServersClock) {
   AdvContentsDataSet::CalcRemoveAdv(*period, 1);
   EXPECT_EQ(TimeControl::getRemainTime(AdvContentsDataSet::playerAdv()->adv_remove_finish_at), 300);
   EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ShopDataSet, RouletteWeightsAddUpWithoutOverflowing) {
+  ShopDataSet::InitModel(Json::parse(R"({"shop_data_set": {"mileage_roulette_model": [
+      {"id": 1, "weight": 2147483647}, {"id": 1, "weight": 21}, {"id": 2, "weight": 5}, {"id": 2, "weight": 7}]}})"));
+  EXPECT_EQ(ShopDataSet::GetMileageRouletteTotalWeight(1), 2147483647);
+  EXPECT_EQ(ShopDataSet::GetMileageRouletteTotalWeight(2), 12);
+  EXPECT_EQ(ShopDataSet::GetMileageRouletteTotalWeight(3), 0);
 }
 
 }  // namespace
