@@ -15,6 +15,7 @@
 #include "view/hero/ObjHeroLevelUpEffect.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
 #include "view/hero/SlotHeroCard.h"
+#include "view/party/PartyUtil.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -243,4 +244,19 @@ TEST_F(HeroScreens, AListOfAThousandCardsRecyclesAScreenful) {
   EXPECT_LT(cards.size(), 40u);
   EXPECT_TRUE(list.slotAt(999));
   for (const auto* card : cards) EXPECT_FALSE(card->root().child("captainSD").isShown());
+}
+
+TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {
+  HeroDataSet::setHeroList(Json::object({{"hero", Json::array()}}));
+  driver.open(UI::Type::HeroList);
+  ui::Button(widget("HeroList/tutorialSlotBtn")).invoke();
+  driver.wait(0.2);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::HeroInfo));
+
+  driver.open(UI::Type::PartyEdit);
+  const auto before = PartyUtil::GetMemberList(Party::MemberType::Battle);
+  driver.tap("PartyEdit/slot1");
+  ui::Button(widget("PartyEdit/tutorialPartySetBtn")).invoke();
+  driver.wait(0.2);
+  EXPECT_EQ(PartyUtil::GetMemberList(Party::MemberType::Battle), before);
 }

@@ -6,6 +6,7 @@
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data_set/PartyDataSet.h"
+#include "support/Screens.h"
 #include "support/Testing.h"
 #include "view/party/PartyUtil.h"
 
@@ -91,4 +92,16 @@ TEST_F(PartyEdit, APresetBringsBackWhatAutoSetChose) {
   driver.tap("PartyEdit/presetBtn");
   driver.tap("PartyPreset/scroll/1/loadBtn");
   EXPECT_EQ(PartyUtil::GetMemberList(Battle), chosen);
+}
+
+TEST_F(PartyEdit, TheHiddenGuardiansAndFamiliarAreSavedWithTheParty) {
+  EXPECT_FALSE(widget("PartyEdit/memberTypeToggleObj").isShown());
+  EXPECT_FALSE(widget("PartyEdit/familiarBtn").isShown());
+  choose(1, 3);
+  driver.tap("PartyEdit/saveBtn");
+  driver.wait(0.5);
+  const auto sent = driver.network().sentTo("party/change");
+  ASSERT_THAT(sent, testing::SizeIs(1));
+  EXPECT_TRUE(sent[0].fields.contains("guardian_id_arr"));
+  EXPECT_TRUE(sent[0].fields.contains("familiar_id"));
 }

@@ -22,6 +22,7 @@ void simulation();
 void frames();
 void batterySaver();
 void screenOpenings();
+void longList();
 void drawnMemory();
 void memoryGrowth();
 /// What the start benchmark times from outside: it draws the title and the first frame of the stage.

@@ -6,6 +6,7 @@
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "bench/Bench.h"
+#include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
@@ -13,7 +14,10 @@
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/hero/Hero.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/options/GameSafeModeLogic.h"
+#include "view/hero/SlotHeroCard.h"
 
 namespace bench {
 namespace {
@@ -130,6 +134,35 @@ void screenOpenings() {
   for (size_t i = 0; i < 10; ++i) fmt::print(stderr, "  {:.0f} ms: {}\n", openings.at(i).first, openings.at(i).second);
   report("screen_open_median_ms", openings.at(openings.size() / 2).first);
   report("screen_open_max_ms", openings.front().first);
+}
+
+/// The page of all heroes holding a thousand cards, each with its figure, scrolled from end to end and back with a
+/// picture every frame.
+void longList() {
+  constexpr int Cards = 1000;
+  constexpr int Frames = 600;
+  Session session;
+  session.open(UI::Type::HeroListPage);
+  session.wait(SettleTime);
+  const auto heroes = HeroListManager::HaveHeroList();
+  std::vector<Param> items;
+  while (items.size() < Cards) items.push_back(SlotHeroCard::MakeParam(heroes[items.size() % heroes.size()]->hero_id));
+  auto& list = UIManager::get(UI::Type::HeroListPage)->root().child("scroll").view<RecyclingScrollList>();
+  list.build<SlotHeroCard>(std::move(items));
+
+  std::vector<double> costs;
+  for (int frame = 0; frame < Frames; ++frame) {
+    const float position = 1 - std::abs(1 - 2.0f * static_cast<float>(frame) / (Frames - 1));
+    costs.push_back(secondsOf([&] {
+      list.setVerticalNormalizedPosition(1 - position);
+      engine::Frame::step(1.0 / engine::Clock::targetFrameRate());
+      ui::Display::draw();
+    }));
+  }
+  session.check();
+  report("list_1000_frame_median_ms", percentile(costs, 0.5) * 1000);
+  report("list_1000_frame_p99_ms", percentile(costs, 0.99) * 1000);
+  report("list_1000_cards_made", countOf(list.object().getAllInChildren<SlotHeroCard>()));
 }
 
 void drawnMemory() {

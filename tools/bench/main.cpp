@@ -52,8 +52,9 @@ void start() {
 }
 
 const OrderedMap<std::string, void (*)()> Benchmarks{
-    {"numbers", bigNumbers}, {"sim", simulation},         {"frames", frames},      {"saver", batterySaver},
-    {"start", start},        {"screens", screenOpenings}, {"memory", drawnMemory}, {"growth", memoryGrowth}};
+    {"numbers", bigNumbers}, {"sim", simulation},     {"frames", frames},
+    {"saver", batterySaver}, {"start", start},        {"screens", screenOpenings},
+    {"list", longList},      {"memory", drawnMemory}, {"growth", memoryGrowth}};
 
 }  // namespace
 

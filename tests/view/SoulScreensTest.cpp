@@ -1,0 +1,82 @@
+#include <cmath>
+
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/core/Clock.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/PlayerSoulLink.h"
+#include "game/data_set/HeroDataSet.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+#include "util/TimeControl.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct SoulScreens : testing::Test {
+  SoulScreens() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~SoulScreens() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void tapAll(std::initializer_list<std::string_view> widgets) {
+    for (const auto widget : widgets) {
+      driver.tap(widget);
+      driver.wait(0.2);
+    }
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  std::vector<std::string> toasts;
+};
+
+}  // namespace
+
+TEST_F(SoulScreens, FragmentsAreNotAskedForOnceTooFewSoulsAreLeft) {
+  driver.open(Type::SoulConversion);
+  tapAll({"SoulConversion/SoulFragment", "SoulConversion/resource/chooseBtn", "SoulList/scroll/0",
+          "SoulList/confirmBtn", "SoulConversion/maxBtn", "SoulConversion/conversionBtn"});
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  driver.back();
+
+  // Fewer souls than one conversion takes are left.
+  EXPECT_THAT(textOf("SoulConversion/resource/haveText"),
+              testing::MatchesRegex(Locale::get("COMMON.MYENUM") + " [0-9]"));
+  tapAll({"SoulConversion/plusBtn", "SoulConversion/maxBtn"});
+  EXPECT_EQ(textOf("SoulConversion/countSliderValueText"), "+1");
+  tapAll({"SoulConversion/conversionBtn"});
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_soul")));
+  EXPECT_THAT(driver.network().sentTo("hero/convert_soul_fragment"), testing::SizeIs(1));
+}
+
+TEST_F(SoulScreens, TheLinkCopesWithAStrangeOrderFewOriginsAndACountdownThatEndsEarly) {
+  CSave::SetString("SOUL_LINK_SORT", "Sideways");
+  const auto link = HeroDataSet::GetPlayerSoulLink();
+  const int firstOrigin = link->originList.at(0);
+  link->originList = {firstOrigin};
+
+  // Less than half a second before the slot's time, when its countdown has already ended.
+  const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+  engine::Clock::setWallTime(engine::Clock::wallTime() + std::ceil(serverTime) - serverTime + 0.55);
+  const int64_t now = TimeControl::getCurrentServerTime();
+  HeroDataSet::SetPlayerSoulLinkMember(
+      Json::array({Json::object({{"idx", 0}, {"hero_id", 0}, {"can_link_at", now + 1}}),
+                   Json::object({{"idx", 1}, {"hero_id", 0}, {"can_link_at", now + 30}})}));
+  driver.open(Type::SoulLink);
+  EXPECT_EQ(textOf("SoulLink/sortBtn"), Locale::get("SOULLINK.SORT_1"));
+  EXPECT_EQ(CSave::GetString("SOUL_LINK_SORT"), "Normal");
+  EXPECT_EQ(textOf("SoulLink/origins/1/levelText"), "");
+  EXPECT_NE(textOf("SoulLink/scroll/1/captionText"), "");
+
+  tapAll({"SoulLink/scroll/0"});
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
+  EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
