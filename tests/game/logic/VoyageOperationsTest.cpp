@@ -254,11 +254,17 @@ TEST(VoyageOperations, AWebShopThatIsNoWebAddressStaysShut) {
   Session session;
   LogCapture log;
   engine::Application::onLinkOpened().add([](std::string_view url) { ADD_FAILURE() << url; });
-  Setting::setServerSettings(Json::parse(R"([{"key": "token_url", "value": "file:///bin"}])"));
-  session.script("auth/vantory/get_token", R"({"token": "secret"})");
-  PlayerLogic::getVantoryToken();
-  session.settle();
-  EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+  const bool wasLive = std::exchange(Setting::isLive, true);
+  for (const auto site : {"file:///bin", "mailto:shop@velkor.example", "http://shop.velkor.example"}) {
+    SCOPED_TRACE(site);
+    Setting::setServerSettings(Json::array({Json::object({{"key", "token_url"}, {"value", site}})}));
+    session.script("auth/vantory/get_token", R"({"token": "secret"})");
+    PlayerLogic::getVantoryToken();
+    session.settle();
+    EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+    UIManager::hide(UI::Type::CommonPopup);
+  }
+  Setting::isLive = wasLive;
   EXPECT_FALSE(log.saw("secret"));
 }
 
