@@ -1,3 +1,4 @@
+#include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
 #include "game/data/player/PlayerInfo.h"
@@ -154,23 +155,28 @@ TEST(VoyageOperations, BossesFallInOrderAndMoveTheStoryOn) {
   EXPECT_TRUE(isBattleTold);
 }
 
-TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndOnlyAFewTimes) {
+TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
   Session session;
   constexpr auto Path = "stage/elite_progression";
-  const auto timesSent = [&](bool isWin, int failures) {
+  const auto timesSent = [&](bool isWin, int status, int failures) {
     session.network().exchanges.clear();
     session.network().clearRules();
-    session.network().fail(Path, 0, failures);
+    session.network().fail(Path, status, failures);
     StageLogic::EliteProgression(10, isWin);
     stepSeconds(1);
     EXPECT_EQ(session.network().sentTo(Path).size(), 1) << "sent again without a pause";
-    stepSeconds(30);
+    stepSeconds(120);
     return session.network().sentTo(Path).size();
   };
-  EXPECT_EQ(timesSent(false, 1), 1);
-  EXPECT_EQ(timesSent(true, drive::Tap::Always), 4);
-  EXPECT_EQ(timesSent(true, 1), 2);
+  EXPECT_EQ(timesSent(false, 0, 1), 1);
+  EXPECT_EQ(timesSent(true, 406, drive::Tap::Always), 4);
+  EXPECT_EQ(timesSent(true, 0, 1), 2);
+  EXPECT_EQ(timesSent(true, 0, 6), 7) << "a win is not given up while the connection may come back";
   EXPECT_EQ(PlayerDataSet::getPlayer()->max_stage, 10);
+
+  // Offline, the resends count towards the lost connections that end the game, and stop with it.
+  EXPECT_EQ(timesSent(true, 0, drive::Tap::Always), Comm::DISCONNECT_CHECK_COUNT);
+  EXPECT_TRUE(UIManager::isActive(UI::Type::SystemPopup));
 }
 
 TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
