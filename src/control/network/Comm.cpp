@@ -181,11 +181,12 @@ bool handleSessionEnd(const Response& res) {
   return true;
 }
 
-void checkSeverDisconnect(const Response& res) {
-  if (res.statusCode != Status::NoReply || ++state.failCount < DISCONNECT_CHECK_COUNT) return;
+bool checkSeverDisconnect(const Response& res) {
+  if (res.statusCode != Status::NoReply || ++state.failCount < DISCONNECT_CHECK_COUNT) return false;
   hooks.stopSync();
   hooks.stopBattle();
   showQuitPopup("SERVER_internal_server_error");
+  return true;
 }
 
 void ResetServerDisconnectCount() { state.failCount = 0; }

@@ -64,8 +64,9 @@ void showError(const Response& res);
 /// For 409 and 503, stops the sync and shows the popup that quits. Returns whether it was one of them.
 bool handleSessionEnd(const Response& res);
 
-/// Counts a failure without a reply; from `DISCONNECT_CHECK_COUNT` on the game stops and offers only to quit.
-void checkSeverDisconnect(const Response& res);
+/// Counts a failure without a reply; from `DISCONNECT_CHECK_COUNT` on the game stops and offers only to quit. Returns
+/// whether it has.
+bool checkSeverDisconnect(const Response& res);
 void ResetServerDisconnectCount();
 
 }  // namespace Comm

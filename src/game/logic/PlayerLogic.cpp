@@ -112,7 +112,9 @@ void afterGetToken(const Response& res) {
   if (!res.json["token"]) return failGetToken(res);
   auto site = Setting::get("token_url").value_or("");
   if (site.empty()) site = Setting::isLive ? LiveWebShop : TestWebShop;
-  if (!engine::Application::openLink(site + "/auth?token=" + text::percentEncoded(res.json["token"].text())))
+  // The token signs the player in, so it goes only to a web address, and in the clear only on this machine.
+  if (!Setting::isAllowedAddress(site) ||
+      !engine::Application::openLink(site + "/auth?token=" + text::percentEncoded(res.json["token"].text())))
     return failGetToken(res);
   ZUtil::IsOpenWebShop = true;
   endOverlay();

@@ -21,7 +21,8 @@ namespace {
 
 using namespace Operation;
 
-constexpr int MaxEliteResends = 3;
+/// A refused win is sent again only a few times; a lost one until the connection is given up for lost.
+constexpr int MaxEliteRefusals = 3;
 constexpr double EliteResendPause = 5;  // real seconds
 
 struct Slots {
@@ -34,7 +35,7 @@ struct Slots {
 struct EliteReport {
   int stage = 0;
   bool isWin = false;
-  int resends = 0;
+  int refusals = 0;
 };
 
 void announceHolidayPoints(const Json& member) {
@@ -61,15 +62,14 @@ void sendElite(EliteReport report);
 
 engine::Routine resendElite(EliteReport report) {
   co_await engine::realSeconds(EliteResendPause);
-  ++report.resends;
   if (!PlayerStageInfo::SyncStop) sendElite(report);
 }
 
 void AfterEliteProgressionFailed(const Response& res, EliteReport report) {
   Log::i("FAIL BOSS PROGRESSION - " + refusalText(res));
-  if (Comm::handleSessionEnd(res)) return;
-  Comm::checkSeverDisconnect(res);
-  if (report.isWin && report.resends < MaxEliteResends) {
+  if (Comm::handleSessionEnd(res) || Comm::checkSeverDisconnect(res)) return;
+  if (res.statusCode != 0) ++report.refusals;
+  if (report.isWin && report.refusals <= MaxEliteRefusals) {
     GameMain::startRoutine(resendElite(report));
   } else {
     slots._eliteProgressionCb();

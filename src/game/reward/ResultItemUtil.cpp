@@ -96,7 +96,8 @@ RefList<ResultItem> MergeResultItemList(const RefList<ResultItem>& list) {
       first->amount += item->amount;
       first->big_amount += item->big_amount;
     } else {
-      merged.push_back(item);
+      // A copy, since the sums go into it and the caller may keep the list it gave.
+      merged.push_back(makeRef<ResultItem>(*item));
     }
   }
   return merged;

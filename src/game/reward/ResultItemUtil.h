@@ -25,7 +25,8 @@ RefList<ResultItem> setResultItemList(const Response& res);
 RefList<ResultItem> setResultItemAndGetAcquireList(const Response& res);
 Ref<ResultItem> setResultItemAndGetAcquireOne(const Response& res);
 
-/// Sums entries of the same target and id *into the first of them*. Pieces of equipment stay apart.
+/// Sums entries of the same target and id into new entries, in the order of their first. Pieces of equipment stay
+/// apart. The given list and its entries are left as they were.
 RefList<ResultItem> MergeResultItemList(const RefList<ResultItem>& list);
 
 Ref<ResultItem> MakeResultItem(ResultItem::Target target, int rewardId, BBNumber rewardValue);

@@ -1,3 +1,4 @@
+#include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
 #include "game/data/player/PlayerInfo.h"
@@ -154,23 +155,28 @@ TEST(VoyageOperations, BossesFallInOrderAndMoveTheStoryOn) {
   EXPECT_TRUE(isBattleTold);
 }
 
-TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndOnlyAFewTimes) {
+TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
   Session session;
   constexpr auto Path = "stage/elite_progression";
-  const auto timesSent = [&](bool isWin, int failures) {
+  const auto timesSent = [&](bool isWin, int status, int failures) {
     session.network().exchanges.clear();
     session.network().clearRules();
-    session.network().fail(Path, 0, failures);
+    session.network().fail(Path, status, failures);
     StageLogic::EliteProgression(10, isWin);
     stepSeconds(1);
     EXPECT_EQ(session.network().sentTo(Path).size(), 1) << "sent again without a pause";
-    stepSeconds(30);
+    stepSeconds(120);
     return session.network().sentTo(Path).size();
   };
-  EXPECT_EQ(timesSent(false, 1), 1);
-  EXPECT_EQ(timesSent(true, drive::Tap::Always), 4);
-  EXPECT_EQ(timesSent(true, 1), 2);
+  EXPECT_EQ(timesSent(false, 0, 1), 1);
+  EXPECT_EQ(timesSent(true, 406, drive::Tap::Always), 4);
+  EXPECT_EQ(timesSent(true, 0, 1), 2);
+  EXPECT_EQ(timesSent(true, 0, 6), 7) << "a win is not given up while the connection may come back";
   EXPECT_EQ(PlayerDataSet::getPlayer()->max_stage, 10);
+
+  // Offline, the resends count towards the lost connections that end the game, and stop with it.
+  EXPECT_EQ(timesSent(true, 0, drive::Tap::Always), Comm::DISCONNECT_CHECK_COUNT);
+  EXPECT_TRUE(UIManager::isActive(UI::Type::SystemPopup));
 }
 
 TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
@@ -254,11 +260,17 @@ TEST(VoyageOperations, AWebShopThatIsNoWebAddressStaysShut) {
   Session session;
   LogCapture log;
   engine::Application::onLinkOpened().add([](std::string_view url) { ADD_FAILURE() << url; });
-  Setting::setServerSettings(Json::parse(R"([{"key": "token_url", "value": "file:///bin"}])"));
-  session.script("auth/vantory/get_token", R"({"token": "secret"})");
-  PlayerLogic::getVantoryToken();
-  session.settle();
-  EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+  const bool wasLive = std::exchange(Setting::isLive, true);
+  for (const auto site : {"file:///bin", "mailto:shop@velkor.example", "http://shop.velkor.example"}) {
+    SCOPED_TRACE(site);
+    Setting::setServerSettings(Json::array({Json::object({{"key", "token_url"}, {"value", site}})}));
+    session.script("auth/vantory/get_token", R"({"token": "secret"})");
+    PlayerLogic::getVantoryToken();
+    session.settle();
+    EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+    UIManager::hide(UI::Type::CommonPopup);
+  }
+  Setting::isLive = wasLive;
   EXPECT_FALSE(log.saw("secret"));
 }
 

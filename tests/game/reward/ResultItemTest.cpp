@@ -65,10 +65,13 @@ TEST(ResultItemUtil, MergingSumsLikeWithLikeButKeepsEquipmentApart) {
     item->equipmentView = makeRef<EquipmentView>();
     return item;
   };
-  const auto merged =
-      MergeResultItemList({MakeResultItem(Target::Cash, 0, 10), MakeResultItem(Target::Hero, 7, 1), piece(),
-                           MakeResultItem(Target::Cash, 0, 5), MakeResultItem(Target::Hero, 8, 1), piece()});
-  EXPECT_EQ(mapped(merged, &ResultItem::amount), (std::vector<int64_t>{15, 1, 1, 1, 1}));
+  const RefList<ResultItem> items{MakeResultItem(Target::Cash, 0, 10), MakeResultItem(Target::Hero, 7, 1), piece(),
+                                  MakeResultItem(Target::Cash, 0, 5),  MakeResultItem(Target::Hero, 8, 1), piece()};
+  for (int merging = 0; merging < 2; ++merging) {
+    const auto merged = MergeResultItemList(items);
+    EXPECT_EQ(mapped(merged, &ResultItem::amount), (std::vector<int64_t>{15, 1, 1, 1, 1})) << "merged again";
+  }
+  EXPECT_EQ(items.front()->amount, 10) << "the list that was merged is left as it was";
 }
 
 TEST(ResultItemUtil, AmountTexts) {
