@@ -1,4 +1,5 @@
 #include "control/ui/UIMeta.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/InAppLogic.h"
@@ -102,8 +103,15 @@ Param sampleLevelUp() {
       {}, {MakeResultItem(Target::Magicite, 0, BBNumber(12'500)), MakeResultItem(Target::Essence, 0, 40)});
 }
 
+/// The gallery's landing brings what the return popup offers at the stage reached.
+Param sampleResult() {
+  CaptainDataSet::setReturnMagicite(ResultItemUtil::MakeResultItem(
+      Target::Magicite, 0, PlayerDataSet::GetReturnMagicite(CombatMain::m_curStageIdx())));
+  return {};
+}
+
 const auto registered =
-    UIMeta::popup<PopupReturnResult>(Type::ReturnResult, "voyage/PopupReturnResult").add() &&
+    UIMeta::popup<PopupReturnResult>(Type::ReturnResult, "voyage/PopupReturnResult").sample(sampleResult).add() &&
     UIMeta::popup<PopupReturnLevelUp>(Type::ReturnLevelUp, "voyage/PopupReturnLevelUp").sample(sampleLevelUp).add();
 
 }  // namespace
