@@ -6,6 +6,7 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
@@ -42,6 +43,21 @@ TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
   driver.tap("CommonPopup/yesBtn");
   driver.expect(UI::Type::BattleResultArena);
   EXPECT_EQ(textOf("BattleResultArena/addScoreText"), "");
+}
+
+TEST_F(BattleScreens, BothSidesNamesAreShownLiterally) {
+  PlayerDataSet::player()->name = "<size=90>Kit";
+  driver.battle(GameMode::Arena);
+  EXPECT_EQ(textOf("BattleInfo/playerNameText"), "<size=90>Kit");
+
+  UIManager::hide(UI::Type::BattleInfo_Enemy);
+  driver.wait(0.1);
+  const auto& battle = *CombatMain::instance;
+  UIManager::show(UI::Type::BattleInfo_Enemy,
+                  UIBattleInfoEnemyScreen::MakeParam(BattleInfoType::Arena, "<color=red>Rival", battle.m_playerGroup,
+                                                     battle.m_enemyGroup, 0, 0),
+                  true);
+  EXPECT_EQ(textOf("BattleInfo_Enemy/titleText"), "<color=red>Rival");
 }
 
 TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
