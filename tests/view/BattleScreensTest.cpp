@@ -1,5 +1,6 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
@@ -69,6 +70,22 @@ TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
 
   UIManager::show(UI::Type::BattleResultSoul, BattleResultScreen::makeParam(false));
   EXPECT_FALSE(widget("BattleResultSoul/rewardSlot2").isShown());
+}
+
+TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
+  if (!UIManager::isRegistered(UI::Type::GVG)) UIMeta::page<UIBase>(UI::Type::GVG, "kit/Catalogue").add();
+  driver.open(UI::Type::BattleResultGVG);
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  driver.tap("BattleResultGVG/confirmBtn");
+  driver.expect(UI::Type::GVG);
+  EXPECT_EQ(CombatMain::gameMode(), GameMode::Stage);
+
+  UIManager::hide(UI::Type::GVG);
+  driver.wait(0.1);
+  UIManager::show(UI::Type::BattleResultGVG, BattleResultScreen::makeParam(false));
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot").isShown());
 }
 
 TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
