@@ -190,6 +190,20 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   EXPECT_EQ(sent("captain/return_base"), 1);
 }
 
+TEST_F(MainScreen, TheReturnRewardPageGoesOnThroughTheLevelAndClosesWithIt) {
+  PlayerDataSet::setBeforeReturnPlayerLevel();
+  PlayerDataSet::player()->return_count = 1;
+  UIManager::isTutorialReturnChk = true;
+  driver.open(Type::ReturnReward);
+  driver.back();
+  driver.expect(Type::ReturnInfo);
+  EXPECT_EQ(textOf("ReturnInfo/descText"), Locale::get("RETURN.DESC_LEVELKEEP"));
+  driver.tap("ReturnInfo/confirmBtn");
+  driver.waitUntil([] { return !UIManager::isActive(Type::ReturnReward); }, "the page to close");
+  EXPECT_FALSE(UIManager::isActive(Type::ReturnInfo));
+  EXPECT_FALSE(UIManager::isTutorialReturnChk);
+}
+
 TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {
   const auto rules = IdleRewardDataSet::GetConstModel();
   IdleRewardDataSet::playerIdleRewardBase()->reward_at -= 10 * rules->base_reward_time;
