@@ -1,11 +1,13 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
@@ -44,6 +46,21 @@ TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
   EXPECT_EQ(textOf("BattleResultArena/addScoreText"), "");
 }
 
+TEST_F(BattleScreens, BothSidesNamesAreShownLiterally) {
+  PlayerDataSet::player()->name = "<size=90>Kit";
+  driver.battle(GameMode::Arena);
+  EXPECT_EQ(textOf("BattleInfo/playerNameText"), "<size=90>Kit");
+
+  UIManager::hide(UI::Type::BattleInfo_Enemy);
+  driver.wait(0.1);
+  const auto& battle = *CombatMain::instance;
+  UIManager::show(UI::Type::BattleInfo_Enemy,
+                  UIBattleInfoEnemyScreen::MakeParam(BattleInfoType::Arena, "<color=red>Rival", battle.m_playerGroup,
+                                                     battle.m_enemyGroup, 0, 0),
+                  true);
+  EXPECT_EQ(textOf("BattleInfo_Enemy/titleText"), "<color=red>Rival");
+}
+
 TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
   driver.battle(GameMode::SoulDungeon);
   driver.expect(UI::Type::BattleResultSoul, 90);
@@ -53,6 +70,22 @@ TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
 
   UIManager::show(UI::Type::BattleResultSoul, BattleResultScreen::makeParam(false));
   EXPECT_FALSE(widget("BattleResultSoul/rewardSlot2").isShown());
+}
+
+TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
+  if (!UIManager::isRegistered(UI::Type::GVG)) UIMeta::page<UIBase>(UI::Type::GVG, "kit/Catalogue").add();
+  driver.open(UI::Type::BattleResultGVG);
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  driver.tap("BattleResultGVG/confirmBtn");
+  driver.expect(UI::Type::GVG);
+  EXPECT_EQ(CombatMain::gameMode(), GameMode::Stage);
+
+  UIManager::hide(UI::Type::GVG);
+  driver.wait(0.1);
+  UIManager::show(UI::Type::BattleResultGVG, BattleResultScreen::makeParam(false));
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot").isShown());
 }
 
 TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {

@@ -4,6 +4,7 @@
 #include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/CutsceneLogic.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
@@ -68,6 +69,16 @@ TEST_F(Cutscene, AScriptThatLeadsNowhereEndsItsBlock) {
     CutsceneLogic::CutscenePlay(Chapter, true);
     expectTheGameBack();
   }
+}
+
+TEST_F(Cutscene, ThePlayersNameIsTypedLiterally) {
+  PlayerDataSet::player()->name = "<size=90>Kit";
+  CSave::SetInt("dialogue_auto", 1);
+  CutsceneLogic::CutscenePlay(1, true);
+  driver.expectText("Cutscene/dialogueText", "Captain <size=90>Kit!");
+  driver.tap("Cutscene/skipBtn");
+  driver.tap("Cutscene/skipPopup/yesBtn");
+  expectTheGameBack();
 }
 
 TEST_F(Cutscene, OnlyAnAnswerGetsPastAChoice) {

@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -9,6 +10,7 @@
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
 #include "support/Screens.h"
+#include "util/CSave.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -102,6 +104,22 @@ TEST_F(MainScreen, ShowsThePlayersNameLiterally) {
   EXPECT_EQ(textOf("Home/userNameText"), "<size=90>Kit");
 }
 
+TEST_F(MainScreen, TheWelcomeGiftOpensOnlyTheLinkOfTheGameLanguage) {
+  std::vector<std::string> opened;
+  engine::Application::onLinkOpened().add([&](std::string_view url) { opened.emplace_back(url); });
+  driver.open(Type::QuickMenu);
+  driver.tap("QuickMenu/introBtn");
+  EXPECT_THAT(opened, testing::ElementsAre("https://community.velkor.example/welcome"));
+
+  UIManager::hide(Type::QuickMenu);
+  driver.wait(0.1);
+  CSave::SetString("device_lang", "Korean");
+  driver.open(Type::QuickMenu);
+  EXPECT_FALSE(widget("QuickMenu/introBtn").isShown());
+  ui::Button(widget("QuickMenu/introBtn")).invoke();
+  EXPECT_EQ(opened.size(), 1);
+}
+
 TEST_F(MainScreen, AContentPageLeadsHomeToTheTabThatWasOpen) {
   UIMeta::page<PageWorldmapContents>(Type::Tower, "kit/Catalogue").add();
   const auto visitAndGoHome = [&] {
@@ -170,6 +188,20 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.tap("ReturnConfirm/returnBtn");
   EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
   EXPECT_EQ(sent("captain/return_base"), 1);
+}
+
+TEST_F(MainScreen, TheReturnRewardPageGoesOnThroughTheLevelAndClosesWithIt) {
+  PlayerDataSet::setBeforeReturnPlayerLevel();
+  PlayerDataSet::player()->return_count = 1;
+  UIManager::isTutorialReturnChk = true;
+  driver.open(Type::ReturnReward);
+  driver.back();
+  driver.expect(Type::ReturnInfo);
+  EXPECT_EQ(textOf("ReturnInfo/descText"), Locale::get("RETURN.DESC_LEVELKEEP"));
+  driver.tap("ReturnInfo/confirmBtn");
+  driver.waitUntil([] { return !UIManager::isActive(Type::ReturnReward); }, "the page to close");
+  EXPECT_FALSE(UIManager::isActive(Type::ReturnInfo));
+  EXPECT_FALSE(UIManager::isTutorialReturnChk);
 }
 
 TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {

@@ -2,8 +2,11 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/event/EventDungeonModel.h"
+#include "game/data/familiar/Familiar.h"
+#include "game/data/familiar/FamiliarModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/PickItemDataSet.h"
@@ -18,6 +21,7 @@
 #include "support/Screens.h"
 #include "util/TimeControl.h"
 #include "view/common/ObjHeroGradeGrid.h"
+#include "view/familiar/SlotFamiliarResult.h"
 #include "view/reward/SoulListSlot.h"
 
 using testing::ElementsAre;
@@ -87,6 +91,36 @@ TEST_F(RewardPopups, RewardsAppearLastFirstAndCannotBeClosedUntilAllAreThere) {
     EXPECT_EQ(textsIn("RewardList/scroll", "amountText"), shown);
     driver.tap("RewardList/closeBtn");
   }
+}
+
+TEST_F(RewardPopups, AFamiliarArrivesNewOrAsSoulsAndItsMagiciteInShortForm) {
+  const auto familiar = [](bool isNew) {
+    auto item = ResultItemUtil::MakeResultItem(Target::Familiar, 0, 1);
+    item->familiarView = makeRef<FamiliarView>();
+    item->familiarView->familiar_idx = FamiliarDataSet::getModel(1, 4)->idx;
+    item->familiarView->is_new = isNew;
+    item->familiarView->familiar_soul = 1200;
+    return item;
+  };
+  show(Type::RewardList, PopupRewardListScreen::MakeParam(RefList<ResultItem>{familiar(true), familiar(false)}));
+  driver.wait(1);
+  const auto slots = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  ASSERT_EQ(slots.size(), 2u);
+  // The last reward comes first.
+  EXPECT_FALSE(slots[0].child("newObj").isShown());
+  EXPECT_EQ(ui::Text(slots[0].child("soulAmountText")).get(), "1,200");
+  EXPECT_TRUE(slots[1].child("newObj").isShown());
+  EXPECT_FALSE(slots[1].child("soulObj").isShown());
+
+  // Other lists show familiar magicite in the same slot.
+  const auto node = UIManager::overlayNode().instantiate("familiar/SlotFamiliarResult");
+  auto& slot = node.view<SlotFamiliarResult>();
+  slot.OnCreate();
+  slot.OnActivate(SlotFamiliarResult::MakeParam(familiar(false), familiar(false)->familiarView));
+  slot.OnActivate(SlotFamiliarResult::MakeParam(
+      ResultItemUtil::MakeResultItem(Target::FamiliarMagicite, 0, BBNumber(1'500'000)), {}));
+  EXPECT_FALSE(node.child("details").isShown());
+  EXPECT_EQ(ui::Text(node.child("amountText")).get(), "1.5M");
 }
 
 TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {

@@ -10,6 +10,7 @@
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/FlyIslandLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "view/battle/UIBattleResultBase.h"
 
@@ -121,15 +122,38 @@ class PopupBattleResultWasteland final : public UIBattleResultBase {
   RewardSlot _essenceSlot = child("rewardSlot3");
 };
 
-template <class Popup>
-bool add(UI::Type type) {
-  return UIBattleResultBase::row<Popup>(type, "battle/BattleResult").add();
+/// For the gallery's win: what the reply of such a battle leaves in its data set.
+RefList<ResultItem> rewardsOf(std::initializer_list<std::pair<Target, BBNumber>> amounts) {
+  return mapped(amounts,
+                [](const auto& amount) { return ResultItemUtil::MakeResultItem(amount.first, 0, amount.second); });
 }
 
-const bool registered[] = {add<PopupBattleResultCaptainPromote>(UI::Type::BattleResultCaptainPromote),
-                           add<PopupBattleResultFlyIsland>(UI::Type::BattleResultFlyIsland),
-                           add<PopupBattleResultGVG>(UI::Type::BattleResultGVG),
-                           add<PopupBattleResultSoul>(UI::Type::BattleResultSoul),
-                           add<PopupBattleResultWasteland>(UI::Type::BattleResultWasteland)};
+template <class Popup>
+bool add(UI::Type type, void (*leaveRewards)() = nullptr) {
+  auto row = UIBattleResultBase::row<Popup>(type, "battle/BattleResult");
+  if (leaveRewards) {
+    row.sample([leaveRewards] {
+      leaveRewards();
+      return BattleResultScreen::makeParam(true);
+    });
+  }
+  return row.add();
+}
+
+const bool registered[] = {
+    add<PopupBattleResultCaptainPromote>(UI::Type::BattleResultCaptainPromote),
+    add<PopupBattleResultFlyIsland>(
+        UI::Type::BattleResultFlyIsland,
+        [] { FlyIslandDataSet::SetRewardItem(rewardsOf({{Target::FireMaterial, 30}}).at(0)); }),
+    add<PopupBattleResultGVG>(
+        UI::Type::BattleResultGVG,
+        [] { GVGDataSet::SetBattleRewardList(rewardsOf({{Target::GVGEventToken, 120}, {Target::Cash, 50}})); }),
+    add<PopupBattleResultSoul>(
+        UI::Type::BattleResultSoul,
+        [] { SoulDungeonDataSet::setRewardItem(rewardsOf({{Target::SoulCoin, 40}, {Target::EquipmentOrb, 5}})); }),
+    add<PopupBattleResultWasteland>(UI::Type::BattleResultWasteland, [] {
+      WastelandDataSet::SetRewardList(
+          rewardsOf({{Target::Core, 12}, {Target::Magicite, BBNumber(250'000)}, {Target::Essence, 30}}));
+    })};
 
 }  // namespace

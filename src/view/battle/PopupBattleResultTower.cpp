@@ -39,7 +39,16 @@ class PopupBattleResultTower final : public UIBattleResultBase {
   ui::Slider _bossHpSlider = child("bossHpSlider");
 };
 
+/// The gallery's win is on the floor that the player has reached.
+Param sample() {
+  const auto tower = TowerDataSet::getPlayerTower();
+  TowerDataSet::SetBattleFloor(tower ? std::max(tower->floor, 1) : 1);
+  return BattleResultScreen::makeParam(true);
+}
+
 const auto registered =
-    UIBattleResultBase::row<PopupBattleResultTower>(UI::Type::BattleResultTower, "battle/PopupBattleResultTower").add();
+    UIBattleResultBase::row<PopupBattleResultTower>(UI::Type::BattleResultTower, "battle/PopupBattleResultTower")
+        .sample(sample)
+        .add();
 
 }  // namespace

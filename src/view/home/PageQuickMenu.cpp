@@ -66,7 +66,10 @@ class PageQuickMenu final : public UIBase {
         {"soulConvertBtn", [] { enterAfter(HeroLogic::convertPage, Type::SoulConversion); }},
         {"rewardPageBtn", OnClickMorvekRewardBtn},
         {"attendanceBtn", OnClickAttendanceBtn},
-        {"introBtn", [] { OpenUrlManager::OpenURLInBrowser(introLink()); }},
+        {"introBtn",
+         [] {
+           if (const auto link = introLink(); !link.empty()) OpenUrlManager::OpenURLInBrowser(link);
+         }},
         {"noticeBtn", OnClickNoticeBtn},
         {"communityBtn", [] { OpenUrlManager::OpenURLInBrowser(ZUtil::COMM_URL); }},
         {"recommendBtn", [] { enterAfter(RefferalLogic::page, Type::Refferal); }},

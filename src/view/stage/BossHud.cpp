@@ -168,7 +168,14 @@ class UIBossMain_Raid final : public UnveilingBossHud {
   std::vector<ui::Nested<SlotRaidBossHeart>> m_heartList = childrenOf("heartList");
 };
 
-CombatUnit* currentEnemy() { return CombatMain::instance->m_enemyGroup->m_unitList.at(0).get(); }
+/// The gallery's boss: the stage's enemy that will last longest, so that its bar has something to show.
+CombatUnit* currentEnemy() {
+  CombatUnit* toughest = nullptr;
+  for (const auto& unit : CombatMain::instance->m_enemyGroup->m_unitList) {
+    if (unit->IsAlive() && (!toughest || toughest->GetCurHp() < unit->GetCurHp())) toughest = unit.get();
+  }
+  return toughest ? toughest : CombatMain::instance->m_enemyGroup->m_unitList.at(0).get();
+}
 
 Param sample() { return BossMainScreen::MakeParam(currentEnemy(), Locale::get("BOSS_LIST.TITLE"), 0, 0); }
 

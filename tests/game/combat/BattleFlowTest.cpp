@@ -102,6 +102,30 @@ TEST_F(BattleFlow, PauseFastModeAndLocks) {
   EXPECT_EQ(CombatMain::GetStageExpireTime(BattleInfoType::EventBoss), CombatValue::FLYISLAND_EXPIRE_TIME());
 }
 
+TEST_F(BattleFlow, ReleasingThePlayLockResumesOnlyAStageThatIsSetUp) {
+  start({fighter()}, {fighter()});
+  battle.changeFSMState(GameMode::Stage);
+  struct Case {
+    bool isFirst;
+    bool isStarting;
+    bool resumes;
+  };
+  for (const auto [isFirst, isStarting, resumes] :
+       {Case{true, false, false}, {false, true, false}, {false, false, true}}) {
+    battle.isFirst = isFirst;
+    CombatMain::stageCoroutineLock = isStarting;
+    battle.m_playState = false;
+    CombatMain::playStateLock = true;
+    CombatMain::ReleasePlayLock();
+    EXPECT_FALSE(CombatMain::playStateLock);
+    EXPECT_EQ(battle.m_playState, resumes) << isFirst << isStarting;
+  }
+  CombatMain::stageCoroutineLock = false;
+  battle.changeFSMState(GameMode::ArenaReady);
+  CombatMain::ReleasePlayLock();
+  EXPECT_FALSE(battle.m_playState);
+}
+
 TEST_F(BattleFlow, AStageBossHoldsTheBattleWhileItDies) {
   start({fighter({{Atk, 5000}})}, {fighter({}, UnitType::boss)}, OnBoard);
   stepSeconds(2);
