@@ -60,6 +60,7 @@ TEST(EventRecords, BannersAreNamedByLanguage) {
     EXPECT_EQ(BannerName::localized("", ".png"), "");
     EXPECT_EQ(BannerName::localized("abc", ".png"), "abc");
   }
+  Locale::changeLanguage(SystemLanguage::English);
 }
 
 TEST(EventRecords, BingoLinesAndDungeonFloors) {
@@ -84,7 +85,8 @@ TEST(EventDataSet, TheFirstEventThatHasNotLeftTheViewHidesTheOthers) {
   EXPECT_FALSE(EventDataSet::IsEventActive(GameEventType::ShortEvent));
 
   int updates = 0;
-  MM::sub(MM::Key::EventUpdate, [&] { ++updates; });
+  MM::Subscriptions heard;
+  heard.add(MM::Key::EventUpdate, [&] { ++updates; });
   EventDataSet::EventLoaded({.json = Json::object()});
   EXPECT_FALSE(EventDataSet::GetEventByType(GameEventType::ShortEvent));
   EXPECT_EQ(updates, 1);

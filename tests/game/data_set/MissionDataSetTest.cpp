@@ -17,8 +17,9 @@ struct Missions : testing::Test {
 
   Missions() {
     session.settle();
-    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+    _toastListener = UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
   }
+  ~Missions() override { UIManager::onToast().remove(_toastListener); }
 
   /// The toasts that the block causes.
   Texts apply(std::string_view block, bool isPlayToast = true) {
@@ -33,6 +34,9 @@ struct Missions : testing::Test {
                     state),
         isPlayToast);
   }
+
+ private:
+  int _toastListener = 0;
 };
 
 TEST_F(Missions, TheBlockRaisesDotsAndAnnouncesEachMissionOnce) {

@@ -54,6 +54,7 @@ TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
   };
   using enum SystemLanguage;
   EXPECT_THAT(mapped(std::array{English, French, Thai, Korean}, textIn), ElementsAre("hello", "salut", "hello", ""));
+  Locale::changeLanguage(English);
 }
 
 TEST(FriendDataSet, RecommendationsArePagedFromTheEndWithoutFriends) {

@@ -26,7 +26,8 @@ void startResearch(int seconds) {
 TEST(FacilityDataSet, AFinishedResearchIsAnnouncedOnceAndNeverAfterAReload) {
   Session session;
   int announcements = 0;
-  MM::sub(MM::Key::VelkorReddot, MM::Handler([&] { ++announcements; }));
+  MM::Subscriptions heard;
+  heard.add(MM::Key::VelkorReddot, MM::Handler([&] { ++announcements; }));
   startResearch(3);
   stepSeconds(6);
   EXPECT_EQ(announcements, 1);
