@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "engine/core/Console.h"
 #include "game/data/Table.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarEffectModel.h"
@@ -197,7 +198,13 @@ void SetFamiliarTranscendEffect(const Json& json) {
 void updateFamiliarTranscendStatBonus() {
   state.transcendBonus.clear();
   for (const auto& effect : state.transcendEffects.list()) {
-    const StatType stat = GetFamiliarTranscendEffectModel(effect->effect_id)->statType;
+    const auto model = GetFamiliarTranscendEffectModel(effect->effect_id);
+    if (!model) {
+      // One unknown effect must not cost the player the others, nor stop the reply that brought it.
+      engine::Console::warning(fmt::format("{} is invalid transcend effect id. check this out", effect->effect_id));
+      continue;
+    }
+    const StatType stat = model->statType;
     const auto row = GetFamiliarTranscendEffectLevelModel(effect->effect_id, effect->level);
     if (stat == StatType::None || !row) continue;
     // Critical magnitudes add up; every other bonus compounds.

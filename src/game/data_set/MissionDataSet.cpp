@@ -1,5 +1,6 @@
 #include "game/data_set/MissionDataSet.h"
 
+#include <array>
 #include <unordered_set>
 
 #include "control/network/Response.h"
@@ -55,6 +56,7 @@ using ByMissionId = Table<Row, &Row::mission_id>;
 struct State {
   ByMissionId<MissionModel> models;
   Table<GuideModel, &GuideModel::id> guideSteps;
+  OrderedMap<Objective, int> taughtGuideSteps;
   Table<AchievementModel, &AchievementModel::mission_id, &AchievementModel::idx> achievementSteps;
   Table<MissionEventModel, &MissionEventModel::id, &MissionEventModel::mission_id> eventModels;
   Table<MissionEventMiniGameModel, &MissionEventMiniGameModel::id, &MissionEventMiniGameModel::slot_id> miniGameModels;
@@ -137,6 +139,16 @@ void InitModel(const Json& json) {
   state = {};
   state.models.load(tables.at("model"));
   state.guideSteps.load(tables.at("guide_model"));
+  for (const auto& step : state.guideSteps.list()) {
+    // The first gacha step is the one taught; of the other taught goals the last step holds.
+    if (step->objective == Objective::GachaCount) {
+      state.taughtGuideSteps.try_emplace(step->objective, step->id);
+    } else if (contains(
+                   std::array{Objective::EquipmentEquipCount, Objective::FlyIslandEarthClear, Objective::MarwenAlchemy},
+                   step->objective)) {
+      state.taughtGuideSteps.insert_or_assign(step->objective, step->id);
+    }
+  }
   state.achievementSteps.load(tables.at("achievement_model"));
   state.eventModels.load(tables.at("event_model"));
   state.miniGameModels.load(tables.at("event_minigame_model"));
@@ -186,12 +198,7 @@ Ref<MissionModel> GetModel(int missionId) { return state.models.find(missionId);
 RefList<MissionModel> GetModelList(MissionType missionType) { return ofType(state.models.list(), missionType); }
 Ref<GuideModel> GetGuideModel(int guideId) { return state.guideSteps.find(guideId); }
 
-int GetGuideModelIdx(Objective objective) {
-  constexpr Objective Taught[] = {Objective::GachaCount, Objective::EquipmentEquipCount, Objective::FlyIslandEarthClear,
-                                  Objective::MarwenAlchemy};
-  const auto step = firstWhere(state.guideSteps.list(), [&](const auto& row) { return row->objective == objective; });
-  return step && contains(Taught, objective) ? step->id : 0;
-}
+int GetGuideModelIdx(Objective objective) { return valueOr(state.taughtGuideSteps, objective); }
 
 Ref<MissionEventModel> GetEventModel(int id, int missionId) { return state.eventModels.find(id, missionId); }
 

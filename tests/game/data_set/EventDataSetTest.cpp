@@ -13,8 +13,10 @@
 #include "game/data/mission/PeriodMissionModel.h"
 #include "game/data/shop/ShopModel.h"
 #include "game/data_set/AttendanceDataSet.h"
+#include "game/data_set/BingoDataSet.h"
 #include "game/data_set/DappMissionDataSet.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "support/Records.h"
@@ -60,6 +62,7 @@ TEST(EventRecords, BannersAreNamedByLanguage) {
     EXPECT_EQ(BannerName::localized("", ".png"), "");
     EXPECT_EQ(BannerName::localized("abc", ".png"), "abc");
   }
+  Locale::changeLanguage(SystemLanguage::English);
 }
 
 TEST(EventRecords, BingoLinesAndDungeonFloors) {
@@ -84,7 +87,8 @@ TEST(EventDataSet, TheFirstEventThatHasNotLeftTheViewHidesTheOthers) {
   EXPECT_FALSE(EventDataSet::IsEventActive(GameEventType::ShortEvent));
 
   int updates = 0;
-  MM::sub(MM::Key::EventUpdate, [&] { ++updates; });
+  MM::Subscriptions heard;
+  heard.add(MM::Key::EventUpdate, [&] { ++updates; });
   EventDataSet::EventLoaded({.json = Json::object()});
   EXPECT_FALSE(EventDataSet::GetEventByType(GameEventType::ShortEvent));
   EXPECT_EQ(updates, 1);
@@ -163,6 +167,44 @@ TEST(PassDataSet, ASeasonPassWithoutARowDoesNotHideTheNext) {
     PassDataSet::SetPlayerPassSeason(Json::parse(fmt::format(R"({{"pass_id": 2, {}}})", row)));
     EXPECT_EQ(PassDataSet::CanGetRewardPass(), canClaim) << row;
   }
+}
+
+TEST(PassDataSet, AContentsPassCountsItsObjectiveAndTheRaidPassIsLeftToTheRaid) {
+  PassDataSet::InitModel(Json::parse(R"({"pass": {
+      "model_contents": [{"id": 1, "objective": "StageClearBest"}, {"id": 3, "objective": "StageClearBest"}],
+      "model_contents_level": [{"pass_id": 1, "level": 1, "condition_value": 10},
+                               {"pass_id": 1, "level": 2, "condition_value": 20},
+                               {"pass_id": 3, "level": 1, "condition_value": 0}]}})"));
+  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "StageClearBest", "total_count": 15}])"));
+  PassDataSet::SetPlayerPassContents(Json::parse(R"({"pass_id": 3})"));
+  const std::pair<const char*, bool> cases[] = {{R"("base_level": 0)", true},
+                                                {R"("base_level": 1)", false},
+                                                {R"("base_level": 1, "is_gold": true)", true},
+                                                {R"("base_level": 1, "is_gold": true, "gold_level": 1)", false}};
+  for (const auto& [row, canClaim] : cases) {
+    PassDataSet::SetPlayerPassContents(Json::parse(fmt::format(R"({{"pass_id": 1, {}}})", row)));
+    EXPECT_EQ(PassDataSet::CanGetRewardContentsPass(), canClaim) << row;
+  }
+}
+
+TEST(BingoDataSet, AStepOfLinesLightsTheDotUntilItIsClaimed) {
+  BingoDataSet::InitModel(Json::parse(R"({"bingo": {"bingo_achieve_reward_model": [
+      {"difficulty": 1, "id": 1, "achieve_count": 1}, {"difficulty": 1, "id": 2, "achieve_count": 3}]}})"));
+  EXPECT_FALSE(BingoDataSet::CanGetAchieveReward());
+  const std::pair<const char*, bool> cases[] = {
+      {R"("total_bingo": 0, "achieve_reward_count": 0)", false},
+      {R"("total_bingo": 1, "achieve_reward_count": 0)", true},
+      {R"("total_bingo": 2, "achieve_reward_count": 1)", false},
+      {R"("total_bingo": 3, "achieve_reward_count": 1)", true},
+      {R"("total_bingo": 3, "achieve_reward_count": 3)", false},
+      {R"("total_bingo": 3, "achieve_reward_count": 0, "difficulty": 2)", false}};
+  for (const auto& [board, canClaim] : cases) {
+    BingoDataSet::SetPlayerBingo(Json::parse(fmt::format(R"({{"difficulty": 1, {}}})", board)));
+    EXPECT_EQ(BingoDataSet::CanGetAchieveReward(), canClaim) << board;
+  }
+  const auto board = BingoDataSet::GetPlayerBingo();
+  BingoDataSet::SetPlayerBingo(Json());
+  EXPECT_EQ(BingoDataSet::GetPlayerBingo(), board);
 }
 
 TEST(AttendanceDataSet, ThePlayerIsANewbieUntilTheLastNormalBoard) {

@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -17,6 +18,11 @@ struct IdleProgress : testing::Test {
   IdleProgress() {
     session.settle();
     session.network().exchanges.clear();
+  }
+  // Some cases end the game: its farewell notice and stopped clock must not greet the next test.
+  ~IdleProgress() override {
+    UIManager::reset();
+    engine::Clock::setTimeScale(1);
   }
 
   static Ref<PlayerStageInfo> progress() { return PlayerDataSet::getPlayerStageInfo(); }

@@ -1,3 +1,6 @@
+#include <array>
+
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "game/data_set/MissionDataSet.h"
@@ -17,8 +20,9 @@ struct Missions : testing::Test {
 
   Missions() {
     session.settle();
-    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+    _toastListener = UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
   }
+  ~Missions() override { UIManager::onToast().remove(_toastListener); }
 
   /// The toasts that the block causes.
   Texts apply(std::string_view block, bool isPlayToast = true) {
@@ -33,6 +37,9 @@ struct Missions : testing::Test {
                     state),
         isPlayToast);
   }
+
+ private:
+  int _toastListener = 0;
 };
 
 TEST_F(Missions, TheBlockRaisesDotsAndAnnouncesEachMissionOnce) {
@@ -63,6 +70,19 @@ TEST_F(Missions, AGuideStepIsAnnouncedWhenItBecomesClaimable) {
 TEST_F(Missions, AnUnknownObjectiveReplacesNoCounter) {
   apply(R"({"update_count_list": [{"objective": "Juggling", "total_count": 99}]})");
   EXPECT_EQ(getMissionTotalCount(Objective::Attendance), 1);
+}
+
+TEST(MissionDataSet, TheTaughtGuideStepsAreTheFirstGachaAndTheLastOfTheOthers) {
+  Json tables = Json::parse(R"({"model": [], "achievement_model": [], "event_model": [], "event_minigame_model": [],
+      "bingo_model": [], "event_short_model": []})");
+  tables.set("guide_model", Json::parse(R"([{"id": 1, "objective": "GachaCount"}, {"id": 2, "objective": "GachaCount"},
+      {"id": 3, "objective": "EquipmentEquipCount"}, {"id": 4, "objective": "StageClearCheck"},
+      {"id": 5, "objective": "EquipmentEquipCount"}, {"id": 6, "objective": "MarwenAlchemy"}])"));
+  InitModel(Json::object({{"mission_model_set", tables}}));
+  EXPECT_THAT(mapped(std::array{Objective::GachaCount, Objective::EquipmentEquipCount, Objective::MarwenAlchemy,
+                                Objective::FlyIslandEarthClear, Objective::StageClearCheck},
+                     GetGuideModelIdx),
+              testing::ElementsAre(1, 5, 6, 0, 0));
 }
 
 TEST_F(Missions, ClaimsMoveOnAndANewDayRestartsOnlyTheDailyOnes) {

@@ -147,11 +147,12 @@ TEST_F(Modes, TheFloorBattlePassOffersReachedLevelsOfOwnedTracks) {
 
 TEST_F(Modes, ARefusedSweepIsExplainedOnlyWhenAsked) {
   int toasts = 0;
-  UIManager::onToast().add([&](const std::string&) { ++toasts; });
+  const auto listener = UIManager::onToast().add([&](const std::string&) { ++toasts; });
   for (const bool isAsked : {false, true}) {
     EXPECT_FALSE(RaidDataSet::CanSweep(nullptr, isAsked));
     EXPECT_EQ(toasts, isAsked);
   }
+  UIManager::onToast().remove(listener);
 }
 
 TEST_F(Modes, TheMinesTicketLimitFollowsTheLatestTable) {

@@ -17,12 +17,13 @@
 
 namespace {
 
-/// Product 1 is a package with an ad-free period, 2 is cash, 3 a contents pass and 4 a gift.
+/// Product 1 is a package with an ad-free period, 2 is cash, 3 a contents pass, 4 a gift and 5 an ad's gift.
 void loadCatalogue(std::string_view entries, std::string_view counters = "") {
   Json set = Json::parse(R"({
     "shop_in_app_product_model": [{"id": 1, "product_type": "Package"},
       {"id": 2, "product_type": "Cash", "reward_type": "Cash", "reward_value": 300},
-      {"id": 3, "product_type": "Pass", "reward_type": "PassContents", "reward_id": 1}, {"id": 4, "product_type": "Free"}],
+      {"id": 3, "product_type": "Pass", "reward_type": "PassContents", "reward_id": 1}, {"id": 4, "product_type": "Free"},
+      {"id": 5, "product_type": "Ad"}],
     "shop_in_app_product_item_model": [{"product_id": 1, "reward_type": "AdvRemovePeriod"}],
     "shop_first_purchase_model": [{"day": 3}, {"day": 1}]})");
   set.set("shop_in_app_model", timedJson(fmt::format("[{}]", entries)));
@@ -88,6 +89,31 @@ TEST(InAppCatalogue, WhatCanStillBeBought) {
   EXPECT_THAT(mapped(InAppDataSet::GetAllInAppModelList(),
                      [](const auto& entry) { return InAppDataSet::IsRemainBuyCount(*entry); }),
               testing::ElementsAre(true, false, false, true, true, false));
+}
+
+TEST(InAppCatalogue, AGiftWaitsUntilItsFirstClaim) {
+  struct Case {
+    const char *entry, *counter;
+    bool isSpecialGift, isPackageGift;
+  };
+  const Case cases[] = {
+      {R"("shop_type": "Special", "product_id": 4)", "", true, false},
+      {R"("shop_type": "Special", "product_id": 4)", R"({"shop_inapp_id": 1, "buy_count": 1})", false, false},
+      {R"("shop_type": "Special", "product_id": 5)", "", false, false},
+      {R"("shop_type": "Package", "product_id": 5)", R"({"shop_inapp_id": 1, "buy_count": 0})", false, true},
+      {R"("shop_type": "Package", "product_id": 1)", "", false, false},
+  };
+  for (const auto& [entry, counter, isSpecialGift, isPackageGift] : cases) {
+    loadCatalogue(fmt::format(R"({{"id": 1, {}}})", entry), counter);
+    EXPECT_EQ(InAppDataSet::isSpecialFreeAvailable(), isSpecialGift) << entry << counter;
+    EXPECT_EQ(InAppDataSet::isPackageFreeAvailable(), isPackageGift) << entry << counter;
+  }
+
+  InAppDataSet::SetPlayerShopRepeatPurchaseMission(
+      Json::parse(R"([{"id": 1, "idx": 1, "state": "Clear"}, {"id": 2, "idx": 1, "state": "CanClear"}])"));
+  EXPECT_TRUE(InAppDataSet::CanGetRepeatPurchaseReward());
+  InAppDataSet::SetPlayerShopRepeatPurchaseMission(Json());
+  EXPECT_FALSE(InAppDataSet::CanGetRepeatPurchaseReward()) << "an absent list empties the rows";
 }
 
 TEST(InAppCatalogue, TheFirstPurchaseOfCashIsListedTwice) {

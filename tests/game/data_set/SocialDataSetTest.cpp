@@ -5,11 +5,13 @@
 #include "game/data/chat/ChatBoard.h"
 #include "game/data/friend/Friend.h"
 #include "game/data/guild/Guild.h"
+#include "game/data/guild/GuildMissionModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/FriendDataSet.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "support/Records.h"
@@ -54,6 +56,7 @@ TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
   };
   using enum SystemLanguage;
   EXPECT_THAT(mapped(std::array{English, French, Thai, Korean}, textIn), ElementsAre("hello", "salut", "hello", ""));
+  Locale::changeLanguage(English);
 }
 
 TEST(FriendDataSet, RecommendationsArePagedFromTheEndWithoutFriends) {
@@ -88,6 +91,24 @@ TEST(GuildDataSet, MembersAndTeamworks) {
   GuildDataSet::leaveGuild();
   EXPECT_FALSE(GuildDataSet::IsGuildMember(2, true));
   EXPECT_TRUE(GuildDataSet::getPlayerGuild());
+}
+
+TEST(GuildMissionDataSet, OnlyAnUnclaimedMissionLightsTheDot) {
+  GuildMissionDataSet::InitModel(Json::object());
+  GuildMissionDataSet::SetPlayerMission(Json::parse(R"([{"difficulty": 1, "state": "Ready"},
+      {"difficulty": 2, "state": "Clear"}, {"difficulty": 3, "mission_id": 7, "state": "Ready"},
+      {"difficulty": 3, "mission_id": 8, "state": "CanClear"}])"));
+  EXPECT_EQ(GuildMissionDataSet::GetPlayerMission(PlayerGuildMission::Difficulty::Hard)->mission_id, 8);
+  EXPECT_TRUE(GuildMissionDataSet::IsExistCanClear());
+
+  GuildMissionDataSet::SetPlayerMission(Json::parse(R"([{"difficulty": 3, "mission_id": 8, "state": "Clear"}])"));
+  EXPECT_FALSE(GuildMissionDataSet::IsExistCanClear());
+  EXPECT_TRUE(GuildMissionDataSet::GetPlayerMission(PlayerGuildMission::Difficulty::Easy)) << "absent rows stay";
+
+  GuildMissionDataSet::SetPlayerMission(Json::parse(R"([{"difficulty": 1, "state": "CanClear"}])"));
+  GuildMissionDataSet::InitModel(Json::object());
+  EXPECT_FALSE(GuildMissionDataSet::IsExistCanClear());
+  EXPECT_FALSE(GuildMissionDataSet::GetPlayerMission(PlayerGuildMission::Difficulty::Easy));
 }
 
 TEST(RankingDataSet, BoardsAreSortedAndOnlyAGuildsOwnRowIsCleared) {

@@ -26,7 +26,8 @@ void startResearch(int seconds) {
 TEST(FacilityDataSet, AFinishedResearchIsAnnouncedOnceAndNeverAfterAReload) {
   Session session;
   int announcements = 0;
-  MM::sub(MM::Key::VelkorReddot, MM::Handler([&] { ++announcements; }));
+  MM::Subscriptions heard;
+  heard.add(MM::Key::VelkorReddot, MM::Handler([&] { ++announcements; }));
   startResearch(3);
   stepSeconds(6);
   EXPECT_EQ(announcements, 1);
@@ -113,9 +114,13 @@ TEST(FamiliarDataSet, TranscendenceCompoundsExceptForCriticalDamage) {
       effects.push(Json::object({{"familiar_id", familiarId}, {"effect_id", effectId}, {"level", level}}));
     }
   }
+  effects.push(Json::object({{"familiar_id", 4}, {"effect_id", 999}, {"level", 1}}));  // unknown to the tables
+  LogCapture log;
   FamiliarDataSet::SetFamiliarTranscendEffect(effects);
   EXPECT_NEAR(FamiliarDataSet::getTranscendStatBonus(StatType::Atk).toDouble(), 1.02 * 1.04 - 1, 1e-9);
   EXPECT_NEAR(FamiliarDataSet::getTranscendStatBonus(StatType::CritMag).toDouble(), 0.06, 1e-9);
+  EXPECT_TRUE(log.saw("999 is invalid transcend effect id"));
+  EXPECT_TRUE(log.errors.empty());
 
   FamiliarDataSet::setFamiliarList(Json::parse(R"([{"familiar_id": 1, "grade": 1, "is_equip": true}])"));
   EXPECT_TRUE(FamiliarDataSet::useFamiliar());
