@@ -131,6 +131,16 @@ TEST(EquipmentDataSet, APiecesStatsFollowItsRarityReinforcementAndCurrentCrests)
   EXPECT_EQ(EquipmentDataSet::GetAddCrestUnlockReinforce(5, 1), 5);
 }
 
+TEST(EquipmentDataSet, APieceOfAQualityThatTheTablesLackHasNoCrestsAndNoOwnBonus) {
+  Session session;
+  const LogCapture log;
+  const auto piece = recordOf<PlayerEquipment>(R"({"equipment_id": 10011, "tier": 99, "rarity": "Epic"})");
+  EXPECT_EQ(EquipmentDataSet::GetMaxCrestCount(99, Epic), 0);
+  EXPECT_EQ(piece->GetCrestOrbCost(), 0);
+  EXPECT_EQ(piece->GetEquipOwnStat().at(StatType::Atk), 0);
+  EXPECT_TRUE(log.saw("tier 99"));
+}
+
 TEST(CollectionDataSet, BondsOnOneStatMultiply) {
   Session session;
   CollectionDataSet::SetPlayerRelationship(
