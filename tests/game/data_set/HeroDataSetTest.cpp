@@ -63,6 +63,9 @@ TEST(HeroDataSet, AHeroKnownBySoulsKeepsThemAndOpensItsBondsWhenWon) {
 
   HeroDataSet::updateHeroByHeroView(view, false, -1);
   EXPECT_FALSE(HeroDataSet::CanPromoteAll());
+
+  HeroDataSet::updateHeroByHeroView(view, false, std::numeric_limits<int>::max());
+  EXPECT_EQ(HeroDataSet::getHero(Tovin)->soul, std::numeric_limits<int>::max()) << "a count that stops at the top";
 }
 
 TEST(HeroDataSet, ASecondTableLoadLeavesNothingOfThePlayer) {
