@@ -168,7 +168,8 @@ BBNumber GetPartyEnhanceEffectValue(PartyType partyType) {
   return GetPartyEnhanceEffectValue(GetPartyEnhanceValue(partyType));
 }
 
-BBNumber GetPartyEnhanceEffectValue(int partyEnhanceValue) { return BBNumber::Pow(1.05, partyEnhanceValue) * 100; }
+// The factor is the single-precision 1.05, as the popup has always shown it.
+BBNumber GetPartyEnhanceEffectValue(int partyEnhanceValue) { return BBNumber::Pow(1.05f, partyEnhanceValue) * 100; }
 
 std::string GetBattlePowerStr(BBNumber battlePower) {
   return "<sprite name=icon_battle> " + battlePower.toBattlePowerString();

@@ -297,3 +297,10 @@ TEST(MailDataSet, ARemovedMailIsLoggedByItsIdAlone) {
 }
 
 }  // namespace
+
+TEST(PartyDataSet, ThePartyBonusGrowsByFivePercentForEachEnhancement) {
+  const std::pair<int, std::string_view> cases[] = {{0, "100"}, {1, "105"}, {10, "162.89"}, {35, "551.6"}};
+  for (const auto& [enhancements, shown] : cases) {
+    EXPECT_EQ(PartyDataSet::GetPartyEnhanceEffectValue(enhancements).toSimpleString(0, 2), shown) << enhancements;
+  }
+}
