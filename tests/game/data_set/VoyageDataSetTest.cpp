@@ -287,6 +287,15 @@ TEST(PartyDataSet, AHeroTakenIntoThePartyLeavesItsFacility) {
   }
 }
 
+TEST(PartyDataSet, ATableCannotAskForMorePresetsThanMemoryHolds) {
+  const LogCapture log;
+  PartyDataSet::InitModel(Json::parse(R"({"party_model_set": {"party_const": {"preset_count": 2147483647}}})"));
+  EXPECT_EQ(PartyDataSet::GetPresetList().size(), 100u);
+  EXPECT_TRUE(log.saw("too many"));
+  PartyDataSet::InitModel(Json::parse(R"({"party_model_set": {"party_const": {"preset_count": 3}}})"));
+  EXPECT_EQ(PartyDataSet::GetPresetList().size(), 3u);
+}
+
 TEST(MailDataSet, ARemovedMailIsLoggedByItsIdAlone) {
   std::string log;
   const auto previous = engine::Console::redirect([&](auto, std::string_view line) { log += line; });
