@@ -7,6 +7,7 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
@@ -76,16 +77,18 @@ TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
   if (!UIManager::isRegistered(UI::Type::GVG)) UIMeta::page<UIBase>(UI::Type::GVG, "kit/Catalogue").add();
   driver.open(UI::Type::BattleResultGVG);
   EXPECT_TRUE(widget("BattleResultGVG/rewardSlot").isShown());
-  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot3").isShown());
   driver.tap("BattleResultGVG/confirmBtn");
   driver.expect(UI::Type::GVG);
   EXPECT_EQ(CombatMain::gameMode(), GameMode::Stage);
 
   UIManager::hide(UI::Type::GVG);
   driver.wait(0.1);
+  GVGDataSet::SetBattleRewardList({});
   UIManager::show(UI::Type::BattleResultGVG, BattleResultScreen::makeParam(false));
-  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
-  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot2").isShown());
 }
 
 TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
