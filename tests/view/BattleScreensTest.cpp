@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
@@ -60,6 +61,23 @@ TEST_F(BattleScreens, BothSidesNamesAreShownLiterally) {
                                                      battle.m_enemyGroup, 0, 0),
                   true);
   EXPECT_EQ(textOf("BattleInfo_Enemy/titleText"), "<color=red>Rival");
+}
+
+TEST_F(BattleScreens, OnlyADuelChangesTheEnemyHudsLook) {
+  driver.battle(GameMode::Arena);
+  const auto& battle = *CombatMain::instance;
+  const auto showEnemy = [&](BattleInfoType type) {
+    UIManager::hide(UI::Type::BattleInfo_Enemy);
+    driver.wait(0.1);
+    UIManager::show(UI::Type::BattleInfo_Enemy,
+                    UIBattleInfoEnemyScreen::MakeParam(type, "Rival", battle.m_playerGroup, battle.m_enemyGroup, 0, 0),
+                    true);
+    return UITypeSetting(widget("BattleInfo_Enemy")).currentId();
+  };
+  EXPECT_EQ(showEnemy(BattleInfoType::PromoteBattle), 1);
+  EXPECT_EQ(showEnemy(BattleInfoType::FlyIsland), 1);
+  EXPECT_EQ(showEnemy(BattleInfoType::Arena), 0);
+  EXPECT_EQ(showEnemy(BattleInfoType::FlyIsland), 0);
 }
 
 TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
