@@ -11,12 +11,15 @@
 #include "game/logic/ShopLogic.h"
 #include "game/logic/StoreLogic.h"
 #include "game/reward/ResultItem.h"
+#include "sandbox/core/Call.h"
 #include "support/Records.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "support/Testing.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Lock.h"
+#include "util/MM.h"
 #include "util/Setting.h"
 
 namespace {
@@ -147,6 +150,24 @@ TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
     EXPECT_TRUE(UIManager::isActive(UI::Type::RewardList)) << reply;
     UIManager::hide(UI::Type::RewardList);
   }
+}
+
+TEST(ShopOperations, AGiftWhoseEntryLeftTheCatalogueIsStillApplied) {
+  Session session;
+  Json reply;
+  session.arrange([&](sandbox::Call& call) {
+    call.grant("Cash", 5);
+    reply = call.response();
+  });
+  int changes = 0, calls = 0;
+  MM::sub(MM::Key::ChangeCash, [&] { ++changes; });
+  session.script("in_app/buy_free_inapp", reply.dump());
+  InAppLogic::BuyFreeInapp(987654, [&] { ++calls; });
+  session.settle();
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(calls, 1);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::RewardList));
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
 }
 
 }  // namespace
