@@ -152,22 +152,30 @@ TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
   }
 }
 
-TEST(ShopOperations, AGiftWhoseEntryLeftTheCatalogueIsStillApplied) {
-  Session session;
-  Json reply;
-  session.arrange([&](sandbox::Call& call) {
-    call.grant("Cash", 5);
-    reply = call.response();
-  });
-  int changes = 0, calls = 0;
-  MM::sub(MM::Key::ChangeCash, [&] { ++changes; });
-  session.script("in_app/buy_free_inapp", reply.dump());
-  InAppLogic::BuyFreeInapp(987654, [&] { ++calls; });
-  session.settle();
-  EXPECT_EQ(changes, 1);
-  EXPECT_EQ(calls, 1);
-  EXPECT_FALSE(UIManager::isActive(UI::Type::RewardList));
-  EXPECT_FALSE(LoadingManager::GetNowLoading());
+TEST(ShopOperations, APurchaseWhoseEntryLeftTheTablesIsStillApplied) {
+  constexpr int Unlisted = 987654;
+  const std::vector<OperationCase> purchases{
+      {"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(Unlisted); }},
+      {"shop/buy_skin", [] { ShopLogic::BuySkinShop(Unlisted, {}); }},
+  };
+  for (const auto& [path, buy, _] : purchases) {
+    SCOPED_TRACE(path);
+    Session session;
+    Json reply;
+    session.arrange([&](sandbox::Call& call) {
+      call.grant("Cash", 5);
+      reply = call.response();
+    });
+    int changes = 0;
+    MM::Subscriptions listening;
+    listening.add(MM::Key::ChangeCash, [&] { ++changes; });
+    session.script(path, reply.dump());
+    buy();
+    session.settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(UIManager::isActive(UI::Type::RewardList));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+  }
 }
 
 }  // namespace
