@@ -75,6 +75,8 @@ TEST(ShopOperations, OneReceiptIsVerifiedAtATimeAndDeliveredWithoutAStartedPurch
   session.settle();
   EXPECT_EQ(session.network().sentTo("in_app/buy_in_app").size(), 1u);
   EXPECT_EQ(session.lastFields("in_app/buy_in_app"), "data=Zmlyc3Q= extra_data= provider=googleplay");
+  ASSERT_EQ(session.network().sentTo("ss/inapp/purchase").size(), 1u) << "the service server hears of it too";
+  EXPECT_THAT(session.lastFields("ss/inapp/purchase"), testing::HasSubstr("receipt=Zmlyc3Q="));
   EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
 }
 
