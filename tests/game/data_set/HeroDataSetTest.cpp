@@ -1,5 +1,6 @@
 #include "game/data/captain/CaptainLooks.h"
 #include "game/data/emblem/PlayerEmblem.h"
+#include "game/data/equipment/EquipmentData.h"
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/equipment/PlayerEquipment.h"
 #include "game/data/gacha/GachaModel.h"
@@ -141,6 +142,7 @@ TEST(EquipmentDataSet, APieceOfAQualityThatTheTablesLackHasNoCrestsAndNoOwnBonus
   EXPECT_EQ(EquipmentDataSet::GetMaxCrestCount(99, Epic), 0);
   EXPECT_EQ(piece->GetCrestOrbCost(), 0);
   EXPECT_EQ(piece->GetEquipOwnStat().at(StatType::Atk), 0);
+  EXPECT_TRUE(EquipmentData(*piece).stats().empty());
   EXPECT_TRUE(log.saw("tier 99"));
 }
 
