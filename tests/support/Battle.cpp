@@ -1,5 +1,7 @@
 #include "support/Battle.h"
 
+#include "engine/core/Clock.h"
+#include "game/combat/rules/CombatTestSwitches.h"
 #include "game/data/combat/CombatEffectData.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/HeroDataSet.h"
@@ -77,6 +79,11 @@ BattleTest::BattleTest() : battle(CombatMain::Create(engine::Object::root())) {
   using enum CombatState::StateType;
   using enum CombatState::CombatType;
   session.settle();
+  // What an earlier test of the same run left: the bare states below end a battle without the game's return to
+  // normal pace, and the fast-mode and developer switches are kept.
+  engine::Clock::setTimeScale(1);
+  CombatTestSwitches::current() = {};
+  for (const GameMode mode : {OnFoot, OnBoard, GameMode::Stage}) FastMode::Set(mode, false);
   CombatMain::combatTestMode = true;
   battle._fsmSystem = {};
   const auto add = [&](GameMode mode, CombatState::StateType stateType, CombatState::CombatType combatType) {
@@ -89,6 +96,12 @@ BattleTest::BattleTest() : battle(CombatMain::Create(engine::Object::root())) {
   add(OnBoard, Combat, VelkorBattle);
   add(GameMode::Stage, Combat, VelkorBattle);
   add(GameMode::ArenaReady, Ready, GroundBattle);
+}
+
+BattleTest::~BattleTest() {
+  // Its pooled views, texts and effects go with it, as they do when the player leaves the game scene.
+  battle.object().destroy();
+  stepFrames();
 }
 
 void BattleTest::build(Side allies, Side enemies, GameMode mode) {

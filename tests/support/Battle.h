@@ -24,6 +24,7 @@ class BattleTest : public testing::Test {
   static constexpr GameMode OnBoard = GameMode::Raid;
 
   BattleTest();
+  ~BattleTest() override;
 
   /// Builds both sides, keeping the allies' unit objects if the line-up is the same.
   void build(Side allies, Side enemies, GameMode mode = OnFoot);

@@ -176,6 +176,20 @@ TEST_F(Rules, AFollowUpBlowKillsOnce) {
   EXPECT_EQ(kills, 1);
 }
 
+TEST_F(Rules, AUnitOnTheBrinkOfDeathDiesOnce) {
+  // A dazed unit may strike itself, and its last blow then lands on itself as well.
+  start({fighter()}, {fighter()});
+  equip(ally(), "SkillEffect|EffectType:Atk_MaxHpRatio Value:0.05 CheckTrigger:OnDead TargetKey:CasterSelf");
+  int deaths = 0;
+  ally().RegisterTriggerAction(CheckTrigger::OnDead, [&] { ++deaths; });
+  ally().SetBossHp(10);
+  const LogCapture log;
+  strike(enemy(), ally());
+  EXPECT_EQ(deaths, 1);
+  EXPECT_FALSE(ally().IsAlive());
+  EXPECT_FALSE(log.saw("keep firing"));
+}
+
 TEST_F(Rules, TriggersThatFeedEachOtherStop) {
   start({fighter({{Atk, 1}})}, {fighter({{MaxHp, 1e6}})});
   for (int i = 0; i < 2; ++i)

@@ -139,8 +139,12 @@ void CombatStat::SetStatForce(StatType type, const BBNumber& value) {
 bool CombatStat::TakeDmgAndCheckDie(const BBNumber& dmg) {
   const BBNumber rest = m_shieldInfo.TakeDmg(dmg);
   if (rest <= 0) return false;
+  // Still at 0, the unit is dying of an earlier blow: a blow that its death sets off does not kill it again.
+  const bool wasDying = _isDying && m_curHp.IsZero();
   m_curHp = BBNumber::Max(m_curHp - rest, 0);
-  return m_curHp.IsZero();
+  if (!m_curHp.IsZero() || wasDying) return false;
+  _isDying = true;
+  return true;
 }
 
 bool CombatStat::SimulateDmgAndCheckDie(const BBNumber& dmg) const { return curShield() + m_curHp <= dmg; }

@@ -91,4 +91,6 @@ class CombatStat {
   BBNumber m_serverRemainHp;
   StatMap statDict;
   RefList<CombatBuffInfo> _buffs;
+  /// A blow has brought the unit to 0, and the blow's own record sees to its death.
+  bool _isDying = false;
 };
