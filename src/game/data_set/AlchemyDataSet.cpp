@@ -7,6 +7,7 @@
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "util/Log.h"
 #include "util/MM.h"
 
 namespace AlchemyDataSet {
@@ -36,6 +37,20 @@ int highestIslandFloor() {
   return highest;
 }
 
+/// Entries "special,hero" apart by spaces; a broken entry is skipped rather than costing the whole table.
+void readHeroPools(std::string_view text) {
+  for (const auto& entry : text::split(text, " ", text::Empty::Skip)) {
+    const auto fields = text::split(entry, ",");
+    const auto special = text::tryInt(fields.at(0));
+    const auto hero = fields.size() > 1 ? text::tryInt(fields[1]) : std::nullopt;
+    if (!special || !hero) {
+      Log::w("Skipped a broken alchemy hero pool entry", entry);
+      continue;
+    }
+    state.specialPools[*special].push_back(*hero);
+  }
+}
+
 }  // namespace
 
 void InitModel(const Json& json) {
@@ -46,10 +61,7 @@ void InitModel(const Json& json) {
   state.levels.load(set["alchemy_level_model"]);
   state.specials.load(set["alchemy_special_model"]);
   state.specialTiers.load(set["alchemy_special_tier_model"]);
-  for (const auto& entry : text::split(set["alchemy_special_pool_str"].text(""), " ", text::Empty::Skip)) {
-    const auto fields = text::split(entry, ",");
-    state.specialPools[text::toInt(fields.at(0))].push_back(text::toInt(fields.at(1)));
-  }
+  readHeroPools(set["alchemy_special_pool_str"].text(""));
 }
 
 Ref<AlchemyConstModel> ConstModel() { return state.constants; }
