@@ -89,6 +89,20 @@ TEST(HeroDataSet, ConversionsPastTheTableAndShortOriginListsHaveAnAnswer) {
   }
 }
 
+TEST(HeroDataSet, AFullMemberListNamesOnlyItsOwnHeroesWhileOneSlotNamesThemAll) {
+  const auto member = [](int idx, int heroId) { return Json::object({{"idx", idx}, {"hero_id", heroId}}); };
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array({member(0, Marwen), member(1, Tovin)}));
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array({member(1, 1003)}));
+  EXPECT_EQ(HeroDataSet::GetPlayerSoulLinkMember(0)->hero_id, Marwen) << "the slot stays";
+  EXPECT_FALSE(HeroDataSet::isSoulLinkMember(Marwen));
+  EXPECT_TRUE(HeroDataSet::isSoulLinkMember(1003));
+
+  HeroDataSet::SetPlayerSoulLinkMember(member(2, Tovin));
+  for (const int heroId : {Marwen, Tovin, 1003}) EXPECT_TRUE(HeroDataSet::isSoulLinkMember(heroId)) << heroId;
+  HeroDataSet::SetPlayerSoulLinkMember(Json());
+  EXPECT_TRUE(HeroDataSet::isSoulLinkMember(Marwen));
+}
+
 TEST(EquipmentDataSet, TheDotAsksForAHigherTierOrABetterRarityOfTheSameTier) {
   Session session;
   holdWeapon(2, Advanced, false);
