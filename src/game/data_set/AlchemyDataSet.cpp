@@ -1,13 +1,12 @@
 #include "game/data_set/AlchemyDataSet.h"
 
-#include "base/Text.h"
 #include "game/data/Table.h"
 #include "game/data/alchemy/AlchemyTables.h"
 #include "game/data/alchemy/PlayerAlchemy.h"
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data_set/FlyIslandDataSet.h"
-#include "util/Log.h"
+#include "game/data_set/IdPairs.h"
 #include "util/MM.h"
 
 namespace AlchemyDataSet {
@@ -37,20 +36,6 @@ int highestIslandFloor() {
   return highest;
 }
 
-/// Entries "special,hero" apart by spaces; a broken entry is skipped rather than costing the whole table.
-void readHeroPools(std::string_view text) {
-  for (const auto& entry : text::split(text, " ", text::Empty::Skip)) {
-    const auto fields = text::split(entry, ",");
-    const auto special = text::tryInt(fields.at(0));
-    const auto hero = fields.size() > 1 ? text::tryInt(fields[1]) : std::nullopt;
-    if (!special || !hero) {
-      Log::w("Skipped a broken alchemy hero pool entry", entry);
-      continue;
-    }
-    state.specialPools[*special].push_back(*hero);
-  }
-}
-
 }  // namespace
 
 void InitModel(const Json& json) {
@@ -61,7 +46,8 @@ void InitModel(const Json& json) {
   state.levels.load(set["alchemy_level_model"]);
   state.specials.load(set["alchemy_special_model"]);
   state.specialTiers.load(set["alchemy_special_tier_model"]);
-  readHeroPools(set["alchemy_special_pool_str"].text(""));
+  for (const auto& [special, hero] : readIdPairs(set["alchemy_special_pool_str"].text(""), "alchemy hero pool"))
+    state.specialPools[special].push_back(hero);
 }
 
 Ref<AlchemyConstModel> ConstModel() { return state.constants; }

@@ -172,10 +172,13 @@ TEST(GachaDataSet, TheChancesOfEveryBannerAddUpAndInactiveHeroesAreLeftOut) {
     EXPECT_NEAR(banner->grade1Prob() + banner->grade2Prob() + banner->grade3Prob(), 1, 1e-5);
   }
   HeroDataSet::getManageModel(Tovin)->is_active = false;
-  GachaDataSet::initModel(Json::parse(R"({"gacha_model_set": {"gacha_hero_pool_str": "1,1001 1,1002 2,1002"}})"));
-  EXPECT_THAT(*GachaDataSet::getHeroPoolList(1), testing::ElementsAre(Marwen));
+  const LogCapture log;
+  GachaDataSet::initModel(
+      Json::parse(R"({"gacha_model_set": {"gacha_hero_pool_str": "1,1001 1,1002 2,1002  3 x,1001 1,1001,7"}})"));
+  EXPECT_THAT(*GachaDataSet::getHeroPoolList(1), testing::ElementsAre(Marwen, Marwen));
   EXPECT_TRUE(GachaDataSet::getHeroPoolList(2)->empty());
-  EXPECT_EQ(GachaDataSet::getHeroPoolList(3), nullptr);
+  EXPECT_EQ(GachaDataSet::getHeroPoolList(3), nullptr) << "a broken entry names no pool";
+  EXPECT_TRUE(log.saw("broken gacha hero pool entry"));
 }
 
 TEST(AlchemyDataSet, AnAbsentOrEmptyListLeavesTheLastResult) {
