@@ -67,7 +67,7 @@ Json readTSV(std::string_view file, int trashLine) {
     const auto cells = text::split(lines[i], "\t");
     if (cells.size() > names.size()) throw Error("Line {} of the table \"{}\" has too many cells", i + 1, file);
     Json row = Json::object();
-    for (size_t column = 0; column < cells.size(); ++column) row.set(names[column], cleaned(cells[column]));
+    for (size_t column = 0; column < cells.size(); ++column) row.set(names[column], typed(cleaned(cells[column])));
     rows.push(std::move(row));
   }
   return rows;

@@ -87,8 +87,8 @@ int64_t ConvertToUnixTimestampCalendar(DateTime deviceForm) {
   return ConvertToUnixTimestamp((deviceForm - diffTime()).addSeconds(5));
 }
 
-// A real clock is never exactly on the second. One that moves with the frames can be, and that moment counts as after.
-bool nowIsAfter(int64_t time) { return !nowIsBefore(time); }
+// Both are strict: at the very moment itself, now is neither before nor after.
+bool nowIsAfter(int64_t time) { return getRemainSpan(time).totalSeconds < 0; }
 
 bool nowIsBefore(int64_t time) { return getRemainSpan(time).totalSeconds > 0; }
 

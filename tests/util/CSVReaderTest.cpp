@@ -9,3 +9,11 @@ TEST(CSVReader, SplitsOutsideQuotesAndTypesTheCells) {
   EXPECT_EQ(CSVReader::Read("crew").dump(), R"([{"a":12,"b":"x,y","c":1.5},{"a":7,"b":"abc"}])");
   EXPECT_THROW(CSVReader::Read("none"), Error);
 }
+
+TEST(CSVReader, ReadsATabTableFromItsHeaderLineWithTypedCells) {
+  const ExtraAssets assets;
+  assets.write("csv/lines.tsv", "notes\n*id\ttext\tpause\n3\t\"Hello\"\t0.5\n\n4\tBye\n");
+  EXPECT_EQ(CSVReader::readTSV("lines", 2).dump(), R"([{"id":3,"text":"Hello","pause":0.5},{"id":4,"text":"Bye"}])");
+  assets.write("csv/wide.tsv", "notes\nid\n1\t2\n");
+  EXPECT_THROW(CSVReader::readTSV("wide", 2), Error);
+}

@@ -65,6 +65,23 @@ TEST(TimeControl, TicketsAndWeekdays) {
   EXPECT_FALSE(DateTime::parse("2024-04-31"));
 }
 
+TEST(TimeControl, TheVeryMomentIsNeitherBeforeNorAfter) {
+  setServerTime(utc("2024-05-01 12:00:00"));
+  const auto now = getCurrentServerTime();
+  struct Case {
+    int64_t time;
+    bool isAfter, isBefore;
+  };
+  for (const auto [time, isAfter, isBefore] :
+       {Case{now - 1, true, false}, {now, false, false}, {now + 1, false, true}}) {
+    EXPECT_EQ(nowIsAfter(time), isAfter) << time - now;
+    EXPECT_EQ(nowIsBefore(time), isBefore) << time - now;
+  }
+  EXPECT_FALSE(nowIsWithIn(now, now + 60));
+  EXPECT_FALSE(nowIsWithIn(now - 60, now));
+  EXPECT_TRUE(nowIsWithIn(now - 1, now + 1));
+}
+
 TEST(TimeControl, Texts) {
   using enum TimeStrType;
   const auto now = getCurrentServerTime();

@@ -1,12 +1,14 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
@@ -61,6 +63,23 @@ TEST_F(BattleScreens, BothSidesNamesAreShownLiterally) {
   EXPECT_EQ(textOf("BattleInfo_Enemy/titleText"), "<color=red>Rival");
 }
 
+TEST_F(BattleScreens, OnlyADuelChangesTheEnemyHudsLook) {
+  driver.battle(GameMode::Arena);
+  const auto& battle = *CombatMain::instance;
+  const auto showEnemy = [&](BattleInfoType type) {
+    UIManager::hide(UI::Type::BattleInfo_Enemy);
+    driver.wait(0.1);
+    UIManager::show(UI::Type::BattleInfo_Enemy,
+                    UIBattleInfoEnemyScreen::MakeParam(type, "Rival", battle.m_playerGroup, battle.m_enemyGroup, 0, 0),
+                    true);
+    return UITypeSetting(widget("BattleInfo_Enemy")).currentId();
+  };
+  EXPECT_EQ(showEnemy(BattleInfoType::PromoteBattle), 1);
+  EXPECT_EQ(showEnemy(BattleInfoType::FlyIsland), 1);
+  EXPECT_EQ(showEnemy(BattleInfoType::Arena), 0);
+  EXPECT_EQ(showEnemy(BattleInfoType::FlyIsland), 0);
+}
+
 TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
   driver.battle(GameMode::SoulDungeon);
   driver.expect(UI::Type::BattleResultSoul, 90);
@@ -76,16 +95,18 @@ TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
   if (!UIManager::isRegistered(UI::Type::GVG)) UIMeta::page<UIBase>(UI::Type::GVG, "kit/Catalogue").add();
   driver.open(UI::Type::BattleResultGVG);
   EXPECT_TRUE(widget("BattleResultGVG/rewardSlot").isShown());
-  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot3").isShown());
   driver.tap("BattleResultGVG/confirmBtn");
   driver.expect(UI::Type::GVG);
   EXPECT_EQ(CombatMain::gameMode(), GameMode::Stage);
 
   UIManager::hide(UI::Type::GVG);
   driver.wait(0.1);
+  GVGDataSet::SetBattleRewardList({});
   UIManager::show(UI::Type::BattleResultGVG, BattleResultScreen::makeParam(false));
-  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
-  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot2").isShown());
 }
 
 TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {

@@ -7,6 +7,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/PlayerSoulLink.h"
+#include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
@@ -79,4 +80,10 @@ TEST_F(SoulScreens, TheLinkCopesWithAStrangeOrderFewOriginsAndACountdownThatEnds
   tapAll({"SoulLink/scroll/0"});
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
   EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
+
+TEST_F(SoulScreens, TheBondsPageCountsNothingWhenTheTableHasNoBonds) {
+  CollectionDataSet::initModel(Json::parse(R"({"collection_model_set": {}})"));
+  driver.open(Type::Relationship);
+  EXPECT_EQ(textOf("Relationship/degreeText"), Locale::getValue("RELATIONSHIP.DEGREE", "0", "0", "0"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -61,7 +62,11 @@ inline FuzzedDataProvider choicesIn(std::string_view input) {
 }  // namespace fuzz
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  engine::Console::redirect([](engine::Console::Level, std::string_view) {});
+  // Quiet while searching; FUZZ_LOG=1 shows what the game said about a find.
+  static const bool isTelling = std::getenv("FUZZ_LOG") != nullptr;
+  engine::Console::redirect([](engine::Console::Level, std::string_view line) {
+    if (isTelling) std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
+  });
   engine::guarded("the reader", [&] { fuzz::attempt({reinterpret_cast<const char*>(data), size}); });
   return 0;
 }

@@ -146,6 +146,8 @@ void SetStageMuteState(bool isMuted) {
   mix();
 }
 
+bool IsStageMuted() { return state.isStageMuted; }
+
 void SetUIState(bool isOpen) {
   state.openScreens = std::max(0, state.openScreens + (isOpen ? 1 : -1));
   mix();

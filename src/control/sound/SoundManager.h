@@ -38,6 +38,7 @@ void StopStageSound();
 
 /// Silences the stage's music, battle and quotes in favour of the content music and the gacha, or the reverse.
 void SetStageMuteState(bool isMuted);
+bool IsStageMuted();
 /// Counts the open screens that silence the battle.
 void SetUIState(bool isOpen);
 /// Halves the gacha music.

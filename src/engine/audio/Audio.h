@@ -40,6 +40,8 @@ class AudioSource {
   const AudioClip& clip() const { return _clip; }
   /// Whether the long clip was started and not stopped.
   bool isPlaying() const { return _isPlaying; }
+  /// How many long clips all sources have started, heard or not: a restart shows here even without a sound device.
+  static int startCount();
 
   float volume() const { return _volume; }
   void setVolume(float volume);

@@ -23,6 +23,8 @@ bool canPlay() {
 
 QUrl urlOf(const AudioClip& clip) { return QUrl::fromLocalFile(qt::toQt(clip.file())); }
 
+int starts = 0;
+
 }  // namespace
 
 AudioClip AudioClip::find(std::string_view key) {
@@ -59,6 +61,7 @@ AudioSource::Output* AudioSource::output() {
 void AudioSource::play(AudioClip clip, bool loop, double startTime) {
   _clip = std::move(clip);
   _isPlaying = bool(_clip);
+  if (_isPlaying) ++starts;
   if (!output()) return;
   QMediaPlayer& player = _output->player;
   player.stop();
@@ -68,6 +71,8 @@ void AudioSource::play(AudioClip clip, bool loop, double startTime) {
   player.setPosition(qint64(startTime * 1000));
   player.play();
 }
+
+int AudioSource::startCount() { return starts; }
 
 void AudioSource::setLooping(bool loop) {
   if (_output) _output->player.setLoops(loop ? QMediaPlayer::Infinite : QMediaPlayer::Once);

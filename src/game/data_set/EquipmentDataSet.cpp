@@ -1,5 +1,6 @@
 #include "game/data_set/EquipmentDataSet.h"
 
+#include "engine/core/Console.h"
 #include "game/data/Table.h"
 #include "game/data/collection/CollectionTables.h"
 #include "game/data/collection/PlayerEquipmentCollection.h"
@@ -101,8 +102,13 @@ Ref<EquipmentReinforceModel> GetReinforceModel(int tier, EquipRarity rarity, int
 }
 
 int GetMaxCrestCount(int tier, EquipRarity rarity) {
-  return GetDataModel(tier, rarity)->crest_count +
-         largest(state.reinforcements.list(tier, rarity), &EquipmentReinforceModel::add_crest_count);
+  const auto row = GetDataModel(tier, rarity);
+  if (!row) {
+    engine::Console::warning(
+        fmt::format("Equipment of tier {} and rarity {} has no row. CHECK THIS OUT", tier, rarity));
+    return 0;
+  }
+  return row->crest_count + largest(state.reinforcements.list(tier, rarity), &EquipmentReinforceModel::add_crest_count);
 }
 
 int GetMaxReinforce(int tier) { return largest(state.reinforcements.list(tier), &EquipmentReinforceModel::reinforce); }

@@ -1,5 +1,6 @@
 #include "game/data_set/PartyDataSet.h"
 
+#include "engine/core/Console.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/Table.h"
 #include "game/data/captain/CaptainCombatData.h"
@@ -22,6 +23,9 @@ namespace {
 using ContentsType = ContentsModel::ContentsType;
 using Party::MemberType::Battle;
 using PartyType = Party::PartyType;
+
+/// Far more than a player could use, and few enough that no table can exhaust the memory with them.
+constexpr int MaxPresets = 100;
 
 constexpr std::array SlotContents{ContentsType::PartySlot1, ContentsType::NONE,       ContentsType::PartySlot3,
                                   ContentsType::PartySlot4, ContentsType::PartySlot5, ContentsType::PartySlot6};
@@ -62,7 +66,13 @@ void addGuardian(CombatUnitInfo& unit, const CombatUnitInfo& guardian, bool isSa
 
 void InitModel(const Json& json) {
   state = {Bean::makeBean<PartyConstModel>(json.at("party_model_set").at("party_const"))};
-  for (int id = 1; id <= state.constModel->preset_count; ++id) state.presets.put(makeRef<PartyPreset>(id));
+  int count = state.constModel->preset_count;
+  if (count > MaxPresets) {
+    engine::Console::warning(
+        fmt::format("{} party presets are too many; {} are kept. CHECK THIS OUT", count, MaxPresets));
+    count = MaxPresets;
+  }
+  for (int id = 1; id <= count; ++id) state.presets.put(makeRef<PartyPreset>(id));
 }
 
 Ref<PartyConstModel> ConstModel() { return state.constModel; }
@@ -168,7 +178,8 @@ BBNumber GetPartyEnhanceEffectValue(PartyType partyType) {
   return GetPartyEnhanceEffectValue(GetPartyEnhanceValue(partyType));
 }
 
-BBNumber GetPartyEnhanceEffectValue(int partyEnhanceValue) { return BBNumber::Pow(1.05, partyEnhanceValue) * 100; }
+// The factor is the single-precision 1.05, as the popup has always shown it.
+BBNumber GetPartyEnhanceEffectValue(int partyEnhanceValue) { return BBNumber::Pow(1.05f, partyEnhanceValue) * 100; }
 
 std::string GetBattlePowerStr(BBNumber battlePower) {
   return "<sprite name=icon_battle> " + battlePower.toBattlePowerString();

@@ -111,15 +111,18 @@ void Page(Callback<> cb, Callback<> failCb) {
   send("in_app/page", {}, AfterPage, {.afterFailure = std::move(failCb)});
 }
 
+/// A catalogue reloaded while the claim was on its way may no longer hold the entry: the gift is still applied, and
+/// only its popup, which lists the entry's rewards, is left out.
 static void AfterBuyFreeInapp(const Response& res, int id, bool isAdv) {
   const auto entry = InAppDataSet::GetInAppModel(id);
-  const auto rewards = entry->shopInAppProductModel()->getRewardItemList(id);
+  const auto product = entry ? entry->shopInAppProductModel() : nullptr;
+  const auto rewards = product ? product->getRewardItemList(id) : RefList<ResultItem>{};
   AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
   applyMissions(res);
   InAppDataSet::updateInappUser(res.json);
   ResultItemUtil::setResultItemList(res);
   endOverlay();
-  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true, isAdv));
+  if (product) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true, isAdv));
   InAppDataSet::updateInappUserList(res.json["chain_inapp_user_list"]);
   MM::pub(MM::Key::ShopInAppRefresh);
   slots._buyInappCb();

@@ -50,17 +50,20 @@ RefList<ResultItem> applyResult(const Response& res) {
 ResponseHandler silently(const Callback<>* slot) { return failureHandler(slot, nullptr); }
 
 ResponseHandler withPopup(const Callback<>* slot) {
-  return failureHandler(slot, [](const Response& res) { UIManager::showSystemPopup(refusalText(res)); });
+  return failureHandler(
+      slot, [](const Response& res) { UIManager::showSystemPopup(refusalText(res, RefusalFallback::Message)); });
 }
 
 ResponseHandler withLog(std::string operation, const Callback<>* slot) {
   return failureHandler(slot, [operation](const Response& res) { Log::w(operation, "failed", refusalText(res)); });
 }
 
-std::string refusalText(const Response& res) {
+std::string refusalText(const Response& res, RefusalFallback fallback) {
   if (res.statusCode == 500) return Locale::get("SERVER_internal_server_error");
   if (res.statusCode == 503) return Locale::get("SERVER_server_in_maintenance");
-  return Locale::get(res.statusCode == 0 ? "SERVER_comm_error" : "SERVER_" + res.message, res.message);
+  if (res.statusCode == 0) return Locale::get("SERVER_comm_error");
+  const std::string key = "SERVER_" + res.message;
+  return Locale::get(key, fallback == RefusalFallback::Message ? res.message : key);
 }
 
 }  // namespace Operation

@@ -60,8 +60,11 @@ ResponseHandler withPopup(const Callback<>* slot = nullptr);
 /// Logs the refusal under the operation's name.
 ResponseHandler withLog(std::string operation, const Callback<>* slot = nullptr);
 
-/// The text of "SERVER_" + message, or the message itself when there is no such text. A lost connection, a server
-/// error and maintenance have texts of their own.
-std::string refusalText(const Response& res);
+/// What a refusal's text falls back to when "SERVER_" + message has none.
+enum class RefusalFallback { Key, Message };
+
+/// The text of "SERVER_" + message, else that key or the bare message. A lost connection, a server error and
+/// maintenance have texts of their own.
+std::string refusalText(const Response& res, RefusalFallback fallback = RefusalFallback::Key);
 
 }  // namespace Operation

@@ -62,12 +62,14 @@ void ViewPopup(int id, Callback<> cb) {
   send("shop/view_skin_shop_popup", {{"shop_id", id}}, AfterViewPopup);
 }
 
+/// Lists the entry's own rewards, not the reply's items; an entry that reloaded tables dropped lists none.
 static void AfterBuySkinShop(const Response& res, int id) {
   ShopDataSet::SetPlayerShopSkin(res.json[PlayerShopSkin::KEY]);
-  const auto rewards = ShopDataSet::GetSkinModel(id)->getRewardItemList();
+  const auto entry = ShopDataSet::GetSkinModel(id);
+  const auto rewards = entry ? entry->getRewardItemList() : RefList<ResultItem>{};
   ResultItemUtil::setResultItemList(res);
   endOverlay();
-  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true));
+  if (entry) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true));
   slots._buySkinCb(rewards);
 }
 

@@ -14,6 +14,7 @@
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/screens/RewardList.h"
@@ -159,6 +160,7 @@ bool IsUseBBNumber(Target target) {
 
 std::string getAmountStr(Target target, BBNumber amount, bool useEmoji) {
   if (!IsUseBBNumber(target)) return getAmountStr(target, amount.toLong(), useEmoji);
+  if (target == Target::Usdt) Log::i("USDT amount : ", amount);
   const auto text = (target == Target::Usdt ? amount / 10 : BBNumber::Floor(amount)).toSimpleString();
   return useEmoji ? GetEmojiAmountStr(target, 0, text) : text;
 }
@@ -247,9 +249,7 @@ std::vector<InventoryView> GetInventoryList() {
 }
 
 std::vector<InventoryView> GetInventorySoulList() {
-  auto models = filtered(HeroDataSet::getHeroModelList(),
-                         [](const auto& model) { return HeroDataSet::getManageModel(model->id)->is_active; });
-  sortBy(models, [](const auto& model) { return std::pair(-model->base_grade, model->id); });
+  const auto models = HeroListManager::ModelNormalSorting(HeroListManager::ActiveHeroModelList());
   return mapped(models, [](const auto& model) {
     const auto hero = HeroDataSet::getHero(model->id);
     return InventoryView{Target::HeroSoul, model->id, hero ? hero->soul : 0};

@@ -61,9 +61,11 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
 
  private:
   void BuildResultItem() override {
+    // The tokens show twice: as the battle's reward and in the box that a lost battle also fills.
     showRewards(GVGDataSet::BattleRewardList(), {{Target::Cash, _firstClearCash},
                                                  {Target::Essence, _firstClearEssence},
-                                                 {Target::GVGEventToken, _isWin ? _rewardSlot : _defeatRewardSlot}});
+                                                 {Target::GVGEventToken, _rewardSlot},
+                                                 {Target::GVGEventToken, _defeatRewardSlot}});
   }
 
   void OnClickConfirmBtn() override {

@@ -84,7 +84,16 @@ class UIBattleInfoEnemy final : public UIBattleInfoEnemy_Souldungeon, public UIB
 
   void onActivate(const Param& param) override {
     UIBattleInfoEnemy_Souldungeon::onActivate(param);
-    battleTypeSetting.active(param.get<BattleInfoType>("info_type") != BattleInfoType::Arena);
+    // The duels have looks of their own; any other battle keeps the one before.
+    switch (param.get<BattleInfoType>("info_type")) {
+      case BattleInfoType::Arena:
+        return battleTypeSetting.active(0);
+      case BattleInfoType::PromoteBattle:
+      case BattleInfoType::AwakenBattle:
+        return battleTypeSetting.active(1);
+      default:
+        break;
+    }
   }
 
   void ChangeInfoMode(InfoMode mode) { _slots->ChangeInfoMode(mode); }

@@ -49,6 +49,7 @@ HeroManager::Showing HeroPage::idleShowing() {
 void HeroPage::AfterMainSDLoading() {
   _reaction = nullptr;
   _mainSDLoadingFinishTween.restart();
+  AfterFigureShown();
 }
 
 bool HeroPage::react(const std::string& animation) {

@@ -29,6 +29,8 @@ class HeroPage : public UIBase {
   virtual void AfterChangeHero(Ref<HeroModel> next, bool /*isRight*/) { ShowHero(std::move(next)); }
   virtual void OnClickMainSDBtn() = 0;
   virtual bool isCollection() const = 0;
+  /// The figure has loaded and stands in its idle pose.
+  virtual void AfterFigureShown() {}
 
   void BuildNames();
   /// The idle pose, with the entrance that follows its loading.

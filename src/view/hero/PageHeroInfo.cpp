@@ -129,8 +129,10 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   void BuildSD() {
     _hero ? HeroManager::setHeroSkeletonGraphic(_mainSD, _heroModel->id, idleShowing())
           : HeroManager::setHeroModelSkeletonGraphic(_mainSD, _heroModel->id, idleShowing());
-    playQuote(QuoteType::QUOTE_RECRUIT);
   }
+
+  /// The hero greets the player once it stands on the page.
+  void AfterFigureShown() override { playQuote(QuoteType::QUOTE_RECRUIT); }
 
   void BuildRedDot() {
     const auto dots = HeroDataSet::GetRedDotData(_heroModel->id);

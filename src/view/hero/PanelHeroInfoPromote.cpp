@@ -50,8 +50,12 @@ void PanelHeroInfoPromote::BuildPromote() {
   _objSoul->onActive(ObjSoul::MakeParam(hero()->hero_id));
   _haveSoulText.set(isMaxGrade() ? "-" : ZUtil::commaNotation(needSoul()));
   _haveSoulText.setProperty("lacking", !isMaxGrade() && hero()->soul < needSoul());
-  _promoteBtn.setText(Locale::get(isMaxGrade() ? "COMMON.COMPLETE" : "KNIGHT.TAB_PROMOTE"));
-  _promoteBtn.EnableSettingActive(!isMaxGrade() && HeroDataSet::IsActiveHero(hero()->hero_id));
+  const bool isActive = HeroDataSet::IsActiveHero(hero()->hero_id);
+  // A hero not yet in play shows on the button what its first promotion costs.
+  _promoteBtn.setText(!isActive      ? ZUtil::commaNotation(needSoul())
+                      : isMaxGrade() ? Locale::get("COMMON.COMPLETE")
+                                     : Locale::get("KNIGHT.TAB_PROMOTE"));
+  _promoteBtn.EnableSettingActive(!isMaxGrade() && isActive);
 }
 
 void PanelHeroInfoPromote::BuildAbility() {

@@ -57,6 +57,7 @@ class PopupRevealResult final : public UIBase, public PopupRevealResultScreen {
   }
 
   void OnClickAutoBtn() {
+    if (_isAutoUpgrade) return StopAutoUpgrade();
     if (PanelHeroinfoReveal::checkAttempt(*_hero)) StartAutoUpgrade();
   }
 

@@ -33,6 +33,7 @@ class PopupSoulList final : public UIBase, public PopupSoulListScreen, public IF
 
   void CompleteFilter() override {
     std::vector<Param> items;
+    if (!_iUISoulList) return _scroll->build<SoulListSlot>(std::move(items));
     for (const auto& model : HeroListManager::modelFilterSorting(_iUISoulList->heroSoulList(), _filterManager)) {
       const auto manage = HeroDataSet::getManageModel(model->id);
       if (!manage || !manage->is_active) continue;
@@ -49,7 +50,7 @@ class PopupSoulList final : public UIBase, public PopupSoulListScreen, public IF
   }
 
   void onClickConfirmBtn() {
-    _iUISoulList->SelectHero(_selectHeroId);
+    if (_iUISoulList) _iUISoulList->SelectHero(_selectHeroId);
     onBack();
   }
 

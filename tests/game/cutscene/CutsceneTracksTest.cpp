@@ -1,6 +1,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/animation/Timeline.h"
+#include "engine/audio/Audio.h"
 #include "engine/world/Prefab.h"
 #include "game/cutscene/BGScroll.h"
 #include "support/Testing.h"
@@ -72,4 +73,15 @@ TEST(CutsceneTracks, MarkersAndCurvesDirectAnActor) {
   EXPECT_FALSE(object.findDeep("face_2")->isActiveSelf());
   EXPECT_TRUE(object.findDeep("face_3")->isActiveSelf());
   EXPECT_EQ(object.getInChildren<Animator>()->stateName(), "shaking");
+}
+
+TEST(CutsceneTracks, ASoundStartsOnceWhenItTakesTheLead) {
+  // Each clip leads for a while: the later one only once it outweighs the earlier in their overlap.
+  const int before = AudioSource::startCount();
+  make(R"({"Timeline": {"clip": {"length": 9}, "tracks": [{"kind": "Sound", "clips": [
+    {"length": 2, "sound": "sound/bgm/bgm_raid_ready"}, {"at": 1, "length": 2, "sound": "sound/bgm/bgm_gacha_normal"}]}]}})");
+  stepSeconds(1.2);
+  EXPECT_EQ(AudioSource::startCount() - before, 1);
+  stepSeconds(2);
+  EXPECT_EQ(AudioSource::startCount() - before, 2);
 }

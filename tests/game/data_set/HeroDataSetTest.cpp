@@ -1,5 +1,6 @@
 #include "game/data/captain/CaptainLooks.h"
 #include "game/data/emblem/PlayerEmblem.h"
+#include "game/data/equipment/EquipmentData.h"
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/equipment/PlayerEquipment.h"
 #include "game/data/gacha/GachaModel.h"
@@ -63,6 +64,9 @@ TEST(HeroDataSet, AHeroKnownBySoulsKeepsThemAndOpensItsBondsWhenWon) {
 
   HeroDataSet::updateHeroByHeroView(view, false, -1);
   EXPECT_FALSE(HeroDataSet::CanPromoteAll());
+
+  HeroDataSet::updateHeroByHeroView(view, false, std::numeric_limits<int>::max());
+  EXPECT_EQ(HeroDataSet::getHero(Tovin)->soul, std::numeric_limits<int>::max()) << "a count that stops at the top";
 }
 
 TEST(HeroDataSet, ASecondTableLoadLeavesNothingOfThePlayer) {
@@ -143,6 +147,17 @@ TEST(EquipmentDataSet, APiecesStatsFollowItsRarityReinforcementAndCurrentCrests)
             std::tuple(-50, -10, 10, 50));
   EXPECT_EQ(EquipmentDataSet::GetMaxCrestCount(5, Legendary), 5);
   EXPECT_EQ(EquipmentDataSet::GetAddCrestUnlockReinforce(5, 1), 5);
+}
+
+TEST(EquipmentDataSet, APieceOfAQualityThatTheTablesLackHasNoCrestsAndNoOwnBonus) {
+  Session session;
+  const LogCapture log;
+  const auto piece = recordOf<PlayerEquipment>(R"({"equipment_id": 10011, "tier": 99, "rarity": "Epic"})");
+  EXPECT_EQ(EquipmentDataSet::GetMaxCrestCount(99, Epic), 0);
+  EXPECT_EQ(piece->GetCrestOrbCost(), 0);
+  EXPECT_EQ(piece->GetEquipOwnStat().at(StatType::Atk), 0);
+  EXPECT_TRUE(EquipmentData(*piece).stats().empty());
+  EXPECT_TRUE(log.saw("tier 99"));
 }
 
 TEST(CollectionDataSet, BondsOnOneStatMultiply) {

@@ -6,6 +6,7 @@
 #include "game/data/friend/Friend.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/guild/GuildMissionModel.h"
+#include "game/data/player/Player.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ChatDataSet.h"
@@ -57,6 +58,22 @@ TEST(ChatDataSet, ANoticeFallsBackToEnglishExceptInKorean) {
   using enum SystemLanguage;
   EXPECT_THAT(mapped(std::array{English, French, Thai, Korean}, textIn), ElementsAre("hello", "salut", "hello", ""));
   Locale::changeLanguage(English);
+}
+
+TEST(TimedRecords, TheFirstSecondOfAWindowIsNotYetInItAndTheLastStillIs) {
+  TimeControl::setServerTime(TimeControl::getCurrentServerTime());
+  const auto stampIsValid = [](std::string_view window) {
+    return recordOf<ChatStampModel>(fmt::format(R"({{"is_valid": 1, {}}})", window))->isValid();
+  };
+  EXPECT_FALSE(stampIsValid(R"("start_at": @0, "end_at": @60)"));
+  EXPECT_TRUE(stampIsValid(R"("start_at": @-1, "end_at": @60)"));
+  EXPECT_TRUE(stampIsValid(R"("start_at": @-60, "end_at": @0)"));
+  EXPECT_FALSE(stampIsValid(R"("start_at": @-60, "end_at": @-1)"));
+  EXPECT_TRUE(stampIsValid(R"("start_at": 0, "end_at": @-60)"));
+
+  // The vessel may go back to base once five whole hours have passed.
+  EXPECT_FALSE(recordOf<PlayerReturn>(R"({"last_return_at": @-18000})")->canReturn());
+  EXPECT_TRUE(recordOf<PlayerReturn>(R"({"last_return_at": @-18001})")->canReturn());
 }
 
 TEST(FriendDataSet, RecommendationsArePagedFromTheEndWithoutFriends) {

@@ -287,6 +287,15 @@ TEST(PartyDataSet, AHeroTakenIntoThePartyLeavesItsFacility) {
   }
 }
 
+TEST(PartyDataSet, ATableCannotAskForMorePresetsThanMemoryHolds) {
+  const LogCapture log;
+  PartyDataSet::InitModel(Json::parse(R"({"party_model_set": {"party_const": {"preset_count": 2147483647}}})"));
+  EXPECT_EQ(PartyDataSet::GetPresetList().size(), 100u);
+  EXPECT_TRUE(log.saw("too many"));
+  PartyDataSet::InitModel(Json::parse(R"({"party_model_set": {"party_const": {"preset_count": 3}}})"));
+  EXPECT_EQ(PartyDataSet::GetPresetList().size(), 3u);
+}
+
 TEST(MailDataSet, ARemovedMailIsLoggedByItsIdAlone) {
   std::string log;
   const auto previous = engine::Console::redirect([&](auto, std::string_view line) { log += line; });
@@ -333,4 +342,11 @@ TEST(ContentsDataSet, StoryLookupsOfWhatIsMissingAnswerEmpty) {
   EXPECT_EQ(keysOf(links), (std::vector<std::string>{"en", "de"}));
   EXPECT_EQ(links.at("de"), "b");
   EXPECT_TRUE(GetExternalSourceDic(7).empty());
+}
+
+TEST(PartyDataSet, ThePartyBonusGrowsByFivePercentForEachEnhancement) {
+  const std::pair<int, std::string_view> cases[] = {{0, "100"}, {1, "105"}, {10, "162.89"}, {35, "551.6"}};
+  for (const auto& [enhancements, shown] : cases) {
+    EXPECT_EQ(PartyDataSet::GetPartyEnhanceEffectValue(enhancements).toSimpleString(0, 2), shown) << enhancements;
+  }
 }

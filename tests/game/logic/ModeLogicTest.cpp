@@ -287,7 +287,7 @@ TEST_F(ModeOperations, AFailedGuildBossReportKeepsToItself) {
   session.network().script("guild_boss/battle_end", {406, R"({"message": "unheard_of"})"});
   GuildBossLogic::BattleEnd(1, {}, {});
   session.settle();
-  EXPECT_THAT(textOf("CommonPopup/messageText"), testing::EndsWith("unheard_of"));
+  EXPECT_EQ(textOf("CommonPopup/messageText"), "SERVER_unheard_of") << "a refusal without a text names its key";
 }
 
 TEST_F(ModeOperations, TheGuildBossHasASeasonOnTheMapAndAPartyOfItsOwn) {

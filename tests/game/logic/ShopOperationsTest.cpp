@@ -11,12 +11,15 @@
 #include "game/logic/ShopLogic.h"
 #include "game/logic/StoreLogic.h"
 #include "game/reward/ResultItem.h"
+#include "sandbox/core/Call.h"
 #include "support/Records.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "support/Testing.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Lock.h"
+#include "util/MM.h"
 #include "util/Setting.h"
 
 namespace {
@@ -72,6 +75,8 @@ TEST(ShopOperations, OneReceiptIsVerifiedAtATimeAndDeliveredWithoutAStartedPurch
   session.settle();
   EXPECT_EQ(session.network().sentTo("in_app/buy_in_app").size(), 1u);
   EXPECT_EQ(session.lastFields("in_app/buy_in_app"), "data=Zmlyc3Q= extra_data= provider=googleplay");
+  ASSERT_EQ(session.network().sentTo("ss/inapp/purchase").size(), 1u) << "the service server hears of it too";
+  EXPECT_THAT(session.lastFields("ss/inapp/purchase"), testing::HasSubstr("receipt=Zmlyc3Q="));
   EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
 }
 
@@ -146,6 +151,32 @@ TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
     session.settle();
     EXPECT_TRUE(UIManager::isActive(UI::Type::RewardList)) << reply;
     UIManager::hide(UI::Type::RewardList);
+  }
+}
+
+TEST(ShopOperations, APurchaseWhoseEntryLeftTheTablesIsStillApplied) {
+  constexpr int Unlisted = 987654;
+  const std::vector<OperationCase> purchases{
+      {"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(Unlisted); }},
+      {"shop/buy_skin", [] { ShopLogic::BuySkinShop(Unlisted, {}); }},
+  };
+  for (const auto& [path, buy, _] : purchases) {
+    SCOPED_TRACE(path);
+    Session session;
+    Json reply;
+    session.arrange([&](sandbox::Call& call) {
+      call.grant("Cash", 5);
+      reply = call.response();
+    });
+    int changes = 0;
+    MM::Subscriptions listening;
+    listening.add(MM::Key::ChangeCash, [&] { ++changes; });
+    session.script(path, reply.dump());
+    buy();
+    session.settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_FALSE(UIManager::isActive(UI::Type::RewardList));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
   }
 }
 

@@ -8,6 +8,7 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/PushDataSet.h"
+#include "game/logic/AccountLogic.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/CutsceneLogic.h"
 #include "game/logic/IdleRewardLogic.h"
@@ -245,6 +246,28 @@ TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
   EXPECT_EQ(session.lastFields("push/update"), "locale=English token=abc");
   checkOperations(session, {{"push/update", PushLogic::Update}});
   EXPECT_TRUE(PushDataSet::playerPush());
+}
+
+TEST(VoyageOperations, ASignInIsTiedToThisAccountOrOffersTheOneItBelongsTo) {
+  struct SignedIn final : platform::SignIn {
+    void signIn(Provider, Callback<std::optional<std::string>> done) override { done("player-7"); }
+  };
+  platform::services().signIn = std::make_unique<SignedIn>();
+  Session session;
+  int linked = 0;
+  checkOperations(session,
+                  {{"auth/link", [&] { AccountLogic::Link(platform::SignIn::Provider::google, [&] { ++linked; }); }}});
+  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(session.lastFields("auth/link"), "network_type=google network_uid=player-7");
+  EXPECT_EQ(Setting::account.networkUid, "player-7");
+
+  Setting::account.networkType = "guest";
+  session.script("auth/link", R"({"is_other_account": true})");
+  AccountLogic::Link(platform::SignIn::Provider::google, [&] { ++linked; });
+  session.settle();
+  EXPECT_EQ(linked, 1);
+  EXPECT_EQ(Setting::account.networkType, "guest") << "nothing changes before the player chooses";
+  EXPECT_TRUE(UIManager::isActive(UI::Type::Confirm));
 }
 
 TEST(VoyageOperations, AnEliteWinAnnouncesWhatItOpened) {

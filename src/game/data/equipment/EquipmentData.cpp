@@ -16,6 +16,7 @@ EquipmentData::EquipmentData(const PlayerEquipment& piece)
 
 StatMap EquipmentData::stats() const {
   StatMap stats;
+  if (!model || !tierModel) return stats;  // a piece that the tables do not know gives nothing
   addStat(stats, model->statMain, tierModel->stat_main);
   if (rarity >= Morvek::EquipRarity::Rare) addStat(stats, model->statSub1, tierModel->stat_sub_1);
   if (rarity >= Morvek::EquipRarity::Epic) addStat(stats, model->statSub2, tierModel->stat_sub_2);

@@ -54,6 +54,7 @@ int PlayerEquipment::GetCrestOrbCost() const {
   const auto locks = std::ranges::count_if(currentCrests(), &PlayerEquipmentCrest::isLock);
   if (locks >= EquipmentDataSet::GetMaxCrestCount(tier, rarity)) return 0;
   const auto row = EquipmentDataSet::GetDataModel(tier, rarity);
+  if (!row) return 0;
   const std::array costs{row->crest_orb,        row->crest_orb_lock_1, row->crest_orb_lock_2,
                          row->crest_orb_lock_3, row->crest_orb_lock_4, 0};
   return costs.at(locks);
@@ -66,7 +67,8 @@ StatMap PlayerEquipment::GetCrestStats() const {
 }
 
 FloatStatMap PlayerEquipment::GetEquipOwnStat() const {
-  float bonus = EquipmentDataSet::GetDataModel(tier, rarity)->stat_own_value;
+  const auto row = EquipmentDataSet::GetDataModel(tier, rarity);
+  float bonus = row ? row->stat_own_value : 0;
   // Each block of ten levels doubles the step.
   for (int step = 1; step <= reinforce; ++step) bonus += std::ldexp(static_cast<float>(step) * 0.1f, (step - 1) / 10);
   return {{model->statOwn, bonus}};

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "control/network/Comm.h"
+#include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "game/combat/flow/CombatArenaState.h"
@@ -161,6 +162,7 @@ class EachMode : public Fight, public testing::WithParamInterface<Mode> {
     }
     waitForStage();
     EXPECT_FALSE(UIManager::isActive(result) || UIManager::isActive(Screen::BattleInfo));
+    EXPECT_FALSE(SoundManager::IsStageMuted());
 
     if (report.path.empty()) {
       EXPECT_EQ(sentCount(mode.win.path) + sentCount("soul_dungeon/lose"), 0);
@@ -226,19 +228,30 @@ TEST_P(EachMode, LeadsOutWhenItsReportIsRefused) {
     CombatLobbyMain::LeaveLobby();
   }
   waitForStage();
+  EXPECT_FALSE(SoundManager::IsStageMuted());
 }
 
 INSTANTIATE_TEST_SUITE_P(Battles, EachMode, testing::ValuesIn(modes), testing::PrintToStringParamName());
 
 TEST_F(Fight, WhenBossAndVesselFallTogetherOneReportIsSent) {
-  ensureScreen(Screen::BattleResultTower, UI::Layer::Popup);
-  begin(GameMode::Tower);
-  battle().m_enemyGroup->m_unitList.at(0)->DoDie();
-  battle().m_playerGroup->TakeGroupDmg(nullptr, battle().m_playerGroup->GetGroupMaxHp());
-  driver.wait(8);
-  EXPECT_EQ(sentCount("tower/tower_end"), 1);
-  EXPECT_THAT(lastFields("tower/tower_end"), testing::EndsWith(std::string("remain_hp=") + BigZero));
-  EXPECT_FALSE(CombatMain::isPlaying());
+  struct Case {
+    GameMode mode;
+    Screen result;
+    std::string path;
+  };
+  for (const auto& [mode, result, path] : {Case{GameMode::Tower, Screen::BattleResultTower, "tower/tower_end"},
+                                           Case{GameMode::Raid, Screen::BattleResultRaid, "raid/battle_finish"}}) {
+    ensureScreen(result, UI::Layer::Popup);
+    begin(mode);
+    battle().m_enemyGroup->m_unitList.at(0)->DoDie();
+    battle().m_playerGroup->TakeGroupDmg(nullptr, battle().m_playerGroup->GetGroupMaxHp());
+    driver.wait(8);
+    EXPECT_EQ(sentCount(path), 1);
+    EXPECT_THAT(lastFields(path), testing::HasSubstr(std::string("remain_hp=") + BigZero)) << path;
+    EXPECT_FALSE(CombatMain::isPlaying());
+    battle().changeFSMState(GameMode::Stage);
+    waitForStage();
+  }
 }
 
 TEST_F(Fight, TheSavedFastModeAppliesOnlyOncePlayBegins) {
@@ -252,10 +265,15 @@ TEST_F(Fight, TheSavedFastModeAppliesOnlyOncePlayBegins) {
 }
 
 TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
-  battle().changeFSMState(GameMode::IslandReady, CombatFlyIslandState::makeParam(99, 1));
-  driver.wait(1);
-  waitForStage();
-  EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty()));
+  // An island that does not exist, and a guild boss fight that nobody has joined.
+  for (const auto& [ready, param] : {std::pair(GameMode::IslandReady, CombatFlyIslandState::makeParam(99, 1)),
+                                     std::pair(GameMode::GuildBossReady, Param())}) {
+    battle().changeFSMState(ready, param);
+    driver.wait(1);
+    waitForStage();
+    EXPECT_FALSE(SoundManager::IsStageMuted()) << enumName(ready);
+    EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty())) << enumName(ready);
+  }
 }
 
 TEST_F(Fight, TheMinesResultWaitsForASlowReply) {
@@ -284,6 +302,16 @@ TEST_F(Fight, AnArenaTimeOutGoesToTheLargerSideWithoutSlowMotion) {
   EXPECT_EQ(engine::Clock::timeScale(), 1);
   driver.wait(1.2);
   EXPECT_EQ(lastFields("arena/arena_end"), "is_win=True");
+}
+
+TEST_F(Fight, TheOpponentsNameIsShownAsItIs) {
+  driver.network().spoil("arena/arena_start", [](engine::HttpReply& reply) {
+    Json response = Json::parse(reply.body)["response"];
+    Json arena = response["target_arena"];
+    reply.body = response.set("target_arena", arena.set("name", "<color=#FF0000>Rival")).dump();
+  });
+  begin(GameMode::Arena);
+  driver.expectText("BattleInfo_Enemy/titleText", "<color=#FF0000>Rival");
 }
 
 TEST_F(Fight, ASkippedDuelRunsUnseenAndNeverEntersTheLounge) {

@@ -1,8 +1,10 @@
 #include "game/combat/harness/CombatTest.h"
 #include "game/combat/harness/CombatTestSystem.h"
+#include "game/combat/harness/RigTools.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/data/captain/PlayerCaptain.h"
+#include "game/data/hero/HeroView.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "support/Playing.h"
 #include "support/Screens.h"
@@ -42,6 +44,23 @@ TEST_F(Harness, TheInspectorCopesWithAnyIndexAndRefusesAnIncompleteBuff) {
   inspector.SelectGroup(1);
   inspector.SetTargetUnit(0);
   EXPECT_EQ(inspector.UnitData(), "");
+}
+
+TEST_F(Harness, TheCrowdCanBeClearedAgainAndTheSummonLayoutTakesAShortList) {
+  auto& crowd = battle().object().createChild("crowd").add<TestCaptainGenerator>();
+  for (int round = 0; round < 2; ++round) {
+    crowd.GenerateRandomCaptain({0, 0});
+    crowd.GenerateRandomCaptain({0.5f, 0});
+    crowd.clearObj();
+    driver.wait(0.1);
+    crowd.clearObj();
+    EXPECT_TRUE(crowd.object().children().empty());
+  }
+
+  RefList<HeroView> heroes;
+  for (const int id : {1001, 1002}) heroes.emplace_back(makeRef<HeroView>())->hero_id = id;
+  UIManager::show(UI::Type::test_hero_view, {{"hero_view", heroes}, {"type", 1}});
+  driver.expectText("test_hero_view/hero2/heroText", "id : 1002");
 }
 
 TEST_F(Harness, TheWrenchOpensThePanelAndBringsHomeBack) {

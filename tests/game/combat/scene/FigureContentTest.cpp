@@ -130,6 +130,17 @@ TEST_F(FigureContent, EveryChoiceOfTheCaptainsLookIsDrawn) {
   }
 }
 
+TEST_F(FigureContent, TheLookEditorPreviewsEachStyleOnACaptainOfItsGender) {
+  for (const auto kind : {"hair", "eye"}) {
+    for (const Json& style : rowsOf("captain", fmt::format("style_{}_model", kind))) {
+      const Json preview = Figure::catalog().find("look_" + style["img_key"].text());
+      const Json captain = Figure::catalog().find("captain_" + text::lower(style["gender"].text()));
+      ASSERT_TRUE(preview) << style["img_key"].text();
+      EXPECT_EQ(preview["parts"]["body"], captain["parts"]["body"]) << style["img_key"].text();
+    }
+  }
+}
+
 TEST_F(FigureContent, EveryMonsterAndFamiliarFightsAndHasItsPictures) {
   for (const Json& row : rowsOf("stage", "monster_resource_model")) {
     expectPlays(figureOf(row), {Fighter});
