@@ -1,12 +1,12 @@
 #include "game/data_set/AlchemyDataSet.h"
 
-#include "base/Text.h"
 #include "game/data/Table.h"
 #include "game/data/alchemy/AlchemyTables.h"
 #include "game/data/alchemy/PlayerAlchemy.h"
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/IdPairs.h"
 #include "util/MM.h"
 
 namespace AlchemyDataSet {
@@ -46,10 +46,8 @@ void InitModel(const Json& json) {
   state.levels.load(set["alchemy_level_model"]);
   state.specials.load(set["alchemy_special_model"]);
   state.specialTiers.load(set["alchemy_special_tier_model"]);
-  for (const auto& entry : text::split(set["alchemy_special_pool_str"].text(""), " ", text::Empty::Skip)) {
-    const auto fields = text::split(entry, ",");
-    state.specialPools[text::toInt(fields.at(0))].push_back(text::toInt(fields.at(1)));
-  }
+  for (const auto& [special, hero] : readIdPairs(set["alchemy_special_pool_str"].text(""), "alchemy hero pool"))
+    state.specialPools[special].push_back(hero);
 }
 
 Ref<AlchemyConstModel> ConstModel() { return state.constants; }

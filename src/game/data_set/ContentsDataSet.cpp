@@ -29,7 +29,10 @@ void initModel(const Json& json) {
   const Json& tables = json.at("contents_model_set");
   state = {};
   state.byType.load(tables.at("model"));
-  for (const auto& model : state.byType.list()) state.byId.put(model);
+  // By id the first model in the table answers.
+  for (const auto& model : state.byType.list()) {
+    if (!state.byId.find(model->id)) state.byId.put(model);
+  }
   initStoryModel(tables);
 }
 

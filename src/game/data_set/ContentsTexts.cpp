@@ -86,7 +86,7 @@ std::string GetVelkorAcquireDesc(int velkorId) {
     return content->is_active ? withNumber(ByLevel, content->unlock_value) : Locale::get("COMMON.UPDATE_NOTICE");
   }
   const auto vessel = VelkorDataSet::getVelkorModel(velkorId);
-  switch (vessel->acquireType) {
+  switch (vessel ? vessel->acquireType : VelkorModel::AcquireType::NONE) {
     case VelkorModel::AcquireType::CaptainLevel:
       return withNumber(ByLevel, vessel->acquire_value);
     case VelkorModel::AcquireType::Store:

@@ -113,6 +113,24 @@ void UpdateCoreManaEarn(int coreId) {
           : BBNumber::Zero;
 }
 
+void UpdatePartsEffectValue(int partsId) {
+  const auto changed = GetCorePartsModel(partsId);
+  if (!changed) return;
+  const EffectType type = changed->effectType;
+  float& sum = state.effectSums[type] = 0;
+  for (const auto& part : GetEngineCorePartsList()) {
+    const auto model = part->GetModel();
+    if (model && model->effectType == type && part->IsUnlock()) sum += part->GetEffectValue();
+  }
+  for (const auto& core : GetEngineCoreList()) {
+    const auto model = core->GetModel();
+    const bool isRaised =
+        type == EffectType::IncAllManaEarn ||
+        (model && model->group >= 1 && model->group <= GroupCount && static_cast<EffectType>(model->group) == type);
+    if (isRaised) UpdateCoreManaEarn(core->engine_core_id);
+  }
+}
+
 BBNumber GetManaEarn(int coreId) {
   return FeatureTypeManager::getResultValue(FeatureType::IncEngineManaEarn, valueOr(state.earnOfCore, coreId));
 }

@@ -37,6 +37,8 @@ void SetEngineCoreParts(const Json& json);
 /// Sums the parts' effects anew, and then every core's earning.
 void UpdateManaEarn();
 void UpdateCoreManaEarn(int coreId);
+/// Sums anew the effect of one part's kind, and the earnings of the cores that it raises.
+void UpdatePartsEffectValue(int partsId);
 
 /// Per tick, with the player's bonuses.
 BBNumber GetManaEarn(int coreId);

@@ -1,12 +1,12 @@
 #include "game/data_set/GachaDataSet.h"
 
 #include "base/Error.h"
-#include "base/Text.h"
 #include "game/data/Table.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/IdPairs.h"
 
 namespace GachaDataSet {
 namespace {
@@ -25,10 +25,9 @@ struct State {
 
 /// `entries` reads "1,101 1,102 2,205": a pool and one of its heroes each.
 void loadPools(const std::string& entries) {
-  for (const auto& entry : text::split(entries, " ", text::Empty::Skip)) {
-    const auto ids = text::splitInts(entry, ",");
-    auto& pool = state.pools[ids.at(0)];
-    const auto hero = HeroDataSet::getManageModel(ids.at(1));
+  for (const auto& [poolId, heroId] : readIdPairs(entries, "gacha hero pool")) {
+    auto& pool = state.pools[poolId];
+    const auto hero = HeroDataSet::getManageModel(heroId);
     if (hero && hero->is_active) pool.push_back(hero->hero_id);
   }
 }

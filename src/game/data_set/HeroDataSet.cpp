@@ -51,6 +51,7 @@ struct State {
   RefList<ResultItem> conversionRewards;
   Ref<PlayerSoulLink> soulLink;
   Table<PlayerSoulLinkMember, &PlayerSoulLinkMember::idx> soulLinkMembers;
+  std::vector<int> soulLinkMemberIds;  // a full list names only its own heroes, though older slots stay
 } state;
 
 /// The row of a hero that is in the game, or empty.
@@ -265,7 +266,18 @@ bool CanSoulConvert(int heroId) {
 }
 
 void SetPlayerSoulLink(const Json& object) { replaceFrom(state.soulLink, object); }
-void SetPlayerSoulLinkMember(const Json& json) { state.soulLinkMembers.merge(json); }
+void SetPlayerSoulLinkMember(const Json& json) {
+  if (json.isObject()) {
+    state.soulLinkMembers.put(Bean::makeBean<PlayerSoulLinkMember>(json));
+    state.soulLinkMemberIds = mapped(GetPlayerSoulLinkMemberList(), &PlayerSoulLinkMember::hero_id);
+  } else if (json) {
+    state.soulLinkMemberIds.clear();
+    for (const auto& member : rowsOf<PlayerSoulLinkMember>(json)) {
+      state.soulLinkMembers.put(member);
+      state.soulLinkMemberIds.push_back(member->hero_id);
+    }
+  }
+}
 Ref<SoulLinkConstModel> GetSoulLinkConstModel() { return state.soulLinkConstants; }
 Ref<PlayerSoulLink> GetPlayerSoulLink() { return state.soulLink; }
 int GetPlayerSoulLinkLevel() { return state.soulLink->link_level; }
@@ -274,9 +286,7 @@ RefList<PlayerSoulLinkMember> GetPlayerSoulLinkMemberList() { return state.soulL
 int GetMaxMemberCount() { return state.soulLink->add_member_count + state.soulLinkConstants->default_count; }
 std::string WrapLinkLevelStr(std::string_view text) { return fmt::format("<style=LinkLevel>{}</style>", text); }
 
-bool isSoulLinkMember(int heroId) {
-  return std::ranges::any_of(GetPlayerSoulLinkMemberList(), [&](const auto& slot) { return slot->hero_id == heroId; });
-}
+bool isSoulLinkMember(int heroId) { return contains(state.soulLinkMemberIds, heroId); }
 
 Ref<HeroRedDotData> GetRedDotData(int heroId) {
   auto& dots = state.redDots[heroId];

@@ -14,9 +14,9 @@ struct State {
   Groups<TutorialDialogueModel, &TutorialDialogueModel::tutorial_id> tutorialLines;
   Table<TutorialStageModel, &TutorialStageModel::id> tutorialStages;
   Table<CutsceneModel, &CutsceneModel::id> cutscenes;
-  Table<DialogueModel, &DialogueModel::chapter, &DialogueModel::id> lines;
-  Table<DialogueSelectModel, &DialogueSelectModel::chapter, &DialogueSelectModel::dialogue_id, &DialogueSelectModel::id>
-      choices;
+  // A script is read as it was written: a repeated line id keeps both lines, and a lookup finds the first.
+  Groups<DialogueModel, &DialogueModel::chapter> lines;
+  Groups<DialogueSelectModel, &DialogueSelectModel::chapter> choices;
   Table<DialogueDirectionModel, &DialogueDirectionModel::id> directions;
   Table<HelpModel, &HelpModel::id> help;
   Groups<ExternalSourceModel, &ExternalSourceModel::id> externalSources;
@@ -120,10 +120,12 @@ bool isCutscenePlaying() { return state.playCutsceneId != CUTSCENE_NONE; }
 
 RefList<DialogueModel> GetCutsceneDialogueModelList(int chapterId) { return state.lines.list(chapterId); }
 
-Ref<DialogueModel> GetCutsceneDialogueModel(int chapterId, int id) { return state.lines.find(chapterId, id); }
+Ref<DialogueModel> GetCutsceneDialogueModel(int chapterId, int id) {
+  return firstWhere(state.lines.list(chapterId), [&](const auto& line) { return line->id == id; });
+}
 
 RefList<DialogueSelectModel> GetCutsceneSelectModelList(int chapterId, int dialogueId) {
-  return state.choices.list(chapterId, dialogueId);
+  return filtered(state.choices.list(chapterId), [&](const auto& choice) { return choice->dialogue_id == dialogueId; });
 }
 
 Ref<DialogueDirectionModel> getDirectionModel(int id) { return state.directions.find(id); }

@@ -45,9 +45,9 @@ void storeBoughtCore(const Response& res, int coreId, BBNumber cost) {
 }
 
 void raiseParts(std::string path, int partsId, const Callback<>* slot) {
-  send(std::move(path), {{"parts_id", partsId}}, [slot](const Response& res) {
+  send(std::move(path), {{"parts_id", partsId}}, [slot, partsId](const Response& res) {
     EngineCoreDataSet::SetEngineCoreParts(res.json[EngineCoreParts::KEY]);
-    EngineCoreDataSet::UpdateManaEarn();
+    EngineCoreDataSet::UpdatePartsEffectValue(partsId);
     finish(*slot);
   });
 }

@@ -76,9 +76,10 @@ TEST(CaptainRecords, AViewOfACaptainTakesTheRankFromTheCaptain) {
 }
 
 TEST(AlchemyRecords, ShortOffersZeroWeightsAndEmptyResultsAreHarmless) {
+  LogCapture log;
   AlchemyDataSet::InitModel(
       Json::parse(R"({"alchemy_data_set": {"alchemy_const_model": {"max_tier": 1, "hero_count": 2, "tier_1_open": 3},
-      "alchemy_level_model": [{"level": 1, "advanced": 3, "epic": 1}, {"level": 2}], "alchemy_special_pool_str": "1,101 1,102  2,201"}})"));
+      "alchemy_level_model": [{"level": 1, "advanced": 3, "epic": 1}, {"level": 2}], "alchemy_special_pool_str": "1,101 1,102  2,201 7 x,5 2,202"}})"));
   const auto offers = recordOf<PlayerAlchemy>(
       R"({"tier1_hero_data": "1_Weapon_2 2_Armor_1 3_Armor_1", "tier2_hero_data": "4_Armor_9"})");
   EXPECT_EQ(offers->HeroDataList(1)->size(), 2u);
@@ -89,6 +90,8 @@ TEST(AlchemyRecords, ShortOffersZeroWeightsAndEmptyResultsAreHarmless) {
   EXPECT_EQ(AlchemyDataSet::GetLevelModel(1)->getProb(Morvek::EquipRarity::Epic), 25);
   EXPECT_EQ(AlchemyDataSet::GetLevelModel(2)->getProb(Morvek::EquipRarity::Epic), 0);
   EXPECT_THAT(AlchemyDataSet::getSpecialHeroPoolList(1), ElementsAre(101, 102));
+  EXPECT_THAT(AlchemyDataSet::getSpecialHeroPoolList(2), ElementsAre(201, 202)) << "broken entries are skipped";
+  EXPECT_TRUE(log.saw("broken alchemy hero pool entry"));
   EXPECT_FALSE(AlchemyDataSet::IsAlchemyOpen());
 
   AlchemyDataSet::SetAlchemyResult(Json::parse(R"({"equipment_id": 5})"));

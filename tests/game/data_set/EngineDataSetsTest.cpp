@@ -64,6 +64,22 @@ TEST_F(EngineCores, PartsRaiseTheirGroupOrAllCores) {
   EXPECT_EQ(GetChargeMetalEarn(), 102) << "two open cores at account level 1";
 }
 
+TEST_F(EngineCores, ARaisedPartRecountsItsKindAndOnlyTheCoresThatItRaises) {
+  SetEngineCore(Json::parse(R"([{"engine_core_id": 1, "level": 4}, {"engine_core_id": 2, "level": 1}])"));
+  UpdateManaEarn();
+  own(1, 2);
+  own(2, 1);
+  UpdatePartsEffectValue(1);
+  EXPECT_EQ(GetManaEarn(1), 40 * 1.5) << "its group";
+  EXPECT_EQ(GetManaEarn(2), 100) << "the other kind waits for its own update";
+  UpdatePartsEffectValue(2);
+  EXPECT_EQ(GetManaEarn(1), 40 * 1.5 * 1.25);
+  EXPECT_EQ(GetManaEarn(2), 100 * 1.25);
+  own(1, 0);
+  UpdatePartsEffectValue(1);
+  EXPECT_EQ(GetManaEarn(1), 40 * 1.25) << "a locked part adds nothing";
+}
+
 TEST_F(EngineCores, APartThatTheTablesDoNotKnowEarnsNothingAndStopsNoOther) {
   SetEngineCore(Json::parse(R"([{"engine_core_id": 1, "level": 4}, {"engine_core_id": 9, "level": 2}])"));
   own(1, 2);

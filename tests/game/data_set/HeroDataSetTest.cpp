@@ -93,6 +93,20 @@ TEST(HeroDataSet, ConversionsPastTheTableAndShortOriginListsHaveAnAnswer) {
   }
 }
 
+TEST(HeroDataSet, AFullMemberListNamesOnlyItsOwnHeroesWhileOneSlotNamesThemAll) {
+  const auto member = [](int idx, int heroId) { return Json::object({{"idx", idx}, {"hero_id", heroId}}); };
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array({member(0, Marwen), member(1, Tovin)}));
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array({member(1, 1003)}));
+  EXPECT_EQ(HeroDataSet::GetPlayerSoulLinkMember(0)->hero_id, Marwen) << "the slot stays";
+  EXPECT_FALSE(HeroDataSet::isSoulLinkMember(Marwen));
+  EXPECT_TRUE(HeroDataSet::isSoulLinkMember(1003));
+
+  HeroDataSet::SetPlayerSoulLinkMember(member(2, Tovin));
+  for (const int heroId : {Marwen, Tovin, 1003}) EXPECT_TRUE(HeroDataSet::isSoulLinkMember(heroId)) << heroId;
+  HeroDataSet::SetPlayerSoulLinkMember(Json());
+  EXPECT_TRUE(HeroDataSet::isSoulLinkMember(Marwen));
+}
+
 TEST(EquipmentDataSet, TheDotAsksForAHigherTierOrABetterRarityOfTheSameTier) {
   Session session;
   holdWeapon(2, Advanced, false);
@@ -173,10 +187,13 @@ TEST(GachaDataSet, TheChancesOfEveryBannerAddUpAndInactiveHeroesAreLeftOut) {
     EXPECT_NEAR(banner->grade1Prob() + banner->grade2Prob() + banner->grade3Prob(), 1, 1e-5);
   }
   HeroDataSet::getManageModel(Tovin)->is_active = false;
-  GachaDataSet::initModel(Json::parse(R"({"gacha_model_set": {"gacha_hero_pool_str": "1,1001 1,1002 2,1002"}})"));
-  EXPECT_THAT(*GachaDataSet::getHeroPoolList(1), testing::ElementsAre(Marwen));
+  const LogCapture log;
+  GachaDataSet::initModel(
+      Json::parse(R"({"gacha_model_set": {"gacha_hero_pool_str": "1,1001 1,1002 2,1002  3 x,1001 1,1001,7"}})"));
+  EXPECT_THAT(*GachaDataSet::getHeroPoolList(1), testing::ElementsAre(Marwen, Marwen));
   EXPECT_TRUE(GachaDataSet::getHeroPoolList(2)->empty());
-  EXPECT_EQ(GachaDataSet::getHeroPoolList(3), nullptr);
+  EXPECT_EQ(GachaDataSet::getHeroPoolList(3), nullptr) << "a broken entry names no pool";
+  EXPECT_TRUE(log.saw("broken gacha hero pool entry"));
 }
 
 TEST(AlchemyDataSet, AnAbsentOrEmptyListLeavesTheLastResult) {

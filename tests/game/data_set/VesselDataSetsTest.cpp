@@ -2,12 +2,16 @@
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarEffectModel.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/LaboratoryDataSet.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "support/Battle.h"
 #include "support/Session.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -142,3 +146,51 @@ TEST(RelicDataSet, OnlyACompleteUnrestoredRelicLightsTheDot) {
 }
 
 }  // namespace
+
+TEST(VesselBonuses, EachReachesOnlyTheUnitsThatItNames) {
+  Session session;
+  VelkorDataSet::initModel(Json::parse(R"({"velkor_model_set": {"velkor_const": {},
+      "velkor_model": [{"id": 1, "stat_value": 5}, {"id": 2, "stat_value": 10}]}})"));
+  VelkorDataSet::SetPlayerVelkor(Json::object({{"velkor_id", 1}, {"have_velkor_list", "1 2 9"}}));
+  EXPECT_FLOAT_EQ(VelkorDataSet::GetVelkorAtkSpdEffect(), 0.15f) << "every owned vessel, without a battle";
+
+  WastelandDataSet::InitModel(Json::parse(R"({"wasteland_model_set": {
+      "parts_model": [{"id": 1, "stat_type": "Atk", "target": "Melee"}, {"id": 2, "stat_type": "Atk", "target": "All"},
+                      {"id": 3, "stat_type": "AtkSpdRatio", "target": "All"}, {"id": 4, "stat_type": "None", "target": "All"}],
+      "parts_level_model": [{"velkor_parts_id": 1, "level": 1, "stat_value": 0.1}, {"velkor_parts_id": 2, "level": 1, "stat_value": 0.05},
+                            {"velkor_parts_id": 3, "level": 1, "stat_value": 0.3}, {"velkor_parts_id": 4, "level": 1, "stat_value": 9}]}})"));
+  WastelandDataSet::SetVelkorParts(
+      Json::parse(R"([{"velkor_parts_id": 1, "level": 1}, {"velkor_parts_id": 2, "level": 1},
+      {"velkor_parts_id": 3, "level": 1}, {"velkor_parts_id": 4, "level": 1}])"));
+
+  CarryingEffectDataSet::initModel(Json::parse(R"({"carrying_effect_model_set": {"carrying_effect_model_list": [
+      {"id": 1, "carry_type": "grade", "feature_type": "NONE", "effect_stat": "Atk", "effect_num": 0.02, "target": "Melee"},
+      {"id": 2, "carry_type": "awaken", "feature_type": "NONE", "effect_stat": "Atk", "effect_num": 0.5, "target": "All"}]}})"));
+  CarryingEffectDataSet::SetPlayerCarryingEffect(Json::parse(R"([{"carrying_effect_id": 1, "count": 3},
+      {"carrying_effect_id": 2, "count": 1}, {"carrying_effect_id": 9, "count": 4}])"));
+
+  CaptainDataSet::initModel(Json::parse(R"({"captain_model_set": {"captain_grade_effect_model": [
+      {"id": 1, "grade": 2, "effect_stat": "Atk", "effect_num": 0.1, "target": "Melee"},
+      {"id": 2, "grade": 4, "effect_stat": "Atk", "effect_num": 0.2, "target": "All"}]}})"));
+
+  const auto melee = fighter();
+  auto ranged = fighter();
+  ranged->m_unitRole = Morvek::Role::RangeDealer;
+  using Carry = CarryingEffectModel::CarryType;
+  struct Case {
+    Ref<CombatUnitInfo> unit;
+    double parts, partsSpeed, carried, captainAt1, captainAt3, captainAt4;
+  };
+  for (const auto& [unit, parts, partsSpeed, carried, captainAt1, captainAt3, captainAt4] :
+       {Case{melee, 0.15, 0.3, 0.06, 0, 0.1, 0.3}, Case{ranged, 0.05, 0.3, 0, 0, 0, 0.2}}) {
+    SCOPED_TRACE(enumName(unit->m_unitRole));
+    EXPECT_NEAR(WastelandDataSet::GetPartsBuffStat(StatType::Atk, *unit).toDouble(), parts, 1e-6);
+    EXPECT_NEAR(WastelandDataSet::GetPartsBuffStat(StatType::AtkSpd, *unit).toDouble(), partsSpeed, 1e-6);
+    EXPECT_NEAR(WastelandDataSet::GetPartsBuffStat(StatType::None, *unit).toDouble(), 0, 1e-6);
+    EXPECT_NEAR(CarryingEffectDataSet::GetCarryingEffectStat(*unit, Carry::grade, StatType::Atk), carried, 1e-6);
+    EXPECT_NEAR(CaptainDataSet::GetCaptainGradeEffect(*unit, 1, StatType::Atk), captainAt1, 1e-6);
+    EXPECT_NEAR(CaptainDataSet::GetCaptainGradeEffect(*unit, 3, StatType::Atk), captainAt3, 1e-6);
+    EXPECT_NEAR(CaptainDataSet::GetCaptainGradeEffect(*unit, 4, StatType::Atk), captainAt4, 1e-6);
+  }
+  EXPECT_NEAR(CarryingEffectDataSet::GetCarryingEffectStat(*ranged, Carry::awaken, StatType::Atk), 0.5, 1e-6);
+}

@@ -307,6 +307,43 @@ TEST(MailDataSet, ARemovedMailIsLoggedByItsIdAlone) {
 
 }  // namespace
 
+TEST(ContentsDataSet, StoryLookupsOfWhatIsMissingAnswerEmpty) {
+  ContentsDataSet::initModel(Json::parse(R"({"contents_model_set": {"model": [],
+      "tutorial": [{"id": 1, "stage": 0}, {"id": 2, "stage": 7}], "tutorial_dialogue": [], "tutorial_stage": [],
+      "cutscene": [{"id": 3, "stage": 0}, {"id": 12, "stage": 1200}],
+      "cutscene_dialogue": [
+        {"chapter": 12, "id": 1, "speaker_pos_type": "Left", "content_type": "Dialogue"},
+        {"chapter": 12, "id": 2, "speaker_pos_type": "Right", "content_type": "Select"},
+        {"chapter": 12, "id": 2, "speaker_pos_type": "Left", "content_type": "Narration"}],
+      "cutscene_dialogue_select": [{"chapter": 12, "dialogue_id": 2, "id": 1, "next_dialogue_id": 5},
+        {"chapter": 12, "dialogue_id": 1, "id": 1}, {"chapter": 12, "dialogue_id": 2, "id": 1, "next_dialogue_id": 6}],
+      "cutscene_dialogue_direction": [],
+      "help": [{"id": 4}, {"id": 5, "banner_img": "own.png"}],
+      "external_source": [{"id": 6, "language": "en", "link": "a"}, {"id": 6, "language": "de", "link": "b"}]}})"));
+  using namespace ContentsDataSet;
+  ContentsDataSet::SetPlayerContents(Json::object({{"cutscene_id", 12}, {"cutscene_list", "10001"}}), false);
+  for (const auto& [id, replayable] : {std::pair(12, true), {13, false}, {10000, false}, {10001, true}})
+    EXPECT_EQ(CanReplayCutscene(id), replayable) << id;
+
+  EXPECT_TRUE(IsTutorialStage(7));
+  EXPECT_FALSE(IsTutorialStage(0)) << "a tutorial without a stage";
+  EXPECT_TRUE(GetTutorialDialogueList(2).empty());
+  EXPECT_EQ(GetCutsceneDesc(3), "");
+  EXPECT_EQ(GetCutsceneDialogueModel(12, 2)->contentType, DialogueModel::ContentType::Select) << "the first of two";
+  EXPECT_EQ(GetCutsceneDialogueModelList(12).size(), 3u);
+  EXPECT_EQ(mapped(GetCutsceneSelectModelList(12, 2), &DialogueSelectModel::next_dialogue_id), (std::vector{5, 6}));
+  EXPECT_FALSE(GetCutsceneDialogueModel(12, 9));
+  EXPECT_FALSE(GetCutsceneDialogueModel(3, 1));
+  EXPECT_TRUE(GetCutsceneSelectModelList(3, 1).empty());
+
+  EXPECT_TRUE(GetHelpImg(4).ends_with("/ingame_help_banner_4.png"));
+  EXPECT_TRUE(GetHelpImg(5).ends_with("/own.png"));
+  const auto links = GetExternalSourceDic(6);
+  EXPECT_EQ(keysOf(links), (std::vector<std::string>{"en", "de"}));
+  EXPECT_EQ(links.at("de"), "b");
+  EXPECT_TRUE(GetExternalSourceDic(7).empty());
+}
+
 TEST(PartyDataSet, ThePartyBonusGrowsByFivePercentForEachEnhancement) {
   const std::pair<int, std::string_view> cases[] = {{0, "100"}, {1, "105"}, {10, "162.89"}, {35, "551.6"}};
   for (const auto& [enhancements, shown] : cases) {
