@@ -1,6 +1,7 @@
 #include "sandbox/core/Store.h"
 
 #include <filesystem>
+#include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 
@@ -13,9 +14,14 @@ Store::Store(const std::string& dataDir) {
   constexpr int busyTimeoutMs = 2000;
 
   const std::string file = dataDir.empty() ? ":memory:" : dataDir + "/sandbox.sqlite";
-  if (!dataDir.empty()) fs::create_directories(dataDir);
+  if (!dataDir.empty()) {
+    // The game keeps its own files in the same folder. Both are the player's alone from the first byte on, and the
+    // journal inherits the file's permissions.
+    if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+    std::ofstream(file, std::ios::app).close();
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+  }
   _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-  if (!dataDir.empty()) fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
   _database->exec(
       "PRAGMA journal_mode = WAL;"
       "PRAGMA synchronous = NORMAL;"

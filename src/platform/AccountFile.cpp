@@ -44,7 +44,7 @@ void save() {
   if (file.empty()) return;
   const auto& account = Setting::account;
   const auto draft = fs::path(file).concat(".new");
-  fs::create_directories(file.parent_path());
+  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
 
   std::ofstream out(draft);
   fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);

@@ -37,7 +37,7 @@ NAMED_ENUM(Key, AfterReturnBase = 4, captain_custom_change = 6, CaptainLevelUpEf
            ChangeShortToken, EventShortShopBuy, EventShortMiniGame, EventShortMiniGameNextStage, EventShortMissionClear,
            EventShortNextFloor, EventShortScoreReward, DailyTimerTick, DailyTimerComplete, RelicChange, RelicRestore,
            ShopTokenRefresh, ShopInAppRefresh, ShopSkinRefresh, PeriodMissionDetailClear, PeriodMissionScoreReward,
-           PassContentsUpdate = 192, PassSeasonUpdate, IdleRewardGetBase, FortuneWheelTickRefresh,
+           UpdateVelkorParts, PassContentsUpdate = 192, PassSeasonUpdate, IdleRewardGetBase, FortuneWheelTickRefresh,
            FortuneWheelCompleteRefresh, FortuneWheelTickAdvRefresh, FortuneWheelCompleteAdvRefresh, FortuneWheelChange,
            HolidayEventShopBuy, HolidayEventPointChange, GVGShopBuy, GVGPassUpdated, ArenaBattleDirection,
            ArenaBattleSkipComplete, ArenaBattleSkipping, ArenaBattleAnimSpeed, RaidSearchAdv, RaidCheckMyRaidFinished,

@@ -403,6 +403,7 @@ TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
   const auto uid = std::exchange(Setting::account.uid, "");
   AccountFile::open(folder);
   EXPECT_EQ(Setting::account.uid, uid);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(folder / "account.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
   std::ofstream(folder / "account.json") << "torn";

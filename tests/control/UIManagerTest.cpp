@@ -41,6 +41,18 @@ class Screens : public testing::Test {
   static std::vector<std::string> taken() { return std::exchange(events, {}); }
 };
 
+// A member without a number follows the one before it, so an insertion can silently take a number that is in use.
+TEST(Registry, EachScreenTypeAndBusKeyHasANumberOfItsOwn) {
+  const auto repeated = [](const EnumTable& table) {
+    std::map<int, std::vector<std::string_view>> names;
+    for (const auto& member : table.members()) names[member.value].push_back(member.name);
+    std::erase_if(names, [](const auto& entry) { return entry.second.size() == 1; });
+    return names;
+  };
+  EXPECT_THAT(repeated(EnumTable::of<Type>()), testing::IsEmpty());
+  EXPECT_THAT(repeated(EnumTable::of<MM::Key>()), testing::IsEmpty());
+}
+
 TEST_F(Screens, PopupsStackAndHideRemovesTheNamedOneAFrameLater) {
   show(PopupA);
   show(PopupB);

@@ -82,8 +82,8 @@ TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
 }
 
 TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("velkor-sandbox-{}", getpid());
-  std::filesystem::create_directories(folder);
+  namespace fs = std::filesystem;
+  const auto folder = fs::temp_directory_path() / fmt::format("velkor-sandbox-{}", getpid()) / "data";
   const auto network = engine::Http::network();
   std::string address, token;
   const auto post = [&](const std::string& path, std::string_view form = "") {
@@ -111,7 +111,9 @@ TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
     post("hero/level_up", "hero_id=1001&amount=1");
   });
   const Json after = visit([] {});
-  std::filesystem::remove_all(folder);
+  EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+  EXPECT_EQ(fs::status(folder / "sandbox.sqlite").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove_all(folder.parent_path());
 
   EXPECT_EQ(after["hero"].at(0)["level"].asInt(), 2);
   for (const auto member : {"player", "hero", "player_resource", "mission_count_list"})
