@@ -27,7 +27,8 @@ TEST(HeroRecords, LevelsRoundAsTheirUseAsks) {
 }
 
 TEST(HeroRecords, RankLimitsTheRevealLevelWhoseBonusesGrowWithItsSquare) {
-  for (const auto& [grade, awake, stored, applied] : {std::tuple{3, 0, 45, 30}, {6, 5, 150, 100}, {3, 0, -3, 0}}) {
+  for (const auto& [grade, awake, stored, applied] :
+       {std::tuple{3, 0, 45, 30}, {6, 5, 150, 100}, {3, 0, -3, 0}, {-2147483646, 0, 50, 0}, {2147483647, 1, 50, 50}}) {
     Hero hero(1, grade, 0);
     hero.awake = awake;
     hero.reveal_level = stored;

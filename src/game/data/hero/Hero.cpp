@@ -116,7 +116,8 @@ std::string Hero::GetDisplayLevelStrWithoutLocale() const {
 }
 
 int Hero::GetApplyRevealLevel() const {
-  return std::max(0, std::min({reveal_level, (grade + awake) * RevealLevelsPerRank, MaxRevealLevel}));
+  const int64_t opened = (int64_t{grade} + awake) * RevealLevelsPerRank;  // wide, whatever a reply says
+  return static_cast<int>(std::max<int64_t>(0, std::min<int64_t>({reveal_level, opened, MaxRevealLevel})));
 }
 
 BBNumber Hero::GetHeroRevealBaseStatBonus(StatType type) const {
