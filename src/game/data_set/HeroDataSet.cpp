@@ -1,8 +1,6 @@
 #include "game/data_set/HeroDataSet.h"
 
-#include <algorithm>
-#include <climits>
-
+#include "base/Saturated.h"
 #include "base/Text.h"
 #include "control/resource/ResourceManager.h"
 #include "engine/core/Console.h"
@@ -182,9 +180,7 @@ void updateHeroByHeroView(const Ref<HeroView>& view, bool isTargetHero, int amou
   if (!view) return;
   if (!checkHero(view->hero_id)) state.heroes.put(makeRef<Hero>(view->hero_id, 0, 0));
   const auto hero = getHero(view->hero_id);
-  // Wide, so that no reply can wrap the count round.
-  const int64_t souls = int64_t{hero->soul} + (isTargetHero ? view->stone : amount);
-  hero->soul = static_cast<int>(std::clamp<int64_t>(souls, INT_MIN, INT_MAX));
+  addSaturated(hero->soul, isTargetHero ? view->stone : amount);
   if (isTargetHero) {
     hero->grade = std::max(hero->grade, view->grade);
     if (!view->player_relationship_list.empty())

@@ -1,9 +1,7 @@
 #include "game/data_set/ShopDataSet.h"
 
-#include <algorithm>
-#include <climits>
-
 #include "base/Containers.h"
+#include "base/Saturated.h"
 #include "game/data/Table.h"
 
 namespace ShopDataSet {
@@ -59,9 +57,7 @@ RefList<ShopSkinItemModel> GetShopSkinItemModelList(int shopId) { return state.s
 
 RefList<MileageRouletteModel> GetMileageRouletteModelList(int id) { return state.roulette.list(id); }
 
-int GetMileageRouletteTotalWeight(int id) {
-  return static_cast<int>(std::clamp<int64_t>(valueOr(state.rouletteWeights, id), INT_MIN, INT_MAX));
-}
+int GetMileageRouletteTotalWeight(int id) { return saturated(valueOr(state.rouletteWeights, id)); }
 
 RefList<PlayerShopToken> GetPlayerShopTokenList() { return state.tokenStock.list(); }
 

@@ -32,6 +32,13 @@ TEST(EngineDataSet, PricesFollowTheStepsTaken) {
   EXPECT_EQ(EngineDataSet::CreateManaAmount(3, 3), 0);
 }
 
+TEST(EngineDataSet, StepsFromATableOfHugeGradesStopAtTheTop) {
+  EngineDataSet::InitModel(Json::parse(R"({"engine_model_set": {"engine_const": {}, "engine_model": [
+      {"grade": 1, "reinforce_count": 2147483647}, {"grade": 2, "reinforce_count": 5}, {"grade": 3}]}})"));
+  const auto engine = Bean::makeBean<PlayerEngine>(Json::object({{"grade", 3}, {"reinforce", 0}}));
+  EXPECT_EQ(engine->TotalReinforce, std::numeric_limits<int>::max());
+}
+
 class EngineCores : public testing::Test {
  protected:
   EngineCores() {

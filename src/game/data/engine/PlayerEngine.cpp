@@ -1,5 +1,6 @@
 #include "game/data/engine/PlayerEngine.h"
 
+#include "base/Saturated.h"
 #include "game/data_set/EngineDataSet.h"
 
 void EngineConstModel::setdata(const Json& json) {
@@ -14,7 +15,7 @@ void PlayerEngine::setdata(const Json& json) {
   Model = EngineDataSet::GetEngineModel(grade);
   TotalReinforce = Model ? reinforce : 0;
   for (const auto& row : EngineDataSet::GetModelList()) {
-    if (row->grade < grade) TotalReinforce += row->reinforce_count + 1;
+    if (row->grade < grade) addSaturated(TotalReinforce, int64_t{row->reinforce_count} + 1);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "game/data/item_box/RandomModel.h"
 
+#include "base/Saturated.h"
 #include "base/Text.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/PickRandomItemDataSet.h"
@@ -15,10 +16,11 @@ void RandomHeroModel::setdata(const Json& json) { BEAN_FILL(json, id, hero_id, w
 void RandomHeroConditionModel::setdata(const Json& json) {
   BEAN_FILL(json, id);
   for (const auto element : PickRandomItemDataSet::Elements) {
-    totalAttributeWeight += attributeWeightDic[element] = json.at(text::lower(enumName(element)) + "_weight").asInt();
+    addSaturated(totalAttributeWeight,
+                 attributeWeightDic[element] = json.at(text::lower(enumName(element)) + "_weight").asInt());
   }
   for (const int grade : PickRandomItemDataSet::Grades) {
-    totalGradeWeight += gradeWeightDic[grade] = json.at(fmt::format("grade{}_weight", grade)).asInt();
+    addSaturated(totalGradeWeight, gradeWeightDic[grade] = json.at(fmt::format("grade{}_weight", grade)).asInt());
   }
 }
 
