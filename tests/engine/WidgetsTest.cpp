@@ -73,6 +73,23 @@ TEST_F(Widgets, ASliderClampsAtEachAssignment) {
   EXPECT_EQ(slider.value(), 5);
 }
 
+TEST_F(Widgets, AValueSetFromCodeReportsAtOnceOnlyWhenItChangesAndMayBeSetAgainInItsHandler) {
+  const ui::Slider slider = page.child("slider");
+  slider.setRange(0, 10);
+  slider.onChange([&](float value) {
+    events.push_back(fmt::format("slider {}", value));
+    if (value > 8) slider.set(8);
+  });
+  const ui::Input input = page.child("input");
+  input.onChange([&](std::string text) { events.push_back("input " + text); });
+
+  for (float value : {4.f, 4.f, 9.f}) slider.set(value);
+  input.set("abc");
+  input.set("abc");
+  EXPECT_THAT(events, ElementsAre("slider 4", "slider 9", "slider 8", "input abc"));
+  EXPECT_EQ(slider.value(), 8);
+}
+
 TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimit) {
   const ui::Input input = page.child("input");
   input.setLimit(4);
