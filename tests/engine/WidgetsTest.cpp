@@ -90,13 +90,17 @@ TEST_F(Widgets, AValueSetFromCodeReportsAtOnceOnlyWhenItChangesAndMayBeSetAgainI
   EXPECT_EQ(slider.value(), 8);
 }
 
-TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimit) {
+TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimitInCharacters) {
   const ui::Input input = page.child("input");
   input.setLimit(4);
   input.onChange([&](std::string text) { events.push_back(text); });
   tap(input);
   Display::type("하늘<b>");
-  EXPECT_THAT(events, ElementsAre("하늘<b"));
+  input.setLimit(3);
+  input.set("");
+  Display::type("a\U0001F600bc");
+  input.set("\U0001F600\U0001F600\U0001F600\U0001F600");
+  EXPECT_THAT(events, ElementsAre("하늘<b", "하늘<", "", "a\U0001F600b", "\U0001F600\U0001F600\U0001F600"));
 }
 
 TEST_F(Widgets, ObjectsAndItemsFollowEachOther) {
