@@ -40,6 +40,33 @@ TEST_F(Widgets, AButtonClicksAtTimeScaleZeroButNotUnderSomethingThatOpenedMeanwh
   EXPECT_FALSE(Display::canTap(button));
 }
 
+TEST_F(Widgets, AListDragsGlidesAndTurnsWithTheWheelButADragClicksNothing) {
+  page.setActive(false);
+  const ui::Node rows = Display::canvas().instantiate("testing/Rows");
+  rows.setActive(true);
+  const ui::ScrollView scroll = rows.child("scroll");
+  const ui::Button row = scroll.child("row1");
+  row.onClick([&] { events.push_back("click"); });
+  row.onRelease([&] { events.push_back("release"); });
+  const engine::Vec2 from = row.bounds().center();
+  Display::press(from);
+  for (int step = 1; step <= 4; ++step) {
+    stepFrames();
+    Display::move(from - engine::Vec2{0, 25.f * step});
+  }
+  Display::release(from - engine::Vec2{0, 100});
+  const float released = scroll.offset();
+  stepSeconds(0.5);
+  EXPECT_GE(released, 50);  // what the finger moved, less the distance at which a press becomes a drag
+  EXPECT_GT(scroll.offset(), released);
+  EXPECT_THAT(events, ElementsAre("release"));
+
+  scroll.setOffset(0);
+  Display::wheel(scroll.bounds().center(), 1);
+  stepSeconds(0.5);
+  EXPECT_GT(scroll.offset(), 0);
+}
+
 TEST_F(Widgets, ATutorialOnlyEverSwitchesAToggleOn) {
   const ui::Toggle tab = page.child("tabs/1");
   tab.onChange([&](bool on) { events.push_back(on ? "on" : "off"); });
