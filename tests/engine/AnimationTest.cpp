@@ -84,6 +84,24 @@ TEST(Skeleton, OneLongStepPassesEveryEventInOrderAndGoesOnIntoTheQueue) {
   EXPECT_THAT(heard, ElementsAre("one", "two", "three", "swing complete", "up", "lift complete", "up"));
 }
 
+TEST(Skeleton, EachEntryStartsCompletesEachLapIsInterruptedAndEndsInOrder) {
+  auto& skeleton = stickFigure();
+  const auto note = [](const char* what) {
+    return [what](const TrackEntry& entry) { heard.push_back(entry.name + " " + what); };
+  };
+  skeleton.onStarted.add(note("start"));
+  skeleton.onInterrupted.add(note("interrupt"));
+  skeleton.onEnded.add(note("end"));
+  skeleton.play(0, "lift", true);
+  leap(1.1);
+  skeleton.play(0, "swing", false)->timeScale = 2;
+  leap(0.35);
+  skeleton.clearTrack(0);
+  EXPECT_THAT(heard, ElementsAre("lift start", "up", "lift complete", "up", "lift complete", "lift interrupt",
+                                 "lift end", "swing start", "one", "two", "swing end"));
+  EXPECT_FALSE(skeleton.current(0));
+}
+
 TEST(Skeleton, ADelayedEntryCutsALoopShort) {
   auto& skeleton = stickFigure();
   skeleton.play(0, "swing", true);
