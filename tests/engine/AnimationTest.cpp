@@ -64,10 +64,15 @@ TEST(Tween, EndsSilentlyWithItsObjectAndMayIgnoreThePause) {
   auto orphan = Tween::move(doomed, {1, 0}, 0.1).realTime().onFinish([] { ADD_FAILURE(); });
   Tween::rotate(free, 90, 0.1).realTime();
   Tween::move(free, {1, 0}, 0.1);
+  auto& tint = free.add<Tint>();
+  Tween::fade(tint, 0.25f, 0.1).realTime();
+  auto& doomedLook = doomed.add<Tint>();
+  auto doomedFade = Tween::fade(doomedLook, 0, 0.1).realTime();
   doomed.destroy();
   stepFrames(12);
-  EXPECT_FALSE(orphan.isPlaying());
+  EXPECT_FALSE(orphan.isPlaying() || doomedFade.isPlaying());
   EXPECT_EQ(free.rotation, 90);
+  EXPECT_EQ(tint.color.a, 0.25f);
   EXPECT_EQ(free.position.x, 0);
 }
 
@@ -77,6 +82,24 @@ TEST(Skeleton, OneLongStepPassesEveryEventInOrderAndGoesOnIntoTheQueue) {
   skeleton.queue(0, "lift", true);
   leap(1.8);
   EXPECT_THAT(heard, ElementsAre("one", "two", "three", "swing complete", "up", "lift complete", "up"));
+}
+
+TEST(Skeleton, EachEntryStartsCompletesEachLapIsInterruptedAndEndsInOrder) {
+  auto& skeleton = stickFigure();
+  const auto note = [](const char* what) {
+    return [what](const TrackEntry& entry) { heard.push_back(entry.name + " " + what); };
+  };
+  skeleton.onStarted.add(note("start"));
+  skeleton.onInterrupted.add(note("interrupt"));
+  skeleton.onEnded.add(note("end"));
+  skeleton.play(0, "lift", true);
+  leap(1.1);
+  skeleton.play(0, "swing", false)->timeScale = 2;
+  leap(0.35);
+  skeleton.clearTrack(0);
+  EXPECT_THAT(heard, ElementsAre("lift start", "up", "lift complete", "up", "lift complete", "lift interrupt",
+                                 "lift end", "swing start", "one", "two", "swing end"));
+  EXPECT_FALSE(skeleton.current(0));
 }
 
 TEST(Skeleton, ADelayedEntryCutsALoopShort) {
@@ -173,6 +196,30 @@ TEST(Timeline, OverlappingClipsShareTheWeightAndNoClipIsJumpedOver) {
   EXPECT_THAT(weights, testing::Pointwise(testing::FloatNear(1e-4), {0.75f, 0.25f, 0.f}));
   leap(3);
   EXPECT_THAT(heard, ElementsAre("a", "b", "c"));
+}
+
+TEST(Timeline, AFaultyTrackSpoilsNeitherTheOthersNorTheEnd) {
+  struct Broken final : TimelineTrack {
+    void onClipStarted(const TimelineClip&) override { throw Error("broken start"); }
+    void mix(std::span<const TimelineClip>) override { throw Error("broken mix"); }
+    void onTimelineEnded() override { throw Error("broken end"); }
+  };
+  struct Probe final : TimelineTrack {
+    void onClipStarted(const TimelineClip& clip) override { heard.push_back(clip.fields["name"].text()); }
+    void onClipEnded(const TimelineClip& clip) override { heard.push_back(clip.fields["name"].text() + " ended"); }
+    void onTimelineEnded() override { heard.push_back("track end"); }
+  };
+  Timeline::addTrackKind("broken", false, [](Timeline&, Object&, const Json&) { return std::make_unique<Broken>(); });
+  Timeline::addTrackKind("after", false, [](Timeline&, Object&, const Json&) { return std::make_unique<Probe>(); });
+  auto& timeline = *build(R"({"Timeline": {"tracks": [{"kind": "broken", "clips": [{"length": 1}]},
+      {"kind": "after", "clips": [{"name": "a", "length": 0.5}, {"name": "b", "at": 0.5, "length": 0.5}]}]}})")
+                        .get<Timeline>();
+  timeline.onFinished.add([] { heard.push_back("end"); });
+  LogCapture log;
+  for (int frame = 0; frame < 4; ++frame) leap(0.4);
+  EXPECT_THAT(heard, ElementsAre("a", "a ended", "b", "b ended", "track end", "end"));
+  EXPECT_TRUE(log.saw("broken start") && log.saw("broken mix") && log.saw("broken end"));
+  EXPECT_FALSE(timeline.isPlaying());
 }
 
 }  // namespace

@@ -53,6 +53,11 @@ Routine awaitThenSet(Routine inner, bool* flag) {
   *flag = true;
 }
 
+Routine record(Wait wait, Trace* trace, std::string line) {
+  co_await wait;
+  trace->push_back(std::move(line));
+}
+
 Routine hideOwnHost(Object* host, int* steps) {
   co_await nextFrame();
   host->setActive(false);
@@ -124,6 +129,37 @@ TEST(Routine, StepsInsideTheStartAndStopsWithItsHost) {
   EXPECT_EQ(count, 3);
   EXPECT_FALSE(handle.isRunning());
   EXPECT_FALSE(reached);
+}
+
+TEST(Routine, EachWaitEndsAtItsMomentOfTheFrame) {
+  Trace trace;
+  auto& host = Object::root().createChild("host").add<Recorder>(trace);
+  bool isWaiting = true;
+  host.startRoutine(record(until([] { return true; }), &trace, "at once"));
+  host.startRoutine(record(endOfFrame(), &trace, "end of frame"));
+  host.startRoutine(record(whilst([&] { return isWaiting; }), &trace, "no longer waiting"));
+  host.startRoutine(record(nextFrame(), &trace, "stopped by handle")).stop();
+  auto& other = host.object().add<Component>();
+  other.startRoutine(record(nextFrame(), &trace, "stopped with the others"));
+  other.startRoutine(record(realSeconds(0), &trace, "also stopped"));
+  other.stopAllRoutines();
+  other.startRoutine(record(nextFrame(), &trace, "started after"));
+
+  stepFrames();
+  isWaiting = false;
+  stepFrames(2);
+  EXPECT_THAT(trace, ElementsAre("attached", "enabled", "at once", "start", "update", "started after", "late",
+                                 "end of frame", "update", "no longer waiting", "late", "update", "late"));
+}
+
+TEST(Routine, RunsOutTheFrameInWhichItsHostIsDestroyed) {
+  Object& object = Object::root().createChild("host");
+  int count = 0;
+  const auto handle = object.add<Component>().startRoutine(countFrames(&count));
+  object.destroy();
+  stepFrames(3);
+  EXPECT_EQ(count, 2);
+  EXPECT_FALSE(handle.isRunning());
 }
 
 TEST(Routine, MayStopItself) {

@@ -40,6 +40,33 @@ TEST_F(Widgets, AButtonClicksAtTimeScaleZeroButNotUnderSomethingThatOpenedMeanwh
   EXPECT_FALSE(Display::canTap(button));
 }
 
+TEST_F(Widgets, AListDragsGlidesAndTurnsWithTheWheelButADragClicksNothing) {
+  page.setActive(false);
+  const ui::Node rows = Display::canvas().instantiate("testing/Rows");
+  rows.setActive(true);
+  const ui::ScrollView scroll = rows.child("scroll");
+  const ui::Button row = scroll.child("row1");
+  row.onClick([&] { events.push_back("click"); });
+  row.onRelease([&] { events.push_back("release"); });
+  const engine::Vec2 from = row.bounds().center();
+  Display::press(from);
+  for (int step = 1; step <= 4; ++step) {
+    stepFrames();
+    Display::move(from - engine::Vec2{0, 25.f * step});
+  }
+  Display::release(from - engine::Vec2{0, 100});
+  const float released = scroll.offset();
+  stepSeconds(0.5);
+  EXPECT_GE(released, 50);  // what the finger moved, less the distance at which a press becomes a drag
+  EXPECT_GT(scroll.offset(), released);
+  EXPECT_THAT(events, ElementsAre("release"));
+
+  scroll.setOffset(0);
+  Display::wheel(scroll.bounds().center(), 1);
+  stepSeconds(0.5);
+  EXPECT_GT(scroll.offset(), 0);
+}
+
 TEST_F(Widgets, ATutorialOnlyEverSwitchesAToggleOn) {
   const ui::Toggle tab = page.child("tabs/1");
   tab.onChange([&](bool on) { events.push_back(on ? "on" : "off"); });
@@ -73,13 +100,34 @@ TEST_F(Widgets, ASliderClampsAtEachAssignment) {
   EXPECT_EQ(slider.value(), 5);
 }
 
-TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimit) {
+TEST_F(Widgets, AValueSetFromCodeReportsAtOnceOnlyWhenItChangesAndMayBeSetAgainInItsHandler) {
+  const ui::Slider slider = page.child("slider");
+  slider.setRange(0, 10);
+  slider.onChange([&](float value) {
+    events.push_back(fmt::format("slider {}", value));
+    if (value > 8) slider.set(8);
+  });
+  const ui::Input input = page.child("input");
+  input.onChange([&](std::string text) { events.push_back("input " + text); });
+
+  for (float value : {4.f, 4.f, 9.f}) slider.set(value);
+  input.set("abc");
+  input.set("abc");
+  EXPECT_THAT(events, ElementsAre("slider 4", "slider 9", "slider 8", "input abc"));
+  EXPECT_EQ(slider.value(), 8);
+}
+
+TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimitInCharacters) {
   const ui::Input input = page.child("input");
   input.setLimit(4);
   input.onChange([&](std::string text) { events.push_back(text); });
   tap(input);
   Display::type("하늘<b>");
-  EXPECT_THAT(events, ElementsAre("하늘<b"));
+  input.setLimit(3);
+  input.set("");
+  Display::type("a\U0001F600bc");
+  input.set("\U0001F600\U0001F600\U0001F600\U0001F600");
+  EXPECT_THAT(events, ElementsAre("하늘<b", "하늘<", "", "a\U0001F600b", "\U0001F600\U0001F600\U0001F600"));
 }
 
 TEST_F(Widgets, ObjectsAndItemsFollowEachOther) {

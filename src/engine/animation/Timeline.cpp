@@ -33,6 +33,12 @@ float weightOf(const TimelineClip& clip) {
   return ramp(clip.time, clip.easeIn) * ramp(clip.length - clip.time, clip.easeOut);
 }
 
+/// Each call of a track runs under the net, so that a faulty track leaves the others, and the timeline's end, alone.
+template <class... Args>
+void tell(TimelineTrack& track, void (TimelineTrack::*hook)(Args...), const auto&... args) {
+  guarded("a timeline track", [&] { (track.*hook)(args...); });
+}
+
 void playClip(TimelineTrack& track, TimelineClip& clip, float time) {
   // A clip that one long frame jumps over still plays for that frame.
   const bool wasAhead = clip.time <= 0 && !clip.isActive;
@@ -41,9 +47,9 @@ void playClip(TimelineTrack& track, TimelineClip& clip, float time) {
   const bool wasActive = std::exchange(clip.isActive, isActive);
   clip.time = std::min(now, clip.length);
   clip.weight = isActive ? weightOf(clip) : 0;
-  if (isActive && !wasActive) track.onClipStarted(clip);
-  if (isActive) track.onClipFrame(clip);
-  if (wasActive && !isActive) track.onClipEnded(clip);
+  if (isActive && !wasActive) tell(track, &TimelineTrack::onClipStarted, clip);
+  if (isActive) tell(track, &TimelineTrack::onClipFrame, clip);
+  if (wasActive && !isActive) tell(track, &TimelineTrack::onClipEnded, clip);
 }
 
 }  // namespace
@@ -114,14 +120,14 @@ void Timeline::evaluate() {
   _curves.apply(time());
   for (auto& [behaviour, clips] : _tracks) {
     for (auto& clip : clips) playClip(*behaviour, clip, time());
-    behaviour->mix(clips);
+    tell(*behaviour, &TimelineTrack::mix, std::span<const TimelineClip>(clips));
   }
 }
 
 void Timeline::finish() {
   evaluate();
   _isPlaying = false;
-  for (const auto& track : _tracks) track.behaviour->onTimelineEnded();
+  for (const auto& track : _tracks) tell(*track.behaviour, &TimelineTrack::onTimelineEnded);
   onFinished();
 }
 

@@ -10,6 +10,8 @@
 namespace engine {
 
 class Object;
+class Renderer;
+class Tint;
 
 /// Moves a value over time through a setter. It starts with the next animation phase, goes on when the handle is
 /// dropped, and stops by itself when the setter's owner is gone. Copies refer to the same tween; on an empty handle
@@ -39,6 +41,9 @@ class Tween {
   static Tween move(Object& object, Vec3 to, double duration);
   static Tween rotate(Object& object, float toDegrees, double duration);
   static Tween scale(Object& object, Vec2 to, double duration);
+  /// The alpha of a renderer's colour, or of everything that a tint covers.
+  static Tween fade(Renderer& renderer, float toAlpha, double duration);
+  static Tween fade(Tint& tint, float toAlpha, double duration);
 
   /// `OutQuad` unless set.
   Tween& ease(Ease curve);

@@ -1,6 +1,7 @@
 #include "engine/ui/Display.h"
 
 #include <QGuiApplication>
+#include <QWheelEvent>
 
 #include "base/Error.h"
 #include "engine/core/Clock.h"
@@ -71,6 +72,17 @@ void release(Vec2 point) { sendPointer(QEvent::MouseButtonRelease, point, Qt::Le
 void tap(Vec2 point) {
   press(point);
   release(point);
+}
+
+void wheel(Vec2 point, int notches) {
+  auto& stage = Stage::instance();
+  stage.settle();
+  const QPointF place = stage.canvas().mapToScene(toQt(point));
+  constexpr int eighthsOfADegreeInANotch = 120;
+  const QPoint turn(0, -notches * eighthsOfADegreeInANotch);
+  QWheelEvent event(place, place, {}, turn, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+  event.setTimestamp(quint64(engine::Clock::unscaledTime() * 1000) + 1);
+  QCoreApplication::sendEvent(&stage.window(), &event);
 }
 
 void type(std::string_view text) { sendKey(Qt::Key_unknown, toQt(text)); }

@@ -24,6 +24,8 @@ void press(engine::Vec2 point);
 void move(engine::Vec2 point);
 void release(engine::Vec2 point);
 void tap(engine::Vec2 point);
+/// Turns a mouse's wheel by whole notches: above 0 towards the user, which scrolls towards the end.
+void wheel(engine::Vec2 point, int notches);
 void type(std::string_view text);
 void pressBackKey();
 
