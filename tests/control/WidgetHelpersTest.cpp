@@ -1,6 +1,7 @@
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
 #include "control/widgets/LinkedListMove.h"
 #include "control/widgets/PressListeners.h"
+#include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UICountSliderUtil.h"
 #include "control/widgets/UIRankingDirection.h"
 #include "control/widgets/UISequentialPlay.h"
@@ -113,6 +114,18 @@ TEST_F(Helpers, HoldingAButtonRepeatsOrReplacesTheClick) {
   hold(page.child("button"), 0.2);
   stepSeconds(1);
   EXPECT_EQ(seen, "hc");
+}
+
+// A button that looks unavailable still reports the tap, so that its handler can say why nothing happens.
+TEST_F(Helpers, TheUnavailableAndLackingLooksStillTakeTheClick) {
+  const UIButtonUtil button = page.child("button");
+  int clicks = 0;
+  button.onClick([&] { ++clicks; });
+  button.EnableSettingActive(false);
+  tap(button);
+  button.SetLackResourceColor(true);
+  tap(button);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Helpers, ACountSliderStepsWithinItsBounds) {
