@@ -1,4 +1,5 @@
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
+#include "control/scroll/LineStarts.h"
 #include "control/widgets/LinkedListMove.h"
 #include "control/widgets/PressListeners.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -72,6 +73,30 @@ TEST_F(Helpers, AListOfAnyLengthUsesOnlyTheSlotsInSight) {
   list.refresh(items(3, "new"));
   EXPECT_EQ(page.child("grid/2").view<Slot>().label.get(), "new");
   EXPECT_TRUE(Display::canTap(page.child("grid/0")));
+}
+
+TEST(LineStarts, AgreeWithARunningSumAtAndBetweenTheStarts) {
+  for (const int count : {0, 1, 2, 7, 64, 100}) {
+    SCOPED_TRACE(count);
+    LineStarts lines;
+    lines.assign(count, 10);
+    std::vector<double> extents(count, 10);
+    for (int line = 0; line < count; line += 3) {
+      extents[line] = line % 2 ? 0 : 25 + line;
+      lines.set(line, extents[line]);
+    }
+    double start = 0;
+    for (int line = 0; line < count; ++line) {
+      EXPECT_EQ(lines.start(line), start) << line;
+      // A line of no extent starts where the next one does, which then holds the offset.
+      if (extents[line] > 0) EXPECT_EQ(lines.lineAt(start), line) << line;
+      if (extents[line] > 0) EXPECT_EQ(lines.lineAt(start + extents[line] - 0.5), line) << line;
+      start += extents[line];
+    }
+    EXPECT_EQ(lines.start(count), start);
+    EXPECT_EQ(lines.lineAt(-5), 0);
+    EXPECT_EQ(lines.lineAt(start + 100), std::max(count - 1, 0));
+  }
 }
 
 TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
