@@ -6,10 +6,12 @@
 #include "app/StartFlowLogin.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
+#include "control/network/SSManager.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/SandboxLink.h"
+#include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
@@ -25,6 +27,8 @@
 #include "support/Assets.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
+#include "util/Log.h"
+#include "util/Setting.h"
 #include "util/ZUtil.h"
 
 namespace {
@@ -396,6 +400,36 @@ TEST_F(StartUp, ADevelopersBattleLoadsEveryTableInOneRequest) {
   const auto loading = engine::startRoutine(StartFlowLogin::loadAllModelRequest_ForTest());
   EXPECT_TRUE(stepUntil([&] { return !loading.isRunning(); }));
   EXPECT_EQ(network->sentTo("model/detail_all").size(), 1u);
+}
+
+// At the most detailed level, through a failed step and a failed report, the log names requests but never what proves
+// who the player is or what was bought.
+TEST_F(StartUp, NoCredentialReachesTheLogAtAnyLevel) {
+  std::string lines;
+  const auto previous = engine::Console::redirect([&](auto, std::string_view line) { (lines += line) += '\n'; });
+  constexpr auto clientKey = "kq7-client", receipt = "rc9-receipt";
+  network->fail("auth/login", 406);
+  network->fail("ss/inapp/purchase", 500);
+  Game::launch({{.logLevel = Log::Level::TRACE,
+                 .isLive = true,
+                 .serviceUrl = drive::SandboxLink::Address,
+                 .clientKey = clientKey},
+                folder});
+  tap(Type::Terms, "confirmBtn");
+  tap(Type::Title, "startBtn");
+  tap(Type::StartFailure, "confirmBtn");
+  expectGameScene();
+  SSManager::inappPurchase(receipt);
+  stepSeconds(1);
+  engine::Console::redirect(previous);
+
+  const std::string loginToken = network->sentTo("player/main").back().fields.find("login_token")->second;
+  EXPECT_THAT(lines, HasSubstr("player/main"));
+  EXPECT_EQ(network->sentTo("ss/inapp/purchase").back().fields.find("receipt")->second, receipt);
+  for (const std::string& secret : {loginToken, std::string(clientKey), std::string(receipt), Setting::account.uid}) {
+    ASSERT_GE(secret.size(), 8u);
+    EXPECT_THAT(lines, testing::Not(HasSubstr(secret)));
+  }
 }
 
 TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {

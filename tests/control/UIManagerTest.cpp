@@ -1,4 +1,5 @@
 #include "control/sound/SoundManager.h"
+#include "control/ui/Notices.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
 #include "support/Screens.h"
@@ -139,6 +140,16 @@ TEST_F(Screens, ToastsTakeTurnsAndLeave) {
   EXPECT_THAT(shown(), ElementsAre("d"));
   stepSeconds(3);
   EXPECT_THAT(shown(), ElementsAre());
+}
+
+TEST_F(Screens, EachDoneMissionHasAToastOfItsOwn) {
+  using ToastType = SlotToastMessage::ToastType;
+  for (const auto type : {ToastType::Mission, ToastType::Mission, ToastType::Achievement, ToastType::Base}) {
+    playToast("Win a battle", type);
+  }
+  stepSeconds(3);
+  EXPECT_THAT(mapped(ui::Display::visibleWidgets(layerNode(Layer::Toast)), &ui::Display::WidgetInfo::text),
+              ElementsAre("Win a battle"));
 }
 
 TEST(Scenes, ASceneReplacesTheOneOnItsLevel) {

@@ -1,6 +1,8 @@
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
+#include "control/scroll/LineStarts.h"
 #include "control/widgets/LinkedListMove.h"
 #include "control/widgets/PressListeners.h"
+#include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UICountSliderUtil.h"
 #include "control/widgets/UIRankingDirection.h"
 #include "control/widgets/UISequentialPlay.h"
@@ -73,6 +75,30 @@ TEST_F(Helpers, AListOfAnyLengthUsesOnlyTheSlotsInSight) {
   EXPECT_TRUE(Display::canTap(page.child("grid/0")));
 }
 
+TEST(LineStarts, AgreeWithARunningSumAtAndBetweenTheStarts) {
+  for (const int count : {0, 1, 2, 7, 64, 100}) {
+    SCOPED_TRACE(count);
+    LineStarts lines;
+    lines.assign(count, 10);
+    std::vector<double> extents(count, 10);
+    for (int line = 0; line < count; line += 3) {
+      extents[line] = line % 2 ? 0 : 25 + line;
+      lines.set(line, extents[line]);
+    }
+    double start = 0;
+    for (int line = 0; line < count; ++line) {
+      EXPECT_EQ(lines.start(line), start) << line;
+      // A line of no extent starts where the next one does, which then holds the offset.
+      if (extents[line] > 0) EXPECT_EQ(lines.lineAt(start), line) << line;
+      if (extents[line] > 0) EXPECT_EQ(lines.lineAt(start + extents[line] - 0.5), line) << line;
+      start += extents[line];
+    }
+    EXPECT_EQ(lines.start(count), start);
+    EXPECT_EQ(lines.lineAt(-5), 0);
+    EXPECT_EQ(lines.lineAt(start + 100), std::max(count - 1, 0));
+  }
+}
+
 TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
   auto rows = items(200);
   rows[198].set("text", "A long message that has to wrap over several lines of its narrow list.");
@@ -113,6 +139,18 @@ TEST_F(Helpers, HoldingAButtonRepeatsOrReplacesTheClick) {
   hold(page.child("button"), 0.2);
   stepSeconds(1);
   EXPECT_EQ(seen, "hc");
+}
+
+// A button that looks unavailable still reports the tap, so that its handler can say why nothing happens.
+TEST_F(Helpers, TheUnavailableAndLackingLooksStillTakeTheClick) {
+  const UIButtonUtil button = page.child("button");
+  int clicks = 0;
+  button.onClick([&] { ++clicks; });
+  button.EnableSettingActive(false);
+  tap(button);
+  button.SetLackResourceColor(true);
+  tap(button);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(Helpers, ACountSliderStepsWithinItsBounds) {

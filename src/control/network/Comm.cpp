@@ -101,6 +101,17 @@ void deliverArrived() {
   }
 }
 
+/// A refusal's message names a text, with or without the prefix "SERVER_"; one that names none is told in general
+/// terms.
+std::string textOfRefusal(const std::string& message, bool isPrefixed) {
+  const std::string prefixed = "SERVER_" + message;
+  for (const std::string& key : isPrefixed ? std::array{prefixed, message} : std::array{message, prefixed}) {
+    if (Locale::has(key)) return Locale::get(key);
+  }
+  Log::i("A refusal without a text", message);
+  return Locale::get("SERVER_refused");
+}
+
 void showQuitPopup(std::string_view key) {
   UIManager::showSystemPopup(Locale::get(key), [] { engine::Application::quit(); });
 }
@@ -166,9 +177,9 @@ void showError(const Response& res) {
       return UIManager::showSystemPopup(Locale::get("SERVER_comm_error"));
     case Status::Unauthorized:
     case Status::Forbidden:
-      return UIManager::showSystemPopup(Locale::get(res.message));
+      return UIManager::showSystemPopup(textOfRefusal(res.message, false));
     case Status::Refused:
-      return UIManager::showSystemPopup(Locale::get("SERVER_" + res.message));
+      return UIManager::showSystemPopup(textOfRefusal(res.message, true));
     case Status::ServerError:
       return UIManager::showSystemPopup(Locale::get("SERVER_internal_server_error"));
   }

@@ -49,7 +49,7 @@ void RecyclingScrollList::scrollToItem(int index) {
   if (_items.empty()) return;
   const int line = std::clamp(index / _cellsPerLine, 0, lineCount() - 1);
   if (_usualExtent == 0) showLine(line);
-  _scroll.setOffset(_lineStarts.at(line));
+  _scroll.setOffset(static_cast<float>(_lineStarts.start(line)));
   fill();
 }
 
@@ -64,15 +64,11 @@ void RecyclingScrollList::setVerticalNormalizedPosition(float position) {
 void RecyclingScrollList::fill() {
   if (_items.empty() || std::exchange(_isFilling, true)) return;
   engine::guarded(object().name, [&] {
-    const auto lineAt = [&](float offset) {
-      const auto after = std::upper_bound(_lineStarts.begin(), _lineStarts.end(), offset);
-      return std::clamp(static_cast<int>(after - _lineStarts.begin()) - 1, 0, lineCount() - 1);
-    };
     const float extent = _scroll.number(_isHorizontal ? "width" : "height");
     const float start = _scroll.offset();
-    const int first = lineAt(start);
-    keepOnly(first, lineAt(start + extent) + 1);
-    for (int line = first; line < lineCount() && (line == first || _lineStarts[line] <= start + extent); ++line) {
+    const int first = _lineStarts.lineAt(start);
+    keepOnly(first, _lineStarts.lineAt(start + extent) + 1);
+    for (int line = first; line < lineCount() && (line == first || _lineStarts.start(line) <= start + extent); ++line) {
       showLine(line);
     }
   });
@@ -96,7 +92,7 @@ void RecyclingScrollList::showLine(int line) {
     CustomSlotInterface& slot = _source->GetSlot(_items[index]);
     _slots[index] = &slot;
     slot.object().name = std::to_string(index);
-    _scroll.item().call("place", {&slot.root().item(), double(cell), _lineStarts[line]});
+    _scroll.item().call("place", {&slot.root().item(), double(cell), _lineStarts.start(line)});
     activate(slot, index);
     isNew = true;
   }
@@ -115,18 +111,25 @@ void RecyclingScrollList::measure(int line) {
   const ui::Node& slot = _slots.at(line * _cellsPerLine)->root();
   const float extent = _isHorizontal ? slot.size().x : slot.size().y;
   if (extent < 1 && !_isMixed) throw Error("The slots of {} have no size", object().path());
-  if (_usualExtent == 0) _usualExtent = extent;
   if (_isMixed) _lineExtents[line] = extent;
-  placeLines();
+  if (_usualExtent == 0) {
+    _usualExtent = extent;
+    return placeLines();
+  }
+  // Only this line moves the others, so that scrolling costs the same however long the list is.
+  if (_isMixed) _lineStarts.set(line, extent + _spacing);
+  placeSlots();
 }
 
 void RecyclingScrollList::placeLines() {
-  _lineStarts.assign(1, 0);
-  for (int line = 0; line < lineCount(); ++line) {
-    _lineStarts.push_back(_lineStarts.back() + valueOr(_lineExtents, line, _usualExtent) + _spacing);
-  }
+  _lineStarts.assign(lineCount(), _usualExtent + _spacing);
+  for (const auto& [line, extent] : _lineExtents) _lineStarts.set(line, extent + _spacing);
+  placeSlots();
+}
+
+void RecyclingScrollList::placeSlots() {
   for (const auto& [index, slot] : _slots) {
-    slot->root().setProperty(_isHorizontal ? "x" : "y", _lineStarts[index / _cellsPerLine]);
+    slot->root().setProperty(_isHorizontal ? "x" : "y", _lineStarts.start(index / _cellsPerLine));
   }
-  _scroll.setProperty("extent", std::max(0.f, _lineStarts.back() - _spacing));
+  _scroll.setProperty("extent", std::max(0., _lineStarts.start(lineCount()) - _spacing));
 }

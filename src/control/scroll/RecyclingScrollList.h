@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "control/scroll/LineStarts.h"
 #include "control/ui/UIBase.h"
 #include "util/ObjectPool.h"
 
@@ -81,6 +82,7 @@ class RecyclingScrollList final : public ui::View {
   void activate(CustomSlotInterface& slot, int index);
   void measure(int line);
   void placeLines();
+  void placeSlots();
 
   ui::ScrollView _scroll = root();
   bool _isHorizontal = _scroll.isHorizontal();
@@ -96,6 +98,6 @@ class RecyclingScrollList final : public ui::View {
 
   float _usualExtent = 0;             // of a line, along the scrolling; 0 until a slot has been measured
   std::map<int, float> _lineExtents;  // of the lines of a mixed list that have been seen
-  std::vector<float> _lineStarts;     // and, last, the end
+  LineStarts _lineStarts;
   bool _isFilling = false;
 };

@@ -96,7 +96,10 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 
 void playToast(const std::string& text, ToastType type) {
   onToast()(text);
-  const auto same = std::ranges::find(state.toasts, text, &Toast::text);
+  // A refusal repeated by impatient taps shows once, but every mission or achievement that is done has its own toast.
+  const bool isEvent = type == ToastType::Mission || type == ToastType::Achievement;
+  const auto same = std::ranges::find_if(
+      state.toasts, [&](const Toast& toast) { return !isEvent && toast.text == text && toast.type == type; });
   if (same == state.toasts.end()) {
     state.toasts.push_back({text, type});
   } else if (same->slot) {
