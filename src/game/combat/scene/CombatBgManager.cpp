@@ -12,15 +12,18 @@ const engine::ComponentType<CombatBgManager> type("CombatBgManager");
 
 engine::Routine CombatBgManager::loadBgObject(std::string key) {
   if (key.empty()) ResetBg();
-  if (key == curResKey) co_return;
+  if (isShowing(key)) co_return;
   const Handle<CombatBgManager> self = this;
   co_await engine::nextFrame();
-  auto* loaded = self && key != curResKey ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
+  auto* loaded = self && !isShowing(key) ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
   if (!loaded) co_return;
   ResetBg();
   curResKey = key;
   bgObject = loaded;
 }
+
+// A background that something else has destroyed counts as gone.
+bool CombatBgManager::isShowing(const std::string& key) const { return key.empty() || (bgObject && key == curResKey); }
 
 void CombatBgManager::ResetBg() {
   curResKey.clear();

@@ -23,6 +23,8 @@ class CombatBgManager final : public engine::Component {
   Handle<CombatBgObject> bgObject;
 
  private:
+  bool isShowing(const std::string& key) const;
+
   template <class Request, class... Args>
   void forward(Request request, Args... args) {
     if (bgObject) std::invoke(request, *bgObject, args...);
