@@ -11,11 +11,14 @@ const engine::ComponentType<CombatBgManager> type("CombatBgManager");
 }  // namespace
 
 engine::Routine CombatBgManager::loadBgObject(std::string key) {
+  m_wantedKey = key;
   if (key.empty()) ResetBg();
   if (isShowing(key)) co_return;
   const Handle<CombatBgManager> self = this;
   co_await engine::nextFrame();
-  auto* loaded = self && !isShowing(key) ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
+  // The latest request has the last word.
+  const bool isWanted = self && key == m_wantedKey && !isShowing(key);
+  auto* loaded = isWanted ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
   if (!loaded) co_return;
   ResetBg();
   curResKey = key;

@@ -8,6 +8,7 @@
 class CombatBgManager final : public engine::Component {
  public:
   /// Keeps a background that has this key already, and the old one when the new does not load. An empty key resets.
+  /// Of two requests the later wins, whichever finishes last.
   engine::Routine loadBgObject(std::string key);
   void ResetBg();
   void SetLayerMask(std::string_view layerName);
@@ -24,6 +25,8 @@ class CombatBgManager final : public engine::Component {
 
  private:
   bool isShowing(const std::string& key) const;
+
+  std::string m_wantedKey;
 
   template <class Request, class... Args>
   void forward(Request request, Args... args) {

@@ -203,6 +203,13 @@ TEST_F(BattleScene, UnitsOutliveTheirFieldAndAResetFieldLoadsAgain) {
   stepFrames();
   run(battle().loadFieldObject(VesselKey));
   EXPECT_EQ(unit->unitView->object().getInParents<CombatFieldObject>(), &field());
+
+  battle().m_combatField->ResetField();
+  const auto overtaken = engine::startRoutine(battle().loadFieldObject(VesselKey));
+  run(battle().m_combatField->LoadFieldObject("", {}, {}));
+  stepFrames(2);
+  EXPECT_FALSE(overtaken.isRunning());
+  EXPECT_FALSE(battle().m_combatField->combatFieldObj);
 }
 
 TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndVesselAndCrewComeBack) {
@@ -331,7 +338,10 @@ TEST_F(BattleScene, ABackgroundLoadsOnceByKeyAndAgainAfterItHasGone) {
     EXPECT_TRUE(backgrounds.bgObject) << isReset;
     EXPECT_EQ(backgrounds.curResKey, Meadow);
   }
+  const auto overtaken = engine::startRoutine(backgrounds.loadBgObject("bg/bg_ocean.prefab"));
   run(backgrounds.loadBgObject(""));
+  stepFrames(2);
+  EXPECT_FALSE(overtaken.isRunning());
   EXPECT_FALSE(backgrounds.bgObject);
   EXPECT_EQ(backgrounds.curResKey, "");
 }
