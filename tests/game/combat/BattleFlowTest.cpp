@@ -211,9 +211,9 @@ TEST_F(BattleFlow, TheFamiliarStrikesThroughEveryProtection) {
 TEST_F(BattleFlow, AFamiliarWhoseViewFailedToLoadGetsItNextTime) {
   build({fighter()}, {fighter({}, UnitType::monster)}, OnBoard);
   const auto familiar = makeRef<Familiar>(1, 1, 0);
-  const auto definePrefab = [&](Json prefab) {
-    engine::Prefab::catalog().define(Json::object().set(familiar->GetBasePrefabKey(), prefab));
-  };
+  const std::string key = familiar->GetBasePrefabKey();
+  const Json original = engine::Prefab::catalog().find(key);
+  const auto definePrefab = [&](Json prefab) { engine::Prefab::catalog().define(Json::object().set(key, prefab)); };
   const LogCapture log;
   definePrefab(Json::object());
   battle.UpdateFamiliar(familiar);
@@ -221,6 +221,7 @@ TEST_F(BattleFlow, AFamiliarWhoseViewFailedToLoadGetsItNextTime) {
   definePrefab(Json::object({{"base", Familiar(2, 1, 0).GetBasePrefabKey()}}));
   battle.UpdateFamiliar(familiar);
   EXPECT_TRUE(battle.m_familiar->m_view);
+  definePrefab(original);
 }
 
 TEST_F(BattleFlow, ABlowMayEndTheBattleAndRebuildBothSides) {

@@ -1,10 +1,13 @@
 #include "game/data/captain/CaptainTraits.h"
+#include "game/data/hero/HeroModel.h"
 #include "game/data/player/Player.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data/stage/CombatValue.h"
 #include "game/data/stage/MonsterModel.h"
+#include "game/data/stage/TestUnitData.h"
 #include "game/data/tower/TowerModel.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/TrainingDataSet.h"
 #include "game/logic/EnchantLogic.h"
@@ -146,6 +149,16 @@ TEST_F(StatModel, TrainingsTraitsAndStageBuffsReachOnlyWhomTheyShould) {
   stepSeconds(62);
   CombatMain::UpdateStageBuff();
   EXPECT_THAT(attacks(), ElementsAre(about(130), about(132), about(100)));
+}
+
+TEST_F(StatModel, AnAwakenedTrialHeroWearsItsSkinButShowsThePlainPortrait) {
+  const TestUnitData data(1021, 30, 3, 1, 1, 1, 1, UnitType::hero);
+  const auto info = CombatUnitInfo::ofTestHero(data, 1, 2);
+  const auto model = HeroDataSet::getHeroModel(1021);
+  EXPECT_EQ(info->m_prefabKey, model->GetSkinPrefabKey(1));
+  EXPECT_NE(info->m_prefabKey, model->GetSkinPrefabKey(0));
+  EXPECT_EQ(info->m_skinId, 0);
+  EXPECT_EQ(info->cellIdx, 2);
 }
 
 TEST_F(StatModel, ThePlayersOwnPartyTakesTheField) {

@@ -4,6 +4,7 @@
 #include "game/data/captain/CaptainEquipment.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/captain/CaptainTraits.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/equipment/EquipmentTables.h"
 #include "game/data/equipment/PlayerEquipment.h"
@@ -82,6 +83,23 @@ TEST(CaptainStats, AnUnwornPieceLendsItsWearBonusToCriticalChanceButNotToAttack)
   effect->statType = StatType::Atk;
   CaptainDataSet::GetPlayerPreset(1)->equipDic[Morvek::EquipPart::Armor] = 20;
   EXPECT_NEAR((captainWith()->CalcBaseAtk(1) / attack).toDouble(), 1.05, 1e-6);
+}
+
+TEST(CaptainStats, EveryCaptainFightsWithTheSkillOfThePlayersOwnAwakening) {
+  Session session;
+  const auto own = PlayerDataSet::GetPlayerCaptain();
+  const auto rival = makeRef<PlayerCaptain>(*own);
+  const auto skillOf = [&](int ownAwake, int rivalAwake) {
+    own->awake = ownAwake;
+    rival->awake = rivalAwake;
+    const auto data =
+        makeRef<CaptainCombatData>(rival, CaptainDataSet::GetPlayerPreset(1), RefList<PlayerCaptainTrait>{});
+    const auto info = CombatUnitInfo::ofCaptain(data, 1, UnitType::enemy_captain);
+    EXPECT_EQ(info->m_awake, rivalAwake);
+    return info->m_combatSkillModel ? info->m_combatSkillModel->type : CombatSkillModel::Type::None;
+  };
+  EXPECT_EQ(skillOf(0, 1), CombatSkillModel::Type::Normal);
+  EXPECT_EQ(skillOf(1, 0), CombatSkillModel::Type::Awaken);
 }
 
 TEST(CaptainStats, EveryBattleOfTheCaptainFieldsItsBossFirst) {

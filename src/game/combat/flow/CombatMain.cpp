@@ -154,7 +154,7 @@ void CombatMain::changeFSMState(GameMode mode, const Param& param) {
 engine::Routine CombatMain::loadBgObject(std::string key) { return m_combatBg->loadBgObject(std::move(key)); }
 
 engine::Routine CombatMain::loadFieldObject(std::string key) {
-  if (m_combatField->curShipKey == key) co_return;
+  if (m_combatField->combatFieldObj && m_combatField->curShipKey == key) co_return;
   co_await m_combatField->LoadFieldObject(key, m_playerUnitLayer, m_enemyUnitLayer);
   const auto field = m_combatField->combatFieldObj;
   if (!field) co_return;

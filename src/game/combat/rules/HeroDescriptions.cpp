@@ -116,7 +116,8 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofCaptainPreview(const Ref<CaptainCombatData
   info->m_skeletonKey = captain->GetSkeletonKey();
   info->m_skinId = captain->captainView->set_skin;
   info->m_atkCooltime = model->atk_cooltime;
-  info->m_combatSkillModel = preset->GetCombatSkillModel(awake > 0);
+  // The variant follows the player's own captain, for an opponent's preset and for a preview too.
+  info->m_combatSkillModel = preset->GetCombatSkillModel();
   captainCombatData->UpdateEquipStat();
   const auto mainStat = [&](StatType type) {
     if (type == Atk) return captainCombatData->CalcBaseAtk(level, info.get());
@@ -153,6 +154,8 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofTestHero(const TestUnitData& data, int cap
   Hero hero(data);
   auto info = describeHero(*hero.heroModel(), data.unitType, hero.GetHeroLevel(Party::PartyType::Arena), hero.grade,
                            hero.awake, defaultSkin(data.unitType, data.awake), cellIdx);
+  // It wears the skin of its awakening, but its portrait stays the plain one.
+  info->m_skinId = 0;
   info->m_captainGrade = captainGrade;
   hero.MakeEquipStatByData(data.weaponTier, data.armorTier, data.accTier);
   fillStats(

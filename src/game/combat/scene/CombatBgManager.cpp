@@ -11,16 +11,22 @@ const engine::ComponentType<CombatBgManager> type("CombatBgManager");
 }  // namespace
 
 engine::Routine CombatBgManager::loadBgObject(std::string key) {
+  m_wantedKey = key;
   if (key.empty()) ResetBg();
-  if (key == curResKey) co_return;
+  if (isShowing(key)) co_return;
   const Handle<CombatBgManager> self = this;
   co_await engine::nextFrame();
-  auto* loaded = self && key != curResKey ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
+  // The latest request has the last word.
+  const bool isWanted = self && key == m_wantedKey && !isShowing(key);
+  auto* loaded = isWanted ? loadScenePart<CombatBgObject>(key, object()) : nullptr;
   if (!loaded) co_return;
   ResetBg();
   curResKey = key;
   bgObject = loaded;
 }
+
+// A background that something else has destroyed counts as gone.
+bool CombatBgManager::isShowing(const std::string& key) const { return key.empty() || (bgObject && key == curResKey); }
 
 void CombatBgManager::ResetBg() {
   curResKey.clear();

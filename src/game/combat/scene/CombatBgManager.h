@@ -8,6 +8,7 @@
 class CombatBgManager final : public engine::Component {
  public:
   /// Keeps a background that has this key already, and the old one when the new does not load. An empty key resets.
+  /// Of two requests the later wins, whichever finishes last.
   engine::Routine loadBgObject(std::string key);
   void ResetBg();
   void SetLayerMask(std::string_view layerName);
@@ -23,6 +24,10 @@ class CombatBgManager final : public engine::Component {
   Handle<CombatBgObject> bgObject;
 
  private:
+  bool isShowing(const std::string& key) const;
+
+  std::string m_wantedKey;
+
   template <class Request, class... Args>
   void forward(Request request, Args... args) {
     if (bgObject) std::invoke(request, *bgObject, args...);

@@ -12,17 +12,25 @@ const engine::ComponentType<CombatFieldManager> type("CombatFieldManager");
 
 engine::Routine CombatFieldManager::LoadFieldObject(std::string shipKey, Handle<engine::Object> playerUnitLayer,
                                                     Handle<engine::Object> enemyUnitLayer) {
+  m_wantedKey = shipKey;
   if (shipKey.empty()) ResetField();
-  if (shipKey == curShipKey) co_return;
+  if (isShowing(shipKey)) co_return;
   const Handle<CombatFieldManager> self = this;
   co_await engine::nextFrame();
-  auto* loaded = self && shipKey != curShipKey ? loadScenePart<CombatFieldObject>(shipKey, object()) : nullptr;
+  // The latest request has the last word, and the layers must still be there to be moved.
+  const bool isWanted = self && shipKey == m_wantedKey && !isShowing(shipKey) && playerUnitLayer && enemyUnitLayer;
+  auto* loaded = isWanted ? loadScenePart<CombatFieldObject>(shipKey, object()) : nullptr;
   if (!loaded) co_return;
   ResetField();
   curShipKey = shipKey;
   combatFieldObj = loaded;
   _unitLayers = {playerUnitLayer, enemyUnitLayer};
   loaded->LoadSuccessCallback(*playerUnitLayer, *enemyUnitLayer);
+}
+
+// A field that something else has destroyed counts as gone.
+bool CombatFieldManager::isShowing(const std::string& shipKey) const {
+  return shipKey.empty() || (combatFieldObj && shipKey == curShipKey);
 }
 
 void CombatFieldManager::ResetField() {

@@ -8,6 +8,7 @@
 class CombatFieldManager final : public engine::Component {
  public:
   /// Keeps a field that has this key already, and the old one when the new does not load. An empty key only resets.
+  /// Of two requests the later wins, whichever finishes last.
   engine::Routine LoadFieldObject(std::string shipKey, Handle<engine::Object> playerUnitLayer,
                                   Handle<engine::Object> enemyUnitLayer);
   /// Destroys the field. The battle's unit layers outlive it.
@@ -18,5 +19,8 @@ class CombatFieldManager final : public engine::Component {
   Handle<CombatFieldObject> combatFieldObj;
 
  private:
+  bool isShowing(const std::string& shipKey) const;
+
+  std::string m_wantedKey;
   std::vector<Handle<engine::Object>> _unitLayers;
 };

@@ -32,6 +32,14 @@ class PlayerSkinControl final : public engine::Component {
 
 const engine::ComponentType<PlayerSkinControl> skinControlType("PlayerSkinControl");
 
+/// Dresses the figure on its object as the player's captain once, when it starts.
+class CaptainCustomizer final : public engine::Component {
+ public:
+  void onStart() override { loadCaptainAsset(*engine::linked<engine::Skeleton>(object(), "")); }
+};
+
+const engine::ComponentType<CaptainCustomizer> customizerType("CaptainCustomizer");
+
 CaptainView orNew(const Ref<CaptainView>& view) { return view ? *view : CaptainView(); }
 
 CaptainView playerLook() {

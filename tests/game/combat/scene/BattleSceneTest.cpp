@@ -203,6 +203,13 @@ TEST_F(BattleScene, UnitsOutliveTheirFieldAndAResetFieldLoadsAgain) {
   stepFrames();
   run(battle().loadFieldObject(VesselKey));
   EXPECT_EQ(unit->unitView->object().getInParents<CombatFieldObject>(), &field());
+
+  battle().m_combatField->ResetField();
+  const auto overtaken = engine::startRoutine(battle().loadFieldObject(VesselKey));
+  run(battle().m_combatField->LoadFieldObject("", {}, {}));
+  stepFrames(2);
+  EXPECT_FALSE(overtaken.isRunning());
+  EXPECT_FALSE(battle().m_combatField->combatFieldObj);
 }
 
 TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndVesselAndCrewComeBack) {
@@ -307,6 +314,57 @@ TEST_F(BattleScene, ADriftingObjectComesBackUnseenAndFadesIn) {
     EXPECT_NEAR(cloud.get<engine::Tint>()->color.a, alpha, 1e-4);
   }
   EXPECT_EQ(cloud.get<engine::Tint>()->color.r, 0.5f);
+}
+
+TEST_F(BattleScene, ABackgroundLoadsOnceByKeyAndAgainAfterItHasGone) {
+  constexpr auto Meadow = "bg/bg_meadow.prefab";
+  CombatBgManager& backgrounds = *battle().m_combatBg;
+  run(backgrounds.loadBgObject(Meadow));
+  const Handle<CombatBgObject> shown = backgrounds.bgObject.get();
+  ASSERT_TRUE(shown);
+  run(backgrounds.loadBgObject(Meadow));
+  EXPECT_EQ(backgrounds.bgObject.get(), shown.get());
+  {
+    const LogCapture failed;
+    run(backgrounds.loadBgObject("bg/nowhere.prefab"));
+    EXPECT_EQ(backgrounds.bgObject.get(), shown.get());
+    EXPECT_EQ(backgrounds.curResKey, Meadow);
+  }
+
+  for (const bool isReset : {true, false}) {
+    isReset ? backgrounds.ResetBg() : backgrounds.bgObject->object().destroy();
+    stepFrames();
+    run(backgrounds.loadBgObject(Meadow));
+    EXPECT_TRUE(backgrounds.bgObject) << isReset;
+    EXPECT_EQ(backgrounds.curResKey, Meadow);
+  }
+  const auto overtaken = engine::startRoutine(backgrounds.loadBgObject("bg/bg_ocean.prefab"));
+  run(backgrounds.loadBgObject(""));
+  stepFrames(2);
+  EXPECT_FALSE(overtaken.isRunning());
+  EXPECT_FALSE(backgrounds.bgObject);
+  EXPECT_EQ(backgrounds.curResKey, "");
+}
+
+TEST_F(BattleScene, RaysShowAboveFullSpeedAndEveryChangeRestartsTheFlow) {
+  engine::Prefab::catalog().define(Json::parse(R"({"trial_sky": {"CombatBgObject": {},
+      "/rays": {"Particles": {"art": "fx/streak", "loop": true, "autoplay": false, "life": 0.2}},
+      "/flow": {"Particles": {"art": "fx/streak", "autoplay": false}}}})"));
+  auto& sky = engine::Prefab::find("trial_sky")->instantiate<CombatBgObject>(engine::Object::root());
+  const auto& rays = *sky.object().find("rays")->get<engine::Particles>();
+  auto& flow = *sky.object().find("flow")->get<engine::Particles>();
+  struct Step {
+    float speed;
+    bool rays;
+    bool flowRestarts;
+  };
+  for (const Step step : {Step{1, false, true}, {1, false, false}, {1.5f, true, true}, {0.1f, false, true}}) {
+    flow.clear();
+    sky.SetBgFlow(step.speed);
+    EXPECT_EQ(flow.isPlaying(), step.flowRestarts) << step.speed;
+    stepSeconds(1);
+    EXPECT_EQ(rays.isPlaying(), step.rays) << step.speed;
+  }
 }
 
 TEST_F(BattleScene, AHealthBarFillsUpTrailsALossAndJumpsAtAHeal) {
