@@ -7,19 +7,53 @@
 namespace sandbox {
 namespace {
 
-constexpr auto Paths =
-    "alchemy/page velkor/page starry_coast/page gvg/page gvg/buy_shop "
-    "event/dungeon_event_page event/seasonal_event_page event/short_event_page event/ranking_event_seasonal "
-    "attendance/load pass/season_page period_mission/page mission/dapp_page mission/event_page mission/bingo_page "
-    "shop/page shop/page_skin_shop in_app/page auth/vantory/get_token coupon/get_token "
-    "in_app/buy_in_app player/vantory_update player/newbie_ranking_refresh "
-    "mail/page player/player_info guild/reload guild/recommend_list guild/refresh_player friend/friend_page "
-    "refferal/page ranking/ranking_stage ranking/ranking_hero ranking/ranking_arena ranking/ranking_tower "
-    "ranking/ranking_wasteland ranking/ranking_event_seasonal ranking/ranking_event_dungeon "
-    "ranking/ranking_newbie_stage ranking/ranking_newbie_hero ranking/ranking_guild_fame ranking/ranking_guild_boss";
+// One path a line, so that a feature that arrives takes its own lines away.
+constexpr std::string_view Paths[] = {
+    "alchemy/page",
+    "velkor/page",
+    "starry_coast/page",
+    "gvg/page",
+    "gvg/buy_shop",
+    "event/dungeon_event_page",
+    "event/seasonal_event_page",
+    "event/short_event_page",
+    "event/ranking_event_seasonal",
+    "attendance/load",
+    "pass/season_page",
+    "period_mission/page",
+    "mission/dapp_page",
+    "mission/event_page",
+    "mission/bingo_page",
+    "shop/page",
+    "shop/page_skin_shop",
+    "in_app/page",
+    "auth/vantory/get_token",
+    "coupon/get_token",
+    "in_app/buy_in_app",
+    "player/vantory_update",
+    "player/newbie_ranking_refresh",
+    "mail/page",
+    "player/player_info",
+    "guild/reload",
+    "guild/recommend_list",
+    "guild/refresh_player",
+    "friend/friend_page",
+    "refferal/page",
+    "ranking/ranking_stage",
+    "ranking/ranking_hero",
+    "ranking/ranking_arena",
+    "ranking/ranking_tower",
+    "ranking/ranking_wasteland",
+    "ranking/ranking_event_seasonal",
+    "ranking/ranking_event_dungeon",
+    "ranking/ranking_newbie_stage",
+    "ranking/ranking_newbie_hero",
+    "ranking/ranking_guild_fame",
+    "ranking/ranking_guild_boss",
+};
 
 const Feature comingSoon({
-    .routes = mapped(text::split(Paths, " "), [](const std::string& path) { return Route{path, notOpenYet}; }),
+    .routes = mapped(Paths, [](std::string_view path) { return Route{std::string(path), notOpenYet}; }),
 });
 
 }  // namespace

@@ -9,9 +9,11 @@
 namespace sandbox {
 
 Json rivalCard(const Call& call, int rival) {
-  constexpr std::array<const char*, RivalCount> names{"Puddlejump", "Old Biscuit",   "Wren",       "Tinwhistle",
-                                                      "Marigold",   "Fogbottom",     "Juniper",    "Six Knots",
-                                                      "Halyard",    "Madame Squall", "Northlight", "The Albatross"};
+  // Players from everywhere: other scripts, and names that look like markup, which must show as they are written.
+  constexpr std::array<const char*, RivalCount> names{
+      "Puddlejump", "Old Biscuit",   "Wren",        "<b>Tinwhistle</b>", "Marigold",
+      "霧の底",     "Juniper",       "Six [Knots]", "Ναυτίλος",          "<color=#ff0000>Squall</color>",
+      "نور الشمال", "Albatross & Co"};
   const int id = FirstRivalId + rival;
   Json look = makeCaptain(call, id, 1, 1)["captain_view"];
   look.set("hair_idx", 101 + rival % 3).set("hair_color", 301 + rival % 4).set("eye_color", 401 + rival % 2);
