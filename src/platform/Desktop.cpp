@@ -2,10 +2,12 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "control/network/Comm.h"
 #include "control/ui/Choice.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
+#include "platform/AccountFile.h"
 #include "platform/Web3Manager.h"
 #include "util/Counter.h"
 #include "util/Locale.h"
@@ -45,14 +47,17 @@ struct DesktopStore final : Store {
 };
 
 struct DesktopSignIn final : SignIn {
-  void signIn(Provider provider, Callback<std::optional<std::string>> done) override {
+  void signIn(Provider provider, Callback<std::optional<ProviderProof>> done) override {
     ask("SIGN_IN", Locale::get("ACCOUNT.PROVIDER_" + text::upper(enumName(provider))),
-        [done](bool isSignedIn) { done(isSignedIn ? std::optional<std::string>("stand-in-player") : std::nullopt); });
+        [done, provider](bool isSignedIn) {
+          if (!isSignedIn) return done(std::nullopt);
+          askStandInProvider(enumName(provider), done);
+        });
   }
 };
 
 struct DesktopGamesService final : GamesService {
-  void signIn(Callback<std::optional<std::string>> done) override {
+  void signIn(Callback<std::optional<ProviderProof>> done) override {
     engine::callNextFrame([done] { done(std::nullopt); });
   }
 };
@@ -112,6 +117,23 @@ struct DesktopWallet final : Wallet {
 };
 
 }  // namespace
+
+void askStandInProvider(std::string networkType, Callback<std::optional<ProviderProof>> done) {
+  if (auto kept = AccountFile::providerProof(networkType)) {
+    return engine::callNextFrame([done, proof = std::move(*kept)] { done(proof); });
+  }
+  const auto keep = [done, networkType](const Response& res) {
+    const ProviderProof proof{res.json["network_uid"].text(""), res.json["network_token"].text("")};
+    if (proof.uid.empty() || proof.token.empty()) return done(std::nullopt);
+    AccountFile::keepProviderProof(networkType, proof);
+    done(proof);
+  };
+  const auto fail = [done](const Response& res) {
+    Log::i("The stand-in provider did not answer", res.statusCode);
+    done(std::nullopt);
+  };
+  Comm::request(Comm::Type::service, "provider/sign_in", keep, fail, {{"network_type", networkType}});
+}
 
 Services desktopServices() {
   return {.ads = std::make_unique<DesktopAds>(),

@@ -37,17 +37,24 @@ struct Store : Adapter {
   virtual std::string lastNotification() const = 0;
 };
 
+/// What a provider says of a player: its id of them, and its signed token that proves the id to the game server. Both
+/// are credentials.
+struct ProviderProof {
+  std::string uid;
+  std::string token;
+};
+
 struct SignIn : Adapter {
   NAMED_MEMBER_ENUM(Provider, google, apple, line);
 
-  /// `done` gets the provider's id of the player, which is a credential, or nothing when the player backed out.
-  virtual void signIn(Provider provider, Callback<std::optional<std::string>> done) = 0;
+  /// `done` gets the provider's proof of the player, or nothing when the player backed out.
+  virtual void signIn(Provider provider, Callback<std::optional<ProviderProof>> done) = 0;
 };
 
 /// The device's own player account, which needs no dialogue.
 struct GamesService : Adapter {
-  /// `done` gets the player's id, which is a credential, or nothing when the device has no such account.
-  virtual void signIn(Callback<std::optional<std::string>> done) = 0;
+  /// `done` gets the proof of the player, or nothing when the device has no such account.
+  virtual void signIn(Callback<std::optional<ProviderProof>> done) = 0;
 };
 
 struct Analytics : Adapter {

@@ -23,6 +23,7 @@
 #include "game/scene/StartMain.h"
 #include "game/scene/UIMain.h"
 #include "platform/AccountFile.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Assets.h"
 #include "support/Testing.h"
@@ -251,8 +252,8 @@ TEST_F(StartUp, TheOpeningPlaysBeforeTheTermsOnTheFirstStartOnlyAndCanBeSkipped)
 
 TEST_F(StartUp, TheGamesServiceFindsTheAccountOnAnotherDeviceAndItsSilenceStopsNobody) {
   struct Games final : platform::GamesService {
-    void signIn(Callback<std::optional<std::string>> done) override {
-      if (++calls < 3) engine::callNextFrame([done] { done("captain"); });
+    void signIn(Callback<std::optional<platform::ProviderProof>> done) override {
+      if (++calls < 3) platform::askStandInProvider("games", done);
     }
     int calls = 0;
   };

@@ -51,7 +51,8 @@ void fail(Driver& driver, Arguments& args) {
 }
 
 void printRequests(Driver& driver, Arguments&) {
-  constexpr std::string_view secrets[] = {"login_token", "client_key", "device_uid", "network_uid", "receipt"};
+  constexpr std::string_view secrets[] = {"login_token", "client_key",    "device_uid",
+                                          "network_uid", "network_token", "receipt"};
   for (const auto& [path, fields, status] : driver.network().exchanges) {
     fmt::print("{} {}", status, path);
     for (const auto& [name, value] : fields) fmt::print(" {}={}", name, contains(secrets, name) ? "..." : value);

@@ -250,16 +250,21 @@ TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
 
 TEST(VoyageOperations, ASignInIsTiedToThisAccountOrOffersTheOneItBelongsTo) {
   struct SignedIn final : platform::SignIn {
-    void signIn(Provider, Callback<std::optional<std::string>> done) override { done("player-7"); }
+    void signIn(Provider, Callback<std::optional<platform::ProviderProof>> done) override { done(proof); }
+    platform::ProviderProof proof;
   };
-  platform::services().signIn = std::make_unique<SignedIn>();
   Session session;
+  const Json proof = session.ask("provider/sign_in", {{"network_type", "google"}}).json;
+  auto signIn = std::make_unique<SignedIn>();
+  signIn->proof = {proof["network_uid"].text(), proof["network_token"].text()};
+  platform::services().signIn = std::move(signIn);
   int linked = 0;
   checkOperations(session,
                   {{"auth/link", [&] { AccountLogic::Link(platform::SignIn::Provider::google, [&] { ++linked; }); }}});
   EXPECT_EQ(linked, 1);
-  EXPECT_EQ(session.lastFields("auth/link"), "network_type=google network_uid=player-7");
-  EXPECT_EQ(Setting::account.networkUid, "player-7");
+  EXPECT_EQ(session.lastFields("auth/link"), fmt::format("network_token={} network_type=google network_uid={}",
+                                                         proof["network_token"].text(), proof["network_uid"].text()));
+  EXPECT_EQ(Setting::account.networkUid, proof["network_uid"].text());
 
   Setting::account.networkType = "guest";
   session.script("auth/link", R"({"is_other_account": true})");
