@@ -6,6 +6,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/system/Http.h"
@@ -212,4 +213,41 @@ TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   EXPECT_EQ(post("device_uid=patient")->status, 200);
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
   for (const int socket : sockets) ::close(socket);
+}
+
+// Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible.
+TEST(SandboxServer, NoFieldValueMakesAnyPathFail) {
+  const std::string bad[] = {"", "0", "-5", "9223372036854775808", "NaN", std::string(5000, 'x')};
+  for (const bool veteran : {false, true}) {
+    std::vector<std::string> faults;
+    Server server({.veteran = veteran, .seed = 3, .onFault = [&](const std::string& line) {
+                     faults.push_back(line.substr(0, 160));
+                   }});
+    const auto token = logIn(server);
+    for (const auto& feature : Feature::all()) {
+      for (const auto& route : feature.routes) {
+        // The routes of tests grant whatever they are told.
+        if (route.path == "auth/reset" || route.path.starts_with("test/")) continue;
+        const auto formOf = [&](const std::vector<std::string>& names, size_t varied, const std::string& value) {
+          std::string form = token;
+          for (size_t i = 0; i < names.size(); ++i)
+            form += fmt::format("&{}={}", names[i], text::percentEncoded(i == varied ? value : "1"));
+          return form;
+        };
+        std::vector<std::string> names;
+        for (size_t known = SIZE_MAX; known != names.size();) {
+          known = names.size();
+          const FieldWatch watch;
+          server.handle(route.path, formOf(names, SIZE_MAX, ""));
+          for (const auto& name : watch.names()) {
+            if (!contains(names, name)) names.push_back(name);
+          }
+        }
+        for (size_t varied = 0; varied < names.size(); ++varied) {
+          for (const auto& value : bad) server.handle(route.path, formOf(names, varied, value));
+        }
+      }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << (veteran ? "veteran" : "new account");
+  }
 }
