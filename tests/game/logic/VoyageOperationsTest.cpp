@@ -18,8 +18,10 @@
 #include "game/logic/StageLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "platform/Platform.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
 #include "util/TimeControl.h"
@@ -232,6 +234,24 @@ TEST(VoyageOperations, TheWebShopsTokenCannotEscapeItsPlaceInTheAddress) {
   PlayerLogic::getVantoryToken();
   session.settle();
   EXPECT_THAT(opened, testing::EndsWith("/auth?token=a%26b%20c"));
+}
+
+TEST(VoyageOperations, AWebShopThatCannotOpenSaysWhyInThePlayersWords) {
+  Session session;
+  PlayerLogic::getVantoryToken();  // the sandbox has no web shop
+  session.settle();
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_not_open_yet"));
+  UIManager::HideAllPopup();
+
+  std::vector<std::string> failed;
+  engine::Application::onLinkFailed().add([&](std::string_view url) { failed.emplace_back(url); });
+  engine::Application::browser = [](std::string_view) { return false; };
+  session.script("auth/vantory/get_token", R"({"token": "t"})");
+  PlayerLogic::getVantoryToken();
+  session.settle();
+  engine::Application::browser = {};
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("WEB.SHOP_FAIL"));
+  EXPECT_THAT(failed, testing::ElementsAre(testing::EndsWith("/auth?token=t")));
 }
 
 TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
