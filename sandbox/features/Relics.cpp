@@ -57,7 +57,7 @@ const Feature relics({
 /// Adds a found piece to the player's relic; answers whether he had it already.
 bool addRelicPiece(Call& call, int relicId, int piece) {
   Json* relic = ownRelic(call, relicId);
-  if (!relic) relic = &call.state(Relics).push(freshRelic(relicId));
+  if (!relic) relic = &call.state(Relics).push(freshRelic(relicId)).editElements().back();
   const std::string key = fmt::format("piece_{}", piece);
   const bool had = (*relic)[key].asBool();
   relic->set(key, true);

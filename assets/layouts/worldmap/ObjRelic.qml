@@ -10,19 +10,21 @@ CardButton {
 
     objectName: "thisBtn"
     implicitHeight: 250
+    implicitWidth: 214
     padding: Theme.tight
     Layout.fillHeight: false
+    Layout.fillWidth: false
 
     Group {
         implicitHeight: 130
-        Icon { objectName: "emptyRelicImg"; size: 120; anchors.centerIn: parent; visible: relic.look === 1 }
+        Icon { objectName: "emptyRelicImg"; size: 84; anchors.centerIn: parent; visible: relic.look === 1 }
         Repeater {
             model: 5
             Icon {
                 objectName: "piece" + (index + 1)
-                size: 56
-                x: parent.width / 2 - 28 + Math.cos(index * 2 * Math.PI / 5 - Math.PI / 2) * 38
-                y: 65 - 28 + Math.sin(index * 2 * Math.PI / 5 - Math.PI / 2) * 38
+                size: 40
+                x: parent.width / 2 - 20 + Math.cos(index * 2 * Math.PI / 5 - Math.PI / 2) * 50
+                y: 65 - 20 + Math.sin(index * 2 * Math.PI / 5 - Math.PI / 2) * 50
             }
         }
         Icon { objectName: "completeRelicImg"; size: 120; anchors.centerIn: parent; visible: relic.look === 2 }

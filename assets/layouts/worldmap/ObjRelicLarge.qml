@@ -19,7 +19,7 @@ Group {
             x: large.width / 2 - 48 + Math.cos(index * 2 * Math.PI / 5 - Math.PI / 2) * 130
             y: 180 - 48 + Math.sin(index * 2 * Math.PI / 5 - Math.PI / 2) * 130
 
-            Icon { name: "disc"; size: 96; opacity: 0.25; anchors.centerIn: parent }
+            Icon { name: "icon/disc"; size: 96; opacity: 0.25; anchors.centerIn: parent }
             Icon { objectName: "img"; size: 84; anchors.centerIn: parent }
             Icon { objectName: "fx"; name: "halo"; size: 110; anchors.centerIn: parent; opacity: 0.5 }
         }

@@ -4,7 +4,9 @@ import kit
 HBox {
     implicitHeight: 260
 
+    Spacer {}
     ObjRelic { objectName: "relic1" }
     ObjRelic { objectName: "relic2" }
     ObjRelic { objectName: "relic3" }
+    Spacer {}
 }

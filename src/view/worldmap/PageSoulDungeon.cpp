@@ -93,7 +93,8 @@ class SlotWorldContentsSoul final : public ui::View {
     if (!Model) return;
     _nameText.set(ZUtil::commaNotation(_floor - 4 * static_cast<int>(Model->difficulty)));
     const auto record = dungeon();
-    const int heroId = record ? record->currentHeroId(_floor) : 0;
+    if (!record) return;
+    const int heroId = record->currentHeroId(_floor);
     if (!HeroDataSet::getHeroModel(heroId)) return Log::e("SoulDungeonSlot error. HeroModel is null");
     _bossImage.set(ResourceManager::getHeroThumbnail(heroId, 0));
   }
@@ -332,13 +333,17 @@ class PopupSoulDungeonEnemyInfo final : public UIBase {
  public:
   using UIBase::UIBase;
 
-  void onActivate(const Param& param) override {
-    const int modelId = param.get<int>("modelId");
+  void onActivate(const Param& param) override { Build(param.get<int>("modelId")); }
+  void Rebuild() { Build(_modelId); }
+
+  void Build(int modelId) {
+    _modelId = modelId;
     const auto model = SoulDungeonDataSet::getModel(modelId);
     if (!model) return;
     const auto record = dungeon();
     const int heroId = record ? record->currentHeroId(modelId) : 0;
     _titleText.set(SoulDungeonDataSet::GetName(modelId));
+    if (heroId == 0) return;
     _enemyImage.set(ResourceManager::getHeroThumbnail(heroId, SoulDungeonDataSet::constModel()->ghost_skin_id));
     _enemyNameText.set(Locale::getValue("SOULDUNGEON.ENEMY_NAME", HeroDataSet::GetName(heroId)));
     _enemyLevelText.set(Locale::getValue("SOULDUNGEON.ENEMY_LEVEL", ZUtil::commaNotation(model->level)));
@@ -354,6 +359,7 @@ class PopupSoulDungeonEnemyInfo final : public UIBase {
   ui::Text _enemyLevelText = child("enemyLevelText");
   ui::Nested<SlotResultRewardBtn> _soulReward = child("soulReward");
   ui::Nested<SlotResultRewardBtn> _orbReward = child("orbReward");
+  int _modelId = 0;
 };
 
 Param samplePage() {

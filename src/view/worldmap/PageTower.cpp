@@ -307,7 +307,7 @@ class SlotWorldContentsTowerLevel final : public CustomSlotInterface {
   }
 
  private:
-  ui::Button _thisBtn = child("thisBtn");
+  ui::Button _thisBtn = root();
   int _floor = 0;
   Callback<int> _cb;
 };

@@ -9,6 +9,7 @@
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
+#include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
@@ -30,6 +31,7 @@
 #include "game/logic/StarryCoastLogic.h"
 #include "game/logic/TowerLogic.h"
 #include "game/logic/WastelandLogic.h"
+#include "game/reward/ResultItem.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
@@ -138,11 +140,13 @@ TEST_F(ModeOperations, SoulDungeon) {
   check({
       {"soul_dungeon/start", [] { SoulDungeonLogic::Start(2, {}); }},
       {"soul_dungeon/lose", [&] { SoulDungeonLogic::Lose(battleId(), {}); }},
-      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }, "{}"},
-      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }, "{}"},
-      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }, "{}"},
+      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }},
+      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }},
+      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }},
   });
-  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 0) << "a reply without the record empties it";
+  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 1);
+  EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1)) << "a refresh opened it again for the sweep";
+  EXPECT_FALSE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(2));
 }
 
 TEST_F(ModeOperations, Mine) {
@@ -160,6 +164,7 @@ TEST_F(ModeOperations, Mine) {
 }
 
 TEST_F(ModeOperations, FlyIsland) {
+  RefList<ResultItem> bought;
   const OperationCase start{"fly_island/start", [] { FlyIslandLogic::start(2, 4, {}); }};
   check({
       {"fly_island/page", [] { FlyIslandLogic::page({}); }},
@@ -175,9 +180,15 @@ TEST_F(ModeOperations, FlyIsland) {
   EXPECT_EQ(FlyIslandDataSet::GetBonusValue({1003, 0, 1007, 1001}, *FlyIslandDataSet::GetModel(2)), 10);
 
   check({
-      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 1, {}); }, "{}"},
-      {"fly_island/buy_ticket", [] { FlyIslandLogic::buyTicket(1, {}); }, "{}"},
+      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 2, {}); }},
+      {"fly_island/buy_ticket", [&] { FlyIslandLogic::buyTicket(3, [&](auto items) { bought = items; }); }},
   });
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount,
+            2 * FlyIslandDataSet::GetFloorModel(2, 4)->reward_value *
+                (contains(FlyIslandDataSet::GetModel(2)->enter_day, TimeControl::GetNowDayOfWeekByGame()) ? 2 : 1));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0]->amount, 3);
+  EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->buy_ticket_count, 3);
 }
 
 TEST_F(ModeOperations, StarryCoast) {
@@ -215,7 +226,9 @@ TEST_F(ModeOperations, Wasteland) {
       upgradeTo(1),
       upgradeTo(1),
       upgradeTo(2),
+      {"wasteland/upgrade_velkor_parts", [&] { WastelandLogic::UpgradeVelkorParts(3, [&](bool) {}); }},
   });
+  EXPECT_EQ(WastelandDataSet::GetVelkorParts(3)->level, 1) << "the first rise of a part is nearly sure";
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
   EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);
