@@ -99,7 +99,7 @@ void upgradePart(Call& call) {
                    Json::object({{"step", 1}, {"w", current["up_weight"]}})});
   const int step = drawRow(outcomes.elements(), "w", call.random())["step"].asInt();
   part.set("level", std::max(0, level + step));
-  call.count("VelkorPartsUpgrade");
+  if (level == 0 && step > 0) call.count("VelkorPartsUnlock");
   call.reply(Parts, part);
   rebuildPartsBonus(call);
   call.send(PartsBonus);

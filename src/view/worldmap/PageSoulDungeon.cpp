@@ -55,6 +55,7 @@ class SlotWorldContentsSoul final : public ui::View {
     _clickCb = std::move(clickCb);
     _battleBtn.onClick(this, &SlotWorldContentsSoul::OnClickThisBtn);
     _detailBtn.onClick(this, &SlotWorldContentsSoul::OnClickDetailBtn);
+    _unlockEff.onFinish(this, &SlotWorldContentsSoul::EndUnlock);
     _unlockEff.setActive(false);
   }
 
@@ -108,13 +109,12 @@ class SlotWorldContentsSoul final : public ui::View {
     if (!isJustOpened()) return;
     _unlockEff.setActive(true);
     SoulDungeonDataSet::InitNewFloorUnlock();
-    startRoutine(EndUnlock(this));
   }
 
-  static engine::Routine EndUnlock(SlotWorldContentsSoul* slot) {
-    co_await engine::seconds(UnlockEffectTime);
-    slot->_unlockEff.setActive(false);
-    if (slot->_currentState == State::Lock) slot->Refresh();
+  /// The floor opens when its effect has played, rather than waiting for some later rebuild.
+  void EndUnlock() {
+    _unlockEff.setActive(false);
+    if (_currentState == State::Lock) Refresh();
   }
 
   void OnClickThisBtn() {
@@ -125,15 +125,13 @@ class SlotWorldContentsSoul final : public ui::View {
 
   void OnClickDetailBtn() const { UIManager::show(Type::SoulDungeonEnemyInfo, {{"modelId", _floor}}); }
 
-  static constexpr double UnlockEffectTime = 1;
-
   UITypeSetting _baseTypeSetting = root();
   UITypeSetting _difficultyTypeSetting = child("difficultyType");
   ui::Text _nameText = child("nameText");
   ui::Image _bossImage = child("bossImage");
   ui::Button _battleBtn = root();
   ui::Button _detailBtn = child("detailBtn");
-  ui::Node _unlockEff = child("unlockEff");
+  ui::Clip _unlockEff = child("unlockEff");
   int _floor = 0;
   State _currentState = State::Lock;
   Ref<SoulDungeonModel> Model;

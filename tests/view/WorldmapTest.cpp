@@ -1,0 +1,211 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/relic/Relic.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/tower/PlayerTower.h"
+#include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/TowerDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/Locale.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Worldmap : testing::Test {
+  explicit Worldmap(bool veteran = true) : driver({.veteran = veteran}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~Worldmap() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openMap() {
+    driver.tap("StageMain/worldmapBtn");
+    driver.expect(Type::Worldmap);
+    driver.waitUntil([] { return widget("Worldmap/eventDungeon").isShown(); }, "the tiles to show");
+  }
+
+  /// A document of the account on the server.
+  Json serverState(const std::string& name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  /// Plays the page's battle to its result, with the player's own party.
+  void fight(std::string_view startButton, Type result) {
+    driver.tap(startButton);
+    driver.waitUntil([result] { return UIManager::isActive(result); }, "the battle's result", 200);
+  }
+
+  drive::Driver driver;
+  std::vector<std::string> toasts;
+};
+
+struct NewPlayersMap : Worldmap {
+  NewPlayersMap() : Worldmap(false) {}
+};
+
+TEST_F(Worldmap, EveryModeIsEnteredFromTheMapAndLeadsBackToIt) {
+  openMap();
+  for (const auto& [tile, page] : {std::pair{"tower", Type::Tower}, std::pair{"soulDungeon", Type::SoulDungeon},
+                                   std::pair{"wasteland", Type::Wasteland}}) {
+    driver.tap(fmt::format("Worldmap/{}", tile));
+    driver.expect(page);
+    driver.back();
+    driver.expect(Type::Worldmap);
+  }
+  driver.tap("Worldmap/flyIsland");
+  driver.expect(Type::FlyIslandChoice);
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  EXPECT_TRUE(ContentsDataSet::IsWorldmapContentsAccess(ContentsModel::ContentsType::FlyIsland));
+  // Changing islands leaves the page for the lounge of the other one.
+  driver.tap("FlyIsland/moveFlyIslandBtn");
+  driver.tap("FlyIslandChoice/island1");
+  driver.expect(Type::FlyIsland);
+  EXPECT_EQ(textOf("FlyIsland/titleText"), FlyIslandDataSet::GetModel(1)->getName());
+  driver.back();
+  driver.expect(Type::Worldmap);
+  driver.back();
+  driver.expect(Type::StageMain);
+}
+
+TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
+  using ContentsModel::ContentsType::Tower;
+  openMap();
+  driver.tap("Worldmap/tower");
+  EXPECT_THAT(toasts, testing::ElementsAre(ContentsDataSet::GetLockToastMessage(Tower)));
+  EXPECT_FALSE(ContentsDataSet::IsWorldmapContentsAccess(Tower));
+  EXPECT_TRUE(UIManager::isActive(Type::Worldmap));
+}
+
+TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  const int floor = serverState("player_tower")["floor"].asInt();
+  fight("Tower/battleBtn", Type::BattleResultTower);
+  EXPECT_EQ(serverState("player_tower")["floor"].asInt(), floor + 1);
+  EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, floor + 1);
+
+  // A boss far above the party's strength.
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 100); });
+  driver.tap("BattleResultTower/confirmBtn");
+  driver.expect(Type::Tower, 30);
+  driver.back();
+  driver.expect(Type::Worldmap);
+  driver.waitUntil([] { return widget("Worldmap/tower").isShown(); }, "the tower tile");
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+  fight("Tower/battleBtn", Type::BattleResultTower);
+  const Json tower = serverState("player_tower");
+  EXPECT_EQ(tower["floor"].asInt(), 100);
+  EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
+}
+
+TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
+  openMap();
+  driver.tap("Worldmap/soulDungeon");
+  driver.expect(Type::SoulDungeon);
+  driver.tap("SoulDungeon/floor1");
+  fight("SoulDungeon/battleBtn", Type::BattleResultSoul);
+  EXPECT_GE(serverState("player_soul_dungeon")["max_floor_id"].asInt(), 1);
+  driver.tap("BattleResultSoul/confirmBtn");
+  driver.expect(Type::SoulDungeon, 30);
+  // The floor that the win opened plays its effect, and is open once the effect is over.
+  driver.wait(1);
+  driver.tap("SoulDungeon/floor2");
+  EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
+
+  driver.tap("SoulDungeon/floor1");
+  EXPECT_THAT(toasts, testing::Contains(Locale::get("SOULDUNGEON.CLEARED")));
+  driver.tap("SoulDungeon/refreshBtn");
+  driver.wait(1);
+  const int tickets = serverState("player_soul_dungeon")["ticket_count"].asInt();
+  driver.tap("SoulDungeon/floor1");
+  driver.tap("SoulDungeon/sweepBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::BattleResultSoul);
+  EXPECT_EQ(serverState("player_soul_dungeon")["ticket_count"].asInt(), tickets - 1);
+  EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1));
+}
+
+TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  const auto cash = [&] {
+    const Json wallet = serverState("player_cash");
+    return wallet["cash1"].asLong() + wallet["cash2"].asLong();
+  };
+  const int64_t before = cash();
+  driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  const int bought = serverState("player_fly_island")["buy_ticket_count"].asInt();
+  EXPECT_GT(bought, 0);
+  EXPECT_EQ(cash(), before - int64_t{bought} * FlyIslandDataSet::constModel()->ticket_cost);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  const int tickets = FlyIslandDataSet::playerFlyIsland()->ticket_count;
+  driver.tap("FlyIsland/sweepBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0) << "the count starts at every ticket";
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
+}
+
+TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {
+  UIManager::show(Type::RelicList);
+  driver.expect(Type::RelicList);
+  driver.tap("RelicList/scroll/0/relic1");
+  driver.expect(Type::RelicRestore);
+  driver.tap("RelicRestore/restoreBtn");
+  driver.waitUntil([] { return RelicDataSet::GetPlayerRelic(11)->is_restore; }, "the restore");
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(Type::RelicRestore)) << "back waits for the animation";
+  driver.expect(Type::RelicRestoreResult);
+  EXPECT_TRUE(serverState("player_relic").at(0)["is_restore"].asBool());
+
+  driver.tap("RelicRestoreResult/okBtn");
+  driver.tap("RelicRestore/restoreBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_already_restore")));
+}
+
+TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
+  // High enough that an attempt may lower the part.
+  driver.server().run([](sandbox::Call& call) {
+    call.state("velkor_parts") = Json::array({Json::object({{"velkor_parts_id", 1}, {"level", 15}})});
+    call.state("player_resource").set("core", 100000);
+    WastelandDataSet::SetVelkorParts(call.state("velkor_parts"));
+  });
+  UIManager::show(Type::VelkorParts);
+  driver.tap("VelkorParts/scroll/0");
+  driver.expect(Type::VelkorPartsUpgrade);
+  std::set<int> levels;
+  for (int attempt = 0; attempt < 40 && levels.size() < 3; ++attempt) {
+    driver.tap("VelkorPartsUpgrade/upgradeBtn");
+    driver.wait(0.3);
+    const int level = serverState("velkor_parts").at(0)["level"].asInt();
+    levels.insert(level);
+    ASSERT_EQ(WastelandDataSet::GetVelkorParts(1)->level, level);
+    EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
+  }
+  EXPECT_GE(levels.size(), 2u);
+}
+
+}  // namespace
