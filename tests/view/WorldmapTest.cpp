@@ -2,6 +2,7 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "game/data/contents/HelpModel.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/relic/Relic.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
@@ -9,10 +10,12 @@
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
+#include "game/reward/ResultItemUtil.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
@@ -206,6 +209,42 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
     EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
   }
   EXPECT_GE(levels.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Worldmap, HelpStepsRoundItsTopicsAndSearchesTheirTitles) {
+  const auto topics = mapped(ContentsDataSet::GetHelpModelList(), [](const auto& model) { return model->id; });
+  ASSERT_GE(topics.size(), 2u);
+  const auto title = [](int id) { return ContentsDataSet::GetHelpLocale(id, true); };
+  UIManager::show(Type::Help);
+  driver.tap("Help/scroll/0");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.front()));
+  driver.waitUntil([] { return widget("Help/bannerImage").isShown(); }, "the banner");
+  driver.tap("Help/leftBtn");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.back())) << "the first leads round to the last";
+  driver.tap("Help/rightBtn");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.front()));
+  driver.tap("Help/closeBtn");
+  EXPECT_TRUE(widget("Help/listView").isShown()) << "the close button goes back to the list first";
+
+  driver.tap("Help/searchInput");
+  driver.type(title(topics.back()));
+  driver.tap("Help/searchBtn");
+  EXPECT_EQ(textOf("Help/scroll/0/text"), title(topics.back()));
+  EXPECT_FALSE(driver.canTap("Help/scroll/1"));
+}
+
+TEST_F(Worldmap, TheInventoryOpensOnItsItemsEachTime) {
+  UIManager::show(Type::PopupInventory);
+  driver.tap("PopupInventory/soulToggle");
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::PopupInventory); }, "the inventory to close");
+  UIManager::show(Type::PopupInventory);
+  driver.wait(0.2);
+  EXPECT_TRUE(ui::Toggle(widget("PopupInventory/itemToggle")).isOn());
 }
 
 }  // namespace
