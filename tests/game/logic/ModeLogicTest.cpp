@@ -6,6 +6,8 @@
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/starry_coast/StarryCoastModel.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
@@ -17,6 +19,7 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ArenaLogic.h"
@@ -209,6 +212,30 @@ TEST_F(ModeOperations, StarryCoast) {
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(session.lastFields("starry_coast/select_tile"), "pos_x=3 pos_y=5");
   EXPECT_THAT(opened, testing::ElementsAre(engine::Vec2{3, 5}));
+}
+
+TEST_F(ModeOperations, TheSandboxDigsAMapAndSweepsTheNextOne) {
+  const auto firstSand = [] { return StarryCoastDataSet::GetPlayerTiles().at(0)->point(); };
+  const auto shovels = [] { return StarryCoastDataSet::player()->coast_shovel; };
+  check({{"starry_coast/page", [] { StarryCoastLogic::Page({}); }}});
+  ASSERT_FALSE(StarryCoastDataSet::GetPlayerTiles().empty()) << "a first map is laid for whoever comes";
+  const int before = shovels();
+  check({
+      {"starry_coast/select_tile", [&] { StarryCoastLogic::SelectTile(firstSand(), {}, countFailure); }},
+      {"starry_coast/coast_gun", [&] { StarryCoastLogic::CoastGun(firstSand(), {}, countFailure); }},
+      {"starry_coast/research_level_up", [] { StarryCoastLogic::ResearchLevelUp(1, {}); }},
+      {"starry_coast/buy_coast_shovel", [] { StarryCoastLogic::BuyCoastShovel({}); }},
+      {"starry_coast/finish", [] { StarryCoastLogic::Finish({}); }},
+      {"starry_coast/create_map", [] { StarryCoastLogic::CreateMap(12, {}); }},
+      {"starry_coast/sweep", [] { StarryCoastLogic::Sweep({}); }},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  // What the digs turned up is the server's to decide; the count on both sides must agree.
+  EXPECT_EQ(shovels(), session.ask("starry_coast/page").json["player_starry_coast"]["coast_shovel"].asInt());
+  EXPECT_GE(shovels(), before - 2 + StarryCoastDataSet::GetConst()->buy_coast_shovel_amount);
+  EXPECT_EQ(StarryCoastDataSet::GetPlayerResearch(1)->level, 1);
+  EXPECT_EQ(StarryCoastDataSet::PlayerMap()->map_id, 12);
+  EXPECT_TRUE(StarryCoastDataSet::PlayerMap()->is_finish) << "swept";
 }
 
 TEST_F(ModeOperations, Wasteland) {
