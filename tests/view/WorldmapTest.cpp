@@ -2,10 +2,12 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/contents/HelpModel.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/relic/Relic.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ContentsDataSet.h"
@@ -13,11 +15,14 @@
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/scene/StarryCoastMain.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 
 using testing::IsEmpty;
@@ -245,6 +250,79 @@ TEST_F(Worldmap, TheInventoryOpensOnItsItemsEachTime) {
   UIManager::show(Type::PopupInventory);
   driver.wait(0.2);
   EXPECT_TRUE(ui::Toggle(widget("PopupInventory/itemToggle")).isOn());
+}
+
+}  // namespace
+
+namespace {
+
+struct Coast : Worldmap {
+  /// From the world map's tile into the scene, with the board laid.
+  void enter() {
+    openMap();
+    driver.tap("Worldmap/starryCoast");
+    driver.expect(Type::StarryCoast, 20);
+    driver.waitUntil([] { return StarryCoastMain::instance && !StarryCoastMain::instance->tileTouchLock; },
+                     "the board");
+  }
+
+  /// A real tap on the board, where the cell is drawn.
+  void tapCell(int x, int y) {
+    ui::Display::tap(StarryCoastMain::instance->screenPointOf(x, y));
+    driver.waitUntil([] { return !StarryCoastMain::instance->tileTouchLock; }, "the dig", 20);
+    driver.wait(0.2);
+  }
+
+  /// A cell that still has sand.
+  std::optional<std::pair<int, int>> sand() const {
+    for (const auto& tile : StarryCoastDataSet::GetPlayerTiles()) {
+      if (tile->hp > 0 && StarryCoastMain::instance->tileAt(tile->pos_x, tile->pos_y))
+        return {{tile->pos_x, tile->pos_y}};
+    }
+    return {};
+  }
+};
+
+TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
+  enter();
+  const int guns = StarryCoastDataSet::player()->coast_gun;
+  driver.tap("StarryCoast/coastGunBtn");
+  const auto [gx, gy] = *sand();
+  tapCell(gx, gy);
+  EXPECT_EQ(serverState("player_starry_coast")["coast_gun"].asInt(), guns - 1);
+  EXPECT_TRUE(StarryCoastMain::instance->isCoastGunState) << "the gun stays aimed until it is put away";
+
+  driver.tap("StarryCoast/coastGunBtn");
+  // A failed dig lets the board take taps again.
+  driver.network().fail("starry_coast/select_tile", 500);
+  tapCell(sand()->first, sand()->second);
+  UIManager::HideAllPopup();
+  driver.wait(0.3);
+  EXPECT_FALSE(StarryCoastMain::instance->tileTouchLock);
+
+  for (int dig = 0; dig < 60 && !UIManager::isActive(Type::StarryCoastFinish); ++dig) {
+    if (UIManager::isActive(Type::StarryCoastRelicReward)) driver.tap("StarryCoastRelicReward/okBtn");
+    if (UIManager::isActive(Type::StarryCoastComplete)) driver.tap("StarryCoastComplete/continueBtn");
+    driver.wait(0.2);
+    const auto cell = sand();
+    if (!cell || StarryCoastDataSet::PlayerMap()->current_hp < 1) break;
+    tapCell(cell->first, cell->second);
+    driver.wait(1.2);
+  }
+  driver.waitUntil([] { return UIManager::isActive(Type::StarryCoastLevel); }, "the choice of the next map", 30);
+  const Json map = serverState("player_starry_coast_map");
+  EXPECT_TRUE(map["is_finish"].asBool());
+  EXPECT_EQ(StarryCoastDataSet::PlayerMap()->current_hp, map["current_hp"].asInt());
+
+  driver.tap("StarryCoastLevel/createMapBtn");
+  driver.waitUntil(
+      [] { return !UIManager::isActive(Type::StarryCoastStart) && !UIManager::isActive(Type::StarryCoastLevel); },
+      "the new map", 20);
+  EXPECT_FALSE(serverState("player_starry_coast_map")["is_finish"].asBool());
+
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+  driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
 }
 
 }  // namespace
