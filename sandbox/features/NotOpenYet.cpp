@@ -11,7 +11,6 @@ namespace {
 constexpr std::string_view Paths[] = {
     "alchemy/page",
     "velkor/page",
-    "starry_coast/page",
     "gvg/page",
     "gvg/buy_shop",
     "event/dungeon_event_page",
