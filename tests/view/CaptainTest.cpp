@@ -1,0 +1,146 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data/captain/PlayerCaptainPreset.h"
+#include "game/data/player/PlayerInfo.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/PlayerLogic.h"
+#include "game/screens/Hero.h"
+#include "game/screens/Profile.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Screens.h"
+#include "util/MM.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct CaptainPage : testing::Test {
+  CaptainPage() : driver({.veteran = true}) { driver.start(); }
+  ~CaptainPage() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open() {
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+  }
+
+  /// A copy of one of the account's documents on the server.
+  Json stored(std::string_view document) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
+    return copy;
+  }
+
+  int serverLevel() { return stored("player_captain")["level"].asInt(); }
+  int levelRequests() { return static_cast<int>(driver.network().sentTo("captain/level_up").size()); }
+
+  drive::Driver driver;
+};
+
+}  // namespace
+
+TEST_F(CaptainPage, ATapBuysOneLevelAndAHoldOffersManyWithoutBuyingOneMore) {
+  open();
+  const int start = serverLevel();
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 1);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", start + 1));
+
+  driver.hold("CaptainInfo/levelUpBtn", 1.4);
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 2) << "a short hold is a tap";
+
+  driver.hold("CaptainInfo/levelUpBtn", 1.7);
+  driver.expect(Type::CaptainInfoLevelup);
+  EXPECT_EQ(levelRequests(), 2) << "the release after the popup opened buys nothing";
+  driver.tap("CaptainInfoLevelup/countSlider/minBtn");
+  driver.tap("CaptainInfoLevelup/countSlider/plusBtn");
+  driver.tap("CaptainInfoLevelup/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 4);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->level, start + 4);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", start + 4));
+}
+
+TEST_F(CaptainPage, TheReportOfAChangeComesOnceAndOnlyAfterAChange) {
+  int changes = 0;
+  MM::sub(MM::Key::CaptainChange, [&] { ++changes; });
+  open();
+  driver.back();
+  driver.wait(0.3);
+  EXPECT_EQ(changes, 0);
+
+  open();
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  driver.back();
+  driver.wait(0.3);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
+  open();
+  const Json before = stored("player_resource");
+  driver.tap("CaptainInfo/resetBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverLevel(), 1);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", "Lv. 1");
+  EXPECT_GT(BBNumber(stored("player_resource")["magicite"].text()), BBNumber(before["magicite"].text()));
+
+  driver.tap("RewardList/closeBtn");
+  driver.tap("CaptainInfo/resetBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(driver.network().sentTo("captain/reset_level").size(), 1u) << "level 1 sends nothing";
+}
+
+TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {
+  open();
+  driver.tap("CaptainInfo/tabs/Equip");
+  EXPECT_TRUE(widget("CaptainInfo/mountSlots/Weapon/objMount").isShown());
+  EXPECT_TRUE(widget("CaptainInfo/slotEquipList/slot0/objMount").isShown()) << "the veteran wears piece 10";
+  EXPECT_FALSE(widget("CaptainInfo/slotEquipList/slot1/objMount").isShown());
+
+  driver.tap("CaptainInfo/slotEquipList/slot0");
+  driver.expect(Type::CaptainEquipInfo);
+  EXPECT_FALSE(widget("CaptainEquipInfo/mountBtn").isShown());
+  driver.tap("CaptainEquipInfo/unmountBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["weapon"].asInt(), 0);
+  EXPECT_FALSE(widget("CaptainInfo/mountSlots/Weapon/objMount").isShown());
+  EXPECT_FALSE(widget("CaptainInfo/slotEquipList/slot0/objMount").isShown());
+
+  driver.tap("CaptainInfo/slotEquipList/slot0");
+  driver.tap("CaptainEquipInfo/mountBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["weapon"].asInt(), 10);
+  EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 10);
+
+  driver.tap("CaptainInfo/slotEquipList/slot1");
+  EXPECT_FALSE(widget("CaptainEquipInfo/mountBtn").isShown()) << "a piece that the captain lacks";
+  EXPECT_FALSE(widget("CaptainEquipInfo/unmountBtn").isShown());
+}
+
+TEST_F(CaptainPage, AnotherPlayersProfileShowsHisNameAsWrittenAndTakesOneFriendRequest) {
+  const int rivalId = sandbox::FirstRivalId + 9;  // named like a colour tag
+  PlayerLogic::GetPlayerInfo(rivalId, [](Ref<PlayerInfo> info) {
+    UIManager::show(Type::UserInfoPopup, PopupUserInfoScreen::MakeParam(info, true));
+  });
+  driver.expect(Type::UserInfoPopup);
+  driver.expectText("UserInfoPopup/nameText", "<color=#ff0000>Squall</color>");
+  EXPECT_FALSE(widget("UserInfoPopup/editBtn").isShown()) << "not the player's own, whatever the opener asked";
+
+  driver.tap("UserInfoPopup/addFriendBtn");
+  driver.wait(0.5);
+  driver.tap("UserInfoPopup/addFriendBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("friend/send_request").size(), 1u) << "the second tap meets the pending request";
+  const Json sent = stored("send_friend_request");
+  ASSERT_EQ(sent.elements().size(), 1u);
+  EXPECT_EQ(sent.elements().front()["player_id"].asInt(), rivalId);
+}
