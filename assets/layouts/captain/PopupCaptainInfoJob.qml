@@ -40,11 +40,11 @@ Dialog {
         objectName: "attributeToggles"
         implicitHeight: 64
 
-        Choice { objectName: "Normal"; key: "COMMON.ATTRIBUTE_10"; icon: "base_point/icon_attribute_10"; iconSize: 36 }
-        Choice { objectName: "Fire"; key: "COMMON.ATTRIBUTE_0"; icon: "base_point/icon_attribute_0"; iconSize: 36 }
-        Choice { objectName: "Water"; key: "COMMON.ATTRIBUTE_1"; icon: "base_point/icon_attribute_1"; iconSize: 36 }
-        Choice { objectName: "Earth"; key: "COMMON.ATTRIBUTE_2"; icon: "base_point/icon_attribute_2"; iconSize: 36 }
-        Choice { objectName: "Wind"; key: "COMMON.ATTRIBUTE_3"; icon: "base_point/icon_attribute_3"; iconSize: 36 }
+        Choice { objectName: "Normal"; icon: "base_point/icon_attribute_10"; iconSize: 48 }
+        Choice { objectName: "Fire"; icon: "base_point/icon_attribute_0"; iconSize: 48 }
+        Choice { objectName: "Water"; icon: "base_point/icon_attribute_1"; iconSize: 48 }
+        Choice { objectName: "Earth"; icon: "base_point/icon_attribute_2"; iconSize: 48 }
+        Choice { objectName: "Wind"; icon: "base_point/icon_attribute_3"; iconSize: 48 }
     }
     Card {
         Heading { objectName: "attributeText"; align: Qt.AlignLeft }
