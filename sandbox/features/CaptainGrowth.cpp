@@ -17,7 +17,7 @@ constexpr auto Presets = "player_captain_preset";
 constexpr auto Traits = "player_captain_trait";
 constexpr int MaxLevel = 3000;
 constexpr int MaxGrade = 5;
-constexpr int MaxPresetNameLength = 16;  // as "SERVER_invalid_name" says
+constexpr int MaxPresetNameLength = 18;  // never fewer than the client lets through
 
 constexpr std::string_view PartMembers[] = {"", "weapon", "armor", "accessory"};  // by the value of the part
 

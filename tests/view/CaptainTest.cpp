@@ -144,3 +144,36 @@ TEST_F(CaptainPage, AnotherPlayersProfileShowsHisNameAsWrittenAndTakesOneFriendR
   ASSERT_EQ(sent.elements().size(), 1u);
   EXPECT_EQ(sent.elements().front()["player_id"].asInt(), rivalId);
 }
+
+TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
+  open();
+  driver.tap("CaptainInfo/presetBtn");
+  driver.expect(Type::CaptainInfoPreset);
+  driver.tap("CaptainInfoPreset/slot3/unlockBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/preset_buy").empty()) << "presets are bought in order";
+
+  driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), 2);
+  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+
+  driver.tap("CaptainInfoPreset/slot2/editNameBtn");
+  driver.expect(Type::CommonPopupChangeText);
+  driver.tap("CommonPopupChangeText/inputField");
+  driver.type("<b>");  // after the name shown, which the field starts with
+  driver.tap("CommonPopupChangeText/confirmBtn");
+  driver.wait(0.5);
+  const std::string name = CaptainDataSet::GetPlayerPreset(2)->name;
+  EXPECT_TRUE(name.ends_with("<b>")) << name;
+  EXPECT_EQ(stored("player_captain_preset").elements().back()["name"].text(), name);
+  // A rename has the page view the renamed preset.
+  driver.expectText("CaptainInfo/presetNameText", name);
+  driver.expectText("CaptainInfo/presetIdText", "2");
+
+  driver.tap("CaptainInfoPreset/slot1/selectToggle");
+  driver.tap("CaptainInfoPreset/confirmBtn");
+  driver.wait(0.3);
+  driver.expectText("CaptainInfo/presetIdText", "1");
+}

@@ -187,7 +187,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   }
 
   void OnClickPresetBtn() {
-    UIManager::enter(UI::Type::CaptainInfoPreset, PopupCaptainInfoPresetScreen::MakeParam(presetId()));
+    UIManager::show(UI::Type::CaptainInfoPreset, PopupCaptainInfoPresetScreen::MakeParam(presetId()));
   }
 
   /// Left opens the last hero of the list, right the first.
