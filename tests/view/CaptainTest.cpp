@@ -34,6 +34,14 @@ struct CaptainPage : testing::Test {
     return copy;
   }
 
+  /// Awakens the captain on both sides, with pure stars to spend.
+  void awaken(int pureStars) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain").set("awake", 1).set("pure_star", pureStars);
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+    });
+  }
+
   int serverLevel() { return stored("player_captain")["level"].asInt(); }
   int levelRequests() { return static_cast<int>(driver.network().sentTo("captain/level_up").size()); }
 
@@ -176,4 +184,38 @@ TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
   driver.tap("CaptainInfoPreset/confirmBtn");
   driver.wait(0.3);
   driver.expectText("CaptainInfo/presetIdText", "1");
+}
+
+TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
+  awaken(4);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.expectText("CaptainInfoTrait/pureStarText", "0/4");
+  for (const auto* button : {"addBtn", "maxBtn", "minBtn", "minusBtn"})
+    driver.tap(fmt::format("CaptainInfoTrait/{}", button));
+  driver.expectText("CaptainInfoTrait/pureStarText", "0/4");  // nothing is selected
+
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "2/4");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/trait_save").empty()) << "tier 1 holds too few for tier 2";
+
+  driver.tap("CaptainInfoTrait/maxBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "4/4");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "4/4");  // every star is spent
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  const auto sent = driver.network().sentTo("captain/trait_save");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().fields.find("trait_str")->second, "3_1 2_3") << "in the order of first editing";
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["trait_pure_star"].text(), "3 1 0 0 0");
+  EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->GetTraitPureStar(2), 1);
+  EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
 }

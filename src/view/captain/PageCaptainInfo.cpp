@@ -183,7 +183,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   }
 
   void OnClickTraitBtn() {
-    UIManager::enter(UI::Type::CaptainInfoTrait, PopupCaptainInfoTraitScreen::MakeParam(presetId()));
+    UIManager::show(UI::Type::CaptainInfoTrait, PopupCaptainInfoTraitScreen::MakeParam(presetId()));
   }
 
   void OnClickPresetBtn() {
