@@ -1,5 +1,9 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatStageState.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/player/PlayerInfo.h"
@@ -10,7 +14,9 @@
 #include "game/screens/Profile.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Playing.h"
 #include "support/Screens.h"
+#include "util/CSave.h"
 #include "util/MM.h"
 
 using testing::IsEmpty;
@@ -218,4 +224,45 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   EXPECT_EQ(stored("player_captain_preset").elements().front()["trait_pure_star"].text(), "3 1 0 0 0");
   EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->GetTraitPureStar(2), 1);
   EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
+}
+
+TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {
+  awaken(0);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
+  open();
+  driver.tap("CaptainInfo/jobChangeBtn");
+  driver.expect(Type::CaptainInfoJob);
+  driver.tap("CaptainInfoJob/roleToggles/Tanker");
+  driver.tap("CaptainInfoJob/attributeToggles/Water");
+  driver.network().fail("captain/job_change", 406);
+  driver.tap("CaptainInfoJob/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "a refused change leaves the notice";
+  driver.tap("SystemPopup/yesBtn");
+
+  driver.tap("CaptainInfoJob/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY));
+  const Json preset = stored("player_captain_preset").elements().front();
+  EXPECT_EQ(preset["role"].text(), "Tanker");
+  EXPECT_EQ(preset["attribute"].text(), "Water");
+  driver.expectText("CaptainInfo/roleText", "Tank");
+  driver.expectText("CaptainInfo/attributeText", "Water");
+}
+
+struct CaptainInBattle : PlayingTest {};
+
+TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainsNewLevel) {
+  waitForStage();
+  UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+  driver.expect(Type::CaptainInfo);
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  const int level = PlayerDataSet::GetPlayerCaptain()->level;
+  driver.back();
+  CombatStageState::get().StartStage(CombatMain::m_curStageIdx(), false);
+  waitForStage();
+  const auto captain = CombatMain::instance->m_playerGroup->m_unitList.at(0);
+  EXPECT_EQ(captain->unit_info->m_unitType, UnitType::player_captain);
+  EXPECT_EQ(captain->unit_info->m_level, level);
 }
