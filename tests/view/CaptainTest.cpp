@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatStageState.h"
@@ -6,8 +7,11 @@
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
+#include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/screens/Hero.h"
@@ -265,4 +269,52 @@ TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainsNewLevel) {
   const auto captain = CombatMain::instance->m_playerGroup->m_unitList.at(0);
   EXPECT_EQ(captain->unit_info->m_unitType, UnitType::player_captain);
   EXPECT_EQ(captain->unit_info->m_level, level);
+}
+
+TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
+  // The picker lists the heroes of three stars or more by id; the first two that the veteran has are chosen.
+  auto offered =
+      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
+  sortBy(offered, [](const auto& model) { return model->id; });
+  std::vector<int> materials, rows;
+  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
+    if (!HeroDataSet::getHero(offered[row]->id)) continue;
+    materials.push_back(offered[row]->id);
+    rows.push_back(row);
+  }
+  driver.server().run([&](sandbox::Call& call) {
+    for (const int heroId : materials) sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", 100);
+    call.state("player_resource").set("awaken_stone", 1000).set("pure_soul", 10);
+    HeroDataSet::updateHeroList(call.state("hero"));
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  ASSERT_EQ(materials.size(), 2u);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
+  open();
+  driver.tap("CaptainInfo/tabs/Awaken");
+  EXPECT_FALSE(widget("CaptainInfo/jobChangeBtn").isShown());
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/awaken").empty()) << "no heroes chosen";
+
+  for (const int slot : {0, 1}) {
+    driver.tap(fmt::format("CaptainInfo/slotAwakenSelect{}", slot + 1));
+    driver.expect(Type::SoulList);
+    driver.tap(fmt::format("SoulList/scroll/{}", rows[slot]));
+    driver.tap("SoulList/confirmBtn");
+    driver.wait(0.3);
+  }
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.expect(Type::CaptainInfoAwakenResult);
+  const auto sent = driver.network().sentTo("captain/awaken");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent.front().fields.find("hero_id_1")->second, sent.front().fields.find("hero_id_2")->second);
+  EXPECT_EQ(stored("player_captain")["awake"].asInt(), 1);
+  EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "the first awakening brings the notice";
+  EXPECT_FALSE(widget("CaptainInfo/jobChangeBtn").isShown()) << "until the result closes";
+
+  driver.tap("CaptainInfoAwakenResult/closeBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").isShown());
+  EXPECT_TRUE(widget("CaptainInfo/traitBtn").isShown());
 }

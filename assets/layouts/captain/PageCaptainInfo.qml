@@ -104,6 +104,7 @@ Page {
         PanelCaptainInfoLevelup { objectName: "levelUpPanel"; anchors.fill: parent; visible: false }
         PanelCaptainInfoEquip { objectName: "equipPanel"; anchors.fill: parent; visible: false }
         PanelCaptainInfoPromote { objectName: "promotePanel"; anchors.fill: parent; visible: false }
+        PanelCaptainInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent; visible: false }
     }
     ToggleGroup {
         objectName: "tabs"
@@ -112,5 +113,6 @@ Page {
         PanelTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
         PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
         PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
+        PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
     }
 }

@@ -36,3 +36,8 @@ struct PopupCaptainInfoJobScreen {
 struct PopupCaptainInfoTraitScreen {
   static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
 };
+
+/// `UI::Type::CaptainInfoAwakenResult`.
+struct PopupCaptainInfoAwakenResultScreen {
+  static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
+};

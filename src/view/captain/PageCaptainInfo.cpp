@@ -18,6 +18,7 @@
 #include "util/CSave.h"
 #include "util/ObjectPool.h"
 #include "util/ZUtil.h"
+#include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/captain/PanelCaptainInfoEquip.h"
 #include "view/captain/PanelCaptainInfoLevelup.h"
 #include "view/captain/PanelCaptainInfoPromote.h"
@@ -29,7 +30,7 @@ namespace {
 
 using Morvek::Attribute;
 
-NAMED_ENUM(PanelType, LevelUp, Equip, Promote);
+NAMED_ENUM(PanelType, LevelUp, Equip, Promote, Awaken);
 
 /// The badge look of an element: 4 also stands for none.
 int attributeLook(Attribute attribute) {
@@ -252,10 +253,10 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   ui::Button _heroLeftBtn = child("heroLeftBtn");
   ui::Button _heroRightBtn = child("heroRightBtn");
   OrderedMap<PanelType, ui::Toggle> _toggles = childrenOf("tabs");
-  OrderedMap<PanelType, PanelCaptainInfo*> _panels{
-      {PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPanel")},
-      {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPanel")},
-      {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePanel")}};
+  OrderedMap<PanelType, PanelCaptainInfo*> _panels{{PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPanel")},
+                                                   {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPanel")},
+                                                   {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePanel")},
+                                                   {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPanel")}};
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
   SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff"), 3};
 
