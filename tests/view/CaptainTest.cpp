@@ -5,6 +5,7 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainView.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/hero/HeroModel.h"
@@ -317,4 +318,28 @@ TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
   driver.wait(0.3);
   EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").isShown());
   EXPECT_TRUE(widget("CaptainInfo/traitBtn").isShown());
+}
+
+TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
+  int changes = 0;
+  MM::sub(MM::Key::CaptainChangeSkin, [&] { ++changes; });
+  open();
+  driver.tap("CaptainInfo/tabs/Skin");
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.tap("CaptainInfo/skinScroll/1");
+  driver.expectText("CaptainInfo/skinNameText", "Admiral's Best");
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/change_skin").empty()) << "worn, then not owned";
+
+  driver.server().run([&](sandbox::Call& call) {
+    sandbox::listAdd(call.state("player_captain"), "skin_list", 1);
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+  });
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain")["captain_view"]["set_skin"].asInt(), 1);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->captainView->set_skin, 1);
+  EXPECT_TRUE(widget("CaptainInfo/skinScroll/1/mountObj").isShown());
+  EXPECT_EQ(changes, 1);
 }

@@ -105,6 +105,7 @@ Page {
         PanelCaptainInfoEquip { objectName: "equipPanel"; anchors.fill: parent; visible: false }
         PanelCaptainInfoPromote { objectName: "promotePanel"; anchors.fill: parent; visible: false }
         PanelCaptainInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent; visible: false }
+        PanelCaptainSkin { objectName: "skinPanel"; anchors.fill: parent; visible: false }
     }
     ToggleGroup {
         objectName: "tabs"
@@ -114,5 +115,6 @@ Page {
         PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
         PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
         PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
+        PanelTab { objectName: "Skin"; key: "CAPTAIN.TAB_SKIN" }
     }
 }

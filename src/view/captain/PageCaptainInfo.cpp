@@ -22,6 +22,7 @@
 #include "view/captain/PanelCaptainInfoEquip.h"
 #include "view/captain/PanelCaptainInfoLevelup.h"
 #include "view/captain/PanelCaptainInfoPromote.h"
+#include "view/captain/PanelCaptainSkin.h"
 #include "view/common/ObjHeroGradeGrid.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
@@ -30,7 +31,7 @@ namespace {
 
 using Morvek::Attribute;
 
-NAMED_ENUM(PanelType, LevelUp, Equip, Promote, Awaken);
+NAMED_ENUM(PanelType, LevelUp, Equip, Promote, Awaken, Skin);
 
 /// The badge look of an element: 4 also stands for none.
 int attributeLook(Attribute attribute) {
@@ -256,7 +257,8 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   OrderedMap<PanelType, PanelCaptainInfo*> _panels{{PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPanel")},
                                                    {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPanel")},
                                                    {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePanel")},
-                                                   {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPanel")}};
+                                                   {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPanel")},
+                                                   {PanelType::Skin, panel<PanelCaptainSkin>("skinPanel")}};
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
   SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff"), 3};
 
