@@ -1,8 +1,10 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/CaptainView.h"
@@ -342,4 +344,44 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
   EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->captainView->set_skin, 1);
   EXPECT_TRUE(widget("CaptainInfo/skinScroll/1/mountObj").isShown());
   EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain) {
+  waitForStage();
+  driver.server().run([](sandbox::Call& call) {
+    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
+    call.state("player_resource").set("pure_soul", 2);
+    PlayerDataSet::setPlayerCaptain(captain);
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
+  driver.expect(Type::CaptainPromoteBattle);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial 3");
+  driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
+  driver.tap("CaptainPromoteBattle/battleBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(sentCount("captain/promote_battle_start"), 0) << "a cleared trial is not fought again";
+  driver.tap("CaptainPromoteBattle/nextEnemyInfoBtn");
+  driver.tap("CaptainPromoteBattle/battleBtn");
+  if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainPromote && CombatMain::isPlaying(); },
+                   "the trial");
+  for (const auto& unit : battle().m_playerGroup->m_unitList)
+    unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+  driver.expect(Type::BattleResultCaptainPromote, 400);
+  EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 3);
+  driver.tap("BattleResultCaptainPromote/confirmBtn");
+  driver.expect(Type::CaptainPromoteBattle, 60);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial 4");
+
+  driver.tap("CaptainPromoteBattle/captainBtn");
+  driver.expect(Type::CaptainInfo);
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::CaptainPromoteResult);
+  driver.tap("CaptainPromoteResult/closeBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->grade, 4);
+  EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 0);
 }
