@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
@@ -13,6 +14,7 @@
 #include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -384,4 +386,51 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   driver.wait(0.3);
   EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->grade, 4);
   EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 0);
+}
+
+TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
+  waitForStage();
+  driver.server().run([](sandbox::Call& call) {
+    Json& contents = call.state("player_contents");
+    const auto seen = filtered(text::split(contents["cutscene_list"].text(), " ", text::Empty::Skip),
+                               [](const std::string& id) { return id != "10004"; });
+    contents.set("cutscene_list", fmt::format("{}", fmt::join(seen, " ")));
+    ContentsDataSet::SetPlayerContents(contents, false);
+  });
+  const auto enter = [this] {
+    CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+        GameMode::CaptainAwakeReady, Party::PartyType::CaptainAwaken, Type::CaptainAwakenBattle));
+    driver.expect(Type::CaptainAwakenBattle);
+  };
+  enter();
+  driver.waitUntil(ContentsDataSet::isCutscenePlaying, "the sanctuary's story");
+  driver.tap("Cutscene/skipBtn");
+  driver.tap("Cutscene/skipPopup/yesBtn");
+  driver.waitUntil([] { return !ContentsDataSet::isCutscenePlaying(); }, "the story's end", 60);
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
+  driver.expectText("CaptainAwakenBattle/pureStarText", "0/30");
+
+  driver.tap("CaptainAwakenBattle/stageScroll/2");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 3");
+  driver.tap("CaptainAwakenBattle/battleStartBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(sentCount("captain/awaken_battle_start"), 0) << "a locked stage, asked about or not";
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+
+  driver.tap("CaptainAwakenBattle/stageScroll/0");
+  driver.tap("CaptainAwakenBattle/battleStartBtn");
+  if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainAwakeBattle && CombatMain::isPlaying(); },
+                   "the stage");
+  for (const auto& unit : battle().m_playerGroup->m_unitList)
+    unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+  driver.expect(Type::BattleResultCaptainAwakenBattle, 400);
+  EXPECT_TRUE(widget("BattleResultCaptainAwakenBattle/rewardSlot").isShown()) << "the first clear pays";
+  const int stars = PlayerDataSet::GetPlayerCaptain()->pure_star;
+  EXPECT_GE(stars, 1);
+  driver.tap("BattleResultCaptainAwakenBattle/confirmBtn");
+  driver.expect(Type::CaptainAwakenBattle, 60);
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
+  driver.expectText("CaptainAwakenBattle/pureStarText", fmt::format("{}/30", stars));
+  EXPECT_FALSE(ContentsDataSet::isCutscenePlaying()) << "the story is told once";
 }
