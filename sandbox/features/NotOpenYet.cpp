@@ -32,7 +32,6 @@ constexpr std::string_view Paths[] = {
     "player/vantory_update",
     "player/newbie_ranking_refresh",
     "mail/page",
-    "player/player_info",
     "guild/reload",
     "guild/recommend_list",
     "guild/refresh_player",

@@ -18,6 +18,7 @@
 #include "game/logic/StageLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "platform/Platform.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "util/LoadingManager.h"
@@ -82,7 +83,7 @@ TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
           {"mission/bingo_clear", [] { MissionLogic::BingoMissionClear(1, {}); }, "{}"},
           {"mission/bingo_all_clear", [] { MissionLogic::BingoMissionAllClear({}); }, "{}"},
           {"auth/check/server_time", PlayerLogic::checkServerTime},
-          {"player/player_info", [] { PlayerLogic::GetPlayerInfo(2, {}); }, R"({"player_info": {"player_id": 2}})"},
+          {"player/player_info", [] { PlayerLogic::GetPlayerInfo(sandbox::FirstRivalId + 3, {}); }},
           {"player/player_buff", [] { PlayerLogic::GetPlayerBuff(1, {}); }},
           {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking, Newbie},
           {"player/newbie_ranking_end", PlayerLogic::endNewbieRanking, Newbie},
