@@ -324,6 +324,16 @@ void furnish(Call& call) {
     call.state(Facilities)
         .push(Json::object({{"facility_type", row["facility_type"]}, {"level", 1}, {"hero1", 0}, {"hero2", 0}}));
   }
+  // Some of the crew at work: two on the bridge, one in the steel mill.
+  std::vector<int> crew;
+  for (const Json& hero : call.state("hero")) {
+    if (hero["grade"].asInt(0) > 0) crew.push_back(hero["hero_id"].asInt());
+  }
+  Json& facilities = call.state(Facilities);
+  for (auto [type, place, index] :
+       {std::tuple{"Bridge", "hero1", 0}, {"Bridge", "hero2", 1}, {"SteelMill", "hero1", 2}}) {
+    if (index < static_cast<int>(crew.size())) editRow(facilities, "facility_type", type)->set(place, crew[index]);
+  }
   refreshFacilityBonus(call);
   for (const Json& row : call.table("familiar").at("familiar_transcend_model")) {
     const int id = row["familiar_id"].asInt();

@@ -59,7 +59,7 @@ class SlotVelkorThumbnail final : public CustomSlotInterface {
 
  private:
   UITypeSetting _typeSetting = root();
-  ui::Image _velkorImage = child("velkorImage");
+  ui::Image _velkorImage = root();
   ui::Button _thisBtn = root();
   ui::Node _selectObj = child("selectObj");
   int _velkorId = 0;
