@@ -11,8 +11,10 @@ CardButton {
     padding: Theme.tight + 2
     spacing: 0
 
+    // Taller than the crew's band, so that a tap in the middle opens the facility.
     HBox {
         spacing: Theme.gap
+        implicitHeight: 100
 
         Icon { objectName: "bgImage"; size: 76; radius: Theme.radius / 2; grey: slot.look === 0 }
         VBox {
@@ -36,7 +38,7 @@ CardButton {
         }
     }
     Group {
-        implicitHeight: 76
+        implicitHeight: 62
         Layout.fillWidth: true
 
         FacilityHeroObj { objectName: "hero1" }
