@@ -167,7 +167,7 @@ TEST_F(Vessel, AResearchRunsOnTheServersClockAndIsCollectedWhenDone) {
   EXPECT_EQ(levelOn("laboratory_list", 1), 1);
   EXPECT_EQ(state("velkor")["laboratory_id"].asInt(), 0);
   press("FacilityResearchDesc/confirmBtn");
-  EXPECT_EQ(textOf("FacilityResearch/scroll/0/nameText"), "Mana Condenser Lv. 1");
+  EXPECT_EQ(textOf("FacilityResearch/scroll/0/nameText"), "Mana Distilling Lv. 1");
 }
 
 TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
@@ -207,7 +207,7 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   UIManager::eventUpdateCheck();
   driver.wait(1);
   driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
-  EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Condenser");
+  EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
   EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
   EXPECT_EQ(levelOn("laboratory_list", 1), 1);
   press("FacilityResearchDesc/confirmBtn");
