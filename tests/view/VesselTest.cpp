@@ -17,6 +17,7 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "view/home/TabFade.h"
 #include "view/velkor/FacilityResearch.h"
 
 using testing::IsEmpty;
@@ -116,7 +117,7 @@ TEST_F(Vessel, TheTabShowsEachFacilityWithItsCrewAndThenLiftsTheFade) {
   EXPECT_LE(std::abs(widget("Velkor/steelMillBtn/hero1").number("offset")), 101);
 }
 
-TEST_F(Vessel, AFadeLeftByAHiddenTabIsLiftedAndANewFacilityOpensOnce) {
+TEST_F(Vessel, ANewFacilityOpensOnce) {
   driver.server().run([](sandbox::Call& call) { call.state("facility_list") = Json::array(); });
   openTab();
   EXPECT_EQ(look("Velkor/kitchenBtn"), 1) << "built by the page, so new";
@@ -127,6 +128,13 @@ TEST_F(Vessel, AFadeLeftByAHiddenTabIsLiftedAndANewFacilityOpensOnce) {
   driver.wait(1);
   openTab();
   EXPECT_EQ(look("Velkor/kitchenBtn"), 2);
+}
+
+TEST_F(Vessel, ATabHiddenBeforeItsCrewHasLoadedLiftsTheFadeAllTheSame) {
+  TabFade::start([] { UIManager::show(Type::Velkor); });
+  driver.waitUntil([] { return UIManager::isActive(Type::Velkor); }, "the ship");
+  UIManager::hide(Type::Velkor);
+  driver.wait(2);
   EXPECT_FALSE(LoadingManager::GetNowLoading());
 }
 
