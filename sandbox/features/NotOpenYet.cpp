@@ -10,7 +10,6 @@ namespace {
 // One path a line, so that a feature that arrives takes its own lines away.
 constexpr std::string_view Paths[] = {
     "alchemy/page",
-    "velkor/page",
     "gvg/page",
     "gvg/buy_shop",
     "event/dungeon_event_page",
