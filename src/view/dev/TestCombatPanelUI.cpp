@@ -6,6 +6,7 @@
 #include "engine/ui/FigureView.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Prefab.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/GuildRaidFieldObject.h"
 #include "game/combat/harness/CombatStageParticle.h"
@@ -14,6 +15,7 @@
 #include "game/combat/harness/RigTools.h"
 #include "game/combat/harness/TestBattles.h"
 #include "game/combat/rules/CombatTestSwitches.h"
+#include "game/logic/ArenaLogic.h"
 #include "game/scene/GameMain.h"
 #include "view/dev/DevControls.h"
 #include "view/dev/DevTools.h"
@@ -117,6 +119,13 @@ class TestCombatPanelUI final : public UIBase {
         UIManager::show(screen, makeSample ? makeSample() : Param());
       });
     }
+    // The content pages, loaded and entered as their world-map tiles do.
+    box.action("Arena page", [] {
+      ArenaLogic::ArenaPage([] {
+        CombatLobbyMain::EnterLobby(
+            CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, Party::PartyType::Arena, UI::Type::Arena));
+      });
+    });
     box.action("State machine", [] {
       using enum TestFSMState::Key;
       FSMSystem<TestFSMState::Key> machine;

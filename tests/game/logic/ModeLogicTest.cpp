@@ -61,7 +61,7 @@ TEST_F(ModeOperations, Arena) {
       {"arena/info", [] { ArenaLogic::Info({}); }},
       {"arena/page", [] { ArenaLogic::ArenaPage({}); }},
       {"arena/refresh_target", [] { ArenaLogic::RefreshTarget({}); }},
-      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }, "{}"},
+      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }},
       {"arena/arena_start", [&] { ArenaLogic::Start(ArenaDataSet::TargetInfoDic().at(2).playerId, {}, countFailure); }},
       {"arena/arena_end", [&] { ArenaLogic::End(true, [&](auto outcome) { outcomes.push_back(outcome); }); }},
   });
