@@ -2,6 +2,7 @@ import kit
 
 Dialog {
     titleKey: "BATTLE.STATISTICS"
+    frameWidth: 680
     frameHeight: 1120
 
     StatisticSide { objectName: "playerSide" }

@@ -8,7 +8,7 @@ Item {
     // 0 standing, 1 fallen.
     property int look: 0
 
-    implicitWidth: 210
+    implicitWidth: 176
     implicitHeight: 96
 
     HBox {

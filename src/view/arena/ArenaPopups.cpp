@@ -477,12 +477,18 @@ const auto registered = {
         })
         .add(),
     UIMeta::popup<PopupArenaBattleStatistic>(Type::ArenaBattleStatistic, "arena/PopupArenaBattleStatistic")
-        .sample([] { return PopupArenaBattleStatisticScreen::MakeParam(true); })
+        .sample([] { return ArenaShared::FillSamples(), PopupArenaBattleStatisticScreen::MakeParam(true); })
         .add(),
-    UIMeta::popup<PopupArenaSeasonChampion>(Type::ArenaSeasonChampion, "arena/PopupArenaSeasonChampion").add(),
-    UIMeta::popup<PopupArenaSeasonReward>(Type::ArenaSeasonReward, "arena/PopupArenaSeasonReward").add(),
+    UIMeta::popup<PopupArenaSeasonChampion>(Type::ArenaSeasonChampion, "arena/PopupArenaSeasonChampion")
+        .sample([] { return ArenaShared::FillSeasonSamples(), Param(); })
+        .add(),
+    UIMeta::popup<PopupArenaSeasonReward>(Type::ArenaSeasonReward, "arena/PopupArenaSeasonReward")
+        .sample([] { return ArenaShared::FillSeasonSamples(), Param(); })
+        .add(),
     UIMeta::popup<PopupArenaSeasonRewardInfo>(Type::ArenaSeasonRewardInfo, "arena/PopupArenaSeasonRewardInfo").add(),
-    UIMeta::popup<PopupArenaTierChange>(Type::ArenaTierChange, "arena/PopupArenaTierChange").add(),
+    UIMeta::popup<PopupArenaTierChange>(Type::ArenaTierChange, "arena/PopupArenaTierChange")
+        .sample([] { return ArenaShared::FillSeasonSamples(), Param(); })
+        .add(),
     UIMeta::popup<PopupToastInfoArenaAbility>(Type::ToastInfoArenaAbility, "arena/PopupToastInfoArenaAbility").add(),
 };
 

@@ -58,18 +58,50 @@ Param MakeBattleInfoParam(const ArenaTargetInfo& target, std::string blindInfo) 
   return {{"arenaTargetInfo", target}, {"blindInfo", std::move(blindInfo)}};
 }
 
-void FillSamples() {
-  if (!ArenaDataSet::TargetInfoDic().empty()) return;
+Json sampleArena(int slot) {
   constexpr std::array names{"Wren", "<b>Tinwhistle</b>", "霧の底"};
-  for (int slot = 1; slot <= 3; ++slot) {
-    const Json arena = Json::object({{"player_id", 9000 + slot},
-                                     {"name", names.at(slot - 1)},
-                                     {"score", 300 * slot},
-                                     {"ranking", 10 - slot},
-                                     {"league_id", slot + 1},
-                                     {"captain_view", Json::object({{"grade", 3}, {"awake", 0}})}});
-    ArenaDataSet::SetTargetInfo(slot, arena, sampleParty(slot), Json::object({{"level", 120 + slot}}), Json::array());
+  return Json::object({{"player_id", 9000 + slot},
+                       {"name", names.at(slot - 1)},
+                       {"score", 300 * slot},
+                       {"ranking", 10 - slot},
+                       {"league_id", slot + 1},
+                       {"captain_view", Json::object({{"grade", 3}, {"awake", 0}})}});
+}
+
+Json sampleCaptain(int slot) {
+  return Json::object({{"level", 120 + slot}, {"captain_view", Json::object({{"grade", 3}, {"awake", 0}})}});
+}
+
+void FillSamples() {
+  if (ArenaDataSet::TargetInfoDic().empty()) {
+    for (int slot = 1; slot <= 3; ++slot) {
+      ArenaDataSet::SetTargetInfo(slot, sampleArena(slot), sampleParty(slot), sampleCaptain(slot), Json::array());
+    }
   }
+  if (ArenaDataSet::battleEnemyInfo().playerArena) return;
+  Json party = Json::object({{"type", "ArenaDefense"}});
+  const Json view = sampleParty(1);
+  for (int slot = 1; slot <= Party::SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    party.set(key, view[key]["hero_id"]).set(fmt::format("guardian_{}", slot), 0);
+  }
+  ArenaDataSet::SetBattleEnemyInfo(ArenaBattleEnemyInfo::fromReply(Json::object(
+      {{"target_arena", sampleArena(1)},
+       {"target_captain", sampleCaptain(1)},
+       {"target_captain_preset", Json::object({{"preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Fire"}})},
+       {"target_party", party},
+       {"target_hero", Json::array()}})));
+}
+
+void FillSeasonSamples() {
+  if (ArenaDataSet::prevArenaLeagueId() < 1) ArenaDataSet::SetPrevArenaLeagueId(1);
+  if (ArenaDataSet::prevSeasonData()) return;
+  Json history = Json::array();
+  for (int slot = 1; slot <= 3; ++slot) {
+    history.push(sampleArena(slot).set("rank", slot).set("guild_name", slot == 2 ? "" : "[Sky]<i>Lanterns</i>"));
+  }
+  ArenaDataSet::SetPrevSeasonData(Json::object(
+      {{"prev_season_snapshot", Json::object({{"league_id", 3}, {"score", 640}})}, {"season_history", history}}));
 }
 
 }  // namespace ArenaShared

@@ -18,5 +18,7 @@ Param MakeBattleInfoParam(const ArenaTargetInfo& target, std::string blindInfo);
 
 /// For the gallery: what "arena/page" and "arena/arena_start" would have left, where they have not run yet.
 void FillSamples();
+/// For the gallery: a closed season and a promotion.
+void FillSeasonSamples();
 
 }  // namespace ArenaShared
