@@ -84,6 +84,8 @@ TEST_F(ModeOperations, Raid) {
   const auto battleId = [] { return RaidDataSet::GetMyRaidBattleInfoList().at(0)->battle_id; };
   check({
       {"raid/page", [] { RaidLogic::Page({}); }},
+      {"raid/battle_member",
+       [] { RaidLogic::BattleMember(RaidDataSet::GetOtherRaidBattleInfoList().at(0)->battle_id, {}); }},
       {"raid/summon", [] { RaidLogic::Summon(false, 1, 1, {}); }},
       {"raid/battle_start", [&] { RaidLogic::BattleStart(battleId(), {}, countFailure); }},
       {"raid/battle_finish", [&] { RaidLogic::BattleFinish(battleId(), 1e6, 0, true, {}); }},
@@ -98,11 +100,10 @@ TEST_F(ModeOperations, Raid) {
       {"raid/calculate_all",
        [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); },
        R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
-      {"raid/battle_member", [] { RaidLogic::BattleMember(1, {}); }, "{}"},
       {"raid/sweep", [] { RaidLogic::Sweep(1, {}); }, "{}"},
-      {"raid/search", [] { RaidLogic::Search(1, {}); }, "{}"},
-      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }, "{}"},
-      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }, "{}"},
+      {"raid/search", [] { RaidLogic::Search(1, {}); }},
+      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }},
+      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }},
   });
   EXPECT_EQ(tally, std::pair(0, 2));
   EXPECT_EQ(CSave::GetInt("raid_tier"), 2);
