@@ -16,7 +16,9 @@
 #include "game/combat/harness/TestBattles.h"
 #include "game/combat/rules/CombatTestSwitches.h"
 #include "game/logic/ArenaLogic.h"
+#include "game/logic/RaidLogic.h"
 #include "game/scene/GameMain.h"
+#include "game/screens/Raid.h"
 #include "view/dev/DevControls.h"
 #include "view/dev/DevTools.h"
 #include "view/dev/TestExtension.h"
@@ -124,6 +126,12 @@ class TestCombatPanelUI final : public UIBase {
       ArenaLogic::ArenaPage([] {
         CombatLobbyMain::EnterLobby(
             CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, Party::PartyType::Arena, UI::Type::Arena));
+      });
+    });
+    box.action("Raid page", [] {
+      RaidLogic::Page([] {
+        CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid,
+                                                                   UI::Type::Raid, PageRaidScreen::MakeParam(false)));
       });
     });
     box.action("State machine", [] {
