@@ -109,9 +109,7 @@ Json memberView(const Json& card) {
 
 void sendMembers(Call& call) {
   Json members = Json::array({memberView(playerCard(call))});
-  for (int rival = 0; rival < RivalRaids; ++rival) {
-    members.push(memberView(rivalCard(call, rivalOf(rival) - FirstRivalId)));
-  }
+  for (int rival = 0; rival < RivalCount; ++rival) members.push(memberView(rivalCard(call, rival)));
   call.reply("raid_member_view", members);
 }
 

@@ -4,15 +4,16 @@ import "../familiar"
 Page {
     titleKey: "RAID.SEARCH_RESULT"
 
-    Clip {
-        objectName: "anim"
-        autoPlay: false
+    Item {
         implicitWidth: 200
         implicitHeight: 200
         Layout.alignment: Qt.AlignHCenter
 
         Icon { id: chest; name: "icon/chest"; size: 180; anchors.centerIn: parent }
-        SequentialAnimation {
+        Clip {
+            objectName: "anim"
+            autoPlay: false
+
             NumberAnimation { target: chest; property: "scale"; from: 0.6; to: 1.1; duration: Theme.slow; easing.type: Easing.OutBack }
             NumberAnimation { target: chest; property: "scale"; to: 1; duration: Theme.quick }
         }

@@ -325,7 +325,8 @@ class PanelRaidSearch final : public PanelRaid {
 
   void BuildUserInfo() {
     const auto raid = playerRaid();
-    const auto model = RaidDataSet::GetModel(RaidDataSet::raidSeason()->raid_id);
+    const auto season = RaidDataSet::raidSeason();
+    const auto model = season ? RaidDataSet::GetModel(season->raid_id) : nullptr;
     const auto grade = RaidDataSet::GetRewardGradeModel(model ? model->reward_id : 0, raid->reward_grade);
     _gradeText.set(Locale::get("RAID.SEARCH_GRADE") + " " + ZUtil::commaNotation(raid->reward_grade));
     if (!grade || grade->next_grade_exp < 0) {
@@ -582,7 +583,9 @@ class PopupRaidRewardInfo final : public UIBase {
 };
 
 const auto registered = {
-    UIMeta::page<PageRaid>(Type::Raid, "raid/PageRaid").sample([] { return PageRaidScreen::MakeParam(false); }).add(),
+    UIMeta::page<PageRaid>(Type::Raid, "raid/PageRaid")
+        .sample([] { return RaidScreens::FillSamples(), PageRaidScreen::MakeParam(false); })
+        .add(),
     UIMeta::popup<PopupRaidRewardInfo>(Type::RaidRewardInfo, "raid/PopupRaidRewardInfo").add(),
 };
 

@@ -374,7 +374,9 @@ class PopupRaidSortingOption final : public UIBase {
 };
 
 const auto registered = {
-    UIMeta::popup<PopupRaidAssist>(Type::RaidAssist, "raid/PopupRaidAssist").add(),
+    UIMeta::popup<PopupRaidAssist>(Type::RaidAssist, "raid/PopupRaidAssist")
+        .sample([] { return RaidScreens::FillSamples(), Param(); })
+        .add(),
     UIMeta::popup<PopupRaidAssistGuide>(Type::RaidAssistGuide, "raid/PopupRaidAssistGuide")
         .back(UI::BackType::None)
         .add(),

@@ -108,7 +108,8 @@ class PopupRaidLevel final : public UIBase {
   void BuildLevel() {
     _sweepType.active(RaidDataSet::CheckCanSweep(CurrentTier(), CurrentLevel) ? 0 : 1);
     _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(CurrentLevel)));
-    const auto model = RaidDataSet::GetModel(RaidDataSet::raidSeason()->raid_id);
+    const auto season = RaidDataSet::raidSeason();
+    const auto model = season ? RaidDataSet::GetModel(season->raid_id) : nullptr;
     const auto floor = model ? RaidDataSet::GetFloorModel(model->floor_id, CurrentTier(), CurrentLevel) : nullptr;
     _rewardBtn->BuildInfo(ResultItem::Target::RaidPoint, 0, floor ? floor->clear_raid_point : 0);
   }
@@ -150,7 +151,8 @@ class PopupRaidLevel final : public UIBase {
     const int tier = CurrentTier();
     const int level = CurrentLevel;
     onBack();
-    if (isAdv) UIManager::show(Type::EventStamp, PopupEventStampScreen::MakeParam(false));
+    if (isAdv && UIManager::isRegistered(Type::EventStamp))
+      UIManager::show(Type::EventStamp, PopupEventStampScreen::MakeParam(false));
     MM::pub(MM::Key::RaidSummon);
     RaidDataSet::SaveSummonInfo(RaidDataSet::playerRaid()->season_id, tier, level);
   }
@@ -524,7 +526,10 @@ class PopupRaidLog final : public UIBase {
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
 };
 
+Param sample() { return RaidScreens::FillSamples(), Param(); }
+
 Param sampleRank() {
+  RaidScreens::FillSamples();
   const auto raids = RaidDataSet::GetOtherRaidBattleInfoList();
   const auto raid = raids.empty() ? nullptr : raids.front();
   RefList<PlayerRaidBattle> records;
@@ -538,9 +543,15 @@ Param sampleRank() {
 }
 
 const auto registered = {
-    UIMeta::popup<PopupRaidLevel>(Type::RaidLevel, "raid/PopupRaidLevel").add(),
-    UIMeta::popup<PopupRaidSummonList>(Type::RaidSummonList, "raid/PopupRaidSummonList").add(),
-    UIMeta::popup<PopupRaidCalculateResult>(Type::RaidCalculateResult, "raid/PopupRaidCalculateResult").add(),
+    UIMeta::popup<PopupRaidLevel>(Type::RaidLevel, "raid/PopupRaidLevel").sample(sample).add(),
+    UIMeta::popup<PopupRaidSummonList>(Type::RaidSummonList, "raid/PopupRaidSummonList").sample(sample).add(),
+    UIMeta::popup<PopupRaidCalculateResult>(Type::RaidCalculateResult, "raid/PopupRaidCalculateResult")
+        .sample([] {
+          RaidScreens::FillSamples();
+          const auto raids = RaidDataSet::GetMyRaidBattleInfoList();
+          return Param{{"raidBattleInfo", raids.empty() ? nullptr : raids.front()}};
+        })
+        .add(),
     UIMeta::popup<PopupRaidCalculateAllResult>(Type::RaidCalculateAllResult, "raid/PopupRaidCalculateAllResult")
         .sample([] { return Param{{"winCount", 2}, {"loseCount", 1}}; })
         .add(),

@@ -26,6 +26,10 @@ Param MakeRankParam(Ref<RaidBattleInfo> raid, RefList<PlayerRaidBattle> records)
 /// `UI::Type::RaidSearchRate`.
 Param MakeRateParam(int grade);
 
+/// For the gallery: a running season, two raids of other players with their summoners, and one of the player's
+/// own that has ended, where no "raid/page" has brought them yet.
+void FillSamples();
+
 /// A player's captain, name, level and guild mark on a raid row. Its layout names "captainSD", "captainLoadingObj",
 /// "captainNameText", "captainLevelText" and "guildMemberObj".
 class CaptainRow {

@@ -14,6 +14,7 @@
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/familiar/SlotFamiliarResult.h"
+#include "view/raid/RaidScreens.h"
 
 namespace {
 
@@ -163,7 +164,8 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     UIBase::onDeactivate();
     _anim.rewind();
     _sequentialPlay->setChildActive(false);
-    if (_isAdv) UIManager::show(Type::EventStamp, PopupEventStampScreen::MakeParam(false));
+    if (_isAdv && UIManager::isRegistered(Type::EventStamp))
+      UIManager::show(Type::EventStamp, PopupEventStampScreen::MakeParam(false));
   }
 
  private:
@@ -178,6 +180,7 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
 };
 
 Param sampleResult() {
+  RaidScreens::FillSamples();
   RefList<ResultItem> rewards;
   for (const auto& row : RaidDataSet::GetRewardModelList(searchPoolId(), 1)) {
     auto reward = makeRef<ResultItem>();
@@ -192,7 +195,7 @@ Param sampleResult() {
 
 const auto registered = {
     UIMeta::popup<PopupRaidSearchRate>(Type::RaidSearchRate, "raid/PopupRaidSearchRate")
-        .sample([] { return Param{{"grade", 2}}; })
+        .sample([] { return RaidScreens::FillSamples(), Param{{"grade", 2}}; })
         .add(),
     UIMeta::popup<PopupRaidSearchAdv>(Type::RaidSearchAdv, "raid/PopupRaidSearchAdv").add(),
     UIMeta::page<PageRaidSearchResult>(Type::RaidSearchResult, "raid/PageRaidSearchResult").sample(sampleResult).add(),
