@@ -58,6 +58,11 @@ void sendRows(Call& call, int processed) {
 
 const Feature attendance({
     .open = [](Call& call) { call.state(Rows) = Json::array({rowFor(FirstWeek)}); },
+    // Three days into the first week, and today's day already taken.
+    .veteran =
+        [](Call& call) {
+          call.state(Rows) = Json::array({rowFor(FirstWeek).set("cur_idx", 3).set("attendance_at", call.now())});
+        },
     .routes = {{"attendance/page", [](Call& call) { sendRows(call, attend(call)); }},
                {"attendance/load", [](Call& call) { sendRows(call, 0); }}},
 });
