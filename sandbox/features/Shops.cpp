@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Modes.h"
@@ -5,26 +7,70 @@
 namespace sandbox {
 namespace {
 
-/// Today's purchases in the token shops, by "Arena 1" and the like.
-constexpr auto Bought = "token_purchases";
+/// The Unix time of the first day of the month after the one of `time`, at 00:00 UTC.
+int64_t firstOfNextMonth(int64_t time) {
+  const std::chrono::sys_days day{
+      std::chrono::floor<std::chrono::days>(std::chrono::sys_seconds{std::chrono::seconds{time}})};
+  const std::chrono::year_month_day date{day};
+  const auto next = std::chrono::year_month_day{date.year() / date.month() / 1} + std::chrono::months{1};
+  return std::chrono::sys_days{next}.time_since_epoch() / std::chrono::seconds{1};
+}
+
+/// The purchases in the token shops, one row a "shop_type" and "id", each with the time when its limit starts over.
+constexpr auto Bought = "player_shop_token";
+
+/// When a limit of that refresh type that runs now starts over; 0 for a limit that never does.
+int64_t nextRefresh(const Call& call, const std::string& refreshType) {
+  if (refreshType == "Daily") return call.dayStart() + SecondsPerDay;
+  if (refreshType == "Weekly") return call.weekStart() + 7 * SecondsPerDay;
+  if (refreshType == "Monthly") return firstOfNextMonth(call.now()) + SecondsPerDay / 2;
+  return 0;
+}
+
+Json tokenItem(const Call& call, const std::string& shopType, int id) {
+  const Json shop = Json::array(rowsWhere(call.table("shop")["shop_token_model"], "shop_type", shopType));
+  const Json* found = findRow(shop, "id", id);
+  require(found, "bad_request");
+  return *found;
+}
+
+/// The player's row of a token item, its count started over when its period has passed.
+Json& purchasesOf(Call& call, const Json& item) {
+  Json& rows = call.state(Bought);
+  if (!rows.isArray()) rows = Json::array();
+  Json* row = nullptr;
+  for (Json& each : rows.editElements()) {
+    if (each["shop_type"] == item["shop_type"] && each["id"] == item["id"]) row = &each;
+  }
+  if (!row) {
+    rows.push(Json::object({{"shop_type", item["shop_type"]}, {"id", item["id"]}, {"refresh_at", 0}}));
+    row = &rows.editElements().back();
+  }
+  const int64_t refreshAt = (*row)["refresh_at"].asLong(0);
+  if (!(*row).has("remain_count") || (refreshAt > 0 && refreshAt <= call.now())) {
+    row->set("remain_count", item["buy_count"].asInt());
+    row->set("refresh_at", nextRefresh(call, item["refresh_type"].text()));
+  }
+  return *row;
+}
 
 void buyToken(Call& call) {
   const int count = call.integer("count", 1);
-  const Json shop = Json::array(rowsWhere(call.table("shop")["shop_token_model"], "shop_type", call.text("shop_type")));
-  const Json* found = findRow(shop, "id", call.integer("id"));
-  require(found, "bad_request");
-  const Json& item = *found;
+  const Json item = tokenItem(call, call.text("shop_type"), call.integer("id"));
+  const std::string& rewardType = item["reward_type"].text();
+  if (rewardType.starts_with("Pick")) require(call.integer("pick_id", 0) > 0 && count == 1, "bad_request");
 
-  const auto key = fmt::format("{} {}", item["shop_type"].text(), item["id"].asInt());
-  const int64_t remaining = item["buy_count"].asInt() - increase(call.state(Bought), key, count);
-  require(remaining >= 0, "lack_count");
+  Json& row = purchasesOf(call, item);
+  if (item["buy_count"].asInt() > 0) require(increase(row, "remain_count", -count) >= 0, "lack_count");
+  call.reply("player_shop_token", row);
   call.pay(item["cost_type"].text(), item["cost"].asLong() * count);
-  call.grant(item["reward_type"].text(), item["reward_value"].asLong() * count, item["reward_id"].asInt());
+  call.grant(rewardType, item["reward_value"].asLong() * count, item["reward_id"].asInt());
   call.count("ShopTokenUse", count);
-  call.reply("player_shop_token", Json::object({{"shop_type", item["shop_type"]},
-                                                {"id", item["id"]},
-                                                {"remain_count", remaining},
-                                                {"refresh_at", call.dayStart() + SecondsPerDay}}));
+}
+
+void page(Call& call) {
+  for (const Json& item : call.table("shop")["shop_token_model"]) purchasesOf(call, item);
+  call.send(Bought);
 }
 
 void review(Call& call) {
@@ -34,10 +80,6 @@ void review(Call& call) {
 
 void sendMain(Call& call) {
   const int64_t tomorrow = call.dayStart() + SecondsPerDay;
-  call.reply("in_app_data_set", call.table("shop")["in_app_data_set"]);
-  call.reply("player_shop_first_purchase", Json::object({{"is_purchase", false}}));
-  call.reply("player_shop_repeat_purchase", Json::object({{"reward_day", 0}}));
-  call.reply("player_shop_repeat_purchase_mission", Json::array());
   call.reply("player_shop_mileage_roulette", Json::object({{"count", 0}, {"refresh_at", tomorrow}}));
   call.reply("player_fortune_wheel", Json::object({{"free_count", 0}, {"adv_count", 0}, {"refresh_at", tomorrow}}));
   call.send("player_adv");
@@ -48,11 +90,15 @@ void stampAd(Call& call, const Deed& deed) {
 }
 
 const Feature shops({
-    .open = [](Call& call) { call.state("player_adv") = Json::object({{"adv_removed", 0}, {"stamp_count", 0}}); },
-    .newDay = [](Call& call) { call.state(Bought) = Json::object(); },
+    .open =
+        [](Call& call) {
+          call.state("player_adv") = Json::object({{"adv_removed", 0}, {"stamp_count", 0}});
+          call.state(Bought) = Json::array();
+        },
     .main = sendMain,
     .onDeed = stampAd,
-    .routes = {{"shop/buy_token", buyToken},
+    .routes = {{"shop/page", page},
+               {"shop/buy_token", buyToken},
                {"in_app/review", review},
                {"adv_contents/get_player_adv", [](Call& call) { call.send("player_adv"); }}},
     .goods = {countedIn("player_adv", "adv_removed", "AdsRemove")},

@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include "base/Decimal.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "control/ui/Choice.h"
@@ -34,7 +35,11 @@ struct DesktopAds final : Ads {
   void showRewarded(const std::string&, Callback<bool> done) override { ask("AD", "", std::move(done), Length); }
 };
 
+/// Sells everything at its list price in dollars, and asks before each purchase, saying that nothing is paid.
 struct DesktopStore final : Store {
+  std::string displayPrice(const std::string& code, double listPrice) const override {
+    return code.empty() ? "" : "US$" + text::fixed(listPrice, 2);
+  }
   void purchase(const Product& product, Callback<bool, std::string> done) override {
     const auto order = fmt::format("stand-in-{}-{}", TimeControl::getCurrentServerTime(), Counter::next("order"));
     const auto receipt = Json::object({{"store", "stand-in"}, {"code", product.code}, {"order_id", order}}).dump();
