@@ -144,7 +144,7 @@ void notePaid(Call& call) {
         step.set("state", "CanClear");
     }
   }
-  call.count("InAppPurchase");
+  call.count("InAppCount");
   call.send(FirstPurchase);
   call.send(RepeatPurchase);
   call.send(RepeatSteps);

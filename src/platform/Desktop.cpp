@@ -9,6 +9,7 @@
 #include "engine/system/Application.h"
 #include "platform/Web3Manager.h"
 #include "util/Counter.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Log.h"
 #include "util/OpenUrlManager.h"
@@ -43,6 +44,8 @@ struct DesktopStore final : Store {
   void purchase(const Product& product, Callback<bool, std::string> done) override {
     const auto order = fmt::format("stand-in-{}-{}", TimeControl::getCurrentServerTime(), Counter::next("order"));
     const auto receipt = Json::object({{"store", "stand-in"}, {"code", product.code}, {"order_id", order}}).dump();
+    // A store's own window covers the game, and with it the request overlay that waits for the store's answer.
+    LoadingManager::endLoading(LoadingManager::LoadingType::Server);
     ask("STORE", product.priceText, [=](bool isBought) { done(isBought, isBought ? receipt : "UserCancelled"); });
   }
   void confirm(const std::string& code) override { Log::d("Purchase confirmed", code); }

@@ -33,6 +33,13 @@ struct Shop : testing::Test {
     driver.wait(0.5);
   }
 
+  /// Scrolls the package list until its slot of that index is in sight.
+  void reveal(int index) {
+    const int count = static_cast<int>(widget("ShopInApp/scroll").number("count"));
+    ui::ScrollView(widget("ShopInApp/scroll")).setProgress(static_cast<float>(index) / std::max(count - 1, 1));
+    driver.wait(0.2);
+  }
+
   /// The names of the package slots, in order, scrolling down to each.
   std::vector<std::string> listed() {
     std::vector<std::string> names;
@@ -127,8 +134,8 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
   EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash);
   EXPECT_EQ(held("player_cash", "cash1"), cash);
   EXPECT_EQ(InAppDataSet::GetBuyCount(101), 0);
-  UIManager::HideAllPopup();
-  driver.wait(0.5);
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_internal_server_error"));
+  driver.tap("SystemPopup/yesBtn");
 
   driver.tap("ShopInApp/scroll/0/buyBtn");
   driver.tap("StandIn/confirmBtn");
@@ -140,11 +147,13 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
 
 TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
   open();
+  reveal(3);
   EXPECT_EQ(textOf("ShopInApp/scroll/3/buyBtn/costText"), Locale::get("INAPP.FREE_COST_TEXT"));
   driver.tap("ShopInApp/scroll/3/buyBtn");
   driver.expect(Type::RewardList);
   driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
+  reveal(3);
   EXPECT_EQ(textOf("ShopInApp/scroll/3/buyBtn/costText"), Locale::get("INAPP.AD_BTN_TEXT"));
   EXPECT_EQ(textOf("ShopInApp/scroll/3/countText"), "2/2 ads left");
   driver.tap("ShopInApp/scroll/3/buyBtn");
@@ -162,16 +171,16 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   driver.tap("ShopInApp/tabs/Cash");
   driver.wait(0.5);
   EXPECT_TRUE(widget("ShopInApp/cashPanel").isShown());
-  EXPECT_EQ(textOf("ShopInApp/groups/0/titleText"), Locale::get("INAPP.GROUP_TITLE_1"));
-  EXPECT_EQ(textOf("ShopInApp/groups/2/items/0/countText"), "5/5 left");
-  driver.tap("ShopInApp/groups/2/items/0/buyBtn");
+  EXPECT_EQ(textOf("ShopInApp/group[0]/titleText"), Locale::get("INAPP.GROUP_TITLE_1"));
+  EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "5/5 left");
+  driver.tap("ShopInApp/group[2]/item[0]/buyBtn");
   driver.expect(Type::ShopInAppPurchaseDia);
   EXPECT_EQ(textOf("ShopInAppPurchaseDia/buyBtn/costText"), " 30");
   driver.tap("ShopInAppPurchaseDia/buyBtn");
   driver.expect(Type::RewardList);
   driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
-  EXPECT_EQ(textOf("ShopInApp/groups/2/items/0/countText"), "4/5 left");
+  EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
 }
 
 TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {

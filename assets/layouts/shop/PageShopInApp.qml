@@ -26,7 +26,7 @@ Page {
         objectName: "cashPanel"
         Layout.fillHeight: true
 
-        VBox { objectName: "groups"; slot: SlotNewInAppItemGroup {} }
+        VBox { objectName: "groups"; slot: SlotNewInAppItemGroup { objectName: "group" } }
     }
     Button { objectName: "mileageShopBtn"; key: "INAPP.MILEAGE_SHOP"; icon: "resultreward/icon_resultitem_1300"; wide: true }
 }

@@ -2,5 +2,5 @@ import kit
 
 VBox {
     Section { objectName: "titleText" }
-    Shelf { objectName: "items"; perRow: 3; slot: SlotShopInApp {} }
+    Shelf { objectName: "items"; perRow: 3; slot: SlotShopInApp { objectName: "item" } }
 }

@@ -80,10 +80,11 @@ TEST(ShopOperations, OneReceiptIsVerifiedAtATimeAndDeliveredWithoutAStartedPurch
   EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
 }
 
-/// Two gifts that want to pop up. The sandbox refuses "in_app/page", so that neither ever opens.
+/// Two gifts that want to pop up. "in_app/page" is refused, so that neither ever opens.
 class Offers : public testing::Test {
  protected:
   Offers() {
+    session.network().fail("in_app/page", 406, drive::Tap::Always);
     Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "1"}])"));
     InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {
       "shop_in_app_product_model": [{"id": 0, "product_type": "Free"}], "shop_in_app_model": [
