@@ -49,10 +49,10 @@ std::string base64(std::string_view bytes) {
 }  // namespace
 
 TEST_F(ShopRules, EachTokenLimitStartsOverInItsOwnPeriod) {
-  // Offer 1 is daily (5), 4 weekly (3), 6 never starts over (2).
+  // Offer 1 is daily (5), 4 weekly (3), 6 never starts over (1).
   for (int i = 0; i < 5; ++i) ASSERT_EQ(buyToken(1), 200);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(buyToken(4), 200);
-  for (int i = 0; i < 2; ++i) ASSERT_EQ(buyToken(6), 200);
+  ASSERT_EQ(buyToken(6), 200);
   EXPECT_EQ(buyToken(1), 406);
   EXPECT_EQ(buyToken(4), 406);
   EXPECT_EQ(buyToken(6), 406);
