@@ -227,11 +227,14 @@ void buyInApp(Call& call) {
 void buyFree(Call& call) {
   const Json& entry = entryOf(call, call.integer("id"));
   const std::string& type = productOf(call, entry)["product_type"].text();
-  require(type == "Free" || type == "Ad", "bad_request");
+  // A chain's step without a price or a store product is one of its gifts.
+  const bool isFreeStep =
+      entry["tab_type"].text() == "Chain" && entry["price"].asInt() == 0 && entry["key"].text().empty();
+  require(type == "Free" || type == "Ad" || isFreeStep, "bad_request");
   checkOnSale(call, entry);
   const bool isAd = call.flag("is_adv");
   // A gift's first claim of a period is free; every ad product, and a gift's later claims, need the ad.
-  const bool needsAd = type == "Ad" || counterOf(call, entry)["buy_count"].asInt() > 0;
+  const bool needsAd = type == "Ad" || (type == "Free" && counterOf(call, entry)["buy_count"].asInt() > 0);
   require(isAd || !needsAd, "bad_request");
   if (isAd) call.count("WatchAds");
   countPurchase(call, entry);
@@ -272,7 +275,7 @@ void clearRepeatStep(Call& call) {
   }
   require(reward, "bad_request");
   call.grant((*reward)["reward_type"].text(), (*reward)["reward_value"].asLong(), (*reward)["reward_id"].asInt());
-  step->set("state", "Complete");
+  step->set("state", "Clear");
   call.reply(RepeatSteps, *step);
 }
 
