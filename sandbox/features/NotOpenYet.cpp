@@ -24,7 +24,6 @@ constexpr std::string_view Paths[] = {
     "mission/dapp_page",
     "mission/event_page",
     "mission/bingo_page",
-    "shop/page_skin_shop",
     "auth/vantory/get_token",
     "coupon/get_token",
     "player/vantory_update",

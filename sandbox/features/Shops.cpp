@@ -73,6 +73,56 @@ void page(Call& call) {
   call.send(Bought);
 }
 
+constexpr auto SkinStock = "player_shop_skin";
+
+const Json& skinOffer(const Call& call, int id) { return call.row("shop", "shop_skin_model", "id", id); }
+
+Json& skinStockOf(Call& call, const Json& offer) {
+  Json& rows = call.state(SkinStock);
+  if (!rows.isArray()) rows = Json::array();
+  Json& row = rowFor(rows, "shop_id", offer["id"]);
+  const int64_t refreshAt = row["refresh_at"].asLong(0);
+  if (!row.has("remain_count") || (refreshAt > 0 && refreshAt <= call.now())) {
+    row.set("remain_count", offer["buy_count"].asInt());
+    row.set("refresh_at", nextRefresh(call, offer["refresh_type"].text()));
+    row.set("is_view", false);
+  }
+  return row;
+}
+
+void pageSkinShop(Call& call) {
+  for (const Json& offer : call.table("shop")["shop_skin_model"]) skinStockOf(call, offer);
+  call.send(SkinStock);
+}
+
+bool ownsLook(Call& call, const Json& item) {
+  const std::string& type = item["reward_type"].text();
+  if (type == "CaptainSkin") return listHas(call.state("player_captain"), "skin_list", item["reward_id"].asInt());
+  if (type != "HeroSkin") return false;
+  const Json& skin = call.row("hero", "hero_skin_model", "idx", item["reward_id"]);
+  for (const Json& hero : call.state("hero")) {
+    if (hero["hero_id"] == skin["hero_id"]) return listHas(hero, "skin_list", skin["skin_id"].asInt());
+  }
+  return false;
+}
+
+/// Refuses an offer that is off sale, sold out, or whose look the player has.
+void buySkin(Call& call) {
+  const Json& offer = skinOffer(call, call.integer("shop_id"));
+  require(offer["is_active"].asBool(false), "bad_request");
+  const int64_t start = offer["start_at"].asLong(0), end = offer["end_at"].asLong(0);
+  if (start > 0 && end > 0) require(start <= call.now() && call.now() < end, "inapp_no_valid_time");
+  const auto items = rowsWhere(call.table("shop")["shop_skin_item_model"], "shop_id", offer["id"]);
+  for (const Json& item : items) require(!ownsLook(call, item), "already_have_skin");
+  Json& row = skinStockOf(call, offer);
+  require(increase(row, "remain_count", -1) >= 0, "lack_count");
+  call.reply(SkinStock, row);
+  call.pay(offer["cost_type"].text(), offer["cost"].asLong());
+  for (const Json& item : items) {
+    call.grant(item["reward_type"].text(), item["reward_value"].asLong(), item["reward_id"].asInt());
+  }
+}
+
 void review(Call& call) {
   call.state("player_contents").set("review_time", call.now());
   call.send("player_contents");
@@ -94,10 +144,13 @@ const Feature shops({
         [](Call& call) {
           call.state("player_adv") = Json::object({{"adv_removed", 0}, {"stamp_count", 0}});
           call.state(Bought) = Json::array();
+          call.state(SkinStock) = Json::array();
         },
     .main = sendMain,
     .onDeed = stampAd,
     .routes = {{"shop/page", page},
+               {"shop/page_skin_shop", pageSkinShop},
+               {"shop/buy_skin", buySkin},
                {"shop/buy_token", buyToken},
                {"in_app/review", review},
                {"adv_contents/get_player_adv", [](Call& call) { call.send("player_adv"); }}},
