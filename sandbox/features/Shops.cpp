@@ -123,6 +123,29 @@ void buySkin(Call& call) {
   }
 }
 
+constexpr auto Roulette = "player_shop_mileage_roulette";
+
+/// Spins drawn by the sectors' weights. The spins used start over daily; a ten-spin shows one sector, its first.
+void mileageRoulette(Call& call) {
+  const Json constants = call.table("shop")["shop_const_model"];
+  Json& record = call.state(Roulette);
+  if (record["refresh_at"].asLong(0) <= call.now()) {
+    record = Json::object({{"count", 0}, {"refresh_at", call.dayStart() + SecondsPerDay}});
+  }
+  const int spins = call.flag("use_multi") ? 10 : 1;
+  require(increase(record, "count", spins) <= constants["mileage_roulette_limit"].asInt(), "lack_count");
+  call.pay("Mileage", constants["mileage_roulette_cost"].asLong() * spins);
+  const auto sectors = rowsWhere(call.table("shop")["mileage_roulette_model"], "id", constants["mileage_roulette_id"]);
+  int first = 0;
+  for (int i = 0; i < spins; ++i) {
+    const Json& won = drawRow(sectors, "weight", call.random());
+    if (i == 0) first = won["idx"].asInt();
+    call.grant(won["reward_type"].text(), won["reward_value"].asLong(), won["reward_id"].asInt());
+  }
+  call.reply("roulette_slot_id", first);
+  call.send(Roulette);
+}
+
 void review(Call& call) {
   call.state("player_contents").set("review_time", call.now());
   call.send("player_contents");
@@ -130,7 +153,8 @@ void review(Call& call) {
 
 void sendMain(Call& call) {
   const int64_t tomorrow = call.dayStart() + SecondsPerDay;
-  call.reply("player_shop_mileage_roulette", Json::object({{"count", 0}, {"refresh_at", tomorrow}}));
+  if (!call.state(Roulette).has("count")) call.state(Roulette) = Json::object({{"count", 0}, {"refresh_at", tomorrow}});
+  call.send(Roulette);
   call.reply("player_fortune_wheel", Json::object({{"free_count", 0}, {"adv_count", 0}, {"refresh_at", tomorrow}}));
   call.send("player_adv");
 }
@@ -151,6 +175,7 @@ const Feature shops({
     .routes = {{"shop/page", page},
                {"shop/page_skin_shop", pageSkinShop},
                {"shop/buy_skin", buySkin},
+               {"shop/mileage_roulette", mileageRoulette},
                {"shop/buy_token", buyToken},
                {"in_app/review", review},
                {"adv_contents/get_player_adv", [](Call& call) { call.send("player_adv"); }}},

@@ -24,7 +24,7 @@
 #include "util/MM.h"
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
-#include "view/reward/SlotResultReward.h"
+#include "view/shop/SlotShopToken.h"
 #include "view/widgets/UIObjEnum.h"
 
 namespace {
@@ -32,124 +32,6 @@ namespace {
 using TokenType = ShopTokenModel::ShopTokenType;
 using Base = ShopTokenModel::ShopTypeBase;
 using Target = ResultItem::Target;
-
-BBNumber owned(Target currency) {
-  if (currency == Target::Cash) return BBNumber(PlayerDataSet::playerCash()->totalCash());
-  return PlayerDataSet::playerResource()->GetResource(currency);
-}
-
-/// The hero's ghost look, which a hero-skin offer of a token shop sells; null when the tables lack it.
-Ref<HeroSkinModel> ghostSkinOf(int heroId) {
-  const auto constants = SoulDungeonDataSet::constModel();
-  return constants ? HeroDataSet::getHeroSkin(heroId, constants->ghost_skin_id) : nullptr;
-}
-
-/// One offer of a token shop, checked on the client before it is bought.
-class SlotShopToken final : public CustomSlotInterface {
- public:
-  using CustomSlotInterface::CustomSlotInterface;
-
-  static Param MakeParam(Ref<ShopTokenModel> row) { return {{"shop_token_model", std::move(row)}}; }
-
-  void OnCreate() override {
-    CustomSlotInterface::OnCreate();
-    _buyBtn.onClick(this, &SlotShopToken::OnClickBuyBtn);
-    _slotCaptainEquipmentBtn.onClick(this, [this] {
-      UIManager::show(UI::Type::RewardInfo,
-                      PopupResultRewardInfoScreen::MakeParam(_shopTokenModel->rewardType, _shopTokenModel->reward_id));
-    });
-  }
-
-  void OnActivate(const Param& param) override {
-    CustomSlotInterface::OnActivate(param);
-    _shopTokenModel = param.get<Ref<ShopTokenModel>>("shop_token_model");
-    _firstItem = nullptr;
-    _playerShopToken = ShopDataSet::GetPlayerShopToken(_shopTokenModel->shopType, _shopTokenModel->id);
-    const auto& row = *_shopTokenModel;
-    _refreshTypeSetting.active(row.refreshType);
-    _nameText.set(ResultItemUtil::GetName(row.rewardType, row.reward_id));
-    const bool isCaptainEquipment = row.rewardType == Target::CaptainEquipment;
-    _slotReward->setActive(!isCaptainEquipment);
-    _slotCaptainEquipmentBtn.setActive(isCaptainEquipment);
-    if (isCaptainEquipment) {
-      _imageCaptainEquipment.set(CaptainDataSet::GetEquipIcon(row.reward_id));
-    } else if (const auto skin = row.rewardType == Target::HeroSkin ? ghostSkinOf(row.reward_id) : nullptr) {
-      _slotReward->BuildInfo(Target::HeroSkin, skin->idx, BBNumber(1));
-      _nameText.set(ResultItemUtil::GetName(Target::HeroSkin, skin->idx));
-    } else {
-      _slotReward->BuildInfo(row.rewardType, row.reward_id, BBNumber(row.reward_value));
-    }
-    const int remain = remainCount();
-    _cantBuyTypeSetting.active(isSkinOwned() || remain < 1);
-    const bool showsCount = isSkinOwned() || row.refreshType != ShopTokenModel::RefreshType::Always;
-    _buyCountText.set(showsCount ? fmt::format("({}/{})", remain, row.buy_count) : "");
-    _costText.set(ResultItemUtil::getAmountStr(row.costType, 0, row.cost, true));
-    _buyBtn.SetLackResourceColor(owned(row.costType) < BBNumber(row.cost));
-  }
-
- private:
-  /// An offer that the player has no row of yet is whole.
-  int remainCount() const { return _playerShopToken ? _playerShopToken->remain_count : _shopTokenModel->buy_count; }
-
-  bool isSkinOwned() const {
-    if (_shopTokenModel->rewardType != Target::HeroSkin) return false;
-    const auto hero = HeroDataSet::getHero(_shopTokenModel->reward_id);
-    const auto skin = ghostSkinOf(_shopTokenModel->reward_id);
-    return hero && skin && hero->IsHaveSkin(skin->skin_id);
-  }
-
-  void OnClickBuyBtn() {
-    const auto& row = *_shopTokenModel;
-    if (owned(row.costType) < BBNumber(row.cost)) {
-      if (row.costType == Target::Cash) return UIManager::showPurchaseInducement();
-      return UIManager::playToast(Locale::get("SERVER_lack_resource"));
-    }
-    if (remainCount() <= 0) return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    if (isSkinOwned()) return UIManager::playToast(Locale::get("SERVER_already_have_skin"));
-    if (ResultItem::isPickItem(row.rewardType)) {
-      return ResultItemUtil::ShowPickItemPopup(row.rewardType, row.reward_id,
-                                               {this, [this](int pickId) { BuyOne(pickId); }});
-    }
-    const bool isRandomEquipment =
-        row.rewardType == Target::RandomEquipment || row.rewardType == Target::RandomEquipmentCondition;
-    if (isRandomEquipment || (row.refreshType != ShopTokenModel::RefreshType::Always && row.buy_count == 1)) {
-      UIManager::show(UI::Type::ShopPurchase,
-                      PopupShopPurchaseScreen::MakeParam(_shopTokenModel, {this, [this] { BuyOne(0); }}));
-      return;
-    }
-    UIManager::show(UI::Type::MultiPayItem, PopupMultiPayItemScreen::MakeTokenParam(row.shopType, row.id));
-  }
-
-  /// The answer may come after the list has given this slot another offer, so it works from the bought one.
-  void BuyOne(int pickId) {
-    const auto row = _shopTokenModel;
-    ShopLogic::BuyToken(row->shopType, row->id, pickId, 1,
-                        [row](const RefList<ResultItem>& items) { AfterBuyOneItem(row, items); });
-  }
-
-  static void AfterBuyOneItem(const Ref<ShopTokenModel>& row, const RefList<ResultItem>& items) {
-    if (items.empty()) return Log::e("[SlotShopToken] AfterBuyOneItem firstItem is null");
-    ResultItemUtil::ShowGetResultItemPopup(items.front(), [] { InAppLogic::checkViewPopup(); });
-    MM::pub(MM::Key::ShopTokenRefresh);
-    const auto type = row->rewardType;
-    if (type == Target::CaptainHair || type == Target::CaptainColor || type == Target::CaptainFace) {
-      MM::pub(MM::Key::ChangeCaptainCostumeRedDot);
-    }
-  }
-
-  UITypeSetting _refreshTypeSetting = child("refreshTypeSetting");
-  UITypeSetting _cantBuyTypeSetting = root();
-  ui::Nested<SlotResultRewardBtn> _slotReward = child("slotReward");
-  ui::Button _slotCaptainEquipmentBtn = child("captainEquipmentBtn");
-  ui::Image _imageCaptainEquipment = child("captainEquipmentBtn/iconImage");
-  ui::Text _nameText = child("nameText");
-  ui::Text _buyCountText = child("buyCountText");
-  UIButtonUtil _buyBtn = child("buyBtn");
-  ui::Text _costText = child("buyBtn/costText");
-  Ref<ShopTokenModel> _shopTokenModel;
-  Ref<PlayerShopToken> _playerShopToken;
-  Ref<ResultItem> _firstItem;
-};
 
 /// The shops of the content modes' coins, under tabs; the world-map tabs each hold two shops.
 class PageShopToken final : public UIBase, public PageShopTokenScreen {
@@ -250,7 +132,7 @@ class PageShopToken final : public UIBase, public PageShopTokenScreen {
     _objEnum->setActive(found != currencies.end());
     if (found == currencies.end()) return;
     _objEnum->OnCreate(found->second);
-    _objEnum->BuildValue(owned(found->second));
+    _objEnum->BuildValue(SlotShopToken::owned(found->second));
   }
 
   /// To the restock of the first daily offer among the player's rows.
