@@ -1,5 +1,6 @@
 #include "platform/Desktop.h"
 
+#include "base/Decimal.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "control/network/Comm.h"
@@ -10,6 +11,7 @@
 #include "platform/AccountFile.h"
 #include "platform/Web3Manager.h"
 #include "util/Counter.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Log.h"
 #include "util/OpenUrlManager.h"
@@ -36,10 +38,16 @@ struct DesktopAds final : Ads {
   void showRewarded(const std::string&, Callback<bool> done) override { ask("AD", "", std::move(done), Length); }
 };
 
+/// Sells everything at its list price in dollars, and asks before each purchase, saying that nothing is paid.
 struct DesktopStore final : Store {
+  std::string displayPrice(const std::string& code, double listPrice) const override {
+    return code.empty() ? "" : "US$" + text::fixed(listPrice, 2);
+  }
   void purchase(const Product& product, Callback<bool, std::string> done) override {
     const auto order = fmt::format("stand-in-{}-{}", TimeControl::getCurrentServerTime(), Counter::next("order"));
     const auto receipt = Json::object({{"store", "stand-in"}, {"code", product.code}, {"order_id", order}}).dump();
+    // A store's own window covers the game, and with it the request overlay that waits for the store's answer.
+    LoadingManager::endLoading(LoadingManager::LoadingType::Server);
     ask("STORE", product.priceText, [=](bool isBought) { done(isBought, isBought ? receipt : "UserCancelled"); });
   }
   void confirm(const std::string& code) override { Log::d("Purchase confirmed", code); }

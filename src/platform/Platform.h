@@ -30,6 +30,8 @@ struct Store : Adapter {
     std::string priceText;
   };
 
+  /// The price that the store shows for its product, in the player's currency; empty for a product it does not sell.
+  virtual std::string displayPrice(const std::string& code, double listPrice) const = 0;
   /// `done` gets true and the receipt, or false and the name of the reason. The purchase stays pending until confirmed.
   virtual void purchase(const Product& product, Callback<bool, std::string> done) = 0;
   virtual void confirm(const std::string& code) = 0;
