@@ -54,7 +54,7 @@ void paintOnceNearSight(QQuickItem& item) {
 /// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
 /// their pictures follow a frame or two later, instead of holding up the frame.
 struct RasterBudget {
-  static constexpr double PerFrame = 0.008;
+  static constexpr double PerFrame = 0.004;
 
   double left = PerFrame;
   bool isLimited = true;
