@@ -62,7 +62,10 @@ engine::Routine returnToTitle() {
   startFromTitle();
 }
 
+/// Once a process, however often the game is launched in it.
 void connectApplication() {
+  static bool isConnected = false;
+  if (std::exchange(isConnected, true)) return;
   engine::Application::onPause().add(GameMain::OnApplicationPause);
   engine::Application::onPointerDown().add([](engine::Vec2) { GameSafeModeLogic::ResetSafeTime(); });
   engine::Application::onQuit().add([] {

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
+#include <chrono>
 
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
@@ -50,7 +51,30 @@ void paintOnceNearSight(QQuickItem& item) {
   if (!waiting.contains(&item)) waiting.append(&item);
 }
 
+/// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
+/// their pictures follow a frame or two later, instead of holding up the frame.
+struct RasterBudget {
+  static constexpr double PerFrame = 0.004;
+
+  double left = PerFrame;
+  bool isLimited = true;
+  QList<QPointer<QQuickItem>> waiting;
+
+  static RasterBudget& get() {
+    static RasterBudget budget;
+    [[maybe_unused]] static const auto renewing = Stage::beforeDraw().add([] {
+      budget.left = PerFrame;
+      for (QQuickItem* item : std::exchange(budget.waiting, {})) {
+        if (item) item->update();
+      }
+    });
+    return budget;
+  }
+};
+
 }  // namespace
+
+void limitRasterising(bool isLimited) { RasterBudget::get().isLimited = isLimited; }
 
 Painted::Painted() { setFlag(ItemHasContents); }
 
@@ -97,7 +121,15 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   constexpr Qt::AspectRatioMode modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
   const QSize whole = QSizeF(_sprite.size().x, _sprite.size().y).scaled(size() * pixelScale, modes[_fit]).toSize();
   const QSize pixels = whole.boundedTo((size() * pixelScale).toSize());
+  auto& budget = RasterBudget::get();
+  const bool isCached = isRasterised(_sprite, whole, fromQt(_tint), _isGrey);
+  if (!isCached && budget.isLimited && budget.left <= 0) {
+    if (!budget.waiting.contains(this)) budget.waiting.append(this);
+    return {};
+  }
+  const auto began = std::chrono::steady_clock::now();
   QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
+  if (!isCached) budget.left -= std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (_isMirrored) image = image.mirrored(true, false);
   if (pixels != whole || _radius > 0 || _fill < 1) image = cut(image, pixels, pixelScale);
   const QSizeF shown = QSizeF(pixels) / pixelScale;

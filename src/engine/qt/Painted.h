@@ -21,6 +21,10 @@
 
 namespace engine::qt {
 
+/// Off for a picture that is wanted whole at once, such as a screenshot; on, each frame rasterises only a few
+/// milliseconds' worth of new pictures and leaves the rest to the next frames.
+void limitRasterising(bool isLimited);
+
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {
   Q_OBJECT

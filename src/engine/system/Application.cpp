@@ -37,6 +37,7 @@ void quit() {
 }
 
 bool isQuitting() { return state().isQuitting; }
+void forgetQuit() { state().isQuitting = false; }
 Signal<>& onQuit() { return state().quit; }
 Signal<bool>& onPause() { return state().pause; }
 Signal<>& onBackKey() { return state().backKey; }

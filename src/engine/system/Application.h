@@ -22,6 +22,8 @@ bool hasWindow();
 /// Tells `onQuit` and ends `run`. Closing the window, SIGINT and SIGTERM do the same.
 void quit();
 bool isQuitting();
+/// Forgets a `quit`, so that a program that plays many games one after the other, a test runner, can go on.
+void forgetQuit();
 Signal<>& onQuit();
 /// After `quit`, frames go on for a few seconds at most while `isBusy` answers true, so that a last save gets through.
 void delayQuitWhile(std::function<bool()> isBusy);
