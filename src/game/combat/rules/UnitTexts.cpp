@@ -19,7 +19,7 @@ constexpr float DamageLineHeight = 0.65f;
 constexpr float DamageRise = 0.45f;
 constexpr float DamageSideMargin = 1.f;
 /// The HUD above the battle reaches this far down the screen, in design pixels.
-constexpr float HudBottom = 250;
+constexpr float HudBottom = 280;
 
 /// Keeps a stack of numbers that starts at `place` within the view and below the HUD, a line apart.
 engine::Vec3 withinBattleArea(engine::Vec3 place, int line, int lines) {
