@@ -325,4 +325,16 @@ TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
 }
 
+TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
+  enter();
+  driver.network().fail("contents/worldmap_page", 500);
+  driver.back();
+  driver.waitUntil([] { return !StarryCoastMain::instance; }, "the board to go", 20);
+  driver.wait(1);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common));
+  EXPECT_TRUE(UIManager::isActive(Type::StageMain) || UIManager::isActive(Type::Worldmap));
+}
+
 }  // namespace

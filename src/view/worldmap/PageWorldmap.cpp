@@ -384,13 +384,13 @@ class ObjWorldmapStarryCoast final : public ObjWorldmapContents {
     const auto coast = StarryCoastDataSet::player();
     _ticketText.set(commaSlashed(coast ? coast->coast_shovel : 0, StarryCoastDataSet::GetConst()->max_coast_shovel));
   }
-  /// The lock is tested after the page request, and the visit only once the lock lets the player in.
+  /// The lock is tested before the page request, so that a locked coast sends nothing and keeps its red dot.
   void OnClickBtn() override {
+    if (!passLock()) return;
     AttendanceDataSet::setRefreshAt(0);
     StarryCoastLogic::Page({this, &ObjWorldmapStarryCoast::AfterStarryCoastPage});
   }
   void AfterStarryCoastPage() {
-    if (!passLock()) return;
     UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Hide);
     LoadingManager::startLoading(LoadingManager::LoadingType::CommonWhite,
                                  [] { SceneManager::load(SceneManager::Type::starry_coast); });
