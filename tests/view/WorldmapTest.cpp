@@ -41,6 +41,7 @@ struct Worldmap : testing::Test {
     driver.tap("StageMain/worldmapBtn");
     driver.expect(Type::Worldmap);
     driver.waitUntil([] { return widget("Worldmap/eventDungeon").isShown(); }, "the tiles to show");
+    driver.wait(0.5);  // the reveal's last step, during which back is still ignored
   }
 
   /// A document of the account on the server.
@@ -87,6 +88,22 @@ TEST_F(Worldmap, EveryModeIsEnteredFromTheMapAndLeadsBackToIt) {
   driver.expect(Type::Worldmap);
   driver.back();
   driver.expect(Type::StageMain);
+}
+
+TEST_F(Worldmap, CloudsDriftOnAndEveryOpeningStartsWithFiveOfThem) {
+  const auto clouds = [] { return countOf(filtered(widget("Worldmap/cloudParent").children(), &ui::Node::isShown)); };
+  openMap();
+  driver.wait(4);
+  EXPECT_GT(clouds(), 5) << "one comes every half second to second";
+  driver.back();
+  driver.expect(Type::StageMain);
+  openMap();
+  EXPECT_LE(clouds(), 5 + 3) << "the old ones are gone";
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::Worldmap); }, "the map to close");
+  UIManager::show(Type::Worldmap);
+  driver.wait(0.05);
+  EXPECT_EQ(clouds(), 5);
 }
 
 TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
