@@ -40,8 +40,8 @@ struct Worldmap : testing::Test {
   void openMap() {
     driver.tap("StageMain/worldmapBtn");
     driver.expect(Type::Worldmap);
-    driver.waitUntil([] { return widget("Worldmap/eventDungeon").isShown(); }, "the tiles to show");
-    driver.wait(0.5);  // the reveal's last step, during which back is still ignored
+    driver.waitUntil([] { return widget("Worldmap/flyIsland").isShown(); }, "the tiles to show");
+    driver.wait(1.5);  // the rest of the reveal, during which back is ignored
   }
 
   /// A document of the account on the server.

@@ -487,6 +487,7 @@ class PageWorldmap final : public UIBase {
     for (ObjWorldmapContents* tile : tiles()) tile->OnCreate();
     _slotEventTimer->OnCreate();
     _contentPlay->keepsHiddenItems = true;
+    _contentPlay->delayTime = 0.08f;
     _contentPlay->setActive(false);
   }
 
