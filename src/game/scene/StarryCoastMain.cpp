@@ -2,8 +2,8 @@
 
 #include "base/Containers.h"
 #include "control/sound/SoundManager.h"
-#include "control/ui/UIBase.h"
 #include "control/ui/SceneManager.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
