@@ -13,6 +13,7 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/HeroListManager.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
@@ -192,6 +193,30 @@ TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   driver.expect(Type::RewardList);
   EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0) << "the count starts at every ticket";
   EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
+}
+
+TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
+  const int cost = FlyIslandDataSet::constModel()->ticket_cost;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_cash").set("cash1", 2 * cost).set("cash2", 0);
+    PlayerDataSet::setPlayerCash(call.state("player_cash"));
+  });
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/confirmBtn");
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("SERVER_lack_cash")) << "the count starts at the most";
+  EXPECT_THAT(driver.network().sentTo("fly_island/buy_ticket"), IsEmpty());
+}
+
+TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 150); });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
 }
 
 TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {
