@@ -66,7 +66,7 @@ TEST_F(ModeOperations, Arena) {
       {"arena/info", [] { ArenaLogic::Info({}); }},
       {"arena/page", [] { ArenaLogic::ArenaPage({}); }},
       {"arena/refresh_target", [] { ArenaLogic::RefreshTarget({}); }},
-      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }, "{}"},
+      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }},
       {"arena/arena_start", [&] { ArenaLogic::Start(ArenaDataSet::TargetInfoDic().at(2).playerId, {}, countFailure); }},
       {"arena/arena_end", [&] { ArenaLogic::End(true, [&](auto outcome) { outcomes.push_back(outcome); }); }},
   });
@@ -89,6 +89,8 @@ TEST_F(ModeOperations, Raid) {
   const auto battleId = [] { return RaidDataSet::GetMyRaidBattleInfoList().at(0)->battle_id; };
   check({
       {"raid/page", [] { RaidLogic::Page({}); }},
+      {"raid/battle_member",
+       [] { RaidLogic::BattleMember(RaidDataSet::GetOtherRaidBattleInfoList().at(0)->battle_id, {}); }},
       {"raid/summon", [] { RaidLogic::Summon(false, 1, 1, {}); }},
       {"raid/battle_start", [&] { RaidLogic::BattleStart(battleId(), {}, countFailure); }},
       {"raid/battle_finish", [&] { RaidLogic::BattleFinish(battleId(), 1e6, 0, true, {}); }},
@@ -103,11 +105,10 @@ TEST_F(ModeOperations, Raid) {
       {"raid/calculate_all",
        [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); },
        R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
-      {"raid/battle_member", [] { RaidLogic::BattleMember(1, {}); }, "{}"},
       {"raid/sweep", [] { RaidLogic::Sweep(1, {}); }, "{}"},
-      {"raid/search", [] { RaidLogic::Search(1, {}); }, "{}"},
-      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }, "{}"},
-      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }, "{}"},
+      {"raid/search", [] { RaidLogic::Search(1, {}); }},
+      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }},
+      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }},
   });
   EXPECT_EQ(tally, std::pair(0, 2));
   EXPECT_EQ(CSave::GetInt("raid_tier"), 2);

@@ -13,6 +13,7 @@
 #include "game/logic/RankingLogic.h"
 #include "game/logic/RefferalLogic.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Records.h"
 #include "support/Session.h"
 #include "support/Testing.h"
@@ -87,7 +88,7 @@ TEST(SocialOperations, EveryOperation) {
           {"friend/friend_page", [] { FriendLogic::page({}); }, R"({"friend": [{"friend_id": 2}]})"},
           {"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }, "{}"},
           {"friend/search", [] { FriendLogic::search("Ann", {}); }, "{}"},
-          {"friend/send_request", [] { FriendLogic::sendRequest(3); }, "{}"},
+          {"friend/send_request", [] { FriendLogic::sendRequest(sandbox::FirstRivalId); }},
           {"friend/cancel_send_request", [] { FriendLogic::cancelSendRequest(1); }, "{}"},
           {"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }, "{}"},
           {"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }, "{}"},
