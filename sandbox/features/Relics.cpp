@@ -29,7 +29,7 @@ void restore(Call& call) {
     require((*relic)[fmt::format("piece_{}", piece)].asBool(), "not_enough_relic");
   require(!(*relic)["is_restore"].asBool(), "already_restore");
   relic->set("is_restore", true);
-  call.count("RelicCount");
+  call.count("RestoreRelicCount");
   call.reply(Relics, *relic);
 }
 

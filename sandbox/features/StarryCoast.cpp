@@ -193,6 +193,7 @@ void newMap(Call& call) {
   require(call.state(Map)["is_finish"].asBool(), "coast_map_not_finished");
   require(isCleared(call, call.row("starry_coast", "map", "id", mapId)["unlock_map_id"].asInt()), "coast_map_locked");
   createMap(call, mapId);
+  call.count("StarryCoastStart");
   call.send(Map);
   sendBoard(call);
 }
@@ -203,6 +204,7 @@ void selectTile(Call& call) {
   Json& map = call.state(Map);
   require(map["current_hp"].asInt() >= 1, "coast_lack_hp");
   call.pay("CoastShovel", 1);
+  call.count("CoastShovelUseCount");
   increase(map, "current_hp", -1);
   strike(call, {{x, y}}, 1 + researchValue(call, "AddTileDamage"));
   call.reply("unlock_map", "");

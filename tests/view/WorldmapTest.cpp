@@ -13,6 +13,7 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/HeroListManager.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
@@ -40,7 +41,8 @@ struct Worldmap : testing::Test {
   void openMap() {
     driver.tap("StageMain/worldmapBtn");
     driver.expect(Type::Worldmap);
-    driver.waitUntil([] { return widget("Worldmap/eventDungeon").isShown(); }, "the tiles to show");
+    driver.waitUntil([] { return widget("Worldmap/flyIsland").isShown(); }, "the tiles to show");
+    driver.wait(1.5);  // the rest of the reveal, during which back is ignored
   }
 
   /// A document of the account on the server.
@@ -87,6 +89,22 @@ TEST_F(Worldmap, EveryModeIsEnteredFromTheMapAndLeadsBackToIt) {
   driver.expect(Type::Worldmap);
   driver.back();
   driver.expect(Type::StageMain);
+}
+
+TEST_F(Worldmap, CloudsDriftOnAndEveryOpeningStartsWithFiveOfThem) {
+  const auto clouds = [] { return countOf(filtered(widget("Worldmap/cloudParent").children(), &ui::Node::isShown)); };
+  openMap();
+  driver.wait(4);
+  EXPECT_GT(clouds(), 5) << "one comes every half second to second";
+  driver.back();
+  driver.expect(Type::StageMain);
+  openMap();
+  EXPECT_LE(clouds(), 5 + 3) << "the old ones are gone";
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::Worldmap); }, "the map to close");
+  UIManager::show(Type::Worldmap);
+  driver.wait(0.05);
+  EXPECT_EQ(clouds(), 5);
 }
 
 TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
@@ -175,6 +193,30 @@ TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   driver.expect(Type::RewardList);
   EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0) << "the count starts at every ticket";
   EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
+}
+
+TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
+  const int cost = FlyIslandDataSet::constModel()->ticket_cost;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_cash").set("cash1", 2 * cost).set("cash2", 0);
+    PlayerDataSet::setPlayerCash(call.state("player_cash"));
+  });
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/confirmBtn");
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("SERVER_lack_cash")) << "the count starts at the most";
+  EXPECT_THAT(driver.network().sentTo("fly_island/buy_ticket"), IsEmpty());
+}
+
+TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 150); });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
 }
 
 TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {
@@ -323,6 +365,18 @@ TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   driver.back();
   driver.expect(Type::Worldmap, 20);
   driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
+}
+
+TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
+  enter();
+  driver.network().fail("contents/worldmap_page", 500);
+  driver.back();
+  driver.waitUntil([] { return !StarryCoastMain::instance; }, "the board to go", 20);
+  driver.wait(1);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common));
+  EXPECT_TRUE(UIManager::isActive(Type::StageMain) || UIManager::isActive(Type::Worldmap));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ Dialog {
     Body { key: "COAST.OPENING_DESC" }
     VBox {
         objectName: "objList"
+        Layout.fillHeight: false
         Repeater {
             model: 4
             Card {

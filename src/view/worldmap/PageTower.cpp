@@ -157,6 +157,7 @@ class PageTower final : public PageWorldmapContents {
                     ResultItemUtil::getAmountStr(TowerTicket, TowerDataSet::getTowerConstModel()->max_ticket));
   }
 
+  /// A second tap while the start is on its way is ignored, and a refusal says why.
   void OnClickStartBtn() override {
     if (isBlockBack) return;
     PageWorldmapContents::OnClickStartBtn();
@@ -173,7 +174,11 @@ class PageTower final : public PageWorldmapContents {
 
   void BattleStart() {
     LoadingManager::startLoading(LoadingType::Transparent);
-    TowerLogic::Start(false, {this, &PageTower::AfterStart}, {this, &PageTower::AfterStartFail});
+    TowerLogic::Start(false, {this, &PageTower::AfterStart},
+                      {this, [this] {
+                         UIManager::playToast(Locale::get("WORLDMAP.START_REFUSED"));
+                         AfterStartFail();
+                       }});
   }
 
   void AfterStart() {

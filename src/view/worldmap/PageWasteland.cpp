@@ -127,7 +127,7 @@ class PageWasteland final : public PageWorldmapContents {
   }
 
   void AfterStartRefused() {
-    UIManager::playToast(Locale::get("WASTELAND.START_REFUSED"));
+    UIManager::playToast(Locale::get("WORLDMAP.START_REFUSED"));
     AfterStartFail();
   }
 

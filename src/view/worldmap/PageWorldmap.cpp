@@ -384,13 +384,13 @@ class ObjWorldmapStarryCoast final : public ObjWorldmapContents {
     const auto coast = StarryCoastDataSet::player();
     _ticketText.set(commaSlashed(coast ? coast->coast_shovel : 0, StarryCoastDataSet::GetConst()->max_coast_shovel));
   }
-  /// The lock is tested after the page request, and the visit only once the lock lets the player in.
+  /// The lock is tested before the page request, so that a locked coast sends nothing and keeps its red dot.
   void OnClickBtn() override {
+    if (!passLock()) return;
     AttendanceDataSet::setRefreshAt(0);
     StarryCoastLogic::Page({this, &ObjWorldmapStarryCoast::AfterStarryCoastPage});
   }
   void AfterStarryCoastPage() {
-    if (!passLock()) return;
     UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Hide);
     LoadingManager::startLoading(LoadingManager::LoadingType::CommonWhite,
                                  [] { SceneManager::load(SceneManager::Type::starry_coast); });
@@ -486,6 +486,8 @@ class PageWorldmap final : public UIBase {
     _inventoryBtn.onClick([] { UIManager::show(Type::PopupInventory); });
     for (ObjWorldmapContents* tile : tiles()) tile->OnCreate();
     _slotEventTimer->OnCreate();
+    _contentPlay->keepsHiddenItems = true;
+    _contentPlay->delayTime = 0.08f;
     _contentPlay->setActive(false);
   }
 
@@ -510,12 +512,12 @@ class PageWorldmap final : public UIBase {
   void onDeactivate() override {
     UIBase::onDeactivate();
     _cloudRoutine.stop();
-    // Their tweens end with them, so that no finish returns a cloud twice.
-    for (auto& cloud : _cloudObjList) {
-      cloud.tween.pause();
+    // The list goes first, so that the finish of each tween, run by `complete`, finds nothing to return twice; and no
+    // tween is left to move an image that the pool hands out again.
+    for (auto& cloud : std::exchange(_cloudObjList, {})) {
+      cloud.tween.complete();
       _cloudPool.returnObj(cloud.image);
     }
-    _cloudObjList.clear();
     AttendanceLogic::attendanceNextDay();
     _contentPlay->setActive(false);
   }
@@ -545,8 +547,12 @@ class PageWorldmap final : public UIBase {
             _sanctuary.get(),    _guildBoss.get(),    _gvg.get()};
   }
 
+  /// Each tile shows unless its own build hides it; a reveal cut short by a close may have left it hidden.
   void BuildContents() {
-    for (ObjWorldmapContents* tile : tiles()) tile->OnActivate();
+    for (ObjWorldmapContents* tile : tiles()) {
+      tile->setActive(true);
+      tile->OnActivate();
+    }
   }
 
   void BuildEvent() {

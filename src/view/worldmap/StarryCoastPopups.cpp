@@ -368,6 +368,10 @@ const bool registered[] = {
         .add(),
     UIMeta::popup<PopupStarryCoastOpening>(Type::StarryCoastOpening, "worldmap/PopupStarryCoastOpening")
         .back(UI::BackType::None)
+        .sample([] {
+          StarryCoastDataSet::SetUnlockMapList("12 22");
+          return Param();
+        })
         .add(),
     UIMeta::popup<PopupStarryCoastComplete>(Type::StarryCoastComplete, "worldmap/PopupStarryCoastComplete").add(),
 };
