@@ -163,6 +163,10 @@ TEST_F(CaptainPage, AnotherPlayersProfileShowsHisNameAsWrittenAndTakesOneFriendR
   driver.tap("UserInfoPopup/addFriendBtn");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("friend/send_request").size(), 1u) << "the second tap meets the pending request";
+  driver.tap("UserInfoPopup/partyTabs/Arena");
+  driver.tap("UserInfoPopup/curPartyInfoBtn");
+  driver.expect(Type::CaptainInfoBattlePower);
+  EXPECT_NE(textOf("CaptainInfoBattlePower/battlePowerText"), "0");
   const Json sent = stored("send_friend_request");
   ASSERT_EQ(sent.elements().size(), 1u);
   EXPECT_EQ(sent.elements().front()["player_id"].asInt(), rivalId);
