@@ -363,7 +363,7 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
       GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
   driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial 3");
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
   driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
   driver.tap("CaptainPromoteBattle/battleBtn");
   driver.wait(0.3);
@@ -379,7 +379,7 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 3);
   driver.tap("BattleResultCaptainPromote/confirmBtn");
   driver.expect(Type::CaptainPromoteBattle, 60);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial 4");
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Frost");
 
   driver.tap("CaptainPromoteBattle/captainBtn");
   driver.expect(Type::CaptainInfo);
