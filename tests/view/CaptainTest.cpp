@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
@@ -27,6 +28,7 @@
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/MM.h"
+#include "view/captain/UICaptainInfo.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -437,4 +439,18 @@ TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
   driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
   driver.expectText("CaptainAwakenBattle/pureStarText", fmt::format("{}/30", stars));
   EXPECT_FALSE(ContentsDataSet::isCutscenePlaying()) << "the story is told once";
+}
+
+TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
+  ui::Node node = UIManager::layerNode(UI::Layer::Popup).instantiate("captain/UICaptainInfo");
+  auto& screen = node.view<UICaptainInfo>();
+  screen.onCreate();
+  screen.onActivate({});
+  node.setActive(true);
+  driver.wait(0.3);
+  EXPECT_EQ(ui::Text(node.child("nameText")).get(), ui::Markup::escape(PlayerDataSet::player()->name));
+  EXPECT_EQ(ui::Text(node.child("levelText")).get(), fmt::format("Level {}", PlayerDataSet::GetPlayerCaptain()->level));
+  EXPECT_TRUE(node.child("levelUpPanel").isShown());
+  screen.onDeactivate();
+  EXPECT_FALSE(node.child("levelUpPanel").isShown());
 }
