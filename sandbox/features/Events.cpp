@@ -2,6 +2,7 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
 #include "sandbox/features/Modes.h"
+#include "sandbox/features/Pass.h"
 
 // The one live event is the event dungeon, which runs week after week for those who have unlocked it.
 namespace sandbox {
@@ -30,6 +31,7 @@ void listEvents(Call& call) {
                               {"view_start_at", start},
                               {"view_end_at", end}}));
   }
+  events.push(seasonPassEvent(call));
   call.reply("event", events);
 }
 
@@ -118,9 +120,6 @@ void sendProgress(Call& call) {
 void sendMain(Call& call) {
   sendProgress(call);
   call.reply("player_bingo", Json::object({{"difficulty", 0}, {"obj_opened", ""}, {"bingo_count", 0}}));
-  Json passes = Json::array();
-  for (const Json& pass : call.table("pass").at("model_contents")) passes.push(Json::object({{"pass_id", pass["id"]}}));
-  call.reply("player_pass_contents", passes);
 }
 
 void closed(Call&) { refuse("event_closed"); }
@@ -145,8 +144,7 @@ const Feature events({
                {"event/dungeon_buy", buy},
                {"event/seasonal_buy", closed},
                {"event/short_buy", closed},
-               {"holiday_event/buy", closed},
-               {"attendance/page", nothingNew}},
+               {"holiday_event/buy", closed}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),

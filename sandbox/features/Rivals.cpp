@@ -133,17 +133,24 @@ Json viewOf(const Json& party, const Json& heroes) {
 }
 
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score) {
-  Json::Array rows{playerRow};
-  for (int rival = 0; rival < RivalCount; ++rival) score(rows.emplace_back(rivalCard(call, rival)), rival);
-  sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });
-  for (int i = 0; i < countOf(rows); ++i) rows[i].set("rank", i + 1);
+                const std::function<void(Json& card, int rival)>& score, Json* rows) {
+  Json::Array standings{playerRow};
+  for (int rival = 0; rival < RivalCount; ++rival) score(standings.emplace_back(rivalCard(call, rival)), rival);
+  sortByDescending(standings, [&](const Json& row) { return row[column].asDouble(); });
+  for (int i = 0; i < countOf(standings); ++i) standings[i].set("rank", i + 1);
 
-  const Json ranking = Json::array(rows);
+  const Json ranking = Json::array(standings);
+  if (rows) *rows = ranking;
   const Json& own = *findRow(ranking, "player_id", playerRow["player_id"]);
   call.reply(fmt::format("rank_{}_all", board), ranking);
   call.reply(fmt::format("rank_{}_player", board), own);
   return own["rank"].asInt();
+}
+
+std::string rivalGuildName(int rival) {
+  // Guild names come from players too: one looks like markup.
+  constexpr std::array<const char*, 4> guilds{"Cloud Chasers", "", "[Sky]<i>Lanterns</i>", "風の港"};
+  return guilds.at(rival % guilds.size());
 }
 
 }  // namespace sandbox

@@ -30,8 +30,11 @@ Json ownParty(Call& call, std::string_view type);
 Json viewOf(const Json& party, const Json& heroes);
 
 /// Sends "rank_BOARD_all" and "rank_BOARD_player", ordered by `column`; `score` gives a rival's card its members.
-/// Returns the player's rank.
+/// Returns the player's rank, and puts the whole board into `rows` when it is given.
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score);
+                const std::function<void(Json& card, int rival)>& score, Json* rows = nullptr);
+
+/// The guild of a rival; some have none.
+std::string rivalGuildName(int rival);
 
 }  // namespace sandbox

@@ -70,6 +70,8 @@ void connectApplication() {
   });
   engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
+  engine::Application::onLinkFailed().add(
+      [](std::string_view) { UIManager::playToast(Locale::get("WEB.NO_BROWSER")); });
   StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
 }
 

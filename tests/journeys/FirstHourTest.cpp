@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/Containers.h"
+#include "drive/Newcomer.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
@@ -17,10 +18,10 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
-#include "support/Newcomer.h"
 #include "support/Testing.h"
 
 using namespace testing;
+using drive::Newcomer;
 using Deed = Newcomer::Deed;
 using PlayerDataSet::player;
 

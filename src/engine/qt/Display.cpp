@@ -103,6 +103,8 @@ std::optional<Vec2> tapPoint(const Node& node) {
   return {};
 }
 
+bool takesPointer(Vec2 point) { return Stage::instance().pick(toQt(point)) != nullptr; }
+
 void reveal(const Node& node) {
   for (auto* above = node.object().parent(); above; above = above->parent()) {
     const Node parent(*above);

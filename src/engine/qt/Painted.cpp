@@ -131,9 +131,20 @@ Painted::Placed Plate::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   if (pixels.isEmpty()) return {};
   const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);
-  const Key key{
-      width(),       height(),           pixelScale, qreal(_color.rgba()),   qreal(_relief), _radius,
-      _outlineWidth, qreal(_rim.rgba()), _rimWidth,  qreal(_outline.rgba()), _lip,           qreal(_hasGloss)};
+  const Key key{width(),
+                height(),
+                pixelScale,
+                qreal(_color.rgba()),
+                qreal(_relief),
+                _radius,
+                _outlineWidth,
+                qreal(_rim.rgba()),
+                _rimWidth,
+                qreal(_outline.rgba()),
+                _lip,
+                qreal(_hasGloss),
+                qreal(_endColor.isValid() ? _endColor.rgba() : 0),
+                qreal(_endColor.isValid())};
   if (const QImage* cached = cache.object(key)) return {*cached, place};
   QImage image = blankImage(pixels);
   paintOn(image, [&](QPainter& painter) {
@@ -160,7 +171,18 @@ void Plate::draw(QPainter& painter) const {
   if (_rimWidth > 0) painter.fillPath(rounded(rect, radius), downwards(rect, _rim.lighter(118), _rim.darker(112)));
   shrink(_rimWidth);
   const int half = _relief / 2;
-  painter.fillPath(rounded(rect, radius), downwards(rect, _color.lighter(100 + half), _color.darker(100 + half)));
+  if (_endColor.isValid() && _endColor != _color) {
+    // A gradient across, lit from above by the same relief.
+    QLinearGradient across(rect.topLeft(), rect.topRight());
+    across.setStops({{0, _color}, {1, _endColor}});
+    painter.fillPath(rounded(rect, radius), across);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const int shade = std::clamp(std::abs(half) * 2, 0, 255);
+    const QColor light(255, 255, 255, shade), dark(0, 0, 0, shade);
+    painter.fillPath(rounded(rect, radius), half >= 0 ? downwards(rect, light, dark) : downwards(rect, dark, light));
+  } else {
+    painter.fillPath(rounded(rect, radius), downwards(rect, _color.lighter(100 + half), _color.darker(100 + half)));
+  }
   if (!_hasGloss) return;
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   shrink(std::min(3.0, rect.height() / 8));

@@ -80,6 +80,8 @@ class Picture : public Painted {
 class Plate : public Painted {
   Q_OBJECT
   PAINTED_PROPERTY(QColor, color, _color, Qt::white)
+  /// When set and not `color`, the face runs from `color` at the left to this at the right.
+  PAINTED_PROPERTY(QColor, endColor, _endColor, QColor())
   /// How much lighter the top is than the bottom, in percent; negative for a hollow.
   PAINTED_PROPERTY(int, relief, _relief, 0)
   PAINTED_PROPERTY(qreal, radius, _radius, 0)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -46,8 +47,12 @@ float batteryLevel();
 inline bool isNetworkReachable = true;
 
 void copyToClipboard(std::string_view text);
-/// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other.
+/// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other. Answers
+/// false, and raises `onLinkFailed`, when it refuses or the system has no browser to take it.
 bool openLink(std::string_view url);
 Signal<std::string_view>& onLinkOpened();
+Signal<std::string_view>& onLinkFailed();
+/// Set by the window: hands a link to the system, and answers whether the system took it.
+inline std::function<bool(std::string_view)> browser;
 
 }  // namespace engine::Application

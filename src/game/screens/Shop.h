@@ -55,3 +55,14 @@ struct PageShopTokenScreen {
 struct PopupChainPackageScreen {
   static Param MakeParam(int chainId) { return {{"chain_id", chainId}}; }
 };
+
+/// How to open `UI::Type::ShopPurchase`, the confirmation before an offer is bought with a game currency. The popup
+/// checks nothing: the opener does, and `buyCb` buys.
+struct PopupShopPurchaseScreen {
+  static Param MakeParam(Ref<ShopTokenModel> row, Callback<> buyCb) {
+    return {{"shopTokenModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
+    return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+};

@@ -196,7 +196,8 @@ TEST(MailDataSet, KeepsTheNewestFirstAndOnlyTheMailboxLowersTheDot) {
   EXPECT_FALSE(MailDataSet::ExistNewMail());
 
   MailView mail;
-  for (const auto& [minutes, text] : {std::pair{77 * 60, "3d left"}, {90, "1h left"}, {20, "Under an hour left"}}) {
+  for (const auto& [minutes, text] :
+       {std::pair{77 * 60, "3d left"}, {150, "2h left"}, {100, "Under two hours left"}, {20, "Under two hours left"}}) {
     mail.expire_at = TimeControl::getCurrentServerTime() + minutes * 60;
     EXPECT_EQ(mail.getRemainTimeStr(), text);
   }

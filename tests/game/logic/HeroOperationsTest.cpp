@@ -150,8 +150,6 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
   constexpr auto Reward = MailView::MailViewType::Reward;
   const std::string created =
       R"({"player_resource": {"magicite": "0", "familiar_magicite": "0"}, "alchemy_result": [{"equipment_id": 10011, "tier": 1}]})";
-  const std::string mailbox =
-      R"({"mail_view_list": [{"id": 1, "type": "Reward"}, {"id": 2, "type": "Reward"}, {"id": 3, "type": "Reward"}, {"id": 4, "type": "Reward"}]})";
   Session session(Account::Veteran);
   checkOperations(
       session,
@@ -170,23 +168,22 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
           {"familiar/skin_buy", [] { FamiliarLogic::skinBuy(1, {}); }, "{}"},
           {"familiar/skin_change", [] { FamiliarLogic::skinChange(1, {}); }, "{}"},
           {"familiar/skin_un_equip", [] { FamiliarLogic::skinUnEquip({}); }, "{}"},
-          {"relic/restore", [] { RelicLogic::restore(1, {}); },
-           R"({"player_relic": {"relic_id": 1, "is_restore": true}})"},
+          {"relic/restore", [] { RelicLogic::restore(11, {}); }},
           {"adv_contents/fortune_wheel",
            [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }, "{}"},
           {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
           {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
-          {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }, "{}"},
-          {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }, "{}"},
-          {"mail/page", [] { MailLogic::Page({}); }, mailbox},
-          {"mail/read", [] { MailLogic::Read(Reward, 1, {}); },
-           R"({"mail_view": {"id": 1, "type": "Reward", "is_read": true}})"},
-          {"mail/delete", [] { MailLogic::Delete(Reward, 1, {}); }, "{}"},
-          {"mail/receive", [] { MailLogic::Receive(Reward, 2, {}); }, "{}"},
-          {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 3, Marwen, {}); }, "{}"},
+          {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},
+          // The welcome letters: 1 a gift, 2 a notice, 3 a gift, 4 a choice of a knight, 5 and 6 gifts.
+          {"mail/page", [] { MailLogic::Page({}); }},
+          {"mail/read", [] { MailLogic::Read(Reward, 1, {}); }},
+          {"mail/delete", [] { MailLogic::Delete(MailView::MailViewType::Notice, 2, {}); }},
+          {"mail/receive", [] { MailLogic::Receive(Reward, 3, {}); }},
+          {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 4, Marwen, {}); }},
+          {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }},
       });
-  ASSERT_EQ(MailDataSet::GetMailList().size(), 1u);
-  EXPECT_EQ(MailDataSet::GetMailList()[0]->id, 4);
+  EXPECT_THAT(MailDataSet::GetMailList(), testing::IsEmpty());
+  EXPECT_EQ(MailDataSet::GetDeleteMailList().size(), 6u);
 }
 
 TEST(HeroOperations, ListsAndSlotsTravelInTheirOwnForms) {
