@@ -1,3 +1,8 @@
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
@@ -453,4 +458,61 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
   EXPECT_TRUE(node.child("levelUpPanel").isShown());
   screen.onDeactivate();
   EXPECT_FALSE(node.child("levelUpPanel").isShown());
+}
+
+namespace {
+
+/// The client's state is static, so each of its runs takes a process.
+bool passesInAnotherProcess(const std::function<void()>& checks) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      checks();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  int level = 0;
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.veteran = true, .dataDir = dataDir});
+    driver.start();
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.tap("CaptainInfo/levelUpBtn");
+    driver.tap("CaptainInfo/tabs/Equip");
+    driver.tap("CaptainInfo/slotEquipList/slot0");
+    driver.tap("CaptainEquipInfo/unmountBtn");
+    driver.tap("CaptainInfo/presetBtn");
+    driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+    driver.tap("CommonPopupPay/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.logIn();
+    level = PlayerDataSet::GetPlayerCaptain()->level;
+    EXPECT_EQ(level, 401);
+    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 2);
+    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+    EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 0);
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", level));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
 }
