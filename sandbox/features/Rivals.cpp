@@ -1,6 +1,7 @@
 #include "sandbox/features/Rivals.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/Containers.h"
 #include "sandbox/core/Formula.h"
@@ -54,6 +55,7 @@ Json rivalParty(const Call& call, int rival, int kind) {
   }
   Json view = viewOf(makeParty("Basic", ids), heroes);
   const bool hasFamiliar = (rival + kind) % 3 != 0;
+  view.set("captain_battle_power", bigText(std::round(barePower(call, level, 1, 0))));
   return view.set("familiar_id", hasFamiliar ? 1 + (rival + kind) % 7 : 0).set("familiar_grade", rival % 5);
 }
 
@@ -94,6 +96,7 @@ Json playerProfile(Call& call) {
   const Json& arena = call.state("player_arena");
   const auto partyView = [&](std::string_view type) {
     Json view = viewOf(ownParty(call, type), heroes);
+    view.set("captain_battle_power", call.state("player_captain")["battle_power"]);
     return view.set("familiar_id", ownParty(call, type)["familiar_id"].asInt(0));
   };
   return profile.set("hero_count", countOf(owned))

@@ -1,7 +1,13 @@
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
@@ -27,6 +33,7 @@
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/MM.h"
+#include "view/captain/UICaptainInfo.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -163,6 +170,10 @@ TEST_F(CaptainPage, AnotherPlayersProfileShowsHisNameAsWrittenAndTakesOneFriendR
   driver.tap("UserInfoPopup/addFriendBtn");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("friend/send_request").size(), 1u) << "the second tap meets the pending request";
+  driver.tap("UserInfoPopup/partyTabs/Arena");
+  driver.tap("UserInfoPopup/curPartyInfoBtn");
+  driver.expect(Type::CaptainInfoBattlePower);
+  EXPECT_NE(textOf("CaptainInfoBattlePower/battlePowerText"), "0");
   const Json sent = stored("send_friend_request");
   ASSERT_EQ(sent.elements().size(), 1u);
   EXPECT_EQ(sent.elements().front()["player_id"].asInt(), rivalId);
@@ -359,7 +370,7 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
       GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
   driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial 3");
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
   driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
   driver.tap("CaptainPromoteBattle/battleBtn");
   driver.wait(0.3);
@@ -375,7 +386,7 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 3);
   driver.tap("BattleResultCaptainPromote/confirmBtn");
   driver.expect(Type::CaptainPromoteBattle, 60);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial 4");
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Frost");
 
   driver.tap("CaptainPromoteBattle/captainBtn");
   driver.expect(Type::CaptainInfo);
@@ -433,4 +444,75 @@ TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
   driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
   driver.expectText("CaptainAwakenBattle/pureStarText", fmt::format("{}/30", stars));
   EXPECT_FALSE(ContentsDataSet::isCutscenePlaying()) << "the story is told once";
+}
+
+TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
+  ui::Node node = UIManager::layerNode(UI::Layer::Popup).instantiate("captain/UICaptainInfo");
+  auto& screen = node.view<UICaptainInfo>();
+  screen.onCreate();
+  screen.onActivate({});
+  node.setActive(true);
+  driver.wait(0.3);
+  EXPECT_EQ(ui::Text(node.child("nameText")).get(), ui::Markup::escape(PlayerDataSet::player()->name));
+  EXPECT_EQ(ui::Text(node.child("levelText")).get(), fmt::format("Level {}", PlayerDataSet::GetPlayerCaptain()->level));
+  EXPECT_TRUE(node.child("levelUpPanel").isShown());
+  screen.onDeactivate();
+  EXPECT_FALSE(node.child("levelUpPanel").isShown());
+}
+
+namespace {
+
+/// The client's state is static, so each of its runs takes a process.
+bool passesInAnotherProcess(const std::function<void()>& checks) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      checks();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  int level = 0;
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.veteran = true, .dataDir = dataDir});
+    driver.start();
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.tap("CaptainInfo/levelUpBtn");
+    driver.tap("CaptainInfo/tabs/Equip");
+    driver.tap("CaptainInfo/slotEquipList/slot0");
+    driver.tap("CaptainEquipInfo/unmountBtn");
+    driver.tap("CaptainInfo/presetBtn");
+    driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+    driver.tap("CommonPopupPay/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.logIn();
+    level = PlayerDataSet::GetPlayerCaptain()->level;
+    EXPECT_EQ(level, 401);
+    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 2);
+    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+    EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 0);
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", level));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
 }

@@ -154,7 +154,8 @@ class PopupUserInfo final : public UIBase, public PopupUserInfoScreen {
   void BuildRedDot() { _editRedDotObj.setActive(CaptainDataSet::isExistCustomizeRedDot()); }
 
   void OnClickPartyInfoBtn() {
-    if (_curPartyView) UIManager::enter(UI::Type::CaptainInfoBattlePower, {{"partyView", _curPartyView}});
+    if (_curPartyView)
+      UIManager::show(UI::Type::CaptainInfoBattlePower, PopupCaptainInfoBattlePowerScreen::MakeParam(_curPartyView));
   }
 
   void OnClickAddFriendBtn() {
