@@ -357,13 +357,20 @@ class PopupComponentLevel final : public UIBase {
   int _levelUpPrice = 0;
 };
 
+constexpr auto SampleComponent =
+    R"({"id": 99, "type": "Gear", "velkor_component_id": 3, "grade": 4, "level": 2, "battle_power": 16200,
+        "ability_type_1": "Atk", "ability_value_1": "0.04", "ability_type_2": "MaxHp", "ability_value_2": "0.04",
+        "ability_type_3": "IncEngineManaEarn", "ability_value_3": "1.04", "sub_stat_type": "CritMag", "sub_stat_value": "0.04"})";
+
 /// A roll made up for the gallery, which leaves it waiting.
 Param sampleRoll() {
-  const auto roll = VelkorComponentDataSet::SetComponentTemp(Json::parse(
-      R"({"id": 99, "type": "Gear", "velkor_component_id": 3, "grade": 4, "level": 2, "battle_power": 16200,
-          "ability_type_1": "Atk", "ability_value_1": "0.04", "ability_type_2": "MaxHp", "ability_value_2": "0.04",
-          "ability_type_3": "IncEngineManaEarn", "ability_value_3": "1.04", "sub_stat_type": "CritMag", "sub_stat_value": "0.04"})"));
-  return ComponentScreen::RollParam(roll->id);
+  return ComponentScreen::RollParam(VelkorComponentDataSet::SetComponentTemp(Json::parse(SampleComponent))->id);
+}
+
+/// The same, fitted.
+Param sampleFitted() {
+  VelkorComponentDataSet::SetComponent(Json::parse(SampleComponent));
+  return ComponentScreen::InfoParam(VelkorComponentType::Gear);
 }
 
 const auto registered =
@@ -374,9 +381,13 @@ const auto registered =
         .sample(sampleRoll)
         .add() &&
     UIMeta::popup<PopupComponentInfo>(Type::VelkorComponentInfo, "velkor_component/PopupComponentInfo")
-        .sample([] { return ComponentScreen::InfoParam(VelkorComponentType::Engine); })
+        .sample(sampleFitted)
         .add() &&
     UIMeta::popup<PopupComponentInventory>(Type::VelkorComponentInventory, "velkor_component/PopupComponentInventory")
+        .sample([] {
+          sampleRoll();
+          return Param{};
+        })
         .add() &&
     UIMeta::popup<PopupComponentAutoPick>(Type::VelkorComponentAutoPick, "velkor_component/PopupComponentAutoPick")
         .add() &&
