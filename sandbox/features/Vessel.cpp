@@ -56,6 +56,70 @@ void changeFamiliarSouls(Call& call, const Reward& change) {
   call.report(change, familiar);
 }
 
+// ---- Familiars
+
+Json& ownedFamiliar(Call& call) {
+  Json* familiar = editRow(call.state(Familiars), "familiar_id", call.integer("familiar_id", 1));
+  require(familiar && (*familiar)["grade"].asInt(0) > 0, "no_familiar");
+  return *familiar;
+}
+
+const Json& familiarGrade(Call& call, int grade) {
+  return call.row("familiar", "familiar_grade_model", "grade", grade);
+}
+
+/// The level cap: the grade's, and five more a transcendence.
+int familiarCap(Call& call, const Json& familiar) {
+  return familiarGrade(call, familiar["grade"].asInt())["max_level"].asInt() + 5 * familiar["transcend"].asInt(0);
+}
+
+double familiarLevelCost(Call& call, int level) {
+  const Json* row = findRow(call.table("familiar").at("familiar_level_model"), "level", level);
+  require(row != nullptr, "need_evolution");
+  return std::stod((*row)["level_up_cost"].text());
+}
+
+void sendFamiliar(Call& call, const Json& familiar) { call.reply("familiar", familiar); }
+
+void enchantFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int amount = call.integer("amount", 1, 100);
+  double cost = 0;
+  int level = familiar["level"].asInt();
+  for (int i = 0; i < amount; ++i, ++level) {
+    require(level < familiarCap(call, familiar), "need_evolution");
+    cost += familiarLevelCost(call, level);
+  }
+  call.pay({.target = "FamiliarMagicite", .bigAmount = cost});
+  ownedFamiliar(call).set("level", level);
+  call.count("FamiliarEnchant", amount);
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
+/// Back to level 1, for cash; the magicite that the levels took comes back.
+void resetFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int level = familiar["level"].asInt();
+  require(level >= 2, "familiar_level_reset_unable");
+  double refund = 0;
+  for (int l = 1; l < level; ++l) refund += familiarLevelCost(call, l);
+  call.pay("Cash", call.table("raid")["const"]["familiar_reset_amount"].asInt(0));
+  ownedFamiliar(call).set("level", 1);
+  call.grant({.target = "FamiliarMagicite", .bigAmount = refund});
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
+void evolveFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int grade = familiar["grade"].asInt();
+  const int souls = familiarGrade(call, grade)["familiar_soul_next"].asInt();
+  require(souls >= 0, "already_max_grade");
+  call.row("familiar", "familiar_model", "idx", 10 * familiar["familiar_id"].asInt() + grade + 1);
+  require(familiar["exp"].asInt(0) >= souls, "lack_familiar_soul");
+  familiar.set("exp", familiar["exp"].asInt() - souls).set("grade", grade + 1);
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
 // ---- Facilities
 
 /// As the missions name it: "Engine" is "Engineroom", "SteelMill" is "Steelmill".
@@ -295,9 +359,9 @@ std::vector<Route> researchRoutes(const Research& research) {
 }
 
 std::vector<Route> vesselRoutes() {
-  std::vector<Route> routes{{"velkor/page", page},
-                            {"velkor/change", changeVessel},
-                            {"facility/level_up", levelUpFacility},
+  std::vector<Route> routes{{"familiar/enchant", enchantFamiliar},   {"familiar/reset", resetFamiliar},
+                            {"familiar/evolution", evolveFamiliar},  {"velkor/page", page},
+                            {"velkor/change", changeVessel},         {"facility/level_up", levelUpFacility},
                             {"facility/set_hero", setFacilityHeroes}};
   for (const Research* research : {&Laboratory, &Training}) {
     for (auto& route : researchRoutes(*research)) routes.push_back(std::move(route));
