@@ -120,6 +120,31 @@ void evolveFamiliar(Call& call) {
   sendFamiliar(call, ownedFamiliar(call));
 }
 
+/// At the last grade, each step of an effect takes the familiar's own souls; each step also raises the level cap.
+void transcendFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int familiarId = familiar["familiar_id"].asInt();
+  const int effectId = call.integer("effect_id", 1);
+  require(familiarGrade(call, familiar["grade"].asInt())["familiar_soul_next"].asInt() < 0, "invalid_state");
+  Json& effect = rowFor(call.state("familiar_transcend_effect"), "key", fmt::format("{}_{}", familiarId, effectId));
+  const int level = effect["level"].asInt(0);
+  const Json* row = nullptr;
+  const Json* next = nullptr;
+  for (const Json& candidate : call.table("familiar").at("familiar_transcend_effect_level_model")) {
+    if (candidate["id"].asInt() != effectId) continue;
+    if (candidate["level"].asInt() == level) row = &candidate;
+    if (candidate["level"].asInt() == level + 1) next = &candidate;
+  }
+  require(row && next, "max_level");
+  require(familiar["exp"].asInt(0) >= (*row)["cost_soul"].asInt(), "lack_resource");
+  effect.set("familiar_id", familiarId).set("effect_id", effectId).set("level", level + 1);
+  Json& owned = ownedFamiliar(call);
+  owned.set("exp", owned["exp"].asInt() - (*row)["cost_soul"].asInt())
+      .set("transcend", owned["transcend"].asInt(0) + 1);
+  call.reply("familiar_transcend_effect", effect);
+  sendFamiliar(call, owned);
+}
+
 // ---- Facilities
 
 /// As the missions name it: "Engine" is "Engineroom", "SteelMill" is "Steelmill".
@@ -359,9 +384,13 @@ std::vector<Route> researchRoutes(const Research& research) {
 }
 
 std::vector<Route> vesselRoutes() {
-  std::vector<Route> routes{{"familiar/enchant", enchantFamiliar},   {"familiar/reset", resetFamiliar},
-                            {"familiar/evolution", evolveFamiliar},  {"velkor/page", page},
-                            {"velkor/change", changeVessel},         {"facility/level_up", levelUpFacility},
+  std::vector<Route> routes{{"familiar/enchant", enchantFamiliar},
+                            {"familiar/transcend", transcendFamiliar},
+                            {"familiar/reset", resetFamiliar},
+                            {"familiar/evolution", evolveFamiliar},
+                            {"velkor/page", page},
+                            {"velkor/change", changeVessel},
+                            {"facility/level_up", levelUpFacility},
                             {"facility/set_hero", setFacilityHeroes}};
   for (const Research* research : {&Laboratory, &Training}) {
     for (auto& route : researchRoutes(*research)) routes.push_back(std::move(route));
@@ -410,6 +439,7 @@ void sendAll(Call& call) {
                           FacilityBonus, ResearchBonus})
     call.send(name);
   call.send("familiar_list", Familiars);
+  call.send("familiar_transcend_effect_list", "familiar_transcend_effect");
 }
 
 const Feature vessel({

@@ -118,3 +118,33 @@ TEST_F(Familiars, TakingOneAlongSavesItWithThePartyForTheNextBattle) {
   driver.wait(1);
   EXPECT_EQ(PartyDataSet::GetPartyFamiliarId(PartyType::Basic), 0);
 }
+
+TEST_F(Familiars, HoldingTheButtonChoosesHowManyLevels) {
+  openInfo(1, PartyType::None);
+  const int level = record(1)["level"].asInt();
+  driver.hold("FamiliarInfo/enchantBtn", 1.7);
+  driver.expect(Type::FamiliarEnchant);
+  EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 0) << "the release after a hold is no tap";
+  const int most = FamiliarDataSet::getMaxLevel(1) - level;
+  EXPECT_EQ(textOf("FamiliarEnchant/levelValueText"), fmt::format("+ {}", most));
+  press("FamiliarEnchant/downBtn");
+  press("FamiliarEnchant/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(record(1)["level"].asInt(), level + most - 1);
+  EXPECT_EQ(textOf("FamiliarInfo/levelText"),
+            fmt::format("Lv. {} / {}", level + most - 1, FamiliarDataSet::getMaxLevel(1)));
+}
+
+TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
+  setOnServer(4, "grade", 4);
+  setOnServer(4, "exp", 100);
+  openInfo(4, PartyType::None);
+  const int cap = FamiliarDataSet::getMaxLevel(4);
+  press("FamiliarInfo/evolutionBtn");
+  driver.expect(Type::FamiliarTranscend);
+  press("FamiliarTranscend/effects/0/transcendBtn");
+  EXPECT_EQ(textOf("FamiliarTranscend/effects/0/levelTxt"), "Lv.1/4");
+  EXPECT_EQ(record(4)["exp"].asInt(), 80);
+  EXPECT_EQ(record(4)["transcend"].asInt(), 1);
+  EXPECT_EQ(FamiliarDataSet::getMaxLevel(4), cap + 5) << "each step raises the cap";
+}

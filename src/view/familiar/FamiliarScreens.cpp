@@ -37,6 +37,12 @@ using Type = UI::Type;
 
 constexpr int TranscendGrade = 9;  // from here on, evolving means transcending
 
+/// At the last grade of the tables, or from grade 9, a familiar transcends instead of evolving.
+bool transcends(int grade) {
+  const auto row = FamiliarDataSet::getGradeModel(grade);
+  return grade >= TranscendGrade || (row && row->familiar_soul_next < 0);
+}
+
 /// A record of a grade other than 0; souls alone are no familiar.
 Ref<Familiar> liveFamiliar(int familiarId) {
   const auto familiar = FamiliarDataSet::getFamiliar(familiarId);
@@ -273,7 +279,7 @@ class PopupFamiliarInfo final : public UIBase {
     _enchantCostText.set(familiar && hasNext ? "<sprite name=icon_resultitem_30103_s>" + cost.toSimpleString(0, 2)
                                              : "-");
     const int next = familiar ? soulsNext(familiar->grade) : -1;
-    const bool isTranscend = familiar && familiar->grade >= TranscendGrade;
+    const bool isTranscend = familiar && transcends(familiar->grade);
     _evolutionBtn.EnableSettingActive(familiar && (isTranscend || (next > 0 && familiar->exp >= next)));
     _btnTypeSetting.active(isTranscend ? 1 : 0);
     _equipBtn.setActive(familiar && _partyType != PartyType::None);
@@ -291,7 +297,7 @@ class PopupFamiliarInfo final : public UIBase {
     _isHoldDone = true;
     const auto familiar = liveFamiliar(_familiarId);
     if (familiar && isAffordable(*familiar) && familiar->level < FamiliarDataSet::getMaxLevel(_familiarId))
-      UIManager::enter(Type::FamiliarEnchant, {{"familiar_id", _familiarId}});
+      UIManager::show(Type::FamiliarEnchant, {{"familiar_id", _familiarId}});
   }
 
   void OnClickEnchant() {
@@ -341,18 +347,32 @@ class PopupFamiliarInfo final : public UIBase {
   void OnClickEvolution() {
     const auto familiar = FamiliarDataSet::getFamiliar(_familiarId);
     const int next = familiar ? soulsNext(familiar->grade) : -1;
-    const bool isTranscend = familiar && familiar->grade >= TranscendGrade;
+    const bool isTranscend = familiar && transcends(familiar->grade);
     if (familiar && (isTranscend || (next >= 0 && familiar->exp >= next))) {
-      if (isTranscend) return UIManager::enter(Type::FamiliarTranscend, {{"familiar_id", _familiarId}});
+      if (isTranscend) return OpenTranscend();
       return FamiliarLogic::Evolution(_familiarId, {this, &PopupFamiliarInfo::AfterEvolution});
     }
     UIManager::playToast(Locale::get(isLive() ? "SERVER_lack_familiar_soul" : "SERVER_no_familiar"));
   }
 
+  /// The three effects with the levels that the player has of them.
+  void OpenTranscend() {
+    const auto row = FamiliarDataSet::GetFamiliarTranscendModel(_familiarId);
+    if (!row) return;
+    Param param{{"familiar_id", _familiarId}};
+    const int effects[] = {row->effect_id_1, row->effect_id_2, row->effect_id_3};
+    for (int i = 0; i < 3; ++i) {
+      const auto owned = FamiliarDataSet::GetFamiliarTranscendEffect(_familiarId, effects[i]);
+      param.set(fmt::format("effect_{}", i + 1), effects[i]);
+      param.set(fmt::format("effect_level_{}", i + 1), owned ? owned->level : 0);
+    }
+    UIManager::show(Type::FamiliarTranscend, param);
+  }
+
   void AfterEvolution() {
     const auto familiar = FamiliarDataSet::getFamiliar(_familiarId);
     if (const auto model = familiar ? FamiliarDataSet::getModel(_familiarId, familiar->grade) : nullptr)
-      UIManager::enter(Type::FamiliarResult, {{"familiar_idx", model->idx}});
+      UIManager::show(Type::FamiliarResult, {{"familiar_idx", model->idx}});
     AfterChange(false);
     MM::pub(MM::Key::FamiliarGradeChange);
     MM::pub(MM::Key::FamiliarSoulChange);
