@@ -9,7 +9,6 @@ namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
 constexpr std::string_view Paths[] = {
-    "alchemy/page",
     "gvg/page",
     "gvg/buy_shop",
     "event/dungeon_event_page",

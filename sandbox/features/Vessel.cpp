@@ -56,6 +56,95 @@ void changeFamiliarSouls(Call& call, const Reward& change) {
   call.report(change, familiar);
 }
 
+// ---- Familiars
+
+Json& ownedFamiliar(Call& call) {
+  Json* familiar = editRow(call.state(Familiars), "familiar_id", call.integer("familiar_id", 1));
+  require(familiar && (*familiar)["grade"].asInt(0) > 0, "no_familiar");
+  return *familiar;
+}
+
+const Json& familiarGrade(Call& call, int grade) {
+  return call.row("familiar", "familiar_grade_model", "grade", grade);
+}
+
+/// The level cap: the grade's, and five more a transcendence.
+int familiarCap(Call& call, const Json& familiar) {
+  return familiarGrade(call, familiar["grade"].asInt())["max_level"].asInt() + 5 * familiar["transcend"].asInt(0);
+}
+
+double familiarLevelCost(Call& call, int level) {
+  const Json* row = findRow(call.table("familiar").at("familiar_level_model"), "level", level);
+  require(row != nullptr, "need_evolution");
+  return std::stod((*row)["level_up_cost"].text());
+}
+
+void sendFamiliar(Call& call, const Json& familiar) { call.reply("familiar", familiar); }
+
+void enchantFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int amount = call.integer("amount", 1, 100);
+  double cost = 0;
+  int level = familiar["level"].asInt();
+  for (int i = 0; i < amount; ++i, ++level) {
+    require(level < familiarCap(call, familiar), "need_evolution");
+    cost += familiarLevelCost(call, level);
+  }
+  call.pay({.target = "FamiliarMagicite", .bigAmount = cost});
+  ownedFamiliar(call).set("level", level);
+  call.count("FamiliarEnchant", amount);
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
+/// Back to level 1, for cash; the magicite that the levels took comes back.
+void resetFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int level = familiar["level"].asInt();
+  require(level >= 2, "familiar_level_reset_unable");
+  double refund = 0;
+  for (int l = 1; l < level; ++l) refund += familiarLevelCost(call, l);
+  call.pay("Cash", call.table("raid")["const"]["familiar_reset_amount"].asInt(0));
+  ownedFamiliar(call).set("level", 1);
+  call.grant({.target = "FamiliarMagicite", .bigAmount = refund});
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
+void evolveFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int grade = familiar["grade"].asInt();
+  const int souls = familiarGrade(call, grade)["familiar_soul_next"].asInt();
+  require(souls >= 0, "already_max_grade");
+  call.row("familiar", "familiar_model", "idx", 10 * familiar["familiar_id"].asInt() + grade + 1);
+  require(familiar["exp"].asInt(0) >= souls, "lack_familiar_soul");
+  familiar.set("exp", familiar["exp"].asInt() - souls).set("grade", grade + 1);
+  sendFamiliar(call, ownedFamiliar(call));
+}
+
+/// At the last grade, each step of an effect takes the familiar's own souls; each step also raises the level cap.
+void transcendFamiliar(Call& call) {
+  Json& familiar = ownedFamiliar(call);
+  const int familiarId = familiar["familiar_id"].asInt();
+  const int effectId = call.integer("effect_id", 1);
+  require(familiarGrade(call, familiar["grade"].asInt())["familiar_soul_next"].asInt() < 0, "invalid_state");
+  Json& effect = rowFor(call.state("familiar_transcend_effect"), "key", fmt::format("{}_{}", familiarId, effectId));
+  const int level = effect["level"].asInt(0);
+  const Json* row = nullptr;
+  const Json* next = nullptr;
+  for (const Json& candidate : call.table("familiar").at("familiar_transcend_effect_level_model")) {
+    if (candidate["id"].asInt() != effectId) continue;
+    if (candidate["level"].asInt() == level) row = &candidate;
+    if (candidate["level"].asInt() == level + 1) next = &candidate;
+  }
+  require(row && next, "max_level");
+  require(familiar["exp"].asInt(0) >= (*row)["cost_soul"].asInt(), "lack_resource");
+  effect.set("familiar_id", familiarId).set("effect_id", effectId).set("level", level + 1);
+  Json& owned = ownedFamiliar(call);
+  owned.set("exp", owned["exp"].asInt() - (*row)["cost_soul"].asInt())
+      .set("transcend", owned["transcend"].asInt(0) + 1);
+  call.reply("familiar_transcend_effect", effect);
+  sendFamiliar(call, owned);
+}
+
 // ---- Facilities
 
 /// As the missions name it: "Engine" is "Engineroom", "SteelMill" is "Steelmill".
@@ -295,7 +384,11 @@ std::vector<Route> researchRoutes(const Research& research) {
 }
 
 std::vector<Route> vesselRoutes() {
-  std::vector<Route> routes{{"velkor/page", page},
+  std::vector<Route> routes{{"familiar/enchant", enchantFamiliar},
+                            {"familiar/transcend", transcendFamiliar},
+                            {"familiar/reset", resetFamiliar},
+                            {"familiar/evolution", evolveFamiliar},
+                            {"velkor/page", page},
                             {"velkor/change", changeVessel},
                             {"facility/level_up", levelUpFacility},
                             {"facility/set_hero", setFacilityHeroes}};
@@ -346,6 +439,7 @@ void sendAll(Call& call) {
                           FacilityBonus, ResearchBonus})
     call.send(name);
   call.send("familiar_list", Familiars);
+  call.send("familiar_transcend_effect_list", "familiar_transcend_effect");
 }
 
 const Feature vessel({

@@ -7,16 +7,16 @@ CardButton {
 
     property int look: 0
 
-    implicitHeight: 176
+    implicitHeight: 150
     padding: Theme.tight + 2
     spacing: 0
 
     // Taller than the crew's band, so that a tap in the middle opens the facility.
     HBox {
         spacing: Theme.gap
-        implicitHeight: 100
+        implicitHeight: 84
 
-        Icon { objectName: "bgImage"; size: 76; radius: Theme.radius / 2; grey: slot.look === 0 }
+        Icon { objectName: "bgImage"; size: 70; radius: Theme.radius / 2; grey: slot.look === 0 }
         VBox {
             spacing: 2
 
@@ -38,7 +38,7 @@ CardButton {
         }
     }
     Group {
-        implicitHeight: 62
+        implicitHeight: 52
         Layout.fillWidth: true
 
         FacilityHeroObj { objectName: "hero1" }

@@ -154,6 +154,7 @@ class UIVelkor final : public UIBase {
         {FacilityType::Kitchen, child("kitchenBtn")},         {FacilityType::TrainingRoom, child("trainingRoomBtn")},
         {FacilityType::RemodelRoom, child("remodelRoomBtn")}, {FacilityType::StrategyRoom, child("strategyRoomBtn")}};
     for (const auto& [type, button] : _facilityBtnDic) button->OnCreate(type);
+    _componentBtn.onClick(this, &UIVelkor::OnClickComponentBtn);
     UIBase::onCreate();
   }
 
@@ -162,6 +163,7 @@ class UIVelkor final : public UIBase {
     UIBase::onActivate({});
     if (const auto vessel = VelkorDataSet::playerVelkor())
       _velkorImage.set(VelkorDataSet::GetVelkorThumbnail(vessel->velkor_id));
+    UITypeSetting(_componentBtn).active(ContentsDataSet::IsContentsUnlock(ComponentContent) ? 0 : 1);
     _activation.stop();
     _activation = UIMain::startRoutine(facilityBtnsOnActivate());
   }
@@ -184,7 +186,17 @@ class UIVelkor final : public UIBase {
     TabFade::end();
   }
 
+  /// The component workshop, which opens with its content.
+  void OnClickComponentBtn() {
+    if (!ContentsDataSet::IsContentsUnlock(ComponentContent))
+      return UIManager::playToast(ContentsDataSet::GetLockToastMessage(ComponentContent));
+    TabFade::start([] { UIManager::show(UI::Type::VelkorComponent); });
+  }
+
+  static constexpr auto ComponentContent = ContentsModel::ContentsType::ComponentTab;
+
   OrderedMap<FacilityType, ui::Nested<SlotVelkorFacilityBtn>> _facilityBtnDic;
+  ui::Button _componentBtn = child("componentBtn");
   ui::Image _velkorImage = child("velkorImage");
   engine::RoutineHandle _activation;
 };

@@ -12,6 +12,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/Party.h"
+#include "game/screens/Screens.h"
 #include "game/screens/Vessel.h"
 #include "platform/PluginManager.h"
 #include "util/Locale.h"
@@ -42,7 +43,7 @@ class UIVelkorFacility final : public UIBase {
                         [this] { UIManager::show(Type::FacilityResearch, FacilityScreen::MakeParam(_facilityType)); });
     _velkorBtn.onClick([] { UIManager::show(Type::VelkorInfo); });
     _familiarBtn.onClick(
-        [] { UIManager::show(Type::FamiliarList, PopupFamiliarListScreen::MakeParam(Party::PartyType::None)); });
+        [] { UIManager::enter(Type::FamiliarList, PopupFamiliarListScreen::MakeParam(Party::PartyType::None)); });
     _backBtn.onClick(this, &UIVelkorFacility::onBack);
     _researchTimer.setTickCallback({this, &UIVelkorFacility::OnTick});
     _researchTimer.setCompleteCallback({this, &UIVelkorFacility::OnComplete});

@@ -154,12 +154,12 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
   checkOperations(
       session,
       {
-          {"alchemy/page", [] { AlchemyLogic::Page({}); },
-           R"({"player_alchemy": {"tier1_hero_data": "1001_Weapon_2"}})"},
-          {"alchemy/refresh_hero", [] { AlchemyLogic::RefreshHero(1, {}); }, "{}"},
-          {"alchemy/creation", [] { AlchemyLogic::Creation(Marwen, Morvek::EquipPart::Weapon, 1, {}); }, "{}"},
-          {"alchemy/creation_special_multi", [] { AlchemyLogic::CreationSpecialMulti(1, 1, 10, {}); }, created},
-          {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({0}, 1, {}); }, created},
+          {"alchemy/page", [] { AlchemyLogic::Page({}); }, ""},
+          {"alchemy/refresh_hero", [] { AlchemyLogic::RefreshHero(1, {}); }, ""},
+          {"alchemy/creation", [] { AlchemyLogic::Creation(Marwen, Morvek::EquipPart::Weapon, 1, {}); }, ""},
+          {"alchemy/creation_special_multi", [] { AlchemyLogic::CreationSpecialMulti(1, 1, 3, {}); }, ""},
+          {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({0}, 1, {}); }, ""},
+          {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({1}, 1, {}); }, created},
           {"familiar/enchant", [] { FamiliarLogic::Enchant(1, {}); },
            R"({"familiar": {"familiar_id": 1, "grade": 1, "level": 2}})"},
           {"familiar/reset", [] { FamiliarLogic::Reset(1, {}); }, "{}"},

@@ -30,12 +30,13 @@ TEST(VesselOperations, SurviveFailuresAndApplyReplies) {
       {
           {"velkor/page", [] { VelkorLogic::Page({}); }, ""},
           {"velkor/change", [] { VelkorLogic::Change(2, {}); }, ""},
+          {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, ""},
+          {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, ""},
+          {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, ""},
           {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, R"({"velkor_component_temp": {"id": 7}})"},
-          {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, "{}"},
           {"velkor_component/select", [] { VelkorComponentLogic::Select(7, true, {}); },
            R"({"velkor_component": {"id": 7, "type": "Gear", "velkor_component_id": 3}})"},
-          {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); },
-           R"({"player_velkor_component": {"level": 2}})"},
+          {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); }, ""},
           {"laboratory/level_up", [] { LaboratoryLogic::levelUp(1, {}); }, ""},
           {"laboratory/complete", [] { LaboratoryLogic::complete({}); }, vessel},
           {"laboratory/complete_cash", [] { LaboratoryLogic::completeCash({}); }, ""},
@@ -50,6 +51,7 @@ TEST(VesselOperations, SurviveFailuresAndApplyReplies) {
   EXPECT_EQ(session.lastFields("facility/set_hero"), "facility_type=SteelMill hero_id_1=0 hero_id_2=1002");
   EXPECT_EQ(FacilityDataSet::GetHeroFacilityInfo(1002), FacilityType::SteelMill);
   EXPECT_TRUE(VelkorComponentDataSet::IsExist(VelkorComponentType::Gear));
+  EXPECT_EQ(VelkorComponentDataSet::GetPlayerComponent()->level, 2);
   EXPECT_FALSE(VelkorComponentDataSet::IsExistTemp());
   EXPECT_EQ(LaboratoryDataSet::getPlayerLaboratory(1)->level, 1);
   EXPECT_EQ(TrainingDataSet::getPlayerTraining(1)->level, 1);
