@@ -5,6 +5,7 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GVGDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
@@ -79,6 +80,23 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
   RewardSlot _defeatRewardSlot = child("rewardSlot4");
 };
 
+class PopupBattleResultMagiciteMine final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    showRewards(MagiciteMineDataSet::BattleRewardList(), {{Target::Magicite, _rewardSlot}, {Target::Cash, _cashSlot}});
+  }
+
+  void OnClickConfirmBtn() override {
+    UIManager::hide(this);
+    enterLobby(GameMode::MagiciteReady, PartyType::MagiciteMine, UI::Type::MagiciteMine);
+  }
+
+  RewardSlot _cashSlot = child("rewardSlot2");
+};
+
 class PopupBattleResultSoul final : public UIBattleResultBase, public PopupBattleResultSoulScreen {
  public:
   using UIBattleResultBase::UIBattleResultBase;
@@ -150,6 +168,11 @@ const bool registered[] = {
     add<PopupBattleResultGVG>(
         UI::Type::BattleResultGVG,
         [] { GVGDataSet::SetBattleRewardList(rewardsOf({{Target::GVGEventToken, 120}, {Target::Cash, 50}})); }),
+    add<PopupBattleResultMagiciteMine>(UI::Type::MagiciteMineBattleResult,
+                                       [] {
+                                         MagiciteMineDataSet::SetBattleReward(
+                                             rewardsOf({{Target::Magicite, BBNumber(4'000'000)}, {Target::Cash, 100}}));
+                                       }),
     add<PopupBattleResultSoul>(
         UI::Type::BattleResultSoul,
         [] { SoulDungeonDataSet::setRewardItem(rewardsOf({{Target::SoulCoin, 40}, {Target::EquipmentOrb, 5}})); }),

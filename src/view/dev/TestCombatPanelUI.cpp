@@ -16,6 +16,7 @@
 #include "game/combat/harness/TestBattles.h"
 #include "game/combat/rules/CombatTestSwitches.h"
 #include "game/logic/ArenaLogic.h"
+#include "game/logic/ContentsLogic.h"
 #include "game/logic/RaidLogic.h"
 #include "game/scene/GameMain.h"
 #include "game/screens/Raid.h"
@@ -132,6 +133,12 @@ class TestCombatPanelUI final : public UIBase {
       RaidLogic::Page([] {
         CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid,
                                                                    UI::Type::Raid, PageRaidScreen::MakeParam(false)));
+      });
+    });
+    box.action("Mine page", [] {
+      ContentsLogic::worldmapPage([] {
+        CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+            GameMode::MagiciteReady, Party::PartyType::MagiciteMine, UI::Type::MagiciteMine));
       });
     });
     box.action("State machine", [] {

@@ -151,9 +151,9 @@ TEST_F(ModeOperations, Mine) {
   check({
       {"magicite_mine/battle_start", [] { MagiciteMineLogic::BattleStart(1, {}); }},
       {"magicite_mine/battle_end", [&] { MagiciteMineLogic::BattleEnd(mine()->battle_id, 11, {}, countFailure); }},
-      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }, "{}"},
-      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }, "{}"},
-      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }, "{}"},
+      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }},
+      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }},
+      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }},
   });
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_TRUE(mine()->IsAlreadyClearStage(1));
