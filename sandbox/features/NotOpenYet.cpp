@@ -12,8 +12,6 @@ constexpr std::string_view Paths[] = {
     "alchemy/page",
     "velkor/page",
     "starry_coast/page",
-    "gvg/page",
-    "gvg/buy_shop",
     "event/dungeon_event_page",
     "event/seasonal_event_page",
     "event/short_event_page",
