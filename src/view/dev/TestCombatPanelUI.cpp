@@ -17,6 +17,7 @@
 #include "game/combat/rules/CombatTestSwitches.h"
 #include "game/logic/ArenaLogic.h"
 #include "game/logic/ContentsLogic.h"
+#include "game/logic/GVGLogic.h"
 #include "game/logic/RaidLogic.h"
 #include "game/scene/GameMain.h"
 #include "game/screens/Raid.h"
@@ -141,6 +142,7 @@ class TestCombatPanelUI final : public UIBase {
             GameMode::MagiciteReady, Party::PartyType::MagiciteMine, UI::Type::MagiciteMine));
       });
     });
+    box.action("Floor page", [] { GVGLogic::Page([] { UIManager::show(UI::Type::GVG); }); });
     box.action("State machine", [] {
       using enum TestFSMState::Key;
       FSMSystem<TestFSMState::Key> machine;
