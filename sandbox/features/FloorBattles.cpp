@@ -56,13 +56,14 @@ void end(Call& call) {
   Json& record = floorRecord(call, floor);
   record.set("level", std::max(record["level"].asInt(), level));
   record.set("damage", bigText(std::max(record["damage"].asDouble(), call.number("damage"))));
+  // The record first: a reward's entry carries the record as it stands when it is granted.
+  if (level >= maxLevel && floor > player["floor"].asInt()) player.set("floor", floor);
   if (level > 0) call.grant("GVGEventToken", int64_t{row["level_reward"].asInt()} * level);
   if (level >= maxLevel && !record["is_first_clear"].asBool()) {
     record.set("is_first_clear", true);
     call.grant("Cash", row["first_cash"].asInt());
     call.grant("Essence", row["first_essence"].asInt());
   }
-  if (level >= maxLevel && floor > player["floor"].asInt()) player.set("floor", floor);
   call.send(Floors);
 }
 

@@ -3,6 +3,7 @@
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/ui/FigureView.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data/gvg/GVGModel.h"
 #include "game/data/gvg/PlayerGVG.h"
@@ -123,6 +124,7 @@ class PageGVG final : public PageWorldmapContents {
 
   void BuildScroll() {
     const int count = countOf(GVGDataSet::GetFloorModelList());
+    _scroll->ClearCells();  // a floor that a battle has opened must show so on every row that stays in sight
     _scroll->build<SlotGVGFloor>(mapped(GVGDataSet::GetFloorModelList(),
                                         [this](const auto& row) {
                                           return SlotGVGFloor::MakeParam(row->floor,
@@ -231,9 +233,24 @@ class PageGVG final : public PageWorldmapContents {
 
   void OnClickStartBtn() override {
     PageWorldmapContents::OnClickStartBtn();
-    // The battle of a floor has no state in the battle yet: nothing is spent on a fight that cannot be played.
-    UIManager::playToast(Locale::get("COMMON.NOT_OPEN_YET"));
-    AfterStartFail();
+    if (player()->ticket < 1) {
+      UIManager::playToast(Locale::get("SERVER_lack_ticket"));
+      return AfterStartFail();
+    }
+    const auto party = PartyDataSet::GetParty(Party::PartyType::GVG);
+    if (!party || !party->IsEmptyHero(Party::MemberType::Battle)) return BattleStart();
+    UIManager::showYesnoPopup(Locale::get("FORMATION.EMPTY_NOTICE"), {this, &PageGVG::BattleStart},
+                              {this, &PageGVG::AfterStartFail});
+  }
+
+  void BattleStart() {
+    GVGLogic::BattleStart(_currentFloor,
+                          {this,
+                           [this] {
+                             UIManager::hide(this);
+                             CombatMain::instance->changeFSMState(GameMode::GVGReady);
+                           }},
+                          {this, &PageGVG::AfterStartFail});
   }
 
   UIWorldmapHome _home{Type::GVG, true};
