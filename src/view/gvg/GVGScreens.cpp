@@ -16,6 +16,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/gvg/GVGSamples.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/widgets/UIObjEnum.h"
 
@@ -311,8 +312,8 @@ class PopupGVGPackage final : public UIBase {
 };
 
 const auto registered = {
-    UIMeta::page<PageGVGPass>(Type::GVGPass, "gvg/PageGVGPass").add(),
-    UIMeta::page<PageGVGShop>(Type::GVGShop, "gvg/PageGVGShop").add(),
+    UIMeta::page<PageGVGPass>(Type::GVGPass, "gvg/PageGVGPass").sample(GVGSamples::Fill).add(),
+    UIMeta::page<PageGVGShop>(Type::GVGShop, "gvg/PageGVGShop").sample(GVGSamples::Fill).add(),
     UIMeta::popup<PopupGVGPackage>(Type::GVGPackage, "gvg/PopupGVGPackage").add(),
 };
 

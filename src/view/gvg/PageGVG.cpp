@@ -25,6 +25,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/gvg/GVGSamples.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/worldmap/PageWorldmapContents.h"
 
@@ -300,7 +301,7 @@ class PopupGVGRewardList final : public UIBase {
 };
 
 const auto registered = {
-    UIMeta::page<PageGVG>(Type::GVG, "gvg/PageGVG").add(),
+    UIMeta::page<PageGVG>(Type::GVG, "gvg/PageGVG").sample(GVGSamples::Fill).add(),
     UIMeta::popup<PopupGVGRewardList>(Type::GVGRewardList, "gvg/PopupGVGRewardList").add(),
 };
 
