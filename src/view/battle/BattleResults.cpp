@@ -11,6 +11,7 @@
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/FlyIslandLogic.h"
+#include "game/logic/GVGLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "view/battle/UIBattleResultBase.h"
@@ -72,7 +73,8 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
   void OnClickConfirmBtn() override {
     UIManager::hide(this);
     CombatMain::instance->changeFSMState(GameMode::Stage);
-    UIManager::enter(UI::Type::GVG);
+    // The floor-battle page opens on the mode's record, which its page request brings.
+    GVGLogic::Page([] { UIManager::enter(UI::Type::GVG); });
   }
 
   RewardSlot _firstClearCash = child("rewardSlot2");

@@ -51,5 +51,5 @@ void CombatGVGState::Report(bool isWin) {
 
 void CombatGVGState::Leave() {
   combatMain.changeFSMState(GameMode::Stage);
-  UIManager::show(UI::Type::GVG);
+  GVGLogic::Page([] { UIManager::show(UI::Type::GVG); });
 }
