@@ -9,8 +9,6 @@ namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
 constexpr std::string_view Paths[] = {
-    "gvg/page",
-    "gvg/buy_shop",
     "event/dungeon_event_page",
     "event/seasonal_event_page",
     "event/short_event_page",

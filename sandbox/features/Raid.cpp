@@ -293,8 +293,6 @@ bool settleOne(Call& call, const Json& raid) {
   require(isClear || call.now() > raid["end_at"].asLong(), "raid_cannot_get_reward");
   require(!raid["is_battle"].asBool(false), "raid_already_battle");
   if (isClear) {
-    grantPoints(call, floorRow(call, raid["tier"].asInt(), raid["level"].asInt())["clear_raid_point"].asInt());
-    if (call.random().range(0.f, 1.f) < rule(call, "summon_stone_percent").asDouble()) call.grant("SummonStone", 1);
     Json& player = call.state(stones.document);
     if (rankOf(raid) == rankOf(player)) {
       const auto [tier, level] = rankOf(raid);
@@ -304,6 +302,9 @@ bool settleOne(Call& call, const Json& raid) {
         break;
       }
     }
+    // After the record moves on: a stone's entry carries the record as it stands then.
+    grantPoints(call, floorRow(call, raid["tier"].asInt(), raid["level"].asInt())["clear_raid_point"].asInt());
+    if (call.random().range(0.f, 1.f) < rule(call, "summon_stone_percent").asDouble()) call.grant("SummonStone", 1);
   }
   for (const auto list : {Raids, Shares}) {
     std::erase_if(call.state(list).editElements(),

@@ -452,7 +452,10 @@ class PopupArenaTierChange final : public UIBase {
 
   void onActivate(const Param&) override {
     const int leagueId = ArenaDataSet::getPlayerArena()->league_id;
-    _prevLeagueIcon.set(ArenaDataSet::GetLeagueIcon(ArenaDataSet::prevArenaLeagueId()));
+    const int before = ArenaDataSet::prevArenaLeagueId();
+    // Before any battle there is no league to come from.
+    _prevLeagueIcon.setActive(before > 0);
+    if (before > 0) _prevLeagueIcon.set(ArenaDataSet::GetLeagueIcon(before));
     _curLeagueIcon.set(ArenaDataSet::GetLeagueIcon(leagueId));
     _curLeagueNameText.set(ArenaDataSet::GetLeagueName(leagueId));
   }

@@ -16,6 +16,8 @@
 #include "game/combat/harness/TestBattles.h"
 #include "game/combat/rules/CombatTestSwitches.h"
 #include "game/logic/ArenaLogic.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/GVGLogic.h"
 #include "game/logic/RaidLogic.h"
 #include "game/scene/GameMain.h"
 #include "game/screens/Raid.h"
@@ -134,6 +136,13 @@ class TestCombatPanelUI final : public UIBase {
                                                                    UI::Type::Raid, PageRaidScreen::MakeParam(false)));
       });
     });
+    box.action("Mine page", [] {
+      ContentsLogic::worldmapPage([] {
+        CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+            GameMode::MagiciteReady, Party::PartyType::MagiciteMine, UI::Type::MagiciteMine));
+      });
+    });
+    box.action("Floor page", [] { GVGLogic::Page([] { UIManager::show(UI::Type::GVG); }); });
     box.action("State machine", [] {
       using enum TestFSMState::Key;
       FSMSystem<TestFSMState::Key> machine;

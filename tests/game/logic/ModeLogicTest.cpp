@@ -3,6 +3,7 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
@@ -14,6 +15,7 @@
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PartyDataSet.h"
@@ -158,9 +160,9 @@ TEST_F(ModeOperations, Mine) {
   check({
       {"magicite_mine/battle_start", [] { MagiciteMineLogic::BattleStart(1, {}); }},
       {"magicite_mine/battle_end", [&] { MagiciteMineLogic::BattleEnd(mine()->battle_id, 11, {}, countFailure); }},
-      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }, "{}"},
-      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }, "{}"},
-      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }, "{}"},
+      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }},
+      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }},
+      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }},
   });
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_TRUE(mine()->IsAlreadyClearStage(1));
@@ -301,21 +303,24 @@ TEST_F(ModeOperations, AGuildBossUpdateAfterTheEndIsDropped) {
 }
 
 TEST_F(ModeOperations, FloorBattles) {
-  const auto state = R"({"player_gvg": {"floor": 1}, "player_gvg_pass": {"base_level": 1},
-                         "player_gvg_floor": {"floor": 1, "damage": "5"}, "player_gvg_shop": {"shop_id": 1}})";
+  const auto battleId = [] { return GVGDataSet::playerGVG()->battle_id; };
   check({
-      {"gvg/page", [] { GVGLogic::Page({}); }, state},
-      {"gvg/battle_start", [&] { GVGLogic::BattleStart(1, {}, countFailure); }, state},
-      {"gvg/sweep", [] { GVGLogic::Sweep(1, 2, {}); }, state},
-      {"gvg/buy_ticket", [] { GVGLogic::BuyTicket(1, {}); }, state},
-      {"gvg/buy_shop", [] { GVGLogic::BuyShop(1, 0, 1, {}); }, state},
-      {"gvg/base_clear", [] { GVGLogic::ClearBase(1, {}); }, state},
-      {"gvg/gold_clear", [] { GVGLogic::ClearGold(1, {}); }, state},
-      {"gvg/all_clear", [] { GVGLogic::ClearAll({}); }, state},
-      {"gvg/battle_end", [&] { GVGLogic::BattleEnd(7, 1, 3, 1500, {}, countFailure); }, state},
+      {"gvg/page", [] { GVGLogic::Page({}); }},
+      {"gvg/battle_start", [&] { GVGLogic::BattleStart(1, {}, countFailure); }},
+      {"gvg/battle_end", [&] { GVGLogic::BattleEnd(battleId(), 1, 10, 1500, {}, countFailure); }},
+      {"gvg/sweep", [] { GVGLogic::Sweep(1, 1, {}); }},
+      {"gvg/buy_ticket", [] { GVGLogic::BuyTicket(1, {}); }},
+      {"gvg/buy_shop", [] { GVGLogic::BuyShop(2, 0, 1, {}); }},
+      {"gvg/base_clear", [] { GVGLogic::ClearBase(1, {}); }},
+      {"gvg/all_clear", [] { GVGLogic::ClearAll({}); }},
   });
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
-  EXPECT_EQ(session.lastFields("gvg/battle_end"), "battle_floor=1 battle_id=7 damage=1.500000E+003 level=3");
+  EXPECT_EQ(GVGDataSet::playerGVG()->floor, 1) << "the top level clears the floor";
+  EXPECT_TRUE(GVGDataSet::GetPlayerFloor(1)->is_first_clear);
+  EXPECT_EQ(GVGDataSet::GetPlayerShop(2)->buy_count, 1);
+  EXPECT_EQ(GVGDataSet::playerGVGPass()->base_level, 2) << "the tokens of a fight and a sweep reach level 2";
+  // The gold track wants the pass bought, which the in-app shop sells.
+  check({{"gvg/gold_clear", [] { GVGLogic::ClearGold(1, {}); }, R"({"player_gvg_pass": {"gold_level": 1}})"}});
 }
 
 TEST_F(ModeOperations, AFailedGuildBossReportKeepsToItself) {
