@@ -21,7 +21,6 @@ constexpr std::string_view Paths[] = {
     "period_mission/page",
     "mission/dapp_page",
     "mission/event_page",
-    "mission/bingo_page",
     "shop/page",
     "shop/page_skin_shop",
     "in_app/page",
