@@ -39,7 +39,6 @@ void sendMain(Call& call) {
   call.reply("player_shop_repeat_purchase", Json::object({{"reward_day", 0}}));
   call.reply("player_shop_repeat_purchase_mission", Json::array());
   call.reply("player_shop_mileage_roulette", Json::object({{"count", 0}, {"refresh_at", tomorrow}}));
-  call.reply("player_fortune_wheel", Json::object({{"free_count", 0}, {"adv_count", 0}, {"refresh_at", tomorrow}}));
   call.send("player_adv");
 }
 
