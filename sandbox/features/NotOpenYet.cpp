@@ -34,7 +34,6 @@ constexpr std::string_view Paths[] = {
     "guild/recommend_list",
     "guild/refresh_player",
     "friend/friend_page",
-    "refferal/page",
     "ranking/ranking_stage",
     "ranking/ranking_hero",
     "ranking/ranking_arena",
