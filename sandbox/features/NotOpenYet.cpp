@@ -19,7 +19,6 @@ constexpr std::string_view Paths[] = {
     "event/short_event_page",
     "event/ranking_event_seasonal",
     "period_mission/page",
-    "mission/dapp_page",
     "mission/event_page",
     "shop/page",
     "shop/page_skin_shop",

@@ -166,7 +166,7 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
           {"relic/restore", [] { RelicLogic::restore(1, {}); },
            R"({"player_relic": {"relic_id": 1, "is_restore": true}})"},
           {"adv_contents/fortune_wheel",
-           [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }, "{}"},
+           [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }},
           {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
           {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
           {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},
