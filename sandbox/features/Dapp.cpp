@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Missions.h"
+#include "sandbox/features/Modes.h"
 
 namespace sandbox {
 namespace {
@@ -46,7 +47,11 @@ void sendPage(Call& call) {
 }
 
 const Feature dapp({
-    .open = [](Call& call) { call.state(Claimed) = Json::object(); },
+    .open =
+        [](Call& call) {
+          call.state(Claimed) = Json::object();
+          call.state("player_wallet") = Json::object({{"usdt", 0}});
+        },
     .main = [](Call& call) { call.reply("player_mission_dapp", allRows(call)); },
     .routes = {{"mission/dapp_page", sendPage},
                {"mission/dapp_clear",
@@ -72,6 +77,8 @@ const Feature dapp({
                   }
                   call.reply("player_mission_dapp_list", rows);
                 }}},
+    // Tokens that the wallet holds; the game never pays them.
+    .goods = {countedIn("player_wallet", "usdt", "Usdt")},
 });
 
 }  // namespace

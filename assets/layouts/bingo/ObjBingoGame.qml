@@ -21,5 +21,6 @@ Tappable {
     }
     Outlined { objectName: "numberText"; anchors.centerIn: parent; size: Theme.headingSize; visible: !cell.opened }
     Icon { visible: cell.opened; name: "star"; size: 80; color: Theme.gold; anchors.centerIn: parent }
-    Icon { objectName: "openEffect"; name: "sparkle"; size: 110; anchors.centerIn: parent; PopIn { from: 0.3 } }
+    // Plays once at a tap, then goes: a refused opening leaves nothing behind.
+    Icon { objectName: "openEffect"; name: "sparkle"; size: 110; anchors.centerIn: parent; PopIn { objectName: "openAnim"; from: 0.3 } }
 }

@@ -38,6 +38,7 @@ class ObjBingoGame final : public ui::View {
     _objId = objId;
     _numberText.set(ZUtil::commaNotation(objId + 1));
     ui::Button(root()).onClick(this, &ObjBingoGame::OnclickThisBtn);
+    _openAnim.onFinish(this, [this] { _openEffect.setActive(false); });
     _openEffect.setActive(false);
   }
 
@@ -45,7 +46,6 @@ class ObjBingoGame final : public ui::View {
     _isOpened = isOpened;
     root().setProperty("difficulty", difficulty);
     root().setProperty("opened", isOpened);
-    if (isOpened) _openEffect.setActive(false);
   }
 
   bool isOpened() const { return _isOpened; }
@@ -55,7 +55,6 @@ class ObjBingoGame final : public ui::View {
     if (_isOpened) return;
     if (board()->bingo_count < 1) return UIManager::playToast(Locale::get("SERVER_lack_bingocount"));
     _openEffect.setActive(true);
-    // A refusal leaves the cell closed; the effect is hidden again by the failure's rebuild or here.
     BingoLogic::BingoOpen(_objId, {this, [this](const RefList<ResultItem>& rewards) {
                                      showRewards(rewards);
                                      _isOpened = true;
@@ -65,6 +64,7 @@ class ObjBingoGame final : public ui::View {
 
   ui::Text _numberText = child("numberText");
   ui::Node _openEffect = child("openEffect");
+  ui::Clip _openAnim = child("openEffect/openAnim");
   int _objId = 0;
   bool _isOpened = false;
 };
