@@ -117,10 +117,7 @@ void sendProgress(Call& call) {
   call.send(Purchases);
 }
 
-void sendMain(Call& call) {
-  sendProgress(call);
-  call.reply("player_bingo", Json::object({{"difficulty", 0}, {"obj_opened", ""}, {"bingo_count", 0}}));
-}
+void sendMain(Call& call) { sendProgress(call); }
 
 void closed(Call&) { refuse("event_closed"); }
 

@@ -155,7 +155,6 @@ void sendMain(Call& call) {
   const int64_t tomorrow = call.dayStart() + SecondsPerDay;
   if (!call.state(Roulette).has("count")) call.state(Roulette) = Json::object({{"count", 0}, {"refresh_at", tomorrow}});
   call.send(Roulette);
-  call.reply("player_fortune_wheel", Json::object({{"free_count", 0}, {"adv_count", 0}, {"refresh_at", tomorrow}}));
   call.send("player_adv");
 }
 

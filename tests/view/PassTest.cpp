@@ -6,6 +6,7 @@
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "view/pass/PanelPassBase.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -98,4 +99,17 @@ TEST_F(VeteranPasses, TheProgressPassesPayWhatTheVoyageHasReached) {
   driver.tap("Pass/panelTabs/Contents");
   driver.tap("Pass/contentsTabs/TowerPass");
   EXPECT_EQ(textOf("Pass/contentsPanel/titleText"), "Tower Pass");
+}
+
+TEST_F(VeteranPasses, TheRaidPassPanelListsTheRaidPointLevelsByNumber) {
+  open();
+  auto& panel = widget("Pass/seasonPanel").spawn<PanelPassRaid>("pass/PanelPassRaid");
+  panel.OnCreate();
+  panel.OnActivate();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("Pass/titleText"), "Passes");
+  EXPECT_EQ(ui::Text(panel.root().child("titleText")).get(), "Raid Pass");
+  EXPECT_EQ(ui::Text(panel.root().child("scroll/0/levelText")).get(), "1");  // its levels go by number
+  panel.OnDeactivate();
+  EXPECT_FALSE(panel.root().isShown());
 }

@@ -25,6 +25,7 @@
 #include "util/Setting.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/pass/PanelPassBase.h"
 #include "view/pass/SlotPass.h"
 
 namespace {
@@ -34,73 +35,6 @@ using ContentsPassType = PassContentsModel::ContentsPassType;
 using Target = ResultItem::Target;
 
 NAMED_ENUM(PanelType, NONE, Season, Contents);
-
-/// What every pass panel has: a pass's name and banner, its levels, the purchase of its premium track, and claim-all.
-class PanelPassBase : public UIPanel {
- public:
-  using UIPanel::OnActivate;
-  using UIPanel::UIPanel;
-
-  void OnCreate() override {
-    _purchaseBtn.onClick(this, [this] { OnClickPurchaseBtn(); });
-    _allClearBtn.onClick(this, [this] { OnClickAllClearBtn(); });
-  }
-  virtual void OnActivate(int) { UIPanel::OnActivate(); }
-  void OnDeactivate() override {
-    UIPanel::OnDeactivate();
-    setActive(false);
-  }
-
- protected:
-  virtual void OnClickPurchaseBtn() {}
-  virtual void OnClickAllClearBtn() {}
-
-  /// Hands the premium track of `passId` over to the shop's purchase popup.
-  static void purchase(int passId, bool isSeason) {
-    const auto entry = InAppDataSet::GetPassInAppModel(passId, isSeason);
-    if (!entry) {
-      Log::w("NOT INAPP", passId);
-      return UIManager::enter(UI::Type::ShopInAppPurchasePackage);
-    }
-    if (entry->productType() != InAppProductType::Pass) return Log::e("NOT PASS", entry->id);
-    const auto bought = InAppDataSet::GetInappUser(entry->id);
-    if (bought && entry->buy_count > 0 && bought->buy_count >= entry->buy_count)
-      return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    if (!UIManager::isRegistered(UI::Type::ShopInAppPurchasePackage))
-      return UIManager::enter(UI::Type::ShopInAppPurchasePackage);
-    InAppLogic::ShowPopupShopInAppPurchase(entry);
-  }
-
-  /// Claims every reached level of the pass, or says that there is none.
-  static void claimAll(bool canGetReward, const std::function<void(Callback<RefList<ResultItem>>)>& send) {
-    if (!canGetReward) return UIManager::playToast(Locale::get("COMMON.NO_REWARD"));
-    send([](const RefList<ResultItem>& rewards) {
-      UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards));
-    });
-  }
-
-  /// Lists the levels from `levels`, opening at the highest one reached.
-  template <class Slot>
-  void buildLevels(std::vector<Param> items, int reached, bool isRefresh) {
-    if (isRefresh) return _scroll->refresh(std::move(items));
-    _scroll->build<Slot>(std::move(items), {.offset = std::max(reached - 1, 0)});
-  }
-
-  void BuildPurchase(const Ref<PlayerPass>& row) const {
-    const bool isGold = row && row->is_gold;
-    _purchaseBtn.setActive(!isGold);
-    _purchaseCompleteObj.setActive(isGold);
-    _purchaseBtn.EnableSettingActive(row && !isGold);
-  }
-
-  ui::Text _titleText = child("titleText");
-  ui::Text _descText = child("descText");
-  UIButtonUtil _purchaseBtn = child("purchaseBtn");
-  ui::Node _purchaseCompleteObj = child("purchaseCompleteObj");
-  ui::Image _bannerImage = child("bannerImage");
-  ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  UIButtonUtil _allClearBtn = child("allClearBtn");
-};
 
 /// The passes that run with an event: the season pass, the raid pass and the two event passes.
 class PanelPassSeason final : public PanelPassBase {
@@ -279,7 +213,7 @@ class PanelPassSeason final : public PanelPassBase {
     if (!model) return;
     const auto player = row();
     claimAll(player && player->CanGetReward(),
-             [id = model->id](Callback<RefList<ResultItem>> done) { PassLogic::SeasonAllClear(id, std::move(done)); });
+             [id = model->id](Claim done) { PassLogic::SeasonAllClear(id, std::move(done)); });
   }
 
   void OnClickMissionBtn() {
@@ -355,7 +289,7 @@ class PanelPassContents final : public PanelPassBase {
   void OnClickAllClearBtn() override {
     const auto player = PassDataSet::GetPlayerPassContents(passId());
     claimAll(player && player->CanGetReward(),
-             [id = passId()](Callback<RefList<ResultItem>> done) { PassLogic::ContentsAllClear(id, std::move(done)); });
+             [id = passId()](Claim done) { PassLogic::ContentsAllClear(id, std::move(done)); });
   }
 
   OrderedMap<ContentsPassType, ui::Toggle> _toggleDic = childrenOf("contentsTabs");

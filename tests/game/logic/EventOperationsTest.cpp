@@ -84,7 +84,7 @@ TEST(EventOperations, EveryOperation) {
           {"period_mission/clear_detail", [] { PeriodMissionLogic::ClearDetail(1, 1, 2, {}); },
            R"({"player_period_mission_detail": {"day": 1}})"},
           {"period_mission/clear_detail_all", [] { PeriodMissionLogic::ClearDetailAll(1, 1, {}); }, "{}"},
-          {"mission/dapp_page", [] { DappMissionLogic::Page({}); }, "{}"},
+          {"mission/dapp_page", [] { DappMissionLogic::Page({}); }},
           {"mission/dapp_clear", [] { DappMissionLogic::MissionClear(1, 2, {}); },
            R"({"player_mission_dapp": {"mission_id": 1}})"},
           {"mission/dapp_all_clear", [] { DappMissionLogic::MissionAllClear(2, {}); }, "{}"},

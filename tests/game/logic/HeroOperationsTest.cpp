@@ -170,7 +170,7 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
           {"familiar/skin_un_equip", [] { FamiliarLogic::skinUnEquip({}); }, "{}"},
           {"relic/restore", [] { RelicLogic::restore(11, {}); }},
           {"adv_contents/fortune_wheel",
-           [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }, "{}"},
+           [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }},
           {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
           {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
           {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},

@@ -79,7 +79,7 @@ TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
           {"mission/dungeon_event_mission_clear", [] { MissionLogic::DungeonEventMissionClear(1, {}); }, "{}"},
           {"mission/short_event_mission_clear", [] { MissionLogic::ShortEventMissionClear(1, 1, 1, {}); },
            R"({"player_mission_event_short": {"content_id": 1, "day": 1, "idx": 1, "state": "Clear"}})"},
-          {"mission/bingo_page", [] { MissionLogic::BingoPage({}); }, R"({"mission_bingo_list": [{"mission_id": 1}]})"},
+          {"mission/bingo_page", [] { MissionLogic::BingoPage({}); }},
           {"mission/bingo_clear", [] { MissionLogic::BingoMissionClear(1, {}); }, "{}"},
           {"mission/bingo_all_clear", [] { MissionLogic::BingoMissionAllClear({}); }, "{}"},
           {"auth/check/server_time", PlayerLogic::checkServerTime},
