@@ -1,6 +1,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Holiday.h"
 #include "sandbox/features/Modes.h"
 
 // The one live event is the event dungeon, which runs week after week for those who have unlocked it.
@@ -30,6 +31,7 @@ void listEvents(Call& call) {
                               {"view_start_at", start},
                               {"view_end_at", end}}));
   }
+  if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
 }
 
@@ -145,7 +147,6 @@ const Feature events({
                {"event/dungeon_buy", buy},
                {"event/seasonal_buy", closed},
                {"event/short_buy", closed},
-               {"holiday_event/buy", closed},
                {"attendance/page", nothingNew}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
