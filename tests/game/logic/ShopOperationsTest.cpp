@@ -33,10 +33,10 @@ TEST(ShopOperations, EveryOperation) {
       {
           {"shop/page", [] { ShopLogic::Page({}); }},
           {"shop/buy_token", [] { ShopLogic::BuyToken(ShopTokenModel::ShopTokenType::Arena, 1, 0, 2, {}); }},
-          {"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }, R"({"player_shop_skin": [{"shop_id": 1}]})"},
+          {"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }},
           {"shop/view_skin_shop_popup", [] { ShopLogic::ViewPopup(1, {}); }, R"({"player_shop_skin": {"shop_id": 1}})"},
-          {"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }, "{}"},
-          {"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }, R"({"roulette_slot_id": 1})"},
+          {"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }},
+          {"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }},
           {"store/buy_cash", [] { StoreLogic::BuyCash(100, {}); }, "{}"},
           {"in_app/page", [] { InAppLogic::Page({}); }},
           {"in_app/check_in_app",
