@@ -6,6 +6,7 @@
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/screens/Shop.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -193,4 +194,49 @@ TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   driver.wait(0.5);
   const auto activeTypes = UIManager::activeTypes();
   EXPECT_TRUE(contains(activeTypes, Type::ResultItemSelect) || contains(activeTypes, Type::ResultItemHeroSelect));
+}
+
+TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
+  struct Case {
+    const char* reply;  // of the first poll; empty for a failed one
+    bool pollsOn;
+    bool canClose;
+    bool delivers;
+  };
+  for (const auto& [reply, pollsOn, canClose, delivers] :
+       {Case{R"({"status": 2})", true, false, false}, Case{R"({"status": 4})", true, true, false},
+        Case{"", true, true, false}, Case{R"({"status": -1})", false, true, false},
+        Case{R"({"status": 8})", false, true, true}}) {
+    SCOPED_TRACE(reply);
+    const auto round = [&] {
+      driver.network().clearRules();
+      driver.network().exchanges.clear();
+      if (*reply) {
+        driver.network().script("in_app/check_payment",
+                                {.status = 200, .body = fmt::format(R"({{"response": {}}})", reply)});
+      } else {
+        driver.network().fail("in_app/check_payment", 500);
+      }
+      driver.network().script("in_app/check_payment", {.status = 200, .body = R"({"response": {"status": 3}})"});
+      driver.network().script("in_app/after_payment", {.status = 200, .body = R"({"response": {}})"});
+      PopupKaiaWalletWaitScreen::SetPaymentId("p1");
+      UIManager::show(Type::KaiaWalletWaitPopup);
+      driver.wait(5.5);
+      ASSERT_EQ(driver.network().sentTo("in_app/check_payment").size(), 1u);
+      if (UIManager::isActive(Type::SystemPopup)) driver.tap("SystemPopup/yesBtn");
+    };
+    round();
+    driver.wait(5.5);
+    EXPECT_EQ(driver.network().sentTo("in_app/check_payment").size(), pollsOn ? 2u : 1u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+
+    round();
+    driver.tap("KaiaWalletWaitPopup/btnClose");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::KaiaWalletWaitPopup), !canClose);
+    EXPECT_EQ(driver.network().sentTo("in_app/after_payment").size(), delivers ? 1u : 0u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+  }
 }

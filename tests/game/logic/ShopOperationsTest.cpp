@@ -48,7 +48,7 @@ TEST(ShopOperations, EveryOperation) {
           {"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(7, "velkor.pouch"); }},
           {"in_app/review", [] { InAppLogic::Review(); }},
           {"in_app/clear_repeat_purchase_mission", [] { InAppLogic::ClearRepeatPurchaseMission(1, 1, {}); }, "{}"},
-          {"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }, "{}"},
+          {"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }},
           {"in_app/buy_start", [] { InAppLogic::CheckWebGLBuy(1); }, R"({"paymentId": "p"})"},
           {"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
           {"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
