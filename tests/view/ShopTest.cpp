@@ -1,4 +1,6 @@
 #include "base/Containers.h"
+#include "base/Text.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/player/PlayerResource.h"
@@ -11,6 +13,7 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -239,4 +242,17 @@ TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
     UIManager::hide(Type::KaiaWalletWaitPopup);
     driver.wait(0.5);
   }
+}
+
+TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
+  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  driver.wait(0.5);
+  const ui::Node root = page.root();
+  EXPECT_EQ(ui::Text(root.child("group[0]/titleText")).get(), Locale::get("SHOP_IN_APP_205"));
+  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
+  EXPECT_TRUE(root.child("itemTr").isShown());
+  EXPECT_FALSE(root.child("objEmpty").isShown());
+  EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
+  page.root().setActive(false);
 }
