@@ -253,6 +253,12 @@ TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
   EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
   EXPECT_TRUE(root.child("itemTr").isShown());
   EXPECT_FALSE(root.child("objEmpty").isShown());
+  EXPECT_EQ(ui::Text(root.child("skinGroup[0]/titleText")).get(), Locale::get("SHOP_SKIN_1"));
+  ui::Button(root.child("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
+  driver.expect(Type::ShopSkinPurchasePackage);
+  driver.tap("ShopSkinPurchasePackage/buyBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
   EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
   page.root().setActive(false);
 }

@@ -26,6 +26,7 @@ Page {
 
         VBox { objectName: "packageTr"; slot: SlotNewPackageGroup { objectName: "group" } }
         Shelf { objectName: "itemTr"; perRow: 3 }
+        VBox { objectName: "skinTr"; slot: SlotSkinGroup { objectName: "skinGroup" } }
         Card {
             objectName: "objEmpty"
             padding: 2 * Theme.margin

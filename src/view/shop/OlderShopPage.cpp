@@ -9,6 +9,7 @@
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/core/Clock.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/event/BannerName.h"
 #include "game/data/hero/FilterManager.h"
 #include "game/data/hero/Hero.h"
@@ -24,6 +25,7 @@
 #include "game/logic/InAppLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StoreManager.h"
@@ -334,6 +336,171 @@ class SlotNewPackageGroup final : public CustomSlotInterface {
   Ref<ShopInAppProductModel> _product;
 };
 
+/// Whether the player has the look that a costume offer gives.
+bool ownsLook(const ShopSkinItemModel& item) {
+  if (item.rewardType == Target::CaptainSkin) return PlayerDataSet::playerCaptain()->isHaveSkin(item.reward_id);
+  if (item.rewardType != Target::HeroSkin) return false;
+  const auto skin = HeroDataSet::GetHeroSkin(item.reward_id);
+  const auto hero = skin ? HeroDataSet::getHero(skin->hero_id) : nullptr;
+  return hero && hero->IsHaveSkin(skin->skin_id);
+}
+
+BBNumber owned(Target currency) {
+  if (currency == Target::Cash) return BBNumber(PlayerDataSet::playerCash()->totalCash());
+  return PlayerDataSet::playerResource()->GetResource(currency);
+}
+
+/// A costume offer with its banner, bought after the package confirmation. Looks: 0 buyable, 2 sold out or owned.
+class SlotShopSkinPackage final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(Ref<ShopSkinModel> offer) { return {{"shop_skin_model", std::move(offer)}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _buyBtn.onClick(this, &SlotShopSkinPackage::OnClickBuyBtn);
+    _illustBtn.onClick(this, &SlotShopSkinPackage::OnClickIllustBtn);
+  }
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    ++_generation;
+    _shopSkinModel = param.get("shop_skin_model", Ref<ShopSkinModel>{});
+    _shopSkinItemModel = _shopSkinModel ? _shopSkinModel->getSkinItemModel() : nullptr;
+    if (!_shopSkinModel) return;
+    _playerShopSkin = ShopDataSet::GetPlayerShopSkin(_shopSkinModel->id);
+    _costText.set(ResultItemUtil::getAmountStr(_shopSkinModel->costType, 0, _shopSkinModel->cost, true));
+    const bool isSoldOut = _playerShopSkin && _playerShopSkin->remain_count <= 0;
+    _uiTypeSetting.active(isSoldOut || (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) ? 2 : 0);
+    _illustBtn.setActive(_shopSkinItemModel && _shopSkinItemModel->rewardType == Target::HeroSkin);
+    _bannerImage.setActive(false);
+    _mainImgLoadingObj.setActive(true);
+    const auto show = [this, wanted = _generation](engine::Sprite sprite) {
+      if (wanted != _generation) return;
+      _bannerImage.set(std::move(sprite));
+      _bannerImage.setActive(true);
+      _mainImgLoadingObj.setActive(false);
+    };
+    if (!_shopSkinModel->banner_key.empty()) {
+      WebBannerManager::ImageLoad(BannerName::url(_shopSkinModel->banner_link_global()), {this, show});
+    }
+  }
+
+  void Clear() override { CustomSlotInterface::Clear(); }
+
+ private:
+  void OnClickBuyBtn() {
+    const auto offer = _shopSkinModel;
+    if (!offer) return;
+    if (owned(offer->costType) < BBNumber(offer->cost)) {
+      if (offer->costType == Target::Cash) return UIManager::showPurchaseInducement();
+      return UIManager::playToast(Locale::get("SERVER_lack_resource"));
+    }
+    if (_playerShopSkin && _playerShopSkin->remain_count < 1)
+      return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) {
+      return UIManager::playToast(Locale::get("SERVER_already_have_skin"));
+    }
+    UIManager::show(UI::Type::ShopSkinPurchasePackage,
+                    {{"shopSkinModel", offer}, {"buyCb", Callback<>([offer] {
+                                                  ShopLogic::BuySkinShop(offer->id, [](RefList<ResultItem> items) {
+                                                    if (items.empty())
+                                                      return Log::e("[SlotShopSkinPackage] AfterBuyItem list is null");
+                                                    MM::pub(MM::Key::ShopSkinRefresh);
+                                                    MM::pub(MM::Key::ShopInAppRefresh);
+                                                  });
+                                                })}});
+  }
+
+  void OnClickIllustBtn() {
+    if (!_shopSkinItemModel) return;
+    if (const auto skin = HeroDataSet::GetHeroSkin(_shopSkinItemModel->reward_id)) {
+      UIManager::show(UI::Type::PopupShopSkinIllustDetail, {{"heroSkinModel", skin}});
+    }
+  }
+
+  UITypeSetting _uiTypeSetting = root();
+  ui::Image _bannerImage = child("bannerImage");
+  ui::Node _mainImgLoadingObj = child("mainImgLoadingObj");
+  UIButtonUtil _buyBtn = child("buyBtn");
+  ui::Button _illustBtn = child("illustBtn");
+  ui::Text _costText = child("buyBtn/costText");
+  Ref<ShopSkinModel> _shopSkinModel;
+  Ref<ShopSkinItemModel> _shopSkinItemModel;
+  Ref<PlayerShopSkin> _playerShopSkin;
+  int _generation = 0;
+};
+
+/// Costume offers under one title, with a count-down to the end of the first one's sale.
+class SlotSkinGroup final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(RefList<ShopSkinModel> offers) { return {{"shopSkinModelList", std::move(offers)}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _periodTimer.setTickCallback({this, &SlotSkinGroup::OnTickPeriodTimer});
+  }
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    _periodTimer.setTime(0);
+    _periodTimer.tickOff();
+    _offers = param.get<RefList<ShopSkinModel>>("shopSkinModelList");
+    _first = _offers.empty() ? nullptr : _offers.front();
+    BuildInfo();
+    BuildList();
+    BuildPeriodTime();
+  }
+
+  void Clear() override {
+    CustomSlotInterface::Clear();
+    _periodTimer.tickOff();
+  }
+
+ private:
+  void BuildInfo() {
+    if (!_first) return _titleText.set("");
+    _titleText.set(_offers.size() == 1 ? Locale::get(fmt::format("SHOP_SKIN_{}", _first->id))
+                                       : Locale::get(fmt::format("INAPP.SHOP_IN_APP_GROUP_{}", _first->group_id)));
+  }
+
+  void BuildList() {
+    for (const auto* slot : _shown) _pool.returnObj(*slot);
+    _shown.clear();
+    for (const auto& offer : _offers) {
+      auto& slot = _pool.getObj();
+      slot.OnActivate(SlotShopSkinPackage::MakeParam(offer));
+      _shown.push_back(&slot);
+    }
+  }
+
+  void BuildPeriodTime() {
+    _periodText.setActive(false);
+    if (!_first || _first->start_at <= 0 || _first->end_at <= 0) return;
+    _periodText.setActive(true);
+    if (static_cast<int64_t>(engine::Clock::wallTime()) >= _first->end_at) {
+      return _periodText.set(Locale::get("SKIN.LIMITED_PERIOD_END"));
+    }
+    _periodTimer.setTime(_first->end_at);
+    OnTickPeriodTimer();
+  }
+
+  void OnTickPeriodTimer() {
+    _periodText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _periodTimer.end_time()));
+  }
+
+  ui::Text _titleText = child("titleText");
+  ui::Text _periodText = child("periodText");
+  SlotPool<SlotShopSkinPackage> _pool{child("grid"), 3, "shop/SlotShopSkinPackage"};
+  std::vector<SlotShopSkinPackage*> _shown;
+  RemainTimer _periodTimer;
+  RefList<ShopSkinModel> _offers;
+  Ref<ShopSkinModel> _first;
+};
+
 /// The older page: five tabs over panels whose lists the page leaves empty, save the Special one.
 class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
  public:
@@ -367,6 +534,7 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
     BuildEnum();
     OnTickDailyTimer();
     BuildSpecial();
+    BuildSkins();
   }
 
  private:
@@ -390,6 +558,21 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
     _objEmpty.setActive(false);
     BuildEnum();
     BuildSpecial();
+  }
+
+  /// The costume offers on sale, a group of them each.
+  void BuildSkins() {
+    for (const auto* slot : _skinSlots) _skinPool.returnObj(*slot);
+    _skinSlots.clear();
+    std::map<int, RefList<ShopSkinModel>> groups;
+    for (const auto& offer : ShopDataSet::GetSkinModelList()) {
+      if (offer->isAvailable()) groups[offer->group_id].push_back(offer);
+    }
+    for (const auto& [groupId, offers] : groups) {
+      auto& slot = _skinPool.getObj();
+      slot.OnActivate(SlotSkinGroup::MakeParam(offers));
+      _skinSlots.push_back(&slot);
+    }
   }
 
   void OnTickDailyTimer() {
@@ -445,6 +628,8 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ui::Toggle _packageToggle = child("tabs/Package");
   ui::Toggle _cashToggle = child("tabs/Cash");
   ui::Toggle _limitToggle = child("tabs/Limit");
+  SlotPool<SlotSkinGroup> _skinPool{child("skinTr"), 3};
+  std::vector<SlotSkinGroup*> _skinSlots;
   SlotPool<SlotNewPackageGroup> _groupPool{child("packageTr"), 3};
   SlotPool<SlotShopInApp> _itemPool{child("itemTr"), 3, "shop/SlotShopInApp"};
   std::vector<SlotNewPackageGroup*> _groupSlots;
