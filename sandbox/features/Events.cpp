@@ -1,6 +1,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Holiday.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Pass.h"
 
@@ -32,6 +33,7 @@ void listEvents(Call& call) {
                               {"view_end_at", end}}));
   }
   events.push(seasonPassEvent(call));
+  if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
 }
 
@@ -140,8 +142,7 @@ const Feature events({
                {"event/dungeon_sweep", sweep},
                {"event/dungeon_buy", buy},
                {"event/seasonal_buy", closed},
-               {"event/short_buy", closed},
-               {"holiday_event/buy", closed}},
+               {"event/short_buy", closed}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),

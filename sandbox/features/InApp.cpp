@@ -156,6 +156,11 @@ void page(Call& call) {
   sendCounters(call);
 }
 
+std::string storeCodeOf(const Call& call, const Json& entry) {
+  const Json* row = findRow(catalogue(call)["in_app_provider_model"], "key", entry["key"]);
+  return row ? (*row)["code"].text() : "";
+}
+
 const Json& storeRowOf(const Call& call, const std::string& code) {
   const Json* row = findRow(catalogue(call)["in_app_provider_model"], "code", code);
   require(row && (*row)["available"].asBool(false), "inapp_invalid_product");
@@ -285,6 +290,41 @@ void viewPopup(Call& call) {
   call.reply(Counters, counter);
 }
 
+constexpr auto Payments = "inapp_wallet_payments";
+constexpr int PaymentComplete = 8;
+
+/// A wallet payment of the web build. The stand-in wallet has paid by the time it is registered.
+void webglBuy(Call& call) {
+  const Json& entry = entryOf(call, call.integer("id"));
+  require(storeRowOf(call, call.text("code"))["key"] == entry["key"], "bad_request");
+  checkOnSale(call, entry);
+  Json& payments = call.state(Payments);
+  if (!payments.isArray()) payments = Json::array();
+  const auto pid = fmt::format("wallet-{}-{}", call.now(), payments.size() + 1);
+  payments.push(Json::object({{"pid", pid}, {"id", entry["id"]}, {"status", PaymentComplete}, {"delivered", false}}));
+  call.reply("paymentId", pid);
+}
+
+Json& paymentOf(Call& call) {
+  Json& payments = call.state(Payments);
+  if (!payments.isArray()) payments = Json::array();
+  Json* payment = editRow(payments, "pid", call.text("pid"));
+  require(payment, "inapp_no_payment");
+  return *payment;
+}
+
+void checkPayment(Call& call) { call.reply("status", paymentOf(call)["status"]); }
+
+void afterPayment(Call& call) {
+  Json& payment = paymentOf(call);
+  require(payment["status"].asInt() == PaymentComplete && !payment["delivered"].asBool(), "inapp_already_delivered");
+  payment.set("delivered", true);
+  const Json& entry = entryOf(call, payment["id"].asInt());
+  countPurchase(call, entry);
+  notePaid(call);
+  call.reply("code", storeCodeOf(call, entry));
+}
+
 void open(Call& call) {
   call.state(Counters) = Json::array();
   call.state(Receipts) = Json::object({{"orders", ""}});
@@ -314,7 +354,10 @@ const Feature inApp({
                {"in_app/buy_free_inapp", buyFree},
                {"in_app/first_paid_reward", firstPaidReward},
                {"in_app/clear_repeat_purchase_mission", clearRepeatStep},
-               {"in_app/view_popup", viewPopup}},
+               {"in_app/view_popup", viewPopup},
+               {"in_app/webgl_buy", webglBuy},
+               {"in_app/check_payment", checkPayment},
+               {"in_app/after_payment", afterPayment}},
 });
 
 }  // namespace

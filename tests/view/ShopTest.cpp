@@ -1,4 +1,6 @@
 #include "base/Containers.h"
+#include "base/Text.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/player/PlayerResource.h"
@@ -6,10 +8,12 @@
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/screens/Shop.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -193,4 +197,68 @@ TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   driver.wait(0.5);
   const auto activeTypes = UIManager::activeTypes();
   EXPECT_TRUE(contains(activeTypes, Type::ResultItemSelect) || contains(activeTypes, Type::ResultItemHeroSelect));
+}
+
+TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
+  struct Case {
+    const char* reply;  // of the first poll; empty for a failed one
+    bool pollsOn;
+    bool canClose;
+    bool delivers;
+  };
+  for (const auto& [reply, pollsOn, canClose, delivers] :
+       {Case{R"({"status": 2})", true, false, false}, Case{R"({"status": 4})", true, true, false},
+        Case{"", true, true, false}, Case{R"({"status": -1})", false, true, false},
+        Case{R"({"status": 8})", false, true, true}}) {
+    SCOPED_TRACE(reply);
+    const auto round = [&] {
+      driver.network().clearRules();
+      driver.network().exchanges.clear();
+      if (*reply) {
+        driver.network().script("in_app/check_payment",
+                                {.status = 200, .body = fmt::format(R"({{"response": {}}})", reply)});
+      } else {
+        driver.network().fail("in_app/check_payment", 500);
+      }
+      driver.network().script("in_app/check_payment", {.status = 200, .body = R"({"response": {"status": 3}})"});
+      driver.network().script("in_app/after_payment", {.status = 200, .body = R"({"response": {}})"});
+      PopupKaiaWalletWaitScreen::SetPaymentId("p1");
+      UIManager::show(Type::KaiaWalletWaitPopup);
+      driver.wait(5.5);
+      ASSERT_EQ(driver.network().sentTo("in_app/check_payment").size(), 1u);
+      if (UIManager::isActive(Type::SystemPopup)) driver.tap("SystemPopup/yesBtn");
+    };
+    round();
+    driver.wait(5.5);
+    EXPECT_EQ(driver.network().sentTo("in_app/check_payment").size(), pollsOn ? 2u : 1u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+
+    round();
+    driver.tap("KaiaWalletWaitPopup/btnClose");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::KaiaWalletWaitPopup), !canClose);
+    EXPECT_EQ(driver.network().sentTo("in_app/after_payment").size(), delivers ? 1u : 0u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+  }
+}
+
+TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
+  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  driver.wait(0.5);
+  const ui::Node root = page.root();
+  EXPECT_EQ(ui::Text(root.child("group[0]/titleText")).get(), Locale::get("SHOP_IN_APP_205"));
+  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
+  EXPECT_TRUE(root.child("itemTr").isShown());
+  EXPECT_FALSE(root.child("objEmpty").isShown());
+  EXPECT_EQ(ui::Text(root.child("skinGroup[0]/titleText")).get(), Locale::get("SHOP_SKIN_1"));
+  ui::Button(root.child("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
+  driver.expect(Type::ShopSkinPurchasePackage);
+  driver.tap("ShopSkinPurchasePackage/buyBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
+  EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
+  page.root().setActive(false);
 }

@@ -238,9 +238,9 @@ void CheckWebGLBuy(int shopItemId) {
        [](const Response& res) { Log::d("paymentId", res.json["paymentId"].text("")); }, {.background = true});
 }
 
-void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb) {
+void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb, Callback<> failCb) {
   send("in_app/check_payment", {{"pid", paymentId}}, [cb](const Response& res) { cb(res.json["status"].asInt(0)); },
-       {.background = true});
+       {.background = true, .afterFailure = std::move(failCb)});
 }
 
 void GetAfterPurchase(const std::string& paymentId) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Callback.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data/shop/ShopModel.h"
@@ -65,4 +67,9 @@ struct PopupShopPurchaseScreen {
   static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
     return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
+};
+
+/// `UI::Type::KaiaWalletWaitPopup` polls the payment that was named last.
+struct PopupKaiaWalletWaitScreen {
+  static void SetPaymentId(std::string id);
 };
