@@ -329,6 +329,8 @@ TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
   EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "the first awakening brings the notice";
   EXPECT_FALSE(widget("CaptainInfo/jobChangeBtn").isShown()) << "until the result closes";
 
+  driver.wait(2);
+  EXPECT_TRUE(widget("CaptainInfoAwakenResult/newStar").isShown()) << "the opening has played its stars";
   driver.tap("CaptainInfoAwakenResult/closeBtn");
   driver.wait(0.3);
   EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").isShown());
@@ -393,6 +395,8 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   driver.tap("CaptainInfo/tabs/Promote");
   driver.tap("CaptainInfo/promoteBtn");
   driver.expect(Type::CaptainPromoteResult);
+  driver.wait(3);
+  EXPECT_TRUE(widget("CaptainPromoteResult/newStar").isShown()) << "the opening has played its stars";
   driver.tap("CaptainPromoteResult/closeBtn");
   driver.wait(0.3);
   EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->grade, 4);

@@ -4,6 +4,16 @@ import "../hero"
 Dialog {
     titleKey: "CAPTAIN.AWAKEN_SUCCESS"
     acknowledged: true
+    overlay: Clip {
+        id: opening
+
+        objectName: "openingAnim"
+
+        PauseAnimation { duration: 250 }
+        ScriptAction { script: opening.mark("PlaySoundEffect") }
+        PauseAnimation { duration: 200 }
+        ScriptAction { script: opening.mark("PlayAwakenGridSequential") }
+    }
 
     Showcase {
         implicitHeight: 260

@@ -30,6 +30,9 @@ class PopupCaptainInfoAwakenResult final : public UIBase, public PopupCaptainInf
       _newStar.setActive(true);
       SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_reward_popup");
     });
+    // The opening animation of the layout calls these at its moments.
+    _openingAnim.on("PlayAwakenGridSequential", this, [this] { PlayAwakenGridSequential("effect_reward_slot"); });
+    _openingAnim.on("PlaySoundEffect", this, [] { PlaySoundEffect("effect_gacha_reveal"); });
   }
 
   void onActivate(const Param& param) override {
@@ -51,7 +54,6 @@ class PopupCaptainInfoAwakenResult final : public UIBase, public PopupCaptainInf
       if (skill) _skill->BuildSkill(skill->id, true);
     }
     _newStar.setActive(false);
-    _gradeSequentialPlay->play(std::max(0, captain->awake - 1), "effect_reward_slot");
   }
 
   void onBack() override {
@@ -60,6 +62,17 @@ class PopupCaptainInfoAwakenResult final : public UIBase, public PopupCaptainInf
   }
 
  private:
+  /// Lights the stars that the captain had, one after another, each with `clip`.
+  void PlayAwakenGridSequential(const std::string& clip) {
+    const auto captain = PlayerDataSet::GetPlayerCaptain();
+    _gradeSequentialPlay->play(std::max(0, captain->awake - 1), clip);
+  }
+
+  static void PlaySoundEffect(const std::string& clip) {
+    SoundManager::playRealSound(SoundManager::SoundType::Effect, clip);
+  }
+
+  ui::Clip _openingAnim = child("openingAnim");
   ui::FigureView _captainSD = child("captainSD");
   ui::Nested<UISequentialPlay> _gradeSequentialPlay = child("oldStars");
   ui::Node _newStar = child("newStar");

@@ -28,6 +28,9 @@ class PopupCaptainInfoPromoteResult final : public UIBase, public PopupCaptainIn
       _newStar.setActive(true);
       SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_reward_popup");
     });
+    // The opening animation of the layout calls these at its moments.
+    _openingAnim.on("PlayGradeGridSequential", this, [this] { PlayGradeGridSequential("effect_reward_slot"); });
+    _openingAnim.on("PlaySoundEffect", this, [] { PlaySoundEffect("effect_gacha_reveal"); });
   }
 
   void onActivate(const Param& param) override {
@@ -37,7 +40,6 @@ class PopupCaptainInfoPromoteResult final : public UIBase, public PopupCaptainIn
     _stats->Build(*_unitInfo);
     _ability->BuildCaptainGradeEffect(captain->grade);
     _newStar.setActive(false);
-    _gradeSequentialPlay->play(captain->grade - 1, "effect_reward_slot");
   }
 
   void onBack() override {
@@ -48,6 +50,17 @@ class PopupCaptainInfoPromoteResult final : public UIBase, public PopupCaptainIn
   }
 
  private:
+  /// Lights the stars that the captain had, one after another, each with `clip`.
+  void PlayGradeGridSequential(const std::string& clip) {
+    const auto captain = PlayerDataSet::GetPlayerCaptain();
+    _gradeSequentialPlay->play(captain->grade - 1, clip);
+  }
+
+  static void PlaySoundEffect(const std::string& clip) {
+    SoundManager::playRealSound(SoundManager::SoundType::Effect, clip);
+  }
+
+  ui::Clip _openingAnim = child("openingAnim");
   ui::FigureView _captainSD = child("captainSD");
   ui::Nested<UISequentialPlay> _gradeSequentialPlay = child("oldStars");
   ui::Node _newStar = child("newStar");
