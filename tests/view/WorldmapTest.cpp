@@ -5,6 +5,7 @@
 #include "engine/ui/Display.h"
 #include "game/data/contents/HelpModel.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/relic/Relic.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
@@ -217,6 +218,27 @@ TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
   driver.tap("Worldmap/tower");
   driver.expect(Type::Tower);
   EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+}
+
+TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger) {
+  const auto heroes = HeroListManager::HaveHeroList();
+  ASSERT_GE(heroes.size(), 4u);
+  Json run = Json::object({{"wasteland_level", 12}, {"best_damage_hero_id", 999999}, {"best_damage", "5000"}});
+  const std::array damages{100, 300, 300, 50};
+  for (int i = 0; i < 4; ++i) {
+    run.set(
+        fmt::format("hero_{}", i + 1),
+        Json::object(
+            {{"hero_id", heroes[i]->hero_id}, {"grade", 3}, {"level", 10}, {"damage", std::to_string(damages[i])}}));
+  }
+  for (int slot = 5; slot <= 6; ++slot) run.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}}));
+  WastelandDataSet::SetPlayerWastelandParty(run);
+  UIManager::show(Type::WastelandBattleInfo);
+  driver.wait(0.2);
+  EXPECT_EQ(textOf("WastelandBattleInfo/topDamageText"), BBNumber(300).toSimpleString(0, 2)) << "the first of the two";
+  EXPECT_EQ(textOf("WastelandBattleInfo/bestDamageText"), "-");
+  EXPECT_EQ(textOf("WastelandBattleInfo/row4/nameText"), "") << "an empty position";
+  EXPECT_FALSE(widget("WastelandBattleInfo/row4/grade").isShown());
 }
 
 TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {
