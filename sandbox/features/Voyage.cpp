@@ -138,6 +138,11 @@ void sailFar(Call& call) {
   call.state(Progress).set("metal", bigText(1e12));
   call.state("voyage").set("best_elite", Stage - 1);
   call.state("player").set("return_count", 12);
+  // The last return was a while ago, so the tailwind of the next one has been growing since.
+  constexpr int64_t SinceReturn = 90 * 60;
+  call.state("player_return")
+      .set("last_return_at", call.now() - SinceReturn)
+      .set("pioneer_start_at", call.now() - SinceReturn);
   recordClear(call, Stage - 1);
   recordBoss(call, 29);  // which leaves one to fight
 }

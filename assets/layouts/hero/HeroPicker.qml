@@ -3,13 +3,20 @@ import "../common"
 
 Item {
     objectName: "picker"
+    // Where the tray begins: it is as tall as its knights need, up to most of the screen.
+    readonly property real trayTop: tray.y
+
     anchors.fill: parent
 
     Rectangle { anchors.fill: parent; color: Theme.dim }
     Tappable { objectName: "pickerDimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close" }
     Trim {
-        y: 420
-        height: 900
+        id: tray
+        // The title's row and the margins, then a card for each knight, never fewer than two.
+        readonly property real fit: 190 + Math.max(2, list.count) * 152
+
+        y: 1320 - height
+        height: Math.min(900, fit)
 
         Blocker {}
         VBox {
@@ -20,6 +27,7 @@ Item {
                 IconButton { objectName: "pickerCloseBtn"; icon: "close"; color: Theme.red; sound: "Close" }
             }
             List {
+                id: list
                 objectName: "pickerScroll"
                 emptyKey: "FORMATION.NO_HERO"
                 slot: CardButton {

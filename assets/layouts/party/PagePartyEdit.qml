@@ -5,7 +5,7 @@ Page {
     header: IconButton { objectName: "helpBtn"; icon: "help" }
     overlay: HeroPicker {
         // Lies over the second row, for the tutorial to point at and press.
-        Tappable { objectName: "tutorialPartySetBtn"; x: 48; y: 670; width: 624; height: 130; acceptedButtons: Qt.NoButton }
+        Tappable { objectName: "tutorialPartySetBtn"; x: 48; y: parent.trayTop + 250; width: 624; height: 130; acceptedButtons: Qt.NoButton }
     }
 
     Caption { objectName: "descText" }

@@ -8,6 +8,7 @@ Item {
     Blocker {}
     Rectangle { objectName: "dim"; anchors.fill: parent; color: Theme.dim; opacity: 0.6 }
     Item {
+        id: indicator
         objectName: "indicator"
 
         Plate { anchors { fill: parent; margins: -6 } color: "transparent"; radius: Theme.radius + 4; outline: Theme.gold; outlineWidth: 6 }
@@ -29,7 +30,11 @@ Item {
 
         objectName: "dialogue"
         x: isLeft ? 16 : parent.width - width - 16
-        y: corner.startsWith("Top") ? 250 : parent.height - height - Theme.menuHeight - 30
+        // A box at the top rises above the place that it points at rather than cover it, as far as the speaker's face allows.
+        readonly property real pointTop: indicator.y - 70
+        readonly property bool coversPoint: indicator.visible && pointTop < 250 + height && indicator.y + indicator.height > 250
+        readonly property real topY: coversPoint ? Math.max(80, pointTop - height - 10) : 250
+        y: corner.startsWith("Top") ? topY : parent.height - height - Theme.menuHeight - 30
         width: 670
         height: 220
 

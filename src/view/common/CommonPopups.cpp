@@ -2,6 +2,8 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Common.h"
@@ -126,7 +128,8 @@ class PopupGameReview final : public UIBase {
 };
 
 Param paySample() {
-  return PopupCommonPay::MakeParam(Locale::get("GACHA.RECRUIT_NOTICE_1"), ResultItem::Target::Cash, 2400, 100, {}, {});
+  return PopupCommonPay::MakeParam(Locale::get("GACHA.RECRUIT_NOTICE_1"), ResultItem::Target::Cash,
+                                   PlayerDataSet::playerCash()->totalCash(), 100, {}, {});
 }
 
 Param titleSample() {

@@ -2,6 +2,8 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "engine/system/Application.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
 #include "game/screens/PayAdv.h"
@@ -58,7 +60,7 @@ struct SampleOffer final : IPopupPayAdv {
   int PayRemainCount() const override { return 3; }
   int PayTotalCount() const override { return 5; }
   ResultItem::Target PayCostType() const override { return ResultItem::Target::Cash; }
-  int64_t PayCurrentValue() const override { return 1200; }
+  int64_t PayCurrentValue() const override { return PlayerDataSet::playerCash()->totalCash(); }
   int PayCost() const override { return 150; }
   std::string DescText() const override { return Locale::get("MAGICITEMINE.TICKET_BUY"); }
   void AdvCb(Callback<> refresh) override { refresh(); }

@@ -3,7 +3,9 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UICountSliderUtil.h"
 #include "game/data/event/EventDungeonModel.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/MultiPay.h"
 #include "util/Locale.h"
@@ -144,7 +146,7 @@ class PopupMultiPayEventDungeon final : public CountPopup, public PopupMultiPayE
 };
 
 Param sample() {
-  return PopupMultiPay::MakeParam(Target::Cash, Target::FlyTicket, 2400, 50, 5,
+  return PopupMultiPay::MakeParam(Target::Cash, Target::FlyTicket, PlayerDataSet::playerCash()->totalCash(), 50, 5,
                                   ResultItemUtil::GetName(Target::FlyTicket, 0),
                                   ResultItemUtil::GetDesc(Target::FlyTicket, 0), Locale::get("PAY.BALANCE"), {},
                                   TimeControl::getServerNextDayStartByGame());

@@ -1,5 +1,7 @@
 #include "game/combat/rules/UnitTexts.h"
 
+#include <cmath>
+
 #include "engine/system/Application.h"
 #include "engine/world/Camera.h"
 #include "game/combat/flow/CombatMain.h"
@@ -18,6 +20,8 @@ constexpr double txtResetTime = 0.5;
 constexpr float DamageLineHeight = 0.65f;
 constexpr float DamageRise = 0.45f;
 constexpr float DamageSideMargin = 1.f;
+/// About the room of one knight on the deck.
+constexpr float HealLane = 0.8f;
 /// The HUD above the battle reaches this far down the screen, in design pixels.
 constexpr float HudBottom = 280;
 
@@ -53,8 +57,12 @@ void UnitTexts::PrintStatusFonts(const CombatUnitView& view) {
 
 /// The numbers of one moment stack a line apart, so that they never cover each other or the HUD.
 void UnitTexts::PrintDmgFont(const CombatUnitView& view, DamageTextType type, const std::string& text) {
-  const int line = _damageStack.Next(CombatMain::MAX_DMG_FONT_COUNT);
-  const engine::Vec3 place = withinBattleArea(view.GetDmgTxtPos(), line, CombatMain::MAX_DMG_FONT_COUNT);
+  const engine::Vec3 anchor = view.GetDmgTxtPos();
+  int line = _damageStack.Next(CombatMain::MAX_DMG_FONT_COUNT);
+  // A heal reaches the whole crew at once, so every other knight along the deck takes the line above.
+  if (type == DamageTextType::Heal)
+    line = (line + (static_cast<int>(std::floor(anchor.x / HealLane)) & 1)) % CombatMain::MAX_DMG_FONT_COUNT;
+  const engine::Vec3 place = withinBattleArea(anchor, line, CombatMain::MAX_DMG_FONT_COUNT);
   CombatDmgFontObject::PrintDmgFont(place, text, type);
 }
 
