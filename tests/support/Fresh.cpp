@@ -1,18 +1,42 @@
 #include "support/Fresh.h"
 
+#include "base/Containers.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Widgets.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Testing.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
+
+namespace {
+
+std::vector<const engine::Object*> found;
+
+/// The top of the object tree, and the layouts on the display.
+std::vector<engine::Object*> tops() {
+  std::vector<engine::Object*> all;
+  for (const auto* parent : {&engine::Object::root(), &ui::Display::canvas().object()}) {
+    for (const auto& child : parent->children()) all.push_back(child.get());
+  }
+  return all;
+}
+
+}  // namespace
+
+void noteWhatIsFound() {
+  found.clear();
+  for (const auto* top : tops()) found.push_back(top);
+}
 
 void leaveAsFound() {
   // What a test left running may still log; that belongs to the test that is over.
@@ -23,16 +47,23 @@ void leaveAsFound() {
     (void)stepUntil([] { return !SceneManager::onAction(); }, 5);
   }
   UIManager::reset();
+  for (auto* top : tops()) {
+    if (contains(found, top) || top == &ui::Display::canvas().object()) continue;
+    top->setActive(false);  // its hooks may use what the test held
+    top->destroy();
+  }
   Comm::init();
   Comm::setTransport(nullptr);
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
   engine::Preferences::close();
   engine::Application::forgetQuit();
+  // Tests listen for links with what they hold; without a window nothing else does.
+  engine::Application::onLinkOpened().clear();
+  Setting::account = {};
+  platform::services() = platform::desktopServices();
+  stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
-  Setting::account = {};
-  platform::services() = platform::desktopServices();
   Random::shared().seed(1);
-  stepFrames(2);
 }

@@ -1,11 +1,14 @@
 #include "base/Random.h"
+#include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Widgets.h"
 #include "support/Fresh.h"
 #include "support/Testing.h"
 
 namespace {
 
 struct Cleaner final : testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { noteWhatIsFound(); }
   void OnTestEnd(const testing::TestInfo&) override { leaveAsFound(); }
 };
 
@@ -22,6 +25,8 @@ int main(int argc, char** argv) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;
     if (level == Level::Warning || level == Level::Defect) fmt::print("[warning] {}\n", line);
   });
+  // What the engine makes once for good, before any test can count it as its own.
+  UIManager::layerNode(UI::Layer::Page);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleaner);
   return RUN_ALL_TESTS();
 }
