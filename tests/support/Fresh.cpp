@@ -10,8 +10,6 @@
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
-#include "engine/ui/Display.h"
-#include "engine/ui/Widgets.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Testing.h"
@@ -22,11 +20,14 @@ namespace {
 
 std::vector<const engine::Object*> found;
 
-/// The top of the object tree, and the layouts on the display.
+/// The top of the object tree, and the layouts on the display. The display is not made here: a test that forks
+/// must do so before Qt's threads start.
 std::vector<engine::Object*> tops() {
   std::vector<engine::Object*> all;
-  for (const auto* parent : {&engine::Object::root(), &ui::Display::canvas().object()}) {
-    for (const auto& child : parent->children()) all.push_back(child.get());
+  for (const auto& child : engine::Object::root().children()) {
+    all.push_back(child.get());
+    if (child->name != "Canvas") continue;
+    for (const auto& layout : child->children()) all.push_back(layout.get());
   }
   return all;
 }
@@ -48,7 +49,9 @@ void leaveAsFound() {
   }
   UIManager::reset();
   for (auto* top : tops()) {
-    if (contains(found, top) || top == &ui::Display::canvas().object()) continue;
+    // The display and the frame of the screens are made once for good, by whichever test first needs them.
+    const bool isLasting = top->name == "Canvas" || top->name == "Layers";
+    if (contains(found, top) || isLasting) continue;
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
   }

@@ -1,7 +1,5 @@
 #include "base/Random.h"
-#include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
-#include "engine/ui/Widgets.h"
 #include "support/Fresh.h"
 #include "support/Testing.h"
 
@@ -25,8 +23,6 @@ int main(int argc, char** argv) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;
     if (level == Level::Warning || level == Level::Defect) fmt::print("[warning] {}\n", line);
   });
-  // What the engine makes once for good, before any test can count it as its own.
-  UIManager::layerNode(UI::Layer::Page);
   testing::UnitTest::GetInstance()->listeners().Append(new Cleaner);
   return RUN_ALL_TESTS();
 }
