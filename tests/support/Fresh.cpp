@@ -13,6 +13,7 @@
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Testing.h"
+#include "util/LoadingManager.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
 
@@ -58,6 +59,10 @@ void leaveAsFound() {
   Comm::init();
   Comm::setTransport(nullptr);
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
+  for (const auto type : enumValues<LoadingManager::LoadingType>()) {
+    LoadingManager::SetCanLoading(type, true);
+    for (int count = 0; count < 100 && LoadingManager::GetNowLoading(type); ++count) LoadingManager::endLoading(type);
+  }
   engine::Preferences::close();
   engine::Application::forgetQuit();
   // Tests listen for links with what they hold; without a window nothing else does.
