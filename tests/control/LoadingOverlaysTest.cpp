@@ -13,8 +13,10 @@ class Overlays : public testing::Test {
  protected:
   void SetUp() override {
     LoadingOverlays::create();
+    stepFrames();  // the overlays of an earlier game are gone at the end of the frame
     button.setActive(true);
   }
+  void TearDown() override { button.object().destroy(); }
 
   Callback<> note(char mark) {
     return [this, mark] { calls += mark; };

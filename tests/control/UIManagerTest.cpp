@@ -38,6 +38,11 @@ class Screens : public testing::Test {
     for (const Type type : {PopupA, PopupB}) UIMeta::popup<Probe>(type, "kit/Dialog").add();
     init();
   }
+  ~Screens() override {
+    UIManager::reset();
+    for (const Type type : {PageA, PageB, Faulty, PopupA, PopupB}) UIMeta::remove(type);
+    taken();
+  }
 
   static std::vector<std::string> taken() { return std::exchange(events, {}); }
 };

@@ -14,6 +14,15 @@ using testing::ElementsAre;
 
 std::vector<std::string> heard;
 
+/// Each test hears only its own.
+struct ForgetWhatWasHeard final : testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { heard.clear(); }
+};
+const bool forgets = [] {
+  testing::UnitTest::GetInstance()->listeners().Append(new ForgetWhatWasHeard);
+  return true;
+}();
+
 struct Listener final : Component {};
 const auto listenerType = ComponentType<Listener>("Listener")
                               .operation("A", [](Listener&) { heard.push_back("A"); })
@@ -55,6 +64,7 @@ TEST(Tween, LoopsBackAndForthAndFinishesOnceHoweverLongTheFrame) {
   tween.restart();
   leap(1);
   EXPECT_NEAR(value, 5, 1e-4);
+  tween.pause();  // it writes into this test's variables
 }
 
 TEST(Tween, EndsSilentlyWithItsObjectAndMayIgnoreThePause) {

@@ -111,6 +111,8 @@ TEST(Frame, AFailureIsLoggedOnceAndTheRestGoesOn) {
   EXPECT_THAT(log.errors, ElementsAre(testing::HasSubstr("broken hook"), testing::HasSubstr("broken routine")));
   EXPECT_THAT(trace, testing::Contains("update"));
   EXPECT_FALSE(reached);
+  object.destroy();  // while what it writes to lives
+  stepFrames();
 }
 
 TEST(Routine, StepsInsideTheStartAndStopsWithItsHost) {
@@ -150,6 +152,8 @@ TEST(Routine, EachWaitEndsAtItsMomentOfTheFrame) {
   stepFrames(2);
   EXPECT_THAT(trace, ElementsAre("attached", "enabled", "at once", "start", "update", "started after", "late",
                                  "end of frame", "update", "no longer waiting", "late", "update", "late"));
+  host.object().destroy();
+  stepFrames();
 }
 
 TEST(Routine, RunsOutTheFrameInWhichItsHostIsDestroyed) {

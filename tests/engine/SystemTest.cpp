@@ -16,7 +16,10 @@ namespace fs = std::filesystem;
 
 class Files : public testing::Test {
  protected:
-  ~Files() override { fs::remove_all(folder); }
+  ~Files() override {
+    Assets::setRoot(assets);
+    fs::remove_all(folder);
+  }
 
   void write(const fs::path& name, std::string_view content) const {
     fs::create_directories((folder / name).parent_path());
@@ -24,6 +27,7 @@ class Files : public testing::Test {
   }
 
   const fs::path folder = fs::path(testing::TempDir()) / fmt::format("velkor-files-{}", getpid());
+  const fs::path assets = Assets::root();
 };
 
 TEST_F(Files, AKeyNeverLeavesTheAssetsFolder) {

@@ -25,12 +25,14 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   UIManager::hide(Work);
   stepFrames();
   EXPECT_EQ(widget("901/button/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
+  UIManager::reset();
+  for (const auto type : {Menu, Work}) UIMeta::remove(type);
 }
 
 TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
   Session session;
   bool wasAsked = false;
-  UIManager::collectFinishedTraining = [&] { return !(wasAsked = !wasAsked); };
+  const auto previous = std::exchange(UIManager::collectFinishedTraining, [&] { return !(wasAsked = !wasAsked); });
   UIManager::restartStartPopups();
   for (int i = 0; i < 2; ++i) {
     UIManager::eventUpdateCheck();
@@ -39,6 +41,7 @@ TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
       return wasAsked;
     }));
   }
+  UIManager::collectFinishedTraining = previous;
 }
 
 }  // namespace

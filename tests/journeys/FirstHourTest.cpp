@@ -109,29 +109,36 @@ void playTheHour(const std::filesystem::path& dataDir) {
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }
 
-/// The client's state is static, so each of its runs takes a process.
-bool passesInAnotherProcess(const std::function<void()>& checks) {
+constexpr auto HourFolderVariable = "VELKOR_FIRST_HOUR_DIR";
+
+/// The client's state is static, so the first run of the game takes a process of its own: this program again, with
+/// only the test below. A fork would not do once Qt has started its threads.
+bool playsTheHourInAnotherProcess(const std::filesystem::path& dataDir) {
   std::fflush(stdout);
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
   const pid_t child = fork();
   if (child == 0) {
-    try {
-      checks();
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
-    }
-    std::fflush(stdout);
-    _exit(Test::HasFailure());
+    setenv(HourFolderVariable, dataDir.c_str(), true);
+    execl(program.c_str(), program.c_str(), "--gtest_also_run_disabled_tests",
+          "--gtest_filter=FirstHour.DISABLED_IsPlayedInAProcessOfItsOwn", nullptr);
+    _exit(EXIT_FAILURE);
   }
   int status = 0;
-  return waitpid(child, &status, 0) == child && status == 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 }  // namespace
 
+TEST(FirstHour, DISABLED_IsPlayedInAProcessOfItsOwn) {
+  const char* dataDir = std::getenv(HourFolderVariable);
+  if (!dataDir) GTEST_SKIP() << "the test below runs this one";
+  playTheHour(dataDir);
+}
+
 TEST(FirstHour, IsPlayedByTapsAndIsAllThereAtTheNextStart) {
   const auto dataDir = std::filesystem::path(TempDir()) / fmt::format("velkor-first-hour-{}", getpid());
   std::filesystem::create_directories(dataDir);
-  ASSERT_TRUE(passesInAnotherProcess([&] { playTheHour(dataDir); }));
+  ASSERT_TRUE(playsTheHourInAnotherProcess(dataDir));
   {
     drive::Driver driver({.dataDir = dataDir});
     driver.logIn();

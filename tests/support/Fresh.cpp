@@ -1,18 +1,44 @@
 #include "support/Fresh.h"
 
+#include "base/Containers.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Testing.h"
+#include "util/LoadingManager.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
+
+namespace {
+
+std::vector<const engine::Object*> found;
+
+/// The top of the object tree, and the layouts on the display. The display is not made here: a test that forks
+/// must do so before Qt's threads start.
+std::vector<engine::Object*> tops() {
+  std::vector<engine::Object*> all;
+  for (const auto& child : engine::Object::root().children()) {
+    all.push_back(child.get());
+    if (child->name != "Canvas") continue;
+    for (const auto& layout : child->children()) all.push_back(layout.get());
+  }
+  return all;
+}
+
+}  // namespace
+
+void noteWhatIsFound() {
+  found.clear();
+  for (const auto* top : tops()) found.push_back(top);
+}
 
 void leaveAsFound() {
   // What a test left running may still log; that belongs to the test that is over.
@@ -23,16 +49,29 @@ void leaveAsFound() {
     (void)stepUntil([] { return !SceneManager::onAction(); }, 5);
   }
   UIManager::reset();
+  for (auto* top : tops()) {
+    // The display and the frame of the screens are made once for good, by whichever test first needs them.
+    const bool isLasting = top->name == "Canvas" || top->name == "Layers";
+    if (contains(found, top) || isLasting) continue;
+    top->setActive(false);  // its hooks may use what the test held
+    top->destroy();
+  }
   Comm::init();
   Comm::setTransport(nullptr);
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
+  for (const auto type : enumValues<LoadingManager::LoadingType>()) {
+    LoadingManager::SetCanLoading(type, true);
+    for (int count = 0; count < 100 && LoadingManager::GetNowLoading(type); ++count) LoadingManager::endLoading(type);
+  }
   engine::Preferences::close();
   engine::Application::forgetQuit();
+  // Tests listen for links with what they hold; without a window nothing else does.
+  engine::Application::onLinkOpened().clear();
+  Setting::account = {};
+  platform::services() = platform::desktopServices();
+  stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
-  Setting::account = {};
-  platform::services() = platform::desktopServices();
   Random::shared().seed(1);
-  stepFrames(2);
 }

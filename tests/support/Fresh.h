@@ -1,5 +1,7 @@
 #pragma once
 
-/// Puts the game back as a test found it: no scene, no screen, no store, no request, the start time and seed. Run
-/// after every test, so that all of them can share one process.
+/// What lies at the top of the object tree before a test, which `leaveAsFound` keeps.
+void noteWhatIsFound();
+/// Puts the game back as a test found it: no scene, screen or object that it added, no store, no request, the start
+/// time and seed. Run after every test, so that all of them can share one process.
 void leaveAsFound();

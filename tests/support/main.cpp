@@ -6,6 +6,7 @@
 namespace {
 
 struct Cleaner final : testing::EmptyTestEventListener {
+  void OnTestStart(const testing::TestInfo&) override { noteWhatIsFound(); }
   void OnTestEnd(const testing::TestInfo&) override { leaveAsFound(); }
 };
 

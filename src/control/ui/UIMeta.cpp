@@ -17,6 +17,8 @@ bool Row::add() const {
   return true;
 }
 
+void remove(UI::Type type) { rows().erase(type); }
+
 const Row* find(UI::Type type) { return findIn(rows(), type); }
 
 std::vector<UI::Type> types() { return keysOf(rows()); }

@@ -45,6 +45,8 @@ Row popup(UI::Type type, std::string layout) {
   return screen<Screen>(type, std::move(layout), UI::Layer::Popup);
 }
 
+/// Takes a row away again, as a test does with the screens that it made up.
+void remove(UI::Type type);
 /// Null for a type without a row.
 const Row* find(UI::Type type);
 /// Every type with a row, by number.
