@@ -153,3 +153,17 @@ TEST_F(Mailbox, AFailedClaimChangesNothingAndTheNextOneWorks) {
   EXPECT_EQ(cash(), before + 500);
   std::ignore = driver.takeProblems();  // the refusals are reported on purpose
 }
+
+TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
+  open();
+  const int64_t before = cash();
+  driver.tap("Mail/scroll/0");
+  driver.tap("StandIn/confirmBtn");  // the ad, watched
+  closeRewards();
+  driver.expect(Type::EventStamp);
+  EXPECT_TRUE(widget("EventStamp/stamps/0").isShown());
+  EXPECT_EQ(cash(), before + 50);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
+}
