@@ -115,6 +115,8 @@ const Feature passes({
           }
           call.state(Contents) = contents;
         },
+    // Halfway through the third level of the season.
+    .veteran = [](Call& call) { call.state(Seasons).editElements().front().set("score", 250); },
     .newDay =
         [](Call& call) {
           // A new season starts with each week.

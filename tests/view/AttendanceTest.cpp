@@ -77,3 +77,18 @@ TEST_F(Attendance, EachNewDayIsStampedAndTheLastDayAlsoPaysTheBoard) {
   EXPECT_NE(AttendanceDataSet::getPlayerAttendance(FirstWeek + 1), nullptr);
   closeAll();
 }
+
+TEST_F(Attendance, TheBoardsThatNothingOpensShowAndReleaseTheFlowWhenClosed) {
+  for (const auto type : {Type::Attendance, Type::AttendanceEvent}) {
+    driver.open(type);
+    driver.wait(1);
+    EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    driver.back();
+    driver.wait(0.5);
+    EXPECT_FALSE(UIManager::isActive(type));
+    EXPECT_FALSE(Lock::onLock(Lock::Key::AttendanceFlow));
+    EXPECT_FALSE(LoadingManager::GetNowLoading()) << "closing raises nothing again";
+  }
+  EXPECT_FALSE(widget("AttendanceEvent/gvgObj").isShown());  // board 1 has no decorations
+}

@@ -4,6 +4,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -128,4 +129,41 @@ TEST_F(Mailbox, AMailLeavesWhenItsTimeIsUp) {
   const auto titles = serverTitles();
   EXPECT_EQ(std::ranges::count(titles, "Supplies before the storm"), 0);
   EXPECT_EQ(std::ranges::count(shownTitles(), "Supplies before the storm"), 0);
+}
+
+TEST_F(Mailbox, AFailedClaimChangesNothingAndTheNextOneWorks) {
+  open();
+  const int64_t before = cash();
+  for (const int status : {0, 406, 500}) {
+    driver.network().fail("mail/receive", status);
+    driver.tap("Mail/scroll/1/receiveBtn");
+    driver.wait(12);  // a lost reply is given up on
+    driver.network().clearRules();
+    for (int i = 0; i < 3 && !UIManager::isActive(Type::Mail); ++i) driver.back();
+    while (UIManager::isActive(Type::SystemPopup)) {
+      driver.tap("SystemPopup/yesBtn");
+      driver.wait(0.5);
+    }
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    EXPECT_EQ(cash(), before);
+    EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Welcome aboard, captain!");
+  }
+  driver.tap("Mail/scroll/1/receiveBtn");
+  closeRewards();
+  EXPECT_EQ(cash(), before + 500);
+  std::ignore = driver.takeProblems();  // the refusals are reported on purpose
+}
+
+TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
+  open();
+  const int64_t before = cash();
+  driver.tap("Mail/scroll/0");
+  driver.tap("StandIn/confirmBtn");  // the ad, watched
+  closeRewards();
+  driver.expect(Type::EventStamp);
+  EXPECT_TRUE(widget("EventStamp/stamps/0").isShown());
+  EXPECT_EQ(cash(), before + 50);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
 }

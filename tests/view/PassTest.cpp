@@ -6,6 +6,7 @@
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Setting.h"
 #include "view/pass/PanelPassBase.h"
 
 using testing::IsEmpty;
@@ -112,4 +113,12 @@ TEST_F(VeteranPasses, TheRaidPassPanelListsTheRaidPointLevelsByNumber) {
   EXPECT_EQ(ui::Text(panel.root().child("scroll/0/levelText")).get(), "1");  // its levels go by number
   panel.OnDeactivate();
   EXPECT_FALSE(panel.root().isShown());
+}
+
+TEST_F(Passes, TheChinaBuildSellsNoPass) {
+  Setting::buildType = SettingInfo::BuildType::china;
+  open();
+  EXPECT_FALSE(widget("Pass/seasonPanel/purchaseBtn").isShown());
+  EXPECT_FALSE(widget("Pass/seasonPanel/purchaseCompleteObj").isShown());
+  Setting::buildType = SettingInfo::BuildType::global;
 }

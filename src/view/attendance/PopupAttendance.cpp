@@ -245,9 +245,27 @@ class PopupAttendanceEvent final : public PopupAttendanceBoard {
  public:
   using PopupAttendanceBoard::PopupAttendanceBoard;
 
+  void onActivate(const Param& param) override {
+    PopupAttendanceBoard::onActivate(param);
+    for (const auto& decoration : _decorations) decoration.setActive(false);
+    const auto board = param.has("attendance_model") ? param.get<Ref<AttendanceModel>>("attendance_model") : nullptr;
+    const int id = board ? board->id : 0;
+    const auto show = [this](std::initializer_list<int> decorations) {
+      for (const int decoration : decorations) _decorations.at(decoration).setActive(true);
+    };
+    if (id == 12) show({Gvg, Full2001, Full2002});
+    if (id == 13) show({Gvg, Full2003, Full2004});
+    if (id == 14) show({Valentine});
+    if (id == 15) show({Spring});
+  }
+
  private:
   bool isFlowBoard() const override { return false; }
   bool isEventBoard() const override { return true; }
+
+  enum { Gvg, Valentine, Spring, Full2001, Full2002, Full2003, Full2004 };
+  std::vector<ui::Node> _decorations =
+      children({"gvgObj", "valentainObj", "springObj", "full2001Obj", "full2002Obj", "full2003Obj", "full2004Obj"});
 };
 
 Param sampleBoard() {

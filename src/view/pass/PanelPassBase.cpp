@@ -13,6 +13,7 @@
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/Log.h"
+#include "util/Setting.h"
 #include "util/TimeControl.h"
 #include "view/pass/SlotPass.h"
 
@@ -51,8 +52,10 @@ void PanelPassBase::claimAll(bool canGetReward, const std::function<void(Claim)>
 
 void PanelPassBase::BuildPurchase(const Ref<PlayerPass>& row) const {
   const bool isGold = row && row->is_gold;
-  _purchaseBtn.setActive(!isGold);
-  _purchaseCompleteObj.setActive(isGold);
+  // The china build sells no pass in the game.
+  const bool isSold = Setting::buildType != SettingInfo::BuildType::china;
+  _purchaseBtn.setActive(isSold && !isGold);
+  _purchaseCompleteObj.setActive(isSold && isGold);
   _purchaseBtn.EnableSettingActive(row && !isGold);
 }
 
@@ -65,6 +68,10 @@ constexpr int64_t Hour = 3600;
 
 void PanelPassRaid::OnCreate() {
   PanelPassBase::OnCreate();
+  if (Setting::buildType == SettingInfo::BuildType::china) {
+    _purchaseBtn.setActive(false);
+    _purchaseCompleteObj.setActive(false);
+  }
   _remainTimer.setTickCallback(
       {this, [this] {
          _timeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _remainTimer.end_time()));
