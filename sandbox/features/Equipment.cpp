@@ -117,7 +117,7 @@ void unlockPreset(Call& call, Json& piece) {
 }
 
 /// A piece that the player holds already becomes orbs, which the client adds from the view.
-void grantPiece(Call& call, int rewardId) {
+Json grantPiece(Call& call, int rewardId) {
   const Json key = pieceKey(rewardId / 100, rewardId / 10 % 10, Rarities.at(rewardId % 10));
   call.row("equipment", "equipment_model", "id", key["equipment_id"]);
   const bool isNew = !findPiece(call, key);
@@ -132,6 +132,7 @@ void grantPiece(Call& call, int rewardId) {
     view.set("player_equipment_collection", collectPiece(call, rewardId % 1000));
   }
   call.report({"Equipment", 1, rewardId}, view);
+  return view;
 }
 
 void grantPieces(Call& call, const Reward& reward) {
@@ -174,6 +175,8 @@ const Feature equipment({
 });
 
 }  // namespace
+
+Json grantEquipment(Call& call, int rewardId) { return grantPiece(call, rewardId); }
 
 double equipmentFactor(Call& call, int heroId) {
   double factor = 1;

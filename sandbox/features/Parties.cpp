@@ -47,7 +47,7 @@ int takeFormation(Call& call, Json& formation, bool hasGuardians = true) {
   const int presetId = call.integer("captain_preset_id");
   const int familiarId = call.integer("familiar_id");
   require(findRow(call.state("player_captain_preset"), "preset_id", presetId), BadRequest);
-  require(familiarId == 0 || findRow(call.state("familiar_list"), "familiar_id", familiarId), BadRequest);
+  require(familiarId == 0 || findRow(call.state("familiar"), "familiar_id", familiarId), BadRequest);
   formation.set("captain_preset_id", presetId).set("familiar_id", familiarId);
   return fighters;
 }

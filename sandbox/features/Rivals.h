@@ -14,6 +14,13 @@ constexpr int FirstRivalId = 9001;
 /// "player_id", "name", "level" and "captain_view", which every record of a player starts with.
 Json rivalCard(const Call& call, int rival);
 Json playerCard(Call& call);
+/// The rival with that player id, or -1 for anyone else.
+int rivalOf(int playerId);
+
+/// A profile as "player/player_info" sends it: the rival's record, rankings and parties.
+Json rivalProfile(const Call& call, int rival);
+/// The player's own profile, as others see it.
+Json playerProfile(Call& call);
 
 constexpr int SlotCount = 6;
 

@@ -208,6 +208,7 @@ void loadVesselAndModes(const Json& main) {
   VelkorDataSet::SetPlayerVelkor(main["velkor"]);
   VelkorComponentDataSet::SetPlayerComponent(main["player_velkor_component"]);
   VelkorComponentDataSet::SetComponent(main["velkor_component"]);
+  VelkorComponentDataSet::SetComponentTempList(main["velkor_component_temp"]);
   FacilityDataSet::SetPlayerFacilityList(main["facility_list"]);
   FacilityDataSet::SetHeroFacilityInfo();
   LaboratoryDataSet::setPlayerLaboratory(main["laboratory_list"]);

@@ -1,5 +1,7 @@
 #include "game/logic/VelkorLogic.h"
 
+#include "game/data/feature/FeatureData.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
@@ -21,6 +23,9 @@ void Page(Callback<> cb) {
   send("velkor/page", {}, [](const Response& res) {
     VelkorDataSet::SetPlayerVelkor(res.json["velkor"]);
     FacilityDataSet::SetPlayerFacilityList(res.json["facility_list"]);
+    FacilityDataSet::SetNewPlayerFacilityList(res.json["new_facility_list"]);
+    FacilityDataSet::SetHeroFacilityInfo();
+    FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Facility, res.json["facility_feature_data"]);
     finish(slots._pageCb);
   });
 }

@@ -8,6 +8,7 @@
 #include "game/screens/Home.h"
 #include "game/screens/Party.h"
 #include "game/screens/Screens.h"
+#include "util/LoadingManager.h"
 
 namespace UIManager {
 namespace {
@@ -24,6 +25,13 @@ struct Chain {
 
 void openPlain(Type type) { enter(type); }
 
+/// A screen below the stage that no tab shows opens behind the tabs' fade, and lifts it.
+void openBehindFade(Type type) {
+  if (!canEnter(type)) return enter(type);
+  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+  LoadingManager::startLoading(LoadingManager::LoadingType::Below, [type] { show(type); });
+}
+
 void openWorldmap(Type) {
   if (auto* hud = get<StageMainScreen>(Type::StageMain)) hud->OnClickBtn(Type::Worldmap);
 }
@@ -37,12 +45,12 @@ void openAlchemy(Type type) { enterAfter(AlchemyLogic::Page, type); }
 void openMissions(Type type) { enterAfter(MissionLogic::Page, type); }
 
 Chain chainOf(Type type) {
+  // The workshop has a tab of its own that shows the engine instead, and the engine page has none.
+  if (type == Type::VelkorComponent || type == Type::Engine) return {Tab::NONE, openBehindFade};
   if (const Tab tab = BottomMenuScreen::GetBottomMenuType(type); tab != Tab::NONE) return {tab};
   switch (type) {
     case Type::NONE:
       return {};
-    case Type::Engine:
-      return {Tab::Engine};
     case Type::HeroListPage:
       return {Tab::Knight, openPlain};
     case Type::VelkorParts:
@@ -81,7 +89,8 @@ const std::map<Type, std::vector<Objective>>& objectivesByScreen() {
         EnchantTanker, EnchantRangeDealer, EnchantSupporter, EnchantMaxLevel, EnchantMaxLevelTwice, EnchantTotal}},
       {Type::EngineCore,
        {EngineCoreLevelUpCount, EngineLevelUpCount, EngineUpgradeCount, EngineUpgrade, EngineManaTwiceCount,
-        EngineReinforce, EngineGrade, EngineTabCount, MetalChargeCount, CoreCount}},
+        EngineReinforce, MetalChargeCount, CoreCount}},
+      {Type::Engine, {EngineGrade, EngineTabCount}},
       {Type::VelkorComponent, {ComponentBoxCount, ComponentBoxLevelUp, VelkorComponentBest}},
       {Type::HeroList,
        {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, KnightPromoteCount, Knight20LvOwn, Knight30LvOwn,

@@ -57,6 +57,9 @@ TEST(FamiliarModel, TheTierOpensTwoToFourEffects) {
 TEST(FacilityUtil, KeepsTheTwoBestHeroesThatAreFree) {
   using Morvek::FacilityType;
   Session session(Account::Veteran);
+  // None of the veteran's crew at work yet.
+  FacilityDataSet::SetPlayerFacilityList(
+      Json::parse(R"([{"facility_type": "Bridge"}, {"facility_type": "SteelMill"}, {"facility_type": "Kitchen"}])"));
   // Three heroes A, B and C, whose kitchen aptitudes rank as asked.
   const RefList<Hero> heroes{HeroDataSet::getHero(1001), HeroDataSet::getHero(1002), HeroDataSet::getHero(1003)};
   const auto pick = [&](std::array<int, 3> ranks) {

@@ -7,9 +7,12 @@
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/starry_coast/StarryCoastModel.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
+#include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GVGDataSet.h"
@@ -18,6 +21,7 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ArenaLogic.h"
@@ -32,6 +36,7 @@
 #include "game/logic/StarryCoastLogic.h"
 #include "game/logic/TowerLogic.h"
 #include "game/logic/WastelandLogic.h"
+#include "game/reward/ResultItem.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
@@ -141,11 +146,13 @@ TEST_F(ModeOperations, SoulDungeon) {
   check({
       {"soul_dungeon/start", [] { SoulDungeonLogic::Start(2, {}); }},
       {"soul_dungeon/lose", [&] { SoulDungeonLogic::Lose(battleId(), {}); }},
-      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }, "{}"},
-      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }, "{}"},
-      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }, "{}"},
+      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }},
+      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }},
+      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }},
   });
-  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 0) << "a reply without the record empties it";
+  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 1);
+  EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1)) << "a refresh opened it again for the sweep";
+  EXPECT_FALSE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(2));
 }
 
 TEST_F(ModeOperations, Mine) {
@@ -163,6 +170,7 @@ TEST_F(ModeOperations, Mine) {
 }
 
 TEST_F(ModeOperations, FlyIsland) {
+  RefList<ResultItem> bought;
   const OperationCase start{"fly_island/start", [] { FlyIslandLogic::start(2, 4, {}); }};
   check({
       {"fly_island/page", [] { FlyIslandLogic::page({}); }},
@@ -178,9 +186,15 @@ TEST_F(ModeOperations, FlyIsland) {
   EXPECT_EQ(FlyIslandDataSet::GetBonusValue({1003, 0, 1007, 1001}, *FlyIslandDataSet::GetModel(2)), 10);
 
   check({
-      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 1, {}); }, "{}"},
-      {"fly_island/buy_ticket", [] { FlyIslandLogic::buyTicket(1, {}); }, "{}"},
+      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 2, {}); }},
+      {"fly_island/buy_ticket", [&] { FlyIslandLogic::buyTicket(3, [&](auto items) { bought = items; }); }},
   });
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount,
+            2 * FlyIslandDataSet::GetFloorModel(2, 4)->reward_value *
+                (contains(FlyIslandDataSet::GetModel(2)->enter_day, TimeControl::GetNowDayOfWeekByGame()) ? 2 : 1));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0]->amount, 3);
+  EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->buy_ticket_count, 3);
 }
 
 TEST_F(ModeOperations, StarryCoast) {
@@ -203,6 +217,30 @@ TEST_F(ModeOperations, StarryCoast) {
   EXPECT_THAT(opened, testing::ElementsAre(engine::Vec2{3, 5}));
 }
 
+TEST_F(ModeOperations, TheSandboxDigsAMapAndSweepsTheNextOne) {
+  const auto firstSand = [] { return StarryCoastDataSet::GetPlayerTiles().at(0)->point(); };
+  const auto shovels = [] { return StarryCoastDataSet::player()->coast_shovel; };
+  check({{"starry_coast/page", [] { StarryCoastLogic::Page({}); }}});
+  ASSERT_FALSE(StarryCoastDataSet::GetPlayerTiles().empty()) << "a first map is laid for whoever comes";
+  const int before = shovels();
+  check({
+      {"starry_coast/select_tile", [&] { StarryCoastLogic::SelectTile(firstSand(), {}, countFailure); }},
+      {"starry_coast/coast_gun", [&] { StarryCoastLogic::CoastGun(firstSand(), {}, countFailure); }},
+      {"starry_coast/research_level_up", [] { StarryCoastLogic::ResearchLevelUp(1, {}); }},
+      {"starry_coast/buy_coast_shovel", [] { StarryCoastLogic::BuyCoastShovel({}); }},
+      {"starry_coast/finish", [] { StarryCoastLogic::Finish({}); }},
+      {"starry_coast/create_map", [] { StarryCoastLogic::CreateMap(12, {}); }},
+      {"starry_coast/sweep", [] { StarryCoastLogic::Sweep({}); }},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  // What the digs turned up is the server's to decide; the count on both sides must agree.
+  EXPECT_EQ(shovels(), session.ask("starry_coast/page").json["player_starry_coast"]["coast_shovel"].asInt());
+  EXPECT_GE(shovels(), before - 2 + StarryCoastDataSet::GetConst()->buy_coast_shovel_amount);
+  EXPECT_EQ(StarryCoastDataSet::GetPlayerResearch(1)->level, 1);
+  EXPECT_EQ(StarryCoastDataSet::PlayerMap()->map_id, 12);
+  EXPECT_TRUE(StarryCoastDataSet::PlayerMap()->is_finish) << "swept";
+}
+
 TEST_F(ModeOperations, Wasteland) {
   const WastelandLogic::Run run{.level = 4, .slotDamage = {1000, 0, 2000}, .captainDamage = 1500};
   std::vector<bool> rises;
@@ -218,7 +256,9 @@ TEST_F(ModeOperations, Wasteland) {
       upgradeTo(1),
       upgradeTo(1),
       upgradeTo(2),
+      {"wasteland/upgrade_velkor_parts", [&] { WastelandLogic::UpgradeVelkorParts(3, [&](bool) {}); }},
   });
+  EXPECT_EQ(WastelandDataSet::GetVelkorParts(3)->level, 1) << "the first rise of a part is nearly sure";
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
   EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);

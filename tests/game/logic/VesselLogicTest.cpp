@@ -1,6 +1,12 @@
+#include "game/data/velkor/PlayerFacility.h"
+#include "game/data/velkor/PlayerLaboratory.h"
+#include "game/data/velkor/PlayerTraining.h"
+#include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/LaboratoryDataSet.h"
+#include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
 #include "game/logic/FacilityLogic.h"
 #include "game/logic/LaboratoryLogic.h"
 #include "game/logic/TrainingLogic.h"
@@ -22,33 +28,36 @@ TEST(VesselOperations, SurviveFailuresAndApplyReplies) {
   checkOperations(
       session,
       {
-          {"velkor/page", [] { VelkorLogic::Page({}); },
-           R"({"velkor": {"have_velkor_list": "1"}, "facility_list": []})"},
-          {"velkor/change", [] { VelkorLogic::Change(2, {}); }, vessel},
+          {"velkor/page", [] { VelkorLogic::Page({}); }, ""},
+          {"velkor/change", [] { VelkorLogic::Change(2, {}); }, ""},
+          {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, ""},
+          {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, ""},
+          {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, ""},
           {"velkor_component/pick", [] { VelkorComponentLogic::Pick({}); }, R"({"velkor_component_temp": {"id": 7}})"},
-          {"velkor_component/sell_component_temp", [] { VelkorComponentLogic::SellComponentTemp({}); }, "{}"},
           {"velkor_component/select", [] { VelkorComponentLogic::Select(7, true, {}); },
            R"({"velkor_component": {"id": 7, "type": "Gear", "velkor_component_id": 3}})"},
-          {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); },
-           R"({"player_velkor_component": {"level": 2}})"},
-          {"laboratory/level_up", [] { LaboratoryLogic::levelUp(1, {}); }, vessel},
+          {"velkor_component/level_up", [] { VelkorComponentLogic::LevelUp({}); }, ""},
+          {"laboratory/level_up", [] { LaboratoryLogic::levelUp(1, {}); }, ""},
           {"laboratory/complete", [] { LaboratoryLogic::complete({}); }, vessel},
-          {"laboratory/complete_cash", [] { LaboratoryLogic::completeCash({}); }, vessel},
+          {"laboratory/complete_cash", [] { LaboratoryLogic::completeCash({}); }, ""},
           {"laboratory/cancel", [] { LaboratoryLogic::cancel({}); }, vessel},
-          {"training/level_up", [] { TrainingLogic::levelUp(1, {}); }, vessel},
+          {"training/level_up", [] { TrainingLogic::levelUp(1, {}); }, ""},
           {"training/complete", [] { TrainingLogic::complete({}); }, vessel},
-          {"training/complete_cash", [] { TrainingLogic::completeCash({}); }, vessel},
+          {"training/complete_cash", [] { TrainingLogic::completeCash({}); }, ""},
           {"training/cancel", [] { TrainingLogic::cancel({}); }, vessel},
-          {"facility/level_up", [] { FacilityLogic::levelUp(FacilityType::Bridge, {}); },
-           R"({"player_facility": {"facility_type": "Bridge", "level": 2}})"},
-          {"facility/set_hero", [] { FacilityLogic::setHero(FacilityType::SteelMill, 0, 1002, {}); },
-           R"({"player_facility_list": [{"facility_type": "SteelMill", "level": 1, "hero2": 1002}]})"},
+          {"facility/level_up", [] { FacilityLogic::levelUp(FacilityType::Bridge, {}); }, ""},
+          {"facility/set_hero", [] { FacilityLogic::setHero(FacilityType::SteelMill, 0, 1002, {}); }, ""},
       });
   EXPECT_EQ(session.lastFields("facility/set_hero"), "facility_type=SteelMill hero_id_1=0 hero_id_2=1002");
   EXPECT_EQ(FacilityDataSet::GetHeroFacilityInfo(1002), FacilityType::SteelMill);
   EXPECT_TRUE(VelkorComponentDataSet::IsExist(VelkorComponentType::Gear));
+  EXPECT_EQ(VelkorComponentDataSet::GetPlayerComponent()->level, 2);
   EXPECT_FALSE(VelkorComponentDataSet::IsExistTemp());
-  EXPECT_TRUE(LaboratoryDataSet::getPlayerLaboratory(1));
+  EXPECT_EQ(LaboratoryDataSet::getPlayerLaboratory(1)->level, 1);
+  EXPECT_EQ(TrainingDataSet::getPlayerTraining(1)->level, 1);
+  EXPECT_EQ(FacilityDataSet::GetFacility(FacilityType::Bridge)->level, 2);
+  EXPECT_EQ(VelkorDataSet::playerVelkor()->velkor_id, 2);
+  EXPECT_FALSE(VelkorDataSet::playerVelkor()->IsLaboratoryLeveling());
 }
 
 class AutoPick : public testing::Test {

@@ -1,0 +1,13 @@
+import kit
+
+// Every familiar, with what the player has of each, and the carrying bonuses of all together.
+Dialog {
+    titleKey: "FAMILIAR.LIST_TITLE"
+    frameHeight: 1040
+
+    HBox {
+        Label { objectName: "atkText"; size: Theme.smallSize }
+        Label { objectName: "hpText"; size: Theme.smallSize }
+    }
+    List { objectName: "scroll"; columns: 3; slot: SlotFamiliarList {} Layout.fillHeight: true }
+}

@@ -1,0 +1,36 @@
+import kit
+
+// What an evolution brought: the new grade and what comes with it.
+Dialog {
+    titleKey: "FAMILIAR.EVOLVED"
+
+    Showcase {
+        implicitHeight: 240
+        color: Theme.violet
+
+        ItemSlot { objectName: "familiarIcon"; portrait: true; tappable: false; size: 180; anchors.centerIn: parent }
+        Clip {
+            objectName: "anim"
+            autoPlay: false
+
+            NumberAnimation { target: parent.parent; property: "scale"; from: 0.7; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+        }
+    }
+    HBox {
+        Layout.fillWidth: false
+
+        ObjFamiliarGrade { objectName: "objFamiliarGrade1" }
+        Icon { name: "arrow"; color: Theme.good }
+        ObjFamiliarGrade { objectName: "objFamiliarGrade2" }
+    }
+    VBox {
+        objectName: "openList"
+        spacing: Theme.tight
+
+        Repeater {
+            model: 4
+
+            Label { objectName: String(index); size: Theme.smallSize }
+        }
+    }
+}

@@ -1,0 +1,8 @@
+import kit
+
+// A fitted component.
+Dialog {
+    titleKey: "VELKOR_COMPONENT.FITTED_NOW"
+
+    SlotComponentInfo { objectName: "componentInfo" }
+}

@@ -1,0 +1,147 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/data/equipment/EquipmentView.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/AlchemyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/AlchemyLogic.h"
+#include "game/screens/Alchemy.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Alchemy : testing::Test {
+  Alchemy() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~Alchemy() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open(Param param = {}) {
+    AlchemyLogic::Page([param] { UIManager::show(Type::Alchemy, param); });
+    driver.expect(Type::Alchemy);
+    driver.wait(0.5);
+  }
+
+  void press(std::string_view path) {
+    driver.waitUntil([&] { return driver.canTap(path); }, path);
+    tap(path);
+    driver.wait(0.3);
+  }
+
+  Json state(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  int pieces() { return state("player_equipment").size(); }
+  int64_t fire() { return state("player_resource")["fire_material"].asLong(); }
+  int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
+
+  /// Waits out the reveal and leaves the direction.
+  void confirmResults(int count) {
+    driver.waitUntil([] { return widget("Alchemy/alchemyResult/directionConfirmBtn").isShown(); }, "the reveal");
+    for (int i = 0; i < 6; ++i)
+      EXPECT_EQ(widget(fmt::format("Alchemy/alchemyResult/creationSlots/{}", i)).isShown(), i < count);
+    press("Alchemy/alchemyResult/directionConfirmBtn");
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  std::string toast;
+};
+
+}  // namespace
+
+TEST_F(Alchemy, OffersAreMadeOnceAndOnceMoreAllTogether) {
+  open();
+  const int before = pieces();
+  const int64_t material = fire();
+  press("Alchemy/heroSlots/0");
+  press("Alchemy/heroSlots/1");
+  press("Alchemy/createBtn");
+  EXPECT_TRUE(widget("Alchemy/alchemyResult").isShown());
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(Type::Alchemy)) << "the direction holds the page";
+  confirmResults(2);
+  const auto results = AlchemyDataSet::AlchemyResultList();
+  ASSERT_EQ(results.size(), 2u);
+  const auto isNew = [](const auto& view) { return view->is_new; };
+  EXPECT_EQ(pieces() - before, std::ranges::count_if(results, isNew)) << "a duplicate turns into orbs";
+  EXPECT_LT(fire(), material);
+  EXPECT_EQ(textOf("Alchemy/fire/enumObj/valueText"), ZUtil::commaNotation(fire()));
+  EXPECT_EQ(look("Alchemy/heroSlots/0/dimLook"), 1);
+
+  press("Alchemy/heroSlots/0");
+  EXPECT_EQ(toast, Locale::get("SERVER_lack_count"));
+  press("Alchemy/selectAllBtn");
+  press("Alchemy/createBtn");
+  confirmResults(4);
+  EXPECT_EQ(driver.network().sentTo("alchemy/creation_multi").back().fields.find("creation_list")->second, "3 4 5 6 ");
+  press("Alchemy/createBtn");
+  EXPECT_EQ(toast, Locale::get("ALCHEMY.NOT_SELECTED"));
+  driver.back();
+  EXPECT_FALSE(UIManager::isActive(Type::Alchemy));
+}
+
+TEST_F(Alchemy, ACreationWithNoResultLeavesThePageFree) {
+  open();
+  driver.network().spoil("alchemy/creation_multi", [](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    body.edit("response").set("alchemy_result", Json::array());
+    reply.body = body.dump();
+  });
+  press("Alchemy/heroSlots/0");
+  press("Alchemy/createBtn");
+  driver.takeProblems();  // the page says that it has nothing to show
+  EXPECT_FALSE(widget("Alchemy/alchemyResult").isShown());
+  press("Alchemy/heroSlots/1");
+  press("Alchemy/createBtn");
+  EXPECT_EQ(driver.network().sentTo("alchemy/creation_multi").size(), 2u) << "creating is still possible";
+  confirmResults(1);
+  driver.back();
+  EXPECT_FALSE(UIManager::isActive(Type::Alchemy));
+}
+
+TEST_F(Alchemy, ARefreshSpendsAFreeOneAndRenewsTheOffers) {
+  open();
+  const std::string offers = state("player_alchemy")["tier1_hero_data"].text();
+  press("Alchemy/refreshBtn");
+  EXPECT_EQ(textOf("AlchemyRefresh/freeCountText"), "3/3");
+  press("AlchemyRefresh/refreshBtn");
+  EXPECT_FALSE(UIManager::isActive(Type::AlchemyRefresh));
+  EXPECT_EQ(state("player_alchemy")["free_refresh_count"].asInt(), 2);
+  EXPECT_NE(state("player_alchemy")["tier1_hero_data"].text(), offers);
+  EXPECT_EQ(textOf("Alchemy/refreshCountText"), "2/3");
+}
+
+TEST_F(Alchemy, TheRatesFollowTheLevelsWeights) {
+  open();
+  press("Alchemy/rateBtn");
+  EXPECT_EQ(textOf("AlchemyRate/rates/0"), "Advanced : 66%");
+  EXPECT_EQ(textOf("AlchemyRate/rates/3"), "Legendary : 1%");
+}
+
+TEST_F(Alchemy, AFestivalMakesAsManyAsChosenOfItsHeroes) {
+  open(PageAlchemyScreen::makeParam(true));
+  EXPECT_EQ(look("Alchemy/alchemyTypeSetting"), 1);
+  EXPECT_TRUE(widget("Alchemy/specialSlots/7").isShown());
+  press("Alchemy/createBtn");
+  EXPECT_EQ(toast, Locale::get("ALCHEMY.NOT_SELECTED"));
+  const int64_t material = fire();
+  for (int i = 0; i < 3; ++i) press("Alchemy/upBtn");
+  EXPECT_EQ(textOf("Alchemy/countText"), "3 / 6");
+  EXPECT_EQ(textOf("Alchemy/fire/needText"), "180");
+  press("Alchemy/createBtn");
+  confirmResults(3);
+  EXPECT_EQ(material - fire(), 180);
+  EXPECT_EQ(driver.network().sentTo("alchemy/creation_special_multi").size(), 1u);
+}

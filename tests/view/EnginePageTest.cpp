@@ -1,0 +1,68 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/data/engine/PlayerEngine.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/EngineDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EngineLogic.h"
+#include "game/screens/Screens.h"
+#include "support/Screens.h"
+
+using UI::Type;
+
+namespace {
+
+struct EnginePage : testing::Test {
+  EnginePage() {
+    driver.start();
+    UIManager::GuideShortCut(MissionModel::Objective::EngineGrade);
+    driver.expect(Type::Engine);
+    driver.wait(1);
+  }
+  ~EnginePage() override { EXPECT_THAT(driver.takeProblems(), testing::IsEmpty()); }
+
+  void press() {
+    tap("Engine/upBtn");
+    driver.wait(1);
+  }
+  static void holdMetal(BBNumber metal) { PlayerDataSet::playerResource()->SetMetal(metal); }
+  int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+  int look() { return UITypeSetting(widget("Engine/upBtn")).currentId(); }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(EnginePage, OnePressTakesTheWholeGradeOnlyWithMoreMetalThanItCosts) {
+  const PlayerEngine before = *EngineDataSet::playerEngine();
+  holdMetal(EngineDataSet::GetUpPrice(before) * 2);
+  driver.wait(0.1);
+  EXPECT_EQ(look(), 1) << "less than the whole grade offers one step";
+  press();
+  EXPECT_EQ(sent("engine/reinforce"), 1);
+  EXPECT_EQ(EngineDataSet::playerEngine()->reinforce, before.reinforce + 1);
+
+  holdMetal(EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine()) * 2);
+  driver.wait(0.1);
+  EXPECT_EQ(look(), 3);
+  EXPECT_EQ(textOf("Engine/upgradeStateText"), "Upgrade");
+  ui::Toggle(widget("Engine/autoToggle")).set(true);
+  ASSERT_TRUE(EngineLogic::isAutoLevelUp());
+  press();
+  EXPECT_FALSE(EngineLogic::isAutoLevelUp()) << "a press switches auto off";
+  EXPECT_EQ(sent("engine/passupgrade"), 1);
+  EXPECT_EQ(EngineDataSet::playerEngine()->grade, before.grade + 1);
+  EXPECT_EQ(EngineDataSet::playerEngine()->reinforce, 0);
+  EXPECT_EQ(textOf("Engine/gradeText"), EngineDataSet::GetGradeStr(before.grade + 1));
+}
+
+TEST_F(EnginePage, WithoutMetalAPressOnlySaysSo) {
+  holdMetal(0);
+  EXPECT_EQ(look(), 0);
+  press();
+  EXPECT_EQ(sent("engine/reinforce") + sent("engine/upgrade") + sent("engine/passupgrade"), 0);
+}

@@ -1,0 +1,150 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/familiar/Familiar.h"
+#include "game/data/party/Party.h"
+#include "game/data_set/FamiliarDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/screens/Party.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/Locale.h"
+
+using testing::IsEmpty;
+using UI::Type;
+using PartyType = Party::PartyType;
+
+namespace {
+
+struct Familiars : testing::Test {
+  Familiars() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~Familiars() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openInfo(int familiarId, PartyType partyType) {
+    UIManager::show(Type::FamiliarList, PopupFamiliarListScreen::MakeParam(partyType));
+    driver.wait(0.5);
+    press(fmt::format("FamiliarList/scroll/{}", familiarId - 1));
+    driver.expect(Type::FamiliarInfo);
+  }
+
+  void press(std::string_view path) {
+    driver.waitUntil([&] { return driver.canTap(path); }, path);
+    tap(path);
+    driver.wait(0.3);
+  }
+
+  /// The familiar's record on the server.
+  Json record(int familiarId) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) {
+      if (const Json* found = sandbox::findRow(call.state("familiar"), "familiar_id", familiarId)) copy = *found;
+    });
+    return copy;
+  }
+
+  void setOnServer(int familiarId, const char* member, int value) {
+    driver.server().run([&](sandbox::Call& call) {
+      sandbox::editRow(call.state("familiar"), "familiar_id", familiarId)->set(member, value);
+      FamiliarDataSet::updateFamiliar(*sandbox::findRow(call.state("familiar"), "familiar_id", familiarId));
+    });
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  std::string toast;
+};
+
+}  // namespace
+
+TEST_F(Familiars, ATapEnchantsOneLevelUpToTheCap) {
+  openInfo(1, PartyType::None);
+  const int level = record(1)["level"].asInt();
+  press("FamiliarInfo/enchantBtn");
+  EXPECT_EQ(record(1)["level"].asInt(), level + 1);
+  EXPECT_EQ(FamiliarDataSet::getFamiliar(1)->level, level + 1);
+  EXPECT_FALSE(widget("FamiliarInfo/equipBtn").isShown()) << "no party, no equip button";
+
+  setOnServer(1, "level", FamiliarDataSet::getMaxLevel(1));
+  press("FamiliarInfo/enchantBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_need_evolution"));
+  EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 1);
+}
+
+TEST_F(Familiars, SoulsAloneAreNoFamiliar) {
+  setOnServer(7, "grade", 0);
+  openInfo(7, PartyType::Basic);
+  press("FamiliarInfo/enchantBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_no_familiar"));
+  EXPECT_FALSE(widget("FamiliarInfo/equipBtn").isShown());
+  EXPECT_EQ(textOf("FamiliarInfo/enchantCostText"), "-");
+}
+
+TEST_F(Familiars, AnEvolutionSpendsTheSoulsAndRaisesTheGrade) {
+  const int grade = record(2)["grade"].asInt();
+  setOnServer(2, "exp", 1000);
+  openInfo(2, PartyType::None);
+  press("FamiliarInfo/evolutionBtn");
+  EXPECT_EQ(record(2)["grade"].asInt(), grade + 1);
+  EXPECT_LT(record(2)["exp"].asInt(), 1000);
+  EXPECT_EQ(FamiliarDataSet::getFamiliar(2)->grade, grade + 1);
+}
+
+TEST_F(Familiars, AResetTakesTheFamiliarBackToLevelOneForCash) {
+  openInfo(1, PartyType::None);
+  press("FamiliarInfo/resetBtn");
+  press("CommonPopupPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(record(1)["level"].asInt(), 1);
+  EXPECT_EQ(FamiliarDataSet::getFamiliar(1)->level, 1);
+}
+
+TEST_F(Familiars, TakingOneAlongSavesItWithThePartyForTheNextBattle) {
+  openInfo(3, PartyType::Basic);
+  EXPECT_EQ(textOf("FamiliarInfo/equipBtn"), Locale::get("FAMILIAR.EQUIP"));
+  press("FamiliarInfo/equipBtn");
+  driver.wait(1);
+  EXPECT_EQ(PartyDataSet::GetPartyFamiliarId(PartyType::Basic), 3);
+  EXPECT_EQ(PartyDataSet::GetPartyFamiliar(PartyType::Basic)->familiar_id, 3);
+  Json saved;
+  driver.server().run([&](sandbox::Call& call) { saved = *sandbox::findRow(call.state("party"), "type", "Basic"); });
+  EXPECT_EQ(saved["familiar_id"].asInt(), 3);
+  EXPECT_FALSE(UIManager::isActive(Type::FamiliarInfo));
+
+  press("FamiliarList/scroll/2");
+  EXPECT_EQ(textOf("FamiliarInfo/equipBtn"), Locale::get("FAMILIAR.UNEQUIP"));
+  press("FamiliarInfo/equipBtn");
+  driver.wait(1);
+  EXPECT_EQ(PartyDataSet::GetPartyFamiliarId(PartyType::Basic), 0);
+}
+
+TEST_F(Familiars, HoldingTheButtonChoosesHowManyLevels) {
+  openInfo(1, PartyType::None);
+  const int level = record(1)["level"].asInt();
+  driver.hold("FamiliarInfo/enchantBtn", 1.7);
+  driver.expect(Type::FamiliarEnchant);
+  EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 0) << "the release after a hold is no tap";
+  const int most = FamiliarDataSet::getMaxLevel(1) - level;
+  EXPECT_EQ(textOf("FamiliarEnchant/levelValueText"), fmt::format("+ {}", most));
+  press("FamiliarEnchant/downBtn");
+  press("FamiliarEnchant/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(record(1)["level"].asInt(), level + most - 1);
+  EXPECT_EQ(textOf("FamiliarInfo/levelText"),
+            fmt::format("Lv. {} / {}", level + most - 1, FamiliarDataSet::getMaxLevel(1)));
+}
+
+TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
+  setOnServer(4, "grade", 4);
+  setOnServer(4, "exp", 100);
+  openInfo(4, PartyType::None);
+  const int cap = FamiliarDataSet::getMaxLevel(4);
+  press("FamiliarInfo/evolutionBtn");
+  driver.expect(Type::FamiliarTranscend);
+  press("FamiliarTranscend/effects/0/transcendBtn");
+  EXPECT_EQ(textOf("FamiliarTranscend/effects/0/levelTxt"), "Lv.1/4");
+  EXPECT_EQ(record(4)["exp"].asInt(), 80);
+  EXPECT_EQ(record(4)["transcend"].asInt(), 1);
+  EXPECT_EQ(FamiliarDataSet::getMaxLevel(4), cap + 5) << "each step raises the cap";
+}

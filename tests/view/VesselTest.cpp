@@ -1,0 +1,294 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data/velkor/PlayerFacility.h"
+#include "game/data/velkor/PlayerVelkor.h"
+#include "game/data_set/FacilityDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
+#include "game/screens/Screens.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "view/home/TabFade.h"
+#include "view/velkor/FacilityResearch.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr int Marwen = 1001;
+
+struct Vessel : testing::Test {
+  explicit Vessel(bool veteran = true) : driver({.veteran = veteran}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~Vessel() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openTab() {
+    driver.tap("BottomMenu/velkorBtn");
+    driver.expect(Type::Velkor);
+    driver.wait(1);
+  }
+
+  void openFacility(std::string_view button, Type popup = Type::NONE) {
+    openTab();
+    press(fmt::format("Velkor/{}", button));
+    driver.expect(Type::VelkorFacility);
+    if (popup == Type::FacilityResearch) {
+      press("VelkorFacility/abilityBtn");
+      driver.expect(popup);
+    }
+  }
+
+  /// A document of the account on the server.
+  Json state(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  int levelOn(std::string_view records, int id) {
+    const Json* record = sandbox::findRow(state(records), "id", id);
+    return record ? (*record)["level"].asInt(0) : 0;
+  }
+
+  /// Taps as the player would, without following the guide's arrow, which may point elsewhere.
+  void press(std::string_view path) {
+    driver.waitUntil([&] { return driver.canTap(path); }, path);
+    tap(path);
+    driver.wait(0.3);
+  }
+
+  int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+  int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
+  void expectToast(std::string_view key) { EXPECT_EQ(std::exchange(toast, ""), Locale::get(key)); }
+
+  drive::Driver driver;
+  std::string toast;
+};
+
+struct NewShip : Vessel {
+  NewShip() : Vessel(false) {}
+};
+
+/// What Marwen has in the battle that runs, before any buff.
+BBNumber marwensAttack() {
+  for (const auto& unit : CombatMain::instance->m_playerGroup->m_unitList) {
+    if (unit->unit_info->m_unitModelId == Marwen) return unit->stat->GetBaseStat(StatType::Atk);
+  }
+  return 0;
+}
+
+}  // namespace
+
+TEST(FacilityResearchRules, FinishingEarlyCostsACashAWholeMinuteAfterTheFirst) {
+  for (const auto [seconds, cash] : {std::pair{0, 0}, {60, 0}, {61, 1}, {119, 1}, {120, 2}, {3599, 59}}) {
+    EXPECT_EQ(FacilityResearch::GetCashCost(seconds), cash) << seconds;
+  }
+  EXPECT_EQ(FacilityResearch::progress(30, 120), 0.75f);
+  EXPECT_EQ(FacilityResearch::progress(0, 0), 1) << "a step of no length is done";
+}
+
+TEST_F(Vessel, TheTabShowsEachFacilityWithItsCrewAndThenLiftsTheFade) {
+  openTab();
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  for (const auto button : {"bridgeBtn", "engineBtn", "steelMillBtn", "laboraotryBtn", "kitchenBtn", "trainingRoomBtn",
+                            "remodelRoomBtn", "strategyRoomBtn"}) {
+    EXPECT_EQ(look(fmt::format("Velkor/{}", button)), 2) << button;
+  }
+  // Two on the bridge keep to their halves; one in the steel mill roams the whole width.
+  EXPECT_TRUE(widget("Velkor/bridgeBtn/hero1").isShown());
+  EXPECT_TRUE(widget("Velkor/bridgeBtn/hero2").isShown());
+  EXPECT_TRUE(widget("Velkor/steelMillBtn/hero1").isShown());
+  EXPECT_FALSE(widget("Velkor/steelMillBtn/hero2").isShown());
+  driver.wait(12);
+  EXPECT_LE(widget("Velkor/bridgeBtn/hero1").number("offset"), 1);
+  EXPECT_GE(widget("Velkor/bridgeBtn/hero2").number("offset"), -1);
+  EXPECT_LE(std::abs(widget("Velkor/steelMillBtn/hero1").number("offset")), 101);
+}
+
+TEST_F(Vessel, ANewFacilityOpensOnce) {
+  driver.server().run([](sandbox::Call& call) { call.state("facility_list") = Json::array(); });
+  openTab();
+  EXPECT_EQ(look("Velkor/kitchenBtn"), 1) << "built by the page, so new";
+  press("Velkor/kitchenBtn/openBtn");
+  EXPECT_FALSE(FacilityDataSet::IsNewFacility(Morvek::FacilityType::Kitchen));
+
+  driver.tap("BottomMenu/homeBtn");
+  driver.wait(1);
+  openTab();
+  EXPECT_EQ(look("Velkor/kitchenBtn"), 2);
+}
+
+TEST_F(Vessel, ATabHiddenBeforeItsCrewHasLoadedLiftsTheFadeAllTheSame) {
+  TabFade::start([] { UIManager::show(Type::Velkor); });
+  driver.waitUntil([] { return UIManager::isActive(Type::Velkor); }, "the ship");
+  UIManager::hide(Type::Velkor);
+  driver.wait(2);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+}
+
+TEST_F(NewShip, AFacilityNotYetOpenOnlySaysSo) {
+  UIManager::show(Type::Velkor);
+  driver.wait(1);
+  EXPECT_EQ(look("Velkor/bridgeBtn"), 0);
+  EXPECT_FALSE(textOf("Velkor/bridgeBtn/openLevelText").empty());
+  EXPECT_EQ(textOf("Velkor/bridgeBtn/levelText"), "");
+  press("Velkor/bridgeBtn");
+  expectToast("SERVER_contents_not_open");
+  EXPECT_FALSE(UIManager::isActive(Type::VelkorFacility));
+}
+
+TEST_F(Vessel, AResearchRunsOnTheServersClockAndIsCollectedWhenDone) {
+  openFacility("laboraotryBtn", Type::FacilityResearch);
+  press("FacilityResearch/scroll/0/researchBtn");
+  press("FacilityResearchDesc/payBtn");
+  driver.wait(1);
+  EXPECT_EQ(state("velkor")["laboratory_id"].asInt(), 1);
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), 1);
+  EXPECT_EQ(look("FacilityResearch/scroll/1"), 3) << "locked by the facility's level";
+
+  // Another may not start meanwhile, nor may the crew change.
+  press("FacilityResearch/closeBtn");
+  press("VelkorFacility/formationBtn");
+  expectToast("SERVER_invalid_facility_set_hero_researching");
+
+  driver.suspend(300);
+  driver.wait(1.5);
+  EXPECT_EQ(textOf("VelkorFacility/abilityTimeText"), Locale::get("COMMON.COMPLETE"));
+  press("VelkorFacility/abilityBtn");
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), 2) << "done by itself, with no message";
+  press("FacilityResearch/scroll/0/researchBtn");
+  driver.expect(Type::FacilityResearchDesc);
+  EXPECT_FALSE(widget("FacilityResearchDesc/nextValueText").isShown());
+  EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
+  EXPECT_EQ(levelOn("laboratory_list", 1), 1);
+  EXPECT_EQ(state("velkor")["laboratory_id"].asInt(), 0);
+  press("FacilityResearchDesc/confirmBtn");
+  EXPECT_EQ(textOf("FacilityResearch/scroll/0/nameText"), "Mana Distilling Lv. 1");
+}
+
+TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
+  openFacility("trainingRoomBtn", Type::FacilityResearch);
+  press("FacilityResearch/scroll/0/researchBtn");
+  press("FacilityResearchDesc/payBtn");
+  press("FacilityResearch/scroll/0/researchBtn");
+  driver.expect(Type::FacilityResearchDesc);
+  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:04:5"));
+  driver.wait(61);
+  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:03:5"));
+  EXPECT_EQ(textOf("FacilityResearchDesc/payBtn"), " 3") << "the price follows the clock";
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  press("FacilityResearchDesc/payBtn");
+  driver.expect(Type::FacilityResearchDesc);
+  EXPECT_TRUE(widget("FacilityResearchDesc/confirmBtn").isShown()) << "the reply shows the result";
+  EXPECT_EQ(levelOn("training_list", 1), 1);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash - 3);
+  EXPECT_EQ(state("player_cash")["cash1"].asLong() + state("player_cash")["cash2"].asLong(), cash - 3);
+
+  // The next battle has it.
+  const BBNumber before = marwensAttack();
+  const int stage = CombatMain::m_curStageIdx();
+  driver.waitUntil([stage] { return CombatMain::m_curStageIdx() != stage; }, "the next stage", 120);
+  driver.wait(1);
+  EXPECT_GT(marwensAttack(), before);
+}
+
+/// The start-of-play chain, as the next login runs it.
+TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextStart) {
+  openFacility("laboraotryBtn", Type::FacilityResearch);
+  press("FacilityResearch/scroll/0/researchBtn");
+  press("FacilityResearchDesc/payBtn");
+  press("FacilityResearch/closeBtn");
+  driver.suspend(400);
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  driver.wait(1);
+  driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
+  EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
+  EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
+  EXPECT_EQ(levelOn("laboratory_list", 1), 1);
+  press("FacilityResearchDesc/confirmBtn");
+  EXPECT_EQ(textOf("VelkorFacility/abilityNormalObj"), Locale::get("VELKOR.RESEARCH_HINT"));
+  EXPECT_TRUE(widget("VelkorFacility/abilityNormalObj").isShown());
+
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  driver.wait(2);
+  EXPECT_FALSE(UIManager::isActive(Type::FacilityResearchDesc));
+  EXPECT_EQ(sent("laboratory/complete"), 1);
+}
+
+TEST_F(Vessel, NoFacilityOutgrowsTheBridge) {
+  openFacility("strategyRoomBtn");
+  press("VelkorFacility/levelUpBtn");
+  EXPECT_FALSE(widget("FacilityLevelUp/levelUpBtn").flag("available"));
+  press("FacilityLevelUp/levelUpBtn");
+  expectToast("SERVER_facility_level_higher_than_control_room");
+  EXPECT_EQ(sent("facility/level_up"), 0);
+  press("FacilityLevelUp/closeBtn");
+
+  press("VelkorFacility/backBtn");
+  driver.expect(Type::Velkor);
+  press("Velkor/bridgeBtn");
+  press("VelkorFacility/levelUpBtn");
+  press("FacilityLevelUp/levelUpBtn");
+  driver.expect(Type::FacilityLevelUpResult);
+  EXPECT_EQ(textOf("FacilityLevelUpResult/levelText"), "Lv. 2");
+  EXPECT_EQ(textOf("VelkorFacility/levelText"), "Lv. 2");
+  EXPECT_EQ(sandbox::findRow(state("facility_list"), "facility_type", "Bridge")->at("level").asInt(), 2);
+}
+
+TEST_F(Vessel, ACrewIsSavedOnlyWhenItChangesAndWalksOnTheFacility) {
+  openFacility("kitchenBtn");
+  EXPECT_FALSE(widget("VelkorFacility/hero1").isShown());
+  press("VelkorFacility/formationBtn");
+  press("FacilityFormation/saveBtn");
+  EXPECT_EQ(sent("facility/set_hero"), 0);
+
+  press("VelkorFacility/formationBtn");
+  press("FacilityFormation/scroll/0");
+  press("FacilityFormation/scroll/0");
+  press("FacilityFormation/scroll/0");  // both places are taken
+  press("FacilityFormation/mountSlot1/removeBtn");
+  EXPECT_EQ(look("FacilityFormation/mountSlot1"), 3);
+  press("FacilityFormation/scroll/0");
+  press("FacilityFormation/saveBtn");
+  driver.wait(1);
+  const auto kitchen = FacilityDataSet::GetFacility(Morvek::FacilityType::Kitchen);
+  EXPECT_NE(kitchen->heroes[0], 0);
+  EXPECT_NE(kitchen->heroes[1], 0);
+  const Json* saved = sandbox::findRow(state("facility_list"), "facility_type", "Kitchen");
+  EXPECT_EQ((*saved)["hero1"].asInt(), kitchen->heroes[0]);
+  EXPECT_EQ((*saved)["hero2"].asInt(), kitchen->heroes[1]);
+  EXPECT_TRUE(widget("VelkorFacility/hero1").isShown());
+  EXPECT_TRUE(widget("VelkorFacility/hero2").isShown());
+}
+
+TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
+  openFacility("bridgeBtn");
+  press("VelkorFacility/velkorBtn");
+  press("VelkorInfo/scroll/3");
+  press("VelkorInfo/changeBtn");
+  expectToast("SERVER_not_have_velkor");
+  EXPECT_EQ(sent("velkor/change"), 0);
+
+  press("VelkorInfo/scroll/1");
+  press("VelkorInfo/changeBtn");
+  driver.wait(1);
+  EXPECT_EQ(state("velkor")["velkor_id"].asInt(), 2);
+  EXPECT_EQ(VelkorDataSet::playerVelkor()->velkor_id, 2);
+  EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
+  EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
+  EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+}

@@ -1,0 +1,127 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/VelkorComponentDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Workshop : testing::Test {
+  Workshop() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+    driver.tap("BottomMenu/velkorBtn");
+    driver.expect(Type::Velkor);
+    driver.wait(1);
+    press("Velkor/componentBtn");
+    driver.expect(Type::VelkorComponent);
+  }
+  ~Workshop() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void press(std::string_view path) {
+    driver.waitUntil([&] { return driver.canTap(path); }, path);
+    tap(path);
+    driver.wait(0.3);
+  }
+
+  Json state(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
+  int boxes() { return state("player_velkor_component")["box"].asInt(); }
+  int metal() { return state("player_resource")["velkor_component_metal"].asInt(); }
+
+  /// Opens one box, and answers the popup that shows its roll.
+  void open(std::string_view button) {
+    press("VelkorComponent/pickBtn");
+    const auto popup =
+        UIManager::isActive(Type::VelkorComponentChange) ? "VelkorComponentChange" : "VelkorComponentGet";
+    press(fmt::format("{}/{}", popup, button));
+  }
+
+  drive::Driver driver{{.veteran = true}};
+  std::string toast;
+};
+
+}  // namespace
+
+TEST_F(Workshop, ARollIsFittedInItsPlaceOrSoldForMetal) {
+  const int before = boxes();
+  open("selectBtn");
+  ASSERT_EQ(state("velkor_component").size(), 1);
+  const std::string type = state("velkor_component").at(0)["type"].text();
+  EXPECT_EQ(look(fmt::format("VelkorComponent/places/{}", type)), 0);
+  EXPECT_EQ(textOf("VelkorComponent/battlePowerText"),
+            ZUtil::commaNotation(state("velkor_component").at(0)["battle_power"].asLong()));
+  EXPECT_EQ(boxes(), before - 1);
+  EXPECT_EQ(textOf("VelkorComponent/boxText"), std::to_string(before - 1));
+
+  const int metalBefore = metal();
+  open("sellBtn");
+  EXPECT_GT(metal(), metalBefore);
+  EXPECT_EQ(PlayerDataSet::playerResource()->velkor_component_metal, metal());
+  EXPECT_EQ(textOf("VelkorComponent/plusMetalText"), fmt::format("+{}", metal() - metalBefore));
+  EXPECT_EQ(state("velkor_component_temp").size(), 0);
+}
+
+TEST_F(Workshop, TheAutomaticPickKeepsTheChosenGradeAndTheRestIsSoldAtOnce) {
+  CSave::SetInt("velkor_component_auto_grade", 3);
+  press("VelkorComponent/autoBtn");
+  EXPECT_EQ(VelkorComponentDataSet::autoPick().StopAutoGrade, 3) << "the stored grade applies on every show";
+  press("VelkorComponentAutoPick/startBtn");
+  EXPECT_TRUE(widget("VelkorComponent/cancelBtn").isShown());
+  driver.wait(6);
+  press("VelkorComponent/cancelBtn");
+  driver.wait(3);
+  const int opened = countOf(driver.network().sentTo("velkor_component/auto_pick"));
+  EXPECT_GE(opened, 3);
+  driver.wait(4);
+  EXPECT_EQ(countOf(driver.network().sentTo("velkor_component/auto_pick")), opened) << "stopped for good";
+  for (const Json& roll : state("velkor_component_temp")) EXPECT_GE(roll["grade"].asInt(), 3);
+  EXPECT_EQ(VelkorComponentDataSet::GetComponentTempList().size(),
+            static_cast<size_t>(state("velkor_component_temp").size()));
+
+  if (VelkorComponentDataSet::IsExistTemp()) {
+    press("VelkorComponent/pickBtn");
+    EXPECT_TRUE(UIManager::isActive(Type::VelkorComponentInventory)) << "a waiting roll comes first";
+    press("VelkorComponentInventory/sellBtn");
+    driver.expect(Type::RewardList);
+    EXPECT_FALSE(UIManager::isActive(Type::VelkorComponentInventory));
+  }
+  EXPECT_EQ(state("velkor_component_temp").size(), 0);
+  EXPECT_FALSE(VelkorComponentDataSet::IsExistTemp());
+}
+
+TEST_F(Workshop, TheWorkshopRisesWithMetalAndChangesItsChances) {
+  press("VelkorComponent/rateBtn");
+  EXPECT_EQ(textOf("VelkorComponentLevel/grades/1/currentText"), "74.35%");
+  const int metalBefore = metal();
+  press("VelkorComponentLevel/levelUpBtn");
+  EXPECT_EQ(state("player_velkor_component")["level"].asInt(), 2);
+  EXPECT_EQ(metal(), metalBefore - 1000);
+  EXPECT_EQ(textOf("VelkorComponentLevel/currentLevelText"), "Lv. 2");
+  EXPECT_EQ(textOf("VelkorComponentLevel/grades/1/currentText"), "47.35%");
+  press("VelkorComponentLevel/closeBtn");
+  EXPECT_EQ(textOf("VelkorComponent/levelText"), "2");
+}
+
+TEST_F(Workshop, NoBoxLeftOnlySaysSo) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_velkor_component").set("box", 0); });
+  VelkorComponentDataSet::SetPlayerComponent(Json::object({{"level", 1}, {"box", 0}}));
+  press("VelkorComponent/pickBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_lack_velkor_component_box"));
+  EXPECT_EQ(countOf(driver.network().sentTo("velkor_component/pick")), 0);
+}
