@@ -152,36 +152,35 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
       R"({"player_resource": {"magicite": "0", "familiar_magicite": "0"}, "alchemy_result": [{"equipment_id": 10011, "tier": 1}]})";
   Session session(Account::Veteran);
   checkOperations(
-      session,
-      {
-          {"alchemy/page", [] { AlchemyLogic::Page({}); }, ""},
-          {"alchemy/refresh_hero", [] { AlchemyLogic::RefreshHero(1, {}); }, ""},
-          {"alchemy/creation", [] { AlchemyLogic::Creation(Marwen, Morvek::EquipPart::Weapon, 1, {}); }, ""},
-          {"alchemy/creation_special_multi", [] { AlchemyLogic::CreationSpecialMulti(1, 1, 3, {}); }, ""},
-          {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({0}, 1, {}); }, ""},
-          {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({1}, 1, {}); }, created},
-          {"familiar/enchant", [] { FamiliarLogic::Enchant(1, {}); },
-           R"({"familiar": {"familiar_id": 1, "grade": 1, "level": 2}})"},
-          {"familiar/reset", [] { FamiliarLogic::Reset(1, {}); }, "{}"},
-          {"familiar/evolution", [] { FamiliarLogic::Evolution(1, {}); }, "{}"},
-          {"familiar/transcend", [] { FamiliarLogic::Transcend(1, 1, {}); }, "{}"},
-          {"familiar/skin_buy", [] { FamiliarLogic::skinBuy(1, {}); }, "{}"},
-          {"familiar/skin_change", [] { FamiliarLogic::skinChange(1, {}); }, "{}"},
-          {"familiar/skin_un_equip", [] { FamiliarLogic::skinUnEquip({}); }, "{}"},
-          {"relic/restore", [] { RelicLogic::restore(11, {}); }},
-          {"adv_contents/fortune_wheel",
-           [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }},
-          {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
-          {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
-          {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},
-          // The welcome letters: 1 a gift, 2 a notice, 3 a gift, 4 a choice of a knight, 5 and 6 gifts.
-          {"mail/page", [] { MailLogic::Page({}); }},
-          {"mail/read", [] { MailLogic::Read(Reward, 1, {}); }},
-          {"mail/delete", [] { MailLogic::Delete(MailView::MailViewType::Notice, 2, {}); }},
-          {"mail/receive", [] { MailLogic::Receive(Reward, 3, {}); }},
-          {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 4, Marwen, {}); }},
-          {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }},
-      });
+      session, {
+                   {"alchemy/page", [] { AlchemyLogic::Page({}); }, ""},
+                   {"alchemy/refresh_hero", [] { AlchemyLogic::RefreshHero(1, {}); }, ""},
+                   {"alchemy/creation", [] { AlchemyLogic::Creation(Marwen, Morvek::EquipPart::Weapon, 1, {}); }, ""},
+                   {"alchemy/creation_special_multi", [] { AlchemyLogic::CreationSpecialMulti(1, 1, 3, {}); }, ""},
+                   {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({0}, 1, {}); }, ""},
+                   {"alchemy/creation_multi", [] { AlchemyLogic::CreationMulti({1}, 1, {}); }, created},
+                   {"familiar/enchant", [] { FamiliarLogic::Enchant(1, {}); },
+                    R"({"familiar": {"familiar_id": 1, "grade": 1, "level": 2}})"},
+                   {"familiar/reset", [] { FamiliarLogic::Reset(1, {}); }, "{}"},
+                   {"familiar/evolution", [] { FamiliarLogic::Evolution(1, {}); }, "{}"},
+                   {"familiar/transcend", [] { FamiliarLogic::Transcend(1, 1, {}); }, "{}"},
+                   {"familiar/skin_buy", [] { FamiliarLogic::skinBuy(1, {}); }, "{}"},
+                   {"familiar/skin_change", [] { FamiliarLogic::skinChange(1, {}); }, "{}"},
+                   {"familiar/skin_un_equip", [] { FamiliarLogic::skinUnEquip({}); }, "{}"},
+                   {"relic/restore", [] { RelicLogic::restore(11, {}); }},
+                   {"adv_contents/fortune_wheel",
+                    [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }},
+                   {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
+                   {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
+                   {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},
+                   // The welcome letters: 1 a gift, 2 a notice, 3 a gift, 4 a choice of a knight, 5 and 6 gifts.
+                   {"mail/page", [] { MailLogic::Page({}); }},
+                   {"mail/read", [] { MailLogic::Read(Reward, 1, {}); }},
+                   {"mail/delete", [] { MailLogic::Delete(MailView::MailViewType::Notice, 2, {}); }},
+                   {"mail/receive", [] { MailLogic::Receive(Reward, 3, {}); }},
+                   {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 4, Marwen, {}); }},
+                   {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }},
+               });
   EXPECT_THAT(MailDataSet::GetMailList(), testing::IsEmpty());
   EXPECT_EQ(MailDataSet::GetDeleteMailList().size(), 6u);
 }
