@@ -96,7 +96,7 @@ TEST_F(Arena, TicketsRechargeOnTheClockAndAreBoughtInFives) {
 
   setCash(99);
   driver.tap("Arena/buyTicketBtn");
-  EXPECT_EQ(textOf("CommonPopupPay/chanceText"), "Left: 3 / 3");
+  EXPECT_EQ(textOf("CommonPopupPay/chanceText"), Locale::get("COMMON.REMAINING") + " 3 / 3");
   const auto sent = driver.network().sentTo("arena/buy_ticket").size();
   driver.tap("CommonPopupPay/confirmBtn");
   driver.wait(0.5);

@@ -59,7 +59,7 @@ Dialog {
         Record { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
         Record { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
         Record { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
-        Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE" }
+        Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE"; Layout.columnSpan: 2 }
     }
     GridBox {
         columns: 2

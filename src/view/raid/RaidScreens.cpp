@@ -44,17 +44,21 @@ Json sampleRaid(int64_t battleId, int summoner, int tier, int level, bool isEnde
 }  // namespace
 
 void FillSamples() {
-  if (RaidDataSet::raidSeason()) return;
   const int64_t now = TimeControl::getCurrentServerTime();
-  RaidDataSet::SetRaidSeason(Json::object({{"id", 1},
-                                           {"raid_id", 1},
-                                           {"state", "running"},
-                                           {"start_at", now - 3600},
-                                           {"close_at", now + 5 * 86400},
-                                           {"end_at", now + 6 * 86400}}));
+  if (!RaidDataSet::raidSeason()) {
+    RaidDataSet::SetRaidSeason(Json::object({{"id", 1},
+                                             {"raid_id", 1},
+                                             {"state", "running"},
+                                             {"start_at", now - 3600},
+                                             {"close_at", now + 5 * 86400},
+                                             {"end_at", now + 6 * 86400}}));
+  }
+  if (!RaidDataSet::GetOtherRaidBattleInfoList().empty()) return;
   RaidDataSet::SetOtherRaidBattleInfo(
       Json::array({sampleRaid(9101, 9004, 1, 4, false), sampleRaid(9102, 9010, 2, 7, false)}));
-  RaidDataSet::SetMyBattleInfoList(Json::array({sampleRaid(9103, PlayerDataSet::player()->id, 1, 3, true)}));
+  if (RaidDataSet::GetMyRaidBattleInfoList().empty()) {
+    RaidDataSet::SetMyBattleInfoList(Json::array({sampleRaid(9103, PlayerDataSet::player()->id, 1, 3, true)}));
+  }
   Json members = Json::array();
   for (const auto& [id, name] : {std::pair(9004, "<b>Tinwhistle</b>"),
                                  {9010, "<color=#ff0000>Squall</color>"},
