@@ -41,7 +41,14 @@ Dialog {
             Caption { objectName: "carryingText"; size: Theme.smallSize; align: Qt.AlignLeft }
         }
     }
-    SmallButton { objectName: "tierEffectBtn"; key: "FAMILIAR.EFFECTS"; icon: "info"; color: Theme.dusk }
+    HBox {
+        Layout.fillWidth: false
+
+        SmallButton { objectName: "tierEffectBtn"; key: "FAMILIAR.EFFECTS"; icon: "info"; color: Theme.dusk }
+        SmallButton { objectName: "carryingEffectBtn"; key: "FAMILIAR.CARRYING"; icon: "info"; color: Theme.dusk }
+        IconButton { objectName: "evolutionInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 0 }
+        IconButton { objectName: "transcendInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 1 }
+    }
     HBox {
         Layout.fillWidth: false
 

@@ -128,6 +128,14 @@ class PopupFamiliarList final : public UIBase {
  public:
   using UIBase::UIBase;
 
+  void onCreate() override {
+    UIBase::onCreate();
+    _infoBtn.onClick(this, [this] {
+      UIManager::show(Type::FamiliarCarryingEffect,
+                      {{"familiar_id", 0}, {"atk_value", _atk}, {"hp_value", _hp}, {"def_value", 0.0f}});
+    });
+  }
+
   void onActivate(const Param& param) override {
     _partyType = param.get<PartyType>("party_type", PartyType::None);
     BuildList();
@@ -157,12 +165,16 @@ class PopupFamiliarList final : public UIBase {
       if (row->statType == StatType::MaxHp) hp += value;
       if (row->statType == StatType::Atk) atk += value;
     }
+    _atk = atk;
+    _hp = hp;
     _atkText.set(Locale::getValue("FAMILIAR.CARRYING_EFFECT_DESC_100001", ZUtil::commaNotation(atk, 2)));
     _hpText.set(Locale::getValue("FAMILIAR.CARRYING_EFFECT_DESC_100002", ZUtil::commaNotation(hp, 2)));
   }
 
+  ui::Button _infoBtn = child("infoBtn");
   ui::Text _atkText = child("atkText");
   ui::Text _hpText = child("hpText");
+  float _atk = 0, _hp = 0;
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   PartyType _partyType = PartyType::None;
 };
@@ -412,6 +424,9 @@ class PopupFamiliarInfo final : public UIBase {
   ui::Text _enchantCostText = child("enchantCostText");
   UIButtonUtil _resetBtn = child("resetBtn");
   UIButtonUtil _tierEffectBtn = child("tierEffectBtn");
+  UIButtonUtil _carryingEffectBtn = child("carryingEffectBtn");
+  UIButtonUtil _evolutionInfoBtn = child("evolutionInfoBtn");
+  UIButtonUtil _transcendInfoBtn = child("transcendInfoBtn");
   ui::Slider _evolutionSlider = child("evolutionSlider");
   ui::Text _evolutionText = child("evolutionText");
   UIButtonUtil _evolutionBtn = child("evolutionBtn");
