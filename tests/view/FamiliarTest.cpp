@@ -147,6 +147,8 @@ TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
   EXPECT_EQ(record(4)["exp"].asInt(), 80);
   EXPECT_EQ(record(4)["transcend"].asInt(), 1);
   EXPECT_EQ(FamiliarDataSet::getMaxLevel(4), cap + 5) << "each step raises the cap";
+  EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/titleText"), "Keen Claws Lv. 1") << "the page below follows";
+  EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/valueText"), "Attack of the crew +2%");
 }
 
 TEST_F(Familiars, AnOwnedSkinIsWornAndTakenOff) {

@@ -49,6 +49,21 @@ Dialog {
         IconButton { objectName: "evolutionInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 0 }
         IconButton { objectName: "transcendInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 1 }
     }
+    VBox {
+        objectName: "transcendLists"
+        spacing: 2
+
+        Repeater {
+            model: 3
+
+            StatRow {
+                property int look: 0
+
+                objectName: String(index)
+                visible: look === 1
+            }
+        }
+    }
     HBox {
         Layout.fillWidth: false
 
