@@ -23,7 +23,25 @@ Json detached(const Json& value) { return value.isObject() || value.isArray() ? 
 
 int64_t periodStart(int64_t now, int64_t firstStart, int64_t length) { return now - (now - firstStart) % length; }
 
+thread_local FieldWatch* watch = nullptr;
+
+void noteField(std::string_view name) {
+  if (watch) watch->note(name);
+}
+
 }  // namespace
+
+FieldWatch::FieldWatch() : _outer(std::exchange(watch, this)) {}
+FieldWatch::~FieldWatch() { watch = _outer; }
+
+void FieldWatch::note(std::string_view name) {
+  if (!contains(_names, name)) _names.emplace_back(name);
+}
+
+bool Call::has(std::string_view name) const {
+  noteField(name);
+  return _fields.contains(name);
+}
 
 void refuse(std::string message) { throw Refusal{std::move(message)}; }
 
@@ -43,12 +61,14 @@ int64_t Call::weekStart() const {
 }
 
 const std::string& Call::text(std::string_view name) const {
+  noteField(name);
   const auto found = _fields.find(name);
   require(found != _fields.end(), BadRequest);
   return found->second;
 }
 
 std::vector<std::string> Call::repeated(std::string_view name) const {
+  noteField(name);
   std::vector<std::string> values;
   for (auto [field, end] = _fields.equal_range(name); field != end; ++field) values.push_back(field->second);
   return values;

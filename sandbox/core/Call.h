@@ -53,7 +53,7 @@ class Call {
   int64_t weekStart() const;
 
   // The request's fields. A missing or bad one refuses with "bad_request".
-  bool has(std::string_view name) const { return _fields.contains(name); }
+  bool has(std::string_view name) const;
   const std::string& text(std::string_view name) const;
   std::vector<std::string> repeated(std::string_view name) const;
   int integer(std::string_view name, int min = 0, int max = std::numeric_limits<int>::max()) const;
@@ -105,6 +105,23 @@ class Call {
   int64_t _now;
   Json _response = Json::object();
   std::vector<std::pair<std::string, std::string>> _sent;  // reply member, document
+};
+
+/// Collects the names of the fields that requests look for, on this thread and for as long as it lives, so that a test
+/// can vary each one.
+class FieldWatch {
+ public:
+  FieldWatch();
+  ~FieldWatch();
+  FieldWatch(const FieldWatch&) = delete;
+  FieldWatch& operator=(const FieldWatch&) = delete;
+
+  const std::vector<std::string>& names() const { return _names; }
+  void note(std::string_view name);
+
+ private:
+  std::vector<std::string> _names;
+  FieldWatch* _outer;
 };
 
 // For documents and table rows.

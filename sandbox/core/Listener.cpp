@@ -10,7 +10,16 @@ namespace {
 
 constexpr auto Loopback = "127.0.0.1";
 constexpr size_t MaxBodyBytes = 1 << 20;
-constexpr size_t WorkerCount = 6;
+/// Enough that a few clients that are slow to send or to read cannot keep the others waiting.
+constexpr size_t WorkerCount = 48;
+/// How long a worker waits for the next bytes, and how long a whole body may take.
+constexpr auto SocketTimeout = std::chrono::seconds(3);
+constexpr auto BodyTimeLimit = std::chrono::seconds(10);
+
+void refuse(httplib::Response& response, int status, std::string_view message) {
+  response.status = status;
+  response.set_content(fmt::format(R"({{"message": "{}"}})", message), "application/json");
+}
 
 }  // namespace
 
@@ -20,18 +29,32 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
     response.status = reply.status;
     response.set_content(reply.body, reply.contentType);
   };
-  // The form is read by hand, because the library refuses one of more than 8 kB.
+  // The form is read by hand, because the library refuses one of more than 8 kB. A body that is too big or too slow is
+  // refused whole, before any handler sees a part of it.
   _http->Post("/.*", [answer](const httplib::Request& request, httplib::Response& response,
                               const httplib::ContentReader& read) {
     std::string form;
+    bool isTooBig = false, isTooSlow = false;
     if (!request.is_multipart_form_data()) {
-      read([&form](const char* bytes, size_t count) { return form.append(bytes, count).size() <= MaxBodyBytes; });
+      const auto deadline = std::chrono::steady_clock::now() + BodyTimeLimit;
+      const bool isWhole = read([&](const char* bytes, size_t count) {
+        isTooBig = form.size() + count > MaxBodyBytes;
+        isTooSlow = std::chrono::steady_clock::now() > deadline;
+        if (!isTooBig && !isTooSlow) form.append(bytes, count);
+        return !isTooBig && !isTooSlow;
+      });
+      if (!isWhole && !isTooSlow) isTooBig = true;
     }
+    if (isTooBig) return refuse(response, 413, "payload_too_large");
+    if (isTooSlow) return refuse(response, 408, "request_timeout");
     answer(request, form, response);
   });
   _http->Get("/banners/.*",
              [answer](const httplib::Request& request, httplib::Response& response) { answer(request, "", response); });
   _http->new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
+  _http->set_payload_max_length(MaxBodyBytes);
+  _http->set_read_timeout(SocketTimeout);
+  _http->set_write_timeout(SocketTimeout);
   // The default options would let a second server share a port that is in use.
   _http->set_socket_options([](int socket) {
     const int yes = 1;

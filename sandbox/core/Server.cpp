@@ -1,9 +1,12 @@
 #include "sandbox/core/Server.h"
 
 #include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <random>
 
 #include "base/Containers.h"
+#include "base/Digest.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "sandbox/core/Service.h"
@@ -25,10 +28,32 @@ Server::Reply failure(int status, std::string_view message) {
   return {status, Json::object({{"message", message}}).dump()};
 }
 
-/// Who has signed in with a provider; empty for a guest.
-std::string identityIn(const Fields& fields) {
-  const auto uid = field(fields, "network_uid");
-  return uid.empty() ? "" : field(fields, "network_type") + ":" + uid;
+/// A session unused for this long is dropped; the client logs in again.
+constexpr int64_t SessionIdleSeconds = 30 * 60;
+/// At most this many sessions are kept at once. A veteran's takes about 225 kB.
+constexpr size_t MaxSessions = 200;
+
+constexpr std::string_view Providers[] = {"google", "apple", "line", "games"};
+
+/// The provider's proof that `uid` is one of its players.
+std::string providerToken(std::string_view secret, std::string_view type, std::string_view uid) {
+  return digest::hmacSha256(secret, fmt::format("{}:{}", type, uid));
+}
+
+std::string providerSecretIn(const std::string& dataDir) {
+  namespace fs = std::filesystem;
+  if (dataDir.empty()) return unguessableToken() + unguessableToken();
+  const fs::path file = fs::path(dataDir) / "provider.key";
+  std::string secret;
+  std::getline(std::ifstream(file), secret);
+  if (secret.size() >= 32) return secret;
+  secret = unguessableToken() + unguessableToken();
+  const auto draft = fs::path(file).concat(".new");
+  std::ofstream(draft).close();
+  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  std::ofstream(draft) << secret << '\n';
+  fs::rename(draft, file);
+  return secret;
 }
 
 void beginDayIfDue(Call& call) {
@@ -58,7 +83,10 @@ Fields parseForm(std::string_view form) {
 }
 
 Server::Server(Options options)
-    : _options(std::move(options)), _store(_options.dataDir), _random(_options.seed.value_or(std::random_device()())) {
+    : _options(std::move(options)),
+      _store(_options.dataDir),
+      _random(_options.seed.value_or(std::random_device()())),
+      _providerSecret(providerSecretIn(_options.dataDir)) {
   if (!_options.now) _options.now = [] { return int64_t{std::time(nullptr)}; };
   if (!_options.onFault) _options.onFault = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
 
@@ -95,6 +123,7 @@ Json Server::route(std::string_view path, const Fields& fields) {
   Documents nobody;
   Call anonymous(std::string(path), fields, nobody, _content, _random, _options.now());
   if (answerService(anonymous, _content)) return anonymous.response();
+  if (path == "provider/sign_in") return signInToProvider(fields);
   if (path == "auth/login") return login(fields);
   if (path == "auth/link") return link(fields);
 
@@ -106,33 +135,71 @@ Json Server::route(std::string_view path, const Fields& fields) {
   return anonymous.response();
 }
 
+/// The stand-in provider signs up a new player of its own each time; the client keeps what it gets.
+Json Server::signInToProvider(const Fields& fields) {
+  const auto type = field(fields, "network_type");
+  require(contains(Providers, type), "bad_request");
+  const auto uid = unguessableToken();
+  return Json::object({{"network_uid", uid}, {"network_token", providerToken(_providerSecret, type, uid)}});
+}
+
+std::string Server::provenIdentity(const Fields& fields) const {
+  const auto type = field(fields, "network_type"), uid = field(fields, "network_uid");
+  if (uid.empty()) return "";
+  const bool isProven = contains(Providers, type) &&
+                        digest::sameSecret(field(fields, "network_token"), providerToken(_providerSecret, type, uid));
+  if (!isProven) throw Refusal{"sign_in_unproven", 401};
+  return type + ":" + uid;
+}
+
 Json Server::login(const Fields& fields) {
   const auto device = field(fields, "device_uid");
   require(!device.empty(), "bad_request");
-  const auto identity = identityIn(fields);
+  const auto identity = provenIdentity(fields);
   const int linked = _store.accountLinkedTo(identity);
   const int account = linked != 0 ? linked : _store.accountOf(device);
   if (!identity.empty()) _store.link(identity, account);
   const auto token = unguessableToken();
-  _sessions[account] = {token, _store.load(account)};
+  _sessions[account] = {token, _store.load(account), _options.now()};
   _accountByToken[token] = _lastAccount = account;
+  dropIdleSessions(account);
   return transact(account, "auth/login", fields, [&](Call& call) { answerLogin(call, token); });
 }
 
 Json Server::link(const Fields& fields) {
   const int account = authenticate(fields);
-  const auto identity = identityIn(fields);
+  const auto identity = provenIdentity(fields);
   require(!identity.empty(), "bad_request");
   _store.link(identity, account);
   return Json::object({{"is_other_account", _store.accountLinkedTo(identity) != account}});
 }
 
-int Server::authenticate(const Fields& fields) const {
+int Server::authenticate(const Fields& fields) {
   const auto token = field(fields, "login_token");
   const int account = valueOr(_accountByToken, token);
   if (account == 0) throw Refusal{"SERVER_login_required", 401};
-  if (_sessions.at(account).token != token) throw Refusal{"duplicate_user", 409};
+  Session& session = _sessions.at(account);
+  if (session.token != token) throw Refusal{"duplicate_user", 409};
+  session.lastUsed = _options.now();
+  dropIdleSessions(account);
   return account;
+}
+
+void Server::dropIdleSessions(int keep) {
+  const int64_t now = _options.now();
+  std::erase_if(_sessions, [&](const auto& entry) {
+    return entry.first != keep && now - entry.second.lastUsed > SessionIdleSeconds;
+  });
+  while (_sessions.size() > MaxSessions) {
+    auto oldest = _sessions.end();
+    for (auto at = _sessions.begin(); at != _sessions.end(); ++at) {
+      if (at->first != keep && (oldest == _sessions.end() || at->second.lastUsed < oldest->second.lastUsed))
+        oldest = at;
+    }
+    _sessions.erase(oldest);
+  }
+  std::erase_if(_accountByToken, [this](const auto& entry) { return !_sessions.contains(entry.second); });
+  if (!_sessions.contains(_lastAccount)) _lastAccount = keep;
 }
 
 Json Server::transact(int account, std::string_view path, const Fields& fields, const Handler& handler) {

@@ -48,12 +48,21 @@ class Server {
   struct Session {
     std::string token;
     Documents account;
+    /// Unix time of its last request.
+    int64_t lastUsed = 0;
   };
 
+  /// Drops the sessions that have gone unused for a while, and the least used beyond the most that are kept, with
+  /// every token that led to them. Their players' next requests are answered as after a restart.
+  void dropIdleSessions(int keep);
+
   Json route(std::string_view path, const Fields& fields);
+  Json signInToProvider(const Fields& fields);
+  /// Who has signed in with a provider, which must vouch for it; empty for a guest.
+  std::string provenIdentity(const Fields& fields) const;
   Json login(const Fields& fields);
   Json link(const Fields& fields);
-  int authenticate(const Fields& fields) const;
+  int authenticate(const Fields& fields);
   Json transact(int account, std::string_view path, const Fields& fields, const Handler& handler);
   void openAccount(int number, Documents& account);
 
@@ -61,6 +70,9 @@ class Server {
   const Content& _content = Content::sample();
   Store _store;
   Random _random;
+  /// What the stand-in provider signs its tokens with. Kept owner-only in the data folder, so that a linked account
+  /// still signs in after a restart.
+  std::string _providerSecret;
   std::mutex _mutex;
   std::map<std::string, Handler, std::less<>> _routes;
   std::map<int, Session> _sessions;

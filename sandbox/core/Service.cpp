@@ -58,7 +58,7 @@ void answerLogin(Call& call, std::string_view token) {
   call.reply("cs_id", fmt::format("SANDBOX-{}", id));
   call.reply("server_time", call.now());
   call.reply("timezone", 0);
-  call.reply("setting_list", keyValues({{"is_inapp_shop_open", "0"}, {"name_change_cost", "100"}}));
+  call.reply("setting_list", keyValues({{"is_inapp_shop_open", "1"}, {"name_change_cost", "100"}}));
 }
 
 bool answerTables(Call& call, const Content& content) {

@@ -12,8 +12,24 @@ constexpr auto History = "arena_battle_history_attack";
 constexpr int TargetCount = 3;
 constexpr int HistoryLength = 10;
 constexpr int PointsPerRival = 150;
+constexpr int64_t RefreshCoolDown = 600;
+constexpr auto SeasonResult = "arena_season_result";
 
-int scoreOf(int rival) { return PointsPerRival * rival + 40; }
+/// Rivals gain and lose a little from day to day, so the boards move; the order of the rivals stays.
+int scoreOf(Call& call, int rival) {
+  const int64_t day = call.dayStart() / SecondsPerDay;
+  return PointsPerRival * rival + 40 + static_cast<int>((day * (7 + rival)) % 90);
+}
+
+/// Seasons are the weeks of the calendar: each closes an hour before Monday's game day, when the next opens.
+Json weekSeason(Call& call) {
+  const int64_t end = call.weekStart() + 7 * SecondsPerDay;
+  return Json::object({{"id", call.weekStart() / (7 * SecondsPerDay)},
+                       {"state", "running"},
+                       {"start_at", call.weekStart()},
+                       {"close_at", end - 3600},
+                       {"end_at", end}});
+}
 
 const Json& leagueOf(Call& call, int score) {
   const auto& leagues = call.table("arena").at("arena_league_model").elements();
@@ -33,7 +49,7 @@ struct Opponent {
   Json party;
 
   Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
-    setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(rival));
+    setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(call, rival));
     const int level = 1100 + 40 * rival;
     const int grade = std::min(3 + rival / 3, 5);
     captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
@@ -50,18 +66,60 @@ struct Opponent {
   Json partyView() const { return viewOf(party, heroes).set("captain_battle_power", captain["battle_power"]); }
 };
 
-/// The rivals on offer are the three around the player's score.
+/// The rivals on offer are the three around the player's score; each refresh moves the choice a little.
 int firstOffered(const Json& record) {
-  return std::clamp(record["score"].asInt() / PointsPerRival - 1, 0, RivalCount - TargetCount);
+  const int shift = record["offer_shift"].asInt(0) % 3 - 1;
+  return std::clamp(record["score"].asInt() / PointsPerRival - 1 + shift, 0, RivalCount - TargetCount);
+}
+
+/// The best three of the season: the top rivals.
+Json seasonHistory(Call& call, int64_t seasonId) {
+  Json rows = Json::array();
+  for (int place = 1; place <= 3; ++place) {
+    const int rival = RivalCount - place;
+    Json row = rivalCard(call, rival);
+    row.set("season_id", seasonId).set("rank", place).set("tag", 0);
+    row.set("guild_name", place == 2 ? "" : rivalGuildName(rival));
+    setScore(call, row, scoreOf(call, rival));
+    rows.push(row);
+  }
+  return rows;
+}
+
+/// The first request of a new season pays the one before by the league reached, and starts the player a league
+/// lower. What the page shows of it waits in its own document until the page has been sent.
+void closeSeason(Call& call, Json& record) {
+  const Json season = weekSeason(call);
+  const int64_t before = record["season_id"].asLong(0);
+  if (before == season["id"].asLong()) return;
+  record.set("season_id", season["id"]);
+  if (before == 0) return;  // a new account starts in the running season
+
+  const Json& league = leagueOf(call, record["score"].asInt());
+  call.state(SeasonResult) = Json::object(
+      {{"prev_season_snapshot", Json::object({{"league_id", record["league_id"]}, {"score", record["score"]}})},
+       {"season_history", seasonHistory(call, before)}});
+  call.grant("Cash", league["season_dia_reward"].asInt());
+  call.grant("HonorCoin", league["season_coin_reward"].asInt());
+  setScore(call, record, std::stoi(league["next_season_point"].text()));
+  record.set("cur_streak_win", 0);
 }
 
 void sendStanding(Call& call) {
   Json& record = tickets.refilled(call);
+  closeSeason(call, record);
+  if (record["buy_day"].asLong(0) != call.dayStart()) record.set("buy_day", call.dayStart()).set("buy_ticket_count", 0);
   const Json card = playerCard(call);
   for (const auto& [member, value] : card.members()) record.set(member, value);
-  const auto score = [&](Json& row, int rival) { setScore(call, row, scoreOf(rival)); };
-  record.set("ranking", sendRanking(call, "arena", "score", record, score));
-  call.reply("arena_season", runningSeason(call));
+  const auto score = [&](Json& row, int rival) { setScore(call, row, scoreOf(call, rival)); };
+  Json ranking;
+  record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking));
+  Json league = Json::array();
+  for (const Json& row : ranking.elements()) {
+    if (row["league_id"].asInt() == record["league_id"].asInt()) league.push(row);
+  }
+  call.reply("rank_arena_league", league);
+  call.reply("arena_season", weekSeason(call));
 }
 
 void sendTargets(Call& call) {
@@ -80,6 +138,30 @@ void sendTargets(Call& call) {
 void showPage(Call& call) {
   sendTargets(call);
   for (const auto name : {History, "player_resource", "player_cash"}) call.send(name);
+  Json& result = call.state(SeasonResult);
+  if (!result.isObject()) return;
+  for (const auto& [member, value] : result.members()) call.reply(member, value);
+  result = nullptr;
+}
+
+void refreshTargets(Call& call) {
+  Json& record = tickets.refilled(call);
+  require(call.now() >= record["target_refresh_at"].asLong(0), "refresh_cool_time");
+  increase(record, "offer_shift", 1);
+  record.set("target_refresh_at", call.now() + RefreshCoolDown);
+  sendTargets(call);
+}
+
+/// Tickets are sold at `ticket_cost` diamonds each, up to `max_buy_ticket_count` a day.
+void buyTickets(Call& call) {
+  const Json rules = call.table("arena")[tickets.constants];
+  sendStanding(call);
+  Json& record = call.state(tickets.document);
+  const int count = call.integer("buy_count", 1, rules["max_ticket"].asInt());
+  require(record["buy_ticket_count"].asInt(0) + count <= rules["max_buy_ticket_count"].asInt(), "lack_count");
+  call.pay("Cash", int64_t{count} * rules["ticket_cost"].asInt());
+  increase(record, "buy_ticket_count", count);
+  call.grant("ArenaTicket", count);
 }
 
 void start(Call& call) {
@@ -148,11 +230,12 @@ void end(Call& call) {
 const WorldmapTile tile(sendStanding);
 
 const Feature arena({
-    .open = [](Call& call) { setScore(call, call.state(tickets.document).set("season_id", 1), 0); },
+    .open = [](Call& call) { setScore(call, call.state(tickets.document).set("season_id", 0), 0); },
     .main = sendStanding,
     .routes = {{"arena/info", sendStanding},
                {"arena/page", showPage},
-               {"arena/refresh_target", sendTargets},
+               {"arena/refresh_target", refreshTargets},
+               {"arena/buy_ticket", buyTickets},
                {"arena/arena_start", start},
                {"arena/arena_end", end}},
     .goods = {tickets.goods("ArenaTicket")},

@@ -1,7 +1,9 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Holiday.h"
 #include "sandbox/features/Modes.h"
+#include "sandbox/features/Pass.h"
 
 // The one live event is the event dungeon, which runs week after week for those who have unlocked it.
 namespace sandbox {
@@ -30,6 +32,8 @@ void listEvents(Call& call) {
                               {"view_start_at", start},
                               {"view_end_at", end}}));
   }
+  events.push(seasonPassEvent(call));
+  if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
 }
 
@@ -115,13 +119,7 @@ void sendProgress(Call& call) {
   call.send(Purchases);
 }
 
-void sendMain(Call& call) {
-  sendProgress(call);
-  call.reply("player_bingo", Json::object({{"difficulty", 0}, {"obj_opened", ""}, {"bingo_count", 0}}));
-  Json passes = Json::array();
-  for (const Json& pass : call.table("pass").at("model_contents")) passes.push(Json::object({{"pass_id", pass["id"]}}));
-  call.reply("player_pass_contents", passes);
-}
+void sendMain(Call& call) { sendProgress(call); }
 
 void closed(Call&) { refuse("event_closed"); }
 
@@ -144,9 +142,7 @@ const Feature events({
                {"event/dungeon_sweep", sweep},
                {"event/dungeon_buy", buy},
                {"event/seasonal_buy", closed},
-               {"event/short_buy", closed},
-               {"holiday_event/buy", closed},
-               {"attendance/page", nothingNew}},
+               {"event/short_buy", closed}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),

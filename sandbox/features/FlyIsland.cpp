@@ -49,6 +49,31 @@ void win(Call& call) {
   call.reach(fmt::format("FlyIsland{}Best", elements.at(island - 1)), best);
 }
 
+/// A cleared floor pays its reward once for each ticket, at once.
+void sweep(Call& call) {
+  const int island = call.integer("fly_island_id");
+  const Json floor = floorRow(call, island, call.integer("stage"));
+  Json& record = tickets.refilled(call);
+  require(floor["floor"].asInt() <= record[stageKey(island)].asInt(), "floor_locked");
+  const int count = call.integer("count", 1, record[tickets.count].asInt(0) > 0 ? record[tickets.count].asInt() : 1);
+  call.pay("FlyTicket", count);
+  const Json& row = call.row("fly_island", "fly_island_model", "id", island);
+  call.grant(row["reward_type"].text(), count * floor["reward_value"].asInt() * (isBonusDay(call, row) ? 2 : 1));
+  call.count("FlyIslandWin", count);
+}
+
+/// Cash for tickets, a limited number a day.
+void buyTicket(Call& call) {
+  const Json rules = call.table("fly_island")["fly_island_const_model"];
+  Json& record = tickets.refilled(call);
+  const int bought = record["buy_ticket_count"].asInt(0);
+  const int count = call.integer("buy_count", 1, std::max(1, rules["max_buy_ticket_count"].asInt() - bought));
+  require(bought + count <= rules["max_buy_ticket_count"].asInt(), "lack_buy_count");
+  call.pay("Cash", int64_t{count} * rules["ticket_cost"].asInt());
+  record.set("buy_ticket_count", bought + count).set("buy_ticket_refresh_at", call.dayStart() + SecondsPerDay);
+  call.grant("FlyTicket", count);
+}
+
 void setStages(Call& call, int floor) {
   for (int island = 1; island <= std::ssize(elements); ++island)
     call.state(tickets.document).set(stageKey(island), floor);
@@ -59,11 +84,14 @@ const WorldmapTile tile(showPage);
 const Feature islands({
     .open = [](Call& call) { setStages(call, 0); },
     .veteran = [](Call& call) { setStages(call, 3); },
+    .newDay = [](Call& call) { call.state(tickets.document).set("buy_ticket_count", 0); },
     .main = [](Call& call) { tickets.refilled(call); },
     .routes = {{"fly_island/page", showPage},
                {"fly_island/start", start},
                {"fly_island/win", win},
-               {"fly_island/lose", [](Call& call) { endBattle(call, tickets.refilled(call)); }}},
+               {"fly_island/lose", [](Call& call) { endBattle(call, tickets.refilled(call)); }},
+               {"fly_island/sweep", sweep},
+               {"fly_island/buy_ticket", buyTicket}},
     .goods = {tickets.goods("FlyTicket")},
 });
 

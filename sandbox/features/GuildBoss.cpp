@@ -50,7 +50,9 @@ void showPage(Call& call) {
 }
 
 void join(Call& call) {
-  require(call.integer("grade") == call.state(Monster)["grade"].asInt(0) && !isPurified(call), "invalid_state");
+  // No boss has been summoned before the page is first opened.
+  require(bool(call.state(Monster)), "invalid_state");
+  require(call.integer("grade") == call.state(Monster)["grade"].asInt() && !isPurified(call), "invalid_state");
   takeTicket(call.state(Fighter), "ticket");
   call.state(Share).set("current_purify_count", 0).set("is_fighting", true);
   sendFight(call);

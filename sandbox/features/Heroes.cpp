@@ -61,10 +61,6 @@ double totalCost(int level) {
   return blocks + rest;
 }
 
-Reward magiciteBetween(int from, int to) {
-  return {.target = "Magicite", .bigAmount = std::floor(totalCost(to) - totalCost(from))};
-}
-
 void levelUp(Call& call) {
   const int heroId = call.integer("hero_id");
   Json& hero = ownedHero(call, heroId);
@@ -242,6 +238,10 @@ const Feature heroes({
 });
 
 }  // namespace
+
+Reward magiciteBetween(int from, int to) {
+  return {.target = "Magicite", .bigAmount = std::floor(totalCost(to) - totalCost(from))};
+}
 
 Json makeHero(const Call& call, int heroId, int level, int grade, int awake) {
   return Json::object({{"hero_id", heroModel(call, heroId)["id"]},

@@ -7,9 +7,12 @@
 namespace sandbox {
 
 class Call;
+struct Reward;
 
 /// A hero as the client reads it, with its battle power. Also for made-up opponents.
 Json makeHero(const Call& call, int heroId, int level, int grade, int awake = 0);
+/// The magicite that the levels from `from` up to `to` cost a hero or the captain.
+Reward magiciteBetween(int from, int to);
 /// The battle power of a hero or captain without equipment.
 double barePower(const Call& call, int level, int grade, int awake);
 

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Pass.h"
 
 // The account keeps counters and the number of claims of each mission; every state is worked out from the two.
 
@@ -93,7 +94,10 @@ void claim(Call& call, const Json& mission) {
   grantReward(call, goal);
   if (const int tag = goal["tag_id"].asInt(0)) call.grant("Tag", 1, tag);
   const auto type = mission["mission_type"].text();
-  if (contains(limit.types, type)) call.count(type + "Clear");
+  if (contains(limit.types, type)) {
+    call.count(type + "Clear");
+    scoreSeasonPass(call, mission["mission_id"].asInt());
+  }
 }
 
 Handler claimOne(const Family& family, std::string member) {

@@ -1,10 +1,13 @@
 #include "sandbox/features/Rivals.h"
 
 #include <array>
+#include <cmath>
 
 #include "base/Containers.h"
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Captain.h"
+#include "sandbox/features/Heroes.h"
+#include "sandbox/features/Parties.h"
 
 namespace sandbox {
 
@@ -30,6 +33,88 @@ Json playerCard(Call& call) {
                        {"captain_view", call.state("player_captain")["captain_view"]}});
 }
 
+int rivalOf(int playerId) {
+  const int rival = playerId - FirstRivalId;
+  return rival >= 0 && rival < RivalCount ? rival : -1;
+}
+
+namespace {
+
+constexpr int Unranked = -1;
+
+/// A made-up party: the higher the rival ranks, the more and the stronger his heroes. `kind` varies the crew.
+Json rivalParty(const Call& call, int rival, int kind) {
+  const auto& roster = call.table("hero").at("hero_model").elements();
+  const int level = 1100 + 40 * rival;
+  const int grade = std::min(3 + rival / 3, 5);
+  Json heroes = Json::array();
+  std::vector<int> ids;
+  for (int slot = 1; slot <= std::min(3 + rival / 2, SlotCount); ++slot) {
+    ids.push_back(roster.at((5 * rival + 7 * slot + 3 * kind) % roster.size())["id"].asInt());
+    heroes.push(makeHero(call, ids.back(), level - 100 * kind, grade));
+  }
+  Json view = viewOf(makeParty("Basic", ids), heroes);
+  const bool hasFamiliar = (rival + kind) % 3 != 0;
+  view.set("captain_battle_power", bigText(std::round(barePower(call, level, 1, 0))));
+  return view.set("familiar_id", hasFamiliar ? 1 + (rival + kind) % 7 : 0).set("familiar_grade", rival % 5);
+}
+
+Json profileOf(const Json& card) {
+  return Json::object({{"player_id", card["player_id"]},
+                       {"player_name", card["name"]},
+                       {"player_level", card["level"]},
+                       {"tag_id", card["tag"].asInt(0)},
+                       {"guild_name", ""},
+                       {"captain_view", card["captain_view"]}});
+}
+
+}  // namespace
+
+Json rivalProfile(const Call& call, int rival) {
+  Json profile = profileOf(rivalCard(call, rival));
+  return profile.set("hero_count", 8 + 3 * rival)
+      .set("hero_awake_count", rival / 2)
+      .set("return_count", 2 * rival)
+      .set("tag_count", rival % 4)
+      .set("best_stage", 300 + 150 * rival)
+      .set("current_arena_league", 1 + rival / 3)
+      .set("current_arena_ranking", RivalCount - rival)
+      .set("current_stage_ranking", rival % 4 == 0 ? Unranked : RivalCount - rival)
+      .set("current_hero_ranking", rival % 3 == 0 ? Unranked : RivalCount - rival)
+      .set("current_tower_ranking", Unranked)
+      .set("is_ban", false)
+      .set("stage_party_view", rivalParty(call, rival, 0))
+      .set("arena_party_view", rivalParty(call, rival, 1))
+      .set("wasteland_party_view", rivalParty(call, rival, 2));
+}
+
+Json playerProfile(Call& call) {
+  const Json& player = call.state("player");
+  const Json& heroes = call.state("hero");
+  const auto owned = filtered(heroes.elements(), [](const Json& hero) { return hero["grade"].asInt() > 0; });
+  Json profile = profileOf(playerCard(call));
+  const Json& arena = call.state("player_arena");
+  const auto partyView = [&](std::string_view type) {
+    Json view = viewOf(ownParty(call, type), heroes);
+    view.set("captain_battle_power", call.state("player_captain")["battle_power"]);
+    return view.set("familiar_id", ownParty(call, type)["familiar_id"].asInt(0));
+  };
+  return profile.set("hero_count", countOf(owned))
+      .set("hero_awake_count", countOf(filtered(owned, [](const Json& hero) { return hero["awake"].asInt() > 0; })))
+      .set("return_count", player["return_count"])
+      .set("tag_count", countOf(call.state("tag").elements()))
+      .set("best_stage", player["max_stage"])
+      .set("current_arena_league", arena["league_id"].asInt(0))
+      .set("current_arena_ranking", arena["ranking"].asInt(Unranked))
+      .set("current_stage_ranking", Unranked)
+      .set("current_hero_ranking", Unranked)
+      .set("current_tower_ranking", Unranked)
+      .set("is_ban", false)
+      .set("stage_party_view", partyView("Basic"))
+      .set("arena_party_view", partyView("ArenaDefense"))
+      .set("wasteland_party_view", partyView("Wasteland"));
+}
+
 Json ownParty(Call& call, std::string_view type) {
   const Json* party = findRow(call.state("party"), "type", type);
   return party ? *party : Json();
@@ -48,17 +133,24 @@ Json viewOf(const Json& party, const Json& heroes) {
 }
 
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score) {
-  Json::Array rows{playerRow};
-  for (int rival = 0; rival < RivalCount; ++rival) score(rows.emplace_back(rivalCard(call, rival)), rival);
-  sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });
-  for (int i = 0; i < countOf(rows); ++i) rows[i].set("rank", i + 1);
+                const std::function<void(Json& card, int rival)>& score, Json* rows) {
+  Json::Array standings{playerRow};
+  for (int rival = 0; rival < RivalCount; ++rival) score(standings.emplace_back(rivalCard(call, rival)), rival);
+  sortByDescending(standings, [&](const Json& row) { return row[column].asDouble(); });
+  for (int i = 0; i < countOf(standings); ++i) standings[i].set("rank", i + 1);
 
-  const Json ranking = Json::array(rows);
+  const Json ranking = Json::array(standings);
+  if (rows) *rows = ranking;
   const Json& own = *findRow(ranking, "player_id", playerRow["player_id"]);
   call.reply(fmt::format("rank_{}_all", board), ranking);
   call.reply(fmt::format("rank_{}_player", board), own);
   return own["rank"].asInt();
+}
+
+std::string rivalGuildName(int rival) {
+  // Guild names come from players too: one looks like markup.
+  constexpr std::array<const char*, 4> guilds{"Cloud Chasers", "", "[Sky]<i>Lanterns</i>", "風の港"};
+  return guilds.at(rival % guilds.size());
 }
 
 }  // namespace sandbox

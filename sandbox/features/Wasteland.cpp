@@ -56,14 +56,71 @@ void end(Call& call) {
   call.send(BestRun);
 }
 
+constexpr auto Parts = "velkor_parts";
+constexpr auto PartsBonus = "velkor_parts_feature_data";
+
+/// The player's record of a part, made at level 0 when he has none.
+Json& ownPart(Call& call, int id) {
+  for (Json& part : call.state(Parts).editElements()) {
+    if (part["velkor_parts_id"].asInt() == id) return part;
+  }
+  return call.state(Parts).push(Json::object({{"velkor_parts_id", id}, {"level", 0}})).editElements().back();
+}
+
+/// The parts that raise a feature rather than a stat are the account's bonus source for it.
+void rebuildPartsBonus(Call& call) {
+  Json bonus = Json::object({{"type", "VelkorParts"}});
+  for (const Json& part : call.state(Parts)) {
+    const Json& row = call.row("wasteland", "parts_model", "id", part["velkor_parts_id"]);
+    if (row["feature_type"].text() == "NONE" || part["level"].asInt() == 0) continue;
+    const Json* level = findRow(Json::array(rowsWhere(call.table("wasteland")["parts_level_model"], "velkor_parts_id",
+                                                      part["velkor_parts_id"])),
+                                "level", part["level"]);
+    if (level) bonus.set(row["feature_type"].text(), (*level)["stat_value"].asDouble());
+  }
+  call.state(PartsBonus) = bonus;
+}
+
+/// Each attempt costs its cores and may raise, keep or lower the level, as the row's weights say.
+void upgradePart(Call& call) {
+  const Json& row = call.row("wasteland", "parts_model", "id", call.integer("velkor_parts_id"));
+  const int id = row["id"].asInt();
+  const Json levels = Json::array(rowsWhere(call.table("wasteland")["parts_level_model"], "velkor_parts_id", id));
+  Json& part = ownPart(call, id);
+  const int level = part["level"].asInt();
+  require(level > 0 || call.state("player")["level"].asInt() >= row["unlock_level"].asInt(), "velkor_parts_lock");
+  require(findRow(levels, "level", level + 1), "velkor_parts_max_level");
+  const Json& current = *findRow(levels, "level", level);
+  call.pay("Core", current["core_cost"].asInt());
+
+  const Json outcomes =
+      Json::array({Json::object({{"step", -current["down_level"].asInt()}, {"w", current["down_weight"]}}),
+                   Json::object({{"step", 0}, {"w", current["keep_weight"]}}),
+                   Json::object({{"step", 1}, {"w", current["up_weight"]}})});
+  const int step = drawRow(outcomes.elements(), "w", call.random())["step"].asInt();
+  part.set("level", std::max(0, level + step));
+  if (level == 0 && step > 0) call.count("VelkorPartsUnlock");
+  call.reply(Parts, part);
+  rebuildPartsBonus(call);
+  call.send(PartsBonus);
+}
+
 const Feature wasteland({
-    .open = [](Call& call) { call.state(Wasteland) = Json::object({{"wasteland_level", 0}, {"damage", bigText(0)}}); },
+    .open =
+        [](Call& call) {
+          call.state(Wasteland) = Json::object({{"wasteland_level", 0}, {"damage", bigText(0)}});
+          call.state(Parts) = Json::array();
+          call.state(PartsBonus) = Json::object({{"type", "VelkorParts"}});
+        },
     .newDay =
         [](Call& call) {
           call.state(Wasteland).set("paid_level", 0).set("refresh_at", call.dayStart() + SecondsPerDay);
         },
-    .main = sending({Wasteland, BestRun}),
-    .routes = {{"wasteland/page", showPage}, {"wasteland/battle_start", start}, {"wasteland/battle_end", end}},
+    .main = sending({Wasteland, BestRun, Parts, PartsBonus}),
+    .routes = {{"wasteland/page", showPage},
+               {"wasteland/battle_start", start},
+               {"wasteland/battle_end", end},
+               {"wasteland/upgrade_velkor_parts", upgradePart}},
 });
 
 }  // namespace

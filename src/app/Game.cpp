@@ -62,7 +62,10 @@ engine::Routine returnToTitle() {
   startFromTitle();
 }
 
+/// Once a process, however often the game is launched in it.
 void connectApplication() {
+  static bool isConnected = false;
+  if (std::exchange(isConnected, true)) return;
   engine::Application::onPause().add(GameMain::OnApplicationPause);
   engine::Application::onPointerDown().add([](engine::Vec2) { GameSafeModeLogic::ResetSafeTime(); });
   engine::Application::onQuit().add([] {
@@ -70,6 +73,8 @@ void connectApplication() {
   });
   engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
+  engine::Application::onLinkFailed().add(
+      [](std::string_view) { UIManager::playToast(Locale::get("WEB.NO_BROWSER")); });
   StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
 }
 

@@ -66,15 +66,17 @@ Routine playOpening() {
 Routine signInToGamesService() {
   if (!Setting::account.networkUid.empty()) co_return;
   title().showStatus(Locale::get("TITLE.CONNECTING"));
-  const auto answer = makeRef<std::optional<std::string>>();
-  platform::services().games->signIn([answer](std::optional<std::string> id) { *answer = id.value_or(""); });
+  const auto answer = makeRef<std::optional<platform::ProviderProof>>();
+  platform::services().games->signIn(
+      [answer](std::optional<platform::ProviderProof> proof) { *answer = proof.value_or(platform::ProviderProof{}); });
   const double deadline = engine::Clock::unscaledTime() + GamesServiceTimeLimit;
   while (!*answer && engine::Clock::unscaledTime() < deadline) co_await engine::nextFrame();
   if (!*answer) {
     UIManager::playToast(Locale::get("TITLE.GAMES_SERVICE_SILENT"));
-  } else if (!(*answer)->empty()) {
+  } else if (!(*answer)->uid.empty()) {
     Setting::account.networkType = "games";
-    Setting::account.networkUid = **answer;
+    Setting::account.networkUid = (*answer)->uid;
+    Setting::account.networkToken = (*answer)->token;
   }
 }
 
@@ -177,6 +179,8 @@ Routine run() {
   platform::services().country->find([](std::string code) { Setting::countryCode = std::move(code); });
   co_await playOpening();
   co_await acceptTerms();
+  // A stand-in provider answers at the service server's address.
+  Comm::setSite(Comm::Type::service, Setting::serviceUrl);
   if (!engine::Application::isQuitting()) co_await signInToGamesService();
 
   for (bool wasStartPressed = false;;) {

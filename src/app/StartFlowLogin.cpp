@@ -1,5 +1,6 @@
 #include "app/StartFlowLogin.h"
 
+#include <algorithm>
 #include <map>
 
 #include "app/StartStep.h"
@@ -83,11 +84,20 @@ bool loadFromCache(const std::string& key) {
   }
 }
 
-/// Only a table that has loaded is kept, and its checksum last, so that the cache never vouches for a bad one.
+/// True for an object whose every root member holds something: what parses as null, `{}` or an empty set is no table.
+bool holdsRows(const Json& table) {
+  return table.isObject() && table.size() > 0 &&
+         std::ranges::all_of(table.members(), [](const Json::Member& root) { return root.second.size() > 0; });
+}
+
+/// Only a table that has loaded is kept, and its checksum last, so that the cache never vouches for a bad one. A table
+/// without rows leaves the old copy and its checksum as they were.
 void loadDownloaded(const std::string& key, const Table& table) {
   if (!table.download) throw Error("The server has not sent the table {}", key);
+  const Json parsed = Json::parse(*table.download);
+  if (!holdsRows(parsed)) throw Error("The server has sent the table {} without rows", key);
   CSave::deleteChecksum(key);
-  GameTables::load(key, Json::parse(*table.download));
+  GameTables::load(key, parsed);
   CSave::setModelData(key, *table.download);
   CSave::setModelChecksum(key, table.checksum);
 }

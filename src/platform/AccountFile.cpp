@@ -13,6 +13,8 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path file;
+/// The proofs, by type of sign-in, when there is no folder.
+Json proofsInMemory = Json::object();
 
 /// Not from the game's seedable source: it must be beyond guessing.
 std::string newUid() {
@@ -25,7 +27,31 @@ Setting::Account read() {
   const Json stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json());
   if (!stored["uid"].isText())
     throw Error("{} cannot be read. Restore it, or remove it to start as a new guest.", file.string());
-  return {stored["uid"].text(), stored["network_type"].text("guest"), stored["network_uid"].text("")};
+  // A sign-in kept without its proof cannot be proved, so the device's own account is used until the next one.
+  if (stored["network_token"].text("").empty()) return {stored["uid"].text()};
+  return {stored["uid"].text(), stored["network_type"].text("guest"), stored["network_uid"].text(""),
+          stored["network_token"].text("")};
+}
+
+fs::path proofFile() { return file.empty() ? fs::path() : file.parent_path() / "provider.json"; }
+
+Json readProofs() {
+  if (proofFile().empty()) return proofsInMemory;
+  std::ifstream in(proofFile());
+  const auto stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {}));
+  return stored && stored->isObject() ? *stored : Json::object();
+}
+
+/// Written whole to a new file that only the owner can read, then put in place.
+void writeOwnerOnly(const fs::path& target, const std::string& text) {
+  const auto draft = fs::path(target).concat(".new");
+  if (fs::create_directories(target.parent_path())) fs::permissions(target.parent_path(), fs::perms::owner_all);
+  std::ofstream out(draft);
+  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  out << text;
+  out.close();
+  if (!out) throw Error("{} cannot be written", draft.string());
+  fs::rename(draft, target);
 }
 
 }  // namespace
@@ -43,17 +69,27 @@ void open(const fs::path& folder) {
 void save() {
   if (file.empty()) return;
   const auto& account = Setting::account;
-  const auto draft = fs::path(file).concat(".new");
-  if (fs::create_directories(file.parent_path())) fs::permissions(file.parent_path(), fs::perms::owner_all);
+  writeOwnerOnly(file, Json::object({{"uid", account.uid},
+                                     {"network_type", account.networkType},
+                                     {"network_uid", account.networkUid},
+                                     {"network_token", account.networkToken}})
+                           .dump());
+}
 
-  std::ofstream out(draft);
-  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << Json::object(
-             {{"uid", account.uid}, {"network_type", account.networkType}, {"network_uid", account.networkUid}})
-             .dump();
-  out.close();
-  if (!out) throw Error("{} cannot be written", draft.string());
-  fs::rename(draft, file);
+std::optional<platform::ProviderProof> providerProof(const std::string& networkType) {
+  const Json proof = readProofs()[networkType];
+  if (!proof["uid"].isText() || !proof["token"].isText()) return std::nullopt;
+  return platform::ProviderProof{proof["uid"].text(), proof["token"].text()};
+}
+
+void keepProviderProof(const std::string& networkType, const platform::ProviderProof& proof) {
+  Json proofs = readProofs();
+  proofs.set(networkType, Json::object({{"uid", proof.uid}, {"token", proof.token}}));
+  if (proofFile().empty()) {
+    proofsInMemory = proofs;
+  } else {
+    writeOwnerOnly(proofFile(), proofs.dump());
+  }
 }
 
 }  // namespace AccountFile

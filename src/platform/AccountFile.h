@@ -1,6 +1,10 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string>
+
+#include "platform/Platform.h"
 
 /// Keeps `Setting::account` across runs, in a file that only its owner can read. Whoever has that file has the account.
 namespace AccountFile {
@@ -9,5 +13,10 @@ namespace AccountFile {
 /// Throws `Error` for a damaged file, which is left as it is: replacing it would lose the guest's progress.
 void open(const std::filesystem::path& folder);
 void save();
+
+/// The stand-in provider's proofs of this installation's players, one for each type of sign-in, kept beside the
+/// account in a file of their own, which outlives a switch of account.
+std::optional<platform::ProviderProof> providerProof(const std::string& networkType);
+void keepProviderProof(const std::string& networkType, const platform::ProviderProof& proof);
 
 }  // namespace AccountFile

@@ -1,13 +1,17 @@
 #include "platform/Desktop.h"
 
+#include "base/Decimal.h"
 #include "base/Json.h"
 #include "base/Text.h"
+#include "control/network/Comm.h"
 #include "control/ui/Choice.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
+#include "platform/AccountFile.h"
 #include "platform/Web3Manager.h"
 #include "util/Counter.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Log.h"
 #include "util/OpenUrlManager.h"
@@ -34,10 +38,16 @@ struct DesktopAds final : Ads {
   void showRewarded(const std::string&, Callback<bool> done) override { ask("AD", "", std::move(done), Length); }
 };
 
+/// Sells everything at its list price in dollars, and asks before each purchase, saying that nothing is paid.
 struct DesktopStore final : Store {
+  std::string displayPrice(const std::string& code, double listPrice) const override {
+    return code.empty() ? "" : "US$" + text::fixed(listPrice, 2);
+  }
   void purchase(const Product& product, Callback<bool, std::string> done) override {
     const auto order = fmt::format("stand-in-{}-{}", TimeControl::getCurrentServerTime(), Counter::next("order"));
     const auto receipt = Json::object({{"store", "stand-in"}, {"code", product.code}, {"order_id", order}}).dump();
+    // A store's own window covers the game, and with it the request overlay that waits for the store's answer.
+    LoadingManager::endLoading(LoadingManager::LoadingType::Server);
     ask("STORE", product.priceText, [=](bool isBought) { done(isBought, isBought ? receipt : "UserCancelled"); });
   }
   void confirm(const std::string& code) override { Log::d("Purchase confirmed", code); }
@@ -45,14 +55,17 @@ struct DesktopStore final : Store {
 };
 
 struct DesktopSignIn final : SignIn {
-  void signIn(Provider provider, Callback<std::optional<std::string>> done) override {
+  void signIn(Provider provider, Callback<std::optional<ProviderProof>> done) override {
     ask("SIGN_IN", Locale::get("ACCOUNT.PROVIDER_" + text::upper(enumName(provider))),
-        [done](bool isSignedIn) { done(isSignedIn ? std::optional<std::string>("stand-in-player") : std::nullopt); });
+        [done, provider](bool isSignedIn) {
+          if (!isSignedIn) return done(std::nullopt);
+          askStandInProvider(enumName(provider), done);
+        });
   }
 };
 
 struct DesktopGamesService final : GamesService {
-  void signIn(Callback<std::optional<std::string>> done) override {
+  void signIn(Callback<std::optional<ProviderProof>> done) override {
     engine::callNextFrame([done] { done(std::nullopt); });
   }
 };
@@ -112,6 +125,23 @@ struct DesktopWallet final : Wallet {
 };
 
 }  // namespace
+
+void askStandInProvider(std::string networkType, Callback<std::optional<ProviderProof>> done) {
+  if (auto kept = AccountFile::providerProof(networkType)) {
+    return engine::callNextFrame([done, proof = std::move(*kept)] { done(proof); });
+  }
+  const auto keep = [done, networkType](const Response& res) {
+    const ProviderProof proof{res.json["network_uid"].text(""), res.json["network_token"].text("")};
+    if (proof.uid.empty() || proof.token.empty()) return done(std::nullopt);
+    AccountFile::keepProviderProof(networkType, proof);
+    done(proof);
+  };
+  const auto fail = [done](const Response& res) {
+    Log::i("The stand-in provider did not answer", res.statusCode);
+    done(std::nullopt);
+  };
+  Comm::request(Comm::Type::service, "provider/sign_in", keep, fail, {{"network_type", networkType}});
+}
 
 Services desktopServices() {
   return {.ads = std::make_unique<DesktopAds>(),

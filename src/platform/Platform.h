@@ -30,6 +30,8 @@ struct Store : Adapter {
     std::string priceText;
   };
 
+  /// The price that the store shows for its product, in the player's currency; empty for a product it does not sell.
+  virtual std::string displayPrice(const std::string& code, double listPrice) const = 0;
   /// `done` gets true and the receipt, or false and the name of the reason. The purchase stays pending until confirmed.
   virtual void purchase(const Product& product, Callback<bool, std::string> done) = 0;
   virtual void confirm(const std::string& code) = 0;
@@ -37,17 +39,24 @@ struct Store : Adapter {
   virtual std::string lastNotification() const = 0;
 };
 
+/// What a provider says of a player: its id of them, and its signed token that proves the id to the game server. Both
+/// are credentials.
+struct ProviderProof {
+  std::string uid;
+  std::string token;
+};
+
 struct SignIn : Adapter {
   NAMED_MEMBER_ENUM(Provider, google, apple, line);
 
-  /// `done` gets the provider's id of the player, which is a credential, or nothing when the player backed out.
-  virtual void signIn(Provider provider, Callback<std::optional<std::string>> done) = 0;
+  /// `done` gets the provider's proof of the player, or nothing when the player backed out.
+  virtual void signIn(Provider provider, Callback<std::optional<ProviderProof>> done) = 0;
 };
 
 /// The device's own player account, which needs no dialogue.
 struct GamesService : Adapter {
-  /// `done` gets the player's id, which is a credential, or nothing when the device has no such account.
-  virtual void signIn(Callback<std::optional<std::string>> done) = 0;
+  /// `done` gets the proof of the player, or nothing when the device has no such account.
+  virtual void signIn(Callback<std::optional<ProviderProof>> done) = 0;
 };
 
 struct Analytics : Adapter {

@@ -99,13 +99,16 @@ void init() {
     localeDataSet(engine::Assets::read(file).value_or(""));
 }
 
-void localeDataSet(std::string_view table) {
+int localeDataSet(std::string_view table) {
   auto& texts = codeDict();
+  int read = 0;
   for (const std::string_view line : text::split(text::replaceAll(table, "\r", "\n"), "\n")) {
     const auto separator = line.find(DELIMITER_LOCALE_SE);
     if (separator == line.npos) continue;
     texts[std::string(text::trim(line.substr(0, separator)))] = line.substr(separator + DELIMITER_LOCALE_SE.size());
+    ++read;
   }
+  return read;
 }
 
 SystemLanguage getCurLocaleLang() {

@@ -33,8 +33,8 @@ std::string getValue(std::string_view key, const auto&... params) {
 
 /// Drops every text and loads the built-in tables. The first lookup does this by itself.
 void init();
-/// Merges lines of the form `KEY||text` over the current texts.
-void localeDataSet(std::string_view table);
+/// Merges lines of the form `KEY||text` over the current texts, and says how many it read.
+int localeDataSet(std::string_view table);
 
 SystemLanguage getCurLocaleLang();
 /// The language's name in lower case.

@@ -64,6 +64,7 @@ Form getParamForGetToken() {
           {"provider", provider()},
           {"network_type", account.networkType},
           {"network_uid", account.networkUid},
+          {"network_token", account.networkToken},
           {"version", version},
           {"language", Locale::getCurLocaleLang()},
           {"culture", engine::Application::systemLanguage()},

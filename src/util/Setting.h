@@ -47,12 +47,15 @@ inline int channelGroup = 0;
 /// Empty unless a wallet is connected.
 inline std::string WalletAddress;
 
-/// Who signs in. `uid` and `networkUid` are credentials: they are never logged, and never put in `CSave`.
+/// Who signs in. `uid`, `networkUid` and `networkToken` are credentials: they are never logged, and never put in
+/// `CSave`.
 struct Account {
   /// Names this installation, and with it the guest account.
   std::string uid;
   std::string networkType = "guest";
   std::string networkUid;
+  /// The provider's proof of `networkUid`, which the server checks.
+  std::string networkToken;
 };
 inline Account account;
 

@@ -23,10 +23,12 @@
 #include "game/scene/StartMain.h"
 #include "game/scene/UIMain.h"
 #include "platform/AccountFile.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Assets.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 #include "util/Log.h"
 #include "util/Setting.h"
 #include "util/ZUtil.h"
@@ -157,16 +159,46 @@ TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
   expectGameScene();
 }
 
-TEST_F(StartUp, ATableThatCannotBeReadIsNotCached) {
+TEST_F(StartUp, ATableThatCannotBeReadOrHasNoRowsIsNotCached) {
   LogCapture log;
   const auto key = GameTables::keys().at(0);
-  amend("model/detail_multi", "model_list", fmt::format(R"([{{"key": "{}", "checksum": 5, "data": "torn"}}])", key));
+  const char* tables[] = {"torn", "null", "{}", R"({\"skill_model_set\": {}})"};
+  for (const char* data : tables) {
+    amend("model/detail_multi", "model_list",
+          fmt::format(R"([{{"key": "{}", "checksum": 5, "data": "{}"}}])", key, data));
+  }
   launch();
   tap(Type::Title, "startBtn");
-  EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read"));
-  EXPECT_EQ(CSave::getModelChecksum(key), 0);
-  tap(Type::StartFailure, "confirmBtn");
+  for (const char* data : tables) {
+    EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read")) << data;
+    EXPECT_EQ(CSave::getModelChecksum(key), 0) << data;
+    tap(Type::StartFailure, "confirmBtn");
+  }
   expectGameScene();
+}
+
+// An empty text table would otherwise be kept with the new checksum, and every later start would show raw keys.
+TEST_F(StartUp, ATextReplyWithoutTextsKeepsTheStoredTextsAndIsAskedForAgain) {
+  LogCapture log;
+  launch();
+  setSail();
+  const auto stored = Locale::getLocaleText();
+  const auto name = Locale::getValue("STAGE.NAME_1");
+  ASSERT_EQ(name, "Dandelion Drifts");
+  for (const char* text : {"null", R"("")", R"("no separator")"}) {
+    Locale::setLocaleChecksum(1);
+    amend("ss/locale", "text", text);
+    launchAgain();
+    setSail();
+    EXPECT_EQ(network->sentTo("ss/locale").size(), 1u) << text;
+    EXPECT_EQ(Locale::getLocaleChecksum(), 1) << text;
+    EXPECT_EQ(Locale::getLocaleText(), stored);
+    EXPECT_EQ(Locale::getValue("STAGE.NAME_1"), name);
+  }
+  launchAgain();
+  setSail();
+  EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
+  EXPECT_NE(Locale::getLocaleChecksum(), 1);
 }
 
 TEST_F(StartUp, TheServiceServerCanKeepThePlayerOut) {
@@ -220,8 +252,8 @@ TEST_F(StartUp, TheOpeningPlaysBeforeTheTermsOnTheFirstStartOnlyAndCanBeSkipped)
 
 TEST_F(StartUp, TheGamesServiceFindsTheAccountOnAnotherDeviceAndItsSilenceStopsNobody) {
   struct Games final : platform::GamesService {
-    void signIn(Callback<std::optional<std::string>> done) override {
-      if (++calls < 3) engine::callNextFrame([done] { done("captain"); });
+    void signIn(Callback<std::optional<platform::ProviderProof>> done) override {
+      if (++calls < 3) platform::askStandInProvider("games", done);
     }
     int calls = 0;
   };

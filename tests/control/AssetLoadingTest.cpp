@@ -37,11 +37,14 @@ TEST(AssetLoading, AnswersOnceAndNeverInsideTheCall) {
 
 TEST(AssetLoading, AManualUnloadPutsOffTheScheduledOne) {
   std::vector<int> seconds;
-  Assets::onUnloadUnused().add([&] { seconds.push_back(static_cast<int>(Clock::time() + 0.5)); });
+  const double start = Clock::time();
+  const auto listening =
+      Assets::onUnloadUnused().add([&] { seconds.push_back(static_cast<int>(Clock::time() - start + 0.5)); });
   UnloadUnusedAssetsScheduler::start();
   stepSeconds(110);
   UnloadUnusedAssetsScheduler::ManualUnload();
   stepSeconds(320);
+  Assets::onUnloadUnused().remove(listening);
   // The schedule looks every 20 seconds: the first look at least 300 seconds after the manual unload is at 420.
   EXPECT_THAT(seconds, testing::ElementsAre(0, 111, 420));
 }

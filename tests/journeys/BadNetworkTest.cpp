@@ -5,14 +5,16 @@
 #include "base/Text.h"
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
+#include "drive/Newcomer.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/system/Application.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/PlayerDataSet.h"
-#include "support/Newcomer.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
+
+using drive::Newcomer;
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "base/Containers.h"
+#include "drive/Newcomer.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
@@ -17,10 +18,10 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
-#include "support/Newcomer.h"
 #include "support/Testing.h"
 
 using namespace testing;
+using drive::Newcomer;
 using Deed = Newcomer::Deed;
 using PlayerDataSet::player;
 
@@ -55,8 +56,11 @@ bool isSetback(const Newcomer::Entry& entry) {
 }
 
 void expectAGoodHour(const std::vector<Newcomer::Entry>& diary) {
+  // The guide has the player return before a wall stops them for long, so a lost boss or a wall may never come.
   const auto deeds = mapped(diary, [](const auto& entry) { return entry.deed; });
-  EXPECT_THAT(deeds, IsSupersetOf(enumValues<Deed>()));
+  EXPECT_THAT(deeds, IsSupersetOf(filtered(enumValues<Deed>(),
+                                           [](Deed deed) { return deed != Deed::BossLost && deed != Deed::Wall; })));
+  EXPECT_TRUE(std::ranges::any_of(diary, isSetback));
 
   double lastGain = 0;
   for (const auto& entry : diary) {
@@ -76,6 +80,15 @@ void expectAGoodHour(const std::vector<Newcomer::Entry>& diary) {
   EXPECT_LT(beyond->time - homecoming->time, 15 * Minute);
 }
 
+/// Each goal of the guide is met within three minutes of the one before, to the end of the hour.
+void expectAGuideThatNeverStalls(const Newcomer& newcomer) {
+  double last = 0;
+  for (const auto& goal : newcomer.goals()) {
+    EXPECT_LE(goal.time - std::exchange(last, goal.time), 3 * Minute) << "guide step " << goal.id;
+  }
+  EXPECT_LE(newcomer.time() - last, 3 * Minute) << "after the last goal met";
+}
+
 void playTheHour(const std::filesystem::path& dataDir) {
   drive::Driver driver({.dataDir = dataDir});
   Newcomer newcomer(driver);
@@ -84,6 +97,7 @@ void playTheHour(const std::filesystem::path& dataDir) {
   for (const auto& entry : newcomer.diary()) fmt::print("{}\n", Newcomer::describe(entry));
 
   expectAGoodHour(newcomer.diary());
+  expectAGuideThatNeverStalls(newcomer);
   EXPECT_EQ(player()->name, Newcomer::Name);
   EXPECT_GE(player()->last_boss_id, 6);
   EXPECT_THAT(MissionDataSet::playerMissionManager()->guide_id, Gt(30));

@@ -41,7 +41,10 @@ TEST(SandboxRewards, EveryRewardThatATableNamesReachesTheClient) {
   for (const auto& key : content.tableKeys()) collectRewards(content.table(key), named);
   ASSERT_GT(named.size(), 20u);
 
-  for (const auto& [target, id] : named) EXPECT_EQ(receive(session, {target, 1, id}).size(), 1u) << target << ' ' << id;
+  // A pick box needs the player's choice; the next test opens each kind of them.
+  for (const auto& [target, id] : named) {
+    if (!target.starts_with("Pick")) EXPECT_EQ(receive(session, {target, 1, id}).size(), 1u) << target << ' ' << id;
+  }
 }
 
 TEST(SandboxRewards, APickBoxGivesWhatWasChosenAndNothingOffItsList) {

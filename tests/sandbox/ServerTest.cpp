@@ -1,8 +1,14 @@
 #include <filesystem>
 
+#include <arpa/inet.h>
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
+#include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "engine/system/Http.h"
 #include "sandbox/core/Content.h"
 #include "sandbox/core/Listener.h"
@@ -118,4 +124,130 @@ TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
   EXPECT_EQ(after["hero"].at(0)["level"].asInt(), 2);
   for (const auto member : {"player", "hero", "player_resource", "mission_count_list"})
     EXPECT_EQ(after[member], before[member]) << member;
+}
+
+TEST(SandboxServer, ASignInCountsOnlyWithTheProvidersProofAndAGuestKeepsItsOwnAccount) {
+  namespace fs = std::filesystem;
+  const auto folder = fs::temp_directory_path() / fmt::format("velkor-proof-{}", getpid());
+  std::optional<Server> server(Server::Options{.dataDir = folder});
+  const auto login = [&](const std::string& form) { return server->handle("auth/login", form); };
+  const auto accountOf = [](const Server::Reply& reply) { return responseOf(reply)["player_id"].asInt(); };
+  const Json proof = responseOf(server->handle("provider/sign_in", "network_type=google"));
+  const auto uid = proof["network_uid"].text(), token = proof["network_token"].text();
+  const auto signedIn = fmt::format("network_type=google&network_uid={}&network_token={}", uid, token);
+
+  const auto owner = login("device_uid=owner&" + signedIn);
+  const int account = accountOf(owner);
+  const auto ownerToken = "login_token=" + responseOf(owner)["login_token"].text();
+  const std::string forgeries[] = {
+      "network_type=google&network_uid=" + uid,
+      fmt::format("network_type=google&network_uid={}&network_token={}", uid, std::string(token.size(), '0')),
+      fmt::format("network_type=apple&network_uid={}&network_token={}", uid, token),
+      fmt::format("network_type=google&network_uid={}x&network_token={}", uid, token),
+  };
+  for (const auto& forgery : forgeries) EXPECT_EQ(login("device_uid=thief&" + forgery).status, 401) << forgery;
+  EXPECT_EQ(server->handle("model/list", ownerToken).status, 200) << "the owner is still signed in";
+  const auto thief = "login_token=" + responseOf(login("device_uid=thief"))["login_token"].text();
+  EXPECT_EQ(server->handle("auth/link", thief + "&" + forgeries[0]).status, 401);
+
+  const int guest = accountOf(login("device_uid=guest"));
+  EXPECT_NE(guest, account);
+  server.emplace(Server::Options{.dataDir = folder});
+  EXPECT_EQ(accountOf(login("device_uid=another&" + signedIn)), account);
+  EXPECT_EQ(accountOf(login("device_uid=guest")), guest);
+  EXPECT_EQ(fs::status(folder / "provider.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  fs::remove_all(folder);
+}
+
+TEST(SandboxServer, ASessionLeftUnusedIsDroppedAndItsPlayerLogsInAgain) {
+  int64_t now = 1'800'000'000;
+  Server server({.now = [&] { return now; }});
+  const auto logInAs = [&](int device) {
+    return "login_token=" +
+           responseOf(server.handle("auth/login", fmt::format("device_uid=d{}", device)))["login_token"].text();
+  };
+  const auto idle = logInAs(1), busy = logInAs(2);
+  now += 20 * 60;
+  EXPECT_EQ(server.handle("model/list", busy).status, 200);
+  now += 20 * 60;
+  logInAs(3);
+  EXPECT_EQ(server.handle("model/list", idle).status, 401);
+  EXPECT_EQ(server.handle("model/list", busy).status, 200);
+  const auto again = logInAs(1);
+  EXPECT_EQ(server.handle("model/list", again).status, 200);
+
+  // However busy the server, it holds a bounded number: the least used go first.
+  const auto first = logInAs(100);
+  for (int device = 101; device < 400; ++device) {
+    logInAs(device);
+    ++now;
+  }
+  EXPECT_EQ(server.handle("model/list", first).status, 401);
+}
+
+TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
+  Server server({});
+  const Listener listener(server);
+  const auto port = std::stoi(text::split(listener.address(), ":").back());
+  httplib::Client client("127.0.0.1", port);
+  client.set_read_timeout(std::chrono::seconds(20));
+  const auto post = [&](const std::string& form) {
+    return client.Post("/auth/login", form, "application/x-www-form-urlencoded");
+  };
+  EXPECT_EQ(post("device_uid=big&pad=" + std::string(2 << 20, 'x'))->status, 413);
+  EXPECT_EQ(post("device_uid=fits&pad=" + std::string(1000, 'x'))->status, 200);
+
+  // Clients that open a request and never finish it.
+  std::vector<int> sockets;
+  for (int i = 0; i < 12; ++i) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string start = "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ndevice";
+    ASSERT_GT(::send(socket, start.data(), start.size(), 0), 0);
+    sockets.push_back(socket);
+  }
+  usleep(100'000);
+  const auto began = std::chrono::steady_clock::now();
+  EXPECT_EQ(post("device_uid=patient")->status, 200);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+  for (const int socket : sockets) ::close(socket);
+}
+
+// Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible.
+TEST(SandboxServer, NoFieldValueMakesAnyPathFail) {
+  const std::string bad[] = {"", "0", "-5", "9223372036854775808", "NaN", std::string(5000, 'x')};
+  for (const bool veteran : {false, true}) {
+    std::vector<std::string> faults;
+    Server server({.veteran = veteran, .seed = 3, .onFault = [&](const std::string& line) {
+                     faults.push_back(line.substr(0, 160));
+                   }});
+    const auto token = logIn(server);
+    for (const auto& feature : Feature::all()) {
+      for (const auto& route : feature.routes) {
+        // The routes of tests grant whatever they are told.
+        if (route.path == "auth/reset" || route.path.starts_with("test/")) continue;
+        const auto formOf = [&](const std::vector<std::string>& names, size_t varied, const std::string& value) {
+          std::string form = token;
+          for (size_t i = 0; i < names.size(); ++i)
+            form += fmt::format("&{}={}", names[i], text::percentEncoded(i == varied ? value : "1"));
+          return form;
+        };
+        std::vector<std::string> names;
+        for (size_t known = SIZE_MAX; known != names.size();) {
+          known = names.size();
+          const FieldWatch watch;
+          server.handle(route.path, formOf(names, SIZE_MAX, ""));
+          for (const auto& name : watch.names()) {
+            if (!contains(names, name)) names.push_back(name);
+          }
+        }
+        for (size_t varied = 0; varied < names.size(); ++varied) {
+          for (const auto& value : bad) server.handle(route.path, formOf(names, varied, value));
+        }
+      }
+    }
+    EXPECT_THAT(faults, testing::IsEmpty()) << (veteran ? "veteran" : "new account");
+  }
 }

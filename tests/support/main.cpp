@@ -1,6 +1,15 @@
 #include "base/Random.h"
 #include "engine/core/Clock.h"
+#include "support/Fresh.h"
 #include "support/Testing.h"
+
+namespace {
+
+struct Cleaner final : testing::EmptyTestEventListener {
+  void OnTestEnd(const testing::TestInfo&) override { leaveAsFound(); }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   using engine::Console::Level;
@@ -13,5 +22,6 @@ int main(int argc, char** argv) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;
     if (level == Level::Warning || level == Level::Defect) fmt::print("[warning] {}\n", line);
   });
+  testing::UnitTest::GetInstance()->listeners().Append(new Cleaner);
   return RUN_ALL_TESTS();
 }

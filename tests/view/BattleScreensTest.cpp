@@ -142,7 +142,8 @@ TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
     const auto before = UIManager::activeTypes();
     toasts = 0;
     DefeatTipManager::ShowShortcutUI(tip);
-    driver.wait(1);
+    // The world map takes the back key once its tiles are all in sight.
+    driver.wait(4);
     EXPECT_TRUE(toasts > 0 || UIManager::activeTypes() != before) << enumName(tip);
     if (UIManager::IsLayerActive(UI::Layer::Popup) || UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
     driver.wait(1);

@@ -121,14 +121,16 @@ TEST_F(MainScreen, TheWelcomeGiftOpensOnlyTheLinkOfTheGameLanguage) {
 }
 
 TEST_F(MainScreen, AContentPageLeadsHomeToTheTabThatWasOpen) {
-  UIMeta::page<PageWorldmapContents>(Type::Tower, "kit/Catalogue").add();
+  // A content page that no feature has.
+  constexpr Type Content = Type::test_guild_center;
+  UIMeta::page<PageWorldmapContents>(Content, "kit/Catalogue").add();
   const auto visitAndGoHome = [&] {
-    UIManager::show(Type::Tower);
+    UIManager::show(Content);
     driver.wait(0.1);
-    EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Type::Tower));
-    UIWorldmapHome(Type::Tower, false).OnClickHomeBtn();
+    EXPECT_THAT(UIManager::activeTypes(), testing::ElementsAre(Content));
+    UIWorldmapHome(Content, false).OnClickHomeBtn();
     // A stage that starts meanwhile lifts the overlay early.
-    driver.waitUntil([] { return !UIManager::isActive(Type::Tower); }, "the page to close");
+    driver.waitUntil([] { return !UIManager::isActive(Content); }, "the page to close");
     waitForNoOverlay();
     EXPECT_TRUE(UIManager::isActive(Type::StageMain));
   };

@@ -25,6 +25,8 @@ void screenOpenings();
 void longList();
 void drawnMemory();
 void memoryGrowth();
+/// Plays for an hour of game time: slow, so not among the defaults.
+void firstHour();
 /// What the start benchmark times from outside: it draws the title and the first frame of the stage.
 void startGame(const std::filesystem::path& dataDir);
 

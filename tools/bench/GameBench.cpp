@@ -171,27 +171,42 @@ void drawnMemory() {
   report("rss_mb", residentMegabytes());
 }
 
-/// Draws a frame now and then, so that the picture caches take part.
+/// A day of play: every ten minutes of game time, a hundred random taps and then a wait, with a frame drawn now and
+/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths.
 void memoryGrowth() {
-  constexpr double DrawInterval = 20;
+  constexpr double DrawInterval = 30;
+  constexpr int Hours = 24;
+  constexpr int TapsPerRound = 100;
+  constexpr double Round = 10 * Minute;
   Session session;
-  const auto idle = [&](double seconds) {
-    for (double time = 0; time < seconds; time += DrawInterval) {
-      session.wait(DrawInterval);
-      ui::Display::draw();
-      session.check();
+  const auto playAnHour = [&] {
+    const std::clock_t before = std::clock();
+    for (double round = 0; round < Hour; round += Round) {
+      session.monkey(TapsPerRound);
+      UIManager::HideAllPopup();
+      for (double time = 0; time < Round - 30; time += DrawInterval) {  // the monkey's own time, about half a minute
+        session.wait(DrawInterval);
+        ui::Display::draw();
+      }
+      session.takeProblems();  // random taps may well be refused; the figures are about what they leave behind
+      session.network().exchanges.clear();
     }
+    return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };
-  idle(Hour);
+  playAnHour();
+  const double firstCpu = playAnHour();
   const double memory = residentMegabytes();
   const int objects = objectsBelow(engine::Object::root());
   const int64_t created = engine::Object::createdCount();
-  const int stage = CombatMain::m_curStageIdx();
-  idle(7 * Hour);
-  report("rss_growth_8h", residentMegabytes() / memory - 1);
-  report("stages_gained_8h", CombatMain::m_curStageIdx() - stage);
-  report("objects_created_8h", engine::Object::createdCount() - created);
-  report("objects_growth_8h", static_cast<double>(objectsBelow(engine::Object::root())) / objects - 1);
+  double lastCpu = firstCpu;
+  for (int hour = 3; hour <= Hours; ++hour) {
+    lastCpu = playAnHour();
+    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s\n", hour, residentMegabytes(), lastCpu);
+  }
+  report("rss_growth_day", residentMegabytes() / memory - 1);
+  report("cpu_per_hour_growth_day", lastCpu / firstCpu - 1);
+  report("objects_created_day", static_cast<double>(engine::Object::createdCount() - created));
+  report("objects_growth_day", static_cast<double>(objectsBelow(engine::Object::root())) / objects - 1);
 }
 
 void startGame(const std::filesystem::path& dataDir) {

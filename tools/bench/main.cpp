@@ -52,9 +52,9 @@ void start() {
 }
 
 const OrderedMap<std::string, void (*)()> Benchmarks{
-    {"numbers", bigNumbers}, {"sim", simulation},     {"frames", frames},
-    {"saver", batterySaver}, {"start", start},        {"screens", screenOpenings},
-    {"list", longList},      {"memory", drawnMemory}, {"growth", memoryGrowth}};
+    {"numbers", bigNumbers},  {"sim", simulation},         {"frames", frames}, {"saver", batterySaver},
+    {"start", start},         {"screens", screenOpenings}, {"list", longList}, {"memory", drawnMemory},
+    {"growth", memoryGrowth}, {"hour", firstHour}};
 
 }  // namespace
 
@@ -73,11 +73,11 @@ void report(std::string_view name, double value) {
 
 int main(int argc, char** argv) try {
   const auto all = keysOf(bench::Benchmarks);
-  std::vector<std::string> chosen = all;
+  std::vector<std::string> chosen = filtered(all, [](const auto& name) { return name != "hour"; });
   std::filesystem::path dataDir;
 
   CLI::App app("Measures Velkor with the veteran account, and prints one \"name value\" a line.");
-  app.add_option("benchmarks", chosen, "All of them by default")->check(CLI::IsMember(all));
+  app.add_option("benchmarks", chosen, "All but hour by default")->check(CLI::IsMember(all));
   app.add_flag("--cpu-time", bench::usesProcessorTime, "Count processor time, not wall time: for a busy machine");
   app.add_option("--start-in", dataDir)->group("");
   CLI11_PARSE(app, argc, argv);

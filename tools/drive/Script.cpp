@@ -6,6 +6,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "drive/Newcomer.h"
 
 namespace drive {
 namespace {
@@ -51,7 +52,8 @@ void fail(Driver& driver, Arguments& args) {
 }
 
 void printRequests(Driver& driver, Arguments&) {
-  constexpr std::string_view secrets[] = {"login_token", "client_key", "device_uid", "network_uid", "receipt"};
+  constexpr std::string_view secrets[] = {"login_token", "client_key",    "device_uid",
+                                          "network_uid", "network_token", "receipt"};
   for (const auto& [path, fields, status] : driver.network().exchanges) {
     fmt::print("{} {}", status, path);
     for (const auto& [name, value] : fields) fmt::print(" {}={}", name, contains(secrets, name) ? "..." : value);
@@ -63,6 +65,13 @@ void battle(Driver& driver, Arguments& args) {
   const auto mode = parseEnum<GameMode>(args.word());
   if (!mode) throw Error("there is no such battle mode");
   driver.battle(*mode);
+}
+
+void playAsNewcomer(Driver& driver, Arguments& args) {
+  Newcomer newcomer(driver);
+  newcomer.embark();
+  newcomer.playFor(args.number() * 60);
+  for (const auto& entry : newcomer.diary()) fmt::print("{}\n", Newcomer::describe(entry));
 }
 
 struct Command {
@@ -91,6 +100,7 @@ const Command commands[] = {
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},
     {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
+    {"newcomer", "MINUTES", "play as a new player who does what the guide says", playAsNewcomer},
 };
 
 void runLine(Driver& driver, std::string_view line) {
@@ -132,6 +142,24 @@ void showVoyageMenus(bool isShown) {
   }
 }
 
+/// A page of the bottom menu is opened by its tab, so that the tab is lit.
+void show(Driver& driver, UI::Type screen) {
+  using enum UI::Type;
+  constexpr std::pair<UI::Type, std::string_view> tabs[]{{Home, "homeBtn"},
+                                                         {Enchant, "enchantBtn"},
+                                                         {EngineCore, "engineBtn"},
+                                                         {HeroList, "knightBtn"},
+                                                         {Velkor, "velkorBtn"}};
+  const auto* tab = std::ranges::find(tabs, screen, &std::pair<UI::Type, std::string_view>::first);
+  const auto button = tab == std::end(tabs) ? "" : fmt::format("BottomMenu/{}", tab->second);
+  if (!button.empty() && UIManager::isActive(BottomMenu) && driver.canTap(button)) {
+    driver.tap(button);
+    driver.expect(screen);
+  } else {
+    driver.open(screen);
+  }
+}
+
 void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& folder) {
   using enum UI::Type;
   constexpr double settleTime = 1.2;
@@ -139,7 +167,7 @@ void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& fo
                                   BossMain,   BossMain_Raid,    BossMain_Wasteland};
   const auto before = UIManager::activeTypes();
   showVoyageMenus(!contains(battleHuds, screen));
-  driver.open(screen);
+  show(driver, screen);
   driver.wait(settleTime);
   driver.shot(folder / fmt::format("{}.png", screen));
 
@@ -148,7 +176,7 @@ void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& fo
   UIManager::HideAllPopup();
   driver.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
   showVoyageMenus(true);
-  for (const auto replaced : before) driver.open(replaced);
+  for (const auto replaced : before) show(driver, replaced);
   driver.wait(settleTime);
 }
 

@@ -13,15 +13,19 @@ Tappable {
 
     Icon { name: "rays"; anchors.centerIn: parent; size: result.size * 2; color: Theme.grades[result.glow + 1]; visible: result.glow >= 0 }
     SlotEquip { objectName: "equipmentSlot"; size: result.size; PopIn {} }
+    // A band across the top of the slot, clear of the tier and the hero, so that the piece itself stays in sight.
     Converted {
         objectName: "orbAnim"
-        radius: result.size * 0.18
+        anchors { fill: undefined; left: parent.left; right: parent.right; top: parent.top }
+        height: result.size * 0.3
+        radius: result.size * 0.12
 
-        Column {
+        Row {
             anchors.centerIn: parent
+            spacing: 4
 
-            Icon { name: "resultreward/icon_resultitem_450"; size: result.size * 0.42; anchors.horizontalCenter: parent.horizontalCenter }
-            Outlined { objectName: "orbValue" }
+            Icon { name: "resultreward/icon_resultitem_450"; size: result.size * 0.24; anchors.verticalCenter: parent.verticalCenter }
+            Outlined { objectName: "orbValue"; anchors.verticalCenter: parent.verticalCenter }
         }
     }
     Icon { objectName: "tierThumb"; size: result.size * 0.32; anchors { left: parent.left; bottom: parent.bottom; margins: -6 } }

@@ -14,8 +14,9 @@ Page {
         VBox { objectName: "slots"; slot: Component { SlotStoryList {} } }
     }
 
+    // Low enough that the six chapters of the main story fit below it.
     Plate {
-        implicitHeight: 320
+        implicitHeight: 250
         color: Theme.sky
         relief: 30
         radius: Theme.radius
@@ -30,7 +31,7 @@ Page {
             clip: true
 
             Item {
-                anchors { centerIn: parent; verticalCenterOffset: -30 }
+                anchors { centerIn: parent; verticalCenterOffset: 0 }
 
                 Item {
                     property Item currentToggle: null

@@ -1,3 +1,3 @@
 import kit
 
-SmallButton { implicitWidth: 200; Layout.fillWidth: true; size: 20 }
+SmallButton { implicitWidth: 280; Layout.fillWidth: true; size: 20 }

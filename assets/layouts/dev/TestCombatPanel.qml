@@ -15,7 +15,7 @@ Sheet {
         objectName: "pages"
         Layout.fillHeight: true
 
-        Scroll { objectName: "battles"; columns: 3; Layout.fillHeight: true }
+        Scroll { objectName: "battles"; columns: 2; Layout.fillHeight: true }
         Scroll { objectName: "rules"; columns: 2; Layout.fillHeight: true }
         HBox {
             Layout.fillHeight: true

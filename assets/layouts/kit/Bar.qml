@@ -4,6 +4,8 @@ Range {
     id: bar
 
     property color color: Theme.green
+    // The right end of a bar that runs from `color` at the left.
+    property color endColor: color
     property alias text: label.text
     // Off for a bar that lies over another.
     property alias hasTrough: trough.visible
@@ -32,6 +34,7 @@ Range {
             width: bar.width - 2 * Theme.line
             height: bar.height - 2 * Theme.line
             color: bar.color
+            endColor: bar.endColor
             radius: height / 2
             relief: 30
             gloss: true

@@ -3,6 +3,7 @@ import kit
 // For HpSlider, PlayerGroupHpSlider and GroupHpSlider: the health over the shield over the trail of the last loss.
 Item {
     property alias color: main.color
+    property alias endColor: main.endColor
     property alias hasTrough: sub.hasTrough
 
     implicitWidth: 400

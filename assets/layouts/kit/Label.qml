@@ -9,7 +9,7 @@ Lettering {
     text: Theme.text(key)
     family: Theme.font
     size: Theme.bodySize
-    minSize: Math.min(size, Theme.smallSize) - 2
+    minSize: Math.min(size, Theme.smallSize)
     color: paper && outlineWidth === 0 ? Theme.ink : Theme.cream
     outline: Theme.outline
     darken: paper && outlineWidth === 0

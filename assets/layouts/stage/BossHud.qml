@@ -3,8 +3,10 @@ import "../widgets"
 
 Item {
     property alias color: health.color
+    property alias endColor: health.endColor
     // Of the bar that lies under the boss's health, if it has another.
     property alias nextColor: next.color
+    property alias nextEndColor: next.endColor
 
     anchors.fill: parent
 

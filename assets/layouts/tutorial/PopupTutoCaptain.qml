@@ -48,6 +48,17 @@ Item {
         Group {
             implicitHeight: 96
 
+            // The three steps of the card, lit as they come, until it can be signed.
+            Row {
+                anchors.centerIn: parent
+                spacing: 72
+                visible: card.look < 2
+
+                Repeater {
+                    model: ["icon/person", "edit", "icon/medal"]
+                    Icon { name: modelData; size: 72; opacity: index <= card.look ? 1 : 0.3 }
+                }
+            }
             Button { objectName: "confirmBtn"; key: "TUTORIAL.IDCARD_CONFIRM"; primary: true; anchors.centerIn: parent; visible: card.look === 2 }
             Icon { id: seal; name: "icon/medal"; size: 150; anchors.centerIn: parent; rotation: -12; visible: card.look === 3 }
             Burst { id: sparks; anchors.centerIn: parent; reach: 170; autoPlay: false; visible: card.look === 3 }

@@ -21,11 +21,16 @@ Json findEntry(std::string_view list, std::string_view column, std::string_view 
   return firstWhere(serverData[list], [&](const Json& entry) { return entry[column] == Json(value); });
 }
 
+/// A reply that yields no texts keeps the old copy and its checksum, so that the next start asks again.
 void successGetLocale(const Response& res, int64_t checksum) {
-  const auto table = res.json["text"].text();
-  Locale::setLocaleText(table);
-  Locale::localeDataSet(table);
-  Locale::setLocaleChecksum(checksum);
+  const auto table = res.json["text"].isText() ? res.json["text"].text() : std::string();
+  if (Locale::localeDataSet(table) > 0) {
+    Locale::setLocaleText(table);
+    Locale::setLocaleChecksum(checksum);
+  } else {
+    Log::w("The text table has no texts; the stored one stays");
+    Locale::localeDataSet(Locale::getLocaleText());
+  }
   Lock::end(Lock::Key::LocaleFlow);
 }
 

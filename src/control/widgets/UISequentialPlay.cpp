@@ -8,8 +8,9 @@ void UISequentialPlay::setChildActive(bool active) const {
 
 void UISequentialPlay::play(int count) {
   stopAllRoutines();
-  setChildActive(false);
   _waiting = root().children();
+  if (keepsHiddenItems) _waiting = filtered(_waiting, &ui::Node::isActive);
+  for (const auto& item : _waiting) item.setActive(false);
   _waiting.resize(std::clamp(count, 0, countOf(_waiting)));
   std::ranges::reverse(_waiting);
   _isPlaying = true;

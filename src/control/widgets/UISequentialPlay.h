@@ -14,6 +14,8 @@ class UISequentialPlay : public ui::View {
   std::string soundName;
   /// Reveals all items whenever it is shown.
   bool playsOnEnable = false;
+  /// Reveals only the items that are shown when the play starts, and leaves hidden ones hidden.
+  bool keepsHiddenItems = false;
   engine::Signal<> onFinish;
 
   void setChildActive(bool active) const;

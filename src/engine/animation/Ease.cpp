@@ -49,6 +49,8 @@ float eased(Ease ease, float t) {
       return 1 + std::exp2(-10 * t) * std::sin((10 * t - 0.75f) * 2 * Pi / 3);
     case Ease::OutBounce:
       return outBounce(t);
+    case Ease::OutSine:
+      return std::sin(Pi * t / 2);
   }
   return t;
 }

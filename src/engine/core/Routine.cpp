@@ -106,10 +106,18 @@ void RoutineHost::resumeDue(bool isEndOfFrame) {
   std::erase_if(routines, [](const auto& routine) { return routine->isStopped; });
 }
 
-RoutineHandle startRoutine(Routine routine) {
+namespace {
+
+RoutineHost& freeHost() {
   static auto& host = *new RoutineHost;
-  return host.start(std::move(routine));
+  return host;
 }
+
+}  // namespace
+
+RoutineHandle startRoutine(Routine routine) { return freeHost().start(std::move(routine)); }
+
+void stopFreeRoutines() { freeHost().stopAll(); }
 
 void callNextFrame(std::function<void()> action) {
   constexpr auto waitAndCall = [](std::function<void()> call) -> Routine {

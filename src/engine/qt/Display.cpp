@@ -8,6 +8,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/LayoutItem.h"
+#include "engine/qt/Painted.h"
 #include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
 
@@ -103,6 +104,8 @@ std::optional<Vec2> tapPoint(const Node& node) {
   return {};
 }
 
+bool takesPointer(Vec2 point) { return Stage::instance().pick(toQt(point)) != nullptr; }
+
 void reveal(const Node& node) {
   for (auto* above = node.object().parent(); above; above = above->parent()) {
     const Node parent(*above);
@@ -130,13 +133,24 @@ std::vector<Node> controls(const Node& root) {
 
 void draw() { Stage::instance().render(); }
 
+namespace {
+
+/// With every picture in place.
+const QImage& renderWhole() {
+  limitRasterising(false);
+  const QImage& frame = Stage::instance().render();
+  limitRasterising(true);
+  return frame;
+}
+
+}  // namespace
+
 void screenshot(const std::filesystem::path& file) {
-  if (!Stage::instance().render().save(toQt(file.string()), "PNG", 85)) throw Error("Cannot write {}", file.string());
+  if (!renderWhole().save(toQt(file.string()), "PNG", 85)) throw Error("Cannot write {}", file.string());
 }
 
 engine::Color pixelAt(Vec2 point) {
-  auto& stage = Stage::instance();
-  return fromQt(stage.render().pixelColor(stage.canvas().mapToScene(toQt(point)).toPoint()));
+  return fromQt(renderWhole().pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
 }
 
 }  // namespace ui::Display

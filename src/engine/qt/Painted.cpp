@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
+#include <chrono>
 
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
@@ -50,7 +51,30 @@ void paintOnceNearSight(QQuickItem& item) {
   if (!waiting.contains(&item)) waiting.append(&item);
 }
 
+/// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
+/// their pictures follow a frame or two later, instead of holding up the frame.
+struct RasterBudget {
+  static constexpr double PerFrame = 0.004;
+
+  double left = PerFrame;
+  bool isLimited = true;
+  QList<QPointer<QQuickItem>> waiting;
+
+  static RasterBudget& get() {
+    static RasterBudget budget;
+    [[maybe_unused]] static const auto renewing = Stage::beforeDraw().add([] {
+      budget.left = PerFrame;
+      for (QQuickItem* item : std::exchange(budget.waiting, {})) {
+        if (item) item->update();
+      }
+    });
+    return budget;
+  }
+};
+
 }  // namespace
+
+void limitRasterising(bool isLimited) { RasterBudget::get().isLimited = isLimited; }
 
 Painted::Painted() { setFlag(ItemHasContents); }
 
@@ -97,7 +121,15 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   constexpr Qt::AspectRatioMode modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
   const QSize whole = QSizeF(_sprite.size().x, _sprite.size().y).scaled(size() * pixelScale, modes[_fit]).toSize();
   const QSize pixels = whole.boundedTo((size() * pixelScale).toSize());
+  auto& budget = RasterBudget::get();
+  const bool isCached = isRasterised(_sprite, whole, fromQt(_tint), _isGrey);
+  if (!isCached && budget.isLimited && budget.left <= 0) {
+    if (!budget.waiting.contains(this)) budget.waiting.append(this);
+    return {};
+  }
+  const auto began = std::chrono::steady_clock::now();
   QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
+  if (!isCached) budget.left -= std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (_isMirrored) image = image.mirrored(true, false);
   if (pixels != whole || _radius > 0 || _fill < 1) image = cut(image, pixels, pixelScale);
   const QSizeF shown = QSizeF(pixels) / pixelScale;
@@ -131,9 +163,20 @@ Painted::Placed Plate::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   if (pixels.isEmpty()) return {};
   const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);
-  const Key key{
-      width(),       height(),           pixelScale, qreal(_color.rgba()),   qreal(_relief), _radius,
-      _outlineWidth, qreal(_rim.rgba()), _rimWidth,  qreal(_outline.rgba()), _lip,           qreal(_hasGloss)};
+  const Key key{width(),
+                height(),
+                pixelScale,
+                qreal(_color.rgba()),
+                qreal(_relief),
+                _radius,
+                _outlineWidth,
+                qreal(_rim.rgba()),
+                _rimWidth,
+                qreal(_outline.rgba()),
+                _lip,
+                qreal(_hasGloss),
+                qreal(_endColor.isValid() ? _endColor.rgba() : 0),
+                qreal(_endColor.isValid())};
   if (const QImage* cached = cache.object(key)) return {*cached, place};
   QImage image = blankImage(pixels);
   paintOn(image, [&](QPainter& painter) {
@@ -160,7 +203,18 @@ void Plate::draw(QPainter& painter) const {
   if (_rimWidth > 0) painter.fillPath(rounded(rect, radius), downwards(rect, _rim.lighter(118), _rim.darker(112)));
   shrink(_rimWidth);
   const int half = _relief / 2;
-  painter.fillPath(rounded(rect, radius), downwards(rect, _color.lighter(100 + half), _color.darker(100 + half)));
+  if (_endColor.isValid() && _endColor != _color) {
+    // A gradient across, lit from above by the same relief.
+    QLinearGradient across(rect.topLeft(), rect.topRight());
+    across.setStops({{0, _color}, {1, _endColor}});
+    painter.fillPath(rounded(rect, radius), across);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+    const int shade = std::clamp(std::abs(half) * 2, 0, 255);
+    const QColor light(255, 255, 255, shade), dark(0, 0, 0, shade);
+    painter.fillPath(rounded(rect, radius), half >= 0 ? downwards(rect, light, dark) : downwards(rect, dark, light));
+  } else {
+    painter.fillPath(rounded(rect, radius), downwards(rect, _color.lighter(100 + half), _color.darker(100 + half)));
+  }
   if (!_hasGloss) return;
   painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   shrink(std::min(3.0, rect.height() / 8));

@@ -21,6 +21,10 @@
 
 namespace engine::qt {
 
+/// Off for a picture that is wanted whole at once, such as a screenshot; on, each frame rasterises only a few
+/// milliseconds' worth of new pictures and leaves the rest to the next frames.
+void limitRasterising(bool isLimited);
+
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {
   Q_OBJECT
@@ -80,6 +84,8 @@ class Picture : public Painted {
 class Plate : public Painted {
   Q_OBJECT
   PAINTED_PROPERTY(QColor, color, _color, Qt::white)
+  /// When set and not `color`, the face runs from `color` at the left to this at the right.
+  PAINTED_PROPERTY(QColor, endColor, _endColor, QColor())
   /// How much lighter the top is than the bottom, in percent; negative for a hollow.
   PAINTED_PROPERTY(int, relief, _relief, 0)
   PAINTED_PROPERTY(qreal, radius, _radius, 0)

@@ -81,6 +81,23 @@ QImage shade(QImage image, QRgb tint, bool grey) {
   return image;
 }
 
+// The drawing's address, then size and greyness, then the tint.
+using RasterKey = std::pair<const void*, std::pair<qint64, QRgb>>;
+
+QCache<RasterKey, QImage>& rasterCache() {
+  static QCache<RasterKey, QImage> cache(CacheBytes);
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    for (const RasterKey& key : cache.keys()) {
+      if (cache.object(key)->isDetached()) cache.remove(key);
+    }
+  });
+  return cache;
+}
+
+RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
+  return {&sprite.drawing(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
+}
+
 }  // namespace
 
 QImage blankImage(QSize pixels) {
@@ -102,19 +119,15 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
   done.get();
 }
 
-QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
-  // The drawing's address, then size and greyness, then the tint.
-  using Key = std::pair<const void*, std::pair<qint64, QRgb>>;
-  static QCache<Key, QImage> cache(CacheBytes);
-  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
-    for (const Key& key : cache.keys()) {
-      if (cache.object(key)->isDetached()) cache.remove(key);
-    }
-  });
+bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
+  return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));
+}
 
+QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
+  auto& cache = rasterCache();
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
-  const Key key{&sprite.drawing(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
+  const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
   if (const QImage* cached = cache.object(key)) return *cached;
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
   const QImage image = isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey);

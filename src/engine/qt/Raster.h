@@ -25,6 +25,8 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
+/// Whether `rasterise` would answer from its cache.
+bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 
 }  // namespace qt
 }  // namespace engine

@@ -54,6 +54,11 @@ void driveAnimations() {
     QCoreApplication::sendPostedEvents();  // animations start through the event queue
     driver.advance();
   });
+  // Without an event loop, Qt runs the deletions that items ask for only when told to, and they would pile up with
+  // whatever they hold. A window's loop runs them itself.
+  Frame::on(Frame::Phase::End).add([] {
+    if (!Application::hasWindow()) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
 }
 
 void registerTypes() {

@@ -33,7 +33,7 @@ void openWindow(QQuickWindow& window, const std::string& title) {
 
 void connectDevice() {
   for (const int number : {SIGINT, SIGTERM}) std::signal(number, [](int) { wasSignalled = 1; });
-  onLinkOpened().add([](std::string_view url) { QDesktopServices::openUrl(QUrl(qt::toQt(url))); });
+  browser = [](std::string_view url) { return QDesktopServices::openUrl(QUrl(qt::toQt(url))); };
   // Only phones suspend; a desktop window that loses the focus is merely inactive.
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, [wasPaused = false](auto state) mutable {
     const bool isPaused = state == Qt::ApplicationSuspended;

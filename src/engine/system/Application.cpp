@@ -17,6 +17,7 @@ struct State {
   Signal<bool> pause;
   Signal<Vec2> pointerDown, pointerUp;
   Signal<std::string_view> linkOpened;
+  Signal<std::string_view> linkFailed;
 };
 
 State& state() {
@@ -36,6 +37,7 @@ void quit() {
 }
 
 bool isQuitting() { return state().isQuitting; }
+void forgetQuit() { state().isQuitting = false; }
 Signal<>& onQuit() { return state().quit; }
 Signal<bool>& onPause() { return state().pause; }
 Signal<>& onBackKey() { return state().backKey; }
@@ -43,6 +45,7 @@ Signal<>& onScreenshotKey() { return state().screenshotKey; }
 Signal<Vec2>& onPointerDown() { return state().pointerDown; }
 Signal<Vec2>& onPointerUp() { return state().pointerUp; }
 Signal<std::string_view>& onLinkOpened() { return state().linkOpened; }
+Signal<std::string_view>& onLinkFailed() { return state().linkFailed; }
 
 fs::path defaultDataFolder() {
   const fs::path chosen = environment("XDG_DATA_HOME");
@@ -71,9 +74,14 @@ bool openLink(std::string_view url) {
   const auto lowered = text::lower(url);
   if (!lowered.starts_with("http://") && !lowered.starts_with("https://") && !lowered.starts_with("mailto:")) {
     Console::warning("Only http, https and mailto links are opened");
+    onLinkFailed()(url);
     return false;
   }
   onLinkOpened()(url);
+  if (browser && !browser(url)) {
+    onLinkFailed()(url);
+    return false;
+  }
   return true;
 }
 

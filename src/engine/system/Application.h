@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ bool hasWindow();
 /// Tells `onQuit` and ends `run`. Closing the window, SIGINT and SIGTERM do the same.
 void quit();
 bool isQuitting();
+/// Forgets a `quit`, so that a program that plays many games one after the other, a test runner, can go on.
+void forgetQuit();
 Signal<>& onQuit();
 /// After `quit`, frames go on for a few seconds at most while `isBusy` answers true, so that a last save gets through.
 void delayQuitWhile(std::function<bool()> isBusy);
@@ -46,8 +49,12 @@ float batteryLevel();
 inline bool isNetworkReachable = true;
 
 void copyToClipboard(std::string_view text);
-/// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other.
+/// Opens an http, https or mailto address in the browser (when there is a window) and refuses any other. Answers
+/// false, and raises `onLinkFailed`, when it refuses or the system has no browser to take it.
 bool openLink(std::string_view url);
 Signal<std::string_view>& onLinkOpened();
+Signal<std::string_view>& onLinkFailed();
+/// Set by the window: hands a link to the system, and answers whether the system took it.
+inline std::function<bool(std::string_view)> browser;
 
 }  // namespace engine::Application

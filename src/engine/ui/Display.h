@@ -32,6 +32,8 @@ void pressBackKey();
 /// A point at which a tap reaches the widget; none when it is hidden, disabled or covered.
 std::optional<engine::Vec2> tapPoint(const Node& node);
 inline bool canTap(const Node& node) { return tapPoint(node).has_value(); }
+/// Whether a press at the point lands on a layout rather than on the world behind them.
+bool takesPointer(engine::Vec2 point);
 /// Scrolls the views around it until it is in sight.
 void reveal(const Node& node);
 

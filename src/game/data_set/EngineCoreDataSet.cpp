@@ -205,7 +205,8 @@ std::string GetPartsEffectText(EffectType type) { return textFor("ENGINE.PARTS_A
 std::string GetPartsEffectValueText(EffectType type, float value) {
   const bool isCut = type == EffectType::DecCoreLevelUpCost;
   if (isCut) value = std::floor(value * 10000) * 0.0001f;  // so that it never reads 100%
-  return GetPartsEffectText(type) + (isCut ? " -" : " +") + ZUtil::commaNotationPercent(value * 100, 2);
+  // A no-break space keeps the figure on the line of the last word.
+  return GetPartsEffectText(type) + (isCut ? "\u00A0-" : "\u00A0+") + ZUtil::commaNotationPercent(value * 100, 2);
 }
 
 }  // namespace EngineCoreDataSet

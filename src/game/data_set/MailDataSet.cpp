@@ -39,6 +39,8 @@ void SetMail(Ref<MailView> mailView) { state.mailboxes.put(mailView); }
 
 void SetMail(const Json& json) { state.mailboxes.merge(json); }
 
+Ref<MailView> GetMail(MailView::MailViewType type, int64_t mailId) { return state.mailboxes.find(type, mailId); }
+
 void RemoveMail(MailView::MailViewType type, int64_t mailId) {
   const auto removed = state.mailboxes.find(type, mailId);
   if (!removed) return Log::w("No such mail to remove", mailId);

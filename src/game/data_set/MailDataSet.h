@@ -20,6 +20,8 @@ void SetMailList(const Json& mailList);
 void SetDeleteMailList(const Json& deleteMailList);
 void SetMail(Ref<MailView> mailView);
 void SetMail(const Json& json);
+/// The stored record, which a read replaces; empty for a mail that is gone.
+Ref<MailView> GetMail(MailView::MailViewType type, int64_t mailId);
 /// Moves the mail to the head of the deleted list.
 void RemoveMail(MailView::MailViewType type, int64_t mailId);
 /// Newest first.

@@ -36,14 +36,18 @@ void sendLink(const Setting::Account& account, const Callback<>& onLinked) {
     adopt(account);
     onLinked();
   };
-  Operation::send("auth/link", {{"network_type", account.networkType}, {"network_uid", account.networkUid}}, afterLink);
+  Operation::send("auth/link",
+                  {{"network_type", account.networkType},
+                   {"network_uid", account.networkUid},
+                   {"network_token", account.networkToken}},
+                  afterLink);
 }
 
 }  // namespace
 
 void Link(platform::SignIn::Provider provider, Callback<> onLinked) {
-  platform::services().signIn->signIn(provider, [=](std::optional<std::string> networkUid) {
-    if (networkUid) sendLink({Setting::account.uid, enumName(provider), *networkUid}, onLinked);
+  platform::services().signIn->signIn(provider, [=](std::optional<platform::ProviderProof> proof) {
+    if (proof) sendLink({Setting::account.uid, enumName(provider), proof->uid, proof->token}, onLinked);
   });
 }
 

@@ -193,12 +193,14 @@ void PromoteBattleResult(int battleId, bool isWin, Callback<> cb, Callback<> fai
        {.afterFailure = std::move(failCb)});
 }
 
-void AwakenBattleStart(int stage, Callback<> cb) {
+void AwakenBattleStart(int stage, Callback<> cb, Callback<> failCb) {
   slots._awakenBattleStartCb = std::move(cb);
-  send("captain/awaken_battle_start", {{"stage", stage}}, [](const Response& res) {
-    CaptainDataSet::SetPlayerAwakenBattle(res.json[PlayerCaptainAwakenBattle::KEY]);
-    finish(slots._awakenBattleStartCb);
-  });
+  send("captain/awaken_battle_start", {{"stage", stage}},
+       [](const Response& res) {
+         CaptainDataSet::SetPlayerAwakenBattle(res.json[PlayerCaptainAwakenBattle::KEY]);
+         finish(slots._awakenBattleStartCb);
+       },
+       {.afterFailure = std::move(failCb)});
 }
 
 void AwakenBattleEnd(int battleId, bool isWin, const std::vector<int>& surviveHero, Callback<> cb, Callback<> failCb) {

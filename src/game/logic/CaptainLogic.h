@@ -21,7 +21,8 @@ void Awaken(int heroId1, int heroId2, Callback<> cb);
 void PromoteBattleStart(int grade, Callback<> cb, Callback<> failCb = {});
 /// The `failCb` of a battle report runs after the common error popup.
 void PromoteBattleResult(int battleId, bool isWin, Callback<> cb, Callback<> failCb = {});
-void AwakenBattleStart(int stage, Callback<> cb);
+/// `failCb` runs after the common error popup.
+void AwakenBattleStart(int stage, Callback<> cb, Callback<> failCb = {});
 /// `surviveHero` holds the ids of the heroes left standing.
 void AwakenBattleEnd(int battleId, bool isWin, const std::vector<int>& surviveHero, Callback<> cb,
                      Callback<> failCb = {});

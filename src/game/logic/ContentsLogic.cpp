@@ -65,9 +65,9 @@ Ref<CutsceneModel> CheckCutscene(int bossId) {
 
 }  // namespace
 
-void worldmapPage(Callback<> cb) {
+void worldmapPage(Callback<> cb, Callback<> failCb) {
   slots._worldmapPageCb = std::move(cb);
-  send("contents/worldmap_page", {}, afterWorldmapPage);
+  send("contents/worldmap_page", {}, afterWorldmapPage, {.afterFailure = std::move(failCb)});
 }
 
 void ViewPromoteCutscene(Callback<> cb) {

@@ -5,7 +5,8 @@
 /// The world map's refresh, and what follows a victory: a cutscene, or the news of what it opened.
 namespace ContentsLogic {
 
-void worldmapPage(Callback<> cb);
+/// `failCb` runs after the error has been shown.
+void worldmapPage(Callback<> cb, Callback<> failCb = {});
 void ViewPromoteCutscene(Callback<> cb = {});
 void ShowPromoteCutscene();
 

@@ -42,15 +42,18 @@ struct Step {
   }
 };
 
+/// The metal is spent on the client: the price is taken, and given back (which publishes `PlusMetal`) when the reply
+/// does not show the step.
 void afterStep(const Response& res, const Step& step) {
+  const auto resource = PlayerDataSet::playerResource();
+  const BBNumber taken = BBNumber::Min(step.price, resource->Metal());
+  resource->AddMetal(-taken);
   const auto before = EngineDataSet::playerEngine();
   EngineDataSet::SetPlayerEngine(res.json[PlayerEngine::KEY]);
   const auto after = EngineDataSet::playerEngine();
   // Of two requests for the same step, only the one that moved the engine is paid for.
-  if (step.isShownBy(*after) && after->TotalReinforce > before->TotalReinforce) {
-    const auto resource = PlayerDataSet::playerResource();
-    resource->AddMetal(-BBNumber::Min(step.price, resource->Metal()));
-  }
+  const bool counts = step.isShownBy(*after) && after->TotalReinforce > before->TotalReinforce;
+  if (!counts) resource->AddMetal(taken);
   applyMissions(res);
   (step.isGradeUp ? slots._upgradeCb : slots._reinforceCb)();
 }

@@ -164,12 +164,14 @@ void Review() {
 
 void callbackBuy(Ref<ShopInAppModel> entry) {
   if (entry->isSoldOut()) return UIManager::playToast(Locale::get("SERVER_lack_count"));
-  const auto claim = [id = entry->id] { BuyFreeInapp(id); };
+  // What an ad earned is claimed as an ad's, so that the server can tell it from a free claim.
+  const auto afterAd = [id = entry->id] { BuyFreeInapp(id, {}, true); };
   switch (entry->productType()) {
     case InAppProductType::Ad:
-      return AdsManager::Show(AdsManager::AdType::ShopInApp, claim);
+      return AdsManager::Show(AdsManager::AdType::ShopInApp, afterAd);
     case InAppProductType::Free:
-      return claim();
+      if (InAppDataSet::GetBuyCount(entry->id) > 0) return AdsManager::Show(AdsManager::AdType::ShopInApp, afterAd);
+      return BuyFreeInapp(entry->id);
     default:
       return ShowPopupShopInAppPurchase(entry);
   }
@@ -214,7 +216,11 @@ static void IapRealLoaded(const Response& res) {
 
 void ClientPurchased(bool isSuccess, const std::string& data) {
   endOverlay();
-  if (!isSuccess || std::exchange(_onIapLoad, true)) return;
+  if (!isSuccess) {
+    const bool isCancelled = data == "UserCancelled";
+    return UIManager::playToast(Locale::get(isCancelled ? "INAPP.PURCHASE_CANCELLED" : "INAPP.PURCHASE_FAILED"));
+  }
+  if (std::exchange(_onIapLoad, true)) return;
   const std::string receipt = ZUtil::Base64Encoding(data);
   SSManager::inappPurchase(receipt);
   const std::string extra = Setting::IsOnestore() ? StoreManager::lastNotification() : "";
@@ -232,9 +238,9 @@ void CheckWebGLBuy(int shopItemId) {
        [](const Response& res) { Log::d("paymentId", res.json["paymentId"].text("")); }, {.background = true});
 }
 
-void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb) {
+void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb, Callback<> failCb) {
   send("in_app/check_payment", {{"pid", paymentId}}, [cb](const Response& res) { cb(res.json["status"].asInt(0)); },
-       {.background = true});
+       {.background = true, .afterFailure = std::move(failCb)});
 }
 
 void GetAfterPurchase(const std::string& paymentId) {

@@ -40,7 +40,8 @@ void ClientPurchased(bool isSuccess, const std::string& data);
 /// Sends nothing without a wallet.
 void WebGLBuy(int shopItemId, const std::string& code);
 void CheckWebGLBuy(int shopItemId);
-void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb);
+/// `failCb` runs after a failure, so that a waiting poll can go on.
+void CheckWebGLPayStatus(const std::string& paymentId, Callback<int> cb, Callback<> failCb = {});
 void GetAfterPurchase(const std::string& paymentId);
 
 // Offers.

@@ -104,7 +104,7 @@ void AfterRewardNewbieRanking(const Response& res) {
 }
 
 void failGetToken(const Response&) {
-  UIManager::showYesPopup("SHOW Shop Open FAIL");
+  UIManager::showYesPopup(Locale::get("WEB.SHOP_FAIL"));
   endOverlay();
 }
 
@@ -210,7 +210,8 @@ void rewardNewbieRanking(Callback<> cb) {
 }
 
 void getVantoryToken() {
-  send("auth/vantory/get_token", Setting::getParamForGetToken(), afterGetToken, {.onFailure = failGetToken});
+  // A refusal says why in its own words.
+  send("auth/vantory/get_token", Setting::getParamForGetToken(), afterGetToken);
 }
 
 void VantoryUpdate(Callback<> cb) {

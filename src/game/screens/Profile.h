@@ -23,3 +23,10 @@ struct PopupUserInfoScreen {
     return {{"player_info", playerInfo}, {"is_edit", isEdit}};
   }
 };
+
+struct PartyView;
+
+/// How to open `UI::Type::CaptainInfoBattlePower`: the battle power of a party in a profile.
+struct PopupCaptainInfoBattlePowerScreen {
+  static Param MakeParam(Ref<PartyView> curPartyView) { return {{"curPartyView", curPartyView}}; }
+};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Callback.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data/shop/ShopModel.h"
@@ -54,4 +56,20 @@ struct PageShopTokenScreen {
 /// How to open `UI::Type::ShopInAppChain`.
 struct PopupChainPackageScreen {
   static Param MakeParam(int chainId) { return {{"chain_id", chainId}}; }
+};
+
+/// How to open `UI::Type::ShopPurchase`, the confirmation before an offer is bought with a game currency. The popup
+/// checks nothing: the opener does, and `buyCb` buys.
+struct PopupShopPurchaseScreen {
+  static Param MakeParam(Ref<ShopTokenModel> row, Callback<> buyCb) {
+    return {{"shopTokenModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
+    return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+};
+
+/// `UI::Type::KaiaWalletWaitPopup` polls the payment that was named last.
+struct PopupKaiaWalletWaitScreen {
+  static void SetPaymentId(std::string id);
 };

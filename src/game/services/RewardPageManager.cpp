@@ -38,7 +38,7 @@ void requestLoginPage(Callback<std::string> open, Callback<> onNoToken, Callback
 }  // namespace
 
 void getToken() {
-  const auto complain = [] { UIManager::showYesPopup("SHOW WEBVIEW FAIL"); };
+  const auto complain = [] { UIManager::showYesPopup(Locale::get("WEB.PAGE_FAIL")); };
   requestLoginPage(ShowUrlFullScreen, complain, complain);
 }
 

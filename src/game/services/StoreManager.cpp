@@ -15,10 +15,13 @@ constexpr auto Currency = "USD";
 
 }  // namespace
 
+std::string GetPriceText(const Ref<InAppProviderModel>& product) {
+  return product ? platform::services().store->displayPrice(product->code, product->price) : "";
+}
+
 void StartPurchase(const Ref<InAppProviderModel>& product) {
   InAppDataSet::SetBuyInAppProviderModel(product);
-  const auto price = fmt::format("{} {}", text::fixed(product->price, 2), Currency);
-  platform::services().store->purchase({product->code, price}, InAppLogic::ClientPurchased);
+  platform::services().store->purchase({product->code, GetPriceText(product)}, InAppLogic::ClientPurchased);
 }
 
 void ConfirmPurchase(const std::string& code) { platform::services().store->confirm(code); }

@@ -9,6 +9,8 @@ struct InAppProviderModel;
 /// Purchases with real money, through the platform's store.
 namespace StoreManager {
 
+/// What the store asks for the product; empty without one.
+std::string GetPriceText(const Ref<InAppProviderModel>& product);
 /// Runs the store's dialogue for that product, and hands its outcome to `InAppLogic::ClientPurchased`.
 void StartPurchase(const Ref<InAppProviderModel>& product);
 /// Tells the store that the server has delivered the product.

@@ -5,11 +5,13 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GVGDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/FlyIslandLogic.h"
+#include "game/logic/GVGLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "view/battle/UIBattleResultBase.h"
@@ -71,12 +73,30 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
   void OnClickConfirmBtn() override {
     UIManager::hide(this);
     CombatMain::instance->changeFSMState(GameMode::Stage);
-    UIManager::enter(UI::Type::GVG);
+    // The floor-battle page opens on the mode's record, which its page request brings.
+    GVGLogic::Page([] { UIManager::enter(UI::Type::GVG); });
   }
 
   RewardSlot _firstClearCash = child("rewardSlot2");
   RewardSlot _firstClearEssence = child("rewardSlot3");
   RewardSlot _defeatRewardSlot = child("rewardSlot4");
+};
+
+class PopupBattleResultMagiciteMine final : public UIBattleResultBase {
+ public:
+  using UIBattleResultBase::UIBattleResultBase;
+
+ private:
+  void BuildResultItem() override {
+    showRewards(MagiciteMineDataSet::BattleRewardList(), {{Target::Magicite, _rewardSlot}, {Target::Cash, _cashSlot}});
+  }
+
+  void OnClickConfirmBtn() override {
+    UIManager::hide(this);
+    enterLobby(GameMode::MagiciteReady, PartyType::MagiciteMine, UI::Type::MagiciteMine);
+  }
+
+  RewardSlot _cashSlot = child("rewardSlot2");
 };
 
 class PopupBattleResultSoul final : public UIBattleResultBase, public PopupBattleResultSoulScreen {
@@ -150,6 +170,11 @@ const bool registered[] = {
     add<PopupBattleResultGVG>(
         UI::Type::BattleResultGVG,
         [] { GVGDataSet::SetBattleRewardList(rewardsOf({{Target::GVGEventToken, 120}, {Target::Cash, 50}})); }),
+    add<PopupBattleResultMagiciteMine>(UI::Type::MagiciteMineBattleResult,
+                                       [] {
+                                         MagiciteMineDataSet::SetBattleReward(
+                                             rewardsOf({{Target::Magicite, BBNumber(4'000'000)}, {Target::Cash, 100}}));
+                                       }),
     add<PopupBattleResultSoul>(
         UI::Type::BattleResultSoul,
         [] { SoulDungeonDataSet::setRewardItem(rewardsOf({{Target::SoulCoin, 40}, {Target::EquipmentOrb, 5}})); }),

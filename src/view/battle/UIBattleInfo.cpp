@@ -4,7 +4,9 @@
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
@@ -266,6 +268,13 @@ Param enemySample() {
   return UIBattleInfoEnemy::MakeParam(BattleInfoType::Arena, PlayerDataSet::player()->name, crew, crew, 0, 0);
 }
 
+/// A floor of the soul dungeon against the crew, titled with the floor as in a real fight.
+Param soulDungeonSample() {
+  const auto crew = CombatMain::instance->m_playerGroup;
+  const auto name = SoulDungeonDataSet::GetName(SoulDungeonDataSet::GetModelList().front()->id);
+  return UIBattleInfoEnemy_SouldungeonScreen::MakeParam(name, crew, crew, 0, 0);
+}
+
 const bool registered[] = {
     UIMeta::screen<UIBattleInfo>(UI::Type::BattleInfo, "battle/UIBattleInfo", UI::Layer::Below)
         .sample(playerSample)
@@ -277,7 +286,7 @@ const bool registered[] = {
     UIMeta::screen<UIBattleInfoEnemy_Souldungeon>(UI::Type::SoulDungeonBattleInfo_Enemy, "battle/DuelBoard",
                                                   UI::Layer::Top)
         .back(UI::BackType::Exit)
-        .sample(enemySample)
+        .sample(soulDungeonSample)
         .add()};
 
 }  // namespace

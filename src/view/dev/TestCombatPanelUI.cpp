@@ -6,6 +6,7 @@
 #include "engine/ui/FigureView.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Prefab.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/GuildRaidFieldObject.h"
 #include "game/combat/harness/CombatStageParticle.h"
@@ -14,7 +15,12 @@
 #include "game/combat/harness/RigTools.h"
 #include "game/combat/harness/TestBattles.h"
 #include "game/combat/rules/CombatTestSwitches.h"
+#include "game/logic/ArenaLogic.h"
+#include "game/logic/ContentsLogic.h"
+#include "game/logic/GVGLogic.h"
+#include "game/logic/RaidLogic.h"
 #include "game/scene/GameMain.h"
+#include "game/screens/Raid.h"
 #include "view/dev/DevControls.h"
 #include "view/dev/DevTools.h"
 #include "view/dev/TestExtension.h"
@@ -117,6 +123,26 @@ class TestCombatPanelUI final : public UIBase {
         UIManager::show(screen, makeSample ? makeSample() : Param());
       });
     }
+    // The content pages, loaded and entered as their world-map tiles do.
+    box.action("Arena page", [] {
+      ArenaLogic::ArenaPage([] {
+        CombatLobbyMain::EnterLobby(
+            CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, Party::PartyType::Arena, UI::Type::Arena));
+      });
+    });
+    box.action("Raid page", [] {
+      RaidLogic::Page([] {
+        CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid,
+                                                                   UI::Type::Raid, PageRaidScreen::MakeParam(false)));
+      });
+    });
+    box.action("Mine page", [] {
+      ContentsLogic::worldmapPage([] {
+        CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+            GameMode::MagiciteReady, Party::PartyType::MagiciteMine, UI::Type::MagiciteMine));
+      });
+    });
+    box.action("Floor page", [] { GVGLogic::Page([] { UIManager::show(UI::Type::GVG); }); });
     box.action("State machine", [] {
       using enum TestFSMState::Key;
       FSMSystem<TestFSMState::Key> machine;

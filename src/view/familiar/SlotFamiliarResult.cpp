@@ -9,8 +9,9 @@
 void SlotFamiliarResult::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
   const auto& item = param.get<Ref<ResultItem>>("result_item");
-  if (item->target == ResultItem::Target::Familiar) BuildFamiliar(*param.get<Ref<FamiliarView>>("familiar_view"));
-  if (item->target == ResultItem::Target::FamiliarMagicite) BuildMagicite(*item);
+  const auto view = param.get("familiar_view", Ref<FamiliarView>());
+  // Whatever else a draw brings shows as an item, as magicite does.
+  item->target == ResultItem::Target::Familiar&& view ? BuildFamiliar(*view) : BuildMagicite(*item);
 }
 
 void SlotFamiliarResult::BuildFamiliar(const FamiliarView& view) const {
@@ -32,5 +33,5 @@ void SlotFamiliarResult::BuildMagicite(const ResultItem& item) const {
   _viewUiTypeSetting.active(0);
   _details.setActive(false);
   _iconImg.set(ResultItemUtil::getResultItemSprite(item.target, item.reward_id));
-  _amountText.set(item.big_amount.toSimpleString());
+  _amountText.set(item.big_amount > BBNumber(0) ? item.big_amount.toSimpleString() : ZUtil::commaNotation(item.amount));
 }

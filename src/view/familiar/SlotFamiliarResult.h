@@ -5,7 +5,8 @@
 #include "game/reward/ResultItem.h"
 #include "view/familiar/ObjFamiliarGrade.h"
 
-/// A familiar just won, new or turned into souls; or familiar magicite. Layout: familiar/SlotFamiliarResult.
+/// A familiar just won, new or turned into souls; or familiar magicite, or another item drawn with it. Layout:
+/// familiar/SlotFamiliarResult.
 class SlotFamiliarResult final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;

@@ -10,6 +10,7 @@
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/HeroLogic.h"
+#include "game/logic/ShopLogic.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
 #include "platform/PluginManager.h"
@@ -90,7 +91,7 @@ class UIHeroList final : public HeroCardList {
     _magiciteEnum->OnCreate(ResultItem::Target::Magicite);
     _soulLinkBtn.onClick([] { UIManager::enterIfUnlocked(SoulLink, UI::Type::SoulLink); });
     _expansionBtn.onClick([] { UIManager::show(UI::Type::HeroListPage); });
-    _shopBtn.onClick([] { UIManager::enter(UI::Type::ShopInAppSkin); });
+    _shopBtn.onClick([] { UIManager::enterAfter(ShopLogic::PageSkinShop, UI::Type::ShopInAppSkin); });
     _tutorialSlotBtn.onClick(this, [this] {
       if (const auto ids = heroCardIds(); !ids.empty()) ClickHeroSlot(ids.front());
     });

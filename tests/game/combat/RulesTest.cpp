@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "game/combat/rules/CombatAttackInfo.h"
 #include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/rules/CombatSkillAction.h"
 #include "game/combat/rules/CombatTestSwitches.h"
@@ -366,6 +367,27 @@ TEST(SkillTables, DropMissingEffectsAndListEachBuffOnce) {
   EXPECT_FALSE(SkillDataSet::GetSkillModel(1, CombatSkillModel::Type::Awaken));
   EXPECT_THROW(Bean::makeBean<CombatSkillEffectModel>(Json::object({{"type", "Atk_Executable"}, {"data", "2"}})),
                Error);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Rules, AnExecutableHitSparesOnlyMonsters) {
+  const struct {
+    UnitType type;
+    bool isExecuted;
+  } cases[] = {{UnitType::monster, false},    {UnitType::boss, false},           {UnitType::wasteland_boss, false},
+               {UnitType::event_boss, false}, {UnitType::guildraid_boss, false}, {UnitType::magicite_crystal, true},
+               {UnitType::enemy_hero, true},  {UnitType::enemy_captain, true},   {UnitType::enemy_promote, true}};
+  for (const auto& [type, isExecuted] : cases) {
+    start({fighter()}, {fighter({}, type)});
+    CombatAttackInfo hit(ally(), enemy(), CombatSkillEffectModel::EffectType::Atk_Executable, 1, true);
+    hit.executionProb = 1;
+    const BBNumber damage = hit.Calc();
+    EXPECT_EQ(hit.isExecution, isExecuted) << enumName(type);
+    if (isExecuted) EXPECT_EQ(damage, enemy().GetCurHpAndShield()) << enumName(type);
+  }
 }
 
 }  // namespace

@@ -125,8 +125,8 @@ TEST_F(EngineCores, ChargesPileUpBetweenNoneAndTheCap) {
 }
 
 TEST_F(EngineCores, ACutOfTheCostIsRoundedDown) {
-  EXPECT_THAT(GetPartsEffectValueText(EffectType::DecCoreLevelUpCost, 0.123456f), testing::EndsWith(" -12.34%"));
-  EXPECT_THAT(GetPartsEffectValueText(EffectType::IncAllManaEarn, 0.123456f), testing::EndsWith(" +12.35%"));
+  EXPECT_THAT(GetPartsEffectValueText(EffectType::DecCoreLevelUpCost, 0.123456f), testing::EndsWith("\u00A0-12.34%"));
+  EXPECT_THAT(GetPartsEffectValueText(EffectType::IncAllManaEarn, 0.123456f), testing::EndsWith("\u00A0+12.35%"));
 }
 
 }  // namespace

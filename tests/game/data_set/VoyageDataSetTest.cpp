@@ -49,7 +49,7 @@ TEST(FeatureBonuses, FactorsMultiplyAndAmountsAddOverTheLatestSources) {
 
 TEST(PlayerDataSet, ReturnAndIdleRewards) {
   Session session;
-  constexpr int FreeTierBonus = 50;
+  constexpr int FreeTierBonus = 150;  // the sample table's factor for a return that costs nothing
   for (const auto& [stage, magicite] : {std::pair{9, 200.0}, {95, 1210.0}, {105, 1320.0}, {199, 2541.0}}) {
     EXPECT_NEAR(PlayerDataSet::GetReturnMagicite(stage, 0, true, true, true).toDouble() / FreeTierBonus, magicite, 0.01)
         << stage;
@@ -196,7 +196,8 @@ TEST(MailDataSet, KeepsTheNewestFirstAndOnlyTheMailboxLowersTheDot) {
   EXPECT_FALSE(MailDataSet::ExistNewMail());
 
   MailView mail;
-  for (const auto& [minutes, text] : {std::pair{77 * 60, "3d left"}, {90, "1h left"}, {20, "Under an hour left"}}) {
+  for (const auto& [minutes, text] :
+       {std::pair{77 * 60, "3d left"}, {150, "2h left"}, {100, "Under two hours left"}, {20, "Under two hours left"}}) {
     mail.expire_at = TimeControl::getCurrentServerTime() + minutes * 60;
     EXPECT_EQ(mail.getRemainTimeStr(), text);
   }

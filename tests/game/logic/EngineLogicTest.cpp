@@ -99,13 +99,39 @@ TEST_F(Growth, ManaComesInRealTime) {
   EXPECT_NEAR(EngineCoreLogic::AddManaTime(), 1, 0.05);
 }
 
-TEST_F(Growth, TwoRequestsForOneEngineStepPayOnce) {
+// The price is taken with each reply and given back, publishing the refund, unless the reply shows the step.
+TEST_F(Growth, TwoRequestsForOneEngineStepPayOnceAndTheOtherIsRefunded) {
+  std::vector<BBNumber> refunds;
+  MM::Subscriptions heard;
+  heard.add(MM::Key::PlusMetal,
+            MM::ArgsHandler([&](const MM::Args& args) { refunds.push_back(args.get<BBNumber>()); }));
   resource()->SetMetal(5000);
   EngineLogic::Reinforce(1, 0, {});
   EngineLogic::Reinforce(1, 0, {});
   session.settle();
   EXPECT_EQ(engineState(), std::pair(1, 1));
   EXPECT_EQ(resource()->Metal(), 4000);
+  EXPECT_THAT(refunds, testing::ElementsAre(BBNumber(1000)));
+
+  const struct {
+    const char* reply;
+    bool counts;
+  } cases[] = {{R"({"player_engine": {"grade": 1, "reinforce": 2}})", true},
+               {R"({"player_engine": {"grade": 1, "reinforce": 4}})", false},
+               {R"({"player_engine": {"grade": 2, "reinforce": 0}})", false},
+               {"{}", false}};
+  for (const auto& [reply, counts] : cases) {
+    const auto [grade, reinforce] = engineState();
+    const BBNumber metal = resource()->Metal(), price = EngineDataSet::GetUpPrice(*EngineDataSet::playerEngine());
+    refunds.clear();
+    int called = 0;
+    session.script("engine/reinforce", reply);
+    EngineLogic::Reinforce(grade, reinforce, [&] { ++called; });
+    session.settle();
+    EXPECT_EQ(called, 1) << reply;
+    EXPECT_NEAR(resource()->Metal().toDouble(), (counts ? metal - price : metal).toDouble(), 0.01) << reply;
+    EXPECT_EQ(refunds.size(), counts ? 0u : 1u) << reply;
+  }
 }
 
 TEST_F(Growth, AutoReinforceBuysTheLargestStepAndWaitsAfterAFailure) {

@@ -1,5 +1,6 @@
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainView.h"
+#include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/equipment/PlayerEquipment.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/Hero.h"
@@ -101,16 +102,14 @@ TEST(EveryOperation, EquipmentAndEmblems) {
 }
 
 TEST(EveryOperation, Captain) {
-  const std::string preset = R"({"player_captain_preset": {"preset_id": 2, "role": "Tanker"},
-                                 "player_captain_trait": [{"preset_id": 2, "trait_id": 1, "level": 3}]})";
   Session session(Account::Veteran);
   checkOperations(
       session,
       {
-          {"captain/level_up", [] { CaptainLogic::levelUpCaptain(400, 1, {}); }, "{}"},
-          {"captain/reset_level", [] { CaptainLogic::ResetLevel({}); }, "{}"},
+          {"captain/level_up", [] { CaptainLogic::levelUpCaptain(400, 1, {}); }},
+          {"captain/reset_level", [] { CaptainLogic::ResetLevel({}); }},
           {"captain/captain_promote", [] { CaptainLogic::promoteCaptain({}); }, "{}"},
-          {"captain/awaken", [] { CaptainLogic::Awaken(Marwen, Tovin, {}); }, "{}"},
+          {"captain/awaken", [] { CaptainLogic::Awaken(Marwen, Tovin, {}); }},
           {"captain/promote_battle_start", [] { CaptainLogic::PromoteBattleStart(9, {}); }},
           {"captain/promote_battle_result",
            [] { CaptainLogic::PromoteBattleResult(captain()->promote_battle_id, true, {}); }},
@@ -119,14 +118,13 @@ TEST(EveryOperation, Captain) {
            [] {
              CaptainLogic::AwakenBattleEnd(CaptainDataSet::GetPlayerAwakenBattle()->battle_id, true, {1004, Tovin}, {});
            }},
-          {"captain/preset_buy", [] { CaptainLogic::PresetBuy({}); }, preset},
-          {"captain/job_change", [] { CaptainLogic::JobChange(2, Morvek::Role::Tanker, Morvek::Attribute::Fire, {}); },
-           preset},
-          {"captain/preset_name_change", [] { CaptainLogic::PresetNameChange(2, "Wall", {}); }, preset},
-          {"captain/trait_save", [] { CaptainLogic::TraitSave(2, "1_3", {}); }, preset},
-          {"captain/equip_mount", [] { CaptainLogic::EquipMount(2, 10, {}); }, preset},
-          {"captain/equip_unmount", [] { CaptainLogic::EquipUnmount(2, 10, {}); }, preset},
-          {"captain/change_skin", [] { CaptainLogic::changeSkin(0, {}); }, "{}"},
+          {"captain/preset_buy", [] { CaptainLogic::PresetBuy({}); }},
+          {"captain/job_change", [] { CaptainLogic::JobChange(2, Morvek::Role::Tanker, Morvek::Attribute::Fire, {}); }},
+          {"captain/preset_name_change", [] { CaptainLogic::PresetNameChange(2, "Wall", {}); }},
+          {"captain/trait_save", [] { CaptainLogic::TraitSave(2, "1_2", {}); }},
+          {"captain/equip_mount", [] { CaptainLogic::EquipMount(2, 10, {}); }},
+          {"captain/equip_unmount", [] { CaptainLogic::EquipUnmount(2, 10, {}); }},
+          {"captain/change_skin", [] { CaptainLogic::changeSkin(0, {}); }},
           {"captain/change_custom",
            [] { CaptainLogic::changeCustom(PlayerCaptain::Gender::Female, 203, 302, 201, 402, {}); }},
           {"captain/change_name", [] { CaptainLogic::changeName("Wren", {}); }},
@@ -136,6 +134,13 @@ TEST(EveryOperation, Captain) {
   EXPECT_THAT(CaptainDataSet::AwakenBattleNewGrade(), testing::ElementsAre(1, 3))
       << "two survivors, one of them of fire";
   EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(2).size(), 1u);
+  const auto second = CaptainDataSet::GetPlayerPreset(2);
+  EXPECT_EQ(second->role, Morvek::Role::Tanker);
+  EXPECT_EQ(second->name, "Wall");
+  EXPECT_EQ(second->GetTraitPureStar(1), 2);
+  EXPECT_EQ(second->equipDic.at(Morvek::EquipPart::Weapon), 0) << "mounted, then taken off";
+  EXPECT_EQ(captain()->level, 1) << "levelled, then reset";
+  EXPECT_EQ(captain()->awake, 1);
   EXPECT_EQ(captain()->captainView->hair_idx, 203);
   EXPECT_TRUE(CaptainLogic::IsCaptainChanged);
   EXPECT_EQ(PlayerDataSet::player()->name, "Wren");
@@ -145,8 +150,6 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
   constexpr auto Reward = MailView::MailViewType::Reward;
   const std::string created =
       R"({"player_resource": {"magicite": "0", "familiar_magicite": "0"}, "alchemy_result": [{"equipment_id": 10011, "tier": 1}]})";
-  const std::string mailbox =
-      R"({"mail_view_list": [{"id": 1, "type": "Reward"}, {"id": 2, "type": "Reward"}, {"id": 3, "type": "Reward"}, {"id": 4, "type": "Reward"}]})";
   Session session(Account::Veteran);
   checkOperations(
       session, {
@@ -164,23 +167,22 @@ TEST(EveryOperation, AlchemyFamiliarsRelicsAdsAndMail) {
                    {"familiar/skin_buy", [] { FamiliarLogic::skinBuy(1, {}); }, "{}"},
                    {"familiar/skin_change", [] { FamiliarLogic::skinChange(1, {}); }, "{}"},
                    {"familiar/skin_un_equip", [] { FamiliarLogic::skinUnEquip({}); }, "{}"},
-                   {"relic/restore", [] { RelicLogic::restore(1, {}); },
-                    R"({"player_relic": {"relic_id": 1, "is_restore": true}})"},
+                   {"relic/restore", [] { RelicLogic::restore(11, {}); }},
                    {"adv_contents/fortune_wheel",
-                    [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }, "{}"},
+                    [] { AdvContentsLogic::FortuneWheel(AdvContentsDataSet::FortuneWheelType::Free, {}); }},
                    {"adv_contents/get_reward", [] { AdvContentsLogic::getStampReward({}); }, "{}"},
                    {"adv_contents/get_player_adv", [] { AdvContentsLogic::getPlayerAdv({}); }},
-                   {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }, "{}"},
-                   {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }, "{}"},
-                   {"mail/page", [] { MailLogic::Page({}); }, mailbox},
-                   {"mail/read", [] { MailLogic::Read(Reward, 1, {}); },
-                    R"({"mail_view": {"id": 1, "type": "Reward", "is_read": true}})"},
-                   {"mail/delete", [] { MailLogic::Delete(Reward, 1, {}); }, "{}"},
-                   {"mail/receive", [] { MailLogic::Receive(Reward, 2, {}); }, "{}"},
-                   {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 3, Marwen, {}); }, "{}"},
+                   {"adv_contents/adv_mail", [] { AdvContentsLogic::AdvMail({}); }},
+                   // The welcome letters: 1 a gift, 2 a notice, 3 a gift, 4 a choice of a knight, 5 and 6 gifts.
+                   {"mail/page", [] { MailLogic::Page({}); }},
+                   {"mail/read", [] { MailLogic::Read(Reward, 1, {}); }},
+                   {"mail/delete", [] { MailLogic::Delete(MailView::MailViewType::Notice, 2, {}); }},
+                   {"mail/receive", [] { MailLogic::Receive(Reward, 3, {}); }},
+                   {"mail/receive_pick", [] { MailLogic::ReceivePick(Reward, 4, Marwen, {}); }},
+                   {"mail/receive_all", [] { MailLogic::ReceiveAll({}); }},
                });
-  ASSERT_EQ(MailDataSet::GetMailList().size(), 1u);
-  EXPECT_EQ(MailDataSet::GetMailList()[0]->id, 4);
+  EXPECT_THAT(MailDataSet::GetMailList(), testing::IsEmpty());
+  EXPECT_EQ(MailDataSet::GetDeleteMailList().size(), 6u);
 }
 
 TEST(HeroOperations, ListsAndSlotsTravelInTheirOwnForms) {

@@ -3,19 +3,25 @@
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/starry_coast/StarryCoastModel.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/PlayerWasteland.h"
+#include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ArenaLogic.h"
@@ -30,6 +36,7 @@
 #include "game/logic/StarryCoastLogic.h"
 #include "game/logic/TowerLogic.h"
 #include "game/logic/WastelandLogic.h"
+#include "game/reward/ResultItem.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
@@ -61,7 +68,7 @@ TEST_F(ModeOperations, Arena) {
       {"arena/info", [] { ArenaLogic::Info({}); }},
       {"arena/page", [] { ArenaLogic::ArenaPage({}); }},
       {"arena/refresh_target", [] { ArenaLogic::RefreshTarget({}); }},
-      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }, "{}"},
+      {"arena/buy_ticket", [] { ArenaLogic::BuyTicket(5, {}); }},
       {"arena/arena_start", [&] { ArenaLogic::Start(ArenaDataSet::TargetInfoDic().at(2).playerId, {}, countFailure); }},
       {"arena/arena_end", [&] { ArenaLogic::End(true, [&](auto outcome) { outcomes.push_back(outcome); }); }},
   });
@@ -84,6 +91,8 @@ TEST_F(ModeOperations, Raid) {
   const auto battleId = [] { return RaidDataSet::GetMyRaidBattleInfoList().at(0)->battle_id; };
   check({
       {"raid/page", [] { RaidLogic::Page({}); }},
+      {"raid/battle_member",
+       [] { RaidLogic::BattleMember(RaidDataSet::GetOtherRaidBattleInfoList().at(0)->battle_id, {}); }},
       {"raid/summon", [] { RaidLogic::Summon(false, 1, 1, {}); }},
       {"raid/battle_start", [&] { RaidLogic::BattleStart(battleId(), {}, countFailure); }},
       {"raid/battle_finish", [&] { RaidLogic::BattleFinish(battleId(), 1e6, 0, true, {}); }},
@@ -98,11 +107,10 @@ TEST_F(ModeOperations, Raid) {
       {"raid/calculate_all",
        [&] { RaidLogic::CalculateAll([&](int wins, int losses, auto) { tally = {wins, losses}; }); },
        R"({"win_count": "x", "lose_count": "2", "player_raid": {"tier": 2, "level": 1}})"},
-      {"raid/battle_member", [] { RaidLogic::BattleMember(1, {}); }, "{}"},
       {"raid/sweep", [] { RaidLogic::Sweep(1, {}); }, "{}"},
-      {"raid/search", [] { RaidLogic::Search(1, {}); }, "{}"},
-      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }, "{}"},
-      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }, "{}"},
+      {"raid/search", [] { RaidLogic::Search(1, {}); }},
+      {"raid/search_dia", [] { RaidLogic::SearchDia(1, {}); }},
+      {"raid/search_adv", [] { RaidLogic::SearchAdv({}); }},
   });
   EXPECT_EQ(tally, std::pair(0, 2));
   EXPECT_EQ(CSave::GetInt("raid_tier"), 2);
@@ -138,11 +146,13 @@ TEST_F(ModeOperations, SoulDungeon) {
   check({
       {"soul_dungeon/start", [] { SoulDungeonLogic::Start(2, {}); }},
       {"soul_dungeon/lose", [&] { SoulDungeonLogic::Lose(battleId(), {}); }},
-      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }, "{}"},
-      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }, "{}"},
-      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }, "{}"},
+      {"soul_dungeon/refresh", [] { SoulDungeonLogic::Refresh({}); }},
+      {"soul_dungeon/refresh_cube", [] { SoulDungeonLogic::RefreshCube({}); }},
+      {"soul_dungeon/sweep", [] { SoulDungeonLogic::Sweep(1, {}); }},
   });
-  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 0) << "a reply without the record empties it";
+  EXPECT_EQ(SoulDungeonDataSet::playerSoulDungeon()->max_floor_id, 1);
+  EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1)) << "a refresh opened it again for the sweep";
+  EXPECT_FALSE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(2));
 }
 
 TEST_F(ModeOperations, Mine) {
@@ -150,9 +160,9 @@ TEST_F(ModeOperations, Mine) {
   check({
       {"magicite_mine/battle_start", [] { MagiciteMineLogic::BattleStart(1, {}); }},
       {"magicite_mine/battle_end", [&] { MagiciteMineLogic::BattleEnd(mine()->battle_id, 11, {}, countFailure); }},
-      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }, "{}"},
-      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }, "{}"},
-      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }, "{}"},
+      {"magicite_mine/buy_ticket", [] { MagiciteMineLogic::BuyTicket({}); }},
+      {"magicite_mine/buy_ticket_adv", [] { MagiciteMineLogic::BuyTicketAdv({}); }},
+      {"magicite_mine/sweep", [] { MagiciteMineLogic::Sweep(1, 2, {}); }},
   });
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_TRUE(mine()->IsAlreadyClearStage(1));
@@ -160,6 +170,7 @@ TEST_F(ModeOperations, Mine) {
 }
 
 TEST_F(ModeOperations, FlyIsland) {
+  RefList<ResultItem> bought;
   const OperationCase start{"fly_island/start", [] { FlyIslandLogic::start(2, 4, {}); }};
   check({
       {"fly_island/page", [] { FlyIslandLogic::page({}); }},
@@ -175,9 +186,15 @@ TEST_F(ModeOperations, FlyIsland) {
   EXPECT_EQ(FlyIslandDataSet::GetBonusValue({1003, 0, 1007, 1001}, *FlyIslandDataSet::GetModel(2)), 10);
 
   check({
-      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 1, {}); }, "{}"},
-      {"fly_island/buy_ticket", [] { FlyIslandLogic::buyTicket(1, {}); }, "{}"},
+      {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 2, {}); }},
+      {"fly_island/buy_ticket", [&] { FlyIslandLogic::buyTicket(3, [&](auto items) { bought = items; }); }},
   });
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount,
+            2 * FlyIslandDataSet::GetFloorModel(2, 4)->reward_value *
+                (contains(FlyIslandDataSet::GetModel(2)->enter_day, TimeControl::GetNowDayOfWeekByGame()) ? 2 : 1));
+  ASSERT_EQ(bought.size(), 1u);
+  EXPECT_EQ(bought[0]->amount, 3);
+  EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->buy_ticket_count, 3);
 }
 
 TEST_F(ModeOperations, StarryCoast) {
@@ -200,6 +217,30 @@ TEST_F(ModeOperations, StarryCoast) {
   EXPECT_THAT(opened, testing::ElementsAre(engine::Vec2{3, 5}));
 }
 
+TEST_F(ModeOperations, TheSandboxDigsAMapAndSweepsTheNextOne) {
+  const auto firstSand = [] { return StarryCoastDataSet::GetPlayerTiles().at(0)->point(); };
+  const auto shovels = [] { return StarryCoastDataSet::player()->coast_shovel; };
+  check({{"starry_coast/page", [] { StarryCoastLogic::Page({}); }}});
+  ASSERT_FALSE(StarryCoastDataSet::GetPlayerTiles().empty()) << "a first map is laid for whoever comes";
+  const int before = shovels();
+  check({
+      {"starry_coast/select_tile", [&] { StarryCoastLogic::SelectTile(firstSand(), {}, countFailure); }},
+      {"starry_coast/coast_gun", [&] { StarryCoastLogic::CoastGun(firstSand(), {}, countFailure); }},
+      {"starry_coast/research_level_up", [] { StarryCoastLogic::ResearchLevelUp(1, {}); }},
+      {"starry_coast/buy_coast_shovel", [] { StarryCoastLogic::BuyCoastShovel({}); }},
+      {"starry_coast/finish", [] { StarryCoastLogic::Finish({}); }},
+      {"starry_coast/create_map", [] { StarryCoastLogic::CreateMap(12, {}); }},
+      {"starry_coast/sweep", [] { StarryCoastLogic::Sweep({}); }},
+  });
+  EXPECT_EQ(failures, 2 * FailuresPerCheck);
+  // What the digs turned up is the server's to decide; the count on both sides must agree.
+  EXPECT_EQ(shovels(), session.ask("starry_coast/page").json["player_starry_coast"]["coast_shovel"].asInt());
+  EXPECT_GE(shovels(), before - 2 + StarryCoastDataSet::GetConst()->buy_coast_shovel_amount);
+  EXPECT_EQ(StarryCoastDataSet::GetPlayerResearch(1)->level, 1);
+  EXPECT_EQ(StarryCoastDataSet::PlayerMap()->map_id, 12);
+  EXPECT_TRUE(StarryCoastDataSet::PlayerMap()->is_finish) << "swept";
+}
+
 TEST_F(ModeOperations, Wasteland) {
   const WastelandLogic::Run run{.level = 4, .slotDamage = {1000, 0, 2000}, .captainDamage = 1500};
   std::vector<bool> rises;
@@ -215,7 +256,9 @@ TEST_F(ModeOperations, Wasteland) {
       upgradeTo(1),
       upgradeTo(1),
       upgradeTo(2),
+      {"wasteland/upgrade_velkor_parts", [&] { WastelandLogic::UpgradeVelkorParts(3, [&](bool) {}); }},
   });
+  EXPECT_EQ(WastelandDataSet::GetVelkorParts(3)->level, 1) << "the first rise of a part is nearly sure";
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
   EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);
@@ -260,21 +303,24 @@ TEST_F(ModeOperations, AGuildBossUpdateAfterTheEndIsDropped) {
 }
 
 TEST_F(ModeOperations, FloorBattles) {
-  const auto state = R"({"player_gvg": {"floor": 1}, "player_gvg_pass": {"base_level": 1},
-                         "player_gvg_floor": {"floor": 1, "damage": "5"}, "player_gvg_shop": {"shop_id": 1}})";
+  const auto battleId = [] { return GVGDataSet::playerGVG()->battle_id; };
   check({
-      {"gvg/page", [] { GVGLogic::Page({}); }, state},
-      {"gvg/battle_start", [&] { GVGLogic::BattleStart(1, {}, countFailure); }, state},
-      {"gvg/sweep", [] { GVGLogic::Sweep(1, 2, {}); }, state},
-      {"gvg/buy_ticket", [] { GVGLogic::BuyTicket(1, {}); }, state},
-      {"gvg/buy_shop", [] { GVGLogic::BuyShop(1, 0, 1, {}); }, state},
-      {"gvg/base_clear", [] { GVGLogic::ClearBase(1, {}); }, state},
-      {"gvg/gold_clear", [] { GVGLogic::ClearGold(1, {}); }, state},
-      {"gvg/all_clear", [] { GVGLogic::ClearAll({}); }, state},
-      {"gvg/battle_end", [&] { GVGLogic::BattleEnd(7, 1, 3, 1500, {}, countFailure); }, state},
+      {"gvg/page", [] { GVGLogic::Page({}); }},
+      {"gvg/battle_start", [&] { GVGLogic::BattleStart(1, {}, countFailure); }},
+      {"gvg/battle_end", [&] { GVGLogic::BattleEnd(battleId(), 1, 10, 1500, {}, countFailure); }},
+      {"gvg/sweep", [] { GVGLogic::Sweep(1, 1, {}); }},
+      {"gvg/buy_ticket", [] { GVGLogic::BuyTicket(1, {}); }},
+      {"gvg/buy_shop", [] { GVGLogic::BuyShop(2, 0, 1, {}); }},
+      {"gvg/base_clear", [] { GVGLogic::ClearBase(1, {}); }},
+      {"gvg/all_clear", [] { GVGLogic::ClearAll({}); }},
   });
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
-  EXPECT_EQ(session.lastFields("gvg/battle_end"), "battle_floor=1 battle_id=7 damage=1.500000E+003 level=3");
+  EXPECT_EQ(GVGDataSet::playerGVG()->floor, 1) << "the top level clears the floor";
+  EXPECT_TRUE(GVGDataSet::GetPlayerFloor(1)->is_first_clear);
+  EXPECT_EQ(GVGDataSet::GetPlayerShop(2)->buy_count, 1);
+  EXPECT_EQ(GVGDataSet::playerGVGPass()->base_level, 2) << "the tokens of a fight and a sweep reach level 2";
+  // The gold track wants the pass bought, which the in-app shop sells.
+  check({{"gvg/gold_clear", [] { GVGLogic::ClearGold(1, {}); }, R"({"player_gvg_pass": {"gold_level": 1}})"}});
 }
 
 TEST_F(ModeOperations, AFailedGuildBossReportKeepsToItself) {

@@ -31,23 +31,24 @@ TEST(ShopOperations, EveryOperation) {
   checkOperations(
       session,
       {
-          {"shop/page", [] { ShopLogic::Page({}); }, R"({"player_shop_token": [{"shop_type": "Arena", "id": 1}]})"},
+          {"shop/page", [] { ShopLogic::Page({}); }},
           {"shop/buy_token", [] { ShopLogic::BuyToken(ShopTokenModel::ShopTokenType::Arena, 1, 0, 2, {}); }},
-          {"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }, R"({"player_shop_skin": [{"shop_id": 1}]})"},
+          {"shop/page_skin_shop", [] { ShopLogic::PageSkinShop({}); }},
           {"shop/view_skin_shop_popup", [] { ShopLogic::ViewPopup(1, {}); }, R"({"player_shop_skin": {"shop_id": 1}})"},
-          {"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }, "{}"},
-          {"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }, R"({"roulette_slot_id": 1})"},
+          {"shop/buy_skin", [] { ShopLogic::BuySkinShop(1, {}); }},
+          {"shop/mileage_roulette", [] { ShopLogic::MileageRoulette({}, true); }},
           {"store/buy_cash", [] { StoreLogic::BuyCash(100, {}); }, "{}"},
-          {"in_app/page", [] { InAppLogic::Page({}); }, R"({"inapp_user": [{"shop_inapp_id": 1}]})"},
-          {"in_app/check_in_app", [] { InAppLogic::CheckInApp(nullptr, Operation::endOverlay); }, "{}"},
-          {"in_app/view_popup", [] { InAppLogic::ViewPopup(1); }, "{}"},
-          {"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(1); }, "{}"},
+          {"in_app/page", [] { InAppLogic::Page({}); }},
+          {"in_app/check_in_app",
+           [] { InAppLogic::CheckInApp(InAppDataSet::GetInAppProviderModel("pouch"), Operation::endOverlay); }},
+          {"in_app/view_popup", [] { InAppLogic::ViewPopup(1); }},
+          {"in_app/buy_free_inapp", [] { InAppLogic::BuyFreeInapp(104); }},
           {"in_app/first_paid_reward", [] { InAppLogic::FirstPaidReward({}); }, R"({"reward_list": [{"day": 1}]})"},
           {"in_app/buy_in_app", [] { InAppLogic::ClientPurchased(true, "receipt"); }, R"({"code": "velkor.pouch"})"},
-          {"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(2, "velkor.chest"); }, R"({"id": 2})"},
+          {"in_app/buy_red", [] { InAppLogic::BuyRedDiaItem(7, "velkor.pouch"); }},
           {"in_app/review", [] { InAppLogic::Review(); }},
           {"in_app/clear_repeat_purchase_mission", [] { InAppLogic::ClearRepeatPurchaseMission(1, 1, {}); }, "{}"},
-          {"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }, "{}"},
+          {"in_app/webgl_buy", [] { InAppLogic::WebGLBuy(1, "velkor.pouch"); }},
           {"in_app/buy_start", [] { InAppLogic::CheckWebGLBuy(1); }, R"({"paymentId": "p"})"},
           {"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
           {"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
@@ -80,10 +81,11 @@ TEST(ShopOperations, OneReceiptIsVerifiedAtATimeAndDeliveredWithoutAStartedPurch
   EXPECT_TRUE(AdvContentsDataSet::playerAdv()->isAdvRemoved());
 }
 
-/// Two gifts that want to pop up. The sandbox refuses "in_app/page", so that neither ever opens.
+/// Two gifts that want to pop up. "in_app/page" is refused, so that neither ever opens.
 class Offers : public testing::Test {
  protected:
   Offers() {
+    session.network().fail("in_app/page", 406, drive::Tap::Always);
     Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "1"}])"));
     InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {
       "shop_in_app_product_model": [{"id": 0, "product_type": "Free"}], "shop_in_app_model": [

@@ -13,6 +13,7 @@
 #include "game/logic/RankingLogic.h"
 #include "game/logic/RefferalLogic.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Records.h"
 #include "support/Session.h"
 #include "support/Testing.h"
@@ -87,7 +88,7 @@ TEST(SocialOperations, EveryOperation) {
           {"friend/friend_page", [] { FriendLogic::page({}); }, R"({"friend": [{"friend_id": 2}]})"},
           {"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }, "{}"},
           {"friend/search", [] { FriendLogic::search("Ann", {}); }, "{}"},
-          {"friend/send_request", [] { FriendLogic::sendRequest(3); }, "{}"},
+          {"friend/send_request", [] { FriendLogic::sendRequest(sandbox::FirstRivalId); }},
           {"friend/cancel_send_request", [] { FriendLogic::cancelSendRequest(1); }, "{}"},
           {"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }, "{}"},
           {"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }, "{}"},
@@ -96,10 +97,10 @@ TEST(SocialOperations, EveryOperation) {
           {"friend/delete_friend", [] { FriendLogic::deleteFriend(3); }, "{}"},
           {"friend/exchange_gift_all", [] { FriendLogic::exchangeGiftAll(); }, R"({"send_count": "2"})"},
           {"friend/send_gift", [] { FriendLogic::sendGift(2); }, R"({"friend": {"friend_id": 2}})"},
-          {"refferal/page", [] { RefferalLogic::page({}); }, R"({"refferal_view": {"info_id": 2}})"},
-          {"refferal/search", [] { RefferalLogic::search("Ann", {}); }, "{}"},
-          {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(2, {}); }, "{}"},
-          {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }, "{}"},
+          {"refferal/page", [] { RefferalLogic::page({}); }},
+          {"refferal/search", [] { RefferalLogic::search("Ma", {}); }},
+          {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(9001, {}); }},
+          {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }},
           {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }, "{}"},
           {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
           {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }, "{}"},

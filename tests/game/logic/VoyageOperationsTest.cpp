@@ -18,8 +18,11 @@
 #include "game/logic/StageLogic.h"
 #include "game/logic/TutorialLogic.h"
 #include "platform/Platform.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
 #include "util/TimeControl.h"
@@ -76,11 +79,11 @@ TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
           {"mission/dungeon_event_mission_clear", [] { MissionLogic::DungeonEventMissionClear(1, {}); }, "{}"},
           {"mission/short_event_mission_clear", [] { MissionLogic::ShortEventMissionClear(1, 1, 1, {}); },
            R"({"player_mission_event_short": {"content_id": 1, "day": 1, "idx": 1, "state": "Clear"}})"},
-          {"mission/bingo_page", [] { MissionLogic::BingoPage({}); }, R"({"mission_bingo_list": [{"mission_id": 1}]})"},
+          {"mission/bingo_page", [] { MissionLogic::BingoPage({}); }},
           {"mission/bingo_clear", [] { MissionLogic::BingoMissionClear(1, {}); }, "{}"},
           {"mission/bingo_all_clear", [] { MissionLogic::BingoMissionAllClear({}); }, "{}"},
           {"auth/check/server_time", PlayerLogic::checkServerTime},
-          {"player/player_info", [] { PlayerLogic::GetPlayerInfo(2, {}); }, R"({"player_info": {"player_id": 2}})"},
+          {"player/player_info", [] { PlayerLogic::GetPlayerInfo(sandbox::FirstRivalId + 3, {}); }},
           {"player/player_buff", [] { PlayerLogic::GetPlayerBuff(1, {}); }},
           {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking, Newbie},
           {"player/newbie_ranking_end", PlayerLogic::endNewbieRanking, Newbie},
@@ -234,6 +237,24 @@ TEST(VoyageOperations, TheWebShopsTokenCannotEscapeItsPlaceInTheAddress) {
   EXPECT_THAT(opened, testing::EndsWith("/auth?token=a%26b%20c"));
 }
 
+TEST(VoyageOperations, AWebShopThatCannotOpenSaysWhyInThePlayersWords) {
+  Session session;
+  PlayerLogic::getVantoryToken();  // the sandbox has no web shop
+  session.settle();
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_not_open_yet"));
+  UIManager::HideAllPopup();
+
+  std::vector<std::string> failed;
+  engine::Application::onLinkFailed().add([&](std::string_view url) { failed.emplace_back(url); });
+  engine::Application::browser = [](std::string_view) { return false; };
+  session.script("auth/vantory/get_token", R"({"token": "t"})");
+  PlayerLogic::getVantoryToken();
+  session.settle();
+  engine::Application::browser = {};
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("WEB.SHOP_FAIL"));
+  EXPECT_THAT(failed, testing::ElementsAre(testing::EndsWith("/auth?token=t")));
+}
+
 TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
   struct Phone final : platform::Notifications {
     void schedule(const Notice&) override {}
@@ -250,16 +271,21 @@ TEST(VoyageOperations, ADeviceWithAPushTokenRegistersIt) {
 
 TEST(VoyageOperations, ASignInIsTiedToThisAccountOrOffersTheOneItBelongsTo) {
   struct SignedIn final : platform::SignIn {
-    void signIn(Provider, Callback<std::optional<std::string>> done) override { done("player-7"); }
+    void signIn(Provider, Callback<std::optional<platform::ProviderProof>> done) override { done(proof); }
+    platform::ProviderProof proof;
   };
-  platform::services().signIn = std::make_unique<SignedIn>();
   Session session;
+  const Json proof = session.ask("provider/sign_in", {{"network_type", "google"}}).json;
+  auto signIn = std::make_unique<SignedIn>();
+  signIn->proof = {proof["network_uid"].text(), proof["network_token"].text()};
+  platform::services().signIn = std::move(signIn);
   int linked = 0;
   checkOperations(session,
                   {{"auth/link", [&] { AccountLogic::Link(platform::SignIn::Provider::google, [&] { ++linked; }); }}});
   EXPECT_EQ(linked, 1);
-  EXPECT_EQ(session.lastFields("auth/link"), "network_type=google network_uid=player-7");
-  EXPECT_EQ(Setting::account.networkUid, "player-7");
+  EXPECT_EQ(session.lastFields("auth/link"), fmt::format("network_token={} network_type=google network_uid={}",
+                                                         proof["network_token"].text(), proof["network_uid"].text()));
+  EXPECT_EQ(Setting::account.networkUid, proof["network_uid"].text());
 
   Setting::account.networkType = "guest";
   session.script("auth/link", R"({"is_other_account": true})");

@@ -5,6 +5,7 @@
 #include "game/combat/flow/CombatCaptainPromoteState.h"
 #include "game/combat/flow/CombatEventDungeonState.h"
 #include "game/combat/flow/CombatFlyIslandState.h"
+#include "game/combat/flow/CombatGVGState.h"
 #include "game/combat/flow/CombatGuildBossState.h"
 #include "game/combat/flow/CombatMagiciteMineState.h"
 #include "game/combat/flow/CombatMain.h"
@@ -56,4 +57,5 @@ void AddCombatStates(CombatMain& combatMain) {
   addContents<CombatEventDungeonState>(combatMain, GameMode::EventDungeonReady);
   addContents<CombatMagiciteMineState>(combatMain, GameMode::MagiciteReady);
   addContents<CombatWastelandState>(combatMain, GameMode::WastelandReady);
+  addContents<CombatGVGState>(combatMain, GameMode::GVGReady);
 }

@@ -192,6 +192,8 @@ engine::Routine CombatStageState::StartStageProc(Start start) {
   co_await combatMain.loadBgObject(backgroundOf(start.stageIdx));
   combatMain.m_combatBg->PlayBgm();
   co_await combatMain.loadFieldObject(VelkorDataSet::GetCurrentVelkorPrefab());
+  // Sky and ship are in place: the crew and the monsters come aboard in sight, however long they take to load.
+  Overlays::lift(Overlays::Type::Stage);
   StageMonsterInfo::SetStageIdx(*StageDataSet::GetStageData(start.stageIdx));
   co_await combatMain.UpdateHeroGroup(Party::PartyType::Basic, std::exchange(combatMain.needPartyUpdate, false));
   co_await BringEnemy(start.stageIdx);

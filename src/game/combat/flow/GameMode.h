@@ -6,7 +6,7 @@
 NAMED_ENUM(GameMode, None, Stage, StageBoss, Arena, ArenaReady, Island, IslandReady, SoulDungeonReady, SoulDungeon,
            TowerReady, Tower, RaidReady, Raid, CaptainPromoteReady, CaptainPromote, WastelandReady, Wasteland,
            EventDungeonReady, EventDungeon, GuildBossReady, GuildBoss, MagiciteReady, MagiciteCombat, CaptainAwakeReady,
-           CaptainAwakeBattle);
+           CaptainAwakeBattle, GVGReady, GVGCombat);
 
 /// Which battle the HUD serves.
 NAMED_ENUM(BattleInfoType, StoryBoss, Arena, PromoteBattle, Souldungeon, WastelandBoss, Tower, RaidBoss, EventBoss,

@@ -93,8 +93,8 @@ BBNumber CombatAttackInfo::Calc() {
   damage = damage * attackerAdditionalRatio * targetAdditionalRatio * (1 - target.GetStat(StatType::HitDmgDec));
   damage = WithFlatExtras(BBNumber::Max(damage, 1));
 
-  if (!isExecution && executionProb > 0 && target.unit_info->isHeroOrCaptain())
-    isExecution = ZUtil::isHit(executionProb);
+  // Anything but a monster can be executed: knights, captains, and a magicite crystal too.
+  if (!isExecution && executionProb > 0 && !target.unit_info->isMonster()) isExecution = ZUtil::isHit(executionProb);
   if (isExecution) return target.GetCurHpAndShield();
   if (target.IsInvincible() || target.IsImmuneDamage()) return 0;
   return target.HasState(CombatUnit::BuffType::Petrification) && !isIgnorePetrification ? 0 : damage;

@@ -25,6 +25,7 @@ struct PlayerEmblem;
 struct PlayerEquipment;
 struct PlayerTraining;
 struct RaidBattleInfo;
+struct GVGFloorModel;
 struct RaidBossModel;
 struct TestUnitData;
 struct TowerBossModel;
@@ -96,6 +97,8 @@ class CombatUnitInfo {
   static Ref<CombatUnitInfo> ofGuildBoss(const GuildBossMonsterModel& bossModel, int grade);
   static Ref<CombatUnitInfo> ofEventBoss(const EventDungeonFloorModel& floorModel);
   static Ref<CombatUnitInfo> ofRaidBoss(const RaidBossModel& model, const RaidBattleInfo& battleInfo);
+  /// The boss of one floor of the floor battles.
+  static Ref<CombatUnitInfo> ofGVGBoss(const GVGFloorModel& floor);
   static Ref<CombatUnitInfo> ofMineCrystal(const MagiciteMineStageModel& mineModel, UnitType type, Morvek::Role role,
                                            const std::string& resKey, int cell);
 

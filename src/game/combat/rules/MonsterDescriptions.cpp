@@ -3,6 +3,7 @@
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/guild_boss/GuildBossModel.h"
+#include "game/data/gvg/GVGModel.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
@@ -148,6 +149,26 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofRaidBoss(const RaidBossModel& model, const
   stats[Def] = model.def + static_cast<float>(3 * levels + 220 * tiers);
   stats[Penetration] = model.penetration + static_cast<float>(100 * tiers) + static_cast<float>(levels);
   stats[MaxHp] = battleInfo.maxHp;
+  return info;
+}
+
+Ref<CombatUnitInfo> CombatUnitInfo::ofGVGBoss(const GVGFloorModel& floor) {
+  const auto monster = StageDataSet::getMonsterModel(floor.monster_id);
+  auto info = describe(*monster, monster->getName(), UnitType::boss, floor.floor, 0);
+  info->m_unitAttribute = floor.attribute;
+  info->m_unitModelId = floor.floor;
+  info->m_scale = monster->boss_scale;
+  info->m_combatSkillModel = normalSkill(monster->combat_skill_id);
+  info->m_atkCooltime = floor.atk_cooltime;
+  StatMap& stats = info->m_baseStat;
+  stats[Atk] = floor.base_atk;
+  stats[Def] = floor.base_def;
+  stats[MaxHp] = floor.base_life;
+  stats[Penetration] = floor.base_penetration;
+  stats[AtkSpd] = floor.base_atkspd;
+  stats[CritProb] = floor.base_crit_prob;
+  stats[CritMag] = floor.base_crit_mag;
+  stats[CritRes] = floor.base_crit_res;
   return info;
 }
 

@@ -28,6 +28,8 @@ class UnitTexts {
   struct Stack {
     /// Where the next text goes; the stack starts again after `height` texts, or after a pause.
     engine::Vec3 Place(engine::Vec3 bottom, int height);
+    /// The line of the next text, counting from the bottom.
+    int Next(int height);
 
     int count = 0;
     double resetAt = 0;

@@ -13,6 +13,6 @@ std::string MailView::getRemainTimeStr() const {
   if (expire_at == 0) return "";
   const auto [days, hours, minutes, seconds] = TimeControl::getRemainTimeValue(expire_at);
   if (days >= 1) return Locale::getValue("MAIL.TIME_DAY", ZUtil::commaNotation(days));
-  if (hours >= 1) return Locale::getValue("MAIL.TIME_HOUR", ZUtil::commaNotation(hours));
+  if (hours >= 2) return Locale::getValue("MAIL.TIME_HOUR", ZUtil::commaNotation(hours));
   return Locale::get("MAIL.TIME_LESS_THAN_HOUR");
 }

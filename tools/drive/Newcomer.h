@@ -8,6 +8,8 @@
 #include "base/Enum.h"
 #include "drive/Driver.h"
 
+namespace drive {
+
 /// A sensible new player: follows the guide, spends what comes in, and turns back at a wall. It may know whatever the
 /// screens show, but acts by taps alone. An errand that goes wrong is dropped and tried again later, so it also plays
 /// on a bad network; it throws `Error` only when there is no way back to the stage.
@@ -25,6 +27,13 @@ class Newcomer {
     std::string detail;
   };
 
+  /// A step of the guide, and when its goal was first met.
+  struct Goal {
+    int id = 0;
+    std::string objective;
+    double time = 0;  // seconds since `embark`
+  };
+
   explicit Newcomer(drive::Driver& driver) : _driver(driver) {}
 
   /// From the launch, through whatever story is still unseen, to the running stage.
@@ -37,6 +46,7 @@ class Newcomer {
 
   double time() const;
   const std::vector<Entry>& diary() const { return _diary; }
+  const std::vector<Goal>& goals() const { return _goals; }
   static std::string describe(const Entry& entry);
 
   /// Called before each tap.
@@ -46,6 +56,7 @@ class Newcomer {
   void takeTurn();
   void watchStages();
   void note(Deed deed, std::string detail = {});
+  void watchGuide();
 
   // The errands.
   void claimRewards();
@@ -75,6 +86,7 @@ class Newcomer {
 
   drive::Driver& _driver;
   std::vector<Entry> _diary;
+  std::vector<Goal> _goals;
   double _startTime = 0;
   double _nextShopping = 0;
   double _nextBossTry = 0;
@@ -86,3 +98,5 @@ class Newcomer {
   /// The knights and slots that the party was last arranged with.
   int _partyChoices = 0;
 };
+
+}  // namespace drive

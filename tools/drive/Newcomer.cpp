@@ -1,4 +1,4 @@
-#include "support/Newcomer.h"
+#include "drive/Newcomer.h"
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -24,6 +24,7 @@
 #include "game/logic/EnchantLogic.h"
 #include "util/LoadingManager.h"
 
+namespace drive {
 namespace {
 
 using Content = ContentsModel::ContentsType;
@@ -165,7 +166,18 @@ void Newcomer::takeTurn() {
   if (isAtWall()) run(&Newcomer::returnToBase);
 }
 
+/// A goal counts as met once the guide offers its reward, or has moved past it unseen.
+void Newcomer::watchGuide() {
+  const auto& manager = MissionDataSet::playerMissionManager();
+  const int metUpTo = manager->guide_id - (manager->CanClearGuide() ? 0 : 1);
+  for (int id = _goals.empty() ? 1 : _goals.back().id + 1; id <= metUpTo; ++id) {
+    const auto goal = MissionDataSet::GetGuideModel(id);
+    _goals.push_back({id, goal ? fmt::format("{} {}", goal->objective, goal->objective_value) : "", time()});
+  }
+}
+
 void Newcomer::watchStages() {
+  watchGuide();
   if (CombatMain::m_curStageIdx() > _bestOfRun) {
     _bestOfRun = CombatMain::m_curStageIdx();
     _bestOfRunAt = time();
@@ -432,3 +444,5 @@ void Newcomer::returnToStage() {
   }
   throw Error("no way back to the stage: {}", _driver.dump().dump());
 }
+
+}  // namespace drive

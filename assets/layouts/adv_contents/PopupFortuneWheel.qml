@@ -1,0 +1,76 @@
+import kit
+
+// Sector i sits 45 * i degrees clockwise from the pointer at the top, as the code's angles expect.
+Dialog {
+    titleKey: "FORTUNE.TITLE"
+
+    Label { objectName: "countText" }
+    Group {
+        implicitHeight: 540
+        Layout.fillWidth: true
+
+        Item {
+            id: wheel
+            objectName: "wheel"
+            width: 500
+            height: 500
+            anchors.centerIn: parent
+
+            Plate { anchors.fill: parent; radius: width / 2; color: Theme.dusk; outline: Theme.brass; outlineWidth: 10; relief: 20 }
+            Repeater {
+                model: 8
+                Rectangle {
+                    width: 4
+                    height: 236
+                    color: Theme.brass
+                    x: wheel.width / 2 - 2
+                    y: wheel.height / 2 - height
+                    transformOrigin: Item.Bottom
+                    rotation: 45 * index + 22.5
+                }
+            }
+            Item {
+                objectName: "sectors"
+                anchors.fill: parent
+
+                Repeater {
+                    model: 8
+                    Item {
+                        readonly property real angle: Math.PI / 4 * index
+                        objectName: index
+                        width: 110
+                        height: 110
+                        x: wheel.width / 2 + 165 * Math.sin(angle) - width / 2
+                        y: wheel.height / 2 - 165 * Math.cos(angle) - height / 2
+                        rotation: 45 * index
+
+                        Icon { objectName: "iconImage"; size: 76; anchors.horizontalCenter: parent.horizontalCenter }
+                        Outlined { objectName: "amountText"; size: Theme.smallSize; hug: true; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom } }
+                    }
+                }
+            }
+            Plate { width: 90; height: 90; radius: 45; anchors.centerIn: parent; color: Theme.brass; outline: Theme.outline; outlineWidth: 3 }
+        }
+        Icon { name: "arrow_down"; size: 64; color: Theme.red; anchors.horizontalCenter: parent.horizontalCenter; y: wheel.y - 30 }
+    }
+    // Looks: 0 a free spin, 1 an ad spin, 2 an ad spin after its cooldown, 3 none left today.
+    Button {
+        id: confirm
+        property int look: 0
+
+        objectName: "confirmBtn"
+        key: ["FORTUNE.SPIN", "FORTUNE.SPIN_AD", "FORTUNE.COOLDOWN", "FORTUNE.NONE_LEFT"][look]
+        icon: look === 1 ? "ad" : look === 2 ? "clock" : ""
+        primary: look < 2
+        available: look < 2
+        implicitWidth: 340
+    }
+    HBox {
+        visible: confirm.look >= 2
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+
+        Icon { name: "clock"; size: 28 }
+        Label { objectName: "advRefreshAtText"; hug: true }
+    }
+}

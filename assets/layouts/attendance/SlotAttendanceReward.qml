@@ -1,0 +1,37 @@
+import kit
+
+// Looks: 0 a day to come, 1 a granted day, 2 a fifth day to come, 3 a granted fifth day.
+Card {
+    id: day
+
+    property int look: 0
+    readonly property bool granted: look === 1 || look === 3
+    readonly property bool large: look >= 2
+
+    implicitWidth: 138
+    implicitHeight: 178
+    padding: 6
+    spacing: 2
+    selected: large
+
+    Label { objectName: "dayText"; size: Theme.smallSize; color: day.large ? Theme.gold : Theme.ink }
+    ItemSlot {
+        size: 96
+        tappable: false
+        grade: day.large ? 4 : 2
+        grey: day.granted
+        Layout.alignment: Qt.AlignHCenter
+
+        Icon { objectName: "iconImage"; anchors { fill: parent; margins: 10 } grey: day.granted }
+        Label { objectName: "amountText"; size: Theme.smallSize; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } hug: true }
+        Icon {
+            visible: day.granted
+            name: "check"
+            size: 74
+            color: Theme.green
+            anchors.centerIn: parent
+
+            PopIn { objectName: "stampAnim"; autoPlay: false; from: 2.2 }
+        }
+    }
+}

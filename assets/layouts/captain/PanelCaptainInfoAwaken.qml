@@ -1,0 +1,54 @@
+import kit
+import "../common"
+import "../hero"
+import "../widgets"
+
+VBox {
+    component Material: Tappable {
+        implicitWidth: soul.implicitWidth
+        implicitHeight: soul.implicitHeight
+
+        ObjAwakenSoul { id: soul; objectName: "objAwakenSoul"; size: 84 }
+    }
+
+    HBox {
+        spacing: Theme.tight
+
+        NextGrade {}
+        UIObjEnum { objectName: "pureSoulObj"; implicitWidth: 140 }
+        UIObjEnum { objectName: "awakenStoneObj"; implicitWidth: 140 }
+    }
+    HBox {
+        AbilityCard { tappable: false }
+        Captioned { key: "KNIGHT.SKILL"; Layout.fillWidth: false; ObjSpecialAbility { objectName: "skillBtn"; look: 2 } }
+    }
+    StatLines {}
+    Spacer {}
+    VBox {
+        objectName: "awakenObj"
+
+        HBox {
+            spacing: 24
+            Layout.fillWidth: false
+
+            VBox {
+                spacing: Theme.tight
+
+                ItemSlot { icon: "resultreward/icon_resultitem_102"; size: 84; grade: 3; tappable: false }
+                Price { objectName: "needAwakenStoneText" }
+            }
+            VBox {
+                spacing: Theme.tight
+
+                ItemSlot { icon: "resultreward/icon_resultitem_104"; size: 84; grade: 4; tappable: false }
+                Price { objectName: "needPureSoulText" }
+            }
+            Material { objectName: "slotAwakenSelect1" }
+            Material { objectName: "slotAwakenSelect2" }
+        }
+    }
+    HBox {
+        SmallButton { objectName: "awakenBattleBtn"; key: "CAPTAIN.AWAKEN_BATTLE"; icon: "icon/swords"; implicitWidth: 220 }
+        Button { objectName: "awakenBtn"; key: "KNIGHT.TAB_AWAKEN"; primary: true; implicitWidth: 300; implicitHeight: 100 }
+    }
+}

@@ -1,0 +1,96 @@
+import kit
+import "../hero"
+import "../widgets"
+
+Item {
+    VBox {
+        anchors.fill: parent
+
+        HBox {
+            Heading { objectName: "levelText"; align: Qt.AlignLeft; size: Theme.titleSize }
+            UIObjEnum { objectName: "magiciteEnum"; implicitWidth: 190 }
+            IconButton { objectName: "infoBtn"; icon: "icon/chart" }
+        }
+        MainStats {}
+        Card {
+            row: true
+            padding: Theme.gap
+
+            Captioned {
+                key: "KNIGHT.SKILL"
+
+                // Look 1: the awakened skill.
+                ObjSpecialAbility { objectName: "skillBtn"; look: 0; color: look ? Theme.violet : Theme.sky; grey: false }
+            }
+            Captioned {
+                key: "KNIGHT.GRADE_ABILITIES"
+
+                ObjSpecialAbility { objectName: "gradeEffect2"; size: 76 }
+                ObjSpecialAbility { objectName: "gradeEffect3"; size: 76 }
+                ObjSpecialAbility { objectName: "gradeEffect4"; size: 76 }
+                ObjSpecialAbility { objectName: "gradeEffect5"; size: 76 }
+            }
+            Captioned { key: "KNIGHT.TAB_AWAKEN"; ObjSpecialAbility { objectName: "objAwakenEffect" } }
+        }
+        Card {
+            row: true
+            padding: Theme.gap
+
+            Captioned {
+                key: "KNIGHT.TAB_EQUIP"
+
+                HBox {
+                    objectName: "equipSlots"
+
+                    SlotCaptainEquipMount { objectName: "Weapon"; part: 1; size: 88 }
+                    SlotCaptainEquipMount { objectName: "Armor"; part: 2; size: 88 }
+                    SlotCaptainEquipMount { objectName: "Accessory"; part: 3; size: 88 }
+                }
+            }
+            Spacer {}
+        }
+        Spacer {}
+        Group {
+            implicitHeight: 100
+
+            SmallButton { objectName: "resetBtn"; key: "KNIGHT.LEVELUP.RESET"; width: 130; anchors.verticalCenter: parent.verticalCenter }
+            CostButton {
+                id: button
+
+                // Look 1: the next level earns a party enhancement.
+                property int look: 0
+
+                objectName: "levelUpBtn"
+                anchors.centerIn: parent
+                width: 340
+                key: look ? "KNIGHT.LEVELUP.ENHANCE" : "KNIGHT.TAB_LEVELUP"
+                color: look ? Theme.violet : Theme.amber
+            }
+            Caption { key: "KNIGHT.LEVELUP.HOLD"; anchors { left: button.right; right: parent.right; leftMargin: Theme.gap } height: parent.height }
+        }
+    }
+    Outlined { id: gain; x: 420; width: 200; height: 80; wrap: true; align: Qt.AlignLeft; size: Theme.headingSize; color: Theme.good; opacity: 0 }
+    Clip {
+        property alias text: gain.text
+
+        objectName: "levelUpPercentTextObj"
+        visible: false
+        onVisibleChanged: if (!visible) gain.opacity = 0
+
+        PropertyAction { target: gain; property: "opacity"; value: 1 }
+        NumberAnimation { target: gain; property: "y"; from: -240; to: -320; duration: 700; easing.type: Easing.OutCubic }
+        NumberAnimation { target: gain; property: "opacity"; to: 0; duration: Theme.slow }
+    }
+    Ribbon { id: ribbon; key: "KNIGHT.LEVELUP.STRONGER"; anchors.horizontalCenter: parent.horizontalCenter; y: -70; opacity: 0 }
+    Clip {
+        objectName: "levelUp20TextObj"
+        visible: false
+        onVisibleChanged: if (!visible) ribbon.opacity = 0
+
+        PropertyAction { target: ribbon; property: "opacity"; value: 1 }
+        NumberAnimation { target: ribbon; property: "scale"; from: 0.4; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+        PauseAnimation { duration: 900 }
+        NumberAnimation { target: ribbon; property: "opacity"; to: 0; duration: Theme.slow }
+    }
+    Burst { objectName: "levelUp20PanelEffect"; anchors.centerIn: parent; reach: 260; sparkCount: 16; duration: 900; autoPlay: false; visible: false }
+}

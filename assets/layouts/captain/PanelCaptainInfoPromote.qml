@@ -1,0 +1,23 @@
+import kit
+import "../common"
+import "../hero"
+import "../widgets"
+
+VBox {
+    HBox {
+        Heading { key: "KNIGHT.PROMOTE_NEXT"; hug: true }
+        ObjHeroGradeGrid { objectName: "nextGradeGrid"; size: 44 }
+        Spacer {}
+        UIObjEnum { objectName: "pureSoulEnum"; implicitWidth: 190 }
+    }
+    AbilityCard {}
+    Section { key: "KNIGHT.BASE_STATS" }
+    StatLines {}
+    Spacer {}
+    Caption { key: "CAPTAIN.PROMOTE_HINT" }
+    HBox {
+        Spacer {}
+        CostButton { objectName: "promoteBtn"; key: "KNIGHT.TAB_PROMOTE"; primary: true; implicitWidth: 340 }
+        Spacer {}
+    }
+}

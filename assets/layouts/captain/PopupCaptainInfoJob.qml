@@ -1,0 +1,54 @@
+import kit
+
+Dialog {
+    component Choice: Tab { implicitHeight: 64; color: Theme.sky }
+
+    titleKey: "CAPTAIN.JOB_TITLE"
+
+    Section { key: "CAPTAIN.JOB_ROLE" }
+    ToggleGroup {
+        objectName: "roleToggles"
+        implicitHeight: 64
+
+        Choice { objectName: "Tanker"; key: "COMMON.ROLE_0"; icon: "base_point/icon_role_0"; iconSize: 36 }
+        Choice { objectName: "MeleeDealer"; key: "COMMON.ROLE_1"; icon: "base_point/icon_role_1"; iconSize: 36 }
+        Choice { objectName: "RangeDealer"; key: "COMMON.ROLE_2"; icon: "base_point/icon_role_2"; iconSize: 36 }
+        Choice { objectName: "Supporter"; key: "COMMON.ROLE_3"; icon: "base_point/icon_role_3"; iconSize: 36 }
+    }
+    Card {
+        Heading { objectName: "roleText"; align: Qt.AlignLeft }
+        Body { objectName: "roleDescText"; align: Qt.AlignLeft }
+        HBox {
+            ItemSlot {
+                size: 88
+                portrait: true
+                tappable: false
+                color: Theme.sky
+
+                Icon { objectName: "skillIconImage"; anchors.centerIn: parent; size: 76 }
+            }
+            VBox {
+                spacing: 0
+
+                Label { objectName: "skillNameText"; align: Qt.AlignLeft }
+                Caption { objectName: "skillDescText"; align: Qt.AlignLeft }
+            }
+        }
+    }
+    Section { key: "CAPTAIN.JOB_ATTRIBUTE" }
+    ToggleGroup {
+        objectName: "attributeToggles"
+        implicitHeight: 64
+
+        Choice { objectName: "Normal"; icon: "base_point/icon_attribute_10"; iconSize: 48 }
+        Choice { objectName: "Fire"; icon: "base_point/icon_attribute_0"; iconSize: 48 }
+        Choice { objectName: "Water"; icon: "base_point/icon_attribute_1"; iconSize: 48 }
+        Choice { objectName: "Earth"; icon: "base_point/icon_attribute_2"; iconSize: 48 }
+        Choice { objectName: "Wind"; icon: "base_point/icon_attribute_3"; iconSize: 48 }
+    }
+    Card {
+        Heading { objectName: "attributeText"; align: Qt.AlignLeft }
+        Body { objectName: "attributeDescText"; align: Qt.AlignLeft }
+    }
+    Button { objectName: "confirmBtn"; key: "COMMON.CONFIRM"; primary: true }
+}

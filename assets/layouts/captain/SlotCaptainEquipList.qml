@@ -1,0 +1,16 @@
+import kit
+
+// A piece of the equipment tab. Look 1: the captain owns it. "objMount" marks it worn by the preset.
+Tappable {
+    id: entry
+
+    property int look: 0
+    property int size: 120
+
+    implicitWidth: size
+    implicitHeight: size
+
+    SlotCaptainEquipBase { size: entry.size; opacity: entry.look ? 1 : 0.45 }
+    Icon { name: "lock"; size: 36; visible: !entry.look; anchors { right: parent.right; bottom: parent.bottom; margins: 4 } }
+    Badge { objectName: "objMount"; key: "CAPTAIN.EQUIP_WORN"; color: Theme.good; visible: false; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -10 } }
+}

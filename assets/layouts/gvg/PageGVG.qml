@@ -1,0 +1,70 @@
+import kit
+import "../reward"
+
+Page {
+    titleKey: "GVG.TITLE"
+    header: HBox {
+        Layout.fillWidth: false
+
+        IconButton { objectName: "rewardInfoBtn"; icon: "gift"; bare: true }
+        IconButton { objectName: "passBtn"; icon: "icon/ticket"; bare: true }
+        IconButton { objectName: "shopBtn"; icon: "icon/shop"; bare: true }
+        IconButton { objectName: "homeBtn"; icon: "home"; bare: true }
+    }
+
+    HBox {
+        Icon { name: "resultreward/icon_resultitem_1611"; size: 44 }
+        Label { objectName: "ticketText"; hug: true }
+        Caption { objectName: "ticketTimeText"; align: Qt.AlignLeft }
+        IconButton { objectName: "ticketBuyBtn"; icon: "plus"; size: 56; color: Theme.green }
+    }
+    HBox {
+        Layout.fillHeight: true
+
+        List { objectName: "scroll"; slot: SlotGVGFloor {} implicitWidth: 200; Layout.fillWidth: false; Layout.fillHeight: true }
+        VBox {
+            Layout.fillHeight: true
+
+            Well {
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+
+                Figure { objectName: "bossSD"; anchors { fill: parent; margins: Theme.gap } }
+            }
+            Card {
+                GridBox {
+                    columns: 2
+
+                    Caption { key: "GVG.BEST_LEVEL"; align: Qt.AlignLeft }
+                    Label { objectName: "clearLevelText"; align: Qt.AlignRight }
+                    Caption { key: "GVG.BEST_DAMAGE"; align: Qt.AlignLeft }
+                    Label { objectName: "clearDamageText"; align: Qt.AlignRight }
+                }
+                Section { key: "GVG.FIRST_CLEAR" }
+                Shelf {
+                    Item {
+                        implicitWidth: cashSlot.implicitWidth
+                        implicitHeight: cashSlot.implicitHeight
+
+                        SlotResultRewardBtn { id: cashSlot; objectName: "firstClearCashReward" }
+                        Badge { objectName: "firstClearCashGetObj"; key: "MAGICITEMINE.RECEIVED"; color: Theme.green; anchors.centerIn: parent }
+                    }
+                    Item {
+                        implicitWidth: essenceSlot.implicitWidth
+                        implicitHeight: essenceSlot.implicitHeight
+
+                        SlotResultRewardBtn { id: essenceSlot; objectName: "firstClearEssenceReward" }
+                        Badge { objectName: "firstClearEssenceGetObj"; key: "MAGICITEMINE.RECEIVED"; color: Theme.green; anchors.centerIn: parent }
+                    }
+                }
+                Section { key: "GVG.PER_LEVEL" }
+                SlotResultRewardBtn { objectName: "tokenReward" }
+            }
+        }
+    }
+    HBox {
+        Button { objectName: "formationBtn"; key: "MAGICITEMINE.PARTY"; icon: "icon/people"; color: Theme.dusk }
+        Button { objectName: "sweepBtn"; key: "RAID.SWEEP"; icon: "to_end"; color: Theme.green }
+        Button { objectName: "battleBtn"; key: "RAID.FIGHT"; icon: "icon/swords"; primary: true }
+    }
+}

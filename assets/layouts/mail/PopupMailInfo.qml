@@ -1,0 +1,18 @@
+import kit
+import "../reward"
+
+Dialog {
+    titleKey: "MAIL.DETAIL"
+
+    Heading { objectName: "mailTitleText" }
+    Caption { objectName: "timeText" }
+    Well {
+        Layout.fillWidth: true
+        implicitHeight: 260
+
+        Body { objectName: "messageText"; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignLeft }
+    }
+    SlotResultRewardBtn { objectName: "rewardSlot"; size: 120 }
+    Button { objectName: "confirmBtn"; key: "MAIL.RECEIVE"; primary: true; implicitWidth: 300 }
+    Button { objectName: "deleteBtn"; key: "MAIL.DELETE"; implicitWidth: 300 }
+}

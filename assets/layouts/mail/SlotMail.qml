@@ -1,0 +1,48 @@
+import kit
+import "../reward"
+
+// Looks: 0 a mail with a reward, 1 a notice, 2 the mail that an ad pays for.
+CardButton {
+    id: mail
+
+    property int look: 0
+    property bool isDeleted: false
+
+    row: true
+    padding: 10
+
+    Item {
+        implicitWidth: 92
+        implicitHeight: 92
+
+        SlotResultRewardBtn { objectName: "rewardSlot"; size: 92 }
+        Icon { visible: mail.look === 1; name: "info"; size: 72; anchors.centerIn: parent }
+        RedDot { objectName: "unreadObj" }
+    }
+    VBox {
+        spacing: 2
+
+        Label { objectName: "titleText"; align: Qt.AlignLeft }
+        Caption { objectName: "timeText"; align: Qt.AlignLeft; size: Theme.smallSize }
+    }
+    SmallButton {
+        objectName: "receiveBtn"
+        visible: !mail.isDeleted && mail.look === 0
+        key: "MAIL.RECEIVE"
+        color: Theme.green
+    }
+    SmallButton {
+        objectName: "deleteBtn"
+        visible: !mail.isDeleted && mail.look === 1
+        key: "MAIL.DELETE"
+        color: Theme.dusk
+    }
+    HBox {
+        visible: mail.look === 2
+        Layout.fillWidth: false
+        spacing: 4
+
+        Icon { name: "ad"; size: 36 }
+        Label { key: "MAIL.WATCH"; hug: true }
+    }
+}

@@ -1,0 +1,59 @@
+import kit
+import "../reward"
+
+// One mission. Looks: 1 claimable, 2 in progress, 3 claimed.
+Card {
+    id: mission
+
+    property int look: 2
+
+    row: true
+    padding: 12
+    selected: look === 1
+
+    Item {
+        implicitWidth: 100
+        implicitHeight: 100
+
+        SlotResultRewardBtn { objectName: "rewardSlot"; size: 100 }
+        ItemSlot { objectName: "equipBtn"; size: 100; grade: 4; visible: false }
+    }
+    VBox {
+        spacing: 2
+
+        Label { objectName: "titleText"; align: Qt.AlignLeft }
+        Caption { objectName: "descText"; align: Qt.AlignLeft; wrap: false }
+        HBox {
+            spacing: Theme.tight
+
+            Bar { objectName: "progress"; Layout.fillWidth: true; implicitHeight: 24 }
+            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
+        }
+    }
+    VBox {
+        Layout.fillWidth: false
+        implicitWidth: 150
+        spacing: 4
+
+        HBox {
+            objectName: "passScoreObj"
+            spacing: 2
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignHCenter
+
+            Icon { name: "star"; size: 26 }
+            Label { objectName: "passScoreText"; hug: true; size: Theme.smallSize; color: Theme.gold }
+        }
+        SmallButton { objectName: "claimBtn"; key: "MISSION.CLAIM"; visible: mission.look === 1; redDot: true; color: Theme.green }
+        Label { visible: mission.look === 2; key: "MISSION.IN_PROGRESS"; size: Theme.smallSize }
+        HBox {
+            visible: mission.look === 3
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignHCenter
+            spacing: 2
+
+            Icon { name: "check"; size: 30; color: Theme.green }
+            Label { key: "MISSION.CLAIMED"; hug: true; size: Theme.smallSize }
+        }
+    }
+}

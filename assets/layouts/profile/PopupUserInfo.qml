@@ -1,0 +1,115 @@
+import kit
+import "../party"
+
+Dialog {
+    component Record: StatRow { Layout.fillWidth: true }
+
+    titleKey: "USERINFO.TITLE"
+    frameHeight: 1180
+
+    HBox {
+        Group {
+            implicitWidth: 230
+            implicitHeight: 250
+
+            Icon { name: "rays"; color: Theme.sky; anchors.centerIn: parent; size: 250 }
+            Figure { objectName: "captainSD"; anchors.fill: parent }
+            Icon { objectName: "loadingObj"; name: "icon/hourglass"; size: 64; anchors.centerIn: parent }
+        }
+        VBox {
+            spacing: Theme.tight
+
+            Title { objectName: "nameText"; align: Qt.AlignLeft }
+            Heading { objectName: "levelText"; align: Qt.AlignLeft; color: Theme.gold }
+            Label { objectName: "tagText"; align: Qt.AlignLeft }
+            Label { objectName: "guildNameText"; align: Qt.AlignLeft; visible: text !== "" }
+            Looks {
+                // Look 1: a banned player.
+                objectName: "bannedSetting"
+
+                Item { implicitHeight: 1 }
+                Badge { key: "USERINFO.BANNED"; Layout.alignment: Qt.AlignLeft }
+            }
+            HBox {
+                IconButton {
+                    objectName: "editBtn"
+                    icon: "edit"
+                    key: "USERINFO.EDIT"
+
+                    RedDot { objectName: "editRedDotObj"; visible: false; anchors { right: parent.right; top: parent.top } }
+                }
+                IconButton { objectName: "adventureBuffBtn"; icon: "icon/up"; key: "USERINFO.BUFF" }
+                Spacer {}
+            }
+            SmallButton { objectName: "addFriendBtn"; key: "USERINFO.ADD_FRIEND"; icon: "icon/people"; Layout.alignment: Qt.AlignLeft }
+        }
+    }
+    ToggleGroup {
+        implicitHeight: 64
+
+        Tab { id: achievements; objectName: "fpAchievementToggle"; key: "USERINFO.ACHIEVEMENTS" }
+        Tab { id: rankings; objectName: "fpRankingToggle"; key: "USERINFO.RANKINGS" }
+    }
+    GridBox {
+        columns: 2
+        visible: achievements.isOn
+
+        Record { objectName: "fpHeroCountText"; key: "USERINFO.HERO_COUNT" }
+        Record { objectName: "fpHeroAwakeCountText"; key: "USERINFO.HERO_AWAKE_COUNT" }
+        Record { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
+        Record { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
+        Record { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
+        Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE" }
+    }
+    GridBox {
+        columns: 2
+        visible: rankings.isOn
+
+        Record { objectName: "fpStageCurrentRankingText"; key: "USERINFO.RANK_STAGE" }
+        Record { objectName: "fpArenaCurrentRankingText"; key: "USERINFO.RANK_ARENA" }
+        Record { objectName: "fpHeroCurrentRankingText"; key: "USERINFO.RANK_HERO" }
+        Record { objectName: "fpTowerCurrentRankingText"; key: "USERINFO.RANK_TOWER" }
+        Item { implicitHeight: 1 }
+        Item { implicitHeight: 1 }
+    }
+    ToggleGroup {
+        objectName: "partyTabs"
+        implicitHeight: 64
+
+        Tab { objectName: "Stage"; key: "USERINFO.TAB_STAGE"; color: Theme.sky }
+        Tab { objectName: "Arena"; key: "USERINFO.TAB_ARENA"; color: Theme.sky }
+        Tab { objectName: "Wasteland"; key: "USERINFO.TAB_WASTELAND"; color: Theme.sky }
+    }
+    Card {
+        padding: Theme.gap
+
+        HBox {
+            Heading { objectName: "stagePartyText"; align: Qt.AlignLeft }
+            Icon { name: "icon/swords"; size: 40 }
+            Heading { objectName: "stagePartyPowerText"; hug: true; color: Theme.gold }
+            IconButton { objectName: "curPartyInfoBtn"; icon: "info"; size: 64 }
+        }
+        HBox {
+            HBox {
+                objectName: "stagePartySlotList"
+                spacing: Theme.tight
+
+                SlotFormationPos { objectName: "pos0"; size: 80 }
+                SlotFormationPos { objectName: "pos1"; size: 80 }
+                SlotFormationPos { objectName: "pos2"; size: 80 }
+                SlotFormationPos { objectName: "pos3"; size: 80 }
+                SlotFormationPos { objectName: "pos4"; size: 80 }
+                SlotFormationPos { objectName: "pos5"; size: 80 }
+            }
+            Spacer {}
+        }
+        HBox {
+            HBox {
+                objectName: "familiarObj"
+
+                ItemSlot { objectName: "iconImg"; size: 72; portrait: true; tappable: false; color: Theme.amber }
+            }
+            Label { objectName: "nameFamiliarText"; align: Qt.AlignLeft }
+        }
+    }
+}

@@ -1,0 +1,28 @@
+import kit
+import "../reward"
+
+// States: 0 taken, 1 below the count, 2 claimable, 3 locked.
+VBox {
+    id: tier
+
+    property int state: 1
+
+    implicitWidth: 140
+    spacing: 4
+
+    Item {
+        implicitWidth: 100
+        implicitHeight: 100
+        Layout.alignment: Qt.AlignHCenter
+
+        SlotResultRewardBtn { objectName: "rewardSlot"; size: 100; locked: tier.state === 3 }
+        Icon { objectName: "takenObj"; name: "check"; size: 76; color: Theme.green; anchors.centerIn: parent }
+    }
+    Label { objectName: "countText"; size: Theme.smallSize }
+    Item {
+        implicitWidth: 140
+        implicitHeight: 64
+
+        SmallButton { objectName: "claimBtn"; key: "RECOMMEND.CLAIM"; color: Theme.green; redDot: true; anchors.centerIn: parent }
+    }
+}

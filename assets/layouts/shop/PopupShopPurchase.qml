@@ -1,0 +1,13 @@
+import kit
+import "../reward"
+
+Dialog {
+    Heading { objectName: "titleText" }
+    Showcase {
+        implicitHeight: 180
+        SlotResultRewardBtn { objectName: "slotReward"; size: 132; anchors.centerIn: parent }
+    }
+    Outlined { objectName: "nameText" }
+    Body { objectName: "descText" }
+    CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE" }
+}

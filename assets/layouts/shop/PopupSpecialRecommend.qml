@@ -1,0 +1,7 @@
+import kit
+
+Dialog {
+    titleKey: "INAPP.SPECIAL_RECOMMEND"
+
+    List { objectName: "scroll"; implicitHeight: 760; slot: SlotShopInAppPackage {} emptyKey: "INAPP.EMPTY" }
+}

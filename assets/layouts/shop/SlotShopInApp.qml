@@ -1,0 +1,44 @@
+import kit
+
+// Period looks: 0 always, 1 daily, 2 weekly, 3 monthly, 4 limited, 5 first purchase.
+Card {
+    id: slot
+
+    implicitWidth: 212
+    padding: Theme.tight
+    Layout.fillWidth: false
+
+    Group {
+        implicitHeight: 130
+        Layout.fillWidth: true
+
+        Icon { objectName: "iconImage"; size: 120; anchors.centerIn: parent }
+        Badge {
+            id: period
+            objectName: "periodSetting"
+            property int look: 0
+            visible: look !== 0
+            key: ["", "INAPP.PERIOD_DAILY", "INAPP.PERIOD_WEEKLY", "INAPP.PERIOD_MONTHLY", "INAPP.PERIOD_LIMITED", "INAPP.PERIOD_FIRST"][look]
+            anchors { left: parent.left; top: parent.top }
+        }
+        Badge { objectName: "saleObj"; key: "INAPP.SALE"; anchors { right: parent.right; top: parent.top } }
+        Icon { objectName: "adObj"; name: "ad"; size: 40; anchors { right: parent.right; bottom: parent.bottom } }
+    }
+    Label { objectName: "nameText"; size: Theme.smallSize }
+    Label { objectName: "countText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
+    Label { objectName: "adText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
+    Group {
+        implicitHeight: 100
+        Layout.fillWidth: true
+
+        CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; anchors.fill: parent }
+        HBox {
+            objectName: "redDiaObj"
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 16 }
+            width: parent.width - 40
+            Icon { objectName: "redDiaIcon"; size: 28 }
+            Outlined { objectName: "redDiaPriceText"; size: Theme.smallSize; hug: true }
+        }
+    }
+    overlay: Veil { objectName: "dimObj"; icon: "check"; key: "INAPP.SOLD_OUT" }
+}

@@ -1,0 +1,46 @@
+import kit
+
+// Looks: 0 on sale, 1 locked by its objective, 2 bought out.
+Card {
+    id: slot
+
+    property int look: 0
+
+    padding: Theme.tight + 2
+
+    Group {
+        implicitHeight: 230
+        Layout.fillWidth: true
+
+        Icon { objectName: "loadingObj"; name: "cloud"; size: 96; anchors.centerIn: parent; color: Theme.sky }
+        Icon { objectName: "bannerImage"; anchors.fill: parent; fit: Picture.Cover; radius: 20 }
+        Outlined { objectName: "titleText"; anchors { left: parent.left; right: infoBtn.left; top: parent.top; margins: Theme.gap } align: Qt.AlignLeft }
+        IconButton { id: infoBtn; objectName: "infoBtn"; icon: "info"; size: 64; anchors { right: parent.right; top: parent.top; margins: Theme.tight } }
+        IconButton { objectName: "illustBtn"; icon: "search"; size: 64; anchors { right: parent.right; top: infoBtn.bottom; margins: Theme.tight } }
+        HBox {
+            anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+            width: parent.width - 2 * Theme.gap
+            Icon { name: "clock"; size: 30; visible: endText.text !== "" }
+            Outlined { id: endText; objectName: "limitTimeText"; size: Theme.smallSize; align: Qt.AlignLeft }
+        }
+        Veil { objectName: "objectiveText"; visible: slot.look === 1; icon: "lock" }
+        Veil { visible: slot.look === 2; icon: "check"; key: "INAPP.SOLD_OUT" }
+    }
+    HBox {
+        HBox {
+            objectName: "infoObj"
+            Layout.fillWidth: false
+            Icon { name: "gift"; size: 34 }
+            Label { objectName: "countText"; align: Qt.AlignLeft; hug: true }
+        }
+        Spacer {}
+        CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; implicitWidth: 230; available: slot.look === 0 }
+        CostButton {
+            objectName: "redDiaBtn"
+            key: "COMMON.PURCHASE"
+            implicitWidth: 230
+            available: slot.look === 0
+            Icon { objectName: "redDiaIcon"; size: 30; x: 20; y: parent.height - 48 }
+        }
+    }
+}

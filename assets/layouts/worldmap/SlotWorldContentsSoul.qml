@@ -1,0 +1,30 @@
+import kit
+
+// One floor of a difficulty: its ghost boss and whether it can be fought. Looks: 0 cleared, 1 open, 2 chosen, 3 locked.
+CardButton {
+    id: floor
+
+    property int look: 3
+
+    objectName: "battleBtn"
+    selected: look === 2
+    Layout.fillHeight: false
+
+    Looks {
+        objectName: "difficultyType"
+        Layout.fillWidth: false
+        Badge { key: "SOULDUNGEON.DIFFICULTY_NORMAL"; color: Theme.green }
+        Badge { key: "SOULDUNGEON.DIFFICULTY_HARD"; color: Theme.sky }
+        Badge { key: "SOULDUNGEON.DIFFICULTY_VERYHARD"; color: Theme.violet }
+        Badge { key: "SOULDUNGEON.DIFFICULTY_HELL"; color: Theme.red }
+    }
+    Icon { objectName: "bossImage"; size: 120; radius: 16; grey: floor.look === 0 || floor.look === 3 }
+    Heading { objectName: "nameText" }
+    SmallButton { objectName: "detailBtn"; key: "SOULDUNGEON.ENEMY_INFO"; icon: "info"; color: Theme.dusk }
+
+    overlay: [
+        Veil { visible: floor.look === 3 },
+        Veil { visible: floor.look === 0; icon: "check"; key: "SOULDUNGEON.CLEARED_MARK" },
+        Burst { objectName: "unlockEff"; anchors.centerIn: parent; visible: false }
+    ]
+}

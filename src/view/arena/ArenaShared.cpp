@@ -1,0 +1,107 @@
+#include "view/arena/ArenaShared.h"
+
+#include "base/Json.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/arena/ArenaOpponent.h"
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/party/Party.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/logic/ArenaLogic.h"
+#include "game/screens/Screens.h"
+#include "platform/PluginManager.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+
+namespace ArenaShared {
+namespace {
+
+void BattleStart(int opponentId, Callback<> afterStart) {
+  ArenaLogic::Start(
+      opponentId,
+      [afterStart] {
+        afterStart();
+        PluginManager::LogEvent("log_mode_Arena_combat");
+        CombatMain::instance->changeFSMState(GameMode::ArenaReady);
+      },
+      [] { MM::pub(MM::Key::ArenaBattleDirection, false); });
+  MM::pub(MM::Key::ArenaBattleDirection, true);
+}
+
+/// A made-up opponent whose party is the player's own first heroes.
+Json sampleParty(int offset) {
+  Json party = Json::object({{"role", "MeleeDealer"}, {"attribute", "Fire"}, {"battle_power", "1.2E+06"}});
+  const auto heroes = HeroDataSet::getHeroList();
+  for (int slot = 1; slot <= Party::SlotCount; ++slot) {
+    const int index = offset + slot;
+    const bool isFilled = slot != 5 && index < static_cast<int>(heroes.size());
+    party.set(fmt::format("hero_{}", slot),
+              Json::object({{"hero_id", isFilled ? heroes[index]->hero_id : 0}, {"grade", 3}, {"awake", 0}}));
+  }
+  return party;
+}
+
+}  // namespace
+
+void StartBattle(int opponentId, Callback<> afterStart) {
+  const auto party = PartyDataSet::GetParty(Party::PartyType::Arena);
+  if (party && party->IsEmptyHero(Party::MemberType::Battle)) {
+    return UIManager::showYesnoPopup(Locale::get("FORMATION.EMPTY_NOTICE"),
+                                     [opponentId, afterStart] { BattleStart(opponentId, afterStart); });
+  }
+  BattleStart(opponentId, std::move(afterStart));
+}
+
+Param MakeBattleInfoParam(const ArenaTargetInfo& target, std::string blindInfo) {
+  return {{"arenaTargetInfo", target}, {"blindInfo", std::move(blindInfo)}};
+}
+
+Json sampleArena(int slot) {
+  constexpr std::array names{"Wren", "<b>Tinwhistle</b>", "霧の底"};
+  return Json::object({{"player_id", 9000 + slot},
+                       {"name", names.at(slot - 1)},
+                       {"score", 300 * slot},
+                       {"ranking", 10 - slot},
+                       {"league_id", slot + 1},
+                       {"captain_view", Json::object({{"grade", 3}, {"awake", 0}})}});
+}
+
+Json sampleCaptain(int slot) {
+  return Json::object({{"level", 120 + slot}, {"captain_view", Json::object({{"grade", 3}, {"awake", 0}})}});
+}
+
+void FillSamples() {
+  if (ArenaDataSet::TargetInfoDic().empty()) {
+    for (int slot = 1; slot <= 3; ++slot) {
+      ArenaDataSet::SetTargetInfo(slot, sampleArena(slot), sampleParty(slot), sampleCaptain(slot), Json::array());
+    }
+  }
+  if (ArenaDataSet::battleEnemyInfo().playerArena) return;
+  Json party = Json::object({{"type", "ArenaDefense"}});
+  const Json view = sampleParty(1);
+  for (int slot = 1; slot <= Party::SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    party.set(key, view[key]["hero_id"]).set(fmt::format("guardian_{}", slot), 0);
+  }
+  ArenaDataSet::SetBattleEnemyInfo(ArenaBattleEnemyInfo::fromReply(Json::object(
+      {{"target_arena", sampleArena(1)},
+       {"target_captain", sampleCaptain(1)},
+       {"target_captain_preset", Json::object({{"preset_id", 1}, {"role", "MeleeDealer"}, {"attribute", "Fire"}})},
+       {"target_party", party},
+       {"target_hero", Json::array()}})));
+}
+
+void FillSeasonSamples() {
+  if (ArenaDataSet::prevArenaLeagueId() < 1) ArenaDataSet::SetPrevArenaLeagueId(1);
+  if (ArenaDataSet::prevSeasonData()) return;
+  Json history = Json::array();
+  for (int slot = 1; slot <= 3; ++slot) {
+    history.push(sampleArena(slot).set("rank", slot).set("guild_name", slot == 2 ? "" : "[Sky]<i>Lanterns</i>"));
+  }
+  ArenaDataSet::SetPrevSeasonData(Json::object(
+      {{"prev_season_snapshot", Json::object({{"league_id", 3}, {"score", 640}})}, {"season_history", history}}));
+}
+
+}  // namespace ArenaShared

@@ -1,0 +1,77 @@
+#include "view/captain/PanelCaptainInfoPromote.h"
+
+#include "control/ui/UIManager.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainTables.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/CaptainLogic.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/Captain.h"
+#include "platform/PluginManager.h"
+#include "util/Locale.h"
+
+using Target = ResultItem::Target;
+
+void PanelCaptainInfoPromote::OnCreate() {
+  _pureSoulEnum->OnCreate(Target::PureSoul);
+  _promoteBtn.onClick(this, &PanelCaptainInfoPromote::OnClickPromoteBtn);
+}
+
+void PanelCaptainInfoPromote::OnActivate() {
+  Build();
+  PanelCaptainInfo::OnActivate();
+  // A result popup that closes after the tab was left still has the page rebuilt.
+  if (_isWaitingForResult) listen(MM::Key::CaptainPromoteResult, &PanelCaptainInfoPromote::AfterPromoteResult);
+}
+
+void PanelCaptainInfoPromote::Build() {
+  const int grade = PlayerDataSet::GetPlayerCaptain()->grade;
+  _isMaxGrade = grade >= HeroDataSet::maxGrade();
+  _currentGrade = _isMaxGrade ? grade : grade + 1;
+  BuildPromote();
+  BuildAbility();
+  BuildPureSoul();
+}
+
+void PanelCaptainInfoPromote::BuildPromote() {
+  _gradeGrid->BuildGrade(_currentGrade, 0);
+  _promoteBtn.EnableSettingActive(!_isMaxGrade);
+  const auto cost = CaptainDataSet::GetPromoteModel(PlayerDataSet::GetPlayerCaptain()->grade);
+  _promoteCostText.set(cost ? "x " + ResultItemUtil::getAmountStr(Target::PureSoul, cost->pure_soul) : "-");
+}
+
+void PanelCaptainInfoPromote::BuildAbility() {
+  _ability->BuildCaptainGradeEffect(_currentGrade);
+  _currentUnitInfo = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade, 1, UnitType::player_captain);
+  if (_isMaxGrade) return _stats->Build(*_currentUnitInfo);
+  const auto before = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade - 1, 1, UnitType::player_captain);
+  _stats->BuildGain(*before, *_currentUnitInfo);
+}
+
+void PanelCaptainInfoPromote::BuildPureSoul() { _pureSoulEnum->BuildValue(PlayerDataSet::playerResource()->pure_soul); }
+
+void PanelCaptainInfoPromote::OnClickPromoteBtn() {
+  if (_isMaxGrade) return UIManager::playToast(Locale::get("SERVER_already_max_grade"));
+  // The server weighs the full cost; any pure soul lets the request go.
+  if (PlayerDataSet::playerResource()->pure_soul <= 0)
+    return UIManager::playToast(Locale::get("SERVER_lack_pure_soul"));
+  CaptainLogic::promoteCaptain({this, &PanelCaptainInfoPromote::AfterPromote});
+}
+
+void PanelCaptainInfoPromote::AfterPromote() {
+  PluginManager::LogEvent("log_captain_promote");
+  _isWaitingForResult = true;
+  listen(MM::Key::CaptainPromoteResult, &PanelCaptainInfoPromote::AfterPromoteResult);
+  UIManager::show(UI::Type::CaptainPromoteResult, PopupCaptainInfoPromoteResultScreen::MakeParam(_currentUnitInfo));
+}
+
+/// Until the result popup closes, the tab shows the grade before the promotion.
+void PanelCaptainInfoPromote::AfterPromoteResult() {
+  if (!std::exchange(_isWaitingForResult, false)) return;
+  page().RefreshCaptainCombatData();
+  page().AfterChangeCaptain();
+  Build();
+}

@@ -1,0 +1,648 @@
+// The older in-app shop page and its slots. Nothing opens the page; the event screens may list package groups.
+
+#include "view/shop/OlderShopPage.h"
+
+#include <map>
+
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UIButtonUtil.h"
+#include "control/widgets/UITypeSetting.h"
+#include "engine/core/Clock.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data/event/BannerName.h"
+#include "game/data/hero/FilterManager.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/hero/HeroTables.h"
+#include "game/data/pass/PassModel.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PassDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/ShopDataSet.h"
+#include "game/logic/InAppLogic.h"
+#include "game/logic/ShopLogic.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/Screens.h"
+#include "game/screens/Shop.h"
+#include "game/services/AdsManager.h"
+#include "game/services/StoreManager.h"
+#include "game/services/WebBannerManager.h"
+#include "util/DailyTimer.h"
+#include "util/Locale.h"
+#include "util/Log.h"
+#include "util/MM.h"
+#include "util/ObjectPool.h"
+#include "util/RemainTimer.h"
+#include "util/Setting.h"
+#include "util/TimeControl.h"
+#include "view/reward/SlotResultReward.h"
+#include "view/shop/SlotShopInApp.h"
+#include "view/widgets/UIObjEnum.h"
+#include "view/widgets/UIObjFilter.h"
+
+namespace {
+
+using Target = ResultItem::Target;
+constexpr int ForRedDiamonds = 1;
+
+int64_t progressOf(const ShopInAppModel& entry) { return MissionDataSet::getMissionTotalCount(entry.objective); }
+
+/// A package of a group: type 1 for a downloaded banner, type 2 for the others. Type 1 buys at once from its button;
+/// type 2 asks first.
+class SlotNewShopInAppPackage : public CustomSlotInterface {
+ public:
+  SlotNewShopInAppPackage(ui::Node root, bool isSecondType)
+      : CustomSlotInterface(std::move(root)), _isType2(isSecondType) {}
+
+  static Param MakeParam(int shopInAppModelId) { return {{"shopInAppModelId", shopInAppModelId}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _buyBtn.onClick(this, &SlotNewShopInAppPackage::OnClickBuyBtn);
+    _redDiaIcon.set(ResultItemUtil::getResultItemSprite(Target::RCash));
+  }
+
+  /// Everything is drawn anew, whatever the product, so that nothing of the last entry is left.
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    ++_generation;
+    _shopInAppModel = InAppDataSet::GetInAppModel(param.get<int>("shopInAppModelId"));
+    _shopInAppProductModel = _shopInAppModel ? _shopInAppModel->shopInAppProductModel() : nullptr;
+    _uiTypeSetting.active(0);
+    for (const auto& text : {_costText, _countText, _objectiveText, _lableText}) text.set("");
+    _infoObj.setActive(false);
+    _lableObj.setActive(false);
+    _redDiaIcon.setActive(false);
+    if (!_shopInAppModel || !_shopInAppProductModel) return;
+    switch (_shopInAppProductModel->productType) {
+      case InAppProductType::Pass:
+        buildPass();
+        break;
+      case InAppProductType::Free:
+      case InAppProductType::Ad:
+        buildFree();
+        break;
+      default:
+        buildInApp();
+        break;
+    }
+    buildBanner();
+  }
+
+ protected:
+  int bought() const { return InAppDataSet::GetBuyCount(_shopInAppModel->id); }
+
+  void buildPrice() {
+    const bool isRed = _shopInAppModel->buy_type == ForRedDiamonds;
+    _redDiaIcon.setActive(isRed);
+    _costText.set(isRed ? std::to_string(_shopInAppModel->price)
+                        : StoreManager::GetPriceText(InAppDataSet::GetInAppProviderModel(_shopInAppModel->key)));
+  }
+
+  void buildLabel() {
+    if (!_isType2 || _shopInAppModel->label <= 0) return;
+    _lableObj.setActive(true);
+    _lableText.set(Locale::get(_shopInAppModel->label == 1 ? "INAPP.SHOP_IN_APP_LABEL1" : "INAPP.SHOP_IN_APP_LABEL2"));
+  }
+
+  void stateRule() {
+    const auto& entry = *_shopInAppModel;
+    _uiTypeSetting.active(0);
+    if (progressOf(entry) < entry.objective_value) {
+      _uiTypeSetting.active(1);
+      return _objectiveText.set(Locale::get(fmt::format("INAPP.SHOP_IN_APP_OBJECTIVE_{}", entry.id)));
+    }
+    if (entry.buy_count >= 1 && bought() >= entry.buy_count) _uiTypeSetting.active(2);
+  }
+
+  void buildInApp() {
+    const auto& entry = *_shopInAppModel;
+    buildPrice();
+    buildLabel();
+    const bool showsCount = _isType2 ? entry.buy_count > 1 : true;
+    _infoObj.setActive(showsCount);
+    if (showsCount)
+      _countText.set(Locale::getValue("INAPP.PACKAGE_PURCHASE_COUNT", entry.buy_count - bought(), entry.buy_count));
+    stateRule();
+  }
+
+  void buildPass() {
+    const auto& entry = *_shopInAppModel;
+    buildPrice();
+    buildLabel();
+    _uiTypeSetting.active(0);
+    if (progressOf(entry) < entry.objective_value) {
+      _uiTypeSetting.active(1);
+      return _objectiveText.set(Locale::get(fmt::format("INAPP.SHOP_IN_APP_OBJECTIVE_{}", entry.id)));
+    }
+    const auto& product = *_shopInAppProductModel;
+    if (product.rewardType == Target::PassContents) {
+      const auto pass = PassDataSet::GetPlayerPassContents(product.reward_id);
+      return _uiTypeSetting.active(pass && pass->is_gold ? 2 : 0);
+    }
+    if (product.rewardType == Target::PassSeason) {
+      const auto pass = PassDataSet::GetPlayerPassSeason(product.reward_id);
+      return _uiTypeSetting.active(pass && pass->is_gold ? 2 : 0);
+    }
+    if (entry.buy_count >= 1 && bought() >= entry.buy_count) _uiTypeSetting.active(2);
+  }
+
+  void buildFree() {
+    const auto& entry = *_shopInAppModel;
+    const bool isAd = _shopInAppProductModel->productType == InAppProductType::Ad;
+    if (isAd) {
+      _costText.set(Locale::get("INAPP.AD_BTN_TEXT", "광고 보기"));
+      _infoObj.setActive(true);
+      _countText.set(Locale::getValue("INAPP.AD_REMAIN_COUNT", entry.buy_count - bought(), entry.buy_count));
+    } else if (bought() == 0 || entry.buy_count == 1) {
+      _costText.set(Locale::get("INAPP.FREE_COST_TEXT", "수령하기"));
+    } else {
+      _costText.set(Locale::get("INAPP.AD_BTN_TEXT", "광고 보기"));
+      _infoObj.setActive(true);
+      _countText.set(Locale::getValue("INAPP.AD_REMAIN_COUNT", entry.buy_count - bought(), entry.buy_count - 1));
+    }
+    stateRule();
+  }
+
+  void buildBanner() {
+    _bannerImage.setActive(false);
+    _mainImgLoadingObj.setActive(true);
+    const auto show = [this, wanted = _generation](engine::Sprite sprite) {
+      if (wanted != _generation) return;
+      _bannerImage.set(std::move(sprite));
+      _bannerImage.setActive(true);
+      _mainImgLoadingObj.setActive(false);
+    };
+    WebBannerManager::ImageLoad(BannerName::url(_shopInAppProductModel->new_banner_link_global()), {this, show});
+  }
+
+  void OnClickBuyBtn() {
+    if (!_shopInAppModel || !_shopInAppProductModel) return;
+    const auto entry = _shopInAppModel;
+    const auto user = InAppDataSet::GetInappUser(entry->id);
+    if (user && entry->buy_count > 0 && bought() >= entry->buy_count)
+      return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    const auto now = static_cast<int64_t>(engine::Clock::wallTime());
+    if (entry->isLimited() && entry->start_at > 0 && entry->end_at > 0 &&
+        (now < entry->start_at || now >= entry->end_at)) {
+      return UIManager::playToast(Locale::get("SERVER_inapp_no_valid_time"));
+    }
+    if (progressOf(*entry) < entry->objective_value) {
+      return UIManager::playToast(Locale::get("SERVER_inapp_lack_objective_count"));
+    }
+    const auto type = _shopInAppProductModel->productType;
+    if (type == InAppProductType::Free && bought() == 0) return InAppLogic::BuyFreeInapp(entry->id, {}, false);
+    if (type == InAppProductType::Free || type == InAppProductType::Ad) {
+      return AdsManager::Show(AdsManager::AdType::ShopInApp,
+                              [id = entry->id] { InAppLogic::BuyFreeInapp(id, {}, true); });
+    }
+    if (_isType2) return InAppLogic::ShowPopupShopInAppPurchase(entry);
+    InAppLogic::CheckInApp(entry->inappProviderModel(), [entry] { InAppLogic::AfterCheck(entry); });
+  }
+
+  const bool _isType2;
+  UITypeSetting _uiTypeSetting = root();
+  ui::Image _bannerImage = child("bannerImage");
+  ui::Node _mainImgLoadingObj = child("mainImgLoadingObj");
+  UIButtonUtil _buyBtn = child("buyBtn");
+  ui::Node _infoObj = child("infoObj");
+  ui::Text _objectiveText = child("objectiveText");
+  ui::Text _costText = child("buyBtn/costText");
+  ui::Text _countText = child("countText");
+  ui::Image _redDiaIcon = child("redDiaIcon");
+  ui::Node _lableObj = child("lableObj");
+  ui::Text _lableText = child("lableText");
+  Ref<ShopInAppModel> _shopInAppModel;
+  Ref<ShopInAppProductModel> _shopInAppProductModel;
+  int _generation = 0;
+};
+
+class SlotNewShopInAppPackage1 final : public SlotNewShopInAppPackage {
+ public:
+  explicit SlotNewShopInAppPackage1(ui::Node root) : SlotNewShopInAppPackage(std::move(root), false) {}
+};
+
+class SlotNewShopInAppPackage2 final : public SlotNewShopInAppPackage {
+ public:
+  explicit SlotNewShopInAppPackage2(ui::Node root) : SlotNewShopInAppPackage(std::move(root), true) {}
+};
+
+/// Several package entries under one title, with one count-down for the group.
+class SlotNewPackageGroup final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(Ref<RefList<ShopInAppModel>> entries) { return {{"shopInAppModelList", std::move(entries)}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _periodTimer.setTickCallback({this, &SlotNewPackageGroup::OnTickPeriodTimer});
+  }
+
+  /// The list is shared with whoever built it, who may still add to it.
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    _periodTimer.tickOff();
+    _entries = param.get<Ref<RefList<ShopInAppModel>>>("shopInAppModelList");
+    _first = _entries->empty() ? nullptr : _entries->front();
+    _product = _first ? _first->shopInAppProductModel() : nullptr;
+    BuildInApp();
+    BuildList();
+    BuildPeriodTime();
+  }
+
+  void Clear() override {
+    CustomSlotInterface::Clear();
+    _periodTimer.tickOff();
+  }
+
+ private:
+  void BuildInApp() {
+    if (!_first) return _titleText.set("");
+    _titleText.set(_entries->size() < 2 ? Locale::get(fmt::format("SHOP_IN_APP_{}", _first->product_id))
+                                        : Locale::get(fmt::format("INAPP.SHOP_IN_APP_GROUP_{}", _first->group_id)));
+    _saleObj.setActive(_first->is_sale > 0);
+  }
+
+  void BuildList() {
+    for (const auto* slot : _shown1) _pool1.returnObj(*slot);
+    for (const auto* slot : _shown2) _pool2.returnObj(*slot);
+    _shown1.clear();
+    _shown2.clear();
+    for (const auto& entry : *_entries) {
+      if (entry->banner_type != 0) {
+        auto& slot = _pool2.getObj();
+        slot.OnActivate(SlotNewShopInAppPackage2::MakeParam(entry->id));
+        _shown2.push_back(&slot);
+      } else {
+        auto& slot = _pool1.getObj();
+        slot.OnActivate(SlotNewShopInAppPackage1::MakeParam(entry->id));
+        _shown1.push_back(&slot);
+      }
+    }
+  }
+
+  void BuildPeriodTime() {
+    _periodText.setActive(false);
+    if (!_first || !_product) return;
+    const auto user = InAppDataSet::GetInappUser(_first->id);
+    const auto now = static_cast<int64_t>(engine::Clock::wallTime());
+    const bool hasPersonal = user && user->start_at != 0 && user->end_at != 0;
+    if (_product->productType == InAppProductType::Premium) {
+      if (hasPersonal && now < user->end_at) return count(user->end_at);
+      return;
+    }
+    if (!_first->isLimited() || (_first->limit_time >= 1 && !hasPersonal)) return;
+    _periodText.setActive(true);
+    int64_t end = 0;
+    if (user && user->start_at >= 1 && user->end_at >= 1) {
+      end = user->end_at;
+    } else if (_first->start_at >= 1 && _first->end_at >= 1) {
+      end = _first->end_at;
+    } else {
+      return;
+    }
+    if (now < end) return count(end);
+    _periodText.set(Locale::get("INAPP.LIMITED_PERIOD_END"));
+  }
+
+  void count(int64_t end) {
+    _periodText.setActive(true);
+    _periodTimer.setTime(end);
+    OnTickPeriodTimer();
+  }
+
+  void OnTickPeriodTimer() {
+    const bool isPremium = _product && _product->productType == InAppProductType::Premium;
+    const int64_t end = _periodTimer.end_time();
+    _periodText.set(isPremium ? Locale::getValue("INAPP.PREMIUM_DAY_REMAIN",
+                                                 TimeControl::getRemainTimeStr(TimeControl::TimeStrType::DD, end))
+                              : TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, end));
+  }
+
+  ui::Text _titleText = child("titleText");
+  ui::Text _periodText = child("periodText");
+  ui::Node _saleObj = child("saleObj");
+  SlotPool<SlotNewShopInAppPackage1> _pool1{child("grid"), 3, "shop/SlotNewShopInAppPackage1"};
+  SlotPool<SlotNewShopInAppPackage2> _pool2{child("grid"), 3, "shop/SlotNewShopInAppPackage2"};
+  std::vector<SlotNewShopInAppPackage1*> _shown1;
+  std::vector<SlotNewShopInAppPackage2*> _shown2;
+  RemainTimer _periodTimer;
+  Ref<RefList<ShopInAppModel>> _entries;
+  Ref<ShopInAppModel> _first;
+  Ref<ShopInAppProductModel> _product;
+};
+
+/// Whether the player has the look that a costume offer gives.
+bool ownsLook(const ShopSkinItemModel& item) {
+  if (item.rewardType == Target::CaptainSkin) return PlayerDataSet::playerCaptain()->isHaveSkin(item.reward_id);
+  if (item.rewardType != Target::HeroSkin) return false;
+  const auto skin = HeroDataSet::GetHeroSkin(item.reward_id);
+  const auto hero = skin ? HeroDataSet::getHero(skin->hero_id) : nullptr;
+  return hero && hero->IsHaveSkin(skin->skin_id);
+}
+
+BBNumber owned(Target currency) {
+  if (currency == Target::Cash) return BBNumber(PlayerDataSet::playerCash()->totalCash());
+  return PlayerDataSet::playerResource()->GetResource(currency);
+}
+
+/// A costume offer with its banner, bought after the package confirmation. Looks: 0 buyable, 2 sold out or owned.
+class SlotShopSkinPackage final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(Ref<ShopSkinModel> offer) { return {{"shop_skin_model", std::move(offer)}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _buyBtn.onClick(this, &SlotShopSkinPackage::OnClickBuyBtn);
+    _illustBtn.onClick(this, &SlotShopSkinPackage::OnClickIllustBtn);
+  }
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    ++_generation;
+    _shopSkinModel = param.get("shop_skin_model", Ref<ShopSkinModel>{});
+    _shopSkinItemModel = _shopSkinModel ? _shopSkinModel->getSkinItemModel() : nullptr;
+    if (!_shopSkinModel) return;
+    _playerShopSkin = ShopDataSet::GetPlayerShopSkin(_shopSkinModel->id);
+    _costText.set(ResultItemUtil::getAmountStr(_shopSkinModel->costType, 0, _shopSkinModel->cost, true));
+    const bool isSoldOut = _playerShopSkin && _playerShopSkin->remain_count <= 0;
+    _uiTypeSetting.active(isSoldOut || (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) ? 2 : 0);
+    _illustBtn.setActive(_shopSkinItemModel && _shopSkinItemModel->rewardType == Target::HeroSkin);
+    _bannerImage.setActive(false);
+    _mainImgLoadingObj.setActive(true);
+    const auto show = [this, wanted = _generation](engine::Sprite sprite) {
+      if (wanted != _generation) return;
+      _bannerImage.set(std::move(sprite));
+      _bannerImage.setActive(true);
+      _mainImgLoadingObj.setActive(false);
+    };
+    if (!_shopSkinModel->banner_key.empty()) {
+      WebBannerManager::ImageLoad(BannerName::url(_shopSkinModel->banner_link_global()), {this, show});
+    }
+  }
+
+  void Clear() override { CustomSlotInterface::Clear(); }
+
+ private:
+  void OnClickBuyBtn() {
+    const auto offer = _shopSkinModel;
+    if (!offer) return;
+    if (owned(offer->costType) < BBNumber(offer->cost)) {
+      if (offer->costType == Target::Cash) return UIManager::showPurchaseInducement();
+      return UIManager::playToast(Locale::get("SERVER_lack_resource"));
+    }
+    if (_playerShopSkin && _playerShopSkin->remain_count < 1)
+      return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) {
+      return UIManager::playToast(Locale::get("SERVER_already_have_skin"));
+    }
+    UIManager::show(UI::Type::ShopSkinPurchasePackage,
+                    {{"shopSkinModel", offer}, {"buyCb", Callback<>([offer] {
+                                                  ShopLogic::BuySkinShop(offer->id, [](RefList<ResultItem> items) {
+                                                    if (items.empty())
+                                                      return Log::e("[SlotShopSkinPackage] AfterBuyItem list is null");
+                                                    MM::pub(MM::Key::ShopSkinRefresh);
+                                                    MM::pub(MM::Key::ShopInAppRefresh);
+                                                  });
+                                                })}});
+  }
+
+  void OnClickIllustBtn() {
+    if (!_shopSkinItemModel) return;
+    if (const auto skin = HeroDataSet::GetHeroSkin(_shopSkinItemModel->reward_id)) {
+      UIManager::show(UI::Type::PopupShopSkinIllustDetail, {{"heroSkinModel", skin}});
+    }
+  }
+
+  UITypeSetting _uiTypeSetting = root();
+  ui::Image _bannerImage = child("bannerImage");
+  ui::Node _mainImgLoadingObj = child("mainImgLoadingObj");
+  UIButtonUtil _buyBtn = child("buyBtn");
+  ui::Button _illustBtn = child("illustBtn");
+  ui::Text _costText = child("buyBtn/costText");
+  Ref<ShopSkinModel> _shopSkinModel;
+  Ref<ShopSkinItemModel> _shopSkinItemModel;
+  Ref<PlayerShopSkin> _playerShopSkin;
+  int _generation = 0;
+};
+
+/// Costume offers under one title, with a count-down to the end of the first one's sale.
+class SlotSkinGroup final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(RefList<ShopSkinModel> offers) { return {{"shopSkinModelList", std::move(offers)}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _periodTimer.setTickCallback({this, &SlotSkinGroup::OnTickPeriodTimer});
+  }
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    _periodTimer.setTime(0);
+    _periodTimer.tickOff();
+    _offers = param.get<RefList<ShopSkinModel>>("shopSkinModelList");
+    _first = _offers.empty() ? nullptr : _offers.front();
+    BuildInfo();
+    BuildList();
+    BuildPeriodTime();
+  }
+
+  void Clear() override {
+    CustomSlotInterface::Clear();
+    _periodTimer.tickOff();
+  }
+
+ private:
+  void BuildInfo() {
+    if (!_first) return _titleText.set("");
+    _titleText.set(_offers.size() == 1 ? Locale::get(fmt::format("SHOP_SKIN_{}", _first->id))
+                                       : Locale::get(fmt::format("INAPP.SHOP_IN_APP_GROUP_{}", _first->group_id)));
+  }
+
+  void BuildList() {
+    for (const auto* slot : _shown) _pool.returnObj(*slot);
+    _shown.clear();
+    for (const auto& offer : _offers) {
+      auto& slot = _pool.getObj();
+      slot.OnActivate(SlotShopSkinPackage::MakeParam(offer));
+      _shown.push_back(&slot);
+    }
+  }
+
+  void BuildPeriodTime() {
+    _periodText.setActive(false);
+    if (!_first || _first->start_at <= 0 || _first->end_at <= 0) return;
+    _periodText.setActive(true);
+    if (static_cast<int64_t>(engine::Clock::wallTime()) >= _first->end_at) {
+      return _periodText.set(Locale::get("SKIN.LIMITED_PERIOD_END"));
+    }
+    _periodTimer.setTime(_first->end_at);
+    OnTickPeriodTimer();
+  }
+
+  void OnTickPeriodTimer() {
+    _periodText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _periodTimer.end_time()));
+  }
+
+  ui::Text _titleText = child("titleText");
+  ui::Text _periodText = child("periodText");
+  SlotPool<SlotShopSkinPackage> _pool{child("grid"), 3, "shop/SlotShopSkinPackage"};
+  std::vector<SlotShopSkinPackage*> _shown;
+  RemainTimer _periodTimer;
+  RefList<ShopSkinModel> _offers;
+  Ref<ShopSkinModel> _first;
+};
+
+/// The older page: five tabs over panels whose lists the page leaves empty, save the Special one.
+class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
+ public:
+  using UIBase::UIBase;
+  using ShopType = ShopInAppModel::ShopInAppType;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    for (const auto& [toggle, type] : {std::pair(_specialToggle, ShopType::Special),
+                                       {_packageToggle, ShopType::Package},
+                                       {_cashToggle, ShopType::Cash},
+                                       {_limitToggle, ShopType::Limit}}) {
+      toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(type, isOn); });
+    }
+    _cashEnum->OnCreate(Target::Cash);
+    _skinEnum->OnCreate(Target::SkinTicket);
+    if (Setting::buildType == SettingInfo::BuildType::china) {
+      for (const auto& hidden : {_specialToggle, _limitToggle, _cashToggle}) hidden.setActive(false);
+      _objEnum.setActive(false);
+    }
+  }
+
+  void onActivate(const Param& param) override {
+    _shopType = param.get("shop_inapp_type", ShopType::Limit);
+    if (Setting::buildType == SettingInfo::BuildType::china) _shopType = ShopType::Package;
+    listen(MM::Key::ShopInAppRefresh, &PageNewShopInApp::AfterRefresh);
+    listen(MM::Key::ShopTokenRefresh, &PageNewShopInApp::AfterRefresh);
+    listen(MM::Key::DailyTimerTick, &PageNewShopInApp::OnTickDailyTimer);
+    listen(MM::Key::DailyTimerComplete, &PageNewShopInApp::OnTickDailyTimer);
+    listen(MM::Key::ChangeCash, &PageNewShopInApp::BuildCashEnum);
+    BuildEnum();
+    OnTickDailyTimer();
+    BuildSpecial();
+    BuildSkins();
+  }
+
+ private:
+  void BuildEnum() {
+    BuildCashEnum();
+    _skinEnum->BuildValue(PlayerDataSet::playerResource()->GetResource(Target::SkinTicket));
+    _specialToggle.setRedDot(InAppDataSet::isSpecialFreeAvailable());
+    _packageToggle.setRedDot(InAppDataSet::isPackageFreeAvailable());
+  }
+
+  void BuildCashEnum() { _cashEnum->BuildValue(BBNumber(PlayerDataSet::playerCash()->totalCash())); }
+
+  void OnChangeToggle(ShopType type, bool isOn) {
+    if (!isOn) return;
+    _shopType = type;
+    _objEmpty.setActive(false);
+    BuildEnum();
+  }
+
+  void AfterRefresh() {
+    _objEmpty.setActive(false);
+    BuildEnum();
+    BuildSpecial();
+  }
+
+  /// The costume offers on sale, a group of them each.
+  void BuildSkins() {
+    for (const auto* slot : _skinSlots) _skinPool.returnObj(*slot);
+    _skinSlots.clear();
+    std::map<int, RefList<ShopSkinModel>> groups;
+    for (const auto& offer : ShopDataSet::GetSkinModelList()) {
+      if (offer->isAvailable()) groups[offer->group_id].push_back(offer);
+    }
+    for (const auto& [groupId, offers] : groups) {
+      auto& slot = _skinPool.getObj();
+      slot.OnActivate(SlotSkinGroup::MakeParam(offers));
+      _skinSlots.push_back(&slot);
+    }
+  }
+
+  void OnTickDailyTimer() {
+    _dailyTimeText.set(Locale::getValue(
+        "COMMON.LIMIT_TIME", TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, DailyTimer::EndTime())));
+  }
+
+  /// Banner entries go into groups by `group_id`, each holding the newest step it has unlocked; the rest are items.
+  void BuildSpecial() {
+    for (const auto* slot : _groupSlots) _groupPool.returnObj(*slot);
+    for (const auto* slot : _itemSlots) _itemPool.returnObj(*slot);
+    _groupSlots.clear();
+    _itemSlots.clear();
+    std::vector<Ref<RefList<ShopInAppModel>>> groups;
+    std::map<int, Ref<RefList<ShopInAppModel>>> byGroup;
+    std::vector<int> items;
+    for (const auto& entry : InAppDataSet::GetInAppModelList(ShopType::Special)) {
+      if (!entry->isAvailable() || !entry->isView()) continue;
+      if (entry->is_banner < 1) {
+        items.push_back(entry->id);
+      } else if (entry->getGroupIdx() < 1) {
+        groups.push_back(makeRef<RefList<ShopInAppModel>>(RefList<ShopInAppModel>{entry}));
+      } else {
+        auto& group = byGroup[entry->group_id];
+        if (!group) groups.push_back(group = makeRef<RefList<ShopInAppModel>>());
+        if (entry->step_up_id > 0) {
+          const auto before = InAppDataSet::GetInappUser(entry->step_up_id);
+          if (!before || entry->buy_count < 1 || before->buy_count < entry->buy_count) continue;
+          group->clear();
+        }
+        group->push_back(entry);
+      }
+    }
+    for (const auto& group : groups) {
+      auto& slot = _groupPool.getObj();
+      slot.OnActivate(SlotNewPackageGroup::MakeParam(group));
+      _groupSlots.push_back(&slot);
+    }
+    for (const int id : items) {
+      auto& slot = _itemPool.getObj();
+      slot.OnActivate(SlotShopInApp::MakeParam(id));
+      _itemSlots.push_back(&slot);
+    }
+    _objEmpty.setActive(groups.empty() && items.empty());
+  }
+
+  ui::Text _dailyTimeText = child("dailyTimeText");
+  ui::Node _objEnum = child("objEnum");
+  ui::Nested<UIObjEnum> _cashEnum = child("objCashEnum");
+  ui::Nested<UIObjEnum> _skinEnum = child("objSkinEnum");
+  ui::Node _objEmpty = child("objEmpty");
+  ui::Toggle _specialToggle = child("tabs/Special");
+  ui::Toggle _packageToggle = child("tabs/Package");
+  ui::Toggle _cashToggle = child("tabs/Cash");
+  ui::Toggle _limitToggle = child("tabs/Limit");
+  SlotPool<SlotSkinGroup> _skinPool{child("skinTr"), 3};
+  std::vector<SlotSkinGroup*> _skinSlots;
+  SlotPool<SlotNewPackageGroup> _groupPool{child("packageTr"), 3};
+  SlotPool<SlotShopInApp> _itemPool{child("itemTr"), 3, "shop/SlotShopInApp"};
+  std::vector<SlotNewPackageGroup*> _groupSlots;
+  std::vector<SlotShopInApp*> _itemSlots;
+  ShopType _shopType = ShopType::Limit;
+};
+
+}  // namespace
+
+UIBase& OlderShopPage::create(const ui::Node& parent, const Param& param) {
+  auto& page = parent.spawn<PageNewShopInApp>("shop/PageNewShopInApp");
+  page.onCreate();
+  page.onActivate(param);
+  page.setActive(true);
+  return page;
+}

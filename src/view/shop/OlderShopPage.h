@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/ui/Widgets.h"
+#include "util/Param.h"
+
+class UIBase;
+
+/// The older in-app shop page has no screen type and nothing opens it. This makes one under `parent`, created and
+/// activated with `param`, for whoever wants to show it.
+namespace OlderShopPage {
+
+UIBase& create(const ui::Node& parent, const Param& param);
+
+}  // namespace OlderShopPage

@@ -1,0 +1,188 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/arena/PlayerArena.h"
+#include "game/data/ranking/RankingItem.h"
+#include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RankingDataSet.h"
+#include "game/logic/ArenaLogic.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Arena : testing::Test {
+  Arena() { driver.start(); }
+  ~Arena() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  /// As the world map's tile does it.
+  void open() {
+    ArenaLogic::ArenaPage([] {
+      CombatLobbyMain::EnterLobby(
+          CombatLobbyMain::MakeBaseParam(GameMode::ArenaReady, Party::PartyType::Arena, Type::Arena));
+    });
+    driver.expect(Type::Arena);
+    driver.wait(1);
+  }
+
+  /// Changes the player's arena record on both sides.
+  void edit(const std::function<void(Json&, int64_t now)>& change) {
+    driver.server().run([&](sandbox::Call& call) {
+      Json& record = call.state("player_arena");
+      change(record, call.now());
+      ArenaDataSet::setPlayerArena(record);
+    });
+  }
+
+  void setCash(int cash) {
+    driver.server().run([=](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+  }
+
+  Json serverArena() {
+    Json record;
+    driver.server().run([&](sandbox::Call& call) { record = call.state("player_arena"); });
+    return record;
+  }
+
+  void reopen() {
+    UIManager::hide(Type::Arena);
+    driver.wait(0.2);
+    UIManager::show(Type::Arena);
+    driver.wait(0.5);
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(Arena, TheSummaryReadsTheRecord) {
+  open();
+  edit(
+      [](Json& record, int64_t) { record.set("atk_win", 0).set("atk_lose", 0).set("score", 120).set("league_id", 2); });
+  reopen();
+  EXPECT_EQ(textOf("Arena/victoryRateText"), "0%");
+  EXPECT_EQ(textOf("Arena/scoreText"), " 120 / 300");
+
+  edit([](Json& record, int64_t) {
+    record.set("atk_win", 1).set("atk_lose", 2).set("score", 1600).set("league_id", 6);
+  });
+  reopen();
+  EXPECT_EQ(textOf("Arena/victoryRateText"), "33.33%");
+  EXPECT_EQ(textOf("Arena/scoreText"), " 1,600") << "the top league leads nowhere";
+}
+
+TEST_F(Arena, TicketsRechargeOnTheClockAndAreBoughtInFives) {
+  open();
+  EXPECT_FALSE(widget("Arena/ticketTimeText").isShown()) << "a full stock has no countdown";
+
+  edit([](Json& record, int64_t now) { record.set("ticket_count", 0).set("ticket_update_at", now - 3595); });
+  reopen();
+  EXPECT_EQ(textOf("Arena/ticketText"), "0 / 5");
+  EXPECT_TRUE(widget("Arena/ticketTimeText").isShown());
+  driver.wait(8);
+  driver.expectText("Arena/ticketText", "1 / 5");
+
+  setCash(99);
+  driver.tap("Arena/buyTicketBtn");
+  EXPECT_EQ(textOf("CommonPopupPay/chanceText"), "Left: 3 / 3");
+  const auto sent = driver.network().sentTo("arena/buy_ticket").size();
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent) << "the shown price of 100 is out of reach";
+  UIManager::HideAllPopup();
+
+  setCash(1000);
+  driver.tap("Arena/buyTicketBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(textOf("Arena/ticketText"), "6 / 5");
+  EXPECT_FALSE(widget("Arena/ticketTimeText").isShown());
+  EXPECT_EQ(serverArena()["buy_ticket_count"].asInt(), 5);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), 900);
+}
+
+TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
+  CSave::SetBool("arena_combat_skip", false);
+  open();
+  driver.tap("Arena/skipToggle");
+  EXPECT_TRUE(CSave::GetBool("arena_combat_skip"));
+  const int score = ArenaDataSet::getPlayerArena()->score;
+  const int battles = ArenaDataSet::getPlayerArena()->atk_win + ArenaDataSet::getPlayerArena()->atk_lose;
+
+  driver.tap("Arena/seeds/0/battleBtn");
+  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return widget("Arena/skipScreen").isShown(); }, "the cover over the skipped duel");
+  EXPECT_TRUE(UIManager::isActive(Type::Arena)) << "the page stays open under the cover";
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
+  driver.tap("BattleResultArena/confirmBtn");
+  driver.wait(1);
+  EXPECT_FALSE(widget("Arena/skipScreen").isShown());
+
+  const auto arena = ArenaDataSet::getPlayerArena();
+  EXPECT_EQ(arena->atk_win + arena->atk_lose, battles + 1);
+  EXPECT_NE(arena->score, score);
+  EXPECT_EQ(serverArena()["score"].asInt(), arena->score);
+  driver.tap("Arena/recordToggle");
+  EXPECT_EQ(textOf("Arena/counterText"), fmt::format("1/{}", ArenaDataSet::battleHistoryAttackList().size()));
+  EXPECT_EQ(textOf("Arena/attackPager/0/opponentSide/nameText"),
+            ArenaDataSet::battleHistoryAttackList().front()->opponent_name);
+}
+
+TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
+  open();
+  for (const auto& [score, hidden] : {std::pair(3199, false), {3200, true}, {4000, true}}) {
+    edit([score](Json& record, int64_t) { record.set("score", score); });
+    driver.tap("Arena/recordToggle");
+    driver.tap("Arena/seedToggle");
+    EXPECT_EQ(textOf("Arena/seeds/1/nameText") == "???", hidden) << score;
+    EXPECT_EQ(textOf("Arena/seeds/1/scoreText") == "-", hidden) << score;
+  }
+  driver.tap("Arena/seeds/1/infoBtn");
+  EXPECT_EQ(textOf("ArenaBattleInfo/nameText"), "???");
+  EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), "-");
+}
+
+TEST_F(Arena, OtherPlayersNamesShowAsTheyAreWritten) {
+  open();
+  driver.tap("Arena/rankingToggle");
+  driver.tap("Arena/allLeaguesToggle");
+  std::vector<std::string> names;
+  for (int row = 0; row < 4; ++row) names.push_back(textOf(fmt::format("Arena/scroll/{}/nameText", row)));
+  const auto board = RankingDataSet::getRankingArenaList();
+  for (int row = 0; row < 4; ++row) EXPECT_EQ(names[row], board[row]->name);
+  EXPECT_TRUE(contains(mapped(board, [](const auto& row) { return row->name; }), "<color=#ff0000>Squall</color>"));
+}
+
+TEST_F(Arena, AClosedSeasonIsShownOnceAndPaid) {
+  open();
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  edit([](Json& record, int64_t) { record.set("season_id", 1).set("score", 700); });
+  UIManager::hide(Type::Arena);
+  open();
+  driver.expect(Type::ArenaSeasonChampion);
+  EXPECT_FALSE(textOf("ArenaSeasonChampion/topTiers/0/nameText").empty());
+  driver.back();
+  driver.expect(Type::ArenaSeasonReward);
+  EXPECT_EQ(textOf("ArenaSeasonReward/prevScoreText"), " 700");
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(ArenaDataSet::prevSeasonData());
+  EXPECT_GT(PlayerDataSet::playerCash()->totalCash(), cash);
+  EXPECT_LT(ArenaDataSet::getPlayerArena()->score, 700) << "a new season starts a league lower";
+
+  UIManager::hide(Type::Arena);
+  open();
+  EXPECT_FALSE(UIManager::isActive(Type::ArenaSeasonChampion));
+}

@@ -1,0 +1,79 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/attendance/AttendanceModel.h"
+#include "game/data_set/AttendanceDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Lock.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr double Day = 24 * 3600;
+constexpr int FirstWeek = 1;
+
+struct Attendance : testing::Test {
+  Attendance() { driver.start(); }
+  ~Attendance() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openFromMenu() {
+    if (!UIManager::isActive(Type::QuickMenu)) driver.tap("StageMain/menuBtn");
+    driver.tap("QuickMenu/attendanceBtn");
+    driver.expect(Type::AttendanceNew);
+    driver.wait(1.5);
+  }
+
+  int serverDay() {
+    int day = 0;
+    driver.server().run(
+        [&](sandbox::Call& call) { day = call.state("player_attendance").at(size_t{0})["cur_idx"].asInt(); });
+    return day;
+  }
+
+  int look(int day) { return static_cast<int>(widget(fmt::format("AttendanceNew/days/{}", day - 1)).number("look")); }
+
+  void closeAll() {
+    for (int i = 0; i < 4 && UIManager::isActive(Type::AttendanceNew); ++i) {
+      driver.back();
+      driver.wait(1);
+    }
+    EXPECT_FALSE(Lock::onLock(Lock::Key::AttendanceFlow));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(Attendance, AViewingShowsTheDaysTakenAndPaysNothing) {
+  openFromMenu();
+  EXPECT_EQ(look(3), 1);
+  EXPECT_EQ(look(4), 0);
+  EXPECT_EQ(look(5), 2);  // the large day
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_FALSE(widget("AttendanceNew/rewardCheck").isShown());
+  closeAll();
+}
+
+TEST_F(Attendance, EachNewDayIsStampedAndTheLastDayAlsoPaysTheBoard) {
+  for (int day = 4; day <= 7; ++day) {
+    driver.suspend(Day);
+    openFromMenu();
+    driver.expect(Type::RewardList);
+    EXPECT_EQ(serverDay(), day);
+    EXPECT_EQ(look(day), day % 5 == 0 ? 3 : 1);
+    EXPECT_EQ(widget("AttendanceNew/rewardCheck").isShown(), day == 7);
+    closeAll();
+  }
+  // The first week is done; the weekly board follows.
+  driver.suspend(Day);
+  openFromMenu();
+  driver.expect(Type::RewardList);
+  EXPECT_NE(AttendanceDataSet::getPlayerAttendance(FirstWeek + 1), nullptr);
+  closeAll();
+}

@@ -1,0 +1,78 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/event/PlayerBingo.h"
+#include "game/data_set/BingoDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Bingo : testing::Test {
+  Bingo() {
+    driver.start();
+    driver.server().run([](sandbox::Call& call) {
+      call.count("StageClearCount", 20);
+      call.count("KnightLevelUpCount", 10);
+      call.count("GachaCount", 10);
+      call.count("ReturnCount", 2);
+    });
+    driver.open(Type::Bingo);
+  }
+  ~Bingo() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  void openCell(int id) {
+    driver.tap(fmt::format("Bingo/cells/{}", id));
+    closeRewards();
+  }
+
+  static Ref<PlayerBingo> board() { return BingoDataSet::GetPlayerBingo(); }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(Bingo, MissionsGiveOpeningsAndARowAndTheDiagonalMakeTwoLines) {
+  driver.tap("Bingo/cells/0");
+  EXPECT_TRUE(driver.network().sentTo("bingo/bingo_open").empty());  // no openings yet
+
+  driver.tap("Bingo/missionToggle");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("mission/bingo_page").size(), 1u);
+  driver.tap("Bingo/allClearBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(board()->bingo_count, 8);  // the four missions of the first card, two openings each
+  EXPECT_EQ(textOf("Bingo/missionCountText"), "Missions claimed: 4");
+
+  driver.tap("Bingo/gameToggle");
+  for (const int cell : {0, 1, 2, 3}) openCell(cell);
+  EXPECT_TRUE(widget("Bingo/lines/0").isShown());
+  EXPECT_FALSE(widget("Bingo/lines/8").isShown());
+  for (const int cell : {5, 10, 15}) openCell(cell);
+  EXPECT_TRUE(widget("Bingo/lines/8").isShown());
+  EXPECT_EQ(board()->total_bingo, 2);
+  EXPECT_EQ(textOf("Bingo/achieveBar"), "2/10");
+
+  driver.tap("Bingo/points/0/claimBtn");
+  closeRewards();
+  EXPECT_EQ(board()->achieve_reward_count, 2);
+  EXPECT_TRUE(widget("Bingo/points/0/claimedMark").isShown());
+  driver.server().run([](sandbox::Call& call) {
+    EXPECT_EQ(call.state("player_bingo")["obj_opened"].text(), "0 1 2 3 5 10 15");
+    EXPECT_EQ(call.state("player_bingo")["bingo_count"].asInt(), 1);
+  });
+
+  driver.tap("Bingo/nextStageBtn");
+  EXPECT_TRUE(driver.network().sentTo("bingo/next_stage").empty());
+}

@@ -1,0 +1,518 @@
+#include <filesystem>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/ui/Markup.h"
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/flow/CombatStageState.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatStat.h"
+#include "game/combat/rules/CombatUnit.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainView.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data/captain/PlayerCaptainPreset.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/player/PlayerInfo.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/PlayerLogic.h"
+#include "game/screens/Hero.h"
+#include "game/screens/Profile.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Playing.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/MM.h"
+#include "view/captain/UICaptainInfo.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct CaptainPage : testing::Test {
+  CaptainPage() : driver({.veteran = true}) { driver.start(); }
+  ~CaptainPage() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open() {
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+  }
+
+  /// A copy of one of the account's documents on the server.
+  Json stored(std::string_view document) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
+    return copy;
+  }
+
+  /// Awakens the captain on both sides, with pure stars to spend.
+  void awaken(int pureStars) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain").set("awake", 1).set("pure_star", pureStars);
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+    });
+  }
+
+  int serverLevel() { return stored("player_captain")["level"].asInt(); }
+  int levelRequests() { return static_cast<int>(driver.network().sentTo("captain/level_up").size()); }
+
+  drive::Driver driver;
+};
+
+}  // namespace
+
+TEST_F(CaptainPage, ATapBuysOneLevelAndAHoldOffersManyWithoutBuyingOneMore) {
+  open();
+  const int start = serverLevel();
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 1);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", start + 1));
+
+  driver.hold("CaptainInfo/levelUpBtn", 1.4);
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 2) << "a short hold is a tap";
+
+  driver.hold("CaptainInfo/levelUpBtn", 1.7);
+  driver.expect(Type::CaptainInfoLevelup);
+  EXPECT_EQ(levelRequests(), 2) << "the release after the popup opened buys nothing";
+  driver.tap("CaptainInfoLevelup/countSlider/minBtn");
+  driver.tap("CaptainInfoLevelup/countSlider/plusBtn");
+  driver.tap("CaptainInfoLevelup/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(serverLevel(), start + 4);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->level, start + 4);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", start + 4));
+}
+
+TEST_F(CaptainPage, TheReportOfAChangeComesOnceAndOnlyAfterAChange) {
+  int changes = 0;
+  MM::sub(MM::Key::CaptainChange, [&] { ++changes; });
+  open();
+  driver.back();
+  driver.wait(0.3);
+  EXPECT_EQ(changes, 0);
+
+  open();
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  driver.back();
+  driver.wait(0.3);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
+  open();
+  const Json before = stored("player_resource");
+  driver.tap("CaptainInfo/resetBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverLevel(), 1);
+  driver.expectText("CaptainInfo/levelUpPanel/levelText", "Lv. 1");
+  EXPECT_GT(BBNumber(stored("player_resource")["magicite"].text()), BBNumber(before["magicite"].text()));
+
+  driver.tap("RewardList/closeBtn");
+  driver.tap("CaptainInfo/resetBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(driver.network().sentTo("captain/reset_level").size(), 1u) << "level 1 sends nothing";
+}
+
+TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {
+  open();
+  driver.tap("CaptainInfo/tabs/Equip");
+  EXPECT_TRUE(widget("CaptainInfo/mountSlots/Weapon/objMount").isShown());
+  EXPECT_TRUE(widget("CaptainInfo/slotEquipList/slot0/objMount").isShown()) << "the veteran wears piece 10";
+  EXPECT_FALSE(widget("CaptainInfo/slotEquipList/slot1/objMount").isShown());
+
+  driver.tap("CaptainInfo/slotEquipList/slot0");
+  driver.expect(Type::CaptainEquipInfo);
+  EXPECT_FALSE(widget("CaptainEquipInfo/mountBtn").isShown());
+  driver.tap("CaptainEquipInfo/unmountBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["weapon"].asInt(), 0);
+  EXPECT_FALSE(widget("CaptainInfo/mountSlots/Weapon/objMount").isShown());
+  EXPECT_FALSE(widget("CaptainInfo/slotEquipList/slot0/objMount").isShown());
+
+  driver.tap("CaptainInfo/slotEquipList/slot0");
+  driver.tap("CaptainEquipInfo/mountBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["weapon"].asInt(), 10);
+  EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 10);
+
+  driver.tap("CaptainInfo/slotEquipList/slot1");
+  EXPECT_FALSE(widget("CaptainEquipInfo/mountBtn").isShown()) << "a piece that the captain lacks";
+  EXPECT_FALSE(widget("CaptainEquipInfo/unmountBtn").isShown());
+}
+
+TEST_F(CaptainPage, AnotherPlayersProfileShowsHisNameAsWrittenAndTakesOneFriendRequest) {
+  const int rivalId = sandbox::FirstRivalId + 9;  // named like a colour tag
+  PlayerLogic::GetPlayerInfo(rivalId, [](Ref<PlayerInfo> info) {
+    UIManager::show(Type::UserInfoPopup, PopupUserInfoScreen::MakeParam(info, true));
+  });
+  driver.expect(Type::UserInfoPopup);
+  driver.expectText("UserInfoPopup/nameText", "<color=#ff0000>Squall</color>");
+  EXPECT_FALSE(widget("UserInfoPopup/editBtn").isShown()) << "not the player's own, whatever the opener asked";
+
+  driver.tap("UserInfoPopup/addFriendBtn");
+  driver.wait(0.5);
+  driver.tap("UserInfoPopup/addFriendBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("friend/send_request").size(), 1u) << "the second tap meets the pending request";
+  driver.tap("UserInfoPopup/partyTabs/Arena");
+  driver.tap("UserInfoPopup/curPartyInfoBtn");
+  driver.expect(Type::CaptainInfoBattlePower);
+  EXPECT_NE(textOf("CaptainInfoBattlePower/battlePowerText"), "0");
+  const Json sent = stored("send_friend_request");
+  ASSERT_EQ(sent.elements().size(), 1u);
+  EXPECT_EQ(sent.elements().front()["player_id"].asInt(), rivalId);
+}
+
+TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
+  open();
+  driver.tap("CaptainInfo/presetBtn");
+  driver.expect(Type::CaptainInfoPreset);
+  driver.tap("CaptainInfoPreset/slot3/unlockBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/preset_buy").empty()) << "presets are bought in order";
+
+  driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), 2);
+  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+
+  driver.tap("CaptainInfoPreset/slot2/editNameBtn");
+  driver.expect(Type::CommonPopupChangeText);
+  driver.tap("CommonPopupChangeText/inputField");
+  driver.type("<b>");  // after the name shown, which the field starts with
+  driver.tap("CommonPopupChangeText/confirmBtn");
+  driver.wait(0.5);
+  const std::string name = CaptainDataSet::GetPlayerPreset(2)->name;
+  EXPECT_TRUE(name.ends_with("<b>")) << name;
+  EXPECT_EQ(stored("player_captain_preset").elements().back()["name"].text(), name);
+  // A rename has the page view the renamed preset.
+  driver.expectText("CaptainInfo/presetNameText", name);
+  driver.expectText("CaptainInfo/presetIdText", "2");
+
+  driver.tap("CaptainInfoPreset/slot1/selectToggle");
+  driver.tap("CaptainInfoPreset/confirmBtn");
+  driver.wait(0.3);
+  driver.expectText("CaptainInfo/presetIdText", "1");
+}
+
+TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
+  awaken(4);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.expectText("CaptainInfoTrait/pureStarText", "0/4");
+  for (const auto* button : {"addBtn", "maxBtn", "minBtn", "minusBtn"})
+    driver.tap(fmt::format("CaptainInfoTrait/{}", button));
+  driver.expectText("CaptainInfoTrait/pureStarText", "0/4");  // nothing is selected
+
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "2/4");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/trait_save").empty()) << "tier 1 holds too few for tier 2";
+
+  driver.tap("CaptainInfoTrait/maxBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "4/4");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "4/4");  // every star is spent
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  const auto sent = driver.network().sentTo("captain/trait_save");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().fields.find("trait_str")->second, "3_1 2_3") << "in the order of first editing";
+  EXPECT_EQ(stored("player_captain_preset").elements().front()["trait_pure_star"].text(), "3 1 0 0 0");
+  EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->GetTraitPureStar(2), 1);
+  EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
+}
+
+TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {
+  awaken(0);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
+  open();
+  driver.tap("CaptainInfo/jobChangeBtn");
+  driver.expect(Type::CaptainInfoJob);
+  driver.tap("CaptainInfoJob/roleToggles/Tanker");
+  driver.tap("CaptainInfoJob/attributeToggles/Water");
+  driver.network().fail("captain/job_change", 406);
+  driver.tap("CaptainInfoJob/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "a refused change leaves the notice";
+  driver.tap("SystemPopup/yesBtn");
+
+  driver.tap("CaptainInfoJob/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY));
+  const Json preset = stored("player_captain_preset").elements().front();
+  EXPECT_EQ(preset["role"].text(), "Tanker");
+  EXPECT_EQ(preset["attribute"].text(), "Water");
+  driver.expectText("CaptainInfo/roleText", "Tank");
+  driver.expectText("CaptainInfo/attributeText", "Water");
+}
+
+struct CaptainInBattle : PlayingTest {};
+
+TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainsNewLevel) {
+  waitForStage();
+  UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+  driver.expect(Type::CaptainInfo);
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  const int level = PlayerDataSet::GetPlayerCaptain()->level;
+  driver.back();
+  CombatStageState::get().StartStage(CombatMain::m_curStageIdx(), false);
+  waitForStage();
+  const auto captain = CombatMain::instance->m_playerGroup->m_unitList.at(0);
+  EXPECT_EQ(captain->unit_info->m_unitType, UnitType::player_captain);
+  EXPECT_EQ(captain->unit_info->m_level, level);
+}
+
+TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
+  // The picker lists the heroes of three stars or more by id; the first two that the veteran has are chosen.
+  auto offered =
+      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
+  sortBy(offered, [](const auto& model) { return model->id; });
+  std::vector<int> materials, rows;
+  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
+    if (!HeroDataSet::getHero(offered[row]->id)) continue;
+    materials.push_back(offered[row]->id);
+    rows.push_back(row);
+  }
+  driver.server().run([&](sandbox::Call& call) {
+    for (const int heroId : materials) sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", 100);
+    call.state("player_resource").set("awaken_stone", 1000).set("pure_soul", 10);
+    HeroDataSet::updateHeroList(call.state("hero"));
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  ASSERT_EQ(materials.size(), 2u);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
+  open();
+  driver.tap("CaptainInfo/tabs/Awaken");
+  EXPECT_FALSE(widget("CaptainInfo/jobChangeBtn").isShown());
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/awaken").empty()) << "no heroes chosen";
+
+  for (const int slot : {0, 1}) {
+    driver.tap(fmt::format("CaptainInfo/slotAwakenSelect{}", slot + 1));
+    driver.expect(Type::SoulList);
+    driver.tap(fmt::format("SoulList/scroll/{}", rows[slot]));
+    driver.tap("SoulList/confirmBtn");
+    driver.wait(0.3);
+  }
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.expect(Type::CaptainInfoAwakenResult);
+  const auto sent = driver.network().sentTo("captain/awaken");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_NE(sent.front().fields.find("hero_id_1")->second, sent.front().fields.find("hero_id_2")->second);
+  EXPECT_EQ(stored("player_captain")["awake"].asInt(), 1);
+  EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "the first awakening brings the notice";
+  EXPECT_FALSE(widget("CaptainInfo/jobChangeBtn").isShown()) << "until the result closes";
+
+  driver.tap("CaptainInfoAwakenResult/closeBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").isShown());
+  EXPECT_TRUE(widget("CaptainInfo/traitBtn").isShown());
+}
+
+TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
+  int changes = 0;
+  MM::sub(MM::Key::CaptainChangeSkin, [&] { ++changes; });
+  open();
+  driver.tap("CaptainInfo/tabs/Skin");
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.tap("CaptainInfo/skinScroll/1");
+  driver.expectText("CaptainInfo/skinNameText", "Admiral's Best");
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/change_skin").empty()) << "worn, then not owned";
+
+  driver.server().run([&](sandbox::Call& call) {
+    sandbox::listAdd(call.state("player_captain"), "skin_list", 1);
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+  });
+  driver.tap("CaptainInfo/setSkinBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(stored("player_captain")["captain_view"]["set_skin"].asInt(), 1);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->captainView->set_skin, 1);
+  EXPECT_TRUE(widget("CaptainInfo/skinScroll/1/mountObj").isShown());
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain) {
+  waitForStage();
+  driver.server().run([](sandbox::Call& call) {
+    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
+    call.state("player_resource").set("pure_soul", 2);
+    PlayerDataSet::setPlayerCaptain(captain);
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
+  driver.expect(Type::CaptainPromoteBattle);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
+  driver.tap("CaptainPromoteBattle/battleBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(sentCount("captain/promote_battle_start"), 0) << "a cleared trial is not fought again";
+  driver.tap("CaptainPromoteBattle/nextEnemyInfoBtn");
+  driver.tap("CaptainPromoteBattle/battleBtn");
+  if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainPromote && CombatMain::isPlaying(); },
+                   "the trial");
+  for (const auto& unit : battle().m_playerGroup->m_unitList)
+    unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+  driver.expect(Type::BattleResultCaptainPromote, 400);
+  EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 3);
+  driver.tap("BattleResultCaptainPromote/confirmBtn");
+  driver.expect(Type::CaptainPromoteBattle, 60);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Frost");
+
+  driver.tap("CaptainPromoteBattle/captainBtn");
+  driver.expect(Type::CaptainInfo);
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::CaptainPromoteResult);
+  driver.tap("CaptainPromoteResult/closeBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->grade, 4);
+  EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 0);
+}
+
+TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
+  waitForStage();
+  driver.server().run([](sandbox::Call& call) {
+    Json& contents = call.state("player_contents");
+    const auto seen = filtered(text::split(contents["cutscene_list"].text(), " ", text::Empty::Skip),
+                               [](const std::string& id) { return id != "10004"; });
+    contents.set("cutscene_list", fmt::format("{}", fmt::join(seen, " ")));
+    ContentsDataSet::SetPlayerContents(contents, false);
+  });
+  const auto enter = [this] {
+    CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+        GameMode::CaptainAwakeReady, Party::PartyType::CaptainAwaken, Type::CaptainAwakenBattle));
+    driver.expect(Type::CaptainAwakenBattle);
+  };
+  enter();
+  driver.waitUntil(ContentsDataSet::isCutscenePlaying, "the sanctuary's story");
+  driver.tap("Cutscene/skipBtn");
+  driver.tap("Cutscene/skipPopup/yesBtn");
+  driver.waitUntil([] { return !ContentsDataSet::isCutscenePlaying(); }, "the story's end", 60);
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
+  driver.expectText("CaptainAwakenBattle/pureStarText", "0/30");
+
+  driver.tap("CaptainAwakenBattle/stageScroll/2");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 3");
+  driver.tap("CaptainAwakenBattle/battleStartBtn");
+  driver.wait(0.3);
+  EXPECT_EQ(sentCount("captain/awaken_battle_start"), 0) << "a locked stage, asked about or not";
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+
+  driver.tap("CaptainAwakenBattle/stageScroll/0");
+  driver.tap("CaptainAwakenBattle/battleStartBtn");
+  if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainAwakeBattle && CombatMain::isPlaying(); },
+                   "the stage");
+  for (const auto& unit : battle().m_playerGroup->m_unitList)
+    unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+  driver.expect(Type::BattleResultCaptainAwakenBattle, 400);
+  EXPECT_TRUE(widget("BattleResultCaptainAwakenBattle/rewardSlot").isShown()) << "the first clear pays";
+  const int stars = PlayerDataSet::GetPlayerCaptain()->pure_star;
+  EXPECT_GE(stars, 1);
+  driver.tap("BattleResultCaptainAwakenBattle/confirmBtn");
+  driver.expect(Type::CaptainAwakenBattle, 60);
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
+  driver.expectText("CaptainAwakenBattle/pureStarText", fmt::format("{}/30", stars));
+  EXPECT_FALSE(ContentsDataSet::isCutscenePlaying()) << "the story is told once";
+}
+
+TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
+  ui::Node node = UIManager::layerNode(UI::Layer::Popup).instantiate("captain/UICaptainInfo");
+  auto& screen = node.view<UICaptainInfo>();
+  screen.onCreate();
+  screen.onActivate({});
+  node.setActive(true);
+  driver.wait(0.3);
+  EXPECT_EQ(ui::Text(node.child("nameText")).get(), ui::Markup::escape(PlayerDataSet::player()->name));
+  EXPECT_EQ(ui::Text(node.child("levelText")).get(), fmt::format("Level {}", PlayerDataSet::GetPlayerCaptain()->level));
+  EXPECT_TRUE(node.child("levelUpPanel").isShown());
+  screen.onDeactivate();
+  EXPECT_FALSE(node.child("levelUpPanel").isShown());
+}
+
+namespace {
+
+/// The client's state is static, so each of its runs takes a process.
+bool passesInAnotherProcess(const std::function<void()>& checks) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      checks();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && status == 0;
+}
+
+}  // namespace
+
+TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  int level = 0;
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.veteran = true, .dataDir = dataDir});
+    driver.start();
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.tap("CaptainInfo/levelUpBtn");
+    driver.tap("CaptainInfo/tabs/Equip");
+    driver.tap("CaptainInfo/slotEquipList/slot0");
+    driver.tap("CaptainEquipInfo/unmountBtn");
+    driver.tap("CaptainInfo/presetBtn");
+    driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+    driver.tap("CommonPopupPay/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.logIn();
+    level = PlayerDataSet::GetPlayerCaptain()->level;
+    EXPECT_EQ(level, 401);
+    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 2);
+    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+    EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 0);
+    UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+    driver.expect(Type::CaptainInfo);
+    driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", level));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
+}

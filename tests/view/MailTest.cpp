@@ -1,0 +1,131 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr double Hour = 3600;
+
+struct Mailbox : testing::Test {
+  Mailbox() { driver.start(); }
+  ~Mailbox() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open() {
+    driver.tap("StageMain/moreBtn");
+    driver.tap("StageMain/mailBtn");
+    driver.expect(Type::Mail);
+  }
+
+  /// The mails of the server's mailbox, by title.
+  std::vector<std::string> serverTitles() {
+    std::vector<std::string> titles;
+    driver.server().run([&](sandbox::Call& call) {
+      for (const Json& mail : call.state("mailbox")["mails"].elements()) titles.push_back(mail["title"].text());
+    });
+    return titles;
+  }
+
+  std::vector<std::string> shownTitles() {
+    std::vector<std::string> titles;
+    for (int row = 0; row < 8; ++row) {
+      const auto path = fmt::format("Mail/scroll/{}/titleText", row);
+      if (!driver.canTap(fmt::format("Mail/scroll/{}", row))) break;
+      titles.push_back(textOf(path));
+    }
+    return titles;
+  }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+int64_t cash() { return PlayerDataSet::playerCash()->totalCash(); }
+
+}  // namespace
+
+TEST_F(Mailbox, ANewCaptainFindsGiftsAndANoticeBelowTheAdMail) {
+  open();
+  const auto titles = shownTitles();
+  ASSERT_GE(titles.size(), 7u);
+  EXPECT_EQ(titles[0], "A gift from our sponsors");
+  EXPECT_EQ(titles[1], "Welcome aboard, captain!");
+  EXPECT_EQ(titles[6], "A word from the harbour master");  // a notice, after the gifts of the same second
+  EXPECT_THAT(textOf("Mail/scroll/4/timeText"), testing::HasSubstr("Under two hours left"));
+  EXPECT_THAT(textOf("Mail/scroll/1/timeText"), testing::HasSubstr("no time limit"));
+  EXPECT_THAT(textOf("Mail/scroll/2/timeText"), testing::HasSubstr("6d left"));
+  shot("mailbox");
+}
+
+TEST_F(Mailbox, AMailIsReadBeforeItsLetterOpensAndItsGiftIsClaimedOnce) {
+  open();
+  const int64_t before = cash();
+  driver.tap("Mail/scroll/1");
+  driver.expect(Type::MailInfo);
+  EXPECT_EQ(driver.network().sentTo("mail/read").size(), 1u);
+  EXPECT_FALSE(widget("Mail/scroll/1/unreadObj").isShown());
+  EXPECT_FALSE(widget("MailInfo/deleteBtn").isShown());
+  driver.tap("MailInfo/confirmBtn");
+  closeRewards();
+  EXPECT_EQ(cash(), before + 500);
+  EXPECT_FALSE(UIManager::isActive(Type::MailInfo));
+  EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Rewards of the last arena season");
+  EXPECT_EQ(serverTitles().size(), 5u);
+
+  driver.tap("Mail/deleteToggle");
+  EXPECT_EQ(textOf("Mail/deleteScroll/0/titleText"), "Welcome aboard, captain!");
+  driver.tap("Mail/deleteScroll/0");
+  driver.expect(Type::MailInfo);
+  EXPECT_FALSE(widget("MailInfo/confirmBtn").isShown());
+  EXPECT_FALSE(widget("MailInfo/deleteBtn").isShown());
+}
+
+TEST_F(Mailbox, ClaimAllLeavesTheChoiceAndTheNoticeAndANoticeIsDeleted) {
+  open();
+  const int64_t before = cash();
+  driver.tap("Mail/receiveAllBtn");
+  closeRewards();
+  EXPECT_GE(cash(), before + 500);  // and what the crate held
+  EXPECT_THAT(serverTitles(),
+              testing::UnorderedElementsAre("Choose a knight to join you", "A word from the harbour master"));
+
+  driver.tap("Mail/scroll/2/deleteBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(serverTitles(), testing::ElementsAre("Choose a knight to join you"));
+  EXPECT_EQ(MailDataSet::GetMailList().size(), 1u);
+}
+
+TEST_F(Mailbox, AChoiceOfOneGivesThePickedKnightAndTheMailboxComesBack) {
+  open();
+  driver.tap("Mail/scroll/3/receiveBtn");
+  driver.expect(Type::ResultItemSelect);
+  driver.tap("ResultItemSelect/scroll/0");
+  driver.tap("ResultItemSelect/selectBtn");
+  driver.expect(Type::RewardListHero);
+  driver.wait(0.5);
+  EXPECT_FALSE(widget("Mail/receiveAllBtn").isShown());
+  EXPECT_EQ(textOf("RewardListHero/scroll/SlotResultItemHero/nameText"), "Marwen");
+  driver.tap("RewardListHero/closeBtn");
+  driver.expect(Type::Mail);
+  EXPECT_EQ(serverTitles().size(), 5u);
+  EXPECT_EQ(driver.network().sentTo("mail/receive_pick").size(), 1u);
+}
+
+TEST_F(Mailbox, AMailLeavesWhenItsTimeIsUp) {
+  driver.suspend(2 * Hour);
+  open();
+  const auto titles = serverTitles();
+  EXPECT_EQ(std::ranges::count(titles, "Supplies before the storm"), 0);
+  EXPECT_EQ(std::ranges::count(shownTitles(), "Supplies before the storm"), 0);
+}

@@ -1,0 +1,115 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/GachaLogic.h"
+#include "game/logic/MissionLogic.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+
+using testing::IsEmpty;
+using MissionState = MissionModel::MissionState;
+using MissionType = MissionModel::MissionType;
+using UI::Type;
+
+namespace {
+
+constexpr int64_t Hour = 3600;
+constexpr int Recruit = 103;        // daily: 10 pulls
+constexpr int WeeklyRecruit = 303;  // repeat: every 50 pulls
+
+struct MissionPage : testing::Test {
+  MissionPage() { driver.start(); }
+  ~MissionPage() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  /// Recruits eleven knights for ten tickets, `times` over, as a player does.
+  void recruit(int times) {
+    driver.server().run([=](sandbox::Call& call) { call.state("player_resource").set("gacha_ticket", 10 * times); });
+    for (int i = 0; i < times; ++i) {
+      GachaLogic::pickGacha(1, 11, GachaDataSet::GachaCostType::GachaTicket, {});
+      driver.wait(0.5);
+    }
+  }
+
+  void open() {
+    driver.tap("BottomMenu/homeBtn");
+    driver.tap("Home/missionBtn");
+    driver.expect(Type::Mission);
+  }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+MissionState stateOf(int missionId) {
+  const auto row = MissionDataSet::GetLimit(missionId);
+  return row ? row->state : MissionState::Ready;
+}
+
+}  // namespace
+
+TEST_F(MissionPage, APlayedMissionComesFirstAndIsClaimedOnce) {
+  recruit(1);
+  open();
+  EXPECT_TRUE(widget("Mission/tabs/Daily").flag("redDot"));
+  EXPECT_EQ(textOf("Mission/scroll/0/titleText"), MissionDataSet::GetMissionName(Recruit));
+  EXPECT_EQ(textOf("Mission/scroll/0/countText"), "(11/10)");
+  EXPECT_EQ(widget("Mission/scroll/0").number("look"), 1);
+
+  driver.tap("Mission/scroll/0/claimBtn");
+  closeRewards();
+  EXPECT_EQ(stateOf(Recruit), MissionState::Clear);
+  // Claimed missions go last; the list keeps its place.
+  EXPECT_EQ(widget("Mission/scroll/0").number("look"), 2);
+  EXPECT_EQ(driver.network().sentTo("mission/limit_clear").size(), 1u);
+}
+
+TEST_F(MissionPage, ClaimAllTakesEveryClaimableMissionOfTheTabAndOnlyThen) {
+  open();
+  driver.tap("Mission/allClearBtn");
+  EXPECT_TRUE(driver.network().sentTo("mission/limit_all_clear").empty());
+  driver.back();
+
+  recruit(5);
+  open();
+  driver.tap("Mission/tabs/Repeat");
+  EXPECT_EQ(textOf("Mission/tabTitleText"), "Repeat");
+  EXPECT_FALSE(widget("Mission/timeObj").isShown());
+  driver.tap("Mission/allClearBtn");
+  closeRewards();
+  EXPECT_EQ(MissionDataSet::GetRepeat(WeeklyRecruit)->clear_count, 1);
+  EXPECT_FALSE(MissionDataSet::CanClearRepeat());
+
+  driver.tap("Mission/tabs/Daily");
+  driver.tap("Mission/allClearBtn");
+  closeRewards();
+  EXPECT_EQ(stateOf(Recruit), MissionState::Clear);
+  EXPECT_FALSE(MissionDataSet::CanClearDaily());
+
+  driver.tap("Mission/tabs/Achievement");
+  EXPECT_FALSE(widget("Mission/allClearBtn").isShown());
+}
+
+TEST_F(MissionPage, TheDailyResetRenewsAnOpenPage) {
+  recruit(1);
+  open();
+  driver.tap("Mission/allClearBtn");
+  driver.back();
+  ASSERT_EQ(stateOf(Recruit), MissionState::Clear);
+  const int64_t reset = MissionDataSet::playerMissionManager()->daily_refresh_at;
+
+  driver.suspend(static_cast<double>(reset - driver.trueTime() - 3));
+  driver.wait(6);
+  EXPECT_EQ(MissionDataSet::playerMissionManager()->daily_refresh_at, reset + 24 * Hour);
+  EXPECT_EQ(stateOf(Recruit), MissionState::Ready);
+  EXPECT_FALSE(widget("Mission/allClearBtn").flag("available"));
+  // The new day's countdown runs again.
+  EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith("23:59"));
+}

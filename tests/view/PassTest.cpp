@@ -1,0 +1,115 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/pass/PassModel.h"
+#include "game/data_set/PassDataSet.h"
+#include "game/logic/GachaLogic.h"
+#include "game/logic/MissionLogic.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "view/pass/PanelPassBase.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr int SeasonPass = 1;
+constexpr int StoryPass = 1;
+
+struct Passes : testing::Test {
+  explicit Passes(bool veteran = false) : driver({.veteran = veteran}) { driver.start(); }
+  ~Passes() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open() {
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/passContentsBtn");
+    driver.expect(Type::Pass);
+  }
+
+  /// Claims every daily mission.
+  void earnALevel() {
+    driver.server().run([](sandbox::Call& call) {
+      for (const auto deed : {"IdleRewardClaim", "ReturnCount"}) call.count(deed);
+      call.count("KnightLevelUpCount", 10);
+      call.count("GachaCount", 10);
+      call.count("StageClearCount", 50);
+    });
+    MissionLogic::Page({});
+    driver.wait(0.5);
+    MissionLogic::LimitAllClear(MissionModel::MissionType::Daily, {});
+    driver.wait(0.5);
+  }
+
+  static Ref<PlayerPassSeason> season() { return PassDataSet::GetPlayerPassSeason(SeasonPass); }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  drive::Driver driver;
+};
+
+struct VeteranPasses : Passes {
+  VeteranPasses() : Passes(true) {}
+};
+
+}  // namespace
+
+TEST_F(Passes, ClaimedMissionsRaiseTheSeasonPassAndItsFreeLevelIsClaimedOnce) {
+  earnALevel();
+  ASSERT_EQ(season()->score, 140);  // the five missions, and the one for finishing five
+  open();
+  EXPECT_TRUE(widget("Pass/panelTabs/Season").flag("redDot"));
+  EXPECT_EQ(textOf("Pass/seasonPanel/levelText"), "Level 1");
+  EXPECT_EQ(textOf("Pass/seasonPanel/scoreText"), "40 / 100");
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/goldTrack").number("look"), 3);
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0);
+
+  driver.tap("Pass/seasonPanel/scroll/0/freeTrack/claimBtn");
+  closeRewards();
+  EXPECT_EQ(season()->base_level, 1);
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 2);
+  EXPECT_FALSE(widget("Pass/panelTabs/Season").flag("redDot"));
+
+  driver.tap("Pass/seasonPanel/allClearBtn");
+  EXPECT_EQ(driver.network().sentTo("pass/season_all_clear").size(), 0u);
+  driver.server().run(
+      [](sandbox::Call& call) { EXPECT_EQ(call.state("player_pass_season").at(size_t{0})["base_level"].asInt(), 1); });
+}
+
+TEST_F(VeteranPasses, TheProgressPassesPayWhatTheVoyageHasReached) {
+  open();
+  driver.tap("Pass/panelTabs/Contents");
+  EXPECT_FALSE(widget("Pass/seasonPanel").isShown());
+  EXPECT_EQ(textOf("Pass/contentsPanel/titleText"), "Voyage Pass");
+  const auto story = PassDataSet::GetPlayerPassContents(StoryPass);
+  ASSERT_TRUE(story->CanGetReward());
+  driver.tap("Pass/contentsPanel/allClearBtn");
+  closeRewards();
+  EXPECT_GT(PassDataSet::GetPlayerPassContents(StoryPass)->base_level, 0);
+  EXPECT_FALSE(PassDataSet::GetPlayerPassContents(StoryPass)->CanGetReward());
+
+  // Closing and opening again subscribes the panel once: one update, one rebuild.
+  driver.back();
+  open();
+  driver.tap("Pass/panelTabs/Contents");
+  driver.tap("Pass/contentsTabs/TowerPass");
+  EXPECT_EQ(textOf("Pass/contentsPanel/titleText"), "Tower Pass");
+}
+
+TEST_F(VeteranPasses, TheRaidPassPanelListsTheRaidPointLevelsByNumber) {
+  open();
+  auto& panel = widget("Pass/seasonPanel").spawn<PanelPassRaid>("pass/PanelPassRaid");
+  panel.OnCreate();
+  panel.OnActivate();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("Pass/titleText"), "Passes");
+  EXPECT_EQ(ui::Text(panel.root().child("titleText")).get(), "Raid Pass");
+  EXPECT_EQ(ui::Text(panel.root().child("scroll/0/levelText")).get(), "1");  // its levels go by number
+  panel.OnDeactivate();
+  EXPECT_FALSE(panel.root().isShown());
+}

@@ -1,0 +1,138 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/combat/flow/CombatLobbyMain.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RaidDataSet.h"
+#include "game/logic/RaidLogic.h"
+#include "game/screens/Raid.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/CSave.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Raid : testing::Test {
+  Raid() { driver.start(); }
+  ~Raid() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  /// As the world map's tile does it.
+  void open() {
+    RaidLogic::Page([] {
+      CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid,
+                                                                 Type::Raid, PageRaidScreen::MakeParam(false)));
+    });
+    driver.expect(Type::Raid);
+    driver.wait(0.5);
+  }
+
+  void editPlayerRaid(const std::function<void(Json&, int64_t now)>& change) {
+    driver.server().run([&](sandbox::Call& call) { change(call.state("player_raid"), call.now()); });
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+std::vector<std::string> rowNames(std::string_view list, int count) {
+  std::vector<std::string> names;
+  for (int row = 0; row < count; ++row) names.push_back(textOf(fmt::format("{}/{}/captainNameText", list, row)));
+  return names;
+}
+
+}  // namespace
+
+TEST_F(Raid, StonesAlreadyDueComeAtOnceAndTheCountdownStopsAtTheCap) {
+  editPlayerRaid(
+      [](Json& raid, int64_t now) { raid.set("summon_stone", 1).set("last_summon_stone_at", now - 2 * 7200 - 60); });
+  open();
+  EXPECT_EQ(textOf("Raid/summonStoneText"), "3 / 5") << "two periods had passed";
+  EXPECT_FALSE(textOf("Raid/summonStoneTimeText").empty());
+
+  editPlayerRaid(
+      [](Json& raid, int64_t now) { raid.set("summon_stone", 0).set("last_summon_stone_at", now - 9 * 7200); });
+  RaidLogic::Page({});
+  driver.wait(0.5);
+  MM::pub(MM::Key::RaidRefresh);
+  EXPECT_EQ(textOf("Raid/summonStoneText"), "5 / 5");
+  EXPECT_EQ(textOf("Raid/summonStoneTimeText"), "");
+}
+
+TEST_F(Raid, TheSummonPopupStartsAtTheRecordAndATierChangeAtItsHighestLevel) {
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("tier", 3).set("level", 4); });
+  open();
+  CSave::SetInt("raid_season", RaidDataSet::playerRaid()->season_id);
+  CSave::SetInt("raid_tier", 3);
+  CSave::SetInt("raid_level", 9);  // above the record
+  driver.tap("Raid/summonBtn");
+  driver.expect(Type::RaidLevel);
+  EXPECT_EQ(textOf("RaidLevel/tierText"), "Tier 3");
+  EXPECT_EQ(textOf("RaidLevel/levelText"), "Lv. 4");
+  driver.tap("RaidLevel/nextLevelBtn");
+  EXPECT_EQ(textOf("RaidLevel/levelText"), "Lv. 4") << "the record caps its own tier";
+  EXPECT_FALSE(widget("RaidLevel/nextTierBtn").isShown());
+
+  driver.tap("RaidLevel/prevTierBtn");
+  EXPECT_EQ(textOf("RaidLevel/tierText"), "Tier 2");
+  EXPECT_EQ(textOf("RaidLevel/levelText"), fmt::format("Lv. {}", RaidDataSet::MaxLevel()));
+  driver.tap("RaidLevel/prevLevelMinBtn");
+  driver.tap("RaidLevel/summonBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::RaidLevel));
+  EXPECT_EQ(CSave::GetInt("raid_tier"), 2);
+  EXPECT_EQ(CSave::GetInt("raid_level"), 1);
+  EXPECT_TRUE(widget("Raid/battleObj").isShown());
+}
+
+TEST_F(Raid, TheAssistListLeavesOutOwnAndEndedRaidsAndSortsTheRest) {
+  open();
+  driver.tap("Raid/summonBtn");
+  driver.tap("RaidLevel/summonBtn");  // the player's own raid is never offered for help
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  const int me = PlayerDataSet::player()->id;
+  std::erase_if(offered, [me](const auto& raid) { return raid->summon_player_id == me || raid->isRaidEnd(); });
+  ASSERT_EQ(offered.size(), 5u);
+  const auto firstNames = [](const RefList<RaidBattleInfo>& raids) {
+    std::vector<std::string> names;
+    for (int i = 0; i < 3; ++i)
+      names.push_back(RaidDataSet::GetRaidMemberView(raids[i]->summon_player_id)->player_name);
+    return names;
+  };
+
+  sortByDescending(offered, [](const auto& raid) { return raid->battle_id; });
+  EXPECT_EQ(rowNames("RaidAssist/scroll", 3), firstNames(offered));
+
+  driver.tap("RaidAssist/sortBtn");
+  driver.tap("RaidSortingOption/Tier");
+  driver.tap("RaidSortingOption/confirmBtn");
+  driver.tap("RaidAssist/sortToggle");
+  sortBy(offered, [](const auto& raid) { return std::pair(raid->tier, raid->level); });
+  EXPECT_EQ(rowNames("RaidAssist/scroll", 3), firstNames(offered));
+  EXPECT_EQ(textOf("RaidAssist/sortBtn"), "Tier");
+  EXPECT_TRUE(widget("RaidAssist/emptyObj").isShown()) << "a new order clears the choice";
+}
+
+TEST_F(Raid, TheRankingCountsFightsAgainstTheSummonersAllowance) {
+  open();
+  const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
+  RefList<PlayerRaidBattle> records;
+  for (const auto& [player, damage, remaining] :
+       {std::tuple(9002, 5.0, 0), {raid->summon_player_id, 9.0, 1}, {9003, 9.0, 0}}) {
+    auto record = PlayerRaidBattle::MakeTemp(player, raid->battle_id);
+    record->damage = BBNumber(damage);
+    record->remain_battle_count = remaining;
+    records.push_back(record);
+  }
+  UIManager::show(Type::RaidRank, {{"raidBattleInfo", raid}, {"playerRaidBattleList", records}});
+  driver.expect(Type::RaidRank);
+  EXPECT_EQ(textOf("RaidRank/summonerRank/battleCountText"), "2/3") << "the summoner's own allowance";
+  EXPECT_EQ(textOf("RaidRank/scroll/1/battleCountText"), "1/1");
+  EXPECT_EQ(textOf("RaidRank/scroll/2/rankText"), "");
+  EXPECT_EQ(textOf("RaidRank/scroll/2/damageText"), "5");
+}

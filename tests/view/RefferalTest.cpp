@@ -1,0 +1,78 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/refferal/Refferal.h"
+#include "game/data_set/RefferalDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr int Squall = 9010;  // a made-up player whose name looks like markup
+
+struct Refferals : testing::Test {
+  Refferals() {
+    driver.start();
+    driver.tap("StageMain/menuBtn");
+    driver.tap("QuickMenu/recommendBtn");
+    driver.expect(Type::Refferal);
+  }
+  ~Refferals() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void search(std::string_view name) {
+    driver.tap("Refferal/input");
+    driver.type(name);
+    driver.tap("Refferal/searchBtn");
+    driver.wait(0.5);
+  }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(Refferals, APlayerFoundByNameIsNamedOnceAndShownLiterally) {
+  search("s");
+  EXPECT_TRUE(driver.network().sentTo("refferal/search").empty());  // one letter is too few
+  driver.tap("CommonPopup/yesBtn");
+  search("q");  // now "sq"
+  EXPECT_EQ(textOf("Refferal/scroll/0/nameText"), "<color=#ff0000>Squall</color>");
+  driver.tap("Refferal/scroll/0");
+  driver.expect(Type::RefferalConfirm);
+  driver.tap("RefferalConfirm/confirmBtn");
+  closeRewards();
+  EXPECT_EQ(RefferalDataSet::getPlayerRefferal()->refferal_id, Squall);
+  EXPECT_TRUE(widget("Refferal/completeObj").isShown());
+  EXPECT_FALSE(widget("Refferal/searchObj").isShown());
+  // The referrer's own row offers no second registration.
+  driver.tap("Refferal/referrerSlot");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::RefferalConfirm));
+  driver.server().run(
+      [](sandbox::Call& call) { EXPECT_EQ(call.state("player_refferal")["refferal_id"].asInt(), Squall); });
+}
+
+TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
+  EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 2);
+  EXPECT_EQ(widget("Refferal/tiers/2").number("state"), 3);  // reached, but the one before is not taken
+  driver.tap("Refferal/tiers/0/claimBtn");
+  closeRewards();
+  EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 0);
+  EXPECT_EQ(widget("Refferal/tiers/1").number("state"), 2);
+  driver.tap("Refferal/tiers/1/claimBtn");
+  closeRewards();
+  driver.tap("Refferal/tiers/2/claimBtn");
+  closeRewards();
+  EXPECT_EQ(widget("Refferal/tiers/3").number("state"), 1);
+  const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;
+  EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);
+}

@@ -1,0 +1,264 @@
+#include "base/Containers.h"
+#include "base/Text.h"
+#include "control/ui/UIBase.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data/shop/PurchaseBonus.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/ShopDataSet.h"
+#include "game/screens/Shop.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "view/shop/OlderShopPage.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Shop : testing::Test {
+  Shop() : driver({.veteran = true}) {
+    driver.start();
+    listener = UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~Shop() override {
+    UIManager::onToast().remove(listener);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+
+  void open() {
+    driver.tap("BottomMenu/inappBtn");
+    driver.expect(Type::ShopInApp);
+    driver.wait(0.5);
+  }
+
+  /// Scrolls the package list until its slot of that index is in sight.
+  void reveal(int index) {
+    const int count = static_cast<int>(widget("ShopInApp/scroll").number("count"));
+    ui::ScrollView(widget("ShopInApp/scroll")).setProgress(static_cast<float>(index) / std::max(count - 1, 1));
+    driver.wait(0.2);
+  }
+
+  /// The names of the package slots, in order, scrolling down to each.
+  std::vector<std::string> listed() {
+    std::vector<std::string> names;
+    const int count = static_cast<int>(widget("ShopInApp/scroll").number("count"));
+    for (int i = 0; i < count; ++i) {
+      const auto name = fmt::format("ShopInApp/scroll/{}/titleText", i);
+      if (!driver.canTap(fmt::format("ShopInApp/scroll/{}/infoBtn", i))) {
+        ui::ScrollView(widget("ShopInApp/scroll")).setProgress(static_cast<float>(i) / std::max(count - 1, 1));
+        driver.wait(0.2);
+      }
+      names.push_back(textOf(name));
+    }
+    ui::ScrollView(widget("ShopInApp/scroll")).setProgress(0);
+    driver.wait(0.2);
+    return names;
+  }
+
+  /// What the server holds of a document's member, read in a request of its own.
+  int64_t held(std::string document, std::string member) {
+    int64_t value = 0;
+    driver.server().run([&](sandbox::Call& call) { value = call.state(document)[member].asLong(0); });
+    return value;
+  }
+
+  std::vector<std::string> paths() {
+    return mapped(filtered(driver.network().exchanges,
+                           [](const auto& request) {
+                             return request.path.starts_with("in_app/buy") || request.path == "in_app/check_in_app";
+                           }),
+                  [](const auto& request) { return request.path; });
+  }
+
+  drive::Driver driver;
+  std::vector<std::string> toasts;
+  engine::Signal<const std::string&>::Id listener = 0;
+};
+
+}  // namespace
+
+TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
+  open();
+  EXPECT_TRUE(ui::Toggle(widget("ShopInApp/tabs/Limit")).isOn());
+  EXPECT_THAT(listed(),
+              ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift", "Ticket for an ad"))
+      << "the harvest deal's sale has ended";
+
+  driver.server().run([](sandbox::Call& call) {
+    call.state("inapp_user").push(Json::object({{"shop_inapp_id", 101}, {"buy_count", 1}, {"acc_count", 1}}));
+    call.send("inapp_user");
+    InAppDataSet::updateInappUser(call.response());
+  });
+  driver.tap("ShopInApp/tabs/Package");
+  driver.tap("ShopInApp/tabs/Limit");
+  EXPECT_EQ(listed().back(), "Starter pack") << "bought out, so last";
+
+  driver.tap("ShopInApp/tabs/Package");
+  EXPECT_THAT(listed(), ElementsAre("Captain's monthly", "Engineer's kit", "Voyager's first step"))
+      << "of a chain only its first step";
+  EXPECT_TRUE(widget("ShopInApp/scroll/1/objectiveText").isShown()) << "locked by its objective";
+}
+
+TEST_F(Shop, ARubyPackIsCheckedThenBoughtAndItsSlotRedrawn) {
+  const int64_t rubies = PlayerDataSet::playerCash()->totalRCash();
+  open();
+  EXPECT_EQ(textOf("ShopInApp/scroll/1/redDiaBtn/costText"), "300");
+  driver.tap("ShopInApp/scroll/1/redDiaBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red"));
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalRCash(), rubies - 300);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopInApp/scroll/1/countText"), "2/3 left");
+  EXPECT_EQ(held("player_cash", "rcash_free"), rubies - 300);
+}
+
+TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  open();
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/declineBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app"));
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("INAPP.PURCHASE_CANCELLED")));
+
+  driver.network().fail("in_app/buy_in_app", 500);
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.wait(1);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash);
+  EXPECT_EQ(held("player_cash", "cash1"), cash);
+  EXPECT_EQ(InAppDataSet::GetBuyCount(101), 0);
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_internal_server_error"));
+  driver.tap("SystemPopup/yesBtn");
+
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash + 500);
+  EXPECT_EQ(InAppDataSet::GetBuyCount(101), 1);
+  EXPECT_TRUE(InAppDataSet::playerShopFirstPurchase()->is_purchase);
+}
+
+TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
+  open();
+  reveal(3);
+  EXPECT_EQ(textOf("ShopInApp/scroll/3/buyBtn/costText"), Locale::get("INAPP.FREE_COST_TEXT"));
+  driver.tap("ShopInApp/scroll/3/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  reveal(3);
+  EXPECT_EQ(textOf("ShopInApp/scroll/3/buyBtn/costText"), Locale::get("INAPP.AD_BTN_TEXT"));
+  EXPECT_EQ(textOf("ShopInApp/scroll/3/countText"), "2/2 ads left");
+  driver.tap("ShopInApp/scroll/3/buyBtn");
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  const auto claims = driver.network().sentTo("in_app/buy_free_inapp");
+  ASSERT_EQ(claims.size(), 2u);
+  EXPECT_EQ(claims[0].fields.find("is_adv")->second, "False");
+  EXPECT_EQ(claims[1].fields.find("is_adv")->second, "True");
+}
+
+TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
+  open();
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("ShopInApp/cashPanel").isShown());
+  EXPECT_EQ(textOf("ShopInApp/group[0]/titleText"), Locale::get("INAPP.GROUP_TITLE_1"));
+  EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "5/5 left");
+  driver.tap("ShopInApp/group[2]/item[0]/buyBtn");
+  driver.expect(Type::ShopInAppPurchaseDia);
+  EXPECT_EQ(textOf("ShopInAppPurchaseDia/buyBtn/costText"), " 30");
+  driver.tap("ShopInAppPurchaseDia/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
+}
+
+TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
+  driver.tap("Home/shopTokenBtn");
+  driver.expect(Type::ShopToken);
+  driver.wait(0.5);
+  EXPECT_TRUE(ui::Toggle(widget("ShopToken/panel1/Arena")).isOn());
+  EXPECT_EQ(textOf("ShopToken/scroll/4/buyCountText"), "(1/1)");
+  driver.tap("ShopToken/scroll/4/buyBtn");
+  driver.wait(0.5);
+  const auto activeTypes = UIManager::activeTypes();
+  EXPECT_TRUE(contains(activeTypes, Type::ResultItemSelect) || contains(activeTypes, Type::ResultItemHeroSelect));
+}
+
+TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
+  struct Case {
+    const char* reply;  // of the first poll; empty for a failed one
+    bool pollsOn;
+    bool canClose;
+    bool delivers;
+  };
+  for (const auto& [reply, pollsOn, canClose, delivers] :
+       {Case{R"({"status": 2})", true, false, false}, Case{R"({"status": 4})", true, true, false},
+        Case{"", true, true, false}, Case{R"({"status": -1})", false, true, false},
+        Case{R"({"status": 8})", false, true, true}}) {
+    SCOPED_TRACE(reply);
+    const auto round = [&] {
+      driver.network().clearRules();
+      driver.network().exchanges.clear();
+      if (*reply) {
+        driver.network().script("in_app/check_payment",
+                                {.status = 200, .body = fmt::format(R"({{"response": {}}})", reply)});
+      } else {
+        driver.network().fail("in_app/check_payment", 500);
+      }
+      driver.network().script("in_app/check_payment", {.status = 200, .body = R"({"response": {"status": 3}})"});
+      driver.network().script("in_app/after_payment", {.status = 200, .body = R"({"response": {}})"});
+      PopupKaiaWalletWaitScreen::SetPaymentId("p1");
+      UIManager::show(Type::KaiaWalletWaitPopup);
+      driver.wait(5.5);
+      ASSERT_EQ(driver.network().sentTo("in_app/check_payment").size(), 1u);
+      if (UIManager::isActive(Type::SystemPopup)) driver.tap("SystemPopup/yesBtn");
+    };
+    round();
+    driver.wait(5.5);
+    EXPECT_EQ(driver.network().sentTo("in_app/check_payment").size(), pollsOn ? 2u : 1u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+
+    round();
+    driver.tap("KaiaWalletWaitPopup/btnClose");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::KaiaWalletWaitPopup), !canClose);
+    EXPECT_EQ(driver.network().sentTo("in_app/after_payment").size(), delivers ? 1u : 0u);
+    UIManager::hide(Type::KaiaWalletWaitPopup);
+    driver.wait(0.5);
+  }
+}
+
+TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
+  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  driver.wait(0.5);
+  const ui::Node root = page.root();
+  EXPECT_EQ(ui::Text(root.child("group[0]/titleText")).get(), Locale::get("SHOP_IN_APP_205"));
+  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
+  EXPECT_TRUE(root.child("itemTr").isShown());
+  EXPECT_FALSE(root.child("objEmpty").isShown());
+  EXPECT_EQ(ui::Text(root.child("skinGroup[0]/titleText")).get(), Locale::get("SHOP_SKIN_1"));
+  ui::Button(root.child("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
+  driver.expect(Type::ShopSkinPurchasePackage);
+  driver.tap("ShopSkinPurchasePackage/buyBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
+  EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
+  page.root().setActive(false);
+}

@@ -1,0 +1,382 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "engine/ui/Display.h"
+#include "game/data/contents/HelpModel.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/relic/Relic.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/tower/PlayerTower.h"
+#include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/HeroListManager.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
+#include "game/data_set/TowerDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/scene/StarryCoastMain.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Worldmap : testing::Test {
+  explicit Worldmap(bool veteran = true) : driver({.veteran = veteran}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~Worldmap() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openMap() {
+    driver.tap("StageMain/worldmapBtn");
+    driver.expect(Type::Worldmap);
+    driver.waitUntil([] { return widget("Worldmap/flyIsland").isShown(); }, "the tiles to show");
+    driver.wait(1.5);  // the rest of the reveal, during which back is ignored
+  }
+
+  /// A document of the account on the server.
+  Json serverState(const std::string& name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  /// Plays the page's battle to its result, with the player's own party.
+  void fight(std::string_view startButton, Type result) {
+    driver.tap(startButton);
+    driver.waitUntil([result] { return UIManager::isActive(result); }, "the battle's result", 200);
+  }
+
+  drive::Driver driver;
+  std::vector<std::string> toasts;
+};
+
+struct NewPlayersMap : Worldmap {
+  NewPlayersMap() : Worldmap(false) {}
+};
+
+TEST_F(Worldmap, EveryModeIsEnteredFromTheMapAndLeadsBackToIt) {
+  openMap();
+  for (const auto& [tile, page] : {std::pair{"tower", Type::Tower}, std::pair{"soulDungeon", Type::SoulDungeon},
+                                   std::pair{"wasteland", Type::Wasteland}}) {
+    driver.tap(fmt::format("Worldmap/{}", tile));
+    driver.expect(page);
+    driver.back();
+    driver.expect(Type::Worldmap);
+  }
+  driver.tap("Worldmap/flyIsland");
+  driver.expect(Type::FlyIslandChoice);
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  EXPECT_TRUE(ContentsDataSet::IsWorldmapContentsAccess(ContentsModel::ContentsType::FlyIsland));
+  // Changing islands leaves the page for the lounge of the other one.
+  driver.tap("FlyIsland/moveFlyIslandBtn");
+  driver.tap("FlyIslandChoice/island1");
+  driver.expect(Type::FlyIsland);
+  EXPECT_EQ(textOf("FlyIsland/titleText"), FlyIslandDataSet::GetModel(1)->getName());
+  driver.back();
+  driver.expect(Type::Worldmap);
+  driver.back();
+  driver.expect(Type::StageMain);
+}
+
+TEST_F(Worldmap, CloudsDriftOnAndEveryOpeningStartsWithFiveOfThem) {
+  const auto clouds = [] { return countOf(filtered(widget("Worldmap/cloudParent").children(), &ui::Node::isShown)); };
+  openMap();
+  driver.wait(4);
+  EXPECT_GT(clouds(), 5) << "one comes every half second to second";
+  driver.back();
+  driver.expect(Type::StageMain);
+  openMap();
+  EXPECT_LE(clouds(), 5 + 3) << "the old ones are gone";
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::Worldmap); }, "the map to close");
+  UIManager::show(Type::Worldmap);
+  driver.wait(0.05);
+  EXPECT_EQ(clouds(), 5);
+}
+
+TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
+  using ContentsModel::ContentsType::Tower;
+  openMap();
+  driver.tap("Worldmap/tower");
+  EXPECT_THAT(toasts, testing::ElementsAre(ContentsDataSet::GetLockToastMessage(Tower)));
+  EXPECT_FALSE(ContentsDataSet::IsWorldmapContentsAccess(Tower));
+  EXPECT_TRUE(UIManager::isActive(Type::Worldmap));
+}
+
+TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  const int floor = serverState("player_tower")["floor"].asInt();
+  fight("Tower/battleBtn", Type::BattleResultTower);
+  EXPECT_EQ(serverState("player_tower")["floor"].asInt(), floor + 1);
+  EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, floor + 1);
+
+  // A boss far above the party's strength.
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 100); });
+  driver.tap("BattleResultTower/confirmBtn");
+  driver.expect(Type::Tower, 30);
+  driver.back();
+  driver.expect(Type::Worldmap);
+  driver.waitUntil([] { return widget("Worldmap/tower").isShown(); }, "the tower tile");
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+  fight("Tower/battleBtn", Type::BattleResultTower);
+  const Json tower = serverState("player_tower");
+  EXPECT_EQ(tower["floor"].asInt(), 100);
+  EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
+}
+
+TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
+  openMap();
+  driver.tap("Worldmap/soulDungeon");
+  driver.expect(Type::SoulDungeon);
+  driver.tap("SoulDungeon/floor1");
+  fight("SoulDungeon/battleBtn", Type::BattleResultSoul);
+  EXPECT_GE(serverState("player_soul_dungeon")["max_floor_id"].asInt(), 1);
+  driver.tap("BattleResultSoul/confirmBtn");
+  driver.expect(Type::SoulDungeon, 30);
+  // The floor that the win opened plays its effect, and is open once the effect is over.
+  driver.wait(1);
+  driver.tap("SoulDungeon/floor2");
+  EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
+
+  driver.tap("SoulDungeon/floor1");
+  EXPECT_THAT(toasts, testing::Contains(Locale::get("SOULDUNGEON.CLEARED")));
+  driver.tap("SoulDungeon/refreshBtn");
+  driver.wait(1);
+  const int tickets = serverState("player_soul_dungeon")["ticket_count"].asInt();
+  driver.tap("SoulDungeon/floor1");
+  driver.tap("SoulDungeon/sweepBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::BattleResultSoul);
+  EXPECT_EQ(serverState("player_soul_dungeon")["ticket_count"].asInt(), tickets - 1);
+  EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1));
+}
+
+TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  const auto cash = [&] {
+    const Json wallet = serverState("player_cash");
+    return wallet["cash1"].asLong() + wallet["cash2"].asLong();
+  };
+  const int64_t before = cash();
+  driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  const int bought = serverState("player_fly_island")["buy_ticket_count"].asInt();
+  EXPECT_GT(bought, 0);
+  EXPECT_EQ(cash(), before - int64_t{bought} * FlyIslandDataSet::constModel()->ticket_cost);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  const int tickets = FlyIslandDataSet::playerFlyIsland()->ticket_count;
+  driver.tap("FlyIsland/sweepBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0) << "the count starts at every ticket";
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
+}
+
+TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
+  const int cost = FlyIslandDataSet::constModel()->ticket_cost;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_cash").set("cash1", 2 * cost).set("cash2", 0);
+    PlayerDataSet::setPlayerCash(call.state("player_cash"));
+  });
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/confirmBtn");
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("SERVER_lack_cash")) << "the count starts at the most";
+  EXPECT_THAT(driver.network().sentTo("fly_island/buy_ticket"), IsEmpty());
+}
+
+TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 150); });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+}
+
+TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {
+  UIManager::show(Type::RelicList);
+  driver.expect(Type::RelicList);
+  driver.tap("RelicList/scroll/0/relic1");
+  driver.expect(Type::RelicRestore);
+  driver.tap("RelicRestore/restoreBtn");
+  driver.waitUntil([] { return RelicDataSet::GetPlayerRelic(11)->is_restore; }, "the restore");
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(Type::RelicRestore)) << "back waits for the animation";
+  driver.expect(Type::RelicRestoreResult);
+  EXPECT_TRUE(serverState("player_relic").at(0)["is_restore"].asBool());
+
+  driver.tap("RelicRestoreResult/okBtn");
+  driver.tap("RelicRestore/restoreBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_already_restore")));
+}
+
+TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
+  // High enough that an attempt may lower the part.
+  driver.server().run([](sandbox::Call& call) {
+    call.state("velkor_parts") = Json::array({Json::object({{"velkor_parts_id", 1}, {"level", 15}})});
+    call.state("player_resource").set("core", 100000);
+    WastelandDataSet::SetVelkorParts(call.state("velkor_parts"));
+  });
+  UIManager::show(Type::VelkorParts);
+  driver.tap("VelkorParts/scroll/0");
+  driver.expect(Type::VelkorPartsUpgrade);
+  std::set<int> levels;
+  for (int attempt = 0; attempt < 40 && levels.size() < 3; ++attempt) {
+    driver.tap("VelkorPartsUpgrade/upgradeBtn");
+    driver.wait(0.3);
+    const int level = serverState("velkor_parts").at(0)["level"].asInt();
+    levels.insert(level);
+    ASSERT_EQ(WastelandDataSet::GetVelkorParts(1)->level, level);
+    EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
+  }
+  EXPECT_GE(levels.size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Worldmap, HelpStepsRoundItsTopicsAndSearchesTheirTitles) {
+  const auto topics = mapped(ContentsDataSet::GetHelpModelList(), [](const auto& model) { return model->id; });
+  ASSERT_GE(topics.size(), 2u);
+  const auto title = [](int id) { return ContentsDataSet::GetHelpLocale(id, true); };
+  UIManager::show(Type::Help);
+  driver.tap("Help/scroll/0");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.front()));
+  driver.waitUntil([] { return widget("Help/bannerImage").isShown(); }, "the banner");
+  driver.tap("Help/leftBtn");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.back())) << "the first leads round to the last";
+  driver.tap("Help/rightBtn");
+  EXPECT_EQ(textOf("Help/helpTitleText"), title(topics.front()));
+  driver.tap("Help/closeBtn");
+  EXPECT_TRUE(widget("Help/listView").isShown()) << "the close button goes back to the list first";
+
+  driver.tap("Help/searchInput");
+  driver.type(title(topics.back()));
+  driver.tap("Help/searchBtn");
+  EXPECT_EQ(textOf("Help/scroll/0/text"), title(topics.back()));
+  EXPECT_FALSE(driver.canTap("Help/scroll/1"));
+}
+
+TEST_F(Worldmap, TheInventoryOpensOnItsItemsEachTime) {
+  UIManager::show(Type::PopupInventory);
+  driver.tap("PopupInventory/soulToggle");
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::PopupInventory); }, "the inventory to close");
+  UIManager::show(Type::PopupInventory);
+  driver.wait(0.2);
+  EXPECT_TRUE(ui::Toggle(widget("PopupInventory/itemToggle")).isOn());
+}
+
+}  // namespace
+
+namespace {
+
+struct Coast : Worldmap {
+  /// From the world map's tile into the scene, with the board laid.
+  void enter() {
+    openMap();
+    driver.tap("Worldmap/starryCoast");
+    driver.expect(Type::StarryCoast, 20);
+    driver.waitUntil([] { return StarryCoastMain::instance && !StarryCoastMain::instance->tileTouchLock; },
+                     "the board");
+  }
+
+  /// A real tap on the board, where the cell is drawn.
+  void tapCell(int x, int y) {
+    ui::Display::tap(StarryCoastMain::instance->screenPointOf(x, y));
+    driver.waitUntil([] { return !StarryCoastMain::instance->tileTouchLock; }, "the dig", 20);
+    driver.wait(0.2);
+  }
+
+  /// A cell that still has sand.
+  std::optional<std::pair<int, int>> sand() const {
+    for (const auto& tile : StarryCoastDataSet::GetPlayerTiles()) {
+      if (tile->hp > 0 && StarryCoastMain::instance->tileAt(tile->pos_x, tile->pos_y))
+        return {{tile->pos_x, tile->pos_y}};
+    }
+    return {};
+  }
+};
+
+TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
+  enter();
+  const int guns = StarryCoastDataSet::player()->coast_gun;
+  driver.tap("StarryCoast/coastGunBtn");
+  const auto [gx, gy] = *sand();
+  tapCell(gx, gy);
+  EXPECT_EQ(serverState("player_starry_coast")["coast_gun"].asInt(), guns - 1);
+  EXPECT_TRUE(StarryCoastMain::instance->isCoastGunState) << "the gun stays aimed until it is put away";
+
+  driver.tap("StarryCoast/coastGunBtn");
+  // A failed dig lets the board take taps again.
+  driver.network().fail("starry_coast/select_tile", 500);
+  tapCell(sand()->first, sand()->second);
+  UIManager::HideAllPopup();
+  driver.wait(0.3);
+  EXPECT_FALSE(StarryCoastMain::instance->tileTouchLock);
+
+  for (int dig = 0; dig < 60 && !UIManager::isActive(Type::StarryCoastFinish); ++dig) {
+    if (UIManager::isActive(Type::StarryCoastRelicReward)) driver.tap("StarryCoastRelicReward/okBtn");
+    if (UIManager::isActive(Type::StarryCoastComplete)) driver.tap("StarryCoastComplete/continueBtn");
+    driver.wait(0.2);
+    const auto cell = sand();
+    if (!cell || StarryCoastDataSet::PlayerMap()->current_hp < 1) break;
+    tapCell(cell->first, cell->second);
+    driver.wait(1.2);
+  }
+  driver.waitUntil([] { return UIManager::isActive(Type::StarryCoastLevel); }, "the choice of the next map", 30);
+  const Json map = serverState("player_starry_coast_map");
+  EXPECT_TRUE(map["is_finish"].asBool());
+  EXPECT_EQ(StarryCoastDataSet::PlayerMap()->current_hp, map["current_hp"].asInt());
+
+  driver.tap("StarryCoastLevel/createMapBtn");
+  driver.waitUntil(
+      [] { return !UIManager::isActive(Type::StarryCoastStart) && !UIManager::isActive(Type::StarryCoastLevel); },
+      "the new map", 20);
+  EXPECT_FALSE(serverState("player_starry_coast_map")["is_finish"].asBool());
+
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+  driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
+}
+
+TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
+  enter();
+  driver.network().fail("contents/worldmap_page", 500);
+  driver.back();
+  driver.waitUntil([] { return !StarryCoastMain::instance; }, "the board to go", 20);
+  driver.wait(1);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common));
+  EXPECT_TRUE(UIManager::isActive(Type::StageMain) || UIManager::isActive(Type::Worldmap));
+}
+
+}  // namespace
