@@ -145,6 +145,35 @@ void transcendFamiliar(Call& call) {
   sendFamiliar(call, owned);
 }
 
+/// Skins: any owned one may be worn, one at a time; the veteran owns two of them.
+constexpr auto Skins = "familiar_skin";
+
+void changeSkin(Call& call) {
+  const int skinId = call.integer("skin_id", 1);
+  call.row("familiar", "familiar_skin_model", "id", skinId);
+  Json& skins = call.state(Skins);
+  require(findRow(skins, "skin_id", skinId) != nullptr, "not_have_skin");
+  Json before = Json::object();
+  for (Json& skin : skins.editElements()) {
+    if (skin["is_equip"].asBool() && skin["skin_id"].asInt() != skinId) {
+      skin.set("is_equip", false);
+      before = skin;
+    }
+    if (skin["skin_id"].asInt() == skinId) skin.set("is_equip", true);
+  }
+  call.reply("update_familiar_skin", *findRow(skins, "skin_id", skinId));
+  if (before.size() > 0) call.reply("before_familiar_skin", before);
+}
+
+void takeOffSkin(Call& call) {
+  Json taken = Json::object();
+  for (Json& skin : call.state(Skins).editElements()) {
+    if (skin["is_equip"].asBool()) taken = skin.set("is_equip", false);
+  }
+  require(taken.size() > 0, "invalid_state");
+  call.reply("un_equip_skin", taken);
+}
+
 // ---- Facilities
 
 /// As the missions name it: "Engine" is "Engineroom", "SteelMill" is "Steelmill".
@@ -384,7 +413,9 @@ std::vector<Route> researchRoutes(const Research& research) {
 }
 
 std::vector<Route> vesselRoutes() {
-  std::vector<Route> routes{{"familiar/enchant", enchantFamiliar},
+  std::vector<Route> routes{{"familiar/skin_change", changeSkin},
+                            {"familiar/skin_un_equip", takeOffSkin},
+                            {"familiar/enchant", enchantFamiliar},
                             {"familiar/transcend", transcendFamiliar},
                             {"familiar/reset", resetFamiliar},
                             {"familiar/evolution", evolveFamiliar},
@@ -408,6 +439,7 @@ void launch(Call& call) {
   call.state("player_velkor_component") = Json::object({{"level", 1}, {"box", 0}});
   for (const auto list : {Facilities, Familiars, Laboratory.records, Training.records})
     call.state(list) = Json::array();
+  call.state(Skins) = Json::array();
   for (const auto bonus : {FacilityBonus, ResearchBonus}) call.state(bonus) = Json::object();
 }
 
@@ -428,6 +460,7 @@ void furnish(Call& call) {
     if (index < static_cast<int>(crew.size())) editRow(facilities, "facility_type", type)->set(place, crew[index]);
   }
   refreshFacilityBonus(call);
+  for (const int skinId : {1, 2}) call.state(Skins).push(Json::object({{"skin_id", skinId}, {"is_equip", false}}));
   for (const Json& row : call.table("familiar").at("familiar_transcend_model")) {
     const int id = row["familiar_id"].asInt();
     call.state(Familiars).push(ownedOrNewFamiliar(call, id, 1 + id % 4).set("level", 10));
@@ -440,6 +473,7 @@ void sendAll(Call& call) {
     call.send(name);
   call.send("familiar_list", Familiars);
   call.send("familiar_transcend_effect_list", "familiar_transcend_effect");
+  call.send("familiar_skin_list", Skins);
 }
 
 const Feature vessel({

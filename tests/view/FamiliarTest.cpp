@@ -147,4 +147,23 @@ TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
   EXPECT_EQ(record(4)["exp"].asInt(), 80);
   EXPECT_EQ(record(4)["transcend"].asInt(), 1);
   EXPECT_EQ(FamiliarDataSet::getMaxLevel(4), cap + 5) << "each step raises the cap";
+  EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/titleText"), "Keen Claws Lv. 1") << "the page below follows";
+  EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/valueText"), "Attack of the crew +2%");
+}
+
+TEST_F(Familiars, AnOwnedSkinIsWornAndTakenOff) {
+  UIManager::show(Type::Familiar);
+  driver.wait(0.5);
+  EXPECT_FALSE(widget("Familiar/currentSkinBtn").isShown()) << "no skin worn: the own look";
+  press("Familiar/scroll/2");
+  EXPECT_FALSE(widget("Familiar/currentSkinBtn").isShown()) << "a skin not owned cannot be chosen";
+  press("Familiar/scroll/1");
+  press("Familiar/confirmBtn");
+  EXPECT_TRUE(FamiliarDataSet::getFamiliarSkin(2)->is_equip);
+  UIManager::show(Type::Familiar);
+  driver.wait(0.5);
+  press("Familiar/currentSkinBtn");
+  press("Familiar/confirmBtn");
+  EXPECT_FALSE(FamiliarDataSet::getFamiliarSkin(2)->is_equip);
+  EXPECT_EQ(countOf(driver.network().sentTo("familiar/skin_un_equip")), 1);
 }

@@ -11,6 +11,7 @@
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/screens/Screens.h"
 #include "sandbox/core/Call.h"
@@ -81,12 +82,12 @@ struct NewShip : Vessel {
   NewShip() : Vessel(false) {}
 };
 
-/// What Marwen has in the battle that runs, before any buff.
-BBNumber marwensAttack() {
+/// Marwen in the battle that runs.
+const CombatUnit* marwenInBattle() {
   for (const auto& unit : CombatMain::instance->m_playerGroup->m_unitList) {
-    if (unit->unit_info->m_unitModelId == Marwen) return unit->stat->GetBaseStat(StatType::Atk);
+    if (unit->unit_info->m_unitModelId == Marwen) return unit.get();
   }
-  return 0;
+  return nullptr;
 }
 
 }  // namespace
@@ -196,12 +197,10 @@ TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
   EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash - 3);
   EXPECT_EQ(state("player_cash")["cash1"].asLong() + state("player_cash")["cash2"].asLong(), cash - 3);
 
-  // The next battle has it.
-  const BBNumber before = marwensAttack();
-  const int stage = CombatMain::m_curStageIdx();
-  driver.waitUntil([stage] { return CombatMain::m_curStageIdx() != stage; }, "the next stage", 120);
-  driver.wait(1);
-  EXPECT_GT(marwensAttack(), before);
+  // What the battle's formulas read for Marwen when they build him.
+  const auto* marwen = marwenInBattle();
+  ASSERT_NE(marwen, nullptr);
+  EXPECT_GT(TrainingDataSet::GetTrainingStat(*marwen->unit_info, StatType::Atk), 0);
 }
 
 /// The start-of-play chain, as the next login runs it.

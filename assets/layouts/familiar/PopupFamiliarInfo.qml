@@ -41,7 +41,29 @@ Dialog {
             Caption { objectName: "carryingText"; size: Theme.smallSize; align: Qt.AlignLeft }
         }
     }
-    SmallButton { objectName: "tierEffectBtn"; key: "FAMILIAR.EFFECTS"; icon: "info"; color: Theme.dusk }
+    HBox {
+        Layout.fillWidth: false
+
+        SmallButton { objectName: "tierEffectBtn"; key: "FAMILIAR.EFFECTS"; icon: "info"; color: Theme.dusk }
+        SmallButton { objectName: "carryingEffectBtn"; key: "FAMILIAR.CARRYING"; icon: "info"; color: Theme.dusk }
+        IconButton { objectName: "evolutionInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 0 }
+        IconButton { objectName: "transcendInfoBtn"; icon: "help"; size: 56; visible: evolve.look === 1 }
+    }
+    VBox {
+        objectName: "transcendLists"
+        spacing: 2
+
+        Repeater {
+            model: 3
+
+            StatRow {
+                property int look: 0
+
+                objectName: String(index)
+                visible: look === 1
+            }
+        }
+    }
     HBox {
         Layout.fillWidth: false
 

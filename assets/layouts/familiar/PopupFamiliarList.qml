@@ -8,6 +8,7 @@ Dialog {
     HBox {
         Label { objectName: "atkText"; size: Theme.smallSize }
         Label { objectName: "hpText"; size: Theme.smallSize }
+        IconButton { objectName: "infoBtn"; icon: "info"; size: 56 }
     }
     List { objectName: "scroll"; columns: 3; slot: SlotFamiliarList {} Layout.fillHeight: true }
 }

@@ -5,6 +5,7 @@
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/core/Clock.h"
+#include "game/data/CommonEnumUtil.h"
 #include "game/data/carrying_effect/CarryingEffect.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
@@ -68,6 +69,37 @@ int partyFamiliar(PartyType partyType) {
   return PartyDataSet::GetPartyFamiliarId(partyType);
 }
 
+/// A transcendence effect in short form: its name with its level, and its value.
+class FamiliarTranscendList final : public ui::View {
+ public:
+  using View::View;
+
+  void Build() { _unlockSetting.active(false); }
+
+  void Build(int familiarId, int effectId, int effectLevel) {
+    _unlockSetting.active(true);
+    const auto effect = FamiliarDataSet::GetFamiliarTranscendEffectModel(effectId);
+    if (!effect) return _unlockSetting.active(false);
+    _statusName.set(Locale::get(fmt::format("FAMILIAR.TRANSCEND_EFFECT_TITLE_{}", effectId)) + " " +
+                    Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(effectLevel)));
+    const auto row = FamiliarDataSet::GetFamiliarTranscendEffectLevelModel(effectId, effectLevel);
+    const BBNumber value = row ? row->statValue : BBNumber::Zero;
+    const auto desc = Locale::get(fmt::format("FAMILIAR.TRANSCEND_EFFECT_DESC_{}", effectId));
+    // A stat wins over a feature, so that the text never keeps another familiar's.
+    if (effect->statType != StatType::None) {
+      _statusValue.set(desc + " +" + ZUtil::commaNotation(BBNumber::Floor(value * 100).toInt()) + "%");
+    } else {
+      _statusValue.set(desc + " " + CommonEnumUtil::getFeatureTypeValueStr(effect->featureType, value));
+    }
+    (void)familiarId;
+  }
+
+ private:
+  UITypeSetting _unlockSetting = root();
+  ui::Text _statusName = child("titleText");
+  ui::Text _statusValue = child("valueText");
+};
+
 /// One familiar of the picker.
 class SlotFamiliarList final : public CustomSlotInterface {
  public:
@@ -128,6 +160,14 @@ class PopupFamiliarList final : public UIBase {
  public:
   using UIBase::UIBase;
 
+  void onCreate() override {
+    UIBase::onCreate();
+    _infoBtn.onClick(this, [this] {
+      UIManager::show(Type::FamiliarCarryingEffect,
+                      {{"familiar_id", 0}, {"atk_value", _atk}, {"hp_value", _hp}, {"def_value", 0.0f}});
+    });
+  }
+
   void onActivate(const Param& param) override {
     _partyType = param.get<PartyType>("party_type", PartyType::None);
     BuildList();
@@ -157,12 +197,16 @@ class PopupFamiliarList final : public UIBase {
       if (row->statType == StatType::MaxHp) hp += value;
       if (row->statType == StatType::Atk) atk += value;
     }
+    _atk = atk;
+    _hp = hp;
     _atkText.set(Locale::getValue("FAMILIAR.CARRYING_EFFECT_DESC_100001", ZUtil::commaNotation(atk, 2)));
     _hpText.set(Locale::getValue("FAMILIAR.CARRYING_EFFECT_DESC_100002", ZUtil::commaNotation(hp, 2)));
   }
 
+  ui::Button _infoBtn = child("infoBtn");
   ui::Text _atkText = child("atkText");
   ui::Text _hpText = child("hpText");
+  float _atk = 0, _hp = 0;
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   PartyType _partyType = PartyType::None;
 };
@@ -218,6 +262,21 @@ class PopupFamiliarInfo final : public UIBase {
     BuildCarrying();
     BuildFamiliar();
     BuildButtons();
+    BuildTranscendLines();
+  }
+
+  void BuildTranscendLines() {
+    const auto familiar = liveFamiliar(_familiarId);
+    const auto row = FamiliarDataSet::GetFamiliarTranscendModel(_familiarId);
+    const int effects[] = {row ? row->effect_id_1 : 0, row ? row->effect_id_2 : 0, row ? row->effect_id_3 : 0};
+    for (int i = 0; i < countOf(_transcendLists); ++i) {
+      if (!familiar || !row || !transcends(familiar->grade)) {
+        _transcendLists[i]->Build();
+        continue;
+      }
+      const auto owned = FamiliarDataSet::GetFamiliarTranscendEffect(_familiarId, effects[i]);
+      _transcendLists[i]->Build(_familiarId, effects[i], owned ? owned->level : 0);
+    }
   }
 
   void BuildCarrying() {
@@ -412,10 +471,14 @@ class PopupFamiliarInfo final : public UIBase {
   ui::Text _enchantCostText = child("enchantCostText");
   UIButtonUtil _resetBtn = child("resetBtn");
   UIButtonUtil _tierEffectBtn = child("tierEffectBtn");
+  UIButtonUtil _carryingEffectBtn = child("carryingEffectBtn");
+  UIButtonUtil _evolutionInfoBtn = child("evolutionInfoBtn");
+  UIButtonUtil _transcendInfoBtn = child("transcendInfoBtn");
   ui::Slider _evolutionSlider = child("evolutionSlider");
   ui::Text _evolutionText = child("evolutionText");
   UIButtonUtil _evolutionBtn = child("evolutionBtn");
   UITypeSetting _btnTypeSetting = child("evolutionBtn");
+  std::vector<ui::Nested<FamiliarTranscendList>> _transcendLists = childrenOf("transcendLists");
   UIButtonUtil _equipBtn = child("equipBtn");
   ui::Text _equipText = child("equipBtn");
   int _familiarId = 0;

@@ -9,6 +9,7 @@
 #include "game/data_set/GVGDataSet.h"
 #include "game/logic/GVGLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/Alchemy.h"
 #include "game/screens/MultiPay.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
@@ -299,6 +300,8 @@ class PopupGVGPackage final : public UIBase {
     const Type targets[] = {Type::ShopInApp, Type::GVGPass, Type::GVGShop, Type::Alchemy};
     UIManager::hide(this);
     close();
+    // Alchemy opens in its festival form here.
+    if (_curIdx == 3) return UIManager::enter(Type::Alchemy, PageAlchemyScreen::makeParam(true));
     _curIdx == 1 || _curIdx == 2 ? open(targets[_curIdx]) : UIManager::enter(targets[_curIdx]);
   }
 

@@ -1,0 +1,8 @@
+import kit
+
+// How a familiar evolves.
+Dialog {
+    titleKey: "FAMILIAR.EVOLVE"
+
+    Body { key: "FAMILIAR.EVOLUTION_INFO" }
+}
