@@ -262,3 +262,9 @@ TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
   EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
   page.root().setActive(false);
 }
+
+TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
+  UIBase& popup = OlderShopPage::createFirstPurchase(UIManager::layerNode(UI::Layer::Popup));
+  EXPECT_EQ(ui::Text(popup.root().child("shopBtn")).get(), Locale::get("STORE.SHORTCUT_TO_STORE"));
+  popup.root().setActive(false);
+}

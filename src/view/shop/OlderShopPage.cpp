@@ -15,6 +15,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data/player/Player.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/InAppDataSet.h"
@@ -637,7 +638,48 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ShopType _shopType = ShopType::Limit;
 };
 
+/// The older first-purchase popup: one button whose text says whether the player has paid yet.
+class PopupFirstPurchaseOld final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _shopBtn.onClick([] {});
+  }
+
+  void onActivate(const Param&) override {
+    _btnText.set(
+        Locale::get(PlayerDataSet::player()->is_payed < 1 ? "STORE.SHORTCUT_TO_STORE" : "STORE.FIRST_PURCHASE_REWARD"));
+  }
+
+  /// Shows a reward earned, and closes when that is closed.
+  void afterEarnReward(const Ref<ResultItem>& reward) {
+    _reward = reward;
+    ResultItemUtil::ShowGetResultItemPopup(reward, {this, [this] { setActive(false); }});
+  }
+
+  void finishAnim() {
+    if (_reward) ResultItemUtil::ShowGetResultItemPopup(_reward);
+    stopListening();
+    setActive(false);
+  }
+
+ private:
+  ui::Text _btnText = child("shopBtn");
+  ui::Button _shopBtn = child("shopBtn");
+  Ref<ResultItem> _reward;
+};
+
 }  // namespace
+
+UIBase& OlderShopPage::createFirstPurchase(const ui::Node& parent) {
+  auto& popup = parent.spawn<PopupFirstPurchaseOld>("shop/PopupFirstPurchaseOld");
+  popup.onCreate();
+  popup.onActivate({});
+  popup.setActive(true);
+  return popup;
+}
 
 UIBase& OlderShopPage::create(const ui::Node& parent, const Param& param) {
   auto& page = parent.spawn<PageNewShopInApp>("shop/PageNewShopInApp");

@@ -10,5 +10,7 @@ class UIBase;
 namespace OlderShopPage {
 
 UIBase& create(const ui::Node& parent, const Param& param);
+/// Its first-purchase popup, likewise without a screen type.
+UIBase& createFirstPurchase(const ui::Node& parent);
 
 }  // namespace OlderShopPage
