@@ -325,8 +325,24 @@ void afterPayment(Call& call) {
   call.reply("code", storeCodeOf(call, entry));
 }
 
+/// The contents offers' personal sale windows open with the account, for as many hours as their `limit_time`.
+Json::Array personalWindows(const Call& call) {
+  Json::Array rows;
+  for (const Json& entry : catalogue(call)["shop_in_app_model"]) {
+    if (entry["limit_time"].asInt(0) <= 0) continue;
+    rows.push_back(Json::object({{"shop_inapp_id", entry["id"]},
+                                 {"buy_count", 0},
+                                 {"acc_count", 0},
+                                 {"daily_count", 0},
+                                 {"is_view", 0},
+                                 {"start_at", call.now()},
+                                 {"end_at", call.now() + entry["limit_time"].asLong() * 3600}}));
+  }
+  return rows;
+}
+
 void open(Call& call) {
-  call.state(Counters) = Json::array();
+  call.state(Counters) = Json::array(personalWindows(call));
   call.state(Receipts) = Json::object({{"orders", ""}});
   call.state(FirstPurchase) = Json::object({{"is_purchase", false}, {"first_purchase_at", 0}, {"reward_day", 0}});
   call.state(RepeatPurchase) = Json::object({{"last_purchase_at", 0}, {"reward_day", 0}});

@@ -86,8 +86,8 @@ struct Shop : testing::Test {
 TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
   open();
   EXPECT_TRUE(ui::Toggle(widget("ShopInApp/tabs/Limit")).isOn());
-  EXPECT_THAT(listed(),
-              ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift", "Ticket for an ad"))
+  EXPECT_THAT(listed(), ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift",
+                                    "Ticket for an ad", "Engineer's rush crate"))
       << "the harvest deal's sale has ended";
 
   driver.server().run([](sandbox::Call& call) {
@@ -267,4 +267,17 @@ TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
   UIBase& popup = OlderShopPage::createFirstPurchase(UIManager::layerNode(UI::Layer::Popup));
   EXPECT_EQ(ui::Text(popup.root().child("shopBtn")).get(), Locale::get("STORE.SHORTCUT_TO_STORE"));
   popup.root().setActive(false);
+}
+
+TEST_F(Shop, AContentsOfferIsRecalledOnceEightHoursIntoItsSaleAndAgainAfterSixteen) {
+  driver.wait(2);
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase));
+  for (const double hours : {8.0, 8.0}) {
+    driver.suspend(hours * 3600);
+    driver.expect(Type::ShopInAppInducePurchase, 5);
+    EXPECT_FALSE(textOf("ShopInAppInducePurchase/periodText1").empty());
+    driver.tap("ShopInAppInducePurchase/closeBtn");
+    driver.wait(2);
+    EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase)) << "once a phase";
+  }
 }
