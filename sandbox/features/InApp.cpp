@@ -127,10 +127,22 @@ void countPurchase(Call& call, const Json& entry) {
   call.reply("chain_inapp_user_list", Json::array(steps));
 }
 
+/// The contents offers' personal sale windows open with the first paid purchase, for as many hours as their
+/// `limit_time`.
+void openPersonalWindows(Call& call) {
+  for (const Json& entry : catalogue(call)["shop_in_app_model"]) {
+    if (entry["limit_time"].asInt(0) <= 0) continue;
+    Json& counter = counterOf(call, entry);
+    counter.set("start_at", call.now());
+    counter.set("end_at", call.now() + entry["limit_time"].asLong() * 3600);
+  }
+}
+
 /// What a paid purchase adds: the first-purchase bonus days, and a day towards the repeat-purchase steps.
 void notePaid(Call& call) {
   Json& first = call.state(FirstPurchase);
   if (!first["is_purchase"].asBool(false)) {
+    openPersonalWindows(call);
     first.set("is_purchase", true);
     first.set("first_purchase_at", call.now());
     first.set("reward_day", 0);
@@ -325,24 +337,8 @@ void afterPayment(Call& call) {
   call.reply("code", storeCodeOf(call, entry));
 }
 
-/// The contents offers' personal sale windows open with the account, for as many hours as their `limit_time`.
-Json::Array personalWindows(const Call& call) {
-  Json::Array rows;
-  for (const Json& entry : catalogue(call)["shop_in_app_model"]) {
-    if (entry["limit_time"].asInt(0) <= 0) continue;
-    rows.push_back(Json::object({{"shop_inapp_id", entry["id"]},
-                                 {"buy_count", 0},
-                                 {"acc_count", 0},
-                                 {"daily_count", 0},
-                                 {"is_view", 0},
-                                 {"start_at", call.now()},
-                                 {"end_at", call.now() + entry["limit_time"].asLong() * 3600}}));
-  }
-  return rows;
-}
-
 void open(Call& call) {
-  call.state(Counters) = Json::array(personalWindows(call));
+  call.state(Counters) = Json::array();
   call.state(Receipts) = Json::object({{"orders", ""}});
   call.state(FirstPurchase) = Json::object({{"is_purchase", false}, {"first_purchase_at", 0}, {"reward_day", 0}});
   call.state(RepeatPurchase) = Json::object({{"last_purchase_at", 0}, {"reward_day", 0}});

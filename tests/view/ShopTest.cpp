@@ -86,8 +86,8 @@ struct Shop : testing::Test {
 TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
   open();
   EXPECT_TRUE(ui::Toggle(widget("ShopInApp/tabs/Limit")).isOn());
-  EXPECT_THAT(listed(), ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift",
-                                    "Ticket for an ad", "Engineer's rush crate"))
+  EXPECT_THAT(listed(),
+              ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift", "Ticket for an ad"))
       << "the harvest deal's sale has ended";
 
   driver.server().run([](sandbox::Call& call) {
@@ -270,6 +270,15 @@ TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
 }
 
 TEST_F(Shop, AContentsOfferIsRecalledOnceEightHoursIntoItsSaleAndAgainAfterSixteen) {
+  open();
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.tap("ShopInApp/closeBtn");
+  open();  // which loads the window that the purchase opened
+  EXPECT_THAT(listed(), testing::Contains("Engineer's rush crate"));
+  driver.tap("ShopInApp/closeBtn");
   driver.wait(2);
   EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase));
   for (const double hours : {8.0, 8.0}) {
