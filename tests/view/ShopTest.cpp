@@ -149,6 +149,19 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
   EXPECT_TRUE(InAppDataSet::playerShopFirstPurchase()->is_purchase);
 }
 
+TEST_F(Shop, AnAdProductIsClaimedAfterItsAdAndNeverGoesToTheStore) {
+  open();
+  reveal(4);
+  EXPECT_EQ(textOf("ShopInApp/scroll/4/buyBtn/costText"), Locale::get("INAPP.AD_BTN_TEXT"));
+  EXPECT_EQ(textOf("ShopInApp/scroll/4/countText"), "2/2 ads left");
+  driver.tap("ShopInApp/scroll/4/buyBtn");
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_THAT(paths(), ElementsAre("in_app/buy_free_inapp"));
+  EXPECT_EQ(driver.network().sentTo("in_app/buy_free_inapp").at(0).fields.find("is_adv")->second, "True");
+}
+
 TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
   open();
   reveal(3);
