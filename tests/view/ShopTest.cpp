@@ -303,3 +303,13 @@ TEST_F(Shop, AContentsOfferIsRecalledOnceEightHoursIntoItsSaleAndAgainAfterSixte
     EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase)) << "once a phase";
   }
 }
+
+TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
+  open();
+  auto& slot = OlderShopPage::createTokenDiaSlot(widget("ShopInApp/scroll"), 102);
+  EXPECT_EQ(ui::Text(slot.root().child("buyCountText")).get(), "(0/3)");
+  ui::Button(slot.root().child("buyBtn")).invoke();
+  driver.expect(Type::RewardList);
+  EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red")) << "checked before it is bought";
+  slot.root().setActive(false);
+}
