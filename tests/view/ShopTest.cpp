@@ -13,6 +13,8 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
+#include "util/Setting.h"
 #include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
@@ -312,4 +314,12 @@ TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
   driver.expect(Type::RewardList);
   EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red")) << "checked before it is bought";
   slot.root().setActive(false);
+}
+
+TEST_F(Shop, TheShopTabShowsOnlyWhileTheServerOpensTheShop) {
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+  Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
+  MM::pub(MM::Key::TutorialUpdate);
+  driver.wait(0.2);
+  EXPECT_FALSE(widget("BottomMenu/inappBtn").isShown());
 }
