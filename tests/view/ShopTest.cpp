@@ -3,6 +3,7 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/data/event/EventShortModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
 #include "game/data_set/InAppDataSet.h"
@@ -322,4 +323,28 @@ TEST_F(Shop, TheShopTabShowsOnlyWhileTheServerOpensTheShop) {
   MM::pub(MM::Key::TutorialUpdate);
   driver.wait(0.2);
   EXPECT_FALSE(widget("BottomMenu/inappBtn").isShown());
+}
+
+TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
+  struct Case {
+    ResultItem::Target costType;
+    std::string_view icon;
+  };
+  for (const auto& [costType, icon] : {Case{ResultItem::Target::Cash, "icon_resultitem_0"},
+                                       Case{ResultItem::Target::ShortEventToken, "icon_resultitem_2200"}}) {
+    auto row = makeRef<EventShortShopModel>();
+    row->short_event_id = 1;
+    row->reward_type = ResultItem::Target::Essence;
+    row->reward_amount = 100;
+    row->cost_type = costType;
+    row->cost = 50;
+    int bought = 0;
+    UIManager::show(Type::ShopPurchase, PopupShopPurchaseScreen::MakeParam(row, [&] { ++bought; }));
+    driver.wait(0.5);
+    EXPECT_TRUE(text::contains(ui::Text(widget("ShopPurchase/buyBtn/costText")).get(), icon)) << icon;
+    driver.tap("ShopPurchase/buyBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
+  }
 }
