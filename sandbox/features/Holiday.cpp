@@ -1,4 +1,4 @@
-// The holiday event: tokens that elite monsters drop, up to a daily most, spent in its shop.
+// The holiday event: tokens that elite monsters drop when first beaten, up to a daily most, spent in its shop.
 
 #include "sandbox/features/Holiday.h"
 
@@ -47,9 +47,11 @@ void changeTokens(Call& call, const Reward& change) {
   call.report(change, row);
 }
 
-/// Beating elite monsters earns tokens while the event runs, up to the day's most.
+/// Beating an elite monster for the first time earns tokens while the event runs, up to the day's most. Only the
+/// first time, so that a report sent again earns nothing more.
 void earnTokens(Call& call, const Deed& deed) {
-  if (deed.objective != "EliteStageClearCount" || deed.isRecord) return;
+  if (deed.objective != "EliteStageClearCount" || deed.isRecord || !call.has("stage")) return;
+  if (call.integer("stage") <= call.state("voyage")["best_elite"].asInt(0)) return;
   const Json event = holidayEvent(call);
   if (!event || call.now() >= event["end_at"].asLong()) return;
   const int64_t room = model(call)["daily_point"].asLong() - playerRow(call, event)["daily_point"].asLong(0);

@@ -127,10 +127,22 @@ void countPurchase(Call& call, const Json& entry) {
   call.reply("chain_inapp_user_list", Json::array(steps));
 }
 
+/// The contents offers' personal sale windows open with the first paid purchase, for as many hours as their
+/// `limit_time`.
+void openPersonalWindows(Call& call) {
+  for (const Json& entry : catalogue(call)["shop_in_app_model"]) {
+    if (entry["limit_time"].asInt(0) <= 0) continue;
+    Json& counter = counterOf(call, entry);
+    counter.set("start_at", call.now());
+    counter.set("end_at", call.now() + entry["limit_time"].asLong() * 3600);
+  }
+}
+
 /// What a paid purchase adds: the first-purchase bonus days, and a day towards the repeat-purchase steps.
 void notePaid(Call& call) {
   Json& first = call.state(FirstPurchase);
   if (!first["is_purchase"].asBool(false)) {
+    openPersonalWindows(call);
     first.set("is_purchase", true);
     first.set("first_purchase_at", call.now());
     first.set("reward_day", 0);

@@ -3,6 +3,7 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/data/event/EventShortModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
 #include "game/data_set/InAppDataSet.h"
@@ -13,6 +14,8 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
+#include "util/Setting.h"
 #include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
@@ -149,6 +152,19 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
   EXPECT_TRUE(InAppDataSet::playerShopFirstPurchase()->is_purchase);
 }
 
+TEST_F(Shop, AnAdProductIsClaimedAfterItsAdAndNeverGoesToTheStore) {
+  open();
+  reveal(4);
+  EXPECT_EQ(textOf("ShopInApp/scroll/4/buyBtn/costText"), Locale::get("INAPP.AD_BTN_TEXT"));
+  EXPECT_EQ(textOf("ShopInApp/scroll/4/countText"), "2/2 ads left");
+  driver.tap("ShopInApp/scroll/4/buyBtn");
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_THAT(paths(), ElementsAre("in_app/buy_free_inapp"));
+  EXPECT_EQ(driver.network().sentTo("in_app/buy_free_inapp").at(0).fields.find("is_adv")->second, "True");
+}
+
 TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
   open();
   reveal(3);
@@ -261,4 +277,74 @@ TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
   EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
   EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
   page.root().setActive(false);
+}
+
+TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
+  UIBase& popup = OlderShopPage::createFirstPurchase(UIManager::layerNode(UI::Layer::Popup));
+  EXPECT_EQ(ui::Text(popup.root().child("shopBtn")).get(), Locale::get("STORE.SHORTCUT_TO_STORE"));
+  popup.root().setActive(false);
+}
+
+TEST_F(Shop, AContentsOfferIsRecalledOnceEightHoursIntoItsSaleAndAgainAfterSixteen) {
+  open();
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.tap("ShopInApp/closeBtn");
+  open();  // which loads the window that the purchase opened
+  EXPECT_THAT(listed(), testing::Contains("Engineer's rush crate"));
+  driver.tap("ShopInApp/closeBtn");
+  driver.wait(2);
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase));
+  for (const double hours : {8.0, 8.0}) {
+    driver.suspend(hours * 3600);
+    driver.expect(Type::ShopInAppInducePurchase, 5);
+    EXPECT_FALSE(textOf("ShopInAppInducePurchase/periodText1").empty());
+    driver.tap("ShopInAppInducePurchase/closeBtn");
+    driver.wait(2);
+    EXPECT_FALSE(UIManager::isActive(Type::ShopInAppInducePurchase)) << "once a phase";
+  }
+}
+
+TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
+  open();
+  auto& slot = OlderShopPage::createTokenDiaSlot(widget("ShopInApp/scroll"), 102);
+  EXPECT_EQ(ui::Text(slot.root().child("buyCountText")).get(), "(0/3)");
+  ui::Button(slot.root().child("buyBtn")).invoke();
+  driver.expect(Type::RewardList);
+  EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red")) << "checked before it is bought";
+  slot.root().setActive(false);
+}
+
+TEST_F(Shop, TheShopTabShowsOnlyWhileTheServerOpensTheShop) {
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+  Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
+  MM::pub(MM::Key::TutorialUpdate);
+  driver.wait(0.2);
+  EXPECT_FALSE(widget("BottomMenu/inappBtn").isShown());
+}
+
+TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
+  struct Case {
+    ResultItem::Target costType;
+    std::string_view icon;
+  };
+  for (const auto& [costType, icon] : {Case{ResultItem::Target::Cash, "icon_resultitem_0"},
+                                       Case{ResultItem::Target::ShortEventToken, "icon_resultitem_2200"}}) {
+    auto row = makeRef<EventShortShopModel>();
+    row->short_event_id = 1;
+    row->reward_type = ResultItem::Target::Essence;
+    row->reward_amount = 100;
+    row->cost_type = costType;
+    row->cost = 50;
+    int bought = 0;
+    UIManager::show(Type::ShopPurchase, PopupShopPurchaseScreen::MakeParam(row, [&] { ++bought; }));
+    driver.wait(0.5);
+    EXPECT_TRUE(text::contains(ui::Text(widget("ShopPurchase/buyBtn/costText")).get(), icon)) << icon;
+    driver.tap("ShopPurchase/buyBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(bought, 1);
+    EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
+  }
 }

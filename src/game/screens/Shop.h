@@ -8,6 +8,11 @@
 #include "game/reward/ResultItem.h"
 #include "util/Param.h"
 
+struct EventDungeonShopModel;
+struct EventSeasonalShopModel;
+struct EventShortMiniGameTradingModel;
+struct EventShortShopModel;
+
 /// How to open `UI::Type::ShopInApp`.
 struct PageNewShopInAppScreen {
   static Param MakeParam(ShopInAppModel::ShopInAppType shopInAppType) { return {{"shop_inapp_type", shopInAppType}}; }
@@ -66,6 +71,18 @@ struct PopupShopPurchaseScreen {
   }
   static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
     return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<EventSeasonalShopModel> row, Callback<> buyCb) {
+    return {{"eventSeasonalShopModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<EventDungeonShopModel> row, Callback<> buyCb) {
+    return {{"eventDungeonShopModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<EventShortShopModel> row, Callback<> buyCb) {
+    return {{"eventShortShopModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<EventShortMiniGameTradingModel> row, Callback<> buyCb) {
+    return {{"eventShortMiniGameTradingModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
 };
 

@@ -15,6 +15,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data/player/Player.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/InAppDataSet.h"
@@ -39,6 +40,7 @@
 #include "util/Setting.h"
 #include "util/TimeControl.h"
 #include "view/reward/SlotResultReward.h"
+#include "view/shop/InAppRoad.h"
 #include "view/shop/SlotShopInApp.h"
 #include "view/widgets/UIObjEnum.h"
 #include "view/widgets/UIObjFilter.h"
@@ -637,7 +639,129 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ShopType _shopType = ShopType::Limit;
 };
 
+/// The older first-purchase popup: one button whose text says whether the player has paid yet.
+class PopupFirstPurchaseOld final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _shopBtn.onClick([] {});
+  }
+
+  void onActivate(const Param&) override {
+    _btnText.set(
+        Locale::get(PlayerDataSet::player()->is_payed < 1 ? "STORE.SHORTCUT_TO_STORE" : "STORE.FIRST_PURCHASE_REWARD"));
+  }
+
+  /// Shows a reward earned, and closes when that is closed.
+  void afterEarnReward(const Ref<ResultItem>& reward) {
+    _reward = reward;
+    ResultItemUtil::ShowGetResultItemPopup(reward, {this, [this] { setActive(false); }});
+  }
+
+  void finishAnim() {
+    if (_reward) ResultItemUtil::ShowGetResultItemPopup(_reward);
+    stopListening();
+    setActive(false);
+  }
+
+ private:
+  ui::Text _btnText = child("shopBtn");
+  ui::Button _shopBtn = child("shopBtn");
+  Ref<ResultItem> _reward;
+};
+
+/// An in-app entry among token offers. It buys by the shop's own road: the checks, then the store's product check.
+class SlotShopTokenDia final : public CustomSlotInterface {
+ public:
+  using CustomSlotInterface::CustomSlotInterface;
+
+  static Param MakeParam(int shopInAppModelId) { return {{"shopInAppModelId", shopInAppModelId}}; }
+
+  void OnCreate() override {
+    CustomSlotInterface::OnCreate();
+    _buyBtn.onClick(this, &SlotShopTokenDia::OnClickBuyBtn);
+  }
+
+  void OnActivate(const Param& param) override {
+    CustomSlotInterface::OnActivate(param);
+    _shopInAppModel = InAppDataSet::GetInAppModel(param.get<int>("shopInAppModelId"));
+    _product = _shopInAppModel ? _shopInAppModel->shopInAppProductModel() : nullptr;
+    for (const auto& text : {_nameText, _costText, _countText}) text.set("");
+    if (!_product) return;
+    const auto& entry = *_shopInAppModel;
+    const int bought = InAppDataSet::GetBuyCount(entry.id);
+    const auto storeRow = InAppDataSet::GetInAppProviderModel(entry.key);
+    switch (_product->productType) {
+      case InAppProductType::Cash:
+        _nameText.setLiteral(storeRow ? storeRow->key : "");
+        _costText.set(StoreManager::GetPriceText(storeRow));
+        _slotReward->BuildInfo(Target::Cash, 0, BBNumber(_product->reward_value));
+        return _countText.set(bought > 0 ? "(1/1)" : "(0/1)");
+      case InAppProductType::Package:
+      case InAppProductType::RemoveAd:
+      case InAppProductType::Premium:
+        _nameText.setLiteral(storeRow ? storeRow->key : "");
+        _costText.set(StoreManager::GetPriceText(storeRow));
+        break;
+      case InAppProductType::Free:
+      case InAppProductType::Ad:
+        _nameText.setLiteral(entry.key);
+        _costText.set(_product->productType == InAppProductType::Free ? "Free" : "Show Ad");
+        break;
+      default:
+        return;
+    }
+    // A package that is not its own reward shows the first of its contents.
+    const auto items = _product->itemModelList();
+    if (_product->rewardType == Target::None && !items.empty()) {
+      _slotReward->BuildInfo(items.front()->rewardType, items.front()->reward_id,
+                             BBNumber(items.front()->reward_value));
+    } else {
+      _slotReward->BuildInfo(_product->rewardType, _product->reward_id, BBNumber(_product->reward_value));
+    }
+    _countText.set(entry.buy_count < 1 ? "" : fmt::format("({}/{})", bought, entry.buy_count));
+  }
+
+ private:
+  void OnClickBuyBtn() {
+    if (!_product) return;
+    switch (_product->productType) {
+      case InAppProductType::Free:
+        return InAppRoad::BuyFree(_shopInAppModel);
+      case InAppProductType::Ad:
+        return InAppRoad::BuyAd(_shopInAppModel);
+      default:
+        return InAppRoad::BuyPaid(_shopInAppModel);
+    }
+  }
+
+  ui::Nested<SlotResultRewardBtn> _slotReward = child("slotReward");
+  ui::Text _nameText = child("nameText");
+  UIButtonUtil _buyBtn = child("buyBtn");
+  ui::Text _costText = child("buyBtn/costText");
+  ui::Text _countText = child("buyCountText");
+  Ref<ShopInAppModel> _shopInAppModel;
+  Ref<ShopInAppProductModel> _product;
+};
+
 }  // namespace
+
+CustomSlotInterface& OlderShopPage::createTokenDiaSlot(const ui::Node& parent, int shopInAppModelId) {
+  auto& slot = parent.spawn<SlotShopTokenDia>("shop/SlotShopToken");
+  slot.OnCreate();
+  slot.OnActivate(SlotShopTokenDia::MakeParam(shopInAppModelId));
+  return slot;
+}
+
+UIBase& OlderShopPage::createFirstPurchase(const ui::Node& parent) {
+  auto& popup = parent.spawn<PopupFirstPurchaseOld>("shop/PopupFirstPurchaseOld");
+  popup.onCreate();
+  popup.onActivate({});
+  popup.setActive(true);
+  return popup;
+}
 
 UIBase& OlderShopPage::create(const ui::Node& parent, const Param& param) {
   auto& page = parent.spawn<PageNewShopInApp>("shop/PageNewShopInApp");

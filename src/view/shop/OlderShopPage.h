@@ -3,6 +3,7 @@
 #include "engine/ui/Widgets.h"
 #include "util/Param.h"
 
+class CustomSlotInterface;
 class UIBase;
 
 /// The older in-app shop page has no screen type and nothing opens it. This makes one under `parent`, created and
@@ -10,5 +11,9 @@ class UIBase;
 namespace OlderShopPage {
 
 UIBase& create(const ui::Node& parent, const Param& param);
+/// Its first-purchase popup, likewise without a screen type.
+UIBase& createFirstPurchase(const ui::Node& parent);
+/// The token shop's slot of an in-app entry, which no list creates, under `parent`, showing the entry.
+CustomSlotInterface& createTokenDiaSlot(const ui::Node& parent, int shopInAppModelId);
 
 }  // namespace OlderShopPage

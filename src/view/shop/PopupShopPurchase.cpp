@@ -1,7 +1,11 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventSeasonalModel.h"
+#include "game/data/event/EventShortModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/ShopDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
@@ -25,6 +29,10 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
 
   void onActivate(const Param& param) override {
     if (param.has("shopSkinModel")) return BuildSkin(param);
+    if (param.has("eventSeasonalShopModel")) return BuildSeasonal(param);
+    if (param.has("eventDungeonShopModel")) return BuildDungeon(param);
+    if (param.has("eventShortShopModel")) return BuildShort(param);
+    if (param.has("eventShortMiniGameTradingModel")) return BuildTrading(param);
     BuildToken(param);
   }
 
@@ -32,20 +40,91 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
   struct Form {
     ResultItem::Target rewardType;
     int rewardId;
-    int64_t amount;
+    BBNumber amount;
     ResultItem::Target costType;
     int costNameId;
     int64_t cost;
+    int costIconId = 0;                                        // the event whose token the price is in
+    ResultItem::Target amountType = ResultItem::Target::None;  // how {1} is written, when not as the cost's
+    std::string title = Locale::getValue("STORE.ITEM_PURCHASE");
   };
 
   void Build(const Form& form) {
-    _titleText.set(Locale::getValue("STORE.ITEM_PURCHASE"));
+    _titleText.set(form.title);
     const auto name = ResultItemUtil::GetName(form.rewardType, form.rewardId);
     _nameText.set(name);
-    _slotReward->BuildInfo(form.rewardType, form.rewardId, BBNumber(form.amount));
-    _priceText.set(ResultItemUtil::getAmountStr(form.costType, 0, form.cost, true));
+    _slotReward->BuildInfo(form.rewardType, form.rewardId, form.amount);
+    _priceText.set(ResultItemUtil::getAmountStr(form.costType, form.costIconId, form.cost, true));
+    const auto amountType = form.amountType == ResultItem::Target::None ? form.costType : form.amountType;
     _descText.set(Locale::getValue("STORE.PURCHASE_DESC", ResultItemUtil::GetName(form.costType, form.costNameId),
-                                   ResultItemUtil::getAmountStr(form.costType, form.cost), name));
+                                   ResultItemUtil::getAmountStr(amountType, form.cost), name));
+  }
+
+  template <class Row>
+  Ref<Row> rowOf(const Param& param, const char* key) {
+    const auto row = param.get(key, Ref<Row>{});
+    if (row) _buyCb = param.get("buyCb", Callback<>{});
+    return row;
+  }
+
+  void BuildSeasonal(const Param& param) {
+    const auto row = rowOf<EventSeasonalShopModel>(param, "eventSeasonalShopModel");
+    if (!row) return;
+    const int id = row->seasonal_event_id;
+    Build({.rewardType = row->rewardType,
+           .rewardId = row->reward_id,
+           .amount = row->rewardAmount,
+           .costType = ResultItem::Target::SeasonalEventToken,
+           .costNameId = id,
+           .cost = row->cost,
+           .costIconId = id,
+           .title = Locale::get(fmt::format("EVENT.SEASONAL_TITLE_{}", id))});
+  }
+
+  void BuildDungeon(const Param& param) {
+    const auto row = rowOf<EventDungeonShopModel>(param, "eventDungeonShopModel");
+    if (!row) return;
+    const int id = row->dungeon_event_id;
+    Build({.rewardType = row->rewardType,
+           .rewardId = row->reward_id,
+           .amount = row->rewardAmount,
+           .costType = row->costType,
+           .costNameId = id,
+           .cost = row->cost,
+           .costIconId = id,
+           .amountType = ResultItem::Target::SeasonalEventToken,
+           .title = Locale::get(fmt::format("EVENT.DUNGEON_TITLE_{}", id))});
+  }
+
+  void BuildShort(const Param& param) {
+    const auto row = rowOf<EventShortShopModel>(param, "eventShortShopModel");
+    if (!row) return;
+    const int id = row->short_event_id;
+    const bool isCash = row->cost_type == ResultItem::Target::Cash;
+    Build({.rewardType = row->reward_type,
+           .rewardId = row->reward_id,
+           .amount = BBNumber(row->reward_amount),
+           .costType = isCash ? ResultItem::Target::Cash : ResultItem::Target::ShortEventToken,
+           .costNameId = id,
+           .cost = row->cost,
+           .costIconId = isCash ? 0 : id,
+           .amountType = row->cost_type,
+           .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))});
+  }
+
+  void BuildTrading(const Param& param) {
+    const auto row = rowOf<EventShortMiniGameTradingModel>(param, "eventShortMiniGameTradingModel");
+    if (!row) return;
+    const auto live = EventDataSet::getNowShortModel();
+    const int id = live ? live->id : 0;
+    Build({.rewardType = row->reward_type,
+           .rewardId = row->reward_id,
+           .amount = BBNumber(row->reward_value),
+           .costType = ResultItem::Target::ShortEventToken,
+           .costNameId = id,
+           .cost = row->cost,
+           .costIconId = id,
+           .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))});
   }
 
   void BuildToken(const Param& param) {
@@ -59,7 +138,12 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
       const auto skin = HeroDataSet::getHeroSkin(row->reward_id, constants ? constants->ghost_skin_id : 0);
       if (skin) rewardId = skin->idx;
     }
-    Build({row->rewardType, rewardId, row->reward_value, row->costType, row->reward_id, row->cost});
+    Build({.rewardType = row->rewardType,
+           .rewardId = rewardId,
+           .amount = BBNumber(row->reward_value),
+           .costType = row->costType,
+           .costNameId = row->reward_id,
+           .cost = row->cost});
   }
 
   void BuildSkin(const Param& param) {
@@ -67,7 +151,12 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
     const auto item = row ? row->getSkinItemModel() : nullptr;
     if (!item) return;
     _buyCb = param.get("buyCb", Callback<>{});
-    Build({item->rewardType, item->reward_id, item->reward_value, row->costType, item->reward_id, row->cost});
+    Build({.rewardType = item->rewardType,
+           .rewardId = item->reward_id,
+           .amount = BBNumber(item->reward_value),
+           .costType = row->costType,
+           .costNameId = item->reward_id,
+           .cost = row->cost});
   }
 
   /// The callback runs first, so that its request is under way when the popup closes.

@@ -35,8 +35,18 @@ class SlotShopInAppPackage::BaseState final : public State {
     BuildPrice();
     if (!IsPassMission()) return lock();
     open(true);
+    if (_shopProductModel->productType == InAppProductType::Ad) BuildAd();
   }
   void Info() override { InAppLogic::ShowPopupShopInAppPurchase(_shopInAppModel); }
+
+  /// An ad product has no price: its button plays the ad, and the count says how many are left.
+  void BuildAd() {
+    const int limit = _shopInAppModel->buy_count;
+    _slot._costText.set(Locale::get("INAPP.AD_BTN_TEXT"));
+    _slot._infoObj.setActive(true);
+    _slot._countText.set(
+        Locale::getValue("INAPP.AD_REMAIN_COUNT", limit - (_inappUser ? _inappUser->buy_count : 0), limit));
+  }
   /// An ad product is claimed after its ad; it has no store row to go to.
   void Buy() override {
     if (_shopProductModel->productType == InAppProductType::Ad) return InAppRoad::BuyAd(_shopInAppModel);

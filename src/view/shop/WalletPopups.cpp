@@ -36,6 +36,8 @@ class PopupKaiaWallet final : public UIBase {
   }
 
   void onActivate(const Param&) override {
+    _textStatus.set(Locale::get(Setting::WalletAddress.empty() ? "WALLET.NOT_CONNECTED" : "WALLET.CONNECTED"));
+    _textBalance.setLiteral("Balance: " + Web3Manager::balanceKaia() + " kaia");
     listen(MM::Key::WebWalletDisConnect, [this] { _textStatus.set("Disconnected"); });
     _bridge = Web3Manager::onEvent().add(this, [this](Event event, const std::string& text) { OnBridge(event, text); });
   }
