@@ -22,7 +22,6 @@ constexpr std::string_view Paths[] = {
     "guild/reload",
     "guild/recommend_list",
     "guild/refresh_player",
-    "friend/friend_page",
     "ranking/ranking_stage",
     "ranking/ranking_hero",
     "ranking/ranking_arena",
