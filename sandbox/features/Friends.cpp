@@ -134,7 +134,10 @@ std::string folded(std::string text) {
 /// Finds rivals and the player himself whose name holds the text, letters of any case.
 void search(Call& call) {
   const std::string& name = call.text("name");
-  require(!name.empty(), "bad_request");
+  // In characters: two kana are a name of two.
+  const auto length =
+      std::ranges::count_if(name, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
+  require(length >= 2 && length <= 15, "bad_request");
   const std::string wanted = folded(name);
   Json rows = Json::array();
   for (int rival = 0; rival < RivalCount; ++rival) {
