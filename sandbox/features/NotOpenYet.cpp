@@ -22,8 +22,6 @@ constexpr std::string_view Paths[] = {
     "guild/reload",
     "guild/recommend_list",
     "guild/refresh_player",
-    "ranking/ranking_stage",
-    "ranking/ranking_hero",
     "ranking/ranking_arena",
     "ranking/ranking_tower",
     "ranking/ranking_wasteland",

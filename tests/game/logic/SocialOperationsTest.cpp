@@ -3,8 +3,10 @@
 #include "engine/core/Routine.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/player/PlayerGuild.h"
+#include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/RankingDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/FriendLogic.h"
 #include "game/logic/GuildLogic.h"
@@ -101,9 +103,9 @@ TEST(SocialOperations, EveryOperation) {
           {"refferal/search", [] { RefferalLogic::search("Ma", {}); }},
           {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(9001, {}); }},
           {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }},
-          {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }, "{}"},
+          {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }},
           {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
-          {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }, "{}"},
+          {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }},
           {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
           {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }, "{}"},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }, "{}"},
@@ -185,3 +187,23 @@ TEST(ChatPoll, AnUrgentNoticeShowsForItsWindow) {
 }
 
 }  // namespace
+
+TEST(SocialOperations, TheStageAndHeroBoardsRankThePlayerAmongTheRivals) {
+  Session session(Account::Veteran);
+  int maxStage = 0;
+  session.arrange([&](sandbox::Call& call) { maxStage = call.state("player")["max_stage"].asInt(); });
+  RankingLogic::rankingStage({});
+  RankingLogic::rankingHero({});
+  session.settle();
+
+  const auto stages = RankingDataSet::getRankingStageList();
+  ASSERT_EQ(countOf(stages), sandbox::RivalCount + 1);
+  for (int i = 0; i < countOf(stages); ++i) {
+    EXPECT_EQ(stages[i]->rank, i + 1);
+    if (i > 0) EXPECT_GE(stages[i - 1]->stage, stages[i]->stage);
+  }
+  const auto own = RankingDataSet::myRankingStage();
+  EXPECT_EQ(own->stage, maxStage);
+  EXPECT_EQ(stages[own->rank - 1]->player_id, own->player_id);
+  EXPECT_GT(RankingDataSet::myRankingHero()->rank, 0);
+}
