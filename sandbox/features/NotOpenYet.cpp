@@ -23,8 +23,6 @@ constexpr std::string_view Paths[] = {
     "guild/recommend_list",
     "guild/refresh_player",
     "ranking/ranking_arena",
-    "ranking/ranking_tower",
-    "ranking/ranking_wasteland",
     "ranking/ranking_event_seasonal",
     "ranking/ranking_event_dungeon",
     "ranking/ranking_newbie_stage",
