@@ -22,7 +22,6 @@ constexpr std::string_view Paths[] = {
     "guild/reload",
     "guild/recommend_list",
     "guild/refresh_player",
-    "ranking/ranking_arena",
     "ranking/ranking_event_seasonal",
     "ranking/ranking_event_dungeon",
     "ranking/ranking_newbie_stage",

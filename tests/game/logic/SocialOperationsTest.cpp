@@ -107,7 +107,7 @@ TEST(SocialOperations, EveryOperation) {
           {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
           {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }},
           {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
-          {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }, "{}"},
+          {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
           {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
