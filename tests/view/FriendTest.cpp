@@ -207,3 +207,12 @@ TEST_F(Friends, AFriendsRaidIsJoinedFromHisRowAndOneWithoutIsNot) {
   driver.tap("Friend/friendScroll/1/raidBtn");
   driver.expect(Type::Raid);
 }
+
+TEST_F(Friends, TheMessengerNoticeClosesByItsButtonAndByTheBackdrop) {
+  for (const auto closer : {"LineNotice/closeBtn", "LineNotice/dimBtn"}) {
+    driver.open(Type::LineNotice);
+    tap(closer);  // pressed directly: the middle of the backdrop lies under the frame
+    driver.wait(0.5);
+    EXPECT_FALSE(UIManager::isActive(Type::LineNotice)) << closer;
+  }
+}
