@@ -233,6 +233,7 @@ const Feature arena({
     .open = [](Call& call) { setScore(call, call.state(tickets.document).set("season_id", 0), 0); },
     .main = sendStanding,
     .routes = {{"arena/info", sendStanding},
+               {"ranking/ranking_arena", sendStanding},
                {"arena/page", showPage},
                {"arena/refresh_target", refreshTargets},
                {"arena/buy_ticket", buyTickets},

@@ -1,3 +1,5 @@
+#include "sandbox/features/Raid.h"
+
 #include "base/Text.h"
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Modes.h"
@@ -11,7 +13,7 @@ namespace {
 constexpr Tickets stones{"player_raid", "summon_stone",       "last_summon_stone_at", "raid",
                          "const",       "summon_stone_count", "summon_stone_tick"};
 constexpr auto Raids = "raid_battle_info_my";
-constexpr auto Shares = "player_raid_battle_my_join";
+constexpr auto Shares = RaidShares;
 /// The rivals' raids that the player has fought in, as they stand since.
 constexpr auto Assisted = "raid_battle_info_assisted";
 
@@ -423,4 +425,7 @@ const Feature raids({
 });
 
 }  // namespace
+
+Json rivalRaids(Call& call) { return otherRaids(call); }
+
 }  // namespace sandbox

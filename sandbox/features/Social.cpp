@@ -2,7 +2,7 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Modes.h"
 
-// Guilds, chat, friends and rankings. Nobody else plays here, so the chats are quiet.
+// Guilds, chat and rankings. Nobody else plays here, so the chats are quiet.
 namespace sandbox {
 namespace {
 
@@ -42,7 +42,6 @@ void sendMain(Call& call) {
   }
   call.send("chat_channel");
   call.reply("player_chat_stamp", Json::object({{"player_id", player["id"]}, {"chat_stamp_list", ""}}));
-  call.reply("player_friend", Json::object({{"friend", 0}, {"refresh_at", call.dayStart() + SecondsPerDay}}));
   call.reply("player_refferal", Json::object({{"refferal_id", 0}, {"total_refferal_count", 0}}));
 }
 

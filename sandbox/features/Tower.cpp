@@ -11,12 +11,17 @@ void sendStanding(Call& call) {
   call.reply("tower_season", runningSeason(call).set("tower_id", 1));
 }
 
-void showPage(Call& call) {
+/// The season and its board, for the page and for the rankings.
+void sendBoard(Call& call) {
   sendStanding(call);
-  call.reply("first_tower_page", false);
-  call.reply("before_tower", 0);
   sendRanking(call, "tower", "stage", playerCard(call).set("stage", call.state(tickets.document)["best_floor"]),
               [](Json& card, int rival) { card.set("stage", 3 + 7 * rival); });
+}
+
+void showPage(Call& call) {
+  sendBoard(call);
+  call.reply("first_tower_page", false);
+  call.reply("before_tower", 0);
 }
 
 void start(Call& call) {
@@ -53,7 +58,10 @@ const WorldmapTile tile(sendStanding);
 
 const Feature tower({
     .open = open,
-    .routes = {{"tower/page", showPage}, {"tower/tower_start", start}, {"tower/tower_end", end}},
+    .routes = {{"tower/page", showPage},
+               {"ranking/ranking_tower", sendBoard},
+               {"tower/tower_start", start},
+               {"tower/tower_end", end}},
     .goods = {tickets.goods("TowerTicket")},
 });
 

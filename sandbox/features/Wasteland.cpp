@@ -11,13 +11,18 @@ constexpr auto Wasteland = "player_wasteland";
 constexpr auto BestRun = "player_wasteland_party";
 constexpr int MaxLevel = 5000;
 
-void showPage(Call& call) {
+/// The week's board, for the page and for the rankings.
+void sendBoard(Call& call) {
   const Json& record = call.state(Wasteland);
   const Json own = playerCard(call).set("week_level", record["wasteland_level"]).set("week_damage", record["damage"]);
   sendRanking(call, "wasteland", "week_level", own, [](Json& card, int rival) {
     const int level = 5 + 9 * rival;
     card.set("week_level", level).set("week_damage", bigText(1e9 * std::pow(1.1, level)));
   });
+}
+
+void showPage(Call& call) {
+  sendBoard(call);
   call.send(Wasteland);
 }
 
@@ -118,6 +123,7 @@ const Feature wasteland({
         },
     .main = sending({Wasteland, BestRun, Parts, PartsBonus}),
     .routes = {{"wasteland/page", showPage},
+               {"ranking/ranking_wasteland", sendBoard},
                {"wasteland/battle_start", start},
                {"wasteland/battle_end", end},
                {"wasteland/upgrade_velkor_parts", upgradePart}},

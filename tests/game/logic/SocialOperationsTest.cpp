@@ -3,8 +3,10 @@
 #include "engine/core/Routine.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/player/PlayerGuild.h"
+#include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/RankingDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/FriendLogic.h"
 #include "game/logic/GuildLogic.h"
@@ -85,29 +87,29 @@ TEST(SocialOperations, EveryOperation) {
           {"chat/report", [] { ChatLogic::Report(2, "Boo", {}); }, "{}"},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeNotNewbieChannel(); }},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeChannel(7, false); }},
-          {"friend/friend_page", [] { FriendLogic::page({}); }, R"({"friend": [{"friend_id": 2}]})"},
-          {"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }, "{}"},
-          {"friend/search", [] { FriendLogic::search("Ann", {}); }, "{}"},
+          {"friend/friend_page", [] { FriendLogic::page({}); }},
+          {"friend/recommend_list", [] { FriendLogic::recommendFriend({}); }},
+          {"friend/search", [] { FriendLogic::search("wren", {}); }},
           {"friend/send_request", [] { FriendLogic::sendRequest(sandbox::FirstRivalId); }},
           {"friend/cancel_send_request", [] { FriendLogic::cancelSendRequest(1); }, "{}"},
-          {"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }, "{}"},
-          {"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }, "{}"},
-          {"friend/reject_received_request_all", [] { FriendLogic::rejectReceivedRequestAll(); }, "{}"},
-          {"friend/apply_friend", [] { FriendLogic::applyFriend(3); }, "{}"},
+          {"friend/cancel_send_request_all", [] { FriendLogic::cancelSendRequestAll(); }},
+          {"friend/apply_friend", [] { FriendLogic::applyFriend(sandbox::FirstRivalId + 5); }},
+          {"friend/reject_received_request", [] { FriendLogic::rejectReceivedRequest(1); }},
+          {"friend/reject_received_request_all", [] { FriendLogic::rejectReceivedRequestAll(); }},
           {"friend/delete_friend", [] { FriendLogic::deleteFriend(3); }, "{}"},
-          {"friend/exchange_gift_all", [] { FriendLogic::exchangeGiftAll(); }, R"({"send_count": "2"})"},
+          {"friend/exchange_gift_all", [] { FriendLogic::exchangeGiftAll(); }},
           {"friend/send_gift", [] { FriendLogic::sendGift(2); }, R"({"friend": {"friend_id": 2}})"},
           {"refferal/page", [] { RefferalLogic::page({}); }},
           {"refferal/search", [] { RefferalLogic::search("Ma", {}); }},
           {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(9001, {}); }},
           {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }},
-          {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }, "{}"},
+          {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }},
           {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
-          {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }, "{}"},
+          {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }},
           {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
-          {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }, "{}"},
-          {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }, "{}"},
-          {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }, "{}"},
+          {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
+          {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
+          {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
           {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
           {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }, "{}"},
           {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
@@ -185,3 +187,23 @@ TEST(ChatPoll, AnUrgentNoticeShowsForItsWindow) {
 }
 
 }  // namespace
+
+TEST(SocialOperations, TheStageAndHeroBoardsRankThePlayerAmongTheRivals) {
+  Session session(Account::Veteran);
+  int maxStage = 0;
+  session.arrange([&](sandbox::Call& call) { maxStage = call.state("player")["max_stage"].asInt(); });
+  RankingLogic::rankingStage({});
+  RankingLogic::rankingHero({});
+  session.settle();
+
+  const auto stages = RankingDataSet::getRankingStageList();
+  ASSERT_EQ(countOf(stages), sandbox::RivalCount + 1);
+  for (int i = 0; i < countOf(stages); ++i) {
+    EXPECT_EQ(stages[i]->rank, i + 1);
+    if (i > 0) EXPECT_GE(stages[i - 1]->stage, stages[i]->stage);
+  }
+  const auto own = RankingDataSet::myRankingStage();
+  EXPECT_EQ(own->stage, maxStage);
+  EXPECT_EQ(stages[own->rank - 1]->player_id, own->player_id);
+  EXPECT_GT(RankingDataSet::myRankingHero()->rank, 0);
+}

@@ -1,0 +1,7 @@
+import kit
+
+Dialog {
+    titleKey: "FRIEND.HELP_TITLE"
+
+    Body { key: "FRIEND.HELP" }
+}

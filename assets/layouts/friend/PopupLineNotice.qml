@@ -1,0 +1,7 @@
+import kit
+
+Dialog {
+    titleKey: "COMMON.NOTICE"
+
+    Body { key: "FRIEND.MESSENGER_NOTICE" }
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "sandbox/core/Call.h"
+
+namespace sandbox {
+
+/// The raids that rivals have up in this watch, as the player has left those he fought in.
+Json rivalRaids(Call& call);
+/// The player's shares in raids, his own and others'.
+constexpr auto RaidShares = "player_raid_battle_my_join";
+
+}  // namespace sandbox
