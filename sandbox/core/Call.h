@@ -128,6 +128,8 @@ class FieldWatch {
 
 /// The first element whose `column` is `value`, or null.
 const Json* findRow(const Json& rows, std::string_view column, const Json& value);
+/// The row would outlive its rows: keep them in a variable first.
+const Json* findRow(Json&& rows, std::string_view column, const Json& value) = delete;
 /// The same, to be changed.
 Json* editRow(Json& rows, std::string_view column, const Json& value);
 /// The same, added with only that member when there is none.

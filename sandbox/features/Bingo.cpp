@@ -150,7 +150,8 @@ const Feature bingo({
                {"mission/bingo_clear",
                 [](Call& call) {
                   const int id = call.integer("mission_id");
-                  const Json* mission = findRow(Json::array(missionsOf(call)), "mission_id", id);
+                  const Json missions = Json::array(missionsOf(call));
+                  const Json* mission = findRow(missions, "mission_id", id);
                   require(mission, "bad_request");
                   const Json row = *mission;
                   claim(call, row);

@@ -57,7 +57,8 @@ const Feature dapp({
                {"mission/dapp_clear",
                 [](Call& call) {
                   const int category = call.integer("category");
-                  const Json* mission = findRow(Json::array(missionsOf(call, category)), "id", call.integer("id"));
+                  const Json missions = Json::array(missionsOf(call, category));
+                  const Json* mission = findRow(missions, "id", call.integer("id"));
                   require(mission, "bad_request");
                   const Json row = *mission;
                   claim(call, row);

@@ -89,7 +89,8 @@ void exchangeForRandomHero(Call& call) {
 void exchangeForChosenHero(Call& call) {
   const Json& gacha = gachaOf(call, call.integer("type"));
   const int heroId = call.integer("hero_id");
-  require(findRow(Json::array(chancesIn(call, gacha, "pick")), "hero_id", heroId), BadRequest);
+  const Json picks = Json::array(chancesIn(call, gacha, "pick"));
+  require(findRow(picks, "hero_id", heroId), BadRequest);
   exchangeMileage(call, gacha, heroId);
 }
 

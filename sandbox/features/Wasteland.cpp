@@ -78,9 +78,9 @@ void rebuildPartsBonus(Call& call) {
   for (const Json& part : call.state(Parts)) {
     const Json& row = call.row("wasteland", "parts_model", "id", part["velkor_parts_id"]);
     if (row["feature_type"].text() == "NONE" || part["level"].asInt() == 0) continue;
-    const Json* level = findRow(Json::array(rowsWhere(call.table("wasteland")["parts_level_model"], "velkor_parts_id",
-                                                      part["velkor_parts_id"])),
-                                "level", part["level"]);
+    const Json levels = Json::array(
+        rowsWhere(call.table("wasteland")["parts_level_model"], "velkor_parts_id", part["velkor_parts_id"]));
+    const Json* level = findRow(levels, "level", part["level"]);
     if (level) bonus.set(row["feature_type"].text(), (*level)["stat_value"].asDouble());
   }
   call.state(PartsBonus) = bonus;

@@ -59,7 +59,8 @@ struct Vessel : testing::Test {
   }
 
   int levelOn(std::string_view records, int id) {
-    const Json* record = sandbox::findRow(state(records), "id", id);
+    const Json rows = state(records);
+    const Json* record = sandbox::findRow(rows, "id", id);
     return record ? (*record)["level"].asInt(0) : 0;
   }
 
@@ -245,7 +246,8 @@ TEST_F(Vessel, NoFacilityOutgrowsTheBridge) {
   driver.expect(Type::FacilityLevelUpResult);
   EXPECT_EQ(textOf("FacilityLevelUpResult/levelText"), "Lv. 2");
   EXPECT_EQ(textOf("VelkorFacility/levelText"), "Lv. 2");
-  EXPECT_EQ(sandbox::findRow(state("facility_list"), "facility_type", "Bridge")->at("level").asInt(), 2);
+  const Json facilities = state("facility_list");
+  EXPECT_EQ(sandbox::findRow(facilities, "facility_type", "Bridge")->at("level").asInt(), 2);
 }
 
 TEST_F(Vessel, ACrewIsSavedOnlyWhenItChangesAndWalksOnTheFacility) {
@@ -267,7 +269,8 @@ TEST_F(Vessel, ACrewIsSavedOnlyWhenItChangesAndWalksOnTheFacility) {
   const auto kitchen = FacilityDataSet::GetFacility(Morvek::FacilityType::Kitchen);
   EXPECT_NE(kitchen->heroes[0], 0);
   EXPECT_NE(kitchen->heroes[1], 0);
-  const Json* saved = sandbox::findRow(state("facility_list"), "facility_type", "Kitchen");
+  const Json facilityList = state("facility_list");
+  const Json* saved = sandbox::findRow(facilityList, "facility_type", "Kitchen");
   EXPECT_EQ((*saved)["hero1"].asInt(), kitchen->heroes[0]);
   EXPECT_EQ((*saved)["hero2"].asInt(), kitchen->heroes[1]);
   EXPECT_TRUE(widget("VelkorFacility/hero1").isShown());
