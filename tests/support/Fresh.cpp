@@ -43,6 +43,8 @@ void noteWhatIsFound() {
 void leaveAsFound() {
   // What a test left running may still log; that belongs to the test that is over.
   LogCapture quiet;
+  // Only tests listen for toasts, with what they hold; closing the screens below may still raise one.
+  UIManager::onToast().clear();
   engine::stopFreeRoutines();
   if (SceneManager::isInit()) {
     for (const auto type : enumValues<SceneManager::Type>()) SceneManager::unload(type);
