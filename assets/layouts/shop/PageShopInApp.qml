@@ -4,8 +4,8 @@ import "../widgets"
 Page {
     titleKey: "INAPP.SHOP_TITLE"
     header: HBox {
-        UIObjEnum { objectName: "mileageEnumObj"; implicitWidth: 130 }
-        UIObjEnum { objectName: "redDiaEnumObj"; implicitWidth: 140 }
+        UIObjEnum { objectName: "mileageEnumObj"; implicitWidth: 150 }
+        UIObjEnum { objectName: "redDiaEnumObj"; implicitWidth: 150 }
         UIObjEnum { objectName: "cashEnumObj"; implicitWidth: 160 }
     }
 

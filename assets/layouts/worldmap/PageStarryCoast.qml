@@ -7,7 +7,7 @@ Page {
     titleKey: "CONTENTS.COAST_TITLE"
     header: HBox {
         UIObjEnum { objectName: "coastCoin"; implicitWidth: 150 }
-        UIObjEnum { objectName: "powerStar"; implicitWidth: 130 }
+        UIObjEnum { objectName: "powerStar"; implicitWidth: 150 }
         UIObjEnum { objectName: "cash"; implicitWidth: 150 }
     }
 
