@@ -490,7 +490,12 @@ const auto registered = {
         .add(),
     UIMeta::popup<PopupArenaSeasonRewardInfo>(Type::ArenaSeasonRewardInfo, "arena/PopupArenaSeasonRewardInfo").add(),
     UIMeta::popup<PopupArenaTierChange>(Type::ArenaTierChange, "arena/PopupArenaTierChange")
-        .sample([] { return ArenaShared::FillSeasonSamples(), Param(); })
+        .sample([] {
+          // A promotion into the player's league, from the one below it.
+          ArenaShared::FillSeasonSamples();
+          ArenaDataSet::SetPrevArenaLeagueId(ArenaDataSet::getPlayerArena()->league_id - 1);
+          return Param();
+        })
         .add(),
     UIMeta::popup<PopupToastInfoArenaAbility>(Type::ToastInfoArenaAbility, "arena/PopupToastInfoArenaAbility").add(),
 };

@@ -1,7 +1,9 @@
+#include "base/Json.h"
 #include "game/combat/flow/CombatArenaState.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Arena.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
@@ -68,7 +70,34 @@ class PopupBattleResultArena final : public UIBattleResultBase {
   ui::Text _streakBonusScoreText = child("streakBonusScoreText");
 };
 
+/// The gallery's win: the third in a row, in the middle of the Gold league, and what the reply of "arena/arena_end"
+/// leaves behind it.
+Param sample() {
+  constexpr int leagueId = 4;
+  const auto rules = ArenaDataSet::GetArenaConstModel();
+  const auto league = ArenaDataSet::GetArenaLeagueModel(leagueId);
+  const auto before = ArenaDataSet::getPlayerArena();
+  const int score = league->required_point + 120;
+  ArenaDataSet::SetPrevArenaLeagueId(leagueId);
+  ArenaDataSet::SetPrevArenaScore(score - rules->attack_victory_point);
+  ArenaDataSet::setPlayerArena(Json::object({{"player_id", before ? before->player_id : 0},
+                                             {"season_id", before ? before->season_id : 0},
+                                             {"league_id", leagueId},
+                                             {"score", score},
+                                             {"best_score", score},
+                                             {"best_league", leagueId},
+                                             {"ticket_count", 3},
+                                             {"atk_win", 14},
+                                             {"atk_lose", 5},
+                                             {"cur_streak_win", 3}}));
+  ArenaDataSet::SetBattleReward(
+      ResultItemUtil::MakeResultItem(ResultItem::Target::HonorCoin, 0, BBNumber(league->win_coin_reward)));
+  return BattleResultScreen::makeParam(true);
+}
+
 const auto registered =
-    UIBattleResultBase::row<PopupBattleResultArena>(UI::Type::BattleResultArena, "battle/PopupBattleResultArena").add();
+    UIBattleResultBase::row<PopupBattleResultArena>(UI::Type::BattleResultArena, "battle/PopupBattleResultArena")
+        .sample(sample)
+        .add();
 
 }  // namespace

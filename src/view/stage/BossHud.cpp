@@ -4,11 +4,14 @@
 #include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/combat/units/LevelingBossUnit.h"
 #include "game/data/CommonEnumUtil.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
+#include "game/data/wasteland/PlayerWasteland.h"
 #include "game/data_set/RaidDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
 #include "game/screens/Hud.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -186,6 +189,26 @@ Param sampleRaid() {
   return BossMainRaidScreen::MakeParam(currentEnemy(), info->level, Locale::get("HUD.RAID"), info, 0, 0);
 }
 
+/// The gallery's levelling boss: the wasteland's golem partway through a run, a third into its 42nd level. It has no
+/// body and takes no part in the stage behind it; the HUD only reads it.
+Param sampleLeveling() {
+  constexpr int golemId = 100001;
+  constexpr int level = 42;
+  static Ref<WastelandBossUnit> golem;
+  const auto model = WastelandDataSet::GetWastelandBossModel(golemId);
+  golem = makeRef<WastelandBossUnit>();
+  golem->SetUnitInfo(*CombatMain::instance->m_enemyGroup, CombatUnitInfo::ofWastelandBoss(*model, 0));
+  golem->PreInit();
+  golem->SetBossBaseStat(model->base_life, model->base_atk);
+  for (; golem->curLevel < level; ++golem->curLevel)
+    golem->prevTotalDmg += WastelandDataSet::GetWastelandBossHp(model->base_life, golem->curLevel);
+  golem->nextLevelDmg = WastelandDataSet::GetWastelandBossHp(model->base_life, level);
+  golem->totalDmg = golem->prevTotalDmg + golem->nextLevelDmg * 0.35;
+  golem->SetBossHp(golem->GetCurLeftHp());
+  golem->ChangeState(CombatUnit::UnitState::idle);
+  return BossMainWastelandScreen::MakeParam(golem.get(), Locale::get("WASTELAND.STEELGOLEM"), 0, 0, true);
+}
+
 template <class Hud>
 UIMeta::Row row(UI::Type type, const char* layout) {
   return UIMeta::screen<Hud>(type, layout, UI::Layer::Top).back(UI::BackType::None);
@@ -194,6 +217,6 @@ UIMeta::Row row(UI::Type type, const char* layout) {
 const auto registered =
     row<UIBossMain>(UI::Type::BossMain, "stage/BossHud").preloaded().sample(sample).add() &&
     row<UIBossMain_Raid>(UI::Type::BossMain_Raid, "stage/UIBossMain_Raid").sample(sampleRaid).add() &&
-    row<UIBossMain_Wasteland>(UI::Type::BossMain_Wasteland, "stage/UIBossMain_Wasteland").add();
+    row<UIBossMain_Wasteland>(UI::Type::BossMain_Wasteland, "stage/UIBossMain_Wasteland").sample(sampleLeveling).add();
 
 }  // namespace
