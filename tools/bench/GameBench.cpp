@@ -1,4 +1,6 @@
+#include <cctype>
 #include <fstream>
+#include <map>
 #include <numeric>
 
 #include <unistd.h>
@@ -77,6 +79,31 @@ int objectsBelow(const engine::Object& object) {
   int count = 0;
   for (const auto& child : object.children()) count += 1 + objectsBelow(*child);
   return count;
+}
+
+/// Every object by the names of its ancestors and its own, with digits left out so that numbered copies count as one
+/// kind, and whether it is hidden.
+void countKinds(const engine::Object& object, std::map<std::string, int>& counts, const std::string& parent = "") {
+  for (const auto& child : object.children()) {
+    std::string name = child->name;
+    std::erase_if(name, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+    const std::string kind = fmt::format("{}/{}{}", parent, name, child->isActiveSelf() ? "" : " (hidden)");
+    ++counts[kind];
+    countKinds(*child, counts, parent.empty() ? name : parent + "/" + name);
+  }
+}
+
+/// The kinds whose count changed most since `before`.
+void printKindGrowth(const std::map<std::string, int>& before, const std::map<std::string, int>& after) {
+  std::vector<std::pair<int, std::string>> changes;
+  for (const auto& [kind, count] : after) changes.emplace_back(count - valueOr(before, kind), kind);
+  for (const auto& [kind, count] : before) {
+    if (!after.contains(kind)) changes.emplace_back(-count, kind);
+  }
+  std::ranges::sort(changes, [](const auto& a, const auto& b) { return std::abs(a.first) > std::abs(b.first); });
+  for (size_t i = 0; i < std::min<size_t>(changes.size(), 15) && changes[i].first != 0; ++i) {
+    fmt::print(stderr, "  {:+d} {}\n", changes[i].first, changes[i].second);
+  }
 }
 
 }  // namespace
@@ -172,7 +199,8 @@ void drawnMemory() {
 }
 
 /// A day of play: every ten minutes of game time, a hundred random taps and then a wait, with a frame drawn now and
-/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths.
+/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths. The kinds of
+/// object that grew most are listed at the end; VELKOR_GROWTH_HOURS shortens the day for a quicker look.
 void memoryGrowth() {
   constexpr double DrawInterval = 30;
   constexpr int Hours = 24;
@@ -198,11 +226,18 @@ void memoryGrowth() {
   const double memory = residentMegabytes();
   const int objects = objectsBelow(engine::Object::root());
   const int64_t created = engine::Object::createdCount();
+  std::map<std::string, int> kinds;
+  countKinds(engine::Object::root(), kinds);
+  const int hours = std::getenv("VELKOR_GROWTH_HOURS") ? std::atoi(std::getenv("VELKOR_GROWTH_HOURS")) : Hours;
   double lastCpu = firstCpu;
-  for (int hour = 3; hour <= Hours; ++hour) {
+  for (int hour = 3; hour <= hours; ++hour) {
     lastCpu = playAnHour();
-    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s\n", hour, residentMegabytes(), lastCpu);
+    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s, {} objects\n", hour, residentMegabytes(), lastCpu,
+               objectsBelow(engine::Object::root()));
   }
+  std::map<std::string, int> kindsAfter;
+  countKinds(engine::Object::root(), kindsAfter);
+  printKindGrowth(kinds, kindsAfter);
   report("rss_growth_day", residentMegabytes() / memory - 1);
   report("cpu_per_hour_growth_day", lastCpu / firstCpu - 1);
   report("objects_created_day", static_cast<double>(engine::Object::createdCount() - created));
