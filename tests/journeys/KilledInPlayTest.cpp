@@ -139,7 +139,7 @@ struct Moment {
   void (*play)(drive::Driver& driver);
 };
 
-constexpr double GoOn = 600;  // game seconds, far beyond any kill
+constexpr int GoOn = 600;  // game seconds, far beyond any kill
 
 const Moment moments[] = {
     {"in a boss fight", 60,
@@ -227,8 +227,9 @@ pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const M
 
 /// The game plays on its stepped clock against the sandbox in the same process, and is killed at random in each
 /// moment. At the next start it has what the server holds, and has lost nothing that it had saved.
-// Off until a fault is mended: about one run in eight, a kill in the enchant loop between a local save and the next
-// report of progress makes the next start take the server's older copy, losing the levels, stages and play time since.
+// Off until a fault is mended: in about one run in eight, a kill in the enchant loop leaves a local save whose change
+// time, in whole seconds, equals that of the server's last report; the next start prefers the server's copy on a tie,
+// and loses the enchant levels, stages and play time gained after that report within the same second.
 TEST_F(KilledInPlay, DISABLED_ItStartsWithWhatTheServerHoldsAndLosesNoMoreThanItsLastSave) {
   const auto seed = std::random_device()();
   SCOPED_TRACE(fmt::format("seed {}", seed));

@@ -147,7 +147,7 @@ void Driver::wait(double seconds) {
 
 int64_t Driver::trueTime() const { return static_cast<int64_t>(engine::Clock::wallTime() - _deviceClockError); }
 
-void Driver::saveClock(double ahead) const {
+void Driver::saveClock(int64_t ahead) const {
   if (_sandbox && !_options.dataDir.empty()) std::ofstream(clockFile(_options.dataDir)) << trueTime() + ahead;
 }
 

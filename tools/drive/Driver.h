@@ -49,7 +49,7 @@ class Driver {
   int64_t trueTime() const;
   /// Writes the sandbox's clock, this far ahead, to the data folder, where the next driver goes on from it. A driver
   /// does it when it ends; one that may be killed does it beforehand.
-  void saveClock(double ahead = 1) const;
+  void saveClock(int64_t ahead = 1) const;
   /// Lets time pass with no frame, as for a machine that sleeps.
   void suspend(double seconds);
   /// Sets the device's clock forward or back, and not the sandbox's.
