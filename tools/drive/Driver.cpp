@@ -102,9 +102,7 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
 }
 
 Driver::~Driver() {
-  if (_sandbox && !_options.dataDir.empty()) {
-    std::ofstream(clockFile(_options.dataDir)) << trueTime() + 1;
-  }
+  saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }
 
@@ -148,6 +146,10 @@ void Driver::wait(double seconds) {
 }
 
 int64_t Driver::trueTime() const { return static_cast<int64_t>(engine::Clock::wallTime() - _deviceClockError); }
+
+void Driver::saveClock(int64_t ahead) const {
+  if (_sandbox && !_options.dataDir.empty()) std::ofstream(clockFile(_options.dataDir)) << trueTime() + ahead;
+}
 
 void Driver::suspend(double seconds) { engine::Clock::setWallTime(engine::Clock::wallTime() + seconds); }
 

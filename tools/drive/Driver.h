@@ -47,6 +47,9 @@ class Driver {
 
   /// The sandbox's clock, as Unix time.
   int64_t trueTime() const;
+  /// Writes the sandbox's clock, this far ahead, to the data folder, where the next driver goes on from it. A driver
+  /// does it when it ends; one that may be killed does it beforehand.
+  void saveClock(int64_t ahead = 1) const;
   /// Lets time pass with no frame, as for a machine that sleeps.
   void suspend(double seconds);
   /// Sets the device's clock forward or back, and not the sandbox's.
