@@ -115,7 +115,9 @@ TEST_F(BattleScreens, TheTopLeaguesBarIsFullAndTheStreakBonusIsCapped) {
   arena->NextLeagueModel = nullptr;
   arena->cur_streak_win = 99;
   ArenaDataSet::SetPrevArenaLeagueId(arena->league_id);
-  driver.open(UI::Type::BattleResultArena);
+  // Not through the gallery's sample, which leaves a win of its own.
+  UIManager::show(UI::Type::BattleResultArena, BattleResultScreen::makeParam(true));
+  driver.wait(0.1);
   EXPECT_EQ(ui::Slider(widget("BattleResultArena/scoreSlider")).value(), 1);
   EXPECT_EQ(textOf("BattleResultArena/streakBonusScoreText"), "+4");
 }
