@@ -50,6 +50,9 @@ void leaveAsFound() {
     for (const auto type : enumValues<SceneManager::Type>()) SceneManager::unload(type);
     (void)stepUntil([] { return !SceneManager::onAction(); }, 5);
   }
+  // Screens may still send as they close; the server of the test that is over is gone.
+  Comm::init();
+  Comm::setTransport(nullptr);
   UIManager::reset();
   for (auto* top : tops()) {
     // The display and the frame of the screens are made once for good, by whichever test first needs them.
