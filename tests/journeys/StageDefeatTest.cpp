@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "drive/Driver.h"
@@ -14,8 +13,8 @@ namespace {
 constexpr int FarStage = 22;
 
 /// A new crew that wakes up two stages into the second land, where it cannot hold.
-void sailTooFar(const std::filesystem::path& dataDir) {
-  if (const pid_t child = fork(); child == 0) {
+bool sailTooFar(const std::filesystem::path& dataDir) {
+  return passesInAnotherProcess([&] {
     drive::Driver driver({.dataDir = dataDir});
     driver.start();
     driver.quit();  // which saves the voyage, so the server is changed after it
@@ -23,11 +22,7 @@ void sailTooFar(const std::filesystem::path& dataDir) {
       call.state("player_sync_data").set("stage", FarStage);
       call.state("player").set("max_stage", FarStage);
     });
-    _exit(0);
-  } else {
-    int status = 0;
-    waitpid(child, &status, 0);
-  }
+  });
 }
 
 }  // namespace
@@ -35,7 +30,7 @@ void sailTooFar(const std::filesystem::path& dataDir) {
 TEST(StageDefeat, KeepsSkyAndShipInSightWhileTheCrewFallsBack) {
   const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-defeat-{}", getpid());
   std::filesystem::create_directories(dataDir);
-  sailTooFar(dataDir);
+  ASSERT_TRUE(sailTooFar(dataDir));
   {
     drive::Driver driver({.dataDir = dataDir});
     driver.start();

@@ -1,6 +1,10 @@
 #include "support/Testing.h"
 
 #include <cmath>
+#include <cstdio>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Text.h"
 #include "engine/core/Frame.h"
@@ -32,4 +36,20 @@ LogCapture::~LogCapture() { engine::Console::redirect(std::move(_previous)); }
 bool LogCapture::saw(std::string_view piece) const {
   const auto holdsPiece = [piece](const std::string& line) { return text::contains(line, piece); };
   return std::ranges::any_of(warnings, holdsPiece) || std::ranges::any_of(errors, holdsPiece);
+}
+
+bool passesInAnotherProcess(const std::function<void()>& checks) {
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    try {
+      checks();
+    } catch (const std::exception& failure) {
+      ADD_FAILURE() << failure.what();
+    }
+    std::fflush(stdout);
+    _exit(testing::Test::HasFailure());
+  }
+  int status = 0;
+  return waitpid(child, &status, 0) == child && status == 0;
 }

@@ -19,6 +19,10 @@ void stepSeconds(double seconds);
 /// Steps until `condition` holds; false when it still does not after `limit` seconds.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double limit = 30);
 
+/// Runs `checks` in a child process and tells whether they passed there. The client's state is static, so each start
+/// of the game that a test needs takes a process of its own.
+[[nodiscard]] bool passesInAnotherProcess(const std::function<void()>& checks);
+
 /// Collects warnings and errors while it lives. Outside of one, a logged error fails the test.
 class LogCapture {
  public:

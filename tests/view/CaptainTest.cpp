@@ -1,6 +1,5 @@
 #include <filesystem>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Containers.h"
@@ -463,27 +462,6 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
   screen.onDeactivate();
   EXPECT_FALSE(node.child("levelUpPanel").isShown());
 }
-
-namespace {
-
-/// The client's state is static, so each of its runs takes a process.
-bool passesInAnotherProcess(const std::function<void()>& checks) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
-    try {
-      checks();
-    } catch (const std::exception& failure) {
-      ADD_FAILURE() << failure.what();
-    }
-    std::fflush(stdout);
-    _exit(testing::Test::HasFailure());
-  }
-  int status = 0;
-  return waitpid(child, &status, 0) == child && status == 0;
-}
-
-}  // namespace
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
   const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
