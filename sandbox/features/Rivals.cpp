@@ -147,10 +147,62 @@ int sendRanking(Call& call, std::string_view board, std::string_view column, con
   return own["rank"].asInt();
 }
 
-std::string rivalGuildName(int rival) {
-  // Guild names come from players too: one looks like markup.
-  constexpr std::array<const char*, 4> guilds{"Cloud Chasers", "", "[Sky]<i>Lanterns</i>", "風の港"};
-  return guilds.at(rival % guilds.size());
+namespace {
+
+// Guild names come from players too: one looks like markup. A rival of the second kind has no guild.
+constexpr std::array<const char*, 4> GuildNames{"Cloud Chasers", "", "[Sky]<i>Lanterns</i>", "風の港"};
+
+}  // namespace
+
+std::string rivalGuildName(int rival) { return GuildNames.at(rival % GuildNames.size()); }
+
+int guildOfRival(int rival) {
+  const int kind = rival % static_cast<int>(GuildNames.size());
+  return kind == 0 ? 0 : kind == 1 ? -1 : kind - 1;
+}
+
+int rivalGuildOf(int guildId) {
+  const int guild = guildId - FirstRivalGuildId;
+  return guild >= 0 && guild < RivalGuildCount ? guild : -1;
+}
+
+std::vector<int> rivalGuildMembers(int guild) {
+  std::vector<int> members;
+  for (int rival = RivalCount - 1; rival >= 0; --rival) {
+    if (guildOfRival(rival) == guild) members.push_back(rival);
+  }
+  return members;
+}
+
+Json rivalGuild(const Call& call, int guild) {
+  struct Words {
+    const char* intro;
+    const char* notice;
+  };
+  constexpr std::array<Words, RivalGuildCount> words{{
+      {"We sail at dawn & fight at dusk. All welcome!", "Boss every evening. <b>Bring torches</b>."},
+      {"Lanterns up — {0} is not a name, it is a way of life.", "[Research] first, teamwork second."},
+      {"港で会いましょう。Meet us at the harbour.", "Ναυτικοί, έτοιμοι!"},
+  }};
+  const std::vector<int> members = rivalGuildMembers(guild);
+  const Json master = rivalCard(call, members.front());
+  const int level = 3 + 2 * guild;
+  return Json::object({{"id", FirstRivalGuildId + guild},
+                       {"name", GuildNames.at(guild == 0 ? 0 : guild + 1)},
+                       {"leader_id", master["player_id"]},
+                       {"leader_name", master["name"]},
+                       {"frame_id", 1 + guild},
+                       {"thumb_id", 1 + guild},
+                       {"intro", words.at(guild).intro},
+                       {"notice", words.at(guild).notice},
+                       {"level", level},
+                       {"exp", 150 * guild},
+                       {"next_exp", 1000 * level * level},
+                       {"fame", 12000 - 3500 * guild},
+                       {"member", static_cast<int>(members.size())},
+                       {"max_member", 18 + 2 * level},
+                       {"guild_accept", guild == 1 ? "Instant" : "Apply"},
+                       {"create_at", call.dayStart() - SecondsPerDay * (40 + 11 * guild)}});
 }
 
 }  // namespace sandbox

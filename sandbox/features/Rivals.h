@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "sandbox/core/Call.h"
 
@@ -36,5 +37,19 @@ int sendRanking(Call& call, std::string_view board, std::string_view column, con
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);
+
+/// The made-up guilds, numbered from 0, which the rivals belong to.
+constexpr int RivalGuildCount = 3;
+constexpr int FirstRivalGuildId = 701;
+
+/// The guild that the rival belongs to, or -1.
+int guildOfRival(int rival);
+/// The guild with that id, or -1 for any other.
+int rivalGuildOf(int guildId);
+/// The rivals of a guild, its master first.
+std::vector<int> rivalGuildMembers(int guild);
+/// A guild in the shape that the client reads a guild in ("guild/guild_info", searches, ranking boards): id, name,
+/// master, emblem, intro, notice, level, fame and the number of members. Its texts are its players' own.
+Json rivalGuild(const Call& call, int guild);
 
 }  // namespace sandbox
