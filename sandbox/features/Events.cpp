@@ -1,11 +1,12 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Holiday.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Pass.h"
 
-// The one live event is the event dungeon, which runs week after week for those who have unlocked it.
+// The event list, and the event dungeon, which runs week after week for those who have unlocked it.
 namespace sandbox {
 namespace {
 
@@ -32,6 +33,7 @@ void listEvents(Call& call) {
                               {"view_start_at", start},
                               {"view_end_at", end}}));
   }
+  for (const CalendarEvent& event : calendarEvents(call)) events.push(event.toJson());
   events.push(seasonPassEvent(call));
   if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
@@ -93,12 +95,13 @@ void buy(Call& call) {
   call.send(Dungeon);
 }
 
-/// Goods of an event that is not running, which `id` names.
-Goods keptFor(std::string document, std::string member, std::string target) {
-  const Goods counted = countedIn(document, std::move(member), std::move(target));
-  return {counted.targets, [=](Call& call, const Reward& change) {
-            call.state(document).set("contents_id", std::max(change.id, 1));
-            counted.change(call, change);
+/// Goods of the running seasonal or short event; refused when none runs.
+Goods keptFor(std::string type, std::string member, std::string target) {
+  return {{target}, [=](Call& call, const Reward& change) {
+            Json* progress = eventProgress(call, type);
+            require(progress != nullptr, "event_closed");
+            require(increase(*progress, member, change.amount) >= 0, "lack_resource");
+            call.report(change, *progress);
           }};
 }
 
@@ -146,10 +149,10 @@ const Feature events({
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),
-              keptFor("player_event_seasonal", "token", "SeasonalEventToken"),
-              keptFor("player_event_seasonal", "mini_game_ticket", "SeasonalEventMiniGameTicket"),
-              keptFor("player_event_short", "token", "ShortEventToken"),
-              keptFor("player_event_short", "mini_game_ticket", "ShortEventMiniGameTicket")},
+              keptFor("SeasonalEvent", "token", "SeasonalEventToken"),
+              keptFor("SeasonalEvent", "mini_game_ticket", "SeasonalEventMiniGameTicket"),
+              keptFor("ShortEvent", "token", "ShortEventToken"),
+              keptFor("ShortEvent", "mini_game_ticket", "ShortEventMiniGameTicket")},
 });
 
 }  // namespace

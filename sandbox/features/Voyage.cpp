@@ -5,6 +5,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Player.h"
 
 namespace sandbox {
@@ -100,7 +101,10 @@ double pioneerBonus(Call& call) {
   return std::min(minutes * rules["pioneer_per_min"].asDouble(), rules["max_pioneer_percent"].asDouble());
 }
 
-double returnMagicite(Call& call, int stage) { return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)); }
+double returnMagicite(Call& call, int stage) {
+  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) *
+         (1 + seasonalGrowthBonus(call, "ReturnMagicite"));
+}
 
 void returnToBase(Call& call) {
   const Json& tier = call.row("captain", "return_bonus_model", "id", call.integer("return_type"));

@@ -197,7 +197,7 @@ TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
 
   const Form form = PlayerDataSet::getPlayerStageInfo()->getParam() + Form{{"return_type", 1}, {"stage", 295}};
   const Json result = session.ask("captain/return_base", form).json["result"];
-  near(BBNumber(result.at(1)["big_amount"].text()), PlayerDataSet::GetReturnMagicite(295, 1, true));
+  near(BBNumber(result.at(1)["big_amount"].text()), PlayerDataSet::GetReturnMagicite(295, 1, true, true, true));
   EXPECT_EQ(session.ask("captain/return_base", form).message, "return_cannot_get_reward");
   session.loadPlayer();
   EXPECT_EQ(PlayerDataSet::getPlayerStageInfo()->GetStage(), 1);

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "base/Json.h"
+#include "sandbox/core/Server.h"
+
+using namespace sandbox;
+
+namespace {
+
+constexpr int64_t Day = 86400;
+constexpr int64_t Epoch = 1767571200;  // 2026-01-05, 00:00 UTC, when the first events begin
+
+struct EventCalendar : testing::Test {
+  EventCalendar() { token = "login_token=" + answer("auth/login", "device_uid=calendar")["login_token"].text(); }
+
+  Json answer(std::string_view path, const std::string& form) {
+    return Json::parse(server.handle(path, form).body)["response"];
+  }
+
+  /// The events of a family that the list shows, as (id, live) pairs.
+  std::vector<std::pair<int, bool>> shown(std::string_view type) {
+    std::vector<std::pair<int, bool>> events;
+    const Json list = answer("event/event_list", token);
+    for (const Json& event : list["event"].elements()) {
+      if (event["type"].text("") != type) continue;
+      const bool live = event["start_at"].asLong() <= now && now < event["end_at"].asLong();
+      EXPECT_LE(event["view_start_at"].asLong(), now);
+      EXPECT_GT(event["view_end_at"].asLong(), now);
+      events.emplace_back(event["id"].asInt(), live);
+    }
+    return events;
+  }
+
+  int64_t now = Epoch + 51 * 7 * Day + Day;
+  Server server{{.seed = 1, .now = [this] { return now; }}};
+  std::string token;
+};
+
+TEST_F(EventCalendar, EachFamilyRunsOneEventAtATimeWithADayBetween) {
+  using Shown = std::vector<std::pair<int, bool>>;
+  for (const std::string_view type : {"SeasonalEvent", "ShortEvent"}) {
+    const int first = type == "SeasonalEvent" ? 100000 : 200000;
+    now = Epoch + 51 * 7 * Day + Day;
+    EXPECT_EQ(shown(type), (Shown{{first + 51, true}})) << type << ": in the middle of a run";
+    now = Epoch + 51 * 7 * Day + 6 * Day + 10;
+    EXPECT_EQ(shown(type), (Shown{{first + 51, false}, {first + 52, false}}))
+        << type << ": on the day of rest, the one that ended and the one to come";
+    now = Epoch + 52 * 7 * Day;
+    EXPECT_EQ(shown(type), (Shown{{first + 52, true}})) << type << ": the next one begins";
+  }
+}
+
+TEST_F(EventCalendar, TheEventsTakeTheirFamilysRowsInTurn) {
+  std::vector<int> contents;
+  for (int turn = 0; turn < 8; ++turn) {
+    now = Epoch + turn * 7 * Day + Day;
+    const Json list = answer("event/event_list", token);
+    for (const Json& event : list["event"].elements()) {
+      if (event["type"].text("") == "SeasonalEvent") contents.push_back(event["content_id"].asInt());
+    }
+  }
+  ASSERT_EQ(contents.size(), 8u);
+  std::vector<int> distinct = contents;
+  std::sort(distinct.begin(), distinct.end());
+  distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+  for (size_t i = 0; i < contents.size(); ++i) {
+    EXPECT_EQ(contents[i], contents[i % distinct.size()]) << "the rows come round again in the same order";
+  }
+}
+
+}  // namespace
