@@ -74,7 +74,7 @@ NAMED_ENUM(
     KaiaWalletWaitPopup = 320, KaiaInviteFriendPopup = 321, PopupWalletInfo = 322, PopupFriendInvite = 323, Dapp = 324,
     PopupDappInfo = 325, Story = 326, Title = 400, Terms, Channel, StartFailure, Update, Maintenance, Ban, Confirm,
     StandIn, BelowFade, test_guild_search = 73, test_guild_attendance = 74, test_guild_center = 75,
-    test_yes_no_popup = 155, test_ask_return_base = 179, test_topmost = 313);
+    test_yes_no_popup = 155, test_ask_return_base = 179, test_topmost = 313, GuildMemberLobbyState = 501);
 
 /// From the bottom up.
 NAMED_ENUM(Layer, Frame, Top, Below, Under, UserInfo, Menu, Page, Popup, Toast, Loading, System, Bubble);
