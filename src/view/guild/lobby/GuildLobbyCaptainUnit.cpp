@@ -171,7 +171,7 @@ GuildLobbyCaptainUnit& GuildLobbyCaptainUnit::create(engine::Object& parent,
   name.position = {0, 1.55f, 0};
   auto& text = name.add<engine::TextRenderer>();
   text.sortingLayer = engine::SortingLayer::text;
-  text.style.size = 2.2f;
+  text.style.size = 2.0f;
   text.style.topColor = text.style.bottomColor = engine::Color::rgb(0xfff6df);
 
   auto& badge = object.createChild("badge");

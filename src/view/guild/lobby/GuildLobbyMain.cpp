@@ -27,7 +27,7 @@ namespace {
 constexpr auto Atlas = "guildlobby";
 /// The hall, in world units: wider than the view, which follows the player's captain across it.
 constexpr engine::Rect HallBox{-6, -6.4f, 12, 12.8f};
-constexpr engine::Rect FloorBox{-5.8f, -4.3f, 11.6f, 3.6f};
+constexpr engine::Rect FloorBox{-5.8f, -5.1f, 11.6f, 4.4f};
 /// Behind everything else that a tap can hit, which stands at about y / 100.
 constexpr float FloorDepth = 5;
 
@@ -84,7 +84,7 @@ void GuildLobbyBG::onAttached() {
   for (const float x : {-2.2f, 2.2f}) decoration(hall, "banner", {x, 1.9f}, engine::SortingLayer::background);
   decoration(hall, "hearth", {0, -0.55f});
   decoration(hall, "notice_board", {-2.4f, 0.35f}, engine::SortingLayer::background);
-  decoration(hall, "rug", {0, -2.9f}, engine::SortingLayer::background);
+  decoration(hall, "rug", {0, -3.7f}, engine::SortingLayer::background);
   decoration(hall, "barrels", {5.2f, -0.75f});
   decoration(hall, "plant", {-5.3f, -0.8f});
 
@@ -109,24 +109,24 @@ void GuildLobbyBG::onAttached() {
   };
   for (const float side : {-1.0f, 1.0f}) {
     const float x = 3.5f * side;
-    auto& table = decoration(hall, "table", {x, -2.15f}, engine::SortingLayer::field_unit);
-    table.position.z = -2.3f * 0.01f;
-    seat(side < 0 ? "seat_1" : "seat_3", {x - 0.95f, -2.2f}, {x - 1.45f, -2.6f}, 1, "stool");
-    seat(side < 0 ? "seat_2" : "seat_4", {x + 0.95f, -2.2f}, {x + 1.45f, -2.6f}, -1, "stool");
+    auto& table = decoration(hall, "table", {x, -3.2f}, engine::SortingLayer::field_unit);
+    table.position.z = -3.3f * 0.01f;
+    seat(side < 0 ? "seat_1" : "seat_3", {x - 0.95f, -3.25f}, {x - 1.45f, -3.65f}, 1, "stool");
+    seat(side < 0 ? "seat_2" : "seat_4", {x + 0.95f, -3.25f}, {x + 1.45f, -3.65f}, -1, "stool");
   }
-  seat("seat_5", {-1.15f, -1.35f}, {-1.3f, -1.85f}, 1, "bench");
-  seat("seat_6", {1.15f, -1.35f}, {1.3f, -1.85f}, -1, "bench");
+  seat("seat_5", {-1.2f, -1.7f}, {-1.35f, -2.2f}, 1, "bench");
+  seat("seat_6", {1.2f, -1.7f}, {1.35f, -2.2f}, -1, "bench");
 
   auto& spots = hall.createChild("spots");
   const std::vector<std::pair<engine::Vec2, int>> places{
-      {{-2.6f, -0.95f}, 1}, {{2.5f, -0.95f}, -1}, {{-4.6f, -1.2f}, 1}, {{4.6f, -1.2f}, -1},
-      {{-1.6f, -3.6f}, 1},  {{1.6f, -3.6f}, -1},  {{-5.0f, -3.4f}, 1}, {{5.0f, -3.4f}, -1}};
+      {{-2.7f, -1.05f}, 1}, {{2.7f, -1.05f}, -1}, {{-4.8f, -1.4f}, 1}, {{4.8f, -1.4f}, -1},
+      {{-1.5f, -4.6f}, 1},  {{1.5f, -4.6f}, -1},  {{-5.1f, -4.5f}, 1}, {{5.1f, -4.5f}, -1}};
   for (int i = 0; i < static_cast<int>(places.size()); ++i) {
     const auto [at, dir] = places[i];
     m_unitSlotList.push_back(&GuildLobbyUnitSlot::create(
         spots, fmt::format("spot_{}", i + 1), at, {at.x + 0.3f * static_cast<float>(dir), at.y - 0.3f}, dir, {}));
   }
-  m_startSlot = &GuildLobbyUnitSlot::create(hall, "start", {0, -2.55f}, {0, -2.55f}, 1, {});
+  m_startSlot = &GuildLobbyUnitSlot::create(hall, "start", {0, -3.0f}, {0, -3.0f}, 1, {});
 }
 
 engine::Vec2 GuildLobbyBG::GetRandomGroundPos() const {
