@@ -3,6 +3,7 @@
 #include "engine/system/Application.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -185,6 +186,8 @@ TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
 
 TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   Session session(Account::Veteran);
+  // With the events that run now, boosts and growth bonuses included.
+  EventDataSet::loadEvent();
   session.settle();
   const auto near = [](BBNumber paid, BBNumber shown) { EXPECT_NEAR((paid / shown).toDouble(), 1, 1e-4); };
   const auto preview = IdleRewardDataSet::CalculateIdleRewardBase(7200, PlayerDataSet::getPlayer()->level, true);
