@@ -187,6 +187,8 @@ TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
 
 TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   Session session(Account::Veteran);
+  // With the events that run now, boosts and growth bonuses included.
+  EventDataSet::loadEvent();
   session.settle();
   const auto near = [](BBNumber paid, BBNumber shown) { EXPECT_NEAR((paid / shown).toDouble(), 1, 1e-4); };
   const auto preview = IdleRewardDataSet::CalculateIdleRewardBase(7200, PlayerDataSet::getPlayer()->level, true);
