@@ -1,7 +1,8 @@
 // The mailbox: letters with a reward or a notice, kept until they are received, deleted or expire.
 
+#include "sandbox/features/Mail.h"
+
 #include "base/Containers.h"
-#include "sandbox/core/Call.h"
 
 namespace sandbox {
 namespace {
@@ -12,9 +13,9 @@ constexpr int64_t Hour = 3600;
 constexpr int KeptDeleted = 30;
 
 struct Letter {
-  const char* title;
-  const char* content;
-  const char* target;  // "" for a notice
+  std::string_view title;
+  std::string_view content;
+  std::string_view target;  // "" for a notice
   int64_t amount = 0;
   int id = 0;
   int64_t lifetime = 0;  // seconds; 0 for never
@@ -46,13 +47,13 @@ Json& mailsOf(Call& call) { return call.state(Box).edit("mails"); }
 
 void post(Call& call, const Letter& letter) {
   Json& box = call.state(Box);
-  const bool hasReward = *letter.target != '\0';
+  const bool hasReward = !letter.target.empty();
   box.edit("mails").push(Json::object({
       {"type", hasReward ? "Reward" : "Notice"},
       {"id", increase(box, "next_id", 1)},
-      {"title", letter.title},
-      {"content", letter.content},
-      {"reward_target", hasReward ? letter.target : "None"},
+      {"title", std::string(letter.title)},
+      {"content", std::string(letter.content)},
+      {"reward_target", std::string(hasReward ? letter.target : "None")},
       {"reward_id", letter.id},
       {"reward_amount", std::to_string(letter.amount)},
       {"is_read", false},
@@ -173,4 +174,9 @@ const Feature mail({
 });
 
 }  // namespace
+void postMail(Call& call, const std::string& title, const std::string& content, const std::string& target,
+              int64_t amount, int id, int64_t lifetime) {
+  post(call, Letter{title, content, target, amount, id, lifetime});
+}
+
 }  // namespace sandbox
