@@ -70,8 +70,12 @@ int raceDay(Call& call) {
   return call.now() < start ? 0 : static_cast<int>((call.now() - start) / SecondsPerDay);
 }
 
+/// Newcomers are a few levels into the game.
+int newcomerLevel(Call& call, int rival) { return 3 + rival / 3 + raceDay(call); }
+
 void scoreNewcomerStage(Call& call, Json& card, int rival) {
   card.set("stage", 8 + 9 * rival + (6 + rival) * raceDay(call))
+      .set("level", newcomerLevel(call, rival))
       .set("stage_change_at", call.dayStart() - 1800 * rival)
       .set("guild_name", "")
       .set("tag", 0);
@@ -79,7 +83,7 @@ void scoreNewcomerStage(Call& call, Json& card, int rival) {
 
 void scoreNewcomerHero(Call& call, Json& card, int rival) {
   setHeroScore(card, 2 + rival / 2 + raceDay(call), rival / 4, rival / 9, 0);
-  card.set("guild_name", "").set("tag", 0);
+  card.set("level", newcomerLevel(call, rival)).set("guild_name", "").set("tag", 0);
 }
 
 void sendNewbieStageBoard(Call& call) {

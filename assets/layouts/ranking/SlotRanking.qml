@@ -66,14 +66,15 @@ CardButton {
                 Caption { key: "RANKING.STAGE_LABEL"; size: Theme.smallSize }
                 Title { objectName: "stageText" }
             }
+            // Knights by grade: awakened, then grades 5, 4 and 3.
             GridBox {
                 columns: 2
                 rowSpacing: 0
 
-                HBox { Icon { name: "star"; size: 28; color: Theme.grades[6] } Label { objectName: "awakenText"; align: Qt.AlignLeft } }
-                HBox { Icon { name: "star"; size: 28; color: Theme.grades[4] } Label { objectName: "grade5Text"; align: Qt.AlignLeft } }
-                HBox { Icon { name: "star"; size: 28; color: Theme.grades[3] } Label { objectName: "grade4Text"; align: Qt.AlignLeft } }
-                HBox { Icon { name: "star"; size: 28; color: Theme.grades[2] } Label { objectName: "grade3Text"; align: Qt.AlignLeft } }
+                HBox { Icon { name: "grade/awakened"; size: 32 } Label { objectName: "awakenText"; align: Qt.AlignLeft } }
+                HBox { GradeStar { grade: 5 } Label { objectName: "grade5Text"; align: Qt.AlignLeft } }
+                HBox { GradeStar { grade: 4 } Label { objectName: "grade4Text"; align: Qt.AlignLeft } }
+                HBox { GradeStar { grade: 3 } Label { objectName: "grade3Text"; align: Qt.AlignLeft } }
             }
             VBox {
                 spacing: 0
