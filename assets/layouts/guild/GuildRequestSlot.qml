@@ -15,7 +15,7 @@ Card {
     VBox {
         spacing: 0
 
-        Heading { objectName: "guildNameText"; align: Qt.AlignLeft }
+        Heading { objectName: "guildNameText"; align: Qt.AlignLeft; elide: true }
         Label { objectName: "levelText"; align: Qt.AlignLeft }
     }
     SmallButton { objectName: "btnCancel"; key: "GUILD.CANCEL_REQUEST"; color: Theme.dusk }

@@ -21,7 +21,7 @@ Page {
             spacing: 4
 
             HBox {
-                Heading { objectName: "guildNameText"; align: Qt.AlignLeft }
+                Heading { objectName: "guildNameText"; align: Qt.AlignLeft; elide: true }
                 IconButton { objectName: "infoBtn"; icon: "info"; color: Theme.dusk }
             }
             Label { objectName: "guildLevelText"; align: Qt.AlignLeft }
@@ -38,16 +38,15 @@ Page {
         Body { objectName: "noticeText"; align: Qt.AlignLeft }
     }
     ToggleGroup {
-        Tab { objectName: "toggleLobby"; key: "GUILD.TAB_LOBBY"; icon: "icon/house" }
-        Tab { objectName: "toggleChat"; key: "GUILD.TAB_CHAT"; icon: "icon/speech" }
+        Tab { objectName: "toggleLobby"; key: "GUILD.TAB_LOBBY" }
+        Tab { objectName: "toggleChat"; key: "GUILD.TAB_CHAT" }
         Tab {
             objectName: "toggleTeamworkBoard"
             key: "GUILD.TAB_TEAMWORK"
-            icon: "icon/swords"
             RedDot { objectName: "teamworkRedDot" }
         }
-        Tab { objectName: "toggleResearch"; key: "GUILD.TAB_RESEARCH"; icon: "icon/book" }
-        Tab { objectName: "toggleMember"; key: "GUILD.TAB_MEMBER"; icon: "icon/people" }
+        Tab { objectName: "toggleResearch"; key: "GUILD.TAB_RESEARCH" }
+        Tab { objectName: "toggleMember"; key: "GUILD.TAB_MEMBER" }
     }
     Group {
         Layout.fillWidth: true

@@ -19,7 +19,7 @@ Card {
     VBox {
         spacing: 0
 
-        Heading { objectName: "memberNameText"; align: Qt.AlignLeft }
+        Heading { objectName: "memberNameText"; align: Qt.AlignLeft; elide: true }
         Label { objectName: "memberLevelText"; align: Qt.AlignLeft }
         Caption { objectName: "tagText"; align: Qt.AlignLeft }
     }

@@ -20,7 +20,7 @@ Card {
     VBox {
         spacing: 0
 
-        Heading { objectName: "guildNameText"; align: Qt.AlignLeft }
+        Heading { objectName: "guildNameText"; align: Qt.AlignLeft; elide: true }
         HBox {
             Label { objectName: "levelText"; align: Qt.AlignLeft; hug: true }
             Icon { name: "icon/medal"; size: 30 }

@@ -18,7 +18,7 @@ CardButton {
 
         HBox {
             Icon { name: "icon/crown"; size: 30 }
-            Heading { objectName: "memberNameText"; align: Qt.AlignLeft }
+            Heading { objectName: "memberNameText"; align: Qt.AlignLeft; elide: true }
         }
         Label { objectName: "memberLevelText"; align: Qt.AlignLeft }
         Caption { objectName: "tagText"; align: Qt.AlignLeft }

@@ -29,7 +29,7 @@ Card {
     VBox {
         spacing: 0
 
-        Heading { objectName: "memberNameText"; align: Qt.AlignLeft }
+        Heading { objectName: "memberNameText"; align: Qt.AlignLeft; elide: true }
         HBox {
             Label { objectName: "memberLevelText"; align: Qt.AlignLeft; hug: true }
             Caption { objectName: "tagText"; align: Qt.AlignLeft }

@@ -5,6 +5,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GuildLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "view/guild/GuildEmblem.h"
@@ -84,7 +85,14 @@ class PageGuildCreate final : public UIBase {
     const auto model = GuildDataSet::getGuildModel();
     if (!PlayerDataSet::isCashEnough(model ? model->create_price : 0)) return UIManager::showPurchaseInducement();
     GuildLogic::checkValid(draft(_slotGuildEmblem->currentFrameId(), _slotGuildEmblem->currentThumbId()),
-                           {this, [this] { UIManager::hide(this); }});
+                           {this, &PageGuildCreate::AfterCreate});
+  }
+
+  // This page took the guild-less page's place, so it opens the new guild itself.
+  void AfterCreate() {
+    UIManager::hide(this);
+    UIManager::HideAllPopup();
+    GuildLogic::reloadGuild([] { UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Lobby); });
   }
 
   ui::Text _playerCashText = child("playerCashText");

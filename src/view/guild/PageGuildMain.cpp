@@ -250,6 +250,6 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
 };
 
 const auto registered =
-    UIMeta::page<PageGuildMain>(Type::GuildMain, "guild/PageGuildMain").sample(GuildSamples::guildWithRequests).add();
+    UIMeta::page<PageGuildMain>(Type::GuildMain, "guild/PageGuildMain").cameraOff().sample(GuildSamples::guildWithRequests).add();
 
 }  // namespace
