@@ -27,6 +27,13 @@ using Position = PlayerGuild::MemberPosition;
 
 constexpr auto Music = "bgm_guild_normal";
 
+/// The lobby shows through the page, so the screens of the stage below are put out of sight while it is open.
+void concealStageScreens(bool isConcealed) {
+  for (const UI::Layer layer : {UI::Layer::Top, UI::Layer::UserInfo, UI::Layer::Menu, UI::Layer::Below}) {
+    if (UIManager::currentType(layer) != Type::NONE) UIManager::setLayerObjectActive(layer, !isConcealed);
+  }
+}
+
 /// A tab whose panel comes with another part of the guild. Until then it says so.
 class PanelComingSoon final : public UIPanel {
  public:
@@ -109,6 +116,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
     showTab(_activateState);
     SoundManager::PlayContentBgm(true, Music);
     if (CombatMain::instance) CombatMain::instance->SetStageEnable(false);
+    concealStageScreens(true);
   }
 
   void onDeactivate() override {
@@ -122,6 +130,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
     _emblemPool.OnDeactiveAllObj();
     SoundManager::PlayContentBgm(false, "");
     if (CombatMain::instance) CombatMain::instance->SetStageEnable(true);
+    concealStageScreens(false);
   }
 
   void onBack() override {
@@ -250,6 +259,6 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
 };
 
 const auto registered =
-    UIMeta::page<PageGuildMain>(Type::GuildMain, "guild/PageGuildMain").cameraOff().sample(GuildSamples::guildWithRequests).add();
+    UIMeta::page<PageGuildMain>(Type::GuildMain, "guild/PageGuildMain").sample(GuildSamples::guildWithRequests).add();
 
 }  // namespace
