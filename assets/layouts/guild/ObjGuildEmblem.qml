@@ -2,6 +2,7 @@ import kit
 
 // One frame of a guild emblem, filling its place, with the guild's picture in the frame's round window.
 Item {
+    objectName: "emblem"
     anchors.fill: parent
 
     Icon { objectName: "frameImage"; anchors.fill: parent }
