@@ -274,7 +274,7 @@ TEST_F(GuildLobby, ThePanelShowsFameTheMonthsBestAndTheGuildBoss) {
   EXPECT_EQ(textOf("903/monthlyFameRankText"), "-") << "an unranked guild";
   EXPECT_EQ(textOf("903/guildBossRankText"), "Rank -");
   EXPECT_EQ(textOf("903/guildBossGradeText"), "Grade 1");
-  EXPECT_EQ(textOf("903/guildBossPurifyText"), "Purified 0");
+  EXPECT_EQ(textOf("903/guildBossPurifyText"), "Purified 0 times");
   EXPECT_FALSE(widget("903/mvpFameSD").isShown());
   EXPECT_EQ(textOf("903/mvpFameNameText"), "");
 
@@ -381,7 +381,7 @@ TEST(GuildLobbyServer, AStateIsStoredOnlyForAMemberAndOnlyFromTheTable) {
   EXPECT_TRUE(session.ask("guild/change_lobby_state", {{"state", 0}}).success) << "no state at all";
 
   session.arrange([](sandbox::Call& call) { call.state("player_guild").set("guild_id", 0); });
-  EXPECT_EQ(session.ask("guild/change_lobby_state", {{"state", 2}}).message, "guild_not_member");
+  EXPECT_EQ(session.ask("guild/change_lobby_state", {{"state", 2}}).message, "not_guild_member");
 }
 
 }  // namespace
