@@ -55,7 +55,7 @@ Page {
         }
     }
     ContentsTools {
-        ObjFamiliarButton {}
+        ObjFamiliarButton { Layout.leftMargin: 18 }
         Button { objectName: "sweepBtn"; key: "WORLDMAP.SWEEP" }
     }
 }

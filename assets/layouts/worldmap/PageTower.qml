@@ -67,6 +67,6 @@ Page {
     ContentsTools {
         startKey: "WORLDMAP.CHALLENGE"
         IconButton { objectName: "rewardListBtn"; icon: "gift"; key: "WORLDMAP.REWARDS" }
-        ObjFamiliarButton {}
+        ObjFamiliarButton { Layout.leftMargin: 18 }
     }
 }
