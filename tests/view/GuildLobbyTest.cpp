@@ -316,13 +316,15 @@ struct LobbyState : GuildLobby {
 };
 
 TEST_F(LobbyState, OpeningSelectsAndNamesTheCurrentStateAtItsRow) {
-  setState(14);
+  // The third state is the third row: the list opens at that row, not at the row of its id, which would scroll the
+  // first line of three away.
+  setState(3);
   openPopup();
-  EXPECT_EQ(textOf("GuildMemberLobbyState/nameText"), "Gloomy");
-  // The last state is the 14th row, whatever its id: the list is scrolled to it and marks it.
-  EXPECT_TRUE(widget(row(13, "selectObj")).isShown());
-  EXPECT_TRUE(widget(row(13, "equipObj")).isShown());
-  EXPECT_TRUE(widget(row(13, "emoji")).isShown());
+  EXPECT_EQ(textOf("GuildMemberLobbyState/nameText"), "Curious");
+  EXPECT_TRUE(ui::Display::canTap(widget(row(2))));
+  EXPECT_TRUE(widget(row(2, "selectObj")).isShown());
+  EXPECT_TRUE(widget(row(2, "equipObj")).isShown());
+  EXPECT_TRUE(widget(row(2, "emoji")).isShown());
 }
 
 TEST_F(LobbyState, ConfirmingANewStateStoresItMovesTheMarkAndSaysSo) {
