@@ -124,8 +124,6 @@ void sendProgress(Call& call) {
 
 void sendMain(Call& call) { sendProgress(call); }
 
-void closed(Call&) { refuse("event_closed"); }
-
 /// For a request that the client sends by itself, and to which there is nothing to say.
 void nothingNew(Call&) {}
 
@@ -143,9 +141,7 @@ const Feature events({
                {"event/dungeon_battle_start", startBattle},
                {"event/dungeon_battle_end", endBattle},
                {"event/dungeon_sweep", sweep},
-               {"event/dungeon_buy", buy},
-               {"event/seasonal_buy", closed},
-               {"event/short_buy", closed}},
+               {"event/dungeon_buy", buy}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),

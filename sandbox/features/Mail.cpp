@@ -1,5 +1,7 @@
 // The mailbox: letters with a reward or a notice, kept until they are received, deleted or expire.
 
+#include "sandbox/features/Mail.h"
+
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
 
@@ -173,4 +175,22 @@ const Feature mail({
 });
 
 }  // namespace
+
+void postReward(Call& call, std::string title, std::string content, const Reward& reward) {
+  Json& box = call.state(Box);
+  box.edit("mails").push(Json::object({
+      {"type", "Reward"},
+      {"id", increase(box, "next_id", 1)},
+      {"title", std::move(title)},
+      {"content", std::move(content)},
+      {"reward_target", reward.target},
+      {"reward_id", reward.id},
+      {"reward_amount", std::to_string(reward.amount)},
+      {"is_read", false},
+      {"send_at", call.now()},
+      {"expire_at", call.now() + 7 * 24 * Hour},
+  }));
+  call.reply("mail_is_exist", true);
+}
+
 }  // namespace sandbox
