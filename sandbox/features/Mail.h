@@ -1,13 +1,15 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace sandbox {
 
 class Call;
-struct Reward;
 
-/// Puts a letter with a reward into the player's mailbox, kept for a week, and tells the client that mail waits.
-void postReward(Call& call, std::string title, std::string content, const Reward& reward);
+/// Posts a letter with a reward to the player's mailbox, kept for `lifetime` seconds (0 for ever), and tells the
+/// client that there is new mail.
+void postReward(Call& call, std::string title, std::string content, std::string target, int64_t amount, int id = 0,
+                int64_t lifetime = 0);
 
 }  // namespace sandbox

@@ -1,5 +1,7 @@
 // The features whose screens are still to come: their pages, and what other screens may send for them.
 
+#include <vector>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
@@ -8,22 +10,10 @@ namespace sandbox {
 namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
-constexpr std::string_view Paths[] = {
-    "event/dungeon_event_page",
-    "period_mission/page",
-    "auth/vantory/get_token",
-    "coupon/get_token",
-    "player/vantory_update",
-    "player/newbie_ranking_refresh",
-    "guild/reload",
-    "guild/recommend_list",
-    "guild/refresh_player",
-    "ranking/ranking_event_dungeon",
-    "ranking/ranking_newbie_stage",
-    "ranking/ranking_newbie_hero",
-    "ranking/ranking_guild_fame",
-    "ranking/ranking_guild_boss",
+// clang-format off
+const std::vector<std::string_view> Paths = {
 };
+// clang-format on
 
 const Feature comingSoon({
     .routes = mapped(Paths, [](std::string_view path) { return Route{std::string(path), notOpenYet}; }),

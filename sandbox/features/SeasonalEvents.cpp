@@ -22,6 +22,7 @@ constexpr auto Begun = "missions_begun";   // the progress has started its missi
 constexpr auto Dungeon = "player_event_dungeon";
 constexpr auto NotClaimable = "mission_not_complete";
 constexpr auto Ended = "event_end";
+constexpr int64_t MailLifetime = 7 * SecondsPerDay;
 
 /// The seasonal event and the event dungeon keep their missions alike.
 struct GrowthFamily {
@@ -286,7 +287,7 @@ void scoreReward(Call& call) {
   require(progress["score"].asLong(0) >= rows.front()["score"].asLong(), NotClaimable);
   for (const Json& row : rows) {
     postReward(call, "Points reward of the sprint", "You reached the points of a step. Here is its reward.",
-               {row["reward_type"].text(), row["reward_value"].asLong(), row["reward_id"].asInt()});
+               row["reward_type"].text(), row["reward_value"].asLong(), row["reward_id"].asInt(), MailLifetime);
   }
   progress.set("score_reward", step);
   call.send("player_event_short");
@@ -408,10 +409,10 @@ void settleDay(Call& call) {
       if (best >= 0 && worst >= 0 && (rank < best || rank > worst)) continue;
       for (const int i : {1, 2, 3}) {
         const auto n = std::to_string(i);
-        postReward(
-            call, "Rewards of the festival's daily ranking",
-            "Your lanterns shone among the brightest yesterday. Here is your share.",
-            {band["reward_target_" + n].text(), band["reward_amount_" + n].asLong(), band["reward_id_" + n].asInt()});
+        postReward(call, "Rewards of the festival's daily ranking",
+                   "Your lanterns shone among the brightest yesterday. Here is your share.",
+                   band["reward_target_" + n].text(), band["reward_amount_" + n].asLong(),
+                   band["reward_id_" + n].asInt(), MailLifetime);
       }
       progress->set("reward_rank", rank).set("available_receive_reward", true);
       break;

@@ -18,7 +18,9 @@ struct SeasonalEvents : testing::Test {
   Json answer(std::string_view path, const std::string& form) {
     const auto reply = server.handle(path, form);
     status = reply.status;
-    return Json::parse(reply.body)["response"];
+    const Json body = Json::parse(reply.body);
+    message = body["message"].text("");
+    return body["response"];
   }
   Json ask(std::string_view path, const std::string& form = "") {
     return answer(path, form.empty() ? token : token + "&" + form);
@@ -44,6 +46,7 @@ struct SeasonalEvents : testing::Test {
   Server server{{.seed = 1, .now = [this] { return now; }}};
   std::string token;
   int status = 0;
+  std::string message;
 };
 
 TEST_F(SeasonalEvents, MissionsCountOnlyDuringTheirEventAndStartOverWithTheNextOne) {
@@ -106,10 +109,11 @@ TEST_F(SeasonalEvents, TheShortEventsPointsClaimStepsIntoTheMailboxAndItsShopsSe
   ask("event/short_score_reward");
   EXPECT_EQ(status, 406) << "the second step wants 200";
 
-  ask("event/short_buy", "short_event_id=1&shop_id=1&pick_id=0&count=1");
-  EXPECT_EQ(status, 200);
+  const int live = state("player_event_short")["contents_id"].asInt();
+  ask("event/short_buy", fmt::format("short_event_id={}&shop_id=1&pick_id=0&count=1", live));
+  EXPECT_EQ(status, 200) << message;
   EXPECT_EQ(state("player_event_short")["token"].asInt(), 100);
-  ask("event/short_trade", "short_event_id=1&floor=1&idx=1&pick_id=0");
+  ask("event/short_trade", fmt::format("short_event_id={}&floor=1&idx=1&pick_id=0", live));
   EXPECT_EQ(status, 406) << "the first floor is not reached yet";
 }
 

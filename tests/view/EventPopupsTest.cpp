@@ -194,7 +194,10 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
 
 TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   open("shortEventBtn", Type::PopupShortEvent);
+  EXPECT_TRUE(widget("PopupShortEvent/miniGamePanel").isShown()) << "the short event opens on its game";
+  press("PopupShortEvent/tabs/Mission");
   EXPECT_TRUE(widget("PopupShortEvent/missionPanel").isShown());
+  EXPECT_FALSE(widget("PopupShortEvent/miniGamePanel").isShown());
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/days/day1"), "Day 1");
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
   press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
@@ -208,6 +211,7 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   change([](sandbox::Call& call) { call.state("player_event_short").set("score", 150); });
   driver.back();
   open("shortEventBtn", Type::PopupShortEvent);
+  press("PopupShortEvent/tabs/Mission");
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 1);
   const int mails = state("mailbox")["mails"].size();
   press("PopupShortEvent/missionPanel/getScoreRewardBtn");

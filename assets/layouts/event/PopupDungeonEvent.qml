@@ -1,5 +1,6 @@
 import kit
 import "../widgets"
+import "minigame"
 
 Dialog {
     frameWidth: 690
@@ -25,7 +26,7 @@ Dialog {
         Layout.fillHeight: true
 
         PanelEventMission { objectName: "missionPanel"; anchors.fill: parent }
-        VBox { objectName: "miniGamePanel"; anchors.fill: parent }
+        PanelDungeonEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent }
         PanelEventShopPackage { objectName: "packagePanel"; anchors.fill: parent }
         PanelEventShopToken { objectName: "tokenPanel"; anchors.fill: parent }
     }

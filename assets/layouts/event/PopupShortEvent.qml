@@ -1,5 +1,6 @@
 import kit
 import "../widgets"
+import "minigame"
 
 // Looks of "colorLooks": 0 while the event digs, 1 while it trades.
 Dialog {
@@ -32,7 +33,7 @@ Dialog {
         Layout.fillHeight: true
 
         PanelShortEventMission { objectName: "missionPanel"; anchors.fill: parent }
-        VBox { objectName: "miniGamePanel"; anchors.fill: parent }
+        PanelShortEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent }
         PanelEventShopPackage { objectName: "packagePanel"; anchors.fill: parent }
         PanelEventShopToken { objectName: "tokenPanel"; anchors.fill: parent }
     }

@@ -23,6 +23,9 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "view/event/EventPanels.h"
+#include "view/event/minigame/PanelDungeonEventMiniGame.h"
+#include "view/event/minigame/PanelSeasonalEventMiniGame.h"
+#include "view/event/minigame/PanelShortEventMiniGame.h"
 #include "view/widgets/UIObjEnum.h"
 
 namespace {
@@ -46,8 +49,6 @@ class PopupEventBase : public UIBase {
     for (const auto& [type, toggle] : _toggleDic) {
       toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(isOn, type); });
     }
-    // The mini-game has no panel of its own yet.
-    _toggleDic.at(PanelType::MiniGame).setActive(false);
     _remainTimer.setTickCallback({this, &PopupEventBase::OnTickRemainTimer});
   }
 
@@ -82,10 +83,11 @@ class PopupEventBase : public UIBase {
   virtual void subscribe() = 0;
   virtual PanelType firstTab() const { return PanelType::Mission; }
 
-  OrderedMap<PanelType, UIPanel*> panelsOf(UIPanel& mission, UIPanel& package, UIPanel& token) {
+  static OrderedMap<PanelType, UIPanel*> panelsOf(UIPanel& mission, UIPanel& miniGame, UIPanel& package,
+                                                  UIPanel& token) {
     OrderedMap<PanelType, UIPanel*> panels;
     panels.emplace(PanelType::Mission, &mission);
-    panels.emplace(PanelType::MiniGame, &*_miniGamePanel);
+    panels.emplace(PanelType::MiniGame, &miniGame);
     panels.emplace(PanelType::ShopPackage, &package);
     panels.emplace(PanelType::ShopToken, &token);
     return panels;
@@ -144,7 +146,6 @@ class PopupEventBase : public UIBase {
   ui::Text _titleText = child("titleText");
   ui::Text _remainTimeText = child("remainTimeText");
   OrderedMap<PanelType, ui::Toggle> _toggleDic = childrenOf("tabs");
-  ui::Nested<UIPanel> _miniGamePanel = child("miniGamePanel");
   OrderedMap<PanelType, UIPanel*> _panelDic;
 
  private:
@@ -192,7 +193,9 @@ class PopupSeasonalEvent final : public PopupEventBase {
  private:
   GameEventType eventType() const override { return GameEventType::SeasonalEvent; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override { return panelsOf(*_missionPanel, *_packagePanel, *_tokenPanel); }
+  OrderedMap<PanelType, UIPanel*> panels() override {
+    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  }
 
   void subscribe() override {
     listen(MM::Key::ChangeSeasonalMiniGameTicket, &PopupSeasonalEvent::BuildTicketEnum);
@@ -242,6 +245,7 @@ class PopupSeasonalEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
   ui::Nested<PanelSeasonalEventMission> _missionPanel = child("missionPanel");
+  ui::Nested<PanelSeasonalEventMiniGame> _miniGamePanel = child("miniGamePanel");
   ui::Nested<PanelSeasonalEventShopPackage> _packagePanel = child("packagePanel");
   ui::Nested<PanelSeasonalEventShopToken> _tokenPanel = child("tokenPanel");
 };
@@ -261,7 +265,9 @@ class PopupDungeonEvent final : public PopupEventBase {
  private:
   GameEventType eventType() const override { return GameEventType::DungeonEvent; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override { return panelsOf(*_missionPanel, *_packagePanel, *_tokenPanel); }
+  OrderedMap<PanelType, UIPanel*> panels() override {
+    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  }
 
   void subscribe() override {
     listen(MM::Key::ChangeDungeonMiniGameTicket, &PopupDungeonEvent::BuildMiniGameTicketEnum);
@@ -302,6 +308,7 @@ class PopupDungeonEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _tokenAUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _tokenBUIObjEnum = child("tokenBEnum");
   ui::Nested<PanelDungeonEventMission> _missionPanel = child("missionPanel");
+  ui::Nested<PanelDungeonEventMiniGame> _miniGamePanel = child("miniGamePanel");
   ui::Nested<PanelDungeonEventShopPackage> _packagePanel = child("packagePanel");
   ui::Nested<PanelDungeonEventShopToken> _tokenPanel = child("tokenPanel");
 };
@@ -322,12 +329,11 @@ class PopupShortEvent final : public PopupEventBase {
  private:
   GameEventType eventType() const override { return GameEventType::ShortEvent; }
 
-  /// Its mini-game comes first, once it has a panel.
-  PanelType firstTab() const override {
-    return _toggleDic.at(PanelType::MiniGame).isActive() ? PanelType::MiniGame : PanelType::Mission;
-  }
+  PanelType firstTab() const override { return PanelType::MiniGame; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override { return panelsOf(*_missionPanel, *_packagePanel, *_tokenPanel); }
+  OrderedMap<PanelType, UIPanel*> panels() override {
+    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  }
 
   void subscribe() override {
     listen(MM::Key::ChangeShortMiniGameTicket, &PopupShortEvent::BuildTicketEnum);
@@ -408,6 +414,7 @@ class PopupShortEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _cashUIObjEnum = child("cashEnum");
   ui::Nested<PanelShortEventMission> _missionPanel = child("missionPanel");
+  ui::Nested<PanelShortEventMiniGame> _miniGamePanel = child("miniGamePanel");
   ui::Nested<PanelShortEventShopPackage> _packagePanel = child("packagePanel");
   ui::Nested<PanelShortEventShopToken> _tokenPanel = child("tokenPanel");
 };
