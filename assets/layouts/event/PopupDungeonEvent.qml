@@ -7,15 +7,14 @@ Dialog {
     frameHeight: 1180
 
     HBox {
-        EventTime {}
         Spacer {}
-        UIObjEnum { objectName: "ticketEnum"; implicitWidth: 150 }
-        UIObjEnum { objectName: "tokenEnum"; implicitWidth: 150 }
-        UIObjEnum { objectName: "tokenBEnum"; implicitWidth: 150 }
+        UIObjEnum { implicitWidth: 180; objectName: "ticketEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenBEnum" }
     }
     HBox {
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignRight
+        EventTime {}
+        Spacer {}
 
         IconButton { objectName: "infoBtn"; icon: "info"; key: "EVENT.INFO" }
         IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "EVENT.PASS" }

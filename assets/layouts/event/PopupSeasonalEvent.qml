@@ -7,14 +7,13 @@ Dialog {
     frameHeight: 1180
 
     HBox {
-        EventTime {}
         Spacer {}
-        UIObjEnum { objectName: "ticketEnum" }
-        UIObjEnum { objectName: "tokenEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "ticketEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenEnum" }
     }
     HBox {
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignRight
+        EventTime {}
+        Spacer {}
 
         IconButton { objectName: "infoBtn"; icon: "info"; key: "EVENT.INFO" }
         IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "EVENT.PASS" }

@@ -8,11 +8,10 @@ Dialog {
     frameHeight: 1180
 
     HBox {
-        EventTime {}
         Spacer {}
-        UIObjEnum { objectName: "ticketEnum"; implicitWidth: 150 }
-        UIObjEnum { objectName: "tokenEnum"; implicitWidth: 150 }
-        UIObjEnum { objectName: "cashEnum"; implicitWidth: 150 }
+        UIObjEnum { implicitWidth: 180; objectName: "ticketEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "cashEnum" }
     }
     HBox {
         id: looks
@@ -20,8 +19,10 @@ Dialog {
 
         property int look: 0
 
-        Layout.fillWidth: false
-        Layout.alignment: Qt.AlignRight
+        spacing: 16
+
+        EventTime {}
+        Spacer {}
 
         Badge { key: looks.look === 1 ? "EVENT.SHORT_KIND_TRADING" : "EVENT.SHORT_KIND_MINING"; color: looks.look === 1 ? Theme.green : Theme.amber }
         IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: "EVENT.SHORT_RATES" }

@@ -1,5 +1,7 @@
 // The seasonal event's ranking: the daily and overall boards, their reward tiers and how the points are earned.
 
+#include <array>
+
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
@@ -281,8 +283,26 @@ class PopupToastInfoEventRankingInfo final : public UIBase {
   std::vector<ui::Text> _descTextList = childrenOf("lines");
 };
 
+/// A board as the ranking request leaves it, for the gallery.
+Param rankingSample() {
+  constexpr std::array names{"Marigold", "<b>Tinwhistle</b>", "霧の底", "Juniper", "Wren"};
+  Json rows = Json::array();
+  for (int i = 0; i < countOf(names); ++i) {
+    rows.push(Json::object({{"player_id", 9001 + i},
+                            {"name", names[i]},
+                            {"level", 40 - 3 * i},
+                            {"rank", i + 1},
+                            {"score", 900 - 120 * i}}));
+  }
+  RankingDataSet::setRankingEventSeasonalDailyList(rows);
+  RankingDataSet::setMyRankingEventSeasonalDaily(
+      Json::object({{"player_id", 1}, {"name", "Skipper"}, {"level", 30}, {"rank", 7}, {"score", 120}}));
+  return {};
+}
+
 const auto ranking =
     UIMeta::popup<PopupSeasonalEventRanking>(UI::Type::PopupSesonalEventRanking, "event/PopupSeasonalEventRanking")
+        .sample(rankingSample)
         .add();
 const auto rewards =
     UIMeta::popup<PopupSeasonalEventReward>(UI::Type::PopupSeasonalEventReward, "event/PopupSeasonalEventReward")
