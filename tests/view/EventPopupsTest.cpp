@@ -224,3 +224,26 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::PopupShortEvent));
 }
+
+TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTheNext) {
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopPackage");
+  const auto titles = [] {
+    std::vector<std::string> shown;
+    for (const auto& group : widget("PopupSeasonalEvent/packagePanel/eventTr").children()) {
+      if (group.isShown()) shown.push_back(ui::Text(group.child("titleText")).get());
+    }
+    return shown;
+  };
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Lantern bundle"}));
+  EXPECT_FALSE(widget("PopupSeasonalEvent/packagePanel/emptyObj").isShown());
+
+  driver.tap("PopupSeasonalEvent/packagePanel/group[1]/package1[0]/buyBtn");
+  for (const auto step : {"ShopInAppPurchasePackage/buyBtn", "StandIn/confirmBtn"}) {
+    driver.wait(1);
+    if (driver.canTap(step)) driver.tap(step);
+  }
+  closeRewards();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand lantern bundle"}))
+      << "the second step takes the place of the first";
+}

@@ -14,7 +14,7 @@ VBox {
     Scroll {
         Layout.fillHeight: true
 
-        VBox { objectName: "eventTr"; slot: SlotNewPackageGroup {} }
+        VBox { objectName: "eventTr"; slot: SlotNewPackageGroup { objectName: "group" } }
     }
     Caption { objectName: "emptyObj"; key: "EVENT.PACKAGE_EMPTY" }
 }
