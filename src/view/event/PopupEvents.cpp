@@ -163,7 +163,10 @@ class PopupEventBase : public UIBase {
     _currentType = type;
     if (type != PanelType::Mission) return activate(type);
     MissionLogic::EventPage({this, [this] {
-                               if (_currentType == PanelType::Mission && !_shown) activate(PanelType::Mission);
+                               // Nothing opens in a popup that was closed, or left for another tab, while the page was
+                               // on its way.
+                               if (isActive() && _currentType == PanelType::Mission && !_shown)
+                                 activate(PanelType::Mission);
                              }});
   }
 
