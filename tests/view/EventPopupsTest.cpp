@@ -11,6 +11,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -246,4 +247,60 @@ TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTh
   closeRewards();
   EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand lantern bundle"}))
       << "the second step takes the place of the first";
+}
+
+TEST_F(EventPopups, AGameThatPlaysHoldsItsTabAndThePopup) {
+  driver.suspend(4.5 * Day);  // to the next festival, which plays on the dice board
+  driver.wait(3);
+  EventDataSet::loadEvent();
+  driver.wait(1);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::BlueMarble);
+  change([](sandbox::Call& call) { call.grant("SeasonalEventMiniGameTicket", 3); });
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/MiniGame");
+  ASSERT_TRUE(widget("PopupSeasonalEvent/miniGamePanel").isShown());
+  driver.waitUntil([&] { return driver.canTap("PopupSeasonalEvent/miniGamePanel/onceBtn"); }, "the roll button");
+  tap("PopupSeasonalEvent/miniGamePanel/onceBtn");
+  driver.wait(0.3);  // the reply, and the die starts to roll
+  toast.clear();
+  tap("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tabs/MiniGame").flag("isOn")) << "the tab stays";
+  EXPECT_TRUE(widget("PopupSeasonalEvent/miniGamePanel").isShown());
+  EXPECT_EQ(toast, "") << "silently";
+  driver.back();
+  driver.wait(0.1);
+  EXPECT_EQ(toast, Locale::get("SERVER_minigame_playing"));
+  EXPECT_TRUE(UIManager::isActive(Type::PopupSeasonalEvent));
+
+  // Once the piece has moved, the popup closes.
+  for (int i = 0; i < 20 && UIManager::isActive(Type::PopupSeasonalEvent); ++i) {
+    driver.wait(1);
+    driver.back();
+  }
+  EXPECT_FALSE(UIManager::isActive(Type::PopupSeasonalEvent));
+}
+
+namespace {
+
+struct VeteranEventPopups : EventPopups {
+  VeteranEventPopups() : EventPopups(true) {}
+};
+
+}  // namespace
+
+TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassButtonOpensItsPass) {
+  open("dungeonEventBtn", Type::PopupDungeonEvent);
+  EXPECT_TRUE(widget("PopupDungeonEvent/missionPanel").isShown());
+  EXPECT_EQ(textOf("PopupDungeonEvent/missionPanel/scroll/0/titleText"), "Ring the belfry bell");
+  const int before = state("player_event_dungeon")["token1"].asInt();
+  press("PopupDungeonEvent/missionPanel/allClearBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_dungeon")["token1"].asInt(), before + 50);
+  EXPECT_EQ(textOf("PopupDungeonEvent/tokenEnum/valueText"), ZUtil::commaNotation(before + 50));
+  EXPECT_EQ(state("player_event_dungeon")["mission_achieve_count"].asInt(), 1);
+
+  press("PopupDungeonEvent/passBtn");
+  driver.expect(Type::Pass);
+  EXPECT_FALSE(UIManager::isActive(Type::PopupDungeonEvent)) << "the popups make way for the pass";
+  EXPECT_TRUE(widget("Pass/seasonTabs/DungeonEventPass").flag("isOn"));
 }
