@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -10,6 +14,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "support/Testing.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 
@@ -303,4 +308,41 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   driver.expect(Type::Pass);
   EXPECT_FALSE(UIManager::isActive(Type::PopupDungeonEvent)) << "the popups make way for the pass";
   EXPECT_TRUE(widget("Pass/seasonTabs/DungeonEventPass").flag("isOn"));
+}
+
+TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/seasonalEventBtn");
+    driver.expect(Type::PopupSeasonalEvent);
+    driver.tap("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.tap("PopupSeasonalEvent/tabs/ShopToken");
+    driver.tap("PopupSeasonalEvent/tokenPanel/scroll/1/buyBtn");
+    driver.expect(Type::MultiPayItem);
+    driver.tap("MultiPayItem/buyBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/seasonalEventBtn");
+    driver.expect(Type::PopupSeasonalEvent);
+    driver.expectText("PopupSeasonalEvent/missionPanel/achieveTrack/achieveText", "1/15");
+    driver.expectText("PopupSeasonalEvent/tokenEnum/valueText", "0");
+    driver.tap("PopupSeasonalEvent/tabs/ShopToken");
+    driver.expectText("PopupSeasonalEvent/tokenPanel/scroll/1/buyCountText", "19/20");
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
 }
