@@ -11,6 +11,7 @@
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/RankingDataSet.h"
+#include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
@@ -345,4 +346,46 @@ TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart)
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
   std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
+  openSeasonal();
+  press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  EXPECT_NE(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1);
+  const auto left = textOf("PopupSeasonalEvent/missionPanel/dailyRefreshTimeText");
+  driver.suspend(21 * 3600 + 60);
+  driver.wait(5);
+  EXPECT_EQ(driver.network().sentTo("mission/event_page").size(), 2u) << "one at the opening, one at the reset";
+  EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1) << "the new day's visit is claimable";
+  EXPECT_TRUE(textOf("PopupSeasonalEvent/missionPanel/dailyRefreshTimeText").starts_with("23:"))
+      << "counting to the next reset, after " << left;
+}
+
+TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
+  change([](sandbox::Call& call) { call.grant("SeasonalEventToken", 600); });
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 2);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Unlocks at 10");
+  press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_event_shop_lack_objective_count"));
+
+  change([](sandbox::Call& call) { call.count("GachaCount", 10); });
+  driver.back();
+  MissionLogic::Page({});
+  driver.wait(0.5);
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 0);
+  press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
+  driver.expect(Type::ResultItemSelect);
+  press("ResultItemSelect/scroll/1");
+  press("ResultItemSelect/selectBtn");
+  driver.expect(Type::RewardListHero);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 100);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/buyCountText"), "0/1");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 1);
 }
