@@ -422,13 +422,27 @@ void settleDay(Call& call) {
   progress->set("score_day", today);
 }
 
+/// The progress of the family's event while it is in view, ended or not; null once it has left the view.
+Json* shownProgress(Call& call, std::string_view type) {
+  if (Json* progress = eventProgress(call, type)) return progress;
+  Json& stored = call.state(type == "ShortEvent" ? "player_event_short" : "player_event_seasonal");
+  for (const CalendarEvent& event : calendarEvents(call)) {
+    if (event.type == type && event.id == stored["event_id"].asInt(0)) return &stored;
+  }
+  return nullptr;
+}
+
+/// The boards stay readable until the event leaves the view.
 void ranking(Call& call) {
-  Json& progress = live(call, Seasonal);
+  Json* shown = shownProgress(call, Seasonal.type);
+  require(shown != nullptr, Ended);
+  Json& progress = *shown;
   const auto event = calendarEvent(call, "SeasonalEvent", progress["event_id"].asInt());
   const int64_t today = gameDay(call.now());
   const int64_t firstDay = event ? gameDay(event->startAt) : today;
+  const int64_t lastDay = event ? std::min(today, gameDay(event->endAt - 1)) : today;
   sendRanking(call, "event_seasonal", "score", boardRow(call, progress["score"].asLong(0), progress),
-              [&](Json& card, int rival) { card.set("score", rivalTotalScore(rival, firstDay, today)); });
+              [&](Json& card, int rival) { card.set("score", rivalTotalScore(rival, firstDay, lastDay)); });
   Json daily = Json::array();
   sendRanking(
       call, "event_seasonal_daily", "score", boardRow(call, progress["daily_score"].asLong(0), progress),
@@ -443,7 +457,7 @@ void ranking(Call& call) {
 // The pages.
 
 void seasonalPage(Call& call) {
-  if (Json* progress = progressOf(call, Seasonal)) {
+  if (Json* progress = shownProgress(call, Seasonal.type)) {
     begin(call, Seasonal, *progress);
     call.send(Seasonal.progress);
     call.send("player_event_seasonal_shop");
@@ -451,7 +465,7 @@ void seasonalPage(Call& call) {
 }
 
 void shortPage(Call& call) {
-  Json* progress = eventProgress(call, "ShortEvent");
+  Json* progress = shownProgress(call, "ShortEvent");
   if (!progress) return;
   call.send("player_event_short");
   call.send("player_event_short_shop");

@@ -140,6 +140,9 @@ TEST_F(EventPopups, AnEndedEventOpensOnItsShopAndRefusesItsMissions) {
   EXPECT_TRUE(widget("PopupSeasonalEvent/tokenPanel").isShown());
   EXPECT_FALSE(widget("PopupSeasonalEvent/missionPanel").isShown());
   EXPECT_TRUE(widget("PopupSeasonalEvent/tabs/ShopToken").flag("isOn"));
+  // The boards stay readable while the event is in view.
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::PopupSesonalEventRanking);
 }
 
 TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
