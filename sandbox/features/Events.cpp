@@ -284,6 +284,13 @@ Goods keptFor(std::string type, std::string member, std::string target) {
             Json* progress = eventProgress(call, type);
             require(progress != nullptr, "event_closed");
             require(increase(*progress, member, change.amount) >= 0, "lack_resource");
+            // Every festival token earned counts on the festival's boards.
+            if (target == "SeasonalEventToken" && change.amount > 0) {
+              const int64_t points =
+                  change.amount * call.table("event")["seasonal_score_model"]["token_score"].asLong(0);
+              increase(*progress, "score", points);
+              increase(*progress, "daily_score", points);
+            }
             call.report(change, *progress);
           }};
 }

@@ -493,13 +493,6 @@ void countDeed(Call& call, const Deed& deed) {
       call.count(std::string(family->prefix) + deed.objective, deed.amount);
     }
   }
-  if (deed.objective == "SSEventMinigameCount") {
-    if (Json* progress = eventProgress(call, "SeasonalEvent")) {
-      const int64_t points = call.table("event")["seasonal_score_model"]["minigame_score"].asLong(0) * deed.amount;
-      increase(*progress, "score", points);
-      increase(*progress, "daily_score", points);
-    }
-  }
   Json* shortProgress = eventProgress(call, "ShortEvent");
   if (!shortProgress) return;
   const auto missions = shortMissions(call, *shortProgress);

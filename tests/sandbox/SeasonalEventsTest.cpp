@@ -60,7 +60,7 @@ TEST_F(SeasonalEvents, MissionsCountOnlyDuringTheirEventAndStartOverWithTheNextO
   EXPECT_EQ(claim["player_mission_event_seasonal"]["state"].text(), "Clear");
   EXPECT_EQ(claim["player_event_seasonal"]["token"].asInt(), 100);
   EXPECT_EQ(claim["player_event_seasonal"]["mission_achieve_count"].asInt(), 1);
-  EXPECT_EQ(claim["player_event_seasonal"]["score"].asInt(), 50);
+  EXPECT_EQ(claim["player_event_seasonal"]["score"].asInt(), 150) << "50 for the daily mission, 1 a token";
   ask("mission/seasonal_event_mission_clear", "mission_id=2");
   EXPECT_EQ(status, 406) << "a daily mission pays once a day";
 

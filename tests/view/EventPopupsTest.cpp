@@ -169,7 +169,8 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
   driver.wait(0.5);
   EXPECT_TRUE(widget("PopupSesonalEventRanking/mySlotRanking/rankContentObj").isShown());
   EXPECT_EQ(textOf("PopupSesonalEventRanking/mySlotRanking/nameText"), "<b>Skipper</b>");
-  EXPECT_EQ(textOf("PopupSesonalEventRanking/mySlotRanking/scoreText"), "50");
+  EXPECT_EQ(textOf("PopupSesonalEventRanking/mySlotRanking/scoreText"), "100")
+      << "50 for the mission and 1 for each of its tokens";
 
   press("PopupSesonalEventRanking/rewardInfoBtn");
   driver.expect(Type::PopupSeasonalEventReward);
@@ -185,7 +186,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   openSeasonal();
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
   closeRewards();
-  ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 50);
+  ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 100);
   driver.back();
   driver.suspend(Day);
   driver.wait(3);
