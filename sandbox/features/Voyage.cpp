@@ -102,7 +102,8 @@ double pioneerBonus(Call& call) {
 }
 
 double returnMagicite(Call& call, int stage) {
-  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) * (1 + seasonalGrowthBonus(call, "ReturnMagicite"));
+  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) *
+         (1 + seasonalGrowthBonus(call, "ReturnMagicite"));
 }
 
 void returnToBase(Call& call) {
