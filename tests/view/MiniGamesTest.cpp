@@ -112,8 +112,10 @@ struct MiniGames : testing::Test {
   void closeRewards() {
     driver.expect(Type::RewardList);
     driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
+    for (int tries = 0; tries < 4 && UIManager::isActive(Type::RewardList); ++tries) {
+      driver.back();
+      driver.wait(0.5);
+    }
   }
 
   int look(std::string_view path) { return static_cast<int>(widget(fmt::format("903/{}", path)).number("look")); }
@@ -151,4 +153,115 @@ TEST_F(MiniGames, TheDiceBoardMovesThePieceByTheThrownFaceToTheServersSpace) {
   driver.back();
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Host));
+}
+
+TEST_F(MiniGames, AutoRollsUntilTheTicketsRunOutAndAFailureEndsIt) {
+  weeksOn(1);
+  tickets(Seasonal, 2);
+  open(Seasonal);
+  driver.tap("903/BlueMarble/autoBtn");
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 2);
+  driver.wait(0.3);
+  driver.tap("903/BlueMarble/onceBtn");  // refused: auto play is on
+  driver.wait(4);
+  EXPECT_EQ(driver.network().sentTo("event/bluemarble").size(), 2u);
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 1);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_mission_count"].asInt(), 2);
+  closeRewards();
+
+  // A refused roll turns auto play off, and the popup closes again.
+  tickets(Seasonal, 3);
+  open(Seasonal);
+  driver.network().fail("event/bluemarble", 406);
+  driver.tap("903/BlueMarble/autoBtn");
+  driver.wait(1);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 0);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_EQ(EventDataSet::playerEventSeasonal()->mini_game_ticket, 3);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Host));
+}
+
+TEST_F(MiniGames, TheWheelRestsInsideTheSectorThatThePrizeCameFrom) {
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::Roulette);
+  tickets(Seasonal, 9);
+  open(Seasonal);
+  driver.tap("903/Roulette/multiBtn");  // ten spins need ten tickets
+  EXPECT_TRUE(driver.network().sentTo("event/roulette").empty());
+  EXPECT_FALSE(widget("903/Roulette/multiBtn").flag("available"));
+
+  driver.tap("903/Roulette/onceBtn");
+  driver.wait(0.5);
+  driver.back();  // refused while the wheel turns
+  EXPECT_TRUE(UIManager::isActive(Host));
+  driver.expect(Type::RewardList, 3);
+  // The wheel turned a whole round and then into the sector: 45 degrees a sector, clockwise from the top.
+  const double beyond = widget("903/Roulette/wheel").number("rotation") - 360;
+  const int sector = static_cast<int>(std::lround((360.0 - beyond) / 45.0)) % 8;
+  const double middle = 360.0 - 45.0 * sector;
+  EXPECT_LE(std::abs(beyond - middle), 20.0 + 1e-3);
+  driver.wait(2);
+  const auto shown = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(textOf(fmt::format("903/Roulette/wheel/sectors/{}/amountText", sector)),
+            ui::Text(shown[0].child("amountText")).get());
+  shot("roulette");
+}
+
+TEST_F(MiniGames, TheOvenWarmsInThreeStagesAndBakesWhenFull) {
+  weeksOn(2);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::Oven);
+  tickets(Seasonal, 20);
+  open(Seasonal);
+  EXPECT_EQ(look("Oven/oven"), 0);
+  EXPECT_FALSE(widget("903/Oven/cookBtn").isShown());
+  // A refused stack leaves the oven playable.
+  driver.network().fail("event/oven_stack", 406);
+  driver.tap("903/Oven/onceBtn");
+  driver.wait(0.5);
+  driver.tap("SystemPopup/yesBtn");
+  for (const auto& [presses, stage] : std::vector<std::pair<int, int>>{{4, 0}, {1, 1}}) {
+    for (int i = 0; i < presses; ++i) {
+      driver.tap("903/Oven/onceBtn");
+      closeRewards();
+    }
+    EXPECT_EQ(look("Oven/oven"), stage) << "at " << EventDataSet::playerEventSeasonal()->mini_game_value;
+  }
+  EXPECT_EQ(textOf("903/Oven/gauge"), "5/10");
+  EXPECT_FALSE(widget("903/Oven/cookBtn").isShown());
+  driver.tap("903/Oven/multiBtn");  // fills it up
+  closeRewards();
+  EXPECT_EQ(look("Oven/oven"), 2);
+  EXPECT_EQ(EventDataSet::playerEventSeasonal()->mini_game_ticket, 10);
+  EXPECT_FALSE(widget("903/Oven/onceBtn").isShown());
+  EXPECT_FALSE(widget("903/Oven/infoBtn").isShown());
+  EXPECT_TRUE(widget("903/Oven/finalReward").isShown());
+  shot("oven_full");
+  driver.tap("903/Oven/cookBtn");
+  closeRewards();
+  EXPECT_EQ(look("Oven/oven"), 0);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_value"].asInt(), 0);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_mission_count"].asInt(), 10);
+}
+
+TEST_F(MiniGames, TheStarMachinePaysWhenItsAnimationEnds) {
+  weeksOn(3);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::StarMachine);
+  tickets(Seasonal, 10);
+  open(Seasonal);
+  driver.tap("903/StarMachine/multiBtn");
+  driver.wait(0.4);
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(Host));
+  driver.expect(Type::RewardList, 3);
+  EXPECT_EQ(EventDataSet::MiniGameRewardList().size(), 10u);
+  closeRewards();
+  shot("star_machine");
+  driver.tap("903/StarMachine/infoBtn");
+  driver.expect(Type::PopupToastInfoMiniGame);
+  EXPECT_TRUE(widget("PopupToastInfoMiniGame/prizes/5").isShown());
+  EXPECT_FALSE(widget("PopupToastInfoMiniGame/prizes/6").isShown());
 }
