@@ -12,6 +12,7 @@
 #include "sandbox/features/EventCalendar.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
+#include "util/ZUtil.h"
 #include "view/event/minigame/PanelDungeonEventMiniGame.h"
 #include "view/event/minigame/PanelSeasonalEventMiniGame.h"
 #include "view/event/minigame/PanelShortEventMiniGame.h"
@@ -264,4 +265,154 @@ TEST_F(MiniGames, TheStarMachinePaysWhenItsAnimationEnds) {
   driver.expect(Type::PopupToastInfoMiniGame);
   EXPECT_TRUE(widget("PopupToastInfoMiniGame/prizes/5").isShown());
   EXPECT_FALSE(widget("PopupToastInfoMiniGame/prizes/6").isShown());
+}
+
+namespace {
+
+/// The cells that the client asked to dig, in order.
+std::vector<std::string> dug(drive::Driver& driver) {
+  return mapped(driver.network().sentTo("event/short_mini_game"),
+                [](const auto& request) { return request.fields.find("obj_id")->second; });
+}
+
+}  // namespace
+
+TEST_F(MiniGames, AutoDiggingOpensTheFirstClosedCellsAndStopsWithTheTicketsOrTheTab) {
+  ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Mining);
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::eventProgress(call, "ShortEvent")->set("obj_opened", "1 2 5").set("floor", 1);
+  });
+  tickets(Short, 3);
+  open(Short);
+  EXPECT_EQ(look("Mining/cells/5"), 1);
+  EXPECT_EQ(look("Mining/cells/3"), 0);
+  driver.tap("903/Mining/autoBtn");
+  EXPECT_TRUE(widget("903/Mining/autoStopCover").isShown());
+  driver.wait(6);
+  EXPECT_THAT(dug(driver), ElementsAre("3", "4", "6"));
+  EXPECT_FALSE(widget("903/Mining/autoStopCover").isShown());
+  EXPECT_TRUE(widget("903/Mining/autoBtn").flag("available"));
+  for (const int cell : {3, 4, 6}) EXPECT_EQ(look(fmt::format("Mining/cells/{}", cell)), 1);
+
+  // Closing the tab ends auto digging after the dig under way.
+  tickets(Short, 5);
+  driver.tap("903/Mining/autoBtn");
+  driver.wait(0.2);
+  UIManager::hide(Host);
+  driver.wait(4);
+  EXPECT_EQ(dug(driver).size(), 4u);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  // A refused dig lifts the cover.
+  open(Short);
+  driver.network().fail("event/short_mini_game", 406);
+  driver.tap("903/Mining/autoBtn");
+  driver.wait(0.5);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_FALSE(widget("903/Mining/autoStopCover").isShown());
+  driver.tap("903/Mining/cells/10");
+  EXPECT_EQ(dug(driver).back(), "10");
+}
+
+TEST_F(MiniGames, AFindOpensTheWayUpAndANewFloorClosesEveryCell) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("obj_opened", "7").set("floor", 1).set("got_reward_2", false);
+  });
+  tickets(Short, 1);
+  open(Short);
+  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 1");
+  EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
+  driver.tap("903/Mining/nextFloorBtn");
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("got_reward_2", true);
+    EventDataSet::SetPlayerShort(progress);
+  });
+  MM::pub(MM::Key::EventShortMiniGame);
+  EXPECT_TRUE(widget("903/Mining/nextFloorBtn").flag("available"));
+  EXPECT_EQ(look("Mining/rewards/2/found"), 1);
+  EXPECT_EQ(look("Mining/rewards/1/found"), 0);
+  shot("mining");
+  driver.tap("903/Mining/nextFloorBtn");
+  driver.tap("CommonPopup/yesBtn");
+  closeRewards();  // the floor's own reward
+  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 2");
+  EXPECT_EQ(look("Mining/cells/7"), 0);
+  EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
+  EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
+  EXPECT_EQ(serverState("player_event_short")["obj_opened"].text(""), "");
+}
+
+TEST(MiniGameMissions, TheLastGoalRepeatsOnTopOfTheGoalsBefore) {
+  // Five goals: the fourth is 50 and the repeating fifth 30.
+  struct Case {
+    int claimed;
+    int slot;
+    int64_t target;
+    bool isRepeat;
+  };
+  for (const Case& c : {Case{0, 1, 0, false}, Case{3, 4, 0, false}, Case{4, 5, 80, true}, Case{5, 5, 110, true},
+                        Case{6, 5, 140, true}}) {
+    const auto goal = SlotMiniGameMission::nextGoal(5, c.claimed, 50, 30);
+    EXPECT_EQ(goal.slotId, c.slot) << c.claimed;
+    EXPECT_EQ(goal.isRepeat, c.isRepeat) << c.claimed;
+    if (c.isRepeat) EXPECT_EQ(goal.target, c.target) << c.claimed;
+  }
+}
+
+TEST_F(MiniGames, AClaimMovesTheMissionRowToTheNextGoalAndTheListMarksTheRepeat) {
+  // The roulette's set: 5, 15, 30, 50, then 30 again and again.
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "SeasonalEvent");
+    progress.set("mini_game_mission_count", 57).set("mini_game_reward_count", 3);
+    EventDataSet::SetPlayerSeasonal(progress);
+  });
+  open(Seasonal);
+  EXPECT_EQ(textOf("903/missionSlot/countText"), "57/50");
+  EXPECT_EQ(look("missionSlot/state"), 0);
+  driver.tap("903/missionSlot/getRewardBtn");
+  closeRewards();
+  EXPECT_EQ(textOf("903/missionSlot/countText"), "57/80");
+  EXPECT_EQ(textOf("903/missionSlot/descText"), "Again: spin until 80 in all");
+  EXPECT_EQ(look("missionSlot/state"), 1);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_reward_count"].asInt(), 4);
+  // The server decides: a claim short of the goal is refused, and the row stays.
+  driver.network().clearRules();
+  driver.tap("903/missionSlot/infoBtn");
+  driver.expect(Type::EventMiniGameReward);
+  EXPECT_EQ(textOf("EventMiniGameReward/scroll/3/titleText"), "Spin the wheel 50 times");
+  EXPECT_EQ(textOf("EventMiniGameReward/scroll/4/titleText"), "Again: spin until 30 in all");
+}
+
+TEST(MiniGameRates, NormalFindsShareWhatTheSpecialWeightsLeave) {
+  const auto rates = RewardRates::mining({100, 200, 300, 400}, {100, 200, 300, 400}, {1, 3});
+  EXPECT_THAT(rates.special, ElementsAre(1.f, 2.f, 3.f, 4.f));
+  ASSERT_EQ(rates.normal.size(), 2u);
+  // As the player reads them, to two decimals.
+  EXPECT_EQ(ZUtil::commaNotation(rates.normal[0], 2), "22.5");
+  EXPECT_EQ(ZUtil::commaNotation(rates.normal[1], 2), "67.5");
+  EXPECT_THAT(RewardRates::mining({}, {}, {0, 0}).normal, ElementsAre(0.f, 0.f)) << "no weight, no division";
+}
+
+TEST_F(MiniGames, TheFloorRewardsListTheFloorsAheadFirst) {
+  struct Case {
+    int floor;
+    std::vector<std::string> names;
+  };
+  for (const Case& c : {Case{3, {"Floor 3", "Floor 4", "Top floor", "Floor 1", "Floor 2"}},
+                        Case{1, {"Floor 1", "Floor 2", "Floor 3", "Floor 4", "Top floor"}},
+                        Case{9, {"Floor 1", "Floor 2", "Floor 3", "Floor 4", "Top floor"}}}) {
+    UIManager::show(Type::ShortEventFloorReward, {{"floor", c.floor}});
+    driver.expect(Type::ShortEventFloorReward);
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) names.push_back(textOf(fmt::format("ShortEventFloorReward/scroll/{}/nameText", i)));
+    EXPECT_EQ(names, c.names) << "on floor " << c.floor;
+    EXPECT_EQ(widget("ShortEventFloorReward/scroll/0").number("look"), c.floor == 9 ? 1 : 0);
+    UIManager::hide(Type::ShortEventFloorReward);
+    driver.wait(0.5);
+  }
 }

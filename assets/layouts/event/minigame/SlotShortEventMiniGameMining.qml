@@ -10,7 +10,7 @@ VBox {
         Heading { objectName: "floorText"; align: Qt.AlignLeft }
         // Looks: 0 a floor like the others.
         Looks { objectName: "topFloorMark"; Layout.fillWidth: false; Item {} }
-        SmallButton { objectName: "nextFloorBtn"; key: "EVENT.SHORT_NEXT_FLOOR"; icon: "arrow_up"; color: Theme.green }
+        SmallButton { objectName: "nextFloorBtn"; key: "EVENT.SHORT_NEXT_FLOOR"; color: Theme.green }
     }
     HBox {
         objectName: "rewards"
@@ -31,18 +31,18 @@ VBox {
                     objectName: "found"
                     property int look: 0
                     anchors.fill: parent
-                    Icon { visible: parent.look === 1; name: "check"; size: 56; color: Theme.green; anchors { right: parent.right; bottom: parent.bottom; margins: -8 } }
+                    Icon { visible: parent.look === 1; name: "check"; size: 56; color: Theme.green; anchors { right: parent.right; top: parent.top; margins: -12 } }
                 }
             }
         }
     }
     Group {
-        implicitWidth: 560
         implicitHeight: 560
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
 
         Grid {
             objectName: "cells"
+            anchors.horizontalCenter: parent.horizontalCenter
             columns: 5
             spacing: 10
 
