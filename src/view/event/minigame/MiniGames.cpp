@@ -23,6 +23,7 @@ SlotShortEventMiniGame& makeShortMiniGame(ShortMiniGameType type, const ui::Node
   switch (type) {
     case ShortMiniGameType::Mining:
       return makeMining(node);
+    case ShortMiniGameType::Trading:
     case ShortMiniGameType::NONE:
       break;
   }
