@@ -377,7 +377,7 @@ TEST_F(MiniGames, AClaimMovesTheMissionRowToTheNextGoalAndTheListMarksTheRepeat)
   driver.tap("903/missionSlot/getRewardBtn");
   closeRewards();
   EXPECT_EQ(textOf("903/missionSlot/countText"), "57/80");
-  EXPECT_EQ(textOf("903/missionSlot/descText"), "Again: spin until 80 in all");
+  EXPECT_EQ(textOf("903/missionSlot/descText"), "Repeating goal: 80 spins");
   EXPECT_EQ(look("missionSlot/state"), 1);
   EXPECT_EQ(serverState("player_event_seasonal")["mini_game_reward_count"].asInt(), 4);
   // The server decides: a claim short of the goal is refused, and the row stays.
@@ -385,7 +385,7 @@ TEST_F(MiniGames, AClaimMovesTheMissionRowToTheNextGoalAndTheListMarksTheRepeat)
   driver.tap("903/missionSlot/infoBtn");
   driver.expect(Type::EventMiniGameReward);
   EXPECT_EQ(textOf("EventMiniGameReward/scroll/3/titleText"), "Spin the wheel 50 times");
-  EXPECT_EQ(textOf("EventMiniGameReward/scroll/4/titleText"), "Again: spin until 30 in all");
+  EXPECT_EQ(textOf("EventMiniGameReward/scroll/4/titleText"), "Repeating goal: 30 spins");
 }
 
 TEST(MiniGameRates, NormalFindsShareWhatTheSpecialWeightsLeave) {
