@@ -26,6 +26,8 @@ class SlotMiniGameStarMachine final : public SlotMiniGame {
 
   void OnActivate(bool isSeasonal, int contentId) override {
     SlotMiniGame::OnActivate(isSeasonal, contentId);
+    // A show cut short by hiding the popup never reaches its end: pay it out now rather than stay locked.
+    if (_isPlaying) AfterStarMachine();
     _onceImg.set(ticketSprite(static_cast<int>(MiniGameType::StarMachine)));
     _multiImg.set(ticketSprite(static_cast<int>(MiniGameType::StarMachine)));
     BuildButton();
