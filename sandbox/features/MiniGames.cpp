@@ -165,7 +165,7 @@ void miniGameMissionClear(Call& call, bool isSeasonal) {
     const int64_t lastOnce = count >= 2 ? goals[static_cast<size_t>(count - 2)]["objective_value"].asLong() : 0;
     target = lastOnce + goals.back()["objective_value"].asLong() * (claimed - count + 2);
   }
-  require((*event.progress)["mini_game_mission_count"].asLong() >= target, "mission_not_complete");
+  require((*event.progress)["mini_game_mission_count"].asLong(0) >= target, "mission_not_complete");
   increase(*event.progress, "mini_game_reward_count", 1);
   call.grant((*goal)["reward_type"].text(), static_cast<int64_t>((*goal)["reward_amount"].asDouble()),
              (*goal)["reward_id"].asInt(0));
