@@ -213,7 +213,7 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   driver.suspend(400);
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
-  driver.wait(1);
+  driver.closeStartNotices();
   driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
   EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
   EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
@@ -224,6 +224,7 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
 
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
+  driver.closeStartNotices();
   driver.wait(2);
   EXPECT_FALSE(UIManager::isActive(Type::FacilityResearchDesc));
   EXPECT_EQ(sent("laboratory/complete"), 1);
