@@ -168,9 +168,11 @@ TEST(EventOperations, GrowthOfOwnedHeroesCountsWhileTheEventIsInView) {
   EXPECT_EQ(EventDataSet::GetSeasonalTotalBuffValue(ReturnMagicite), 0);
   EventDataSet::EventLoaded(
       {.json = timedJson(R"({"event": [{"type": "SeasonalEvent", "content_id": 1, "view_end_at": @90}]})")});
-  for (const int heroId : {1001, 1002}) {
+  const auto targets = EventDataSet::getNowSeasonalModel()->target_hero_id;
+  for (const int heroId : {targets[0], targets[1]}) {
+    ASSERT_TRUE(HeroDataSet::getHero(heroId)) << heroId;
     HeroDataSet::getHero(heroId)->grade = 3;
-    HeroDataSet::getHero(heroId)->awake = heroId == 1001 ? 1 : 40;
+    HeroDataSet::getHero(heroId)->awake = heroId == targets[0] ? 1 : 40;
   }
   EXPECT_FLOAT_EQ(EventDataSet::GetSeasonalTotalBuffValue(ReturnMagicite), 0.12f);
   EXPECT_FLOAT_EQ(EventDataSet::GetSeasonalTotalBuffValue(SeasonalEventToken), 0.02f);

@@ -1,6 +1,7 @@
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
+#include "game/data/event/EventSeasonalModel.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/EventDataSet.h"
@@ -86,10 +87,10 @@ TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
           {"auth/check/server_time", PlayerLogic::checkServerTime},
           {"player/player_info", [] { PlayerLogic::GetPlayerInfo(sandbox::FirstRivalId + 3, {}); }},
           {"player/player_buff", [] { PlayerLogic::GetPlayerBuff(1, {}); }},
-          {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking, Newbie},
+          {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking},
           {"player/newbie_ranking_end", PlayerLogic::endNewbieRanking, Newbie},
-          {"player/newbie_ranking_refresh", [] { PlayerLogic::refreshNewbieRanking(); }, Newbie},
-          {"player/newbie_check_ranking", [] { PlayerLogic::checkNewbieRanking({}); }, Newbie},
+          {"player/newbie_ranking_refresh", [] { PlayerLogic::refreshNewbieRanking(); }},
+          {"player/newbie_check_ranking", [] { PlayerLogic::checkNewbieRanking({}); }},
           {"player/newbie_ranking_reward", [] { PlayerLogic::rewardNewbieRanking({}); }, Newbie},
           {"auth/vantory/get_token", PlayerLogic::getVantoryToken, R"({"token": "t"})"},
           {"player/vantory_update", [] { PlayerLogic::VantoryUpdate(); }, "{}"},
@@ -198,6 +199,10 @@ TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   EXPECT_EQ(paid.at(1)->amount, preview.essence);
   near(paid.at(2)->big_amount, preview.mana);
 
+  // The heroes of the seasonal event in view bring more: the client knows the event from the list.
+  EventDataSet::loadEvent();
+  session.settle();
+  ASSERT_GT(EventDataSet::GetSeasonalTotalBuffValue(EventSeasonalBuffModel::BuffType::ReturnMagicite), 0);
   const Form form = PlayerDataSet::getPlayerStageInfo()->getParam() + Form{{"return_type", 1}, {"stage", 295}};
   const Json result = session.ask("captain/return_base", form).json["result"];
   near(BBNumber(result.at(1)["big_amount"].text()), PlayerDataSet::GetReturnMagicite(295, 1, true, true, true));
