@@ -12,13 +12,15 @@ Card {
     SlotResultRewardBtn { objectName: "rewardSlot" }
     VBox {
         spacing: 2
-        Caption { objectName: "descText"; align: Qt.AlignLeft }
+        HBox {
+            Caption { objectName: "descText"; align: Qt.AlignLeft }
+            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
+        }
         Bar { objectName: "countSlider"; Layout.fillWidth: true }
         HBox {
             Icon { name: "star"; size: 26 }
             Label { objectName: "scoreText"; hug: true; size: Theme.smallSize; color: Theme.gold }
             Spacer {}
-            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
         }
     }
     SmallButton {
