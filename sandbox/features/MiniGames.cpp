@@ -205,8 +205,7 @@ Json drawDig(Call& call, const Mining& mining, bool isLastCell) {
   const int floor = progress["floor"].asInt();
   Json::Array specials;
   for (const Json& row : rowsWhere(call.table("event")["short_miniGame_reward_special_model"], "id", mining.content)) {
-    if (row["floor"].asInt() == floor && !progress[foundFlag(row["idx"].asInt())].asBool(false))
-      specials.push_back(row);
+    if (row["floor"].asInt() == floor && !progress[foundFlag(row["idx"].asInt())].asBool(false)) specials.push_back(row);
   }
   if (isLastCell && !hasFound(progress)) {
     for (const Json& row : specials) {
