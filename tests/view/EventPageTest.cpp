@@ -10,6 +10,7 @@
 #include "game/logic/EventLogic.h"
 #include "game/screens/Event.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
 
@@ -212,6 +213,55 @@ TEST_F(EventPage, TheGrowthDiaryShowsTheFestivalsHeroesOrSaysTheFestivalIsOver) 
   driver.wait(0.5);
   EXPECT_THAT(toasts, ElementsAre(Locale::get("EVENT.ALERT_END_3")));
   EXPECT_FALSE(widget("EventGrowthDiary/row0").isShown() || widget("EventGrowthDiary/SeasonalEvent").isShown());
+}
+
+}  // namespace
+
+namespace {
+
+/// Each claim of these screens, refused, failed and lost, leaves no overlay and nothing claimed, and then works.
+TEST_F(EventPage, AFailedClaimChangesNothingAndTheNextOneWorks) {
+  struct Case {
+    std::string path;
+    std::function<void()> open;
+    std::string button;
+    std::function<bool()> isClaimed;
+  };
+  const std::vector<Case> cases = {
+      {"period_mission/clear_detail_all", [this] { openWeek(); }, "Event/clearAllBtn",
+       [] { return PeriodMissionDataSet::GetPlayerMission(1)->score > 0; }},
+      {"event/hot_time_get",
+       [this] {
+         UIManager::show(Type::HotTime);
+         driver.expect(Type::HotTime);
+       },
+       "HotTime/claimBtn", [] { return EventDataSet::playerEventHotTime()->is_reward; }},
+  };
+  for (const auto& [path, open, button, isClaimed] : cases) {
+    open();
+    for (const int status : {406, 500, 0}) {
+      SCOPED_TRACE(fmt::format("{} answered with {}", path, status));
+      driver.network().fail(path, status);
+      tapAndWait(button, status == 0 ? 12 : 1);  // a lost reply is given up on
+      driver.network().clearRules();
+      while (UIManager::isActive(Type::SystemPopup) || UIManager::isActive(Type::CommonPopup)) {
+        driver.tap(UIManager::isActive(Type::SystemPopup) ? "SystemPopup/yesBtn" : "CommonPopup/yesBtn");
+        driver.wait(0.5);
+      }
+      EXPECT_FALSE(LoadingManager::GetNowLoading());
+      EXPECT_FALSE(isClaimed());
+      EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+    }
+    tapAndWait(button, 1);
+    EXPECT_TRUE(isClaimed());
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+    driver.back();
+    driver.wait(0.5);
+  }
+  std::ignore = driver.takeProblems();  // the refusals are reported on purpose
 }
 
 }  // namespace
