@@ -12,10 +12,8 @@ Card {
     SlotResultRewardBtn { objectName: "rewardSlot" }
     VBox {
         spacing: 2
-        HBox {
-            Caption { objectName: "descText"; align: Qt.AlignLeft }
-            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
-        }
+        Caption { objectName: "descText"; align: Qt.AlignLeft }
+        // Also shows the count.
         Bar { objectName: "countSlider"; Layout.fillWidth: true }
         HBox {
             Icon { name: "star"; size: 26 }

@@ -215,7 +215,7 @@ class SlotPeriodMissionDetail final : public CustomSlotInterface {
   UITypeSetting _stateTypeSetting = root();
   ui::Nested<SlotResultRewardBtn> _slotReward = child("rewardSlot");
   ui::Text _descText = child("descText");
-  ui::Text _countText = child("countText");
+  ui::Text _countText = child("countSlider");
   ui::Slider _countSlider = child("countSlider");
   ui::Text _scoreText = child("scoreText");
   ui::Button _getRewardBtn = child("getRewardBtn");
