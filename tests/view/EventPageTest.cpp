@@ -12,7 +12,9 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/ObjectPool.h"
 #include "util/TimeControl.h"
+#include "view/event/page/SlotEventBanner.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -262,6 +264,36 @@ TEST_F(EventPage, AFailedClaimChangesNothingAndTheNextOneWorks) {
     driver.wait(0.5);
   }
   std::ignore = driver.takeProblems();  // the refusals are reported on purpose
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPage, AnEventBannerShowsAGachaOrAnEventAndIsTappableOnlyWithACallback) {
+  driver.open(Type::event_notice);
+  SlotPool<SlotEventBanner> pool{widget("event_notice/scroll"), 0, "event/page/SlotEventBanner"};
+  auto& slot = pool.getObj();
+  const auto text = [&](const char* name) { return ui::Text(slot.root().child(name)).get(); };
+  int tapped = 0;
+
+  for (const int gacha : {NormalGachaEvent::FirstId, NormalGachaEvent::FirstId + 2}) {
+    slot.OnActivate(SlotEventBanner::MakeParam(gacha, {[&](int id) { tapped = id; }}));
+    EXPECT_EQ(text("periodText"), "") << gacha;
+    EXPECT_FALSE(slot.root().child("reddotObj").isActive());
+    EXPECT_TRUE(slot.root().isInteractable());
+  }
+
+  const auto week = EventDataSet::getEventListByType(GameEventType::PeriodMission).at(0);
+  slot.OnActivate(SlotEventBanner::MakeParam(week->id));
+  EXPECT_EQ(text("periodText"),
+            Locale::getValue("EVENT.END_TIME_AT",
+                             TimeControl::GetTimeStr(TimeControl::TimeStrType::YYYY_MM_DD, mission()->end_at)))
+      << "the player's own week, not the event's";
+  EXPECT_EQ(slot.root().child("reddotObj").isActive(), EventDataSet::IsReddot(week));
+  EXPECT_FALSE(slot.root().isInteractable()) << "made without a callback";
+  EXPECT_EQ(tapped, 0);
+  pool.returnObj(slot);
 }
 
 }  // namespace
