@@ -213,8 +213,14 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   driver.suspend(400);
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
-  driver.closeStartNotices();
-  driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
+  driver.wait(1);
+  // The day's notices come first in the start of play; the player reads past them.
+  driver.waitUntil(
+      [&] {
+        if (UIManager::isActive(Type::event_notice)) driver.back();
+        return UIManager::isActive(Type::FacilityResearchDesc);
+      },
+      "the research's result");
   EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
   EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
   EXPECT_EQ(levelOn("laboratory_list", 1), 1);
@@ -224,7 +230,6 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
 
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
-  driver.closeStartNotices();
   driver.wait(2);
   EXPECT_FALSE(UIManager::isActive(Type::FacilityResearchDesc));
   EXPECT_EQ(sent("laboratory/complete"), 1);
