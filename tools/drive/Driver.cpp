@@ -132,19 +132,13 @@ void Driver::start() {
 }
 
 void Driver::closeStartNotices() {
-  constexpr double Limit = 3;
-  const auto isShowing = [] {
-    return UIManager::isActive(UI::Type::event_notice) || UIManager::isActive(UI::Type::HotTime);
-  };
-  // Frame by frame, so that a start with nothing to close goes on as soon as its requests have come back.
-  for (double waited = 0; waited < Limit; waited += FrameTime) {
-    if (isShowing()) {
-      back();
-    } else if (Comm::pendingCount() == 0) {
-      return;
-    } else {
-      step();
-    }
+  constexpr double Settle = 0.2;
+  constexpr int Looks = 15;
+  for (int look = 0; look < Looks; ++look) {
+    wait(Settle);
+    const bool isShowing = UIManager::isActive(UI::Type::event_notice) || UIManager::isActive(UI::Type::HotTime);
+    if (isShowing) back();
+    if (!isShowing && Comm::pendingCount() == 0) return;
   }
 }
 
