@@ -2,7 +2,6 @@ import kit
 
 // One stamp of the stamp panel.
 Tappable {
-    objectName: "thisBtn"
     implicitWidth: 120
     implicitHeight: 120
 
