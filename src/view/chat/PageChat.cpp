@@ -267,7 +267,9 @@ class PageChat final : public UIBase, public PageChatScreen {
     if (!param.empty()) {
       _chatType = param.get<ChatType>("chatType");
       _isGuildBoss = param.get<bool>("isGuildBoss");
-    } else {
+    }
+    // A preview that has not yet followed a chat asks for none: the page opens on the player's own room then too.
+    if (param.empty() || _chatType == ChatType::NONE) {
       _chatType =
           ChatDataSet::isLanguage() && ChatDataSet::IsExistLanguageChat() ? ChatType::Language : ChatType::World;
     }

@@ -77,7 +77,7 @@ class SlotChatStampSelect final : public CustomSlotInterface {
   void OnClick();
 
   ui::Image _stampIcon = child("stampIcon");
-  ui::Button _thisBtn = root();
+  ui::Button _thisBtn = child("thisBtn");
   Callback<Ref<ChatStampModel>> _thisCallback;
   Ref<ChatStampModel> _stampModel;
 };
