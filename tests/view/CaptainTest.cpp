@@ -182,28 +182,30 @@ TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
   open();
   driver.tap("CaptainInfo/presetBtn");
   driver.expect(Type::CaptainInfoPreset);
-  driver.tap("CaptainInfoPreset/slot3/unlockBtn");
+  // The veteran has three; the next free one is the only one for sale.
+  const int next = PlayerDataSet::GetPlayerCaptain()->preset_count + 1;
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", next + 1));
   driver.wait(0.3);
   EXPECT_TRUE(driver.network().sentTo("captain/preset_buy").empty()) << "presets are bought in order";
 
-  driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", next));
   driver.tap("CommonPopupPay/confirmBtn");
   driver.wait(0.5);
-  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), 2);
-  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), next);
+  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(next));
 
-  driver.tap("CaptainInfoPreset/slot2/editNameBtn");
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/editNameBtn", next));
   driver.expect(Type::CommonPopupChangeText);
   driver.tap("CommonPopupChangeText/inputField");
   driver.type("<b>");  // after the name shown, which the field starts with
   driver.tap("CommonPopupChangeText/confirmBtn");
   driver.wait(0.5);
-  const std::string name = CaptainDataSet::GetPlayerPreset(2)->name;
+  const std::string name = CaptainDataSet::GetPlayerPreset(next)->name;
   EXPECT_TRUE(name.ends_with("<b>")) << name;
   EXPECT_EQ(stored("player_captain_preset").elements().back()["name"].text(), name);
   // A rename has the page view the renamed preset.
   driver.expectText("CaptainInfo/presetNameText", name);
-  driver.expectText("CaptainInfo/presetIdText", "2");
+  driver.expectText("CaptainInfo/presetIdText", std::to_string(next));
 
   driver.tap("CaptainInfoPreset/slot1/selectToggle");
   driver.tap("CaptainInfoPreset/confirmBtn");
@@ -477,7 +479,7 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     driver.tap("CaptainInfo/slotEquipList/slot0");
     driver.tap("CaptainEquipInfo/unmountBtn");
     driver.tap("CaptainInfo/presetBtn");
-    driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+    driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", PlayerDataSet::GetPlayerCaptain()->preset_count + 1));
     driver.tap("CommonPopupPay/confirmBtn");
     driver.wait(0.5);
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
@@ -488,8 +490,8 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     driver.logIn();
     level = PlayerDataSet::GetPlayerCaptain()->level;
     EXPECT_EQ(level, 401);
-    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 2);
-    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 4) << "the veteran's three and the one bought";
+    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(4));
     EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 0);
     UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
     driver.expect(Type::CaptainInfo);
