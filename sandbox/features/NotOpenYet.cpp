@@ -10,11 +10,9 @@ namespace {
 // One path a line, so that a feature that arrives takes its own lines away.
 // clang-format off
 constexpr std::string_view Paths[] = {
-    "event/dungeon_event_page",
     "event/seasonal_event_page",
     "event/short_event_page",
     "event/ranking_event_seasonal",
-    "period_mission/page",
     "mission/event_page",
     "auth/vantory/get_token",
     "coupon/get_token",
@@ -22,7 +20,6 @@ constexpr std::string_view Paths[] = {
     "guild/reload",
     "guild/recommend_list",
     "ranking/ranking_event_seasonal",
-    "ranking/ranking_event_dungeon",
 };
 // clang-format on
 

@@ -2,13 +2,12 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Modes.h"
 
-// Guilds, chat and rankings. Nobody else plays here, so the chats are quiet.
+// Guilds and rankings.
 namespace sandbox {
 namespace {
 
 void open(Call& call) {
   call.state("player_guild") = Json::object({{"guild_id", 0}, {"position", "member"}, {"lobby_state_id", 1}});
-  call.state("chat_channel") = 0;
 }
 
 /// The guild boss needs a guild to fight for.
@@ -40,28 +39,13 @@ void sendMain(Call& call) {
     call.send("guild");
     call.reply("guild_member_list", Json::array({membership}));
   }
-  call.send("chat_channel");
-  call.reply("player_chat_stamp", Json::object({{"player_id", player["id"]}, {"chat_stamp_list", ""}}));
   call.reply("player_refferal", Json::object({{"refferal_id", 0}, {"total_refferal_count", 0}}));
-}
-
-void changeChannel(Call& call) {
-  if (call.has("change_channel_id")) call.state("chat_channel") = call.integer("change_channel_id", 0, 9999);
-}
-
-void listChat(Call& call) {
-  call.reply("message_type", "chat_all");
-  call.reply("message_all", Json::array());
 }
 
 const Feature social({
     .open = open,
     .veteran = foundGuild,
     .main = sendMain,
-    .routes = {{"chat/change_chat_channel", changeChannel},
-               {"chat/chat_list", listChat},
-               {"chat/language_chat_list", listChat},
-               {"chat/guild_chat_list", listChat}},
     .goods = {countedIn("player_guild", "contribution", "GuildContribution")},
 });
 
