@@ -11,6 +11,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -277,7 +278,17 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
   driver.expect(Type::NewbieRankingRewardInfo);
   EXPECT_EQ(textOf("NewbieRankingRewardInfo/scroll/0/infoText"), Locale::get("PLAYER.NEWBIE_RANKING_REWARD_Hero_110"));
   driver.back();
+
+  // However often the arrows bring the panel back, it stops listening to the race once the page is closed.
+  for (int i = 0; i < 2; ++i) {
+    driver.tap("NewRanking/rightBtn");
+    driver.tap("NewRanking/leftBtn");
+  }
   close();
+  PlayerDataSet::SetPlayerNewbie(Json(stored("player_newbie")).set("available_receive_reward", true));
+  MM::pub(MM::Key::NewbieRankingRefresh);
+  EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
+  PlayerDataSet::SetPlayerNewbie(stored("player_newbie"));
 
   // The next day's reward comes by mail, once.
   const int letters = countOf(stored("mailbox")["mails"].elements());
