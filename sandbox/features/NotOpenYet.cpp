@@ -17,8 +17,6 @@ constexpr std::string_view Paths[] = {
     "auth/vantory/get_token",
     "coupon/get_token",
     "player/vantory_update",
-    "guild/reload",
-    "guild/recommend_list",
     "ranking/ranking_event_seasonal",
 };
 // clang-format on

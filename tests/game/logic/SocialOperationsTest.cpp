@@ -34,39 +34,42 @@ engine::Routine endBlockSoon() {
 
 TEST(SocialOperations, EveryOperation) {
   Session session(Account::Veteran);
-  GuildDataSet::getPlayerGuild()->teamwork_count = 1;
   ChatDataSet::setIsLanguage(false);
   checkOperations(
       session,
       {
-          {"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }, R"({"guild_list": [{"id": 2}]})"},
-          {"guild/search", [] { GuildLogic::search("wind", {}); }, "{}"},
-          {"guild/guild_info", [] { GuildLogic::guildInfo(2, {}); }, R"({"target_guild": {"id": 2}})"},
+          {"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }},
+          {"guild/search", [] { GuildLogic::search("wind", {}); }},
+          {"guild/guild_info", [] { GuildLogic::guildInfo(sandbox::FirstRivalGuildId, {}); }},
           {"guild/send_join", [] { GuildLogic::sendJoinGuild(2, {}); }, R"({"my_request_list": [{"guild_id": 2}]})"},
           {"guild/cancel_request", [] { GuildLogic::cancelRequest(1); }, "{}"},
           {"guild/join", [] { GuildLogic::joinGuild(2, {}); }, R"({"guild": {"id": 2}})"},
           {"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
-          {"guild/reload", [] { GuildLogic::reloadGuild({}); }, R"({"get_reward": true, "guild_boss_ranking": 4})"},
+          {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
           {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
           {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
           {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
-          {"guild/join_teamwork", [] { GuildLogic::joinTeamwork(1, {}); }, "{}"},
-          // The membership as the server keeps it replaces the one arranged for the teamwork above.
+          // The sandbox's replies before it replace the membership and its count.
+          {"guild/join_teamwork",
+           [] {
+             GuildDataSet::getPlayerGuild()->teamwork_count = 1;
+             GuildLogic::joinTeamwork(1, {});
+           },
+           "{}"},
           {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }},
-          {"guild/accept", [] { GuildLogic::accept(1); }, "{}"},
-          {"guild/reject", [] { GuildLogic::reject(1); }, "{}"},
+          {"guild/accept", [] { GuildLogic::accept(1); }},
+          {"guild/reject", [] { GuildLogic::reject(2); }},
           {"guild/reject_all", [] { GuildLogic::rejectAll(); }, "{}"},
-          {"guild/promote", [] { GuildLogic::promoteUser(2, {}); }, "{}"},
-          {"guild/demote", [] { GuildLogic::demoteUser(2, {}); }, "{}"},
+          {"guild/promote", [] { GuildLogic::promoteUser(sandbox::FirstRivalId + 1, {}); }},
+          {"guild/demote", [] { GuildLogic::demoteUser(sandbox::FirstRivalId + 1, {}); }},
           {"guild/delegate", [] { GuildLogic::delegateMaster(2, {}); }, "{}"},
           {"guild/dismiss", [] { GuildLogic::dismissMaster({}); }, "{}"},
-          {"guild/deport", [] { GuildLogic::deportUser(2, {}); }, "{}"},
-          {"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }, "{}"},
-          {"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); },
-           "{}"},
-          {"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }, "{}"},
-          {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }, "{}"},
+          {"guild/deport", [] { GuildLogic::deportUser(sandbox::FirstRivalId + 5, {}); }},
+          {"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }},
+          {"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); }},
+          {"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }},
+          {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }},
           {"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
           {"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
           {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); },
