@@ -1,5 +1,3 @@
-#include <cstdio>
-
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -23,6 +21,13 @@ using Screen = PageNewRankingScreen;
 namespace {
 
 constexpr double Day = 24 * 3600;
+
+/// A countdown shows the seconds left as of its last tick, which may be up to a second ago.
+testing::Matcher<std::string> countsDownTo(int64_t end) {
+  using TimeControl::getRemainTimeStr;
+  constexpr auto Format = TimeControl::TimeStrType::d_HH_mm_ss;
+  return testing::AnyOf(getRemainTimeStr(Format, end), getRemainTimeStr(Format, end + 1));
+}
 
 struct Rankings : testing::Test {
   explicit Rankings(bool veteran = true) : driver({.veteran = veteran}) {
@@ -79,19 +84,6 @@ struct Rankings : testing::Test {
 
   bool shown(std::string_view path) { return widget(path).isShown(); }
 
-  /// The seconds that a countdown such as "4d 20:59:54" shows; the text moves on once a second, so compare within 2.
-  static int shownSeconds(const std::string& text) {
-    int days = 0, hours = 0, minutes = 0, seconds = 0;
-    if (std::sscanf(text.c_str(), "%dd %d:%d:%d", &days, &hours, &minutes, &seconds) != 4) {
-      days = 0;
-      if (std::sscanf(text.c_str(), "%d:%d:%d", &hours, &minutes, &seconds) != 3) return -1;
-    }
-    return ((days * 24 + hours) * 60 + minutes) * 60 + seconds;
-  }
-  void expectCountdownTo(std::string_view path, int64_t end) {
-    EXPECT_NEAR(shownSeconds(textOf(path)), TimeControl::getRemainTime(end), 2) << textOf(path);
-  }
-
   drive::Driver driver;
   std::string toast;
 };
@@ -140,7 +132,8 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(0.5);
   EXPECT_FALSE(shown("NewRanking/panelContentsRanking/seasonRewardBtn"));
-  expectCountdownTo("NewRanking/panelContentsRanking/remainSeasonText", TimeControl::getNextWeekStartByGame());
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // Both arrows swap back and forth, and a board still chosen is shown from what it holds.
   driver.tap("NewRanking/leftBtn");
@@ -200,7 +193,8 @@ TEST_F(Rankings, ModeBoardsCountDownToTheirSeasonAndFetchTheNextOneWhenItEnds) {
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(4);
   EXPECT_EQ(sent("ranking/ranking_arena"), 1);
-  expectCountdownTo("NewRanking/panelContentsRanking/remainSeasonText", TimeControl::getNextWeekStartByGame());
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // A refused board keeps what the list showed, and the next choice is drawn as usual.
   driver.network().fail("ranking/ranking_tower", 500);
@@ -231,7 +225,8 @@ TEST_F(Rankings, TheGuildBoardsRankThePlayersGuildAmongTheOthers) {
     guilds.push_back(textOf(fmt::format("NewRanking/panelGuildRanking/scroll/{}/guildNameText", i)));
   EXPECT_THAT(guilds, Contains("[Sky]<i>Lanterns</i>"));
   EXPECT_THAT(guilds, Contains("Fair Winds"));
-  expectCountdownTo("NewRanking/panelGuildRanking/remainSeasonText", TimeControl::getNextMonthStartByGame());
+  EXPECT_THAT(textOf("NewRanking/panelGuildRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextMonthStartByGame()));
 
   // The arrows leave the guild boards where they are.
   driver.tap("NewRanking/rightBtn");
