@@ -9,15 +9,13 @@ namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
 constexpr std::string_view Paths[] = {
-    "event/dungeon_event_page",      "event/seasonal_event_page",
-    "event/short_event_page",        "event/ranking_event_seasonal",
-    "period_mission/page",           "mission/event_page",
-    "auth/vantory/get_token",        "coupon/get_token",
-    "player/vantory_update",         "player/newbie_ranking_refresh",
-    "guild/refresh_player",          "ranking/ranking_event_seasonal",
-    "ranking/ranking_event_dungeon", "ranking/ranking_newbie_stage",
-    "ranking/ranking_newbie_hero",   "ranking/ranking_guild_fame",
-    "ranking/ranking_guild_boss",
+    "event/seasonal_event_page",    "event/short_event_page",
+    "event/ranking_event_seasonal", "mission/event_page",
+    "auth/vantory/get_token",       "coupon/get_token",
+    "player/vantory_update",        "player/newbie_ranking_refresh",
+    "guild/refresh_player",         "ranking/ranking_event_seasonal",
+    "ranking/ranking_newbie_stage", "ranking/ranking_newbie_hero",
+    "ranking/ranking_guild_fame",   "ranking/ranking_guild_boss",
 };
 
 const Feature comingSoon({

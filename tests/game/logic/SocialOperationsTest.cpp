@@ -79,16 +79,15 @@ TEST(SocialOperations, EveryOperation) {
           {"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},
           {"chat/language_chat_list", [] { ChatLogic::getLanguageChatList({}, false, true); }},
           {"chat/guild_chat_list", [] { ChatLogic::getGuildChatList({}, false, true); }},
-          {"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }, "{}"},
-          {"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }, "{}"},
-          {"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }, "{}"},
-          {"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }, "{}"},
-          {"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); },
-           R"({"message_all": [{"action_type": "Message"}]})"},
-          {"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }, "{}"},
-          {"chat/block", [] { ChatLogic::Block(2, {}); }, R"({"player_name_view_list": [{"id": 2}]})"},
-          {"chat/unblock", [] { ChatLogic::Unblock(2, {}); }, "{}"},
-          {"chat/report", [] { ChatLogic::Report(2, "Boo", {}); }, "{}"},
+          {"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }},
+          {"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }},
+          {"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }},
+          {"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }},
+          {"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); }},
+          {"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }},
+          {"chat/block", [] { ChatLogic::Block(sandbox::FirstRivalId + 3, {}); }},
+          {"chat/unblock", [] { ChatLogic::Unblock(sandbox::FirstRivalId + 3, {}); }},
+          {"chat/report", [] { ChatLogic::Report(sandbox::FirstRivalId + 4, "Boo", {}); }},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeNotNewbieChannel(); }},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeChannel(7, false); }},
           {"friend/friend_page", [] { FriendLogic::page({}); }},
@@ -115,7 +114,7 @@ TEST(SocialOperations, EveryOperation) {
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
           {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
-          {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }, "{}"},
+          {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }},
           {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
           {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }, "{}"},
       });
@@ -143,7 +142,8 @@ TEST(SocialOperations, AGiftIsAppliedOnce) {
     reply = call.response();
   });
   int changes = 0;
-  MM::sub(MM::Key::ChangeCash, [&] { ++changes; });
+  MM::Subscriptions subscriptions;  // ends before `changes` does
+  subscriptions.add(MM::Key::ChangeCash, [&] { ++changes; });
   session.script("friend/send_gift", reply.dump());
   FriendLogic::sendGift(2);
   session.settle();
