@@ -45,6 +45,11 @@ Json& listOf(Call& call, std::string_view name) {
   return list;
 }
 
+/// A guild chat line about one captain, who is named in it.
+Json lineOf(const Json& playerId, const Json& name) {
+  return Json::object({{"player_id", playerId}, {"player_name", name}, {"target_name_1", name}});
+}
+
 /// A made-up player as a member of a guild.
 Json rivalMember(const Call& call, int rival, int guildId, std::string_view position) {
   const Json card = rivalCard(call, rival);
@@ -125,7 +130,7 @@ void joinRivalGuild(Call& call, int guild) {
   call.state(Members) = members;
   countMembers(call);
   const Json& player = call.state("player");
-  postGuildLine(call, "Join", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "Join", lineOf(player["id"], player["name"]));
 }
 
 void leaveGuildState(Call& call) {
@@ -186,7 +191,7 @@ void rivalsApply(Call& call) {
       listOf(call, Members).push(rivalMember(call, rival, guild["id"].asInt(), "member"));
       countMembers(call);
       const Json card = rivalCard(call, rival);
-      postGuildLine(call, "Join", Json::object({{"player_id", id}, {"player_name", card["name"]}}));
+      postGuildLine(call, "Join", lineOf(id, card["name"]));
       continue;
     }
     listOf(call, ReceivedRequests).push(requestFrom(call, rival, guild["id"].asInt(), since + ApplyEvery * turn));
@@ -393,7 +398,7 @@ void reload(Call& call) {
     own.set("attendance_at", call.now());
     postGuildLine(
         call, "Attendance",
-        Json::object({{"player_id", call.state("player")["id"]}, {"player_name", call.state("player")["name"]}}));
+        lineOf(call.state("player")["id"], call.state("player")["name"]));
   }
   sendGuild(call);
   call.reply("guild_teamwork_list", Json::array());
@@ -403,7 +408,7 @@ void leave(Call& call) {
   requireGuild(call);
   require(!isMaster(call) || listOf(call, Members).size() == 0, "guild_master_cannot_leave");
   const Json& player = call.state("player");
-  postGuildLine(call, "Quit", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "Quit", lineOf(player["id"], player["name"]));
   leaveGuildState(call);
   call.send("player");
   call.send("player_guild");
@@ -481,7 +486,9 @@ void deport(Call& call) {
   Json& members = listOf(call, Members);
   members = Json::array(filtered(members.elements(), [id](const Json& row) { return row["player_id"].asInt() != id; }));
   countMembers(call);
-  postGuildLine(call, "Deport", lineAbout(target));
+  // The line names who removed the captain, then the captain.
+  const Json& player = call.state("player");
+  postGuildLine(call, "Deport", lineOf(player["id"], player["name"]).set("target_name_2", target["player_name"]));
   sendGuild(call);
 }
 
@@ -509,7 +516,7 @@ void changeNotice(Call& call) {
   require(letterCount(notice) <= 80, "invalid_guild_notice_length");
   call.state("guild").set("notice", notice);
   const Json& player = call.state("player");
-  postGuildLine(call, "NoticeChange", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "NoticeChange", lineOf(player["id"], player["name"]));
   sendGuild(call);
 }
 

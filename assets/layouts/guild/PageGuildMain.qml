@@ -1,4 +1,5 @@
 import kit
+import "../chat"
 
 // The player's guild: its emblem, level and notice, and five tabs. The lobby tab shows the guild's hall behind the page.
 Page {
@@ -54,7 +55,7 @@ Page {
 
         Well { objectName: "bgobj"; anchors.fill: parent }
         PanelComingSoon { objectName: "lobbyPanel" }
-        PanelComingSoon { objectName: "chatPanel" }
+        PageChatGuild { objectName: "chatPanel"; anchors { fill: parent; margins: Theme.tight } }
         PanelComingSoon { objectName: "teamworkPanel" }
         PanelComingSoon { objectName: "researchPanel" }
         PanelGuildMember { objectName: "memberPanel"; anchors { fill: parent; margins: Theme.tight } }

@@ -15,6 +15,7 @@
 #include "util/Log.h"
 #include "util/MM.h"
 #include "util/ZUtil.h"
+#include "view/chat/PageChatGuild.h"
 #include "view/guild/GuildEmblem.h"
 #include "view/guild/GuildSamples.h"
 #include "view/guild/PanelGuildMember.h"
@@ -47,7 +48,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
 
   void onCreate() override {
     UIBase::onCreate();
-    _chatPanel->OnCreate();
+    _chatPanel->OnCreate(SlotChatBase::PageType::Guild);
     _lobbyPanel->OnCreate();
     _teamworkPanel->OnCreate();
     _memberPanel->OnCreate();
@@ -242,7 +243,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   ui::Button _closeBtn = child("closeBtn");
   ui::Node _bgobj = child("bgobj");
   ui::Nested<PanelComingSoon> _lobbyPanel = child("lobbyPanel");
-  ui::Nested<PanelComingSoon> _chatPanel = child("chatPanel");
+  ui::Nested<PageChatGuild> _chatPanel = child("chatPanel");
   ui::Nested<PanelComingSoon> _teamworkPanel = child("teamworkPanel");
   ui::Nested<PanelComingSoon> _researchPanel = child("researchPanel");
   ui::Nested<PanelGuildMember> _memberPanel = child("memberPanel");
