@@ -29,6 +29,8 @@ constexpr int64_t AcceptAfter = 300;
 constexpr int64_t RefuseAfter = 600;
 /// A rival without a guild asks the player's guild this long after it was founded or joined, one after another.
 constexpr int64_t ApplyEvery = 240;
+constexpr int AttendanceCoins = 100;
+constexpr int AttendanceCoinsPerLevel = 20;
 /// Each other member adds this much experience an hour.
 constexpr int HourlyContribution = 60;
 
@@ -390,15 +392,16 @@ void cancelRequest(Call& call) {
 
 // As a member.
 
+/// The first visit of a game day is the member's attendance, which the guild rewards by its level.
 void reload(Call& call) {
   requireGuild(call);
   Json& own = membership(call);
-  if (call.has("check_attendance") && call.flag("check_attendance") &&
-      own["attendance_at"].asLong(0) < call.dayStart()) {
+  if (call.has("check_attendance") && call.flag("check_attendance") && own["attendance_at"].asLong(0) < call.dayStart()) {
     own.set("attendance_at", call.now());
-    postGuildLine(
-        call, "Attendance",
-        lineOf(call.state("player")["id"], call.state("player")["name"]));
+    const Json& player = call.state("player");
+    postGuildLine(call, "Attendance", lineOf(player["id"], player["name"]));
+    call.grant("GuildCoin", AttendanceCoins + AttendanceCoinsPerLevel * (call.state("guild")["level"].asInt(1) - 1));
+    call.reply("get_reward", true);
   }
   sendGuild(call);
   call.reply("guild_teamwork_list", Json::array());

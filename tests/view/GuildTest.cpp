@@ -47,6 +47,8 @@ struct Guilds : testing::Test {
     driver.tap("Home/guildBtn");
     driver.expect(Type::GuildMain);
     driver.wait(1);
+    // The first visit of the day is the attendance, which pays.
+    if (UIManager::isActive(Type::RewardList)) driver.tap("RewardList/closeBtn");
   }
 
   int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
