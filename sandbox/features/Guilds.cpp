@@ -396,7 +396,8 @@ void cancelRequest(Call& call) {
 void reload(Call& call) {
   requireGuild(call);
   Json& own = membership(call);
-  if (call.has("check_attendance") && call.flag("check_attendance") && own["attendance_at"].asLong(0) < call.dayStart()) {
+  if (call.has("check_attendance") && call.flag("check_attendance") &&
+      own["attendance_at"].asLong(0) < call.dayStart()) {
     own.set("attendance_at", call.now());
     const Json& player = call.state("player");
     postGuildLine(call, "Attendance", lineOf(player["id"], player["name"]));
