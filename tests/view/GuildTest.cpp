@@ -202,3 +202,43 @@ TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
   EXPECT_EQ(stored("guild")["thumb_id"].asInt(), 4);
   EXPECT_EQ(GuildDataSet::getGuild()->thumb_id, 4);
 }
+
+TEST_F(Guilds, AFounderChoosesAmongTheOpenPartsAndHisChoiceIsSent) {
+  beGuildless();
+  driver.tap("Home/guildBtn");
+  driver.tap("GuildBefore/createBtn");
+  driver.expect(Type::GuildCreate);
+  driver.tap("GuildCreate/nextBtn");
+  EXPECT_EQ(toast, "Give the guild a name.");
+  ui::Input(widget("GuildCreate/guildNameInput")).set("Sky Hold");
+  driver.tap("GuildCreate/nextBtn");
+  EXPECT_EQ(toast, "Say a few words about the guild.");
+  ui::Input(widget("GuildCreate/guildDescInput")).set("Up we go");
+  driver.tap("GuildCreate/applyTypeToggle");
+  driver.tap("GuildCreate/nextBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("guild/check_valid").back().fields.find("frame_id")->second, "1");
+
+  // Without a guild there is no level: the frames it opens keep their place unseen, and a guild's own are left out.
+  EXPECT_EQ(widget("GuildCreate/scroll").number("count"), 5);
+  EXPECT_TRUE(widget("GuildCreate/scroll/2/content").isShown());
+  EXPECT_FALSE(widget("GuildCreate/scroll/3/content").isShown());
+
+  // Back and on again: the name stays, the join type is the first again.
+  driver.tap("GuildCreate/prevBtn");
+  EXPECT_EQ(ui::Input(widget("GuildCreate/guildNameInput")).value(), "Sky Hold");
+  EXPECT_TRUE(ui::Toggle(widget("GuildCreate/instantTypeToggle")).isOn());
+  driver.tap("GuildCreate/applyTypeToggle");
+  driver.tap("GuildCreate/nextBtn");
+  driver.wait(0.5);
+  driver.tap("GuildCreate/scroll/2");
+  driver.tap("GuildCreate/createBtn");
+  driver.wait(0.5);
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::GuildMain);
+  const Json guild = stored("guild");
+  EXPECT_EQ(guild["name"].text(), "Sky Hold");
+  EXPECT_EQ(guild["frame_id"].asInt(), 3);
+  EXPECT_EQ(guild["guild_accept"].text(), "Apply");
+  EXPECT_EQ(stored("player_guild")["position"].text(), "master");
+}
