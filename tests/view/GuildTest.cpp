@@ -9,6 +9,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "util/TimeControl.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -241,4 +242,32 @@ TEST_F(Guilds, AFounderChoosesAmongTheOpenPartsAndHisChoiceIsSent) {
   EXPECT_EQ(guild["frame_id"].asInt(), 3);
   EXPECT_EQ(guild["guild_accept"].text(), "Apply");
   EXPECT_EQ(stored("player_guild")["position"].text(), "master");
+}
+
+TEST_F(Guilds, TheNoticeAndNameEditorsSendNothingThatChangesNothing) {
+  openGuild();
+  driver.tap("GuildMain/noticeBtn");
+  driver.expect(Type::GuildNoticeChange);
+  driver.tap("GuildNoticeChange/changeBtn");
+  EXPECT_EQ(toast, "That is the notice already.") << "the notice is empty, and so is the input";
+  EXPECT_EQ(sent("guild/change_notice"), 0);
+  ui::Input(widget("GuildNoticeChange/noticeInput")).set("<b>Boss</b> at eight");
+  driver.tap("GuildNoticeChange/changeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(toast, "The notice has been changed.");
+  EXPECT_EQ(textOf("GuildMain/noticeText"), "<b>Boss</b> at eight");
+  EXPECT_EQ(stored("guild")["notice"].text(), "<b>Boss</b> at eight");
+
+  driver.tap("GuildMain/infoBtn");
+  driver.tap("GuildInfo/nameChangeBtn");
+  driver.expect(Type::GuildNameChange);
+  ui::Input(widget("GuildNameChange/guildNameInput")).set("Fair Winds");
+  driver.tap("GuildNameChange/changeBtn");
+  EXPECT_EQ(toast, "That is the guild's name already.");
+  GuildDataSet::getGuild()->next_name_change_at = TimeControl::getCurrentServerTime() + 600;
+  ui::Input(widget("GuildNameChange/guildNameInput")).set("Far Winds");
+  driver.tap("GuildNameChange/changeBtn");
+  EXPECT_THAT(toast, testing::HasSubstr("You can rename it again in 00:0"));
+  EXPECT_FALSE(UIManager::isActive(Type::GuildNameConfirm));
+  EXPECT_EQ(sent("guild/change_guild_name"), 0);
 }
