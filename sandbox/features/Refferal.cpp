@@ -83,6 +83,7 @@ const Feature refferals({
           call.state(Mine) = mine;
         },
     .veteran = [](Call& call) { call.state(Mine).set("total_refferal_count", 6); },
+    .main = [](Call& call) { call.send(Mine); },
     // Each day another made-up player signs on and names this one.
     .newDay =
         [](Call& call) {

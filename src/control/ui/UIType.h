@@ -72,12 +72,17 @@ NAMED_ENUM(
     PopupInventory = 308, event_notice = 309, Help = 310, DefeatTip = 311, TestCutscene = 312, alert = 314,
     SystemPopup = 315, UrgentNotice = 316, BubbleCommon = 317, test_combat_panel = 318, KaiaWalletPopup = 319,
     KaiaWalletWaitPopup = 320, KaiaInviteFriendPopup = 321, PopupWalletInfo = 322, PopupFriendInvite = 323, Dapp = 324,
+    // The guild boss's screens, and the research payment of the guild's page.
+    GuildBoss = 430, GuildBossHud, GuildBossBattleInfo, GuildBossBattleResult, GuildBossInfo, GuildBossReward,
+    GuildBossRewardInfo, GuildBossSkillInfo, GuildBossTorch, GuildBossNextBoss, GuildBossSeasonChampion,
+    GuildBossSeasonReward, GuildResearchMultiPay,  // 442
     PopupDappInfo = 325, Story = 326, Title = 400, Terms, Channel, StartFailure, Update, Maintenance, Ban, Confirm,
     StandIn, BelowFade, test_guild_search = 73, test_guild_attendance = 74, test_guild_center = 75,
-    test_yes_no_popup = 155, test_ask_return_base = 179, test_topmost = 313, GuildBefore = 530, GuildSearch = 531,
-    GuildCreate = 532, GuildEmblemEdit = 533, GuildInfo = 534, GuildNameConfirm = 535, GuildRequest = 536,
-    GuildMain = 537, GuildApplication = 538, GuildMemberManage = 539, GuildSortingOption = 540, GuildInfoEdit = 541,
-    GuildNoticeChange = 542, GuildNameChange = 543, GuildCommon = 544, GuildCommon1 = 545, GuildEditCommon = 546);
+    test_yes_no_popup = 155, test_ask_return_base = 179, test_topmost = 313, GuildMemberLobbyState = 501,
+    GuildBefore = 530, GuildSearch = 531, GuildCreate = 532, GuildEmblemEdit = 533, GuildInfo = 534,
+    GuildNameConfirm = 535, GuildRequest = 536, GuildMain = 537, GuildApplication = 538, GuildMemberManage = 539,
+    GuildSortingOption = 540, GuildInfoEdit = 541, GuildNoticeChange = 542, GuildNameChange = 543, GuildCommon = 544,
+    GuildCommon1 = 545, GuildEditCommon = 546);
 
 /// From the bottom up.
 NAMED_ENUM(Layer, Frame, Top, Below, Under, UserInfo, Menu, Page, Popup, Toast, Loading, System, Bubble);

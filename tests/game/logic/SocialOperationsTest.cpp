@@ -47,7 +47,6 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
-          {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }, "{}"},
           {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
           {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
           {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
@@ -58,6 +57,7 @@ TEST(SocialOperations, EveryOperation) {
              GuildLogic::joinTeamwork(1, {});
            },
            "{}"},
+          {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }},
           {"guild/accept", [] { GuildLogic::accept(1); }},
           {"guild/reject", [] { GuildLogic::reject(2); }},
           {"guild/reject_all", [] { GuildLogic::rejectAll(); }, "{}"},
@@ -107,16 +107,16 @@ TEST(SocialOperations, EveryOperation) {
           {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(9001, {}); }},
           {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }},
           {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }},
-          {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
+          {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }},
           {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }},
-          {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
+          {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }},
           {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
           {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
           {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }},
-          {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
-          {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }, "{}"},
+          {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }},
+          {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }},
       });
 }
 
