@@ -271,3 +271,25 @@ TEST_F(Guilds, TheNoticeAndNameEditorsSendNothingThatChangesNothing) {
   EXPECT_FALSE(UIManager::isActive(Type::GuildNameConfirm));
   EXPECT_EQ(sent("guild/change_guild_name"), 0);
 }
+
+TEST_F(Guilds, ThePageOpensOnTheTabAskedForAlsoWhenItWasLeftOn) {
+  openGuild();
+  driver.back();
+  driver.wait(1);
+  using State = UIGuildUtil::PageGuildMainState;
+  const std::pair<State, const char*> tabs[] = {{State::Member, "memberPanel"},
+                                                {State::Chat, "chatPanel"},
+                                                {State::Research, "researchPanel"},
+                                                {State::Lobby, "lobbyPanel"}};
+  for (const auto& [state, panel] : tabs) {
+    for (int visit = 0; visit < 2; ++visit) {
+      GuildLogic::reloadGuild([state] { UIGuildUtil::ShowGuildMainUI(state); });
+      driver.expect(Type::GuildMain);
+      driver.wait(1);
+      EXPECT_TRUE(widget(fmt::format("GuildMain/{}", panel)).isShown()) << panel << " visit " << visit;
+      driver.back();
+      driver.wait(1);
+      EXPECT_FALSE(UIManager::isActive(Type::GuildMain));
+    }
+  }
+}
