@@ -188,6 +188,8 @@ TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
   driver.tap("GuildMain/infoBtn");
   driver.tap("GuildInfo/emblemBtn");
   driver.expect(Type::GuildEmblemEdit);
+  EXPECT_TRUE(widget("GuildEmblemEdit/scroll/0/selectObj").isShown()) << "the guild's own frame";
+  EXPECT_FALSE(widget("GuildEmblemEdit/scroll/1/selectObj").isShown());
   for (const int frame : {1, 0, 1, 0}) driver.tap(fmt::format("GuildEmblemEdit/scroll/{}", frame));
   EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 2);
   // A part that the guild's level has not opened is chosen all the same, with a word of warning; the server refuses it.
