@@ -485,7 +485,6 @@ void deport(Call& call) {
   requireManager(call);
   const Json target = targetOf(call);
   require(target["position"].text() != "master", "guild_cannot_deport_master");
-  require(isMaster(call) || target["position"].text() == "member", "no_authority");
   const int id = target["player_id"].asInt();
   Json& members = listOf(call, Members);
   members = Json::array(filtered(members.elements(), [id](const Json& row) { return row["player_id"].asInt() != id; }));
