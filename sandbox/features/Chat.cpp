@@ -210,7 +210,7 @@ const std::string& message(Call& call) {
 
 int ownedStamp(Call& call) {
   const int stampId = call.integer("stamp_id", 1, StampCount);
-  const auto owned = call.state("player_chat_stamp")["chat_stamp_list"].text();
+  const auto owned = call.state("player_chat_stamp")["chat_stamp_list"].text("");
   require((" " + owned + " ").find(" " + std::to_string(stampId) + " ") != std::string::npos, "chat_stamp_not_owned");
   return stampId;
 }

@@ -21,6 +21,13 @@ namespace {
 
 constexpr double Day = 24 * 3600;
 
+/// A countdown shows the seconds left as of its last tick, which may be up to a second ago.
+testing::Matcher<std::string> countsDownTo(int64_t end) {
+  using TimeControl::getRemainTimeStr;
+  constexpr auto Format = TimeControl::TimeStrType::d_HH_mm_ss;
+  return testing::AnyOf(getRemainTimeStr(Format, end), getRemainTimeStr(Format, end + 1));
+}
+
 struct Rankings : testing::Test {
   explicit Rankings(bool veteran = true) : driver({.veteran = veteran}) {
     driver.start();
@@ -124,8 +131,8 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(0.5);
   EXPECT_FALSE(shown("NewRanking/panelContentsRanking/seasonRewardBtn"));
-  EXPECT_EQ(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-            TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextWeekStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // Both arrows swap back and forth, and a board still chosen is shown from what it holds.
   driver.tap("NewRanking/leftBtn");
@@ -185,8 +192,8 @@ TEST_F(Rankings, ModeBoardsCountDownToTheirSeasonAndFetchTheNextOneWhenItEnds) {
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(4);
   EXPECT_EQ(sent("ranking/ranking_arena"), 1);
-  EXPECT_EQ(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-            TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextWeekStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // A refused board keeps what the list showed, and the next choice is drawn as usual.
   driver.network().fail("ranking/ranking_tower", 500);
@@ -217,9 +224,8 @@ TEST_F(Rankings, TheGuildBoardsRankThePlayersGuildAmongTheOthers) {
     guilds.push_back(textOf(fmt::format("NewRanking/panelGuildRanking/scroll/{}/guildNameText", i)));
   EXPECT_THAT(guilds, Contains("[Sky]<i>Lanterns</i>"));
   EXPECT_THAT(guilds, Contains("Fair Winds"));
-  EXPECT_EQ(
-      textOf("NewRanking/panelGuildRanking/remainSeasonText"),
-      TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextMonthStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelGuildRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextMonthStartByGame()));
 
   // The arrows leave the guild boards where they are.
   driver.tap("NewRanking/rightBtn");

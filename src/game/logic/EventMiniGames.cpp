@@ -63,7 +63,8 @@ void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb, Callback<> fa
 
 void ovenComplete(bool isSeasonal, int id, Callback<> cb, Callback<> failCb) {
   slots._ovenCb = std::move(cb);
-  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven, {.afterFailure = std::move(failCb)});
+  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterStarMachine(const Response& res) {
