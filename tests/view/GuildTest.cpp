@@ -295,3 +295,45 @@ TEST_F(Guilds, ThePageOpensOnTheTabAskedForAlsoWhenItWasLeftOn) {
     }
   }
 }
+
+TEST_F(Guilds, TheGenericGuildPopupsShowOnlyWhatTheyAreGiven) {
+  UIManager::show(Type::GuildCommon, {{"message", std::string("Sure?")}, {"type", 0}, {"item_type", 0}});
+  driver.expect(Type::GuildCommon);
+  EXPECT_FALSE(widget("GuildCommon/closeBtn").isShown());
+  EXPECT_FALSE(widget("GuildCommon/titleObj").isShown());
+  EXPECT_FALSE(widget("GuildCommon/itemObj").isShown());
+  driver.tap("GuildCommon/yesBtn");
+  driver.wait(0.5);
+  UIManager::show(Type::GuildCommon, {{"message", std::string("Sure?")},
+                                      {"title", std::string("Rename")},
+                                      {"name", std::string("<b>Gulls</b>")},
+                                      {"type", 1},
+                                      {"item_type", 1},
+                                      {"amount", int64_t{500}}});
+  driver.expect(Type::GuildCommon);
+  EXPECT_TRUE(widget("GuildCommon/closeBtn").isShown());
+  EXPECT_EQ(textOf("GuildCommon/nameObj"), "<b>Gulls</b>");
+  EXPECT_EQ(textOf("GuildCommon/itemObj/valueText"), "500");
+  driver.tap("GuildCommon/closeBtn");
+  driver.wait(0.5);
+
+  UIManager::show(Type::GuildCommon1, {{"message", std::string("Wait")}, {"type", 0}, {"time", std::string()}});
+  driver.expect(Type::GuildCommon1);
+  EXPECT_FALSE(widget("GuildCommon1/cancelBtn").isShown());
+  EXPECT_FALSE(widget("GuildCommon1/timeObj").isShown());
+  driver.tap("GuildCommon1/yesBtn");
+  driver.wait(0.5);
+
+  std::string typed;
+  UIManager::show(Type::GuildEditCommon,
+                  {{"type", 0}, {"desc", std::string("Old")}, {"yes_cb", Callback<std::string>([&](std::string text) {
+                                                                 typed = std::move(text);
+                                                               })}});
+  driver.expect(Type::GuildEditCommon);
+  EXPECT_EQ(ui::Input(widget("GuildEditCommon/descInputText")).value(), "Old");
+  ui::Input(widget("GuildEditCommon/descInputText")).set("New <i>words</i>");
+  driver.tap("GuildEditCommon/yesBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(typed, "New <i>words</i>");
+  EXPECT_FALSE(UIManager::isActive(Type::GuildEditCommon));
+}
