@@ -5,10 +5,10 @@ Item {
     anchors.fill: parent
 
     Card {
-        anchors { right: parent.right; top: parent.top; margins: Theme.margin; topMargin: 214 }
-        width: 420
+        property string surface: "night"
+        anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 214 }
+        width: 352
         padding: 8
-        surface: "night"
 
         HBox {
             Looks {
@@ -28,8 +28,8 @@ Item {
 
             ToggleBase {
                 objectName: "toggle0"
-                implicitWidth: 72
-                implicitHeight: 80
+                implicitWidth: 60
+                implicitHeight: 72
 
                 Plate { anchors.fill: parent; color: Qt.alpha(Theme.gold, 0.35); radius: 10 }
                 Figure { objectName: "myCaptainSD"; anchors.fill: parent }
@@ -42,8 +42,8 @@ Item {
                     required property int index
 
                     objectName: "toggle" + (index + 1)
-                    implicitWidth: 72
-                    implicitHeight: 80
+                    implicitWidth: 60
+                    implicitHeight: 72
 
                     Plate { anchors.fill: parent; color: Qt.alpha(Theme.abyss, 0.5); radius: 10 }
                     Figure { objectName: "captainSD" + index; anchors.fill: parent }

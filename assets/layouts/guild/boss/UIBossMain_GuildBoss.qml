@@ -4,11 +4,11 @@ import "../../stage"
 // The guild boss's bar, with the guild's purifications and the members' live ranking under it.
 UIBossMain_Wasteland {
     Card {
-        x: Theme.margin
+        property string surface: "night"
+        x: 16
         y: 214
-        width: 330
+        width: 318
         padding: 8
-        surface: "night"
 
         HBox {
             Icon { objectName: "bossType"; size: 32 }

@@ -315,11 +315,13 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
 
   void OnClickConfirmBtn() override { GuildBossLogic::Page({this, &PopupBattleResultGuildBoss::AfterPage}); }
 
+  /// Back to the guild boss's page, over the stage that the fight gives way to.
   void AfterPage() {
     LoadingManager::startLoading(LoadingManager::LoadingType::Common,
                                  {this, [this] {
-                                    CombatMain::instance->changeFSMState(GameMode::Stage);
                                     UIManager::hide(this);
+                                    CombatMain::instance->changeFSMState(GameMode::Stage);
+                                    UIManager::show(Type::GuildBoss);
                                   }});
   }
 
@@ -336,7 +338,7 @@ UIMeta::Row hudRow(UI::Type type, const char* layout) {
 const auto registered = {
     hudRow<UIBossMain_GuildBoss>(Type::GuildBossHud, "guild/boss/UIBossMain_GuildBoss").add(),
     UIMeta::screen<UIBattleInfoGuildBoss>(Type::GuildBossBattleInfo, "guild/boss/UIBattleInfoGuildBoss",
-                                          UI::Layer::Below)
+                                          UI::Layer::Under)
         .back(UI::BackType::None)
         .add(),
     UIBattleResultBase::row<PopupBattleResultGuildBoss>(Type::GuildBossBattleResult,
