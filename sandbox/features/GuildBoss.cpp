@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "sandbox/features/GuildChat.h"
+#include "sandbox/features/GuildWork.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -445,4 +446,16 @@ const Feature guildBoss({
 });
 
 }  // namespace
+
+void sendGuildBossSummary(Call& call) {
+  if (guildId(call) == 0 || !call.state("guild")) return;
+  settle(call);
+  call.reply("guild_boss_season", season(call));
+  seatFighters(call);
+  call.send(Fight);
+  call.send(Monster);
+  call.reply("guild_boss_ranking",
+             std::to_string(rankOf(standings(call, call.weekStart(), call.now()), guildId(call))));
+}
+
 }  // namespace sandbox
