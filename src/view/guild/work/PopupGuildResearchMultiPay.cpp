@@ -56,8 +56,9 @@ void PopupGuildResearchMultiPay::onActivate(const Param& param) {
   const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, curLevel);
   needExp = levelModel ? levelModel->contribution : -1;
   _maxCount = maxCount(model, playerContribution());
-  _currentCount = _maxCount;
+  // The range comes first: setting it moves the slider, which reports its value.
   _slider.setRange(1, static_cast<float>(std::max(_maxCount, 1)));
+  _currentCount = _maxCount;
   _slider.set(static_cast<float>(_currentCount));
   buildInfo();
   buildSlider();
