@@ -115,7 +115,7 @@ TEST_F(GuildWork, TheLastSeasonsResultComesOnceWithItsReward) {
   EXPECT_FALSE(ask("guild_boss/page").has("prev_season_snapshot"));
   now += 7 * Day;
   const Json page = ask("guild_boss/page");
-  ASSERT_TRUE(page.has("prev_season_snapshot"));
+  ASSERT_TRUE(page.has("prev_season_snapshot")) << last;
   EXPECT_GE(page["prev_season_snapshot"]["rank"].asInt(), 1);
   EXPECT_EQ(page["season_history"].size(), 3);
   EXPECT_EQ(page["season_history"].at(0)["rank"].asInt(), 1);

@@ -15,6 +15,15 @@ Page {
         IconButton { objectName: "refreshBtn"; icon: "refresh"; bare: true; size: 56 }
     }
     Card {
+        objectName: "seasonEndObj"
+        row: true
+        padding: 8
+
+        Icon { name: "clock"; size: 36 }
+        Label { objectName: "seasonEndText"; align: Qt.AlignLeft }
+        Label { objectName: "seasonEndTimeText"; hug: true; color: Theme.gold }
+    }
+    Card {
         row: true
         padding: 10
 
@@ -117,32 +126,24 @@ Page {
         }
         SlotGuildBossMemberRanking { objectName: "myRankingSlot" }
     }
-    HBox {
+    UIPartyInfoMini { objectName: "uiPartyInfo" }
+    ContentsTools {
         Tappable {
             objectName: "ticketBtn"
-            implicitWidth: 220
+            implicitWidth: 190
             implicitHeight: Theme.tapSize
 
             HBox {
                 anchors.fill: parent
-                Icon { name: "resultreward/icon_resultitem_1800"; size: 44 }
-                Label { objectName: "ticketText"; hug: true }
-                Label { objectName: "ticketTimeText"; hug: true; size: Theme.smallSize; color: Theme.gold }
+                spacing: 2
+                Icon { name: "resultreward/icon_resultitem_1800"; size: 40 }
+                VBox {
+                    spacing: 0
+                    Label { objectName: "ticketText"; align: Qt.AlignLeft }
+                    Label { objectName: "ticketTimeText"; align: Qt.AlignLeft; size: Theme.smallSize; color: Theme.gold }
+                }
             }
         }
-        Spacer {}
         IconButton { objectName: "formationInfoBtn"; icon: "help"; bare: true; size: 48 }
-    }
-    UIPartyInfoMini { objectName: "uiPartyInfo" }
-    ContentsTools {}
-
-    overlay: Card {
-        objectName: "seasonEndObj"
-        anchors.centerIn: parent
-        width: 560
-        padding: 20
-
-        Heading { objectName: "seasonEndText" }
-        Label { objectName: "seasonEndTimeText"; color: Theme.gold }
     }
 }

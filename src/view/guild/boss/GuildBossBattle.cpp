@@ -7,20 +7,28 @@
 #include "control/widgets/UIRankingDirection.h"
 #include "control/widgets/UITypeSetting.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/combat/scene/SDManager.h"
+#include "game/combat/units/LevelingBossUnit.h"
 #include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/player/Player.h"
 #include "game/data/player/PlayerGuild.h"
+#include "game/data/wasteland/PlayerWasteland.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/WastelandDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/GuildBossLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/BattleResult.h"
+#include "game/screens/Hud.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -29,6 +37,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/battle/UIBattleResultBase.h"
+#include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/stage/BossHud.h"
 
@@ -257,8 +266,9 @@ class UIBattleInfoGuildBoss final : public UIBase {
 
   void BuildMemberName(int idx, bool isOn) {
     _selectIdx = idx;
+    // The player's own name stands under his figure already.
     if (idx == 0) {
-      if (isOn) _memberNameText.setLiteral(PlayerDataSet::getPlayer()->name);
+      if (isOn) _memberNameText.set("");
       return;
     }
     if (!isOn) return;
@@ -330,19 +340,49 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
   RewardSlot _guildCoinSlot = child("guildCoinSlot");
 };
 
+/// The gallery's fight: a levelling boss partway through its eighth purification. It has no body; the HUD only reads
+/// it.
+Param sampleHud() {
+  constexpr int bossId = 100001;
+  constexpr int level = 8;
+  static Ref<WastelandBossUnit> boss;
+  GuildBossSample::leaveFight();
+  const auto model = WastelandDataSet::GetWastelandBossModel(bossId);
+  boss = makeRef<WastelandBossUnit>();
+  boss->SetUnitInfo(*CombatMain::instance->m_enemyGroup, CombatUnitInfo::ofWastelandBoss(*model, 0));
+  boss->PreInit();
+  boss->SetBossBaseStat(model->base_life, model->base_atk);
+  for (; boss->curLevel < level; ++boss->curLevel)
+    boss->prevTotalDmg += WastelandDataSet::GetWastelandBossHp(model->base_life, boss->curLevel);
+  boss->nextLevelDmg = WastelandDataSet::GetWastelandBossHp(model->base_life, level);
+  boss->totalDmg = boss->prevTotalDmg + boss->nextLevelDmg * 0.6;
+  boss->SetBossHp(boss->GetCurLeftHp());
+  boss->ChangeState(CombatUnit::UnitState::idle);
+  return BossMainWastelandScreen::MakeParam(boss.get(), GuildBossDataSet::GetGuildBossName(104), 0, 0, true);
+}
+
+Param sampleResult() {
+  GuildBossSample::leaveFight();
+  GuildBossDataSet::SetBattleRewardList({ResultItemUtil::MakeResultItem(Target::GuildCoin, 0, BBNumber(20)),
+                                         ResultItemUtil::MakeResultItem(Target::GuildFame, 0, BBNumber(10))});
+  return BattleResultScreen::makeParam(true);
+}
+
 template <class Hud>
 UIMeta::Row hudRow(UI::Type type, const char* layout) {
   return UIMeta::screen<Hud>(type, layout, UI::Layer::Top).back(UI::BackType::None);
 }
 
 const auto registered = {
-    hudRow<UIBossMain_GuildBoss>(Type::GuildBossHud, "guild/boss/UIBossMain_GuildBoss").add(),
+    hudRow<UIBossMain_GuildBoss>(Type::GuildBossHud, "guild/boss/UIBossMain_GuildBoss").sample(sampleHud).add(),
     UIMeta::screen<UIBattleInfoGuildBoss>(Type::GuildBossBattleInfo, "guild/boss/UIBattleInfoGuildBoss",
                                           UI::Layer::Under)
         .back(UI::BackType::None)
+        .sample(GuildBossSample::leaveFight)
         .add(),
     UIBattleResultBase::row<PopupBattleResultGuildBoss>(Type::GuildBossBattleResult,
                                                         "guild/boss/PopupBattleResultGuildBoss")
+        .sample(sampleResult)
         .add(),
 };
 

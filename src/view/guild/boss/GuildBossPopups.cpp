@@ -22,6 +22,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/ZUtil.h"
+#include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/widgets/UIObjEnum.h"
@@ -226,8 +227,14 @@ class PopupGuildBossInfo final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    _gradeToggle.onChange(this, [this](bool on) { _gradePanel->setActive(on); });
-    _guildMemberToggle.onChange(this, [this](bool on) { _memberPanel->setActive(on); });
+    _gradeToggle.onChange(this, [this](bool on) {
+      _gradePanel->setActive(on);
+      _memberPanel->setActive(!on);
+    });
+    _guildMemberToggle.onChange(this, [this](bool on) {
+      _memberPanel->setActive(on);
+      _gradePanel->setActive(!on);
+    });
     _gradePanel->OnCreate();
   }
 
@@ -542,17 +549,31 @@ class PopupGuildBossTorch final : public UIBase {
 };
 
 const auto registered = {
-    UIMeta::popup<PopupGuildBossInfo>(Type::GuildBossInfo, "guild/boss/PopupGuildBossInfo").add(),
-    UIMeta::popup<PopupGuildBossNext>(Type::GuildBossNextBoss, "guild/boss/PopupGuildBossNext").add(),
-    UIMeta::popup<PopupGuildBossReward>(Type::GuildBossReward, "guild/boss/PopupGuildBossReward").add(),
-    UIMeta::popup<PopupGuildBossRewardInfo>(Type::GuildBossRewardInfo, "guild/boss/PopupGuildBossRewardInfo").add(),
+    UIMeta::popup<PopupGuildBossInfo>(Type::GuildBossInfo, "guild/boss/PopupGuildBossInfo")
+        .sample([] { return GuildBossSample::leaveFight().set("grade", 2); })
+        .add(),
+    UIMeta::popup<PopupGuildBossNext>(Type::GuildBossNextBoss, "guild/boss/PopupGuildBossNext")
+        .sample(GuildBossSample::leaveFight)
+        .add(),
+    UIMeta::popup<PopupGuildBossReward>(Type::GuildBossReward, "guild/boss/PopupGuildBossReward")
+        .sample([] { return GuildBossSample::leaveFight().set("grade", 1); })
+        .add(),
+    UIMeta::popup<PopupGuildBossRewardInfo>(Type::GuildBossRewardInfo, "guild/boss/PopupGuildBossRewardInfo")
+        .sample(GuildBossSample::leaveFight)
+        .add(),
     UIMeta::popup<PopupGuildBossSeasonChampion>(Type::GuildBossSeasonChampion,
                                                 "guild/boss/PopupGuildBossSeasonChampion")
+        .sample(GuildBossSample::leaveLastSeason)
         .add(),
     UIMeta::popup<PopupGuildBossSeasonReward>(Type::GuildBossSeasonReward, "guild/boss/PopupGuildBossSeasonReward")
+        .sample(GuildBossSample::leaveLastSeason)
         .add(),
-    UIMeta::popup<PopupGuildBossSkill>(Type::GuildBossSkillInfo, "guild/boss/PopupGuildBossSkill").add(),
-    UIMeta::popup<PopupGuildBossTorch>(Type::GuildBossTorch, "guild/boss/PopupGuildBossTorch").add(),
+    UIMeta::popup<PopupGuildBossSkill>(Type::GuildBossSkillInfo, "guild/boss/PopupGuildBossSkill")
+        .sample(GuildBossSample::leaveFight)
+        .add(),
+    UIMeta::popup<PopupGuildBossTorch>(Type::GuildBossTorch, "guild/boss/PopupGuildBossTorch")
+        .sample(GuildBossSample::leaveFight)
+        .add(),
 };
 
 }  // namespace

@@ -34,6 +34,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/guild/boss/GuildBossPopups.h"
+#include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/party/UIPartyInfoMini.h"
 #include "view/worldmap/PageWorldmapContents.h"
@@ -429,6 +430,7 @@ class PageGuildBoss final : public PageWorldmapContents {
   ui::Button _battleBtn = child("battleBtn");
 };
 
-const auto registered = UIMeta::page<PageGuildBoss>(Type::GuildBoss, "guild/boss/PageGuildBoss").add();
+const auto registered =
+    UIMeta::page<PageGuildBoss>(Type::GuildBoss, "guild/boss/PageGuildBoss").sample(GuildBossSample::leaveFight).add();
 
 }  // namespace

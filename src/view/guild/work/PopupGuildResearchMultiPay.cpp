@@ -4,7 +4,6 @@
 
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/logic/GuildLogic.h"
@@ -20,15 +19,14 @@ int playerContribution() {
   return playerGuild ? playerGuild->contribution : 0;
 }
 
-std::string valueAt(const GuildResearchModel& model, int level) {
-  const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, level);
-  return levelModel ? CommonEnumUtil::getLocaleDataValueOnly(model.statType, model.researchType, levelModel->value)
-                    : "-";
-}
-
 }  // namespace
 
 PopupGuildResearchMultiPay::PopupGuildResearchMultiPay(ui::Node root) : UIBase(std::move(root)) {}
+
+std::string PopupGuildResearchMultiPay::valueText(const GuildResearchModel& model, int level) {
+  const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, level);
+  return levelModel ? "+" + (levelModel->value * 100).toSimpleString(0, 2) + "%" : "-";
+}
 
 int PopupGuildResearchMultiPay::maxCount(const GuildResearchModel& model, int contribution) {
   const int level = GuildDataSet::getCurResearchLevel(model.id);
@@ -70,9 +68,9 @@ void PopupGuildResearchMultiPay::buildInfo() {
   _nameText.set(model.GetName());
   _descText.set(model.GetDesc());
   _currentLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel)));
-  _currentValueText.set(valueAt(model, curLevel));
+  _currentValueText.set(valueText(model, curLevel));
   _nextLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel + 1)));
-  _nextValueText.set(valueAt(model, curLevel + 1));
+  _nextValueText.set(valueText(model, curLevel + 1));
 }
 
 void PopupGuildResearchMultiPay::buildSlider() {
@@ -122,5 +120,6 @@ void PopupGuildResearchMultiPay::AfterResearch() {
 namespace {
 const auto registered =
     UIMeta::popup<PopupGuildResearchMultiPay>(UI::Type::GuildResearchMultiPay, "guild/work/PopupGuildResearchMultiPay")
+        .sample([] { return PopupGuildResearchMultiPay::makeParam(GuildDataSet::getResearchModelList().at(0)); })
         .add();
 }  // namespace
