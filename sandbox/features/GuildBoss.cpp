@@ -227,7 +227,7 @@ void archive(Call& call, int64_t weekStart) {
 /// Brings the fight up to now: a new season when the week has turned, and the made-up members' battles since the
 /// last request. It follows the clock alone, so the same times give the same fight.
 void settle(Call& call) {
-  require(guildId(call) != 0 && bool(call.state("guild")), "guild_not_exist");
+  require(guildId(call) != 0 && bool(call.state("guild")), "not_in_guild");
   const Json now = season(call);
   const Json& fight = call.state(Fight);
   if (!call.state(Monster) || fight["season_id"].asLong(0) != now["id"].asLong() ||

@@ -32,7 +32,7 @@ constexpr int RivalDailyContribution = 150;
 int guildId(Call& call) { return call.state("player_guild")["guild_id"].asInt(0); }
 int playerId(Call& call) { return call.state("player")["id"].asInt(); }
 
-void requireGuild(Call& call) { require(guildId(call) != 0 && bool(call.state("guild")), "guild_not_exist"); }
+void requireGuild(Call& call) { require(guildId(call) != 0 && bool(call.state("guild")), "not_in_guild"); }
 
 /// The made-up members of the player's guild: all of a made-up guild that he joined, or those who joined his.
 std::vector<int> memberRivals(Call& call) {
@@ -259,7 +259,7 @@ int64_t dailyCount(Call& call, const Json& objective) {
   return counter ? (*counter)["daily_count"].asLong(0) : 0;
 }
 
-/// Each day one mission of each difficulty; one whose goal is met may be claimed.
+/// Each day one mission of each difficulty; one whose goal is met may be claimed. States go by the client's names.
 void refreshMissions(Call& call) {
   Json& missions = rows(call, Missions);
   if (call.state("guild_mission_day")["at"].asLong(0) != call.dayStart()) {
@@ -272,11 +272,11 @@ void refreshMissions(Call& call) {
     if (choices.empty()) continue;
     Json& row = rowFor(missions, "difficulty", difficulty);
     if (!row.has("mission_id")) {
-      row.set("mission_id", choices.at((call.dayStart() / SecondsPerDay) % choices.size())["id"]).set("state", 1);
+      row.set("mission_id", choices.at((call.dayStart() / SecondsPerDay) % choices.size())["id"]).set("state", "Ready");
     }
-    if (row["state"].asInt() == 2) continue;
+    if (row["state"].text() == "Clear") continue;
     const Json& model = call.row("guild_mission", "model", "id", row["mission_id"]);
-    row.set("state", dailyCount(call, model["objective"]) >= model["objective_value"].asLong() ? 0 : 1);
+    row.set("state", dailyCount(call, model["objective"]) >= model["objective_value"].asLong() ? "CanClear" : "Ready");
   }
 }
 
@@ -290,15 +290,15 @@ void clearMission(Call& call) {
   requireGuild(call);
   refreshMissions(call);
   Json* row = editRow(call.state(Missions), "mission_id", call.integer("mission_id"));
-  require(row && (*row)["state"].asInt() == 0, "guild_mission_not_clear");
-  row->set("state", 2);
+  require(row && (*row)["state"].text() == "CanClear", "guild_mission_not_clear");
+  row->set("state", "Clear");
   const Json& reward = call.row("guild_mission", "difficulty", "difficulty", (*row)["difficulty"]);
   call.grant("GuildBossTorch", reward["torch"].asInt());
   call.grant("GuildContribution", reward["guild_contribution"].asInt());
   call.grant("GuildCoin", reward["guild_coin"].asInt());
   call.state("guild_boss").set("recent_member_id", playerId(call));
   call.reply(Missions, *row);
-  call.send("guild_boss");
+  sendGuildBossSummary(call);
 }
 
 void newDay(Call& call) {

@@ -176,16 +176,16 @@ TEST_F(GuildWork, AGuildMissionIsClaimedOnceItsGoalIsMet) {
   const Json list = ask("guild_mission/refresh");
   ASSERT_EQ(list["player_guild_mission_list"].size(), 3);
   const Json normal = list["player_guild_mission_list"].at(1);
-  EXPECT_EQ(normal["state"].asInt(), 1);
+  EXPECT_EQ(normal["state"].text(), "Ready");
   EXPECT_EQ(refusal("guild_mission/clear", "mission_id=" + normal["mission_id"].text()), "guild_mission_not_clear");
   edit([](Call& call) {
     Json& counters = call.state("mission_count_list");
     if (!counters.isArray()) counters = Json::array();
-    rowFor(counters, "objective", "GachaCount").set("daily_count", 10);
+    rowFor(counters, "objective", "GachaCount").set("daily_count", 10).set("weekly_count", 10).set("total_count", 10);
   });
   const Json cleared = ask("guild_mission/clear", "mission_id=" + normal["mission_id"].text());
   ASSERT_EQ(last, "");
-  EXPECT_EQ(cleared["player_guild_mission"]["state"].asInt(), 2);
+  EXPECT_EQ(cleared["player_guild_mission"]["state"].text(), "Clear");
   EXPECT_EQ(cleared["guild_boss"]["torch_count"].asInt(), 14) << "the normal mission's two torches";
   EXPECT_EQ(cleared["guild_boss"]["recent_member_id"].asInt(), state("player")["id"].asInt());
   EXPECT_EQ(refusal("guild_mission/clear", "mission_id=" + normal["mission_id"].text()), "guild_mission_not_clear");

@@ -8,8 +8,11 @@
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -187,14 +190,23 @@ TEST_F(GuildBoss, TheChampionsOfASeasonShowNoGuildOfAnEarlierOne) {
 
 /// The research tab and the joint operation tab, in a box of their own until the guild's page hosts them.
 struct GuildPanels : GuildBoss {
+  ~GuildPanels() override {
+    // Above every screen, a box left behind would take the next test's taps.
+    for (const ui::Node& box : _boxes) box.object().destroy();
+  }
+
   template <class Panel>
   Panel& host(std::string_view layout) {
     Panel& panel = UIManager::overlayNode().spawn<Panel>(layout);
+    _boxes.push_back(panel.root());
     panel.OnCreate();
     panel.OnActivate();
     driver.wait(0.3);
     return panel;
   }
+
+ private:
+  std::vector<ui::Node> _boxes;
 };
 
 TEST_F(GuildPanels, TheResearchPopupOpensOnlyForALineThatCanTakeAPayment) {
@@ -259,6 +271,46 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
   driver.wait(3);
   EXPECT_TRUE(create.flag("available")) << "the cooldown's end wakes the button";
   EXPECT_EQ(ui::Text(panel.root().child("teamworkTimeText")).get(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& counters = call.state("mission_count_list");
+    if (!counters.isArray()) counters = Json::array();
+    sandbox::rowFor(counters, "objective", "GachaCount")
+        .set("daily_count", 10)
+        .set("weekly_count", 10)
+        .set("total_count", 10);
+  });
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  tap(panel.root().child("missionToggle"));
+  driver.wait(1);
+  const ui::Node normal = panel.root().child("mission1");
+  ASSERT_EQ(normal.number("look"), 0) << "ten pulls today meet the normal mission's goal";
+  EXPECT_TRUE(panel.root().child("missionToggle").flag("redDot"));
+  tap(normal.child("clearBtn"));
+  driver.expect(Type::RewardList, 5);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  EXPECT_EQ(normal.number("look"), 2);
+  EXPECT_EQ(panel.root().child("missionToggle").flag("redDot"), GuildMissionDataSet::IsExistCanClear())
+      << "the easy mission may be claimable still";
+  EXPECT_EQ(GuildBossDataSet::GetGuildBoss()->recent_member_id, myId());
+  EXPECT_TRUE(panel.root().child("memberName").isShown()) << "the card of the member who earned the last torch";
+}
+
+TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  tap(panel.root().child("teamworkBtn"));
+  driver.expect(Type::RewardList, 5);
+  EXPECT_EQ(toasts.back(), Locale::get("GUILD.TEAMWORK_CREATE_MSG"));
+  EXPECT_EQ(ui::Markup::plain(ui::Text(panel.root().child("scroll/0/creatorNameText")).get()),
+            PlayerDataSet::getPlayer()->name);
+  EXPECT_FALSE(panel.root().child("teamworkBtn").flag("available"));
+  EXPECT_EQ(ui::Text(panel.root().child("teamworkTimeText")).get(), "00:59:59");
 }
 
 }  // namespace

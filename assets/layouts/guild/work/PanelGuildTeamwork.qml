@@ -5,12 +5,7 @@ import "../../widgets"
 VBox {
     ToggleGroup {
         Tab { objectName: "teamworkToggle"; key: "GUILD.TEAMWORK_TAB" }
-        Tab {
-            objectName: "missionToggle"
-            key: "GUILD.MISSION_TAB"
-
-            RedDot { objectName: "guildMissionRedDot" }
-        }
+        Tab { objectName: "missionToggle"; key: "GUILD.MISSION_TAB" }
     }
     VBox {
         objectName: "teamworkObj"
