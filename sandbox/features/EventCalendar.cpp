@@ -22,7 +22,11 @@ struct Family {
 
 const Family Families[] = {
     {"SeasonalEvent", "seasonal_model", 100000, "player_event_seasonal", {"player_event_seasonal_shop"}},
-    {"ShortEvent", "short_model", 200000, "player_event_short", {"player_event_short_shop", "player_event_short_trading"}},
+    {"ShortEvent",
+     "short_model",
+     200000,
+     "player_event_short",
+     {"player_event_short_shop", "player_event_short_trading"}},
 };
 
 const Family* familyOf(std::string_view type) {
@@ -97,7 +101,8 @@ std::optional<CalendarEvent> calendarEvent(const Call& call, std::string_view ty
 
 double seasonalGrowthBonus(Call& call, std::string_view buffType) {
   const auto events = calendarEvents(call);
-  const auto event = std::find_if(events.begin(), events.end(), [](const auto& e) { return e.type == "SeasonalEvent"; });
+  const auto event =
+      std::find_if(events.begin(), events.end(), [](const auto& e) { return e.type == "SeasonalEvent"; });
   if (event == events.end()) return 0;
   const Json& row = call.row("event", "seasonal_model", "id", event->contentId);
   const auto valueOf = [&](int buffId, int level) {
@@ -123,8 +128,11 @@ Json* eventProgress(Call& call, std::string_view type) {
   const Family& family = *familyOf(type);
   Json& progress = call.state(std::string(family.progress));
   if (progress["event_id"].asInt(0) != event->id) {
-    progress = Json::object({{"contents_id", event->contentId}, {"event_id", event->id}, {"token", 0},
-                             {"mini_game_ticket", 0}, {"score", 0}});
+    progress = Json::object({{"contents_id", event->contentId},
+                             {"event_id", event->id},
+                             {"token", 0},
+                             {"mini_game_ticket", 0},
+                             {"score", 0}});
     for (const std::string_view document : family.alongside) call.state(std::string(document)) = Json::array();
   }
   return &progress;

@@ -1,12 +1,20 @@
+#include "sandbox/features/Events.h"
+
+#include "base/Containers.h"
+#include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
 #include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Holiday.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Pass.h"
+#include "sandbox/features/PeriodMissions.h"
+#include "sandbox/features/Rivals.h"
 
-// The event list, and the event dungeon, which runs week after week for those who have unlocked it.
+// The event list; the event dungeon, which runs week after week for those who have unlocked it; the boosts of the
+// week; the hot-time gift; and the notices of the start of play.
 namespace sandbox {
 namespace {
 
@@ -16,6 +24,66 @@ constexpr int DungeonId = 1;
 constexpr int DailyTickets = 5;
 
 bool isLive(Call& call) { return isContentOpen(call, "EventDungeon"); }
+
+Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end) {
+  return Json::object({{"id", id},
+                       {"type", type},
+                       {"content_id", contentId},
+                       {"event_target_type", "Everyone"},
+                       {"event_show_type", "NONE"},
+                       {"banner_img", ""},
+                       {"start_at", start},
+                       {"end_at", end},
+                       {"view_start_at", start},
+                       {"view_end_at", end}});
+}
+
+struct Boost {
+  int eventId;
+  const char* type;  // of `boost_model`, whose rows have their type's number as id
+  int startDay;      // of the week
+  int days;
+};
+
+// Each boost runs a few days of every week, once the player has contents that it helps: the others of the table's
+// types are not paid for here, so they are never listed.
+constexpr Boost Boosts[] = {{11, "ReturnMagiciteBonus", 2, 3}, {12, "VelkorDash", 0, 3}};
+
+bool hasBoosts(Call& call) { return isContentOpen(call, "FlyIsland"); }
+
+const Json& boostRow(Call& call, const Boost& boost) {
+  return call.row("event", "boost_model", "boost_type", boost.type);
+}
+
+int64_t boostStart(Call& call, const Boost& boost) { return call.weekStart() + boost.startDay * SecondsPerDay; }
+
+constexpr int HotTimeId = 1;
+constexpr auto HotTimeClaim = "player_event_hot_time";
+constexpr int64_t HotTimeStartDay = 1;
+constexpr int64_t HotTimeDays = 3;
+
+/// A hot time a week, each with an id of its own, so that its gift can be claimed once a week.
+int hotTimeEventId(Call& call) { return 300000 + static_cast<int>(call.weekStart() / (7 * SecondsPerDay)); }
+
+int64_t hotTimeStart(Call& call) { return call.weekStart() + HotTimeStartDay * SecondsPerDay; }
+
+bool isHotTimeLive(Call& call) {
+  const int64_t start = hotTimeStart(call);
+  return start <= call.now() && call.now() < start + HotTimeDays * SecondsPerDay;
+}
+
+/// The claim of this week's hot time, made afresh for each new one.
+Json& hotTimeClaim(Call& call) {
+  Json& claim = call.state(HotTimeClaim);
+  if (claim["event_id"].asInt(0) != hotTimeEventId(call)) {
+    claim = Json::object({{"player_id", call.state("player")["player_id"].asInt(0)},
+                          {"event_id", hotTimeEventId(call)},
+                          {"hot_time_id", HotTimeId},
+                          {"is_reward", false},
+                          {"reward_at", 0}});
+  }
+  return claim;
+}
 
 void listEvents(Call& call) {
   Json events = Json::array();
@@ -34,6 +102,16 @@ void listEvents(Call& call) {
                               {"view_end_at", end}}));
   }
   for (const CalendarEvent& event : calendarEvents(call)) events.push(event.toJson());
+  if (hasBoosts(call)) {
+    for (const Boost& boost : Boosts) {
+      const int64_t start = boostStart(call, boost);
+      events.push(eventRow(boost.eventId, "EventBoost", boostRow(call, boost)["id"].asInt(), start,
+                           start + boost.days * SecondsPerDay));
+    }
+  }
+  const int64_t hotTime = hotTimeStart(call);
+  events.push(eventRow(hotTimeEventId(call), "HotTime", HotTimeId, hotTime, hotTime + HotTimeDays * SecondsPerDay));
+  events.push(periodMissionEvent(call));
   events.push(seasonPassEvent(call));
   if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
@@ -44,9 +122,41 @@ const Json& floorRow(Call& call, int floor) {
   return call.row("event", "dungeon_floor_model", "floor", floor);
 }
 
+double buffAt(Call& call, int buffId, int level) {
+  const Json* buff = findRow(call.table("event").at("dungeon_buff_model"), "id", buffId);
+  if (!buff || (*buff)["buff_type"].text() != "DungeonEventToken") return 0;
+  const auto values = text::split((*buff)["value"].text(""), " ", text::Empty::Skip);
+  // The first value is that of level 1.
+  return level >= 1 && level <= countOf(values) ? std::stod(values[level - 1]) : 0;
+}
+
+/// What the floor's bonus heroes in the event party add to its tokens, as the page shows it: the buffs of the
+/// dungeon's normal growth by each one's grade, and of its awakened growth by his awakening.
+double tokenBonus(Call& call, const Json& row) {
+  const Json party = ownParty(call, "EventDungeon");
+  if (!party) return 0;
+  const Json& dungeon = call.row("event", "dungeon_model", "id", DungeonId);
+  const Json bonusHeroes = Json::object({{"ids", row["bonus_hero_id"]}});
+  double bonus = 0;
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const int heroId = party[fmt::format("hero_{}", slot)].asInt(0);
+    if (heroId == 0 || !listHas(bonusHeroes, "ids", heroId)) continue;
+    const Json* hero = findRow(call.state("hero"), "hero_id", heroId);
+    if (!hero || (*hero)["grade"].asInt(0) <= 0) continue;
+    bonus += buffAt(call, dungeon["normal_growth_buff_id"].asInt(), (*hero)["grade"].asInt(0));
+    bonus += buffAt(call, dungeon["awaken_growth_buff_id"].asInt(), (*hero)["awake"].asInt(0));
+  }
+  return bonus;
+}
+
 void grantFloor(Call& call, const Json& row, const std::string& prefix, int times) {
-  const auto amount = static_cast<int64_t>(row[prefix + "reward_amount"].asDouble());
-  call.grant(row[prefix + "reward_type"].text(), amount * times, row[prefix + "reward_id"].asInt());
+  const std::string target = row[prefix + "reward_type"].text();
+  double amount = row[prefix + "reward_amount"].asDouble() * times;
+  if (target == "DungeonEventTokenA") {
+    amount *= 1 + tokenBonus(call, row);
+    increase(call.state(Dungeon), "token_score", static_cast<int64_t>(amount));
+  }
+  call.grant(target, static_cast<int64_t>(amount), row[prefix + "reward_id"].asInt());
 }
 
 void startBattle(Call& call) {
@@ -83,6 +193,79 @@ void sweep(Call& call) {
   grantFloor(call, row, "", count);
 }
 
+void sendProgress(Call& call) {
+  call.send(Dungeon);
+  call.send(Purchases);
+}
+
+/// The dungeon event's popup: its progress, shop and passes.
+void sendEventPage(Call& call) {
+  require(isLive(call), "event_closed");
+  sendProgress(call);
+  call.reply("player_season_pass_list", call.state("player_pass_season"));
+}
+
+/// The climbers of the event dungeon by the tokens they have found, overall and today.
+void sendDungeonRanking(Call& call) {
+  require(isLive(call), "event_closed");
+  const Json& dungeon = call.state(Dungeon);
+  const int score = dungeon["token_score"].asInt(0);
+  const auto board = [&call, score](std::string_view name, int scale) {
+    Json own = playerCard(call).set("score", score / scale).set("score_change_at", call.now());
+    sendRanking(call, name, "score", own, [&call, scale](Json& card, int rival) {
+      card.set("score", (900 - 60 * rival) * 10 / scale).set("score_change_at", call.dayStart() - 600 * rival);
+    });
+  };
+  board("event_dungeon", 1);
+  board("event_dungeon_daily", 5);
+}
+
+void claimHotTime(Call& call) {
+  require(isHotTimeLive(call) && call.integer("event_id") == hotTimeEventId(call), "event_closed");
+  Json& claim = hotTimeClaim(call);
+  require(!claim["is_reward"].asBool(), "already_get_reward");
+  for (const Json& reward : call.table("event").at("hot_time_reward_model")) {
+    if (reward["id"].asInt() != HotTimeId) continue;
+    postReward(call, "Hot time", "A gift for every captain while hot time lasts.", reward["reward_type"].text(),
+               static_cast<int64_t>(reward["reward_amount"].asDouble()), reward["reward_id"].asInt(),
+               7 * SecondsPerDay);
+  }
+  claim.set("is_reward", true).set("reward_at", call.now());
+  call.send(HotTimeClaim);
+}
+
+struct Notice {
+  const char* file;
+  const char* content;
+  const char* link;
+  int order;
+  int isBig;
+};
+
+// The notices of the start of play, with pictures among the sandbox's banners.
+constexpr Notice Notices[] = {
+    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0},
+    {"notice_belfry.svg",
+     "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the festival "
+     "find more.",
+     "https://community.velkor.example/belfry", 3, 1},
+    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0},
+};
+
+void sendBanners(Call& call) {
+  Json banners = Json::array();
+  for (const Notice& notice : Notices) {
+    banners.push(Json::object({{"key", notice.file},
+                               {"link", notice.link},
+                               {"content", notice.content},
+                               {"start_at", call.weekStart()},
+                               {"end_at", call.weekStart() + 7 * SecondsPerDay},
+                               {"order", notice.order},
+                               {"is_big", notice.isBig}}));
+  }
+  call.reply("banner_list", banners);
+}
+
 void buy(Call& call) {
   require(isLive(call) && call.integer("dungeon_event_id") == DungeonId, "event_closed");
   const int count = call.integer("count", 1);
@@ -117,12 +300,13 @@ void refillTickets(Call& call) {
   call.state(Dungeon).set("dungeon_ticket", DailyTickets).set("ticket_refresh_at", call.dayStart() + SecondsPerDay);
 }
 
-void sendProgress(Call& call) {
-  call.send(Dungeon);
-  call.send(Purchases);
+void sendMain(Call& call) {
+  sendProgress(call);
+  if (isHotTimeLive(call)) {
+    hotTimeClaim(call);
+    call.send(HotTimeClaim);
+  }
 }
-
-void sendMain(Call& call) { sendProgress(call); }
 
 void closed(Call&) { refuse("event_closed"); }
 
@@ -137,7 +321,10 @@ const Feature events({
     .afterEach = [](Call& call) { call.reply("event_check", isLive(call) ? call.weekStart() : 1); },
     .routes = {{"event/event_list", listEvents},
                {"event/refresh", nothingNew},
-               {"event/banner_list", nothingNew},
+               {"event/banner_list", sendBanners},
+               {"event/dungeon_event_page", sendEventPage},
+               {"event/hot_time_get", claimHotTime},
+               {"ranking/ranking_event_dungeon", sendDungeonRanking},
                {"event/check_event_start", sendProgress},
                {"event/dungeon_page", sendProgress},
                {"event/dungeon_battle_start", startBattle},
@@ -156,4 +343,15 @@ const Feature events({
 });
 
 }  // namespace
+
+double eventBoost(Call& call, std::string_view boostType) {
+  if (!hasBoosts(call)) return 1;
+  for (const Boost& boost : Boosts) {
+    const int64_t start = boostStart(call, boost);
+    if (boost.type != boostType || call.now() < start || call.now() >= start + boost.days * SecondsPerDay) continue;
+    return boostRow(call, boost)["boost_value"].asDouble();
+  }
+  return 1;
+}
+
 }  // namespace sandbox

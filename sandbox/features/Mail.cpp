@@ -1,5 +1,7 @@
 // The mailbox: letters with a reward or a notice, kept until they are received, deleted or expire.
 
+#include "sandbox/features/Mail.h"
+
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
 
@@ -44,21 +46,26 @@ constexpr Letter SeasonEnd{"Rewards of the last ranking season",
 
 Json& mailsOf(Call& call) { return call.state(Box).edit("mails"); }
 
-void post(Call& call, const Letter& letter) {
+void post(Call& call, const std::string& title, const std::string& content, const std::string& target, int64_t amount,
+          int id, int64_t lifetime) {
   Json& box = call.state(Box);
-  const bool hasReward = *letter.target != '\0';
+  const bool hasReward = !target.empty();
   box.edit("mails").push(Json::object({
       {"type", hasReward ? "Reward" : "Notice"},
       {"id", increase(box, "next_id", 1)},
-      {"title", letter.title},
-      {"content", letter.content},
-      {"reward_target", hasReward ? letter.target : "None"},
-      {"reward_id", letter.id},
-      {"reward_amount", std::to_string(letter.amount)},
+      {"title", title},
+      {"content", content},
+      {"reward_target", hasReward ? target : "None"},
+      {"reward_id", id},
+      {"reward_amount", std::to_string(amount)},
       {"is_read", false},
       {"send_at", call.now()},
-      {"expire_at", letter.lifetime > 0 ? call.now() + letter.lifetime : 0},
+      {"expire_at", lifetime > 0 ? call.now() + lifetime : 0},
   }));
+}
+
+void post(Call& call, const Letter& letter) {
+  post(call, letter.title, letter.content, letter.target, letter.amount, letter.id, letter.lifetime);
 }
 
 /// Mails past their time are gone for good.
@@ -173,4 +180,11 @@ const Feature mail({
 });
 
 }  // namespace
+
+void postReward(Call& call, std::string title, std::string content, std::string target, int64_t amount, int id,
+                int64_t lifetime) {
+  post(call, title, content, target, amount, id, lifetime);
+  call.reply("mail_is_exist", true);
+}
+
 }  // namespace sandbox

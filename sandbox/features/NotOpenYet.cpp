@@ -8,27 +8,18 @@ namespace sandbox {
 namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
+// clang-format off
 constexpr std::string_view Paths[] = {
-    "event/dungeon_event_page",
     "event/seasonal_event_page",
     "event/short_event_page",
     "event/ranking_event_seasonal",
-    "period_mission/page",
     "mission/event_page",
     "auth/vantory/get_token",
     "coupon/get_token",
     "player/vantory_update",
-    "player/newbie_ranking_refresh",
-    "guild/reload",
-    "guild/recommend_list",
-    "guild/refresh_player",
     "ranking/ranking_event_seasonal",
-    "ranking/ranking_event_dungeon",
-    "ranking/ranking_newbie_stage",
-    "ranking/ranking_newbie_hero",
-    "ranking/ranking_guild_fame",
-    "ranking/ranking_guild_boss",
 };
+// clang-format on
 
 const Feature comingSoon({
     .routes = mapped(Paths, [](std::string_view path) { return Route{std::string(path), notOpenYet}; }),

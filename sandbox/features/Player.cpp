@@ -20,8 +20,6 @@ void openAccount(Call& call) {
                                        {"last_boss_id", 0},
                                        {"friend_code", fmt::format("SKY{:05}", id)},
                                        {"friend_count", 0}});
-  // The sandbox has one player to rank, so the newcomers' race is over before it starts.
-  call.state("player_newbie") = Json::object({{"player_id", id}, {"is_start", 1}, {"is_end", 1}});
   call.state("player_push") = Json::object({{"is_guild_torch", true}});
   call.state("player_buff") = Json::array();
   call.state("tag") = Json::array();
@@ -80,7 +78,7 @@ const Feature player({
         },
     .main =
         [](Call& call) {
-          for (const auto name : {"player", "tag", "player_buff", "player_newbie"}) call.send(name);
+          for (const auto name : {"player", "tag", "player_buff"}) call.send(name);
         },
     .routes = {{"player/player_buff", buffForAd},
                {"push/update", [](Call& call) { call.send("player_push"); }},

@@ -89,6 +89,7 @@ const Feature refferals({
           Json& mine = call.state(Mine);
           if (mine["total_refferal_count"].asInt() < RivalCount) increase(mine, "total_refferal_count", 1);
         },
+    .main = [](Call& call) { call.send(Mine); },
     .routes = {{"refferal/page", sendPage},
                {"refferal/search", search},
                {"refferal/refferal_player", name},

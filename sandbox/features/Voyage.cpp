@@ -6,6 +6,7 @@
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Contents.h"
 #include "sandbox/features/EventCalendar.h"
+#include "sandbox/features/Events.h"
 #include "sandbox/features/Player.h"
 
 namespace sandbox {
@@ -102,7 +103,7 @@ double pioneerBonus(Call& call) {
 }
 
 double returnMagicite(Call& call, int stage) {
-  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) *
+  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) * eventBoost(call, "ReturnMagiciteBonus") *
          (1 + seasonalGrowthBonus(call, "ReturnMagicite"));
 }
 

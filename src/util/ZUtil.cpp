@@ -95,6 +95,50 @@ int getBytesLength(std::string_view name) {
   return length;
 }
 
+namespace {
+
+bool isBlankCharacter(char32_t c) {
+  switch (c) {
+    case 0x85:
+    case 0xA0:
+    case 0x115F:  // the Hangul fillers
+    case 0x1160:
+    case 0x1680:
+    case 0x180E:
+    case 0x2028:
+    case 0x2029:
+    case 0x202F:
+    case 0x205F:
+    case 0x2060:
+    case 0x3000:
+    case 0x3164:
+    case 0xFEFF:
+    case 0xFFA0:
+      return true;
+    default:
+      return (c >= 0x09 && c <= 0x0D) || c == 0x20 || (c >= 0x2000 && c <= 0x200D);
+  }
+}
+
+}  // namespace
+
+bool isBlank(std::string_view text) {
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+    if (length == 0 || at + length > text.size()) return false;
+    char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) {
+      const auto next = static_cast<unsigned char>(text[at + i]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    if (!isBlankCharacter(c)) return false;
+    at += length;
+  }
+  return true;
+}
+
 engine::Color hexToColor(std::string_view hex) {
   auto digits = text::replaceAll(text::replaceAll(hex, "0x", ""), "#", "");
   if (digits.size() != 8) digits = digits.substr(0, 6);

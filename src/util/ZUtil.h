@@ -49,6 +49,9 @@ E stringToEnum(std::string_view text, E defaultValue = {}) {
 std::string replacecrnl(std::string_view text);
 /// The width of an entered name: 1 for an ASCII character, 2 for any other UTF-16 unit.
 int getBytesLength(std::string_view text);
+/// Whether UTF-8 text shows nothing: empty, or only spaces, line breaks and the other blank characters of Unicode,
+/// the invisible ones included. Text that is not UTF-8 counts as written.
+bool isBlank(std::string_view text);
 /// Reads "#RRGGBB", "0xRRGGBBAA" and the like; throws `Error` for anything else.
 engine::Color hexToColor(std::string_view text);
 /// True with the probability `prob`, from 0 to 1.

@@ -166,7 +166,14 @@ const Moment moments[] = {
      [](drive::Driver& driver) {
        driver.tap("BottomMenu/homeBtn");
        driver.tap("Home/returnBtn");
-       driver.tap("ReturnConfirm/returnBtn");
+       // While a stage changes the return is refused with a toast, and the player taps again.
+       driver.waitUntil(
+           [&] {
+             if (driver.canTap("CommonPopup/yesBtn")) return true;
+             if (driver.canTap("ReturnConfirm/returnBtn")) driver.tap("ReturnConfirm/returnBtn");
+             return false;
+           },
+           "the return's confirmation");
        driver.tap("CommonPopup/yesBtn");
        driver.wait(GoOn);
      }},
@@ -227,10 +234,7 @@ pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const M
 
 /// The game plays on its stepped clock against the sandbox in the same process, and is killed at random in each
 /// moment. At the next start it has what the server holds, and has lost nothing that it had saved.
-// Off until a fault is mended: in about one run in eight, a kill in the enchant loop leaves a local save whose change
-// time, in whole seconds, equals that of the server's last report; the next start prefers the server's copy on a tie,
-// and loses the enchant levels, stages and play time gained after that report within the same second.
-TEST_F(KilledInPlay, DISABLED_ItStartsWithWhatTheServerHoldsAndLosesNoMoreThanItsLastSave) {
+TEST_F(KilledInPlay, ItStartsWithWhatTheServerHoldsAndLosesNoMoreThanItsLastSave) {
   const auto seed = std::random_device()();
   SCOPED_TRACE(fmt::format("seed {}", seed));
   Random random(seed);

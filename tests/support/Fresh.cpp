@@ -10,6 +10,7 @@
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "game/combat/flow/CombatMain.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Testing.h"
@@ -74,6 +75,8 @@ void leaveAsFound() {
   engine::Application::onLinkOpened().clear();
   Setting::account = {};
   platform::services() = platform::desktopServices();
+  // Battles that a test set to let nobody attack would never end in the next one.
+  CombatMain::combatTestMode = false;
   stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);

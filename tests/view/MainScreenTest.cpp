@@ -5,6 +5,7 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/screens/Home.h"
@@ -269,11 +270,13 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
     UIManager::show(type, std::move(param));
   };
 
+  // The new captain's week may have a task to claim already: the dot is drawn the other way first.
+  const bool hasWeekNews = PeriodMissionDataSet::IsReddot(1);
   widget("StageMain/GVGReddot").setActive(true);
-  ui::Button(widget("StageMain/periodMissionBtn1")).setRedDot(true);
+  ui::Button(widget("StageMain/periodMissionBtn1")).setRedDot(!hasWeekNews);
   reopen(Type::StageMain);
   EXPECT_FALSE(widget("StageMain/GVGReddot").isActive());
-  EXPECT_FALSE(widget("StageMain/periodMissionBtn1").flag("redDot"));
+  EXPECT_EQ(widget("StageMain/periodMissionBtn1").flag("redDot"), hasWeekNews);
 
   driver.open(Type::ReturnLevelUp);
   ASSERT_TRUE(widget("ReturnLevelUp/essenceSlot").isActive());

@@ -214,7 +214,13 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
   driver.wait(1);
-  driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
+  // The day's notices come first in the start of play; the player reads past them.
+  driver.waitUntil(
+      [&] {
+        if (UIManager::isActive(Type::event_notice)) driver.back();
+        return UIManager::isActive(Type::FacilityResearchDesc);
+      },
+      "the research's result");
   EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
   EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
   EXPECT_EQ(levelOn("laboratory_list", 1), 1);

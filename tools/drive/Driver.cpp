@@ -128,6 +128,18 @@ void Driver::start() {
     return !skipIntroStep() && CombatMain::isPlaying() && !LoadingManager::GetNowLoading();
   };
   waitUntil(isSailing, "the first stage", StartLimit);
+  closeStartNotices();
+}
+
+void Driver::closeStartNotices() {
+  constexpr double Settle = 0.2;
+  constexpr int Looks = 15;
+  for (int look = 0; look < Looks; ++look) {
+    wait(Settle);
+    const bool isShowing = UIManager::isActive(UI::Type::event_notice) || UIManager::isActive(UI::Type::HotTime);
+    if (isShowing) back();
+    if (!isShowing && Comm::pendingCount() == 0) return;
+  }
 }
 
 void Driver::quit() {

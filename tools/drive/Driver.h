@@ -38,6 +38,8 @@ class Driver {
   void logIn();
   /// From the launch to the running stage. A new player skips the story and accepts the default captain.
   void start();
+  /// Closes the notices and the hot-time gift that the start of play puts up, which every start would otherwise meet.
+  void closeStartNotices();
   /// Closes the game as a player would, so that it saves.
   void quit();
 

@@ -28,7 +28,24 @@ struct State {
 
 std::string localKey() { return fmt::format("{}_player_data", getPlayer()->id); }
 
-void saveLocally() { LocalSaveSyncData(state.progress->MakeDataToJson().dump()); }
+constexpr auto ReturnsKey = "return_count";
+
+/// The returns to base counted when the copy was made go beside it: a return is made on the server.
+void saveLocally() {
+  Json save = state.progress->MakeDataToJson();
+  if (const auto& player = getPlayer()) save.set(ReturnsKey, player->return_count);
+  LocalSaveSyncData(save.dump());
+}
+
+/// Whether the server's copy is the one to go on from. The local copy is at least as new as anything that this device
+/// sent, and times are whole seconds, so a server copy of the same second holds less than ours, unless we have none or
+/// the server made a return to base whose answer never reached us.
+bool isServerCopyLater(const PlayerStageInfo& serverCopy, const Json& localSave) {
+  if (state.progress->change_at <= 0) return true;
+  const Json returns = localSave[ReturnsKey];
+  if (returns && getPlayer() && returns.asInt(0) < getPlayer()->return_count) return true;
+  return serverCopy.change_at > state.progress->change_at;
+}
 
 void AfterSyncCallback(const Response& res) {
   Comm::ResetServerDisconnectCount();
@@ -65,7 +82,7 @@ void SetPlayerStageInfoGameStart(const Json& reply) {
     return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - player_sync_data is null");
 
   const auto serverCopy = Bean::makeBean<PlayerStageInfo>(reply["player_sync_data"]);
-  if (serverCopy->change_at >= state.progress->change_at) {
+  if (isServerCopyLater(*serverCopy, Json::tryParse(CSave::GetString(localKey())).value_or(Json()))) {
     engine::Console::info("server after client");
     state.progress = serverCopy;
   }

@@ -75,7 +75,8 @@ void say(std::string path, const Form& params, BoardUpdate updateBoard, const Ca
   });
 }
 
-void sendToGuild(std::string path, const Form& params, const Callback<>& slot, bool isLoading = true) {
+void sendToGuild(std::string path, const Form& params, const Callback<>& slot, bool isLoading = true,
+                 Callback<> failCb = {}) {
   const auto membership = GuildDataSet::getPlayerGuild();
   const Form member{{"guild_id", membership->guild_id}, {"player_id", membership->player_id}};
   const auto onSuccess = [=, &slot](const Response& res) {
@@ -83,7 +84,7 @@ void sendToGuild(std::string path, const Form& params, const Callback<>& slot, b
     if (isLoading) endOverlay();
     slot();
   };
-  send(std::move(path), member + params, onSuccess, {.background = !isLoading});
+  send(std::move(path), member + params, onSuccess, {.background = !isLoading, .afterFailure = std::move(failCb)});
 }
 
 void enableUrgentMessage() {
@@ -192,9 +193,10 @@ void sendGuildChat(const std::string& msg, Callback<> cb) {
   sendToGuild("chat/send_guild_chat", {{"msg", msg}}, slots.sendGuildCallback);
 }
 
-void sendGuildChatStamp(int stampId, Callback<> cb) {
+void sendGuildChatStamp(int stampId, Callback<> cb, Callback<> failCb) {
   slots.sendGuildStampCallback = std::move(cb);
-  sendToGuild("chat/send_guild_chat_stamp", {{"stamp_id", stampId}}, slots.sendGuildStampCallback);
+  sendToGuild("chat/send_guild_chat_stamp", {{"stamp_id", stampId}}, slots.sendGuildStampCallback, true,
+              std::move(failCb));
 }
 
 void Block(int blockedPlayerId, Callback<> cb) {

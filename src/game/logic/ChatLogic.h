@@ -22,7 +22,8 @@ void sendAllChatStamp(int chatChannelId, int stampId, Callback<> cb);
 void sendLanguageChat(const std::string& msg, Callback<> cb);
 void sendLanguageChatStamp(int stampId, Callback<> cb);
 void sendGuildChat(const std::string& msg, Callback<> cb);
-void sendGuildChatStamp(int stampId, Callback<> cb);
+/// `failCb` runs after a refusal, so that the sender may let another stamp go.
+void sendGuildChatStamp(int stampId, Callback<> cb, Callback<> failCb = {});
 
 void Block(int blockedPlayerId, Callback<> cb);
 void Unblock(int unblockedPlayerId, Callback<> cb);

@@ -44,21 +44,22 @@ void ShortTrade(int shortEventId, int floor, int idx, int pickId, Callback<RefLi
 void rankingEventSeasonal(Callback<> cb);
 
 // The mini-games of the seasonal and the dungeon event. What a play won is in `EventDataSet::MiniGameRewardList`.
+// Each `failCb` runs after a refusal or failure has been shown, so that a game can let go of its lock or auto play.
 
 /// `cb` receives the sector, from 0.
-void roulette(bool isSeasonal, int id, Callback<int> cb, bool useMulti);
-void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb);
-void ovenComplete(bool isSeasonal, int id, Callback<> cb);
-void starMachine(bool isSeasonal, int id, bool useMulti, Callback<> cb);
+void roulette(bool isSeasonal, int id, Callback<int> cb, bool useMulti, Callback<> failCb = {});
+void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb, Callback<> failCb = {});
+void ovenComplete(bool isSeasonal, int id, Callback<> cb, Callback<> failCb = {});
+void starMachine(bool isSeasonal, int id, bool useMulti, Callback<> cb, Callback<> failCb = {});
 /// `cb` receives the face of the die, from 0.
-void blueMarble(bool isSeasonal, int id, Callback<int> cb);
+void blueMarble(bool isSeasonal, int id, Callback<int> cb, Callback<> failCb = {});
 void miniGameMissionClear(bool isSeasonal, Callback<> cb);
 
 // Claims every mission that is done; the rewards are in `MissionDataSet`.
 void missionAllClear(bool isSeasonal, Callback<> cb);
 void shortMissionAllClear(Callback<> cb);
 
-void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb);
+void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> failCb = {});
 void EventShortMiniGameNextFloor(int floor, Callback<Ref<ResultItem>> cb);
 /// Claims the next score step. Its rewards go to the mailbox; `cb` receives them as the table lists them.
 void GetShortScoreReward(Callback<RefList<ResultItem>> cb);

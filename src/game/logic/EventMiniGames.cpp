@@ -44,9 +44,10 @@ static void AfterRoulette(const Response& res) {
   finishEndFirst(slots._rouletteCb, res.json["roulette_slot_id"].asInt() - 1);
 }
 
-void roulette(bool isSeasonal, int id, Callback<int> cb, bool useMulti) {
+void roulette(bool isSeasonal, int id, Callback<int> cb, bool useMulti, Callback<> failCb) {
   slots._rouletteCb = std::move(cb);
-  send("event/roulette", {{"is_seasonal", isSeasonal}, {"id", id}, {"use_multi", useMulti}}, AfterRoulette);
+  send("event/roulette", {{"is_seasonal", isSeasonal}, {"id", id}, {"use_multi", useMulti}}, AfterRoulette,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterOven(const Response& res) {
@@ -54,14 +55,16 @@ static void AfterOven(const Response& res) {
   finishEndFirst(slots._ovenCb);
 }
 
-void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb) {
+void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb, Callback<> failCb) {
   slots._ovenCb = std::move(cb);
-  send("event/oven_stack", {{"is_seasonal", isSeasonal}, {"id", id}, {"is_max", isMax}}, AfterOven);
+  send("event/oven_stack", {{"is_seasonal", isSeasonal}, {"id", id}, {"is_max", isMax}}, AfterOven,
+       {.afterFailure = std::move(failCb)});
 }
 
-void ovenComplete(bool isSeasonal, int id, Callback<> cb) {
+void ovenComplete(bool isSeasonal, int id, Callback<> cb, Callback<> failCb) {
   slots._ovenCb = std::move(cb);
-  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven);
+  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterStarMachine(const Response& res) {
@@ -69,9 +72,10 @@ static void AfterStarMachine(const Response& res) {
   finishEndFirst(slots._starMachineCb);
 }
 
-void starMachine(bool isSeasonal, int id, bool useMulti, Callback<> cb) {
+void starMachine(bool isSeasonal, int id, bool useMulti, Callback<> cb, Callback<> failCb) {
   slots._starMachineCb = std::move(cb);
-  send("event/starmachine", {{"is_seasonal", isSeasonal}, {"id", id}, {"use_multi", useMulti}}, AfterStarMachine);
+  send("event/starmachine", {{"is_seasonal", isSeasonal}, {"id", id}, {"use_multi", useMulti}}, AfterStarMachine,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterBlueMarble(const Response& res) {
@@ -79,9 +83,10 @@ static void AfterBlueMarble(const Response& res) {
   finishEndFirst(slots._blueMarbleCb, res.json["dice_result_eyes"].asInt() - 1);
 }
 
-void blueMarble(bool isSeasonal, int id, Callback<int> cb) {
+void blueMarble(bool isSeasonal, int id, Callback<int> cb, Callback<> failCb) {
   slots._blueMarbleCb = std::move(cb);
-  send("event/bluemarble", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterBlueMarble);
+  send("event/bluemarble", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterBlueMarble,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterMiniGameMissionClear(const Response& res) {
@@ -123,9 +128,9 @@ static void AfterShortMiniGame(const Response& res) {
   finish(slots._shortMiniGameCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
 }
 
-void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb) {
+void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> failCb) {
   slots._shortMiniGameCb = std::move(cb);
-  send("event/short_mini_game", {{"obj_id", objId}}, AfterShortMiniGame);
+  send("event/short_mini_game", {{"obj_id", objId}}, AfterShortMiniGame, {.afterFailure = std::move(failCb)});
 }
 
 static void AfterNextFloor(const Response& res) {

@@ -39,6 +39,11 @@ struct PopupEventGrowthDiaryScreen {
   static Param MakeParam(bool isSeasonal) { return {{"is_seasonal", isSeasonal}}; }
 };
 
+/// How to open `UI::Type::HotTime`. `closeCb` runs however the popup closes.
+struct PopupHotTimeScreen {
+  static Param makeParam(Callback<> closeCb) { return {{"close_cb", closeCb}}; }
+};
+
 /// How to open `UI::Type::Pass`.
 struct PagePassScreen {
   static Param MakeParam(bool isSeason, int passId) { return {{"is_season", isSeason}, {"pass_id", passId}}; }

@@ -1,18 +1,20 @@
 #pragma once
 
+#include "base/Enum.h"
 #include "util/Param.h"
 
 /// How to open `UI::Type::NewRanking`: which board of which page.
 struct PageNewRankingScreen {
-  enum class PageState { None, Player, Contents, Guild };
-  enum class PlayerState { None, Stage, Hero, Newbie };
-  enum class ContentsState { None, Arena = 1, Stage, Tower, Raid, Wasteland };
-  enum class GuildState { None, Fame, Boss };
+  NAMED_MEMBER_ENUM(PageState, Player, Guild, Contents);
+  /// The boards of the player, contents and newcomers' panels; `None` asks for the panel's own first board.
+  NAMED_MEMBER_ENUM(RankingState, None, Promote, Stage, Tower, Arena, Wasteland);
+  NAMED_MEMBER_ENUM(GuildRankingState, None, Fame, GuildBoss);
 
-  static Param makeParam(PageState page, PlayerState player, ContentsState contents, GuildState guild) {
-    return {{"page_state", static_cast<int>(page)},
-            {"player_state", static_cast<int>(player)},
-            {"contents_state", static_cast<int>(contents)},
-            {"guild_state", static_cast<int>(guild)}};
+  static Param makeParam(PageState pageState, RankingState playerState, RankingState contentsState,
+                         GuildRankingState guildState) {
+    return {{"page_state", pageState},
+            {"player_state", playerState},
+            {"contents_state", contentsState},
+            {"guild_state", guildState}};
   }
 };

@@ -1,6 +1,7 @@
 #include "game/services/WebBannerManager.h"
 
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/network/Comm.h"
 #include "engine/assets/Photo.h"
 #include "engine/system/Http.h"
@@ -23,6 +24,13 @@ void loadImg(const std::string& url, Callback<engine::Sprite> loadCb) {
 }
 
 }  // namespace
+
+std::string addressOf(const std::string& key) {
+  const auto lowered = text::lower(key);
+  if (lowered.starts_with("http://") || lowered.starts_with("https://")) return key;
+  if (key.empty() || key.find_first_of(":/\\") != std::string::npos) return {};
+  return BANNER_IMG_URL() + key;
+}
 
 void ImageLoad(const std::string& url, Callback<engine::Sprite> loadCb) {
   const auto cached = valueOr(cachedImgDict, url);

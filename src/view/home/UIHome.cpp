@@ -13,6 +13,7 @@
 #include "game/logic/MissionLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/logic/ShopLogic.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
@@ -63,7 +64,7 @@ class UIHome final : public UIBase {
     _returnBtn.onClick([] { UIManager::enterIfUnlocked(Content::Return, Type::ReturnConfirm); });
     _velkorPartsBtn.onClick([] { UIManager::enter(Type::VelkorParts); });
     _relicBtn.onClick([] { UIManager::enterIfUnlocked(Content::StarryCoast, Type::RelicList); });
-    _guildBtn.onClick([] { UIManager::canEnter(Type::NONE); });  // the guild has no screen
+    _guildBtn.onClick([] { UIGuildUtil::enterGuild(); });
 
     UIGuideManager::mark(_returnBtn, {MissionModel::Objective::ReturnCount});
     UIGuideManager::mark(_missionBtn, UIManager::objectivesDoneAt(Type::Mission));

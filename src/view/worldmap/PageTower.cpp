@@ -57,10 +57,10 @@ class PageTower final : public PageWorldmapContents {
     _rewardListBtn.onClick([] { UIManager::show(Type::SoulDungeonRewardList); });
     _rankingBtn.onClick([] {
       using S = PageNewRankingScreen;
-      UIManager::show(
-          Type::NewRanking,
-          S::makeParam(S::PageState::Contents, S::PlayerState::None, S::ContentsState::Tower, S::GuildState::None),
-          true);
+      UIManager::show(Type::NewRanking,
+                      S::makeParam(S::PageState::Contents, S::RankingState::None, S::RankingState::Tower,
+                                   S::GuildRankingState::None),
+                      true);
     });
     _tokenShopBtn.onClick([] {
       ShopLogic::Page([] {

@@ -106,10 +106,10 @@ class PageWasteland final : public PageWorldmapContents {
     if (PlayerDataSet::getPlayer()->level <= RankingLevel - 1)
       return UIManager::playToast(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", std::to_string(RankingLevel)));
     using S = PageNewRankingScreen;
-    UIManager::show(
-        Type::NewRanking,
-        S::makeParam(S::PageState::Contents, S::PlayerState::None, S::ContentsState::Wasteland, S::GuildState::None),
-        true);
+    UIManager::show(Type::NewRanking,
+                    S::makeParam(S::PageState::Contents, S::RankingState::None, S::RankingState::Wasteland,
+                                 S::GuildRankingState::None),
+                    true);
   }
 
   /// A second tap while the start is on its way is ignored, and a refusal says why.

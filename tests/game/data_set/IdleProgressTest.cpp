@@ -37,7 +37,9 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
       Json::parse(R"({"player_sync_data": {"change_at": 1000, "stage": 7, "mana": "5", "metal": "0"}})");
   const std::pair<std::string, int> cases[] = {
       {R"({"player_stage": 9, "change_at": 1001})", 9},
-      {R"({"player_stage": 9, "change_at": 1000})", 7},
+      {R"({"player_stage": 9, "change_at": 1000})", 9},  // a copy of the same second that this device made later
+      {R"({"player_stage": 9, "change_at": 1001, "return_count": 0})", 9},
+      {R"({"player_stage": 9, "change_at": 1001, "return_count": -1})", 7},  // made before a return it never heard of
       {"", 7},
       {R"({"player_stage": 9, "chan)", 7},
       {R"({"change_at": 2000})", 7},

@@ -34,8 +34,7 @@ TEST(EventOperations, EveryOperation) {
           {"event/check_event_start", [] { EventLogic::CheckEventStart(); }},
           {"event/seasonal_event_page", [] { EventLogic::SeasonalEventPage({}); },
            R"({"player_event_seasonal": {"contents_id": 1}})"},
-          {"event/dungeon_event_page", [] { EventLogic::DungeonEventPage({}); },
-           R"({"player_season_pass_list": [{"pass_id": 4}]})"},
+          {"event/dungeon_event_page", [] { EventLogic::DungeonEventPage({}); }},
           {"event/short_event_page", [] { EventLogic::ShortEventPage({}); },
            R"({"player_event_short": {"contents_id": 1}})"},
           {"event/dungeon_page", [] { EventLogic::DungeonPage({}); }},
@@ -76,8 +75,7 @@ TEST(EventOperations, EveryOperation) {
           {"bingo/next_stage", [] { BingoLogic::NextStage(); }, "{}"},
           {"attendance/page", [] { AttendanceLogic::attendancePage(); }},
           {"attendance/load", [] { AttendanceLogic::loadPage({}); }},
-          {"period_mission/page", [] { PeriodMissionLogic::Page({}); },
-           R"({"player_period_mission": [{"period_mission_id": 1}]})"},
+          {"period_mission/page", [] { PeriodMissionLogic::Page({}); }},
           {"period_mission/score_reward", [] { PeriodMissionLogic::ScoreReward(1, 1, {}); }, "{}"},
           {"period_mission/clear_detail", [] { PeriodMissionLogic::ClearDetail(1, 1, 2, {}); },
            R"({"player_period_mission_detail": {"day": 1}})"},
@@ -136,6 +134,8 @@ TEST(EventOperations, TheStartCheckPausesBetweenAFewResendsAndThenGivesUp) {
 
 TEST(EventOperations, ADungeonWinCostsATicketPaysAndOpensTheNextFloor) {
   Session session(Account::Veteran);
+  EventDataSet::loadEvent();
+  session.settle();
   EXPECT_EQ(session.ask("event/dungeon_battle_start", {{"floor", 4}}).message, "event_floor_locked");
   const auto before = EventDataSet::playerEventDungeon();
   const auto fight = [&](int bossLevel) {
@@ -148,7 +148,11 @@ TEST(EventOperations, ADungeonWinCostsATicketPaysAndOpensTheNextFloor) {
   fight(5);
   const auto after = EventDataSet::playerEventDungeon();
   EXPECT_EQ(EventDataSet::RewardList().size(), 2u);
-  EXPECT_EQ(after->token1, before->token1 + 70);
+  // The floor's 70 tokens, and what the bonus heroes in the event party add to them, as the page promises.
+  const float bonus = EventDataSet::GetDungeonFloorBuffValue(EventDungeonBuffModel::BuffType::DungeonEventToken,
+                                                             EventDataSet::GetDungeonFloorModel(1, 3)->bonusHeroList);
+  EXPECT_GT(bonus, 0) << "the veteran's event party holds a bonus hero";
+  EXPECT_NEAR(after->token1, before->token1 + 70 * (1 + bonus), 1);
   EXPECT_EQ(after->dungeon_ticket, before->dungeon_ticket - 1);
   EXPECT_TRUE(after->isCanBattle(3));
 
@@ -164,9 +168,11 @@ TEST(EventOperations, GrowthOfOwnedHeroesCountsWhileTheEventIsInView) {
   EXPECT_EQ(EventDataSet::GetSeasonalTotalBuffValue(ReturnMagicite), 0);
   EventDataSet::EventLoaded(
       {.json = timedJson(R"({"event": [{"type": "SeasonalEvent", "content_id": 1, "view_end_at": @90}]})")});
-  for (const int heroId : {1001, 1002}) {
+  const auto targets = EventDataSet::getNowSeasonalModel()->target_hero_id;
+  for (const int heroId : {targets[0], targets[1]}) {
+    ASSERT_TRUE(HeroDataSet::getHero(heroId)) << heroId;
     HeroDataSet::getHero(heroId)->grade = 3;
-    HeroDataSet::getHero(heroId)->awake = heroId == 1001 ? 1 : 40;
+    HeroDataSet::getHero(heroId)->awake = heroId == targets[0] ? 1 : 40;
   }
   EXPECT_FLOAT_EQ(EventDataSet::GetSeasonalTotalBuffValue(ReturnMagicite), 0.12f);
   EXPECT_FLOAT_EQ(EventDataSet::GetSeasonalTotalBuffValue(SeasonalEventToken), 0.02f);

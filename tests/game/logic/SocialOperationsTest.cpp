@@ -34,38 +34,42 @@ engine::Routine endBlockSoon() {
 
 TEST(SocialOperations, EveryOperation) {
   Session session(Account::Veteran);
-  GuildDataSet::getPlayerGuild()->teamwork_count = 1;
   ChatDataSet::setIsLanguage(false);
   checkOperations(
       session,
       {
-          {"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }, R"({"guild_list": [{"id": 2}]})"},
-          {"guild/search", [] { GuildLogic::search("wind", {}); }, "{}"},
-          {"guild/guild_info", [] { GuildLogic::guildInfo(2, {}); }, R"({"target_guild": {"id": 2}})"},
+          {"guild/recommend_list", [] { GuildLogic::recommGuildList({}); }},
+          {"guild/search", [] { GuildLogic::search("wind", {}); }},
+          {"guild/guild_info", [] { GuildLogic::guildInfo(sandbox::FirstRivalGuildId, {}); }},
           {"guild/send_join", [] { GuildLogic::sendJoinGuild(2, {}); }, R"({"my_request_list": [{"guild_id": 2}]})"},
           {"guild/cancel_request", [] { GuildLogic::cancelRequest(1); }, "{}"},
           {"guild/join", [] { GuildLogic::joinGuild(2, {}); }, R"({"guild": {"id": 2}})"},
           {"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
-          {"guild/reload", [] { GuildLogic::reloadGuild({}); }, R"({"get_reward": true, "guild_boss_ranking": 4})"},
-          {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }, "{}"},
+          {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
           {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
           {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
           {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
-          {"guild/join_teamwork", [] { GuildLogic::joinTeamwork(1, {}); }, "{}"},
-          {"guild/accept", [] { GuildLogic::accept(1); }, "{}"},
-          {"guild/reject", [] { GuildLogic::reject(1); }, "{}"},
+          // The sandbox's replies before it replace the membership and its count.
+          {"guild/join_teamwork",
+           [] {
+             GuildDataSet::getPlayerGuild()->teamwork_count = 1;
+             GuildLogic::joinTeamwork(1, {});
+           },
+           "{}"},
+          {"guild/refresh_player", [] { GuildLogic::refreshPlayerGuild({}); }},
+          {"guild/accept", [] { GuildLogic::accept(1); }},
+          {"guild/reject", [] { GuildLogic::reject(2); }},
           {"guild/reject_all", [] { GuildLogic::rejectAll(); }, "{}"},
-          {"guild/promote", [] { GuildLogic::promoteUser(2, {}); }, "{}"},
-          {"guild/demote", [] { GuildLogic::demoteUser(2, {}); }, "{}"},
+          {"guild/promote", [] { GuildLogic::promoteUser(sandbox::FirstRivalId + 1, {}); }},
+          {"guild/demote", [] { GuildLogic::demoteUser(sandbox::FirstRivalId + 1, {}); }},
           {"guild/delegate", [] { GuildLogic::delegateMaster(2, {}); }, "{}"},
           {"guild/dismiss", [] { GuildLogic::dismissMaster({}); }, "{}"},
-          {"guild/deport", [] { GuildLogic::deportUser(2, {}); }, "{}"},
-          {"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }, "{}"},
-          {"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); },
-           "{}"},
-          {"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }, "{}"},
-          {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }, "{}"},
+          {"guild/deport", [] { GuildLogic::deportUser(sandbox::FirstRivalId + 5, {}); }},
+          {"guild/change_setting_emblem", [] { GuildLogic::ChangeSettingEmblem(1, 2, {}); }},
+          {"guild/change_setting_info", [] { GuildLogic::ChangeSettingInfo("Hi", Guild::GuildAccept::Apply, {}); }},
+          {"guild/change_notice", [] { GuildLogic::ChangeNotice("Hi", {}); }},
+          {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }},
           {"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
           {"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
           {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); },
@@ -75,16 +79,15 @@ TEST(SocialOperations, EveryOperation) {
           {"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},
           {"chat/language_chat_list", [] { ChatLogic::getLanguageChatList({}, false, true); }},
           {"chat/guild_chat_list", [] { ChatLogic::getGuildChatList({}, false, true); }},
-          {"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }, "{}"},
-          {"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }, "{}"},
-          {"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }, "{}"},
-          {"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }, "{}"},
-          {"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); },
-           R"({"message_all": [{"action_type": "Message"}]})"},
-          {"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }, "{}"},
-          {"chat/block", [] { ChatLogic::Block(2, {}); }, R"({"player_name_view_list": [{"id": 2}]})"},
-          {"chat/unblock", [] { ChatLogic::Unblock(2, {}); }, "{}"},
-          {"chat/report", [] { ChatLogic::Report(2, "Boo", {}); }, "{}"},
+          {"chat/send_chat", [] { ChatLogic::sendAllChat(1, "Ahoy", {}); }},
+          {"chat/send_chat_stamp", [] { ChatLogic::sendAllChatStamp(1, 2, {}); }},
+          {"chat/language_send_chat", [] { ChatLogic::sendLanguageChat("Ahoy", {}); }},
+          {"chat/language_send_chat_stamp", [] { ChatLogic::sendLanguageChatStamp(2, {}); }},
+          {"chat/send_guild_chat", [] { ChatLogic::sendGuildChat("Ahoy", {}); }},
+          {"chat/send_guild_chat_stamp", [] { ChatLogic::sendGuildChatStamp(2, {}); }},
+          {"chat/block", [] { ChatLogic::Block(sandbox::FirstRivalId + 3, {}); }},
+          {"chat/unblock", [] { ChatLogic::Unblock(sandbox::FirstRivalId + 3, {}); }},
+          {"chat/report", [] { ChatLogic::Report(sandbox::FirstRivalId + 4, "Boo", {}); }},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeNotNewbieChannel(); }},
           {"chat/change_chat_channel", [] { ChatLogic::ChangeChannel(7, false); }},
           {"friend/friend_page", [] { FriendLogic::page({}); }},
@@ -104,16 +107,16 @@ TEST(SocialOperations, EveryOperation) {
           {"refferal/refferal_player", [] { RefferalLogic::refferalPlayer(9001, {}); }},
           {"refferal/refferal_reward", [] { RefferalLogic::refferalReward(1, {}); }},
           {"ranking/ranking_stage", [] { RankingLogic::rankingStage({}); }},
-          {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }, "{}"},
+          {"ranking/ranking_newbie_stage", [] { RankingLogic::rankingNewbieStage({}); }},
           {"ranking/ranking_hero", [] { RankingLogic::rankingHero({}); }},
-          {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }, "{}"},
+          {"ranking/ranking_newbie_hero", [] { RankingLogic::rankingNewbieHero({}); }},
           {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
           {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
-          {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }, "{}"},
-          {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }, "{}"},
-          {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }, "{}"},
+          {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }},
+          {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }},
+          {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }},
       });
 }
 
@@ -139,7 +142,8 @@ TEST(SocialOperations, AGiftIsAppliedOnce) {
     reply = call.response();
   });
   int changes = 0;
-  MM::sub(MM::Key::ChangeCash, [&] { ++changes; });
+  MM::Subscriptions subscriptions;  // ends before `changes` does
+  subscriptions.add(MM::Key::ChangeCash, [&] { ++changes; });
   session.script("friend/send_gift", reply.dump());
   FriendLogic::sendGift(2);
   session.settle();

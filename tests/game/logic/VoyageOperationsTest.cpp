@@ -1,8 +1,10 @@
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "engine/system/Application.h"
+#include "game/data/event/EventSeasonalModel.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -85,10 +87,10 @@ TEST(VoyageOperations, SurviveFailuresAndApplyGoodReplies) {
           {"auth/check/server_time", PlayerLogic::checkServerTime},
           {"player/player_info", [] { PlayerLogic::GetPlayerInfo(sandbox::FirstRivalId + 3, {}); }},
           {"player/player_buff", [] { PlayerLogic::GetPlayerBuff(1, {}); }},
-          {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking, Newbie},
+          {"player/newbie_ranking_start", PlayerLogic::startNewbieRanking},
           {"player/newbie_ranking_end", PlayerLogic::endNewbieRanking, Newbie},
-          {"player/newbie_ranking_refresh", [] { PlayerLogic::refreshNewbieRanking(); }, Newbie},
-          {"player/newbie_check_ranking", [] { PlayerLogic::checkNewbieRanking({}); }, Newbie},
+          {"player/newbie_ranking_refresh", [] { PlayerLogic::refreshNewbieRanking(); }},
+          {"player/newbie_check_ranking", [] { PlayerLogic::checkNewbieRanking({}); }},
           {"player/newbie_ranking_reward", [] { PlayerLogic::rewardNewbieRanking({}); }, Newbie},
           {"auth/vantory/get_token", PlayerLogic::getVantoryToken, R"({"token": "t"})"},
           {"player/vantory_update", [] { PlayerLogic::VantoryUpdate(); }, "{}"},
@@ -185,6 +187,8 @@ TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
 
 TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   Session session(Account::Veteran);
+  // With the events that run now, boosts and growth bonuses included.
+  EventDataSet::loadEvent();
   session.settle();
   const auto near = [](BBNumber paid, BBNumber shown) { EXPECT_NEAR((paid / shown).toDouble(), 1, 1e-4); };
   const auto preview = IdleRewardDataSet::CalculateIdleRewardBase(7200, PlayerDataSet::getPlayer()->level, true);
@@ -195,6 +199,10 @@ TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   EXPECT_EQ(paid.at(1)->amount, preview.essence);
   near(paid.at(2)->big_amount, preview.mana);
 
+  // The heroes of the seasonal event in view bring more: the client knows the event from the list.
+  EventDataSet::loadEvent();
+  session.settle();
+  ASSERT_GT(EventDataSet::GetSeasonalTotalBuffValue(EventSeasonalBuffModel::BuffType::ReturnMagicite), 0);
   const Form form = PlayerDataSet::getPlayerStageInfo()->getParam() + Form{{"return_type", 1}, {"stage", 295}};
   const Json result = session.ask("captain/return_base", form).json["result"];
   near(BBNumber(result.at(1)["big_amount"].text()), PlayerDataSet::GetReturnMagicite(295, 1, true, true, true));

@@ -1,0 +1,2 @@
+// The mini-game tab of the dungeon event popup.
+PanelGrowthEventMiniGame {}

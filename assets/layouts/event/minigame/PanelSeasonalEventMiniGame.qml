@@ -1,0 +1,2 @@
+// The mini-game tab of the seasonal event popup.
+PanelGrowthEventMiniGame {}

@@ -1,0 +1,4 @@
+import kit
+
+// A notice with a large picture.
+SlotBanner { big: true; implicitHeight: 320 }

@@ -1,0 +1,9 @@
+import kit
+
+// The toggle of one day of the week.
+Tab {
+    implicitWidth: 92
+
+    Icon { objectName: "lockObj"; name: "lock"; size: 26; anchors { left: parent.left; top: parent.top; margins: 2 } }
+    RedDot { objectName: "reddotObj" }
+}

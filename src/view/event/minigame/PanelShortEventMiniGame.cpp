@@ -1,0 +1,41 @@
+#include "view/event/minigame/PanelShortEventMiniGame.h"
+
+#include "game/data/event/EventShortModel.h"
+#include "game/data_set/EventDataSet.h"
+#include "view/event/minigame/MiniGames.h"
+#include "view/event/minigame/SlotShortEventMiniGame.h"
+
+void PanelShortEventMiniGame::OnCreate() {
+  for (const ShortMiniGameType type : {ShortMiniGameType::Mining, ShortMiniGameType::Trading}) {
+    SlotShortEventMiniGame& game = makeShortMiniGame(type, child(enumName(type)));
+    _slotMiniGameDic.emplace(type, &game);
+    game.OnCreate();
+    game.setActive(false);
+  }
+}
+
+void PanelShortEventMiniGame::OnActivate() {
+  UIPanel::OnActivate();
+  BuildMiniGame();
+}
+
+void PanelShortEventMiniGame::OnDeactivate() {
+  UIPanel::OnDeactivate();
+  for (const auto& [type, game] : _slotMiniGameDic) game->OnDeactivate();
+}
+
+void PanelShortEventMiniGame::Build() { BuildMiniGame(); }
+
+SlotShortEventMiniGame* PanelShortEventMiniGame::game(ShortMiniGameType type) const {
+  const auto found = _slotMiniGameDic.find(type);
+  return found == _slotMiniGameDic.end() ? nullptr : found->second;
+}
+
+void PanelShortEventMiniGame::BuildMiniGame() {
+  const auto model = EventDataSet::getNowShortModel();
+  const ShortMiniGameType type = model ? model->shortMiniGameType : ShortMiniGameType::NONE;
+  for (const auto& [other, game] : _slotMiniGameDic) {
+    if (other != type && game->isShown()) game->OnDeactivate();
+  }
+  if (SlotShortEventMiniGame* shown = game(type)) shown->OnActivate();
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "base/Ref.h"
+#include "control/ui/UIBase.h"
+
+struct EventShortModel;
+struct PlayerEventShort;
+
+/// One mini-game of the short event. It reads the live short event itself; the host panel only shows and hides it.
+class SlotShortEventMiniGame : public ListeningView {
+ public:
+  using ListeningView::ListeningView;
+
+  virtual void OnCreate() {}
+  virtual void OnActivate() { setActive(true); }
+  /// Hides it, and ends what it listens to.
+  virtual void OnDeactivate();
+
+ protected:
+  static Ref<PlayerEventShort> player();
+  /// Null when no short event is live.
+  static Ref<EventShortModel> model();
+};

@@ -1,0 +1,141 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/BattleResult.h"
+#include "support/Screens.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+#include "util/ZUtil.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+using Target = ResultItem::Target;
+
+struct EventDungeon : testing::Test {
+  EventDungeon() {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~EventDungeon() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void enterFromTheWorldMap() {
+    driver.tap("StageMain/worldmapBtn");
+    driver.expect(Type::Worldmap);
+    driver.wait(3);
+    driver.tap("Worldmap/eventDungeon");
+    driver.expect(Type::EventDungeon, 20);
+    driver.wait(1);
+  }
+
+  void tapAndWait(std::string_view button) {
+    driver.tap(button);
+    driver.wait(0.5);
+  }
+
+  static int lookOf(std::string_view slot) { return static_cast<int>(widget(slot).number("look")); }
+  static bool isAvailable(std::string_view button) { return widget(button).flag("available"); }
+  static int tickets() { return EventDataSet::playerEventDungeon()->dungeon_ticket; }
+
+  drive::Driver driver{{.veteran = true}};
+  std::vector<std::string> toasts;
+};
+
+TEST_F(EventDungeon, OpensOnTheHighestFloorAndChoosesOnlyReachableOnes) {
+  enterFromTheWorldMap();
+  // The veteran has won floors 1 and 2: floor 3 is the next to fight, floor 4 waits for it.
+  EXPECT_EQ(lookOf("EventDungeon/scroll/1"), 2);
+  EXPECT_EQ(lookOf("EventDungeon/scroll/2"), 1);
+  EXPECT_EQ(lookOf("EventDungeon/scroll/3"), 0);
+  EXPECT_TRUE(isAvailable("EventDungeon/battleBtn") && isAvailable("EventDungeon/sweepBtn"));
+
+  tapAndWait("EventDungeon/scroll/3");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("FLYISLAND.MUST_CLEAR_BEFORE")));
+  EXPECT_EQ(lookOf("EventDungeon/scroll/1"), 2) << "the chosen floor stays";
+
+  tapAndWait("EventDungeon/scroll/2");
+  EXPECT_EQ(lookOf("EventDungeon/scroll/2"), 2);
+  EXPECT_EQ(lookOf("EventDungeon/scroll/1"), 1);
+  EXPECT_TRUE(isAvailable("EventDungeon/battleBtn"));
+  EXPECT_FALSE(isAvailable("EventDungeon/sweepBtn")) << "floor 3 has not been won";
+  EXPECT_FALSE(widget("EventDungeon/clearObj").isShown());
+  tapAndWait("EventDungeon/sweepBtn");
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_invalid_stage"));
+
+  const auto row = EventDataSet::GetDungeonFloorModel(1, 3);
+  const float bonus =
+      EventDataSet::GetDungeonFloorBuffValue(EventDungeonBuffModel::BuffType::DungeonEventToken, row->bonusHeroList);
+  EXPECT_EQ(textOf("EventDungeon/bonusText"), "+" + ZUtil::commaNotationPercent(bonus * 100, 2));
+}
+
+TEST_F(EventDungeon, ASweepPaysTheFloorAndAnEmptyTicketStockStopsBothWays) {
+  enterFromTheWorldMap();
+  const int before = tickets();
+  const int64_t tokens = EventDataSet::playerEventDungeon()->token1;
+  tapAndWait("EventDungeon/sweepBtn");
+  driver.expect(Type::PopupMultiPayEventDungeon);
+  tapAndWait("PopupMultiPayEventDungeon/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(tickets(), before - 1);
+  EXPECT_GT(EventDataSet::playerEventDungeon()->token1, tokens);
+  driver.wait(2);
+  driver.back();
+
+  // The last tickets are spent elsewhere.
+  auto spent = EventDataSet::playerEventDungeon();
+  auto empty = makeRef<PlayerEventDungeon>(*spent);
+  empty->dungeon_ticket = 0;
+  EventDataSet::SetPlayerDungeon(empty);
+  MM::pub(MM::Key::ChangeDungeonTicket);
+  driver.wait(0.5);
+  EXPECT_FALSE(isAvailable("EventDungeon/battleBtn") || isAvailable("EventDungeon/sweepBtn"));
+  toasts.clear();
+  tapAndWait("EventDungeon/battleBtn");
+  tapAndWait("EventDungeon/sweepBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_ticket"), Locale::get("SERVER_lack_ticket")));
+  EXPECT_FALSE(UIManager::isActive(Type::PopupMultiPayEventDungeon));
+}
+
+TEST_F(EventDungeon, TheBonusPopupShowsOneRowABonusHero) {
+  enterFromTheWorldMap();
+  tapAndWait("EventDungeon/bonusInfoBtn");
+  driver.expect(Type::PopupEventDungeonHeroBonus);
+  EXPECT_TRUE(widget("PopupEventDungeonHeroBonus/row0").isShown());
+  EXPECT_TRUE(widget("PopupEventDungeonHeroBonus/row1").isShown());
+  EXPECT_FALSE(widget("PopupEventDungeonHeroBonus/row2").isShown()) << "the floor has two bonus heroes";
+  EXPECT_THAT(textOf("PopupEventDungeonHeroBonus/row0/normalBuffText"), testing::StartsWith("Bell shards found +"));
+}
+
+TEST_F(EventDungeon, TheResultShowsAtMostOneTokenAndOneOtherRewardAndNoneForALoss) {
+  struct Case {
+    bool isWin;
+    std::vector<Target> rewards;
+    bool tokenShown, otherShown;
+  };
+  const Case cases[] = {
+      {true, {Target::DungeonEventTokenA, Target::Cash}, true, true},
+      {true, {Target::DungeonEventTokenB}, true, false},
+      {true, {Target::Cash, Target::Essence}, false, true},
+      {true, {}, false, false},
+      {false, {Target::DungeonEventTokenA, Target::Cash}, false, false},
+  };
+  for (const auto& [isWin, rewards, tokenShown, otherShown] : cases) {
+    SCOPED_TRACE(fmt::format("win {}, {} rewards", isWin, rewards.size()));
+    EventDataSet::SetRewardList(
+        mapped(rewards, [](Target target) { return ResultItemUtil::MakeResultItem(target, 1, 10); }));
+    UIManager::show(Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(isWin, 3));
+    driver.expect(Type::BattleResultEventDungeon);
+    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot").isShown(), tokenShown);
+    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot2").isShown(), otherShown);
+    UIManager::hide(Type::BattleResultEventDungeon);
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,202 @@
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
+#include "game/data/player/PlayerGuild.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/logic/GuildLogic.h"
+#include "game/screens/Guild.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Screens.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct Guilds : testing::Test {
+  Guilds() : driver({.veteran = true}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~Guilds() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  Json stored(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  /// The veteran leaves his guild behind, on the server and in the client.
+  void beGuildless() {
+    driver.server().run([](sandbox::Call& call) {
+      call.state("guild") = Json();
+      call.state("player_guild").set("guild_id", 0).set("position", "member");
+    });
+    GuildDataSet::leaveGuild();
+    GuildDataSet::setPlayerGuild(Json::object({{"player_guild", stored("player_guild")}}));
+  }
+
+  void setPosition(std::string_view position) {
+    driver.server().run([&](sandbox::Call& call) { call.state("player_guild").set("position", position); });
+  }
+
+  void openGuild() {
+    driver.tap("Home/guildBtn");
+    driver.expect(Type::GuildMain);
+    driver.wait(1);
+  }
+
+  int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+
+  int look(std::string_view path) { return static_cast<int>(widget(path).number("look")); }
+
+  drive::Driver driver;
+  std::string toast;
+};
+
+}  // namespace
+
+TEST_F(Guilds, TheGuildlessPageShowsHowEachGuildTakesCaptainsAndWaitsBetweenRefreshes) {
+  beGuildless();
+  driver.tap("Home/guildBtn");
+  driver.expect(Type::GuildBefore);
+  driver.wait(0.5);
+  // Names are the players' own, markup and all.
+  EXPECT_EQ(textOf("GuildBefore/scroll/1/guildNameText"), "[Sky]<i>Lanterns</i>");
+  EXPECT_EQ(look("GuildBefore/scroll/0"), 1) << "asks for requests";
+  EXPECT_EQ(look("GuildBefore/scroll/1"), 0) << "takes anyone at once";
+  driver.tap("GuildBefore/scroll/0/btnApply");
+  driver.wait(0.5);
+  driver.tap("CommonPopup/yesBtn");
+  EXPECT_EQ(look("GuildBefore/scroll/0"), 3) << "the request is under way";
+  EXPECT_EQ(stored("my_request_list").size(), 1);
+
+  const int before = sent("guild/recommend_list");
+  driver.tap("GuildBefore/refreshBtn");
+  driver.tap("GuildBefore/refreshBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(sent("guild/recommend_list"), before + 1);
+  driver.wait(2);
+  driver.tap("GuildBefore/refreshBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(sent("guild/recommend_list"), before + 2);
+}
+
+TEST_F(Guilds, ASearchCountsTheBytesOfWhatWasTyped) {
+  beGuildless();
+  driver.tap("Home/guildBtn");
+  driver.tap("GuildBefore/searchBtn");
+  driver.expect(Type::GuildSearch);
+  struct Case {
+    std::string text;
+    bool isSent;
+  };
+  const Case cases[] = {{"", false},
+                        {"clo", false},
+                        {"clou", true},
+                        {"港", false},
+                        {"港a", true},
+                        {std::string(16, 'w'), true},
+                        {std::string(17, 'w'), false}};
+  for (const auto& [text, isSent] : cases) {
+    const int before = sent("guild/search");
+    ui::Input(widget("GuildSearch/inputField")).set(text);
+    driver.tap("GuildSearch/searchBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(sent("guild/search"), before + (isSent ? 1 : 0)) << text;
+  }
+  ui::Input(widget("GuildSearch/inputField")).set("cloud");
+  driver.tap("GuildSearch/searchBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(look("GuildSearch/scroll/0"), 1);
+}
+
+TEST_F(Guilds, OnlyTheMasterAndDeputiesManageAndTheListKeepsTiesInOrder) {
+  openGuild();
+  driver.tap("GuildMain/toggleMember");
+  EXPECT_TRUE(widget("GuildMain/requestToggle").isShown());
+  EXPECT_TRUE(widget("GuildMain/newRequestObj").isShown());
+  EXPECT_TRUE(widget("GuildMain/breakBtn").isShown());
+  EXPECT_FALSE(widget("GuildMain/memberScroll/0/manageBtn").isShown()) << "the player's own row";
+  EXPECT_TRUE(widget("GuildMain/memberScroll/1/manageBtn").isShown());
+
+  // Accepting the first request and declining the second leaves no marker.
+  driver.tap("GuildMain/requestToggle");
+  driver.tap("GuildMain/requestScroll/0/approvalButton");
+  driver.wait(0.5);
+  driver.tap("GuildMain/requestScroll/0/rejectButton");
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("GuildMain/noneTextObj").isShown());
+  EXPECT_FALSE(widget("GuildMain/newRequestObj").isShown());
+
+  // By level, highest first: the newcomer and the player are both 30, and the player comes last of equals.
+  driver.tap("GuildMain/memberToggle");
+  driver.tap("GuildMain/sortBtn");
+  driver.tap("GuildSortingOption/sort2");
+  driver.tap("GuildSortingOption/confirmBtn");
+  driver.wait(0.5);
+  const std::string me = stored("player")["name"].text();
+  EXPECT_THAT(
+      std::vector({textOf("GuildMain/memberScroll/0/memberNameText"), textOf("GuildMain/memberScroll/1/memberNameText"),
+                   textOf("GuildMain/memberScroll/2/memberNameText")}),
+      ElementsAre("霧の底", me, "Old Biscuit"));
+
+  // A plain member is offered nothing, and the notice is not his to write.
+  setPosition("member");
+  driver.back();
+  driver.wait(1);
+  openGuild();
+  driver.tap("GuildMain/toggleMember");
+  EXPECT_FALSE(widget("GuildMain/requestToggle").isShown());
+  EXPECT_FALSE(widget("GuildMain/breakBtn").isShown());
+  EXPECT_FALSE(widget("GuildMain/memberScroll/1/manageBtn").isShown());
+  driver.tap("GuildMain/noticeBtn");
+  EXPECT_EQ(toast, "Only the guild master and the deputies can change the notice.");
+  EXPECT_FALSE(UIManager::isActive(Type::GuildNoticeChange));
+}
+
+TEST_F(Guilds, TheRenameIsOfferedOnTheMastersOwnGuildAlone) {
+  openGuild();
+  UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);
+  driver.expect(Type::GuildInfo);
+  EXPECT_FALSE(widget("GuildInfo/nameChangeBtn").isShown());
+  EXPECT_FALSE(widget("GuildInfo/quitBtn").isShown());
+  EXPECT_EQ(textOf("GuildInfo/descText"), "We sail at dawn & fight at dusk. All welcome!");
+  driver.back();
+  driver.tap("GuildMain/infoBtn");
+  driver.expect(Type::GuildInfo);
+  EXPECT_TRUE(widget("GuildInfo/nameChangeBtn").isShown());
+  EXPECT_TRUE(widget("GuildInfo/emblemBtn").isShown());
+
+  // Shown from a ranking, the own guild keeps only the rename.
+  driver.back();
+  UIGuildUtil::showGuildInfo(GuildDataSet::getGuild()->id, true);
+  driver.expect(Type::GuildInfo);
+  EXPECT_TRUE(widget("GuildInfo/nameChangeBtn").isShown());
+  EXPECT_FALSE(widget("GuildInfo/emblemBtn").isShown());
+  EXPECT_FALSE(widget("GuildInfo/quitBtn").isShown());
+}
+
+TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
+  openGuild();
+  driver.tap("GuildMain/infoBtn");
+  driver.tap("GuildInfo/emblemBtn");
+  driver.expect(Type::GuildEmblemEdit);
+  for (const int frame : {1, 0, 1, 0}) driver.tap(fmt::format("GuildEmblemEdit/scroll/{}", frame));
+  EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 2);
+  // A part that the guild's level has not opened is chosen all the same, with a word of warning; the server refuses it.
+  driver.tap("GuildEmblemEdit/scroll/4");
+  EXPECT_EQ(toast, "Your guild needs a higher level for this.");
+  driver.tap("GuildEmblemEdit/scroll/1");
+  driver.tap("GuildEmblemEdit/thumbnailToggle");
+  driver.tap("GuildEmblemEdit/scroll/3");
+  driver.tap("GuildEmblemEdit/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::GuildEmblemEdit));
+  EXPECT_EQ(stored("guild")["frame_id"].asInt(), 2);
+  EXPECT_EQ(stored("guild")["thumb_id"].asInt(), 4);
+  EXPECT_EQ(GuildDataSet::getGuild()->thumb_id, 4);
+}
