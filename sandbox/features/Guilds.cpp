@@ -67,7 +67,7 @@ Json rivalMember(const Call& call, int rival, int guildId, std::string_view posi
                        {"max_stage", 300 + 150 * rival},
                        {"contribution", 40 * (rival % 5)},
                        {"use_contribution", 25 * rival},
-                       {"lobby_state_id", 1},
+                       {"lobby_state_id", rivalLobbyState(rival)},
                        {"captain_view", card["captain_view"]}});
 }
 
