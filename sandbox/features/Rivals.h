@@ -56,3 +56,17 @@ Json rivalGuild(const Call& call, int guild);
 int rivalLobbyState(int rival);
 
 }  // namespace sandbox
+
+namespace sandbox {
+
+/// One guild boss battle of a rival: when it ended and how many times it purified the boss.
+struct RivalBossBattle {
+  int rival = 0;
+  int64_t at = 0;
+  int purified = 0;
+};
+/// The guild boss battles that the rivals fight between `from` (excluded) and `until` (included), in the order of their
+/// time: two or three a day each, at fixed hours. The same times give the same battles.
+std::vector<RivalBossBattle> rivalBossBattles(const std::vector<int>& rivals, int64_t from, int64_t until);
+
+}  // namespace sandbox
