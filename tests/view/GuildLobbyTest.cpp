@@ -178,14 +178,17 @@ TEST_F(GuildLobby, TheCaptainWalksWhereTheFloorIsTappedAndTakesAndLeavesASeat) {
   tapHall(start + engine::Vec2{0.05f, -0.05f});
   EXPECT_FALSE(player().isMoving()) << "a tap next to the captain only turns him";
 
-  tapHall(start + engine::Vec2{-2, 0});
+  // A bare spot of the floor, 1.5 units away.
+  const engine::Vec2 spot = start + engine::Vec2{-1.2f, -0.9f};
+  tapHall(spot);
   EXPECT_TRUE(player().isMoving());
   EXPECT_EQ(player().dir(), -1);
   driver.wait(1.0);
-  EXPECT_NEAR(at(player()).x, start.x - 1.0f, 0.1f) << "a unit a second";
-  driver.wait(1.2);
+  EXPECT_NEAR((at(player()) - start).length(), 1.0f, 0.1f) << "a unit a second";
+  driver.wait(0.7);
   EXPECT_FALSE(player().isMoving());
-  EXPECT_NEAR(at(player()).x, start.x - 2, 0.11f);
+  EXPECT_NEAR((at(player()) - spot).length(), 0, 0.11f);
+  EXPECT_FALSE(player().curUnitSlot);
 
   // The first seat is the member's: the walk ends at its step-out point.
   const auto& hall = *lobby().m_lobbyBg;
@@ -218,7 +221,8 @@ TEST_F(GuildLobby, ATapOnThePanelOverTheHallDoesNotMoveTheCaptain) {
   withMembers({});
   open();
   const engine::Vec2 before = at(player());
-  driver.tap("903/guildBossBtn");
+  driver.tap("903/changeStateBtn");
+  driver.expect(UI::Type::GuildMemberLobbyState);
   driver.wait(1);
   EXPECT_EQ(at(player()).x, before.x);
   EXPECT_FALSE(player().isMoving());

@@ -27,6 +27,9 @@ namespace {
 constexpr auto Atlas = "guildlobby";
 /// The hall, in world units: wider than the view, which follows the player's captain across it.
 constexpr engine::Rect HallBox{-6, -6.4f, 12, 12.8f};
+/// The guild's page covers the top of the display: the camera looks a little above the hall's middle, so that the
+/// floor shows below the page's head and the lobby panel.
+constexpr float CameraHeight = 0.9f;
 constexpr engine::Rect FloorBox{-5.8f, -5.1f, 11.6f, 4.4f};
 /// Behind everything else that a tap can hit, which stands at about y / 100.
 constexpr float FloorDepth = 5;
@@ -107,15 +110,17 @@ void GuildLobbyBG::onAttached() {
     object.add<GuildLobbyHit>(GuildLobbyTag::Object);
     m_furnitureSlotList.push_back(&slot);
   };
+  // The seats fill in this order: the bench by the hearth, then the stools nearer the middle, then the outer ones.
+  seat("seat_1", {-1.2f, -1.7f}, {-1.35f, -2.2f}, 1, "bench");
+  seat("seat_2", {1.2f, -1.7f}, {1.35f, -2.2f}, -1, "bench");
   for (const float side : {-1.0f, 1.0f}) {
-    const float x = 3.5f * side;
-    auto& table = decoration(hall, "table", {x, -3.2f}, engine::SortingLayer::field_unit);
+    auto& table = decoration(hall, "table", {3.0f * side, -3.2f}, engine::SortingLayer::field_unit);
     table.position.z = -3.3f * 0.01f;
-    seat(side < 0 ? "seat_1" : "seat_3", {x - 0.95f, -3.25f}, {x - 1.45f, -3.65f}, 1, "stool");
-    seat(side < 0 ? "seat_2" : "seat_4", {x + 0.95f, -3.25f}, {x + 1.45f, -3.65f}, -1, "stool");
   }
-  seat("seat_5", {-1.2f, -1.7f}, {-1.35f, -2.2f}, 1, "bench");
-  seat("seat_6", {1.2f, -1.7f}, {1.35f, -2.2f}, -1, "bench");
+  seat("seat_3", {-2.05f, -3.25f}, {-1.55f, -3.65f}, -1, "stool");
+  seat("seat_4", {2.05f, -3.25f}, {1.55f, -3.65f}, 1, "stool");
+  seat("seat_5", {-3.95f, -3.25f}, {-4.45f, -3.65f}, 1, "stool");
+  seat("seat_6", {3.95f, -3.25f}, {4.45f, -3.65f}, -1, "stool");
 
   auto& spots = hall.createChild("spots");
   const std::vector<std::pair<engine::Vec2, int>> places{
@@ -192,7 +197,7 @@ void GuildLobbyMain::onLateUpdate() {
   if (!m_playerUnit) return;
   const float half = _camera->get<engine::Camera>()->extents().x;
   const float x = m_playerUnit->object().position.x;
-  _camera->position = {std::clamp(x, HallBox.x + half, HallBox.x + HallBox.width - half), 0, 0};
+  _camera->position = {std::clamp(x, HallBox.x + half, HallBox.x + HallBox.width - half), CameraHeight, 0};
 }
 
 void GuildLobbyMain::onDestroyed() {
