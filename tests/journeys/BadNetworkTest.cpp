@@ -47,7 +47,9 @@ const std::set<std::string> Quiet{"api/start",
                                   "auth/check/server_time",
                                   "stage/elite_progression",
                                   "hero/level_up",
-                                  "mission/page"};
+                                  "mission/page",
+                                  // The chat's poll asks again by itself.
+                                  "chat/language_chat_list"};
 
 /// The reply's first record, or else its first member, becomes something that it is not.
 void mistype(engine::HttpReply& reply) {
