@@ -324,7 +324,8 @@ class PageGuildBoss final : public PageWorldmapContents {
     using S = PageNewRankingScreen;
     UIManager::show(
         Type::NewRanking,
-        S::makeParam(S::PageState::Guild, S::PlayerState::None, S::ContentsState::None, S::GuildState::Boss), true);
+        S::makeParam(S::PageState::Guild, S::RankingState::None, S::RankingState::None, S::GuildRankingState::GuildBoss),
+        true);
   }
 
   static void OnClickBossInfoBtn() {
