@@ -1,6 +1,8 @@
 #include "base/Containers.h"
+#include "control/network/Response.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
@@ -136,6 +138,29 @@ TEST_F(EventDungeon, TheResultShowsAtMostOneTokenAndOneOtherRewardAndNoneForALos
     UIManager::hide(Type::BattleResultEventDungeon);
     driver.wait(0.5);
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventDungeon, AnEventThatIsGoneSendsThePageAndTheResultHome) {
+  enterFromTheWorldMap();
+  // The daily reset finds the list without the dungeon event.
+  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array()}})});
+  MM::pub(MM::Key::DailyTimerComplete);
+  driver.waitUntil([] { return !UIManager::isActive(Type::EventDungeon) && UIManager::isActive(Type::StageMain); },
+                   "the stage", 20);
+  EXPECT_FALSE(CombatLobbyMain::isLobbyState());
+
+  // A result whose event ended during the fight leads to the stage, not into a lounge without an event.
+  EventDataSet::SetRewardList({});
+  UIManager::show(Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(true, 3));
+  driver.expect(Type::BattleResultEventDungeon);
+  driver.tap("BattleResultEventDungeon/confirmBtn");
+  driver.wait(3);
+  EXPECT_FALSE(UIManager::isActive(Type::BattleResultEventDungeon) || UIManager::isActive(Type::EventDungeon));
+  EXPECT_FALSE(CombatLobbyMain::isLobbyState() || CombatLobbyMain::isLobbyMaking());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/event/page/HotTimeBanner.h"
 #include "view/event/page/SlotEventGrowthDiary.h"
 
 namespace {
@@ -157,20 +158,6 @@ class PopupEventGrowthDiary final : public UIBase {
   PanelType _firstType = PanelType::SeasonalEvent;
   PanelType _currentType = PanelType::SeasonalEvent;
 };
-
-/// The file for the player's language in place of the stored key's: its last four characters are the extension. A key
-/// too short for that names no file.
-std::string hotTimeBanner(const std::string& key) {
-  constexpr size_t ExtensionLength = 4;
-  using enum SystemLanguage;
-  const auto language = Locale::getCurLocaleLang();
-  if (language == Korean) return key;
-  if (key.size() <= ExtensionLength) return {};
-  const auto stem = key.substr(0, key.size() - ExtensionLength);
-  const auto extension = key.substr(key.size() - ExtensionLength);
-  const bool hasOwnFile = language == Japanese || language == ChineseSimplified || language == ChineseTraditional;
-  return fmt::format("{}_{}{}", stem, hasOwnFile ? language : English, extension);
-}
 
 /// The hot-time gift: claimed once an event, into the mailbox.
 class PopupHotTime final : public UIBase, public PopupHotTimeScreen {
