@@ -39,15 +39,8 @@ const std::set<std::string> Roads{"auth/login",
                                   "idle_reward/base_reward",
                                   ReturnPath};
 /// These fail without a word to the player.
-const std::set<std::string> Quiet{"api/start",
-                                  "api/login",
-                                  "api/log",
-                                  "ss/locale",
-                                  "player/sync",
-                                  "auth/check/server_time",
-                                  "stage/elite_progression",
-                                  "hero/level_up",
-                                  "mission/page",
+const std::set<std::string> Quiet{"api/start", "api/login", "api/log", "ss/locale", "player/sync",
+                                  "auth/check/server_time", "stage/elite_progression", "hero/level_up", "mission/page",
                                   // The chat's poll asks again by itself.
                                   "chat/language_chat_list"};
 
