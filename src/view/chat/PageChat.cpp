@@ -101,7 +101,7 @@ class PageChatRoom : public IPageChat, public IScrollSlotSource {
     } else {
       _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
     }
-    if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+    if (isLastPos) ScrollToEndSoon(*_scroll);
   }
 
   void AfterChatUpdate() {
@@ -227,13 +227,13 @@ class PageChatSystem final : public IPageChat, public IScrollSlotSource {
     } else {
       _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
     }
-    if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+    if (isLastPos) ScrollToEndSoon(*_scroll);
   }
 
   void AfterChatUpdate() {
     const bool wasAtEnd = _scroll->verticalNormalizedPosition() >= 1;
     BuildScroll(true, false);
-    if (wasAtEnd) _scroll->setVerticalNormalizedPosition(1);
+    if (wasAtEnd) ScrollToEndSoon(*_scroll);
   }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");

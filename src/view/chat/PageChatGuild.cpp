@@ -103,7 +103,7 @@ void PageChatGuild::BuildScroll(bool isRefresh, bool isLastPos) {
   } else {
     _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
   }
-  if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+  if (isLastPos) ScrollToEndSoon(*_scroll);
 }
 
 std::vector<Param> PageChatGuild::MakeScrollParamList() const {
