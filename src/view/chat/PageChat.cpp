@@ -95,11 +95,10 @@ class PageChatRoom : public IPageChat, public IScrollSlotSource {
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
     auto items = MakeScrollParamList();
-    const int count = countOf(items);
     if (isRefresh) {
       _scroll->refresh(std::move(items));
     } else {
-      _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
+      _scroll->build(*this, std::move(items));
     }
     if (isLastPos) ScrollToEndSoon(*_scroll);
   }
@@ -221,11 +220,10 @@ class PageChatSystem final : public IPageChat, public IScrollSlotSource {
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
     auto items = MakeScrollParamList();
-    const int count = countOf(items);
     if (isRefresh) {
       _scroll->refresh(std::move(items));
     } else {
-      _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
+      _scroll->build(*this, std::move(items));
     }
     if (isLastPos) ScrollToEndSoon(*_scroll);
   }
