@@ -122,7 +122,7 @@ void starMachine(Call& call) {
   for (int i = 0; i < draws; ++i) grantRow(call, call.random().pick(prizes));
 }
 
-const Json& ovenRules(Call& call) { return call.row("event", "miniGame_const_model", "id", 1); }
+const Json& ovenRules(Call& call) { return call.table("event").at("miniGame_const_model"); }
 
 // The oven: each ticket added pays one of its prizes and fills the oven by one; a full oven is baked for its grand
 // prize and starts empty again. "is_max" adds as many tickets as the oven still takes and the player has.
@@ -165,7 +165,7 @@ void miniGameMissionClear(Call& call, bool isSeasonal) {
     const int64_t lastOnce = count >= 2 ? goals[static_cast<size_t>(count - 2)]["objective_value"].asLong() : 0;
     target = lastOnce + goals.back()["objective_value"].asLong() * (claimed - count + 2);
   }
-  require((*event.progress)["mini_game_mission_count"].asLong() >= target, "mission_not_complete");
+  require((*event.progress)["mini_game_mission_count"].asLong(0) >= target, "mission_not_complete");
   increase(*event.progress, "mini_game_reward_count", 1);
   call.grant((*goal)["reward_type"].text(), static_cast<int64_t>((*goal)["reward_amount"].asDouble()),
              (*goal)["reward_id"].asInt(0));
@@ -205,7 +205,8 @@ Json drawDig(Call& call, const Mining& mining, bool isLastCell) {
   const int floor = progress["floor"].asInt();
   Json::Array specials;
   for (const Json& row : rowsWhere(call.table("event")["short_miniGame_reward_special_model"], "id", mining.content)) {
-    if (row["floor"].asInt() == floor && !progress[foundFlag(row["idx"].asInt())].asBool(false)) specials.push_back(row);
+    if (row["floor"].asInt() == floor && !progress[foundFlag(row["idx"].asInt())].asBool(false))
+      specials.push_back(row);
   }
   if (isLastCell && !hasFound(progress)) {
     for (const Json& row : specials) {

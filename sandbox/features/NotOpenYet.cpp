@@ -13,6 +13,9 @@ namespace {
 // One path a line, so that a feature that arrives takes its own lines away.
 // clang-format off
 const std::vector<std::string_view> Paths = {
+    "auth/vantory/get_token",
+    "coupon/get_token",
+    "player/vantory_update",
 };
 // clang-format on
 

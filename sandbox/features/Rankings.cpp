@@ -163,11 +163,11 @@ void rewardNewbie(Call& call) {
     if (!row) continue;
     for (int i = 1; i <= 3; ++i) {
       postReward(call, "Newcomers' race", fmt::format("Your place on the {} board today: {}.", board, rank),
-               (*row)[fmt::format("reward_target_{}", i)].text(), (*row)[fmt::format("reward_amount_{}", i)].asLong(0));
+                 (*row)[fmt::format("reward_target_{}", i)].text(),
+                 (*row)[fmt::format("reward_amount_{}", i)].asLong(0));
     }
   }
   newbie.set("stage_ranking_reward_at", call.now()).set("hero_ranking_reward_at", call.now());
-  call.reply("mail_is_exist", true);
   sendNewbie(call);
 }
 

@@ -83,13 +83,13 @@ const Feature refferals({
           call.state(Mine) = mine;
         },
     .veteran = [](Call& call) { call.state(Mine).set("total_refferal_count", 6); },
-    .main = [](Call& call) { call.send(Mine); },
     // Each day another made-up player signs on and names this one.
     .newDay =
         [](Call& call) {
           Json& mine = call.state(Mine);
           if (mine["total_refferal_count"].asInt() < RivalCount) increase(mine, "total_refferal_count", 1);
         },
+    .main = [](Call& call) { call.send(Mine); },
     .routes = {{"refferal/page", sendPage},
                {"refferal/search", search},
                {"refferal/refferal_player", name},

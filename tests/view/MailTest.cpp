@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
@@ -14,7 +15,11 @@ namespace {
 constexpr double Hour = 3600;
 
 struct Mailbox : testing::Test {
-  Mailbox() { driver.start(); }
+  // The stage stands still: what it would earn on the way (an elite stage pays cash) is not the mailbox's.
+  Mailbox() {
+    driver.start();
+    CombatMain::combatTestMode = true;
+  }
   ~Mailbox() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
   void open() {

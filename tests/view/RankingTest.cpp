@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -9,6 +13,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -20,6 +25,13 @@ using Screen = PageNewRankingScreen;
 namespace {
 
 constexpr double Day = 24 * 3600;
+
+/// A countdown shows the seconds left as of its last tick, which may be up to a second ago.
+testing::Matcher<std::string> countsDownTo(int64_t end) {
+  using TimeControl::getRemainTimeStr;
+  constexpr auto Format = TimeControl::TimeStrType::d_HH_mm_ss;
+  return testing::AnyOf(getRemainTimeStr(Format, end), getRemainTimeStr(Format, end + 1));
+}
 
 struct Rankings : testing::Test {
   explicit Rankings(bool veteran = true) : driver({.veteran = veteran}) {
@@ -124,8 +136,8 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(0.5);
   EXPECT_FALSE(shown("NewRanking/panelContentsRanking/seasonRewardBtn"));
-  EXPECT_EQ(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-            TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextWeekStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // Both arrows swap back and forth, and a board still chosen is shown from what it holds.
   driver.tap("NewRanking/leftBtn");
@@ -185,8 +197,8 @@ TEST_F(Rankings, ModeBoardsCountDownToTheirSeasonAndFetchTheNextOneWhenItEnds) {
   driver.tap("NewRanking/panelContentsRanking/wastelandToggle");
   driver.wait(4);
   EXPECT_EQ(sent("ranking/ranking_arena"), 1);
-  EXPECT_EQ(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-            TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextWeekStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextWeekStartByGame()));
 
   // A refused board keeps what the list showed, and the next choice is drawn as usual.
   driver.network().fail("ranking/ranking_tower", 500);
@@ -217,9 +229,8 @@ TEST_F(Rankings, TheGuildBoardsRankThePlayersGuildAmongTheOthers) {
     guilds.push_back(textOf(fmt::format("NewRanking/panelGuildRanking/scroll/{}/guildNameText", i)));
   EXPECT_THAT(guilds, Contains("[Sky]<i>Lanterns</i>"));
   EXPECT_THAT(guilds, Contains("Fair Winds"));
-  EXPECT_EQ(
-      textOf("NewRanking/panelGuildRanking/remainSeasonText"),
-      TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, TimeControl::getNextMonthStartByGame()));
+  EXPECT_THAT(textOf("NewRanking/panelGuildRanking/remainSeasonText"),
+              countsDownTo(TimeControl::getNextMonthStartByGame()));
 
   // The arrows leave the guild boards where they are.
   driver.tap("NewRanking/rightBtn");
@@ -266,7 +277,17 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
   driver.expect(Type::NewbieRankingRewardInfo);
   EXPECT_EQ(textOf("NewbieRankingRewardInfo/scroll/0/infoText"), Locale::get("PLAYER.NEWBIE_RANKING_REWARD_Hero_110"));
   driver.back();
+
+  // However often the arrows bring the panel back, it stops listening to the race once the page is closed.
+  for (int i = 0; i < 2; ++i) {
+    driver.tap("NewRanking/rightBtn");
+    driver.tap("NewRanking/leftBtn");
+  }
   close();
+  PlayerDataSet::SetPlayerNewbie(Json(stored("player_newbie")).set("available_receive_reward", true));
+  MM::pub(MM::Key::NewbieRankingRefresh);
+  EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
+  PlayerDataSet::SetPlayerNewbie(stored("player_newbie"));
 
   // The next day's reward comes by mail, once.
   const int letters = countOf(stored("mailbox")["mails"].elements());
@@ -320,4 +341,45 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
   driver.tap("NewRanking/panelGuildRanking/mySlotRanking");
   driver.wait(0.5);
   expectToast("GUILD.NOT_JOIN");
+}
+
+TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-ranking-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    PlayerDataSet::getPlayer()->level = 4;
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    driver.expect(Type::NewbieRankingInfo);
+    driver.back();
+    driver.wait(0.5);
+    driver.tap("NewRanking/closeBtn");
+    driver.suspend(Day);
+    driver.wait(2);
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    driver.tap("NewRanking/panelNewbieRanking/getRewardBtn");
+    driver.expect(Type::NewbieRankingCheck);
+    driver.tap("NewbieRankingCheck/confirmBtn");
+    driver.expect(Type::RewardList);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    const auto newbie = PlayerDataSet::playerNewbie();
+    ASSERT_TRUE(newbie);
+    EXPECT_EQ(newbie->is_start, 1);
+    EXPECT_FALSE(newbie->available_receive_reward);
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    EXPECT_FALSE(UIManager::isActive(Type::NewbieRankingInfo)) << "the guide opens only before the race";
+    EXPECT_TRUE(widget("NewRanking/panelNewbieRanking").isShown());
+    EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
 }

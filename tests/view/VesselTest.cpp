@@ -186,7 +186,8 @@ TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
   press("FacilityResearchDesc/payBtn");
   press("FacilityResearch/scroll/0/researchBtn");
   driver.expect(Type::FacilityResearchDesc);
-  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:04:5"));
+  // Less than a second may have passed since the server started it, by whole seconds.
+  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::MatchesRegex("Time: 00:0(4:5[0-9]|5:00)"));
   driver.wait(61);
   EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:03:5"));
   EXPECT_EQ(textOf("FacilityResearchDesc/payBtn"), " 3") << "the price follows the clock";
@@ -214,7 +215,13 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   UIManager::restartStartPopups();
   UIManager::eventUpdateCheck();
   driver.wait(1);
-  driver.waitUntil([] { return UIManager::isActive(Type::FacilityResearchDesc); }, "the research's result");
+  // The day's notices come first in the start of play; the player reads past them.
+  driver.waitUntil(
+      [&] {
+        if (UIManager::isActive(Type::event_notice)) driver.back();
+        return UIManager::isActive(Type::FacilityResearchDesc);
+      },
+      "the research's result");
   EXPECT_EQ(textOf("FacilityResearchDesc/nameText"), "Mana Distilling");
   EXPECT_EQ(textOf("FacilityResearchDesc/currentValueText"), "+5%");
   EXPECT_EQ(levelOn("laboratory_list", 1), 1);

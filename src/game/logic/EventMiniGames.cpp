@@ -30,7 +30,9 @@ void storeProgress(const Response& res) {
   EventDataSet::SetPlayerShort(res.json[PlayerEventShort::KEY]);
 }
 
+/// A bake changes the event's state without a cost to carry it, so the reply may carry it by itself.
 void applyPlay(const Response& res) {
+  storeProgress(res);
   EventDataSet::SetMiniGameRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
   PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]);
   applyMissions(res);
@@ -63,7 +65,8 @@ void ovenStack(bool isSeasonal, int id, bool isMax, Callback<> cb, Callback<> fa
 
 void ovenComplete(bool isSeasonal, int id, Callback<> cb, Callback<> failCb) {
   slots._ovenCb = std::move(cb);
-  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven, {.afterFailure = std::move(failCb)});
+  send("event/oven_complete", {{"is_seasonal", isSeasonal}, {"id", id}}, AfterOven,
+       {.afterFailure = std::move(failCb)});
 }
 
 static void AfterStarMachine(const Response& res) {

@@ -1,8 +1,8 @@
 #include "view/event/minigame/SlotMiniGame.h"
 
+#include "control/ui/UIManager.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/event/EventSeasonalModel.h"
-#include "control/ui/UIManager.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"

@@ -8,7 +8,6 @@
 /// panel makes it once and passes it the event's family and content id at each opening; while it plays, the popup
 /// refuses to close or switch tabs.
 class SlotMiniGame : public ListeningView {
-
  public:
   using ListeningView::ListeningView;
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "game/combat/harness/CombatTest.h"
 #include "game/combat/harness/CombatTestSystem.h"
 #include "game/combat/harness/RigTools.h"
@@ -32,7 +34,12 @@ TEST_F(Harness, TheInspectorCopesWithAnyIndexAndRefusesAnIncompleteBuff) {
   const auto unit = inspector.m_targetUnit;
   EXPECT_EQ(unit, battle().m_playerGroup->m_unitList.at(0).get());
   const int buffs = unit->GetBuffCount();
-  inspector.customBuff.type_id = 103;
+  // A buff that the unit does not have yet, or it would only be renewed: the stage may run one, as an event's boost.
+  const auto has = [&](int typeId) {
+    return std::ranges::any_of(unit->GetBuffInfoList(), [&](const auto& info) { return info->typeId == typeId; });
+  };
+  inspector.customBuff.type_id = has(103) ? 101 : 103;
+  ASSERT_FALSE(has(inspector.customBuff.type_id));
   inspector.customBuff.duration = 0;
   inspector.AddCustomBuff();
   EXPECT_EQ(unit->GetBuffCount(), buffs);
