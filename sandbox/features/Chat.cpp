@@ -187,12 +187,27 @@ Json roomList(Call& call, std::vector<Json> lines) {
   return list;
 }
 
+/// The notice pinned over the rooms: a new one each week, with the way to the players' community.
+Json weeklyNotice(const Call& call) {
+  constexpr auto Text = "Captains' week: share your best crew in the community and fly with a guild!";
+  constexpr auto Link = "https://community.velkor.example/captains";
+  const int64_t start = call.weekStart();
+  return Json::object({{"check_id", start},
+                       {"start_at", start},
+                       {"expire_at", start + 7 * SecondsPerDay},
+                       {"message", Text},
+                       {"message_English", Text},
+                       {"link", Link},
+                       {"link_English", Link}});
+}
+
 void sendRoom(Call& call, const Room& room) {
   const auto rivals = everyRival();
   std::vector<Json> lines = rivalLines(call, room.seed, TalkPeriod, rivals);
   for (auto& own : ownLinesIn(call, room, rivals)) lines.push_back(std::move(own));
   call.reply("message_type", "chat_all");
   call.reply("message_all", roomList(call, std::move(lines)));
+  call.reply("chat_notice_msg", weeklyNotice(call));
 }
 
 Room currentWorldRoom(Call& call) {

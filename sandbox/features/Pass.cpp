@@ -145,6 +145,19 @@ const Feature passes({
                  Json& row = seasonOf(call, SeasonPassId);
                  increase(row, "score", change.amount);
                  call.report(change, row);
+               }},
+              // A premium track, bought in the shop: its levels already reached can be claimed at once.
+              {{"PassSeason"},
+               [](Call& call, const Reward& change) {
+                 Json& row = seasonOf(call, change.id).set("is_gold", true);
+                 call.report(change, row);
+                 call.send(Seasons);
+               }},
+              {{"PassContents"},
+               [](Call& call, const Reward& change) {
+                 Json& row = contentsOf(call, change.id).set("is_gold", true);
+                 call.report(change, row);
+                 call.send(Contents);
                }}},
 });
 

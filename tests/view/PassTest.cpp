@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
@@ -121,4 +123,43 @@ TEST_F(Passes, TheChinaBuildSellsNoPass) {
   EXPECT_FALSE(widget("Pass/seasonPanel/purchaseBtn").isShown());
   EXPECT_FALSE(widget("Pass/seasonPanel/purchaseCompleteObj").isShown());
   Setting::buildType = SettingInfo::BuildType::global;
+}
+
+TEST(PremiumPass, IsBoughtThroughTheShopsPopupAndItsRewardsStayClaimableAfterARestart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-premium-pass-{}", getpid());
+  std::filesystem::remove_all(dataDir);
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.veteran = true, .dataDir = dataDir});
+    driver.start();
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/passContentsBtn");
+    driver.expect(Type::Pass);
+    ASSERT_FALSE(PassDataSet::GetPlayerPassSeason(SeasonPass)->is_gold);
+    driver.tap("Pass/seasonPanel/purchaseBtn");
+    driver.expect(Type::ShopInAppPurchasePackage);
+    driver.tap("ShopInAppPurchasePackage/buyBtn");
+    driver.tap("StandIn/confirmBtn");  // the store's own question
+    driver.expect(Type::RewardList);
+    EXPECT_TRUE(PassDataSet::GetPlayerPassSeason(SeasonPass)->is_gold);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  drive::Driver driver({.veteran = true, .dataDir = dataDir});
+  driver.start();
+  const auto season = PassDataSet::GetPlayerPassSeason(SeasonPass);
+  ASSERT_TRUE(season->is_gold);
+  EXPECT_EQ(season->gold_level, 0);
+  ASSERT_TRUE(season->CanGetReward());
+  // A player who has bought something is offered another purchase at the start.
+  driver.wait(1);
+  if (UIManager::isActive(Type::ShopInAppInducePurchase)) driver.back();
+  driver.tap("StageMain/eventsBtn");
+  driver.tap("StageMain/passContentsBtn");
+  driver.expect(Type::Pass);
+  EXPECT_FALSE(widget("Pass/seasonPanel/purchaseBtn").isShown());
+  driver.tap("Pass/seasonPanel/allClearBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_GT(PassDataSet::GetPlayerPassSeason(SeasonPass)->gold_level, 0);
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }

@@ -4,11 +4,13 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/event/EventShortModel.h"
+#include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/logic/InAppLogic.h"
 #include "game/screens/Shop.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
@@ -347,4 +349,38 @@ TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
   }
+}
+
+TEST_F(Shop, ARepeatPurchaseStepOpensWithPurchasesOnTwoGameDaysAndPaysOnce) {
+  const auto buyPouch = [&] {
+    InAppLogic::AfterCheck(InAppDataSet::GetInAppModel(1));
+    driver.tap("StandIn/confirmBtn");
+    driver.expect(Type::RewardList);
+    driver.back();
+    driver.wait(0.5);
+  };
+  const auto firstStep = [] { return InAppDataSet::GetPlayerShopRepeatPurchaseMission(1, 1); };
+  ASSERT_TRUE(firstStep());
+  ASSERT_EQ(firstStep()->objective_value, 2);
+
+  buyPouch();
+  buyPouch();  // the same game day counts once
+  EXPECT_EQ(InAppDataSet::playerShopRepeatPurchase()->reward_day, 1);
+  EXPECT_EQ(firstStep()->state, MissionModel::MissionState::Ready);
+
+  driver.suspend(sandbox::SecondsPerDay);
+  driver.wait(1);
+  buyPouch();
+  EXPECT_EQ(InAppDataSet::playerShopRepeatPurchase()->reward_day, 2);
+  ASSERT_EQ(firstStep()->state, MissionModel::MissionState::CanClear);
+
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  InAppLogic::ClearRepeatPurchaseMission(1, 1, {});
+  driver.wait(1);
+  EXPECT_EQ(firstStep()->state, MissionModel::MissionState::Clear);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash + 500);
+  InAppLogic::ClearRepeatPurchaseMission(1, 1, {});
+  driver.wait(1);
+  if (UIManager::isActive(Type::SystemPopup)) driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash + 500);
 }

@@ -95,13 +95,12 @@ class PageChatRoom : public IPageChat, public IScrollSlotSource {
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
     auto items = MakeScrollParamList();
-    const int count = countOf(items);
     if (isRefresh) {
       _scroll->refresh(std::move(items));
     } else {
-      _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
+      _scroll->build(*this, std::move(items));
     }
-    if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+    if (isLastPos) ScrollToEndSoon(*_scroll);
   }
 
   void AfterChatUpdate() {
@@ -221,19 +220,18 @@ class PageChatSystem final : public IPageChat, public IScrollSlotSource {
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
     auto items = MakeScrollParamList();
-    const int count = countOf(items);
     if (isRefresh) {
       _scroll->refresh(std::move(items));
     } else {
-      _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
+      _scroll->build(*this, std::move(items));
     }
-    if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+    if (isLastPos) ScrollToEndSoon(*_scroll);
   }
 
   void AfterChatUpdate() {
     const bool wasAtEnd = _scroll->verticalNormalizedPosition() >= 1;
     BuildScroll(true, false);
-    if (wasAtEnd) _scroll->setVerticalNormalizedPosition(1);
+    if (wasAtEnd) ScrollToEndSoon(*_scroll);
   }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");

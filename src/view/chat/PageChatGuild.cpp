@@ -97,13 +97,12 @@ void PageChatGuild::BuildScroll(bool isRefresh, bool isLastPos) {
   auto items = MakeScrollParamList();
   _shownChatIds.clear();
   for (const auto& item : items) _shownChatIds.push_back(item.get<Ref<GuildBoard>>("guild_board")->chat_id);
-  const int count = countOf(items);
   if (isRefresh) {
     _scroll->refresh(std::move(items));
   } else {
-    _scroll->build(*this, std::move(items), {.offset = std::max(count - 1, 0)});
+    _scroll->build(*this, std::move(items));
   }
-  if (isLastPos) _scroll->setVerticalNormalizedPosition(1);
+  if (isLastPos) ScrollToEndSoon(*_scroll);
 }
 
 std::vector<Param> PageChatGuild::MakeScrollParamList() const {

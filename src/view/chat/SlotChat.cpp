@@ -11,6 +11,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/scene/GameMain.h"
 #include "game/screens/Guild.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
@@ -224,6 +225,11 @@ class SlotChatNotice final : public SlotChatBase {
   }
 };
 
+engine::Routine scrollToEnd(Handle<RecyclingScrollList> list) {
+  co_await engine::nextFrame();
+  if (list) list->setVerticalNormalizedPosition(1);
+}
+
 template <class Slot>
 std::unique_ptr<IScrollSlotSource> makePool(const ui::Node& list, const char* layout) {
   return std::make_unique<ScrollSlotSource<Slot>>(list, SlotChatPool::InitSize, layout);
@@ -333,6 +339,8 @@ void SlotChatPool::ReturnSlot(CustomSlotInterface& slot) {
   if (!chatSlot) return;
   if (const auto pool = _pools.find(chatSlot->slotType); pool != _pools.end()) pool->second->ReturnSlot(slot);
 }
+
+void ScrollToEndSoon(RecyclingScrollList& list) { GameMain::startRoutine(scrollToEnd(&list)); }
 
 Param SlotChatStampSelect::MakeParam(Ref<ChatStampModel> stampModel, Callback<Ref<ChatStampModel>> callback) {
   return {{"stampModel", std::move(stampModel)}, {"callback", std::move(callback)}};

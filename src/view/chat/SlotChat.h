@@ -63,6 +63,9 @@ class SlotChatPool {
   std::map<SlotChatBase::SlotType, std::unique_ptr<IScrollSlotSource>> _pools;
 };
 
+/// Shows the newest line of a list once the list has been laid out, in the next frame.
+void ScrollToEndSoon(RecyclingScrollList& list);
+
 /// A stamp of the stamp panel.
 class SlotChatStampSelect final : public CustomSlotInterface {
  public:
