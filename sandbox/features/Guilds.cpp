@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/GuildChat.h"
+#include "sandbox/features/GuildWork.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -349,7 +350,7 @@ void join(Call& call) {
   joinRivalGuild(call, rival);
   call.send("player");
   sendGuild(call);
-  call.reply("guild_teamwork_list", Json::array());
+  sendGuildWork(call);
 }
 
 void sendJoin(Call& call) {
@@ -396,7 +397,7 @@ void reload(Call& call) {
         Json::object({{"player_id", call.state("player")["id"]}, {"player_name", call.state("player")["name"]}}));
   }
   sendGuild(call);
-  call.reply("guild_teamwork_list", Json::array());
+  sendGuildWork(call);
 }
 
 void leave(Call& call) {

@@ -44,13 +44,7 @@ VBox {
                 Spacer {}
             }
         }
-        List {
-            objectName: "scroll"
-            Layout.fillHeight: true
-            spacing: Theme.tight
-            emptyKey: "GUILD.TEAMWORK_EMPTY"
-            slot: SlotGuildTeamwork {}
-        }
+        List { objectName: "scroll"; Layout.fillHeight: true; spacing: Theme.tight; emptyKey: "GUILD.TEAMWORK_EMPTY"; slot: SlotGuildTeamwork {} }
         HBox {
             Label { objectName: "myJoinCountText"; align: Qt.AlignLeft }
             VBox {

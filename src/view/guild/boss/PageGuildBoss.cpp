@@ -22,6 +22,7 @@
 #include "game/logic/GuildBossLogic.h"
 #include "game/logic/GuildLogic.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Home.h"
 #include "game/screens/Ranking.h"
 #include "game/screens/Rewards.h"
@@ -315,16 +316,17 @@ class PageGuildBoss final : public PageWorldmapContents {
   // ---- buttons ----
 
   static void OnClickGuildBtn() {
-    GuildLogic::reloadGuild([] { UIManager::enter(Type::test_guild_center); });
+    GuildLogic::reloadGuild([] { UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Lobby); });
   }
 
   static void OnClickRankingBtn() {
     if (PlayerDataSet::getPlayer()->level <= RankingLevel - 1)
       return UIManager::playToast(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", std::to_string(RankingLevel)));
     using S = PageNewRankingScreen;
-    UIManager::show(
-        Type::NewRanking,
-        S::makeParam(S::PageState::Guild, S::PlayerState::None, S::ContentsState::None, S::GuildState::Boss), true);
+    UIManager::show(Type::NewRanking,
+                    S::makeParam(S::PageState::Guild, S::RankingState::None, S::RankingState::None,
+                                 S::GuildRankingState::GuildBoss),
+                    true);
   }
 
   static void OnClickBossInfoBtn() {
