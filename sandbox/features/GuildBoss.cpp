@@ -330,10 +330,24 @@ void refresh(Call& call) {
   sendPage(call);
 }
 
+/// The knights of the guild boss's party, who rest until the next day once they have fought it.
+std::vector<int> partyHeroes(Call& call) {
+  std::vector<int> heroes;
+  const Json party = ownParty(call, "GuildBoss");
+  for (int slot = 1; party && slot <= SlotCount; ++slot) {
+    if (const int hero = party[fmt::format("hero_{}", slot)].asInt(0); hero != 0) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
 void join(Call& call) {
   settle(call);
   require(season(call)["close_at"].asLong() > call.now(), "guild_boss_season_end");
   require(call.integer("grade") == call.state(Monster)["grade"].asInt() && !isPurified(call), "invalid_state");
+  Json& fighter = call.state(Fighter);
+  const std::vector<int> heroes = partyHeroes(call);
+  for (const int hero : heroes) require(!listHas(fighter, "battle_hero", hero), "guild_boss_hero_already_battle");
+  for (const int hero : heroes) listAdd(fighter, "battle_hero", hero);
   takeTicket(call.state(Fighter), "ticket");
   increase(call.state(Fighter), "battle_count", 1);
   call.state(Share).set("current_purify_count", 0).set("is_fighting", true).set("join_at", call.now());

@@ -97,6 +97,13 @@ TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
   EXPECT_EQ(end["player_guild_boss_battle_info"]["current_purify_count"].asInt(), 6);
   EXPECT_EQ(end["result"].at(0)["target"].text(), "GuildCoin");
   EXPECT_EQ(refusal("guild_boss/battle_update", "purify_count=9"), "guild_boss_not_join_battle");
+  EXPECT_EQ(refusal("guild_boss/battle_join", "grade=" + std::to_string(grade)), "guild_boss_hero_already_battle")
+      << "the same knights rest until the next day";
+  EXPECT_EQ(state("player_guild_boss")["ticket"].asInt(), 2);
+  now += 1 * Day;
+  EXPECT_EQ(refusal("guild_boss/battle_join",
+                    "grade=" + std::to_string(ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt())),
+            "");
 }
 
 TEST_F(GuildWork, OnlyAManagerLightsTheTorchAndOnlyOnce) {
