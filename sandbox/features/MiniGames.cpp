@@ -122,7 +122,7 @@ void starMachine(Call& call) {
   for (int i = 0; i < draws; ++i) grantRow(call, call.random().pick(prizes));
 }
 
-const Json& ovenRules(Call& call) { return call.row("event", "miniGame_const_model", "id", 1); }
+const Json& ovenRules(Call& call) { return call.table("event").at("miniGame_const_model"); }
 
 // The oven: each ticket added pays one of its prizes and fills the oven by one; a full oven is baked for its grand
 // prize and starts empty again. "is_max" adds as many tickets as the oven still takes and the player has.

@@ -205,6 +205,8 @@ Json rivalGuild(const Call& call, int guild) {
                        {"create_at", call.dayStart() - SecondsPerDay * (40 + 11 * guild)}});
 }
 
+int rivalLobbyState(int rival) { return rival % 3 == 0 ? 0 : 1 + (rival * 5) % 14; }
+
 }  // namespace sandbox
 
 namespace sandbox {

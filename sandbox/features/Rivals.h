@@ -51,6 +51,9 @@ std::vector<int> rivalGuildMembers(int guild);
 /// A guild in the shape that the client reads a guild in ("guild/guild_info", searches, ranking boards): id, name,
 /// master, emblem, intro, notice, level, fame and the number of members. Its texts are its players' own.
 Json rivalGuild(const Call& call, int guild);
+/// The lobby state ("lobby_state_id" of a member's record) that the rival shows his guild: 0, none, for some, who sit
+/// down in the guild's lobby; a row of the table "guild" "member_lobby_state_model" for the others.
+int rivalLobbyState(int rival);
 
 }  // namespace sandbox
 

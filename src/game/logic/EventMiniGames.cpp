@@ -30,7 +30,9 @@ void storeProgress(const Response& res) {
   EventDataSet::SetPlayerShort(res.json[PlayerEventShort::KEY]);
 }
 
+/// A bake changes the event's state without a cost to carry it, so the reply may carry it by itself.
 void applyPlay(const Response& res) {
+  storeProgress(res);
   EventDataSet::SetMiniGameRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
   PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]);
   applyMissions(res);

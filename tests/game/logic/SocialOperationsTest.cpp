@@ -48,7 +48,7 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
           {"guild/research", [] { GuildLogic::research(5, 10, {}); }},
-          {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
+          {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(2, {}); }},
           {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }},
           // The sandbox's replies before it replace the membership and its count.
           {"guild/join_teamwork",
@@ -112,7 +112,7 @@ TEST(SocialOperations, EveryOperation) {
           {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
-          {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
+          {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }},
           {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }},
           {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }},
           {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }},

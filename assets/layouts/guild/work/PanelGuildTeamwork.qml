@@ -5,7 +5,12 @@ import "../../widgets"
 VBox {
     ToggleGroup {
         Tab { objectName: "teamworkToggle"; key: "GUILD.TEAMWORK_TAB" }
-        Tab { objectName: "missionToggle"; key: "GUILD.MISSION_TAB" }
+        Tab {
+            objectName: "missionToggle"
+            key: "GUILD.MISSION_TAB"
+
+            RedDot { objectName: "guildMissionRedDot" }
+        }
     }
     VBox {
         objectName: "teamworkObj"

@@ -5,13 +5,27 @@
 
 SlotMiniGame& makeMiniGame(MiniGameType type, const ui::Node& node) {
   switch (type) {
+    case MiniGameType::StarMachine:
+      return makeStarMachine(node);
     case MiniGameType::BlueMarble:
       return makeBlueMarble(node);
-    default:
-      return node.view<SlotMiniGame>();
+    case MiniGameType::Roulette:
+      return makeRoulette(node);
+    case MiniGameType::Oven:
+      return makeOven(node);
+    case MiniGameType::NONE:
+      break;
   }
+  return node.view<SlotMiniGame>();
 }
 
-SlotShortEventMiniGame& makeShortMiniGame(ShortMiniGameType, const ui::Node& node) {
+SlotShortEventMiniGame& makeShortMiniGame(ShortMiniGameType type, const ui::Node& node) {
+  switch (type) {
+    case ShortMiniGameType::Mining:
+      return makeMining(node);
+    case ShortMiniGameType::Trading:
+    case ShortMiniGameType::NONE:
+      break;
+  }
   return node.view<SlotShortEventMiniGame>();
 }

@@ -12,4 +12,8 @@ class SlotShortEventMiniGame;
 SlotMiniGame& makeMiniGame(MiniGameType type, const ui::Node& node);
 SlotShortEventMiniGame& makeShortMiniGame(ShortMiniGameType type, const ui::Node& node);
 
+SlotMiniGame& makeStarMachine(const ui::Node& node);
 SlotMiniGame& makeBlueMarble(const ui::Node& node);
+SlotMiniGame& makeRoulette(const ui::Node& node);
+SlotMiniGame& makeOven(const ui::Node& node);
+SlotShortEventMiniGame& makeMining(const ui::Node& node);

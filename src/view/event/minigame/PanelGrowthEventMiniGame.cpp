@@ -23,6 +23,7 @@ void PanelGrowthEventMiniGame::OnCreate() {
 }
 
 void PanelGrowthEventMiniGame::OnActivate() {
+  stopListening();  // once, however often the popup activates it
   UIPanel::OnActivate();
   Build();
   listen(MM::Key::EventMiniGameUpdate, &PanelGrowthEventMiniGame::BuildMission);

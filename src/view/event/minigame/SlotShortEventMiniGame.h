@@ -12,7 +12,11 @@ class SlotShortEventMiniGame : public ListeningView {
   using ListeningView::ListeningView;
 
   virtual void OnCreate() {}
-  virtual void OnActivate() { setActive(true); }
+  /// Shows it. What it listened to before is dropped, so that a second activation subscribes once.
+  virtual void OnActivate() {
+    stopListening();
+    setActive(true);
+  }
   /// Hides it, and ends what it listens to.
   virtual void OnDeactivate();
 

@@ -1,0 +1,418 @@
+#include <cmath>
+
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "drive/Driver.h"
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventSeasonalModel.h"
+#include "game/data/event/EventShortModel.h"
+#include "game/data_set/EventDataSet.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/EventCalendar.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/ZUtil.h"
+#include "view/event/minigame/PanelDungeonEventMiniGame.h"
+#include "view/event/minigame/PanelSeasonalEventMiniGame.h"
+#include "view/event/minigame/PanelShortEventMiniGame.h"
+#include "view/event/minigame/RewardRates.h"
+#include "view/event/minigame/SlotMiniGameMission.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr Type Host{903};
+constexpr int64_t Week = 7 * 86400;
+
+/// Holds a mini-game panel as an event popup does: shown at the opening, hidden at the close, and no way back while
+/// the game plays.
+class MiniGameHost final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    for (UIPanel* panel : panels()) {
+      panel->OnCreate();
+      panel->setActive(false);
+    }
+  }
+  void onActivate(const Param& param) override {
+    _shown = panels()[param.get<int>("panel")];
+    _shown->OnActivate();
+  }
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    for (UIPanel* panel : panels()) panel->OnDeactivate();
+  }
+  void onBack() override {
+    if (_shown && !_shown->CanOnBack()) return UIManager::playToast("SERVER_minigame_playing");
+    UIBase::onBack();
+  }
+
+  UIPanel* shown() const { return _shown; }
+
+ private:
+  std::vector<UIPanel*> panels() { return {&*_seasonal, &*_dungeon, &*_short}; }
+
+  ui::Nested<PanelSeasonalEventMiniGame> _seasonal = child("seasonalPanel");
+  ui::Nested<PanelDungeonEventMiniGame> _dungeon = child("dungeonPanel");
+  ui::Nested<PanelShortEventMiniGame> _short = child("shortPanel");
+  UIPanel* _shown = nullptr;
+};
+
+enum Panel { Seasonal, Dungeon, Short };
+
+struct MiniGames : testing::Test {
+  MiniGames() {
+    UIMeta::popup<MiniGameHost>(Host, "testing/MiniGameHost").add();
+    driver.start();
+  }
+  ~MiniGames() override {
+    UIManager::reset();
+    UIMeta::remove(Host);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+
+  /// Moves the calendar on by whole weeks, so that the next events of both families run, and reloads them.
+  void weeksOn(int weeks) {
+    driver.suspend(static_cast<double>(weeks * Week));
+    EventDataSet::forceReloadEventReady();
+    EventDataSet::loadEvent();
+    driver.wait(0.5);
+  }
+
+  /// Gives the running event's game this many tickets, on both sides.
+  void tickets(Panel panel, int count) {
+    driver.server().run([=](sandbox::Call& call) {
+      Json& progress = panel == Seasonal  ? *sandbox::eventProgress(call, "SeasonalEvent")
+                       : panel == Dungeon ? call.state("player_event_dungeon")
+                                          : *sandbox::eventProgress(call, "ShortEvent");
+      progress.set("mini_game_ticket", count);
+      if (panel == Seasonal) EventDataSet::SetPlayerSeasonal(progress);
+      if (panel == Dungeon) EventDataSet::SetPlayerDungeon(progress);
+      if (panel == Short) EventDataSet::SetPlayerShort(progress);
+    });
+  }
+
+  Json serverState(const char* name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  void open(Panel panel) {
+    UIManager::show(Host, {{"panel", static_cast<int>(panel)}});
+    driver.expect(Host);
+  }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    for (int tries = 0; tries < 4 && UIManager::isActive(Type::RewardList); ++tries) {
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
+
+  int look(std::string_view path) { return static_cast<int>(widget(fmt::format("903/{}", path)).number("look")); }
+
+  drive::Driver driver{{.veteran = true}};
+};
+
+}  // namespace
+
+TEST_F(MiniGames, TheDiceBoardMovesThePieceByTheThrownFaceToTheServersSpace) {
+  weeksOn(1);  // the dice board's event
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::BlueMarble);
+  tickets(Seasonal, 1);
+  open(Seasonal);
+  EXPECT_TRUE(widget("903/BlueMarble").isShown());
+  EXPECT_FALSE(widget("903/Roulette").isShown());
+  EXPECT_EQ(look("BlueMarble/spaces/0"), 2);
+
+  driver.tap("903/BlueMarble/onceBtn");
+  driver.wait(0.1);
+  driver.back();  // refused while the die rolls
+  EXPECT_TRUE(UIManager::isActive(Host));
+  // From the first space, the piece goes as far as the die shows.
+  const int eyes = serverState("player_event_seasonal")["mini_game_value"].asInt();
+  driver.expect(Type::RewardList, 3);
+  EXPECT_EQ(look("BlueMarble/dice"), eyes - 1);
+  EXPECT_EQ(look(fmt::format("BlueMarble/spaces/{}", eyes)), 2);
+  EXPECT_EQ(look("BlueMarble/spaces/0"), 0);
+  EXPECT_EQ(EventDataSet::playerEventSeasonal()->mini_game_ticket, 0);
+  // The last ticket gone, the buttons say so.
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 1);
+  EXPECT_FALSE(widget("903/BlueMarble/onceBtn").flag("available"));
+  closeRewards();
+  shot("dice_board");
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Host));
+}
+
+TEST_F(MiniGames, AutoRollsUntilTheTicketsRunOutAndAFailureEndsIt) {
+  weeksOn(1);
+  tickets(Seasonal, 2);
+  open(Seasonal);
+  driver.tap("903/BlueMarble/autoBtn");
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 2);
+  driver.wait(0.3);
+  driver.tap("903/BlueMarble/onceBtn");  // refused: auto play is on
+  driver.wait(4);
+  EXPECT_EQ(driver.network().sentTo("event/bluemarble").size(), 2u);
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 1);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_mission_count"].asInt(), 2);
+  closeRewards();
+
+  // A refused roll turns auto play off, and the popup closes again.
+  tickets(Seasonal, 3);
+  open(Seasonal);
+  driver.network().fail("event/bluemarble", 406);
+  driver.tap("903/BlueMarble/autoBtn");
+  driver.wait(1);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(look("BlueMarble/autoBtn"), 0);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_EQ(EventDataSet::playerEventSeasonal()->mini_game_ticket, 3);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Host));
+}
+
+TEST_F(MiniGames, TheWheelRestsInsideTheSectorThatThePrizeCameFrom) {
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::Roulette);
+  tickets(Seasonal, 9);
+  open(Seasonal);
+  driver.tap("903/Roulette/multiBtn");  // ten spins need ten tickets
+  EXPECT_TRUE(driver.network().sentTo("event/roulette").empty());
+  EXPECT_FALSE(widget("903/Roulette/multiBtn").flag("available"));
+
+  driver.tap("903/Roulette/onceBtn");
+  driver.wait(0.5);
+  driver.back();  // refused while the wheel turns
+  EXPECT_TRUE(UIManager::isActive(Host));
+  driver.expect(Type::RewardList, 3);
+  // The wheel turned a whole round and then into the sector: 45 degrees a sector, clockwise from the top.
+  const double beyond = widget("903/Roulette/wheel").number("rotation") - 360;
+  const int sector = static_cast<int>(std::lround((360.0 - beyond) / 45.0)) % 8;
+  const double middle = 360.0 - 45.0 * sector;
+  EXPECT_LE(std::abs(beyond - middle), 20.0 + 1e-3);
+  driver.wait(2);
+  const auto shown = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(textOf(fmt::format("903/Roulette/wheel/sectors/{}/amountText", sector)),
+            ui::Text(shown[0].child("amountText")).get());
+  shot("roulette");
+}
+
+TEST_F(MiniGames, TheOvenWarmsInThreeStagesAndBakesWhenFull) {
+  weeksOn(2);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::Oven);
+  tickets(Seasonal, 20);
+  open(Seasonal);
+  EXPECT_EQ(look("Oven/oven"), 0);
+  EXPECT_FALSE(widget("903/Oven/cookBtn").isShown());
+  // A refused stack leaves the oven playable.
+  driver.network().fail("event/oven_stack", 406);
+  driver.tap("903/Oven/onceBtn");
+  driver.wait(0.5);
+  driver.tap("SystemPopup/yesBtn");
+  for (const auto& [presses, stage] : std::vector<std::pair<int, int>>{{4, 0}, {1, 1}}) {
+    for (int i = 0; i < presses; ++i) {
+      driver.tap("903/Oven/onceBtn");
+      closeRewards();
+    }
+    EXPECT_EQ(look("Oven/oven"), stage) << "at " << EventDataSet::playerEventSeasonal()->mini_game_value;
+  }
+  EXPECT_EQ(textOf("903/Oven/gauge"), "5/10");
+  EXPECT_FALSE(widget("903/Oven/cookBtn").isShown());
+  driver.tap("903/Oven/multiBtn");  // fills it up
+  closeRewards();
+  EXPECT_EQ(look("Oven/oven"), 2);
+  EXPECT_EQ(EventDataSet::playerEventSeasonal()->mini_game_ticket, 10);
+  EXPECT_FALSE(widget("903/Oven/onceBtn").isShown());
+  EXPECT_FALSE(widget("903/Oven/infoBtn").isShown());
+  EXPECT_TRUE(widget("903/Oven/finalReward").isShown());
+  shot("oven_full");
+  driver.tap("903/Oven/cookBtn");
+  closeRewards();
+  EXPECT_EQ(look("Oven/oven"), 0);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_value"].asInt(), 0);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_mission_count"].asInt(), 10);
+}
+
+TEST_F(MiniGames, TheStarMachinePaysWhenItsAnimationEnds) {
+  weeksOn(3);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::StarMachine);
+  tickets(Seasonal, 10);
+  open(Seasonal);
+  driver.tap("903/StarMachine/multiBtn");
+  driver.wait(0.4);
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(Host));
+  driver.expect(Type::RewardList, 3);
+  EXPECT_EQ(EventDataSet::MiniGameRewardList().size(), 10u);
+  closeRewards();
+  shot("star_machine");
+  driver.tap("903/StarMachine/infoBtn");
+  driver.expect(Type::PopupToastInfoMiniGame);
+  EXPECT_TRUE(widget("PopupToastInfoMiniGame/prizes/5").isShown());
+  EXPECT_FALSE(widget("PopupToastInfoMiniGame/prizes/6").isShown());
+}
+
+namespace {
+
+/// The cells that the client asked to dig, in order.
+std::vector<std::string> dug(drive::Driver& driver) {
+  return mapped(driver.network().sentTo("event/short_mini_game"),
+                [](const auto& request) { return request.fields.find("obj_id")->second; });
+}
+
+}  // namespace
+
+TEST_F(MiniGames, AutoDiggingOpensTheFirstClosedCellsAndStopsWithTheTicketsOrTheTab) {
+  ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Mining);
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::eventProgress(call, "ShortEvent")->set("obj_opened", "1 2 5").set("floor", 1);
+  });
+  tickets(Short, 3);
+  open(Short);
+  EXPECT_EQ(look("Mining/cells/5"), 1);
+  EXPECT_EQ(look("Mining/cells/3"), 0);
+  driver.tap("903/Mining/autoBtn");
+  EXPECT_TRUE(widget("903/Mining/autoStopCover").isShown());
+  driver.wait(6);
+  EXPECT_THAT(dug(driver), ElementsAre("3", "4", "6"));
+  EXPECT_FALSE(widget("903/Mining/autoStopCover").isShown());
+  EXPECT_TRUE(widget("903/Mining/autoBtn").flag("available"));
+  for (const int cell : {3, 4, 6}) EXPECT_EQ(look(fmt::format("Mining/cells/{}", cell)), 1);
+
+  // Closing the tab ends auto digging after the dig under way.
+  tickets(Short, 5);
+  driver.tap("903/Mining/autoBtn");
+  driver.wait(0.2);
+  UIManager::hide(Host);
+  driver.wait(4);
+  EXPECT_EQ(dug(driver).size(), 4u);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  // A refused dig lifts the cover.
+  open(Short);
+  driver.network().fail("event/short_mini_game", 406);
+  driver.tap("903/Mining/autoBtn");
+  driver.wait(0.5);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_FALSE(widget("903/Mining/autoStopCover").isShown());
+  driver.tap("903/Mining/cells/10");
+  EXPECT_EQ(dug(driver).back(), "10");
+}
+
+TEST_F(MiniGames, AFindOpensTheWayUpAndANewFloorClosesEveryCell) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("obj_opened", "7").set("floor", 1).set("got_reward_2", false);
+  });
+  tickets(Short, 1);
+  open(Short);
+  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 1");
+  EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
+  driver.tap("903/Mining/nextFloorBtn");
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("got_reward_2", true);
+    EventDataSet::SetPlayerShort(progress);
+  });
+  MM::pub(MM::Key::EventShortMiniGame);
+  EXPECT_TRUE(widget("903/Mining/nextFloorBtn").flag("available"));
+  EXPECT_EQ(look("Mining/rewards/2/found"), 1);
+  EXPECT_EQ(look("Mining/rewards/1/found"), 0);
+  shot("mining");
+  driver.tap("903/Mining/nextFloorBtn");
+  driver.tap("CommonPopup/yesBtn");
+  closeRewards();  // the floor's own reward
+  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 2");
+  EXPECT_EQ(look("Mining/cells/7"), 0);
+  EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
+  EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
+  EXPECT_EQ(serverState("player_event_short")["obj_opened"].text(""), "");
+}
+
+TEST(MiniGameMissions, TheLastGoalRepeatsOnTopOfTheGoalsBefore) {
+  // Five goals: the fourth is 50 and the repeating fifth 30.
+  struct Case {
+    int claimed;
+    int slot;
+    int64_t target;
+    bool isRepeat;
+  };
+  for (const Case& c : {Case{0, 1, 0, false}, Case{3, 4, 0, false}, Case{4, 5, 80, true}, Case{5, 5, 110, true},
+                        Case{6, 5, 140, true}}) {
+    const auto goal = SlotMiniGameMission::nextGoal(5, c.claimed, 50, 30);
+    EXPECT_EQ(goal.slotId, c.slot) << c.claimed;
+    EXPECT_EQ(goal.isRepeat, c.isRepeat) << c.claimed;
+    if (c.isRepeat) EXPECT_EQ(goal.target, c.target) << c.claimed;
+  }
+}
+
+TEST_F(MiniGames, AClaimMovesTheMissionRowToTheNextGoalAndTheListMarksTheRepeat) {
+  // The roulette's set: 5, 15, 30, 50, then 30 again and again.
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "SeasonalEvent");
+    progress.set("mini_game_mission_count", 57).set("mini_game_reward_count", 3);
+    EventDataSet::SetPlayerSeasonal(progress);
+  });
+  open(Seasonal);
+  EXPECT_EQ(textOf("903/missionSlot/countText"), "57/50");
+  EXPECT_EQ(look("missionSlot/state"), 0);
+  driver.tap("903/missionSlot/getRewardBtn");
+  closeRewards();
+  EXPECT_EQ(textOf("903/missionSlot/countText"), "57/80");
+  EXPECT_EQ(textOf("903/missionSlot/descText"), "Repeating goal: 80 spins");
+  EXPECT_EQ(look("missionSlot/state"), 1);
+  EXPECT_EQ(serverState("player_event_seasonal")["mini_game_reward_count"].asInt(), 4);
+  // The server decides: a claim short of the goal is refused, and the row stays.
+  driver.network().clearRules();
+  driver.tap("903/missionSlot/infoBtn");
+  driver.expect(Type::EventMiniGameReward);
+  EXPECT_EQ(textOf("EventMiniGameReward/scroll/3/titleText"), "Spin the wheel 50 times");
+  EXPECT_EQ(textOf("EventMiniGameReward/scroll/4/titleText"), "Repeating goal: 30 spins");
+}
+
+TEST(MiniGameRates, NormalFindsShareWhatTheSpecialWeightsLeave) {
+  const auto rates = RewardRates::mining({100, 200, 300, 400}, {100, 200, 300, 400}, {1, 3});
+  EXPECT_THAT(rates.special, ElementsAre(1.f, 2.f, 3.f, 4.f));
+  ASSERT_EQ(rates.normal.size(), 2u);
+  // As the player reads them, to two decimals.
+  EXPECT_EQ(ZUtil::commaNotation(rates.normal[0], 2), "22.5");
+  EXPECT_EQ(ZUtil::commaNotation(rates.normal[1], 2), "67.5");
+  EXPECT_THAT(RewardRates::mining({}, {}, {0, 0}).normal, ElementsAre(0.f, 0.f)) << "no weight, no division";
+}
+
+TEST_F(MiniGames, TheFloorRewardsListTheFloorsAheadFirst) {
+  struct Case {
+    int floor;
+    std::vector<std::string> names;
+  };
+  for (const Case& c : {Case{3, {"Floor 3", "Floor 4", "Top floor", "Floor 1", "Floor 2"}},
+                        Case{1, {"Floor 1", "Floor 2", "Floor 3", "Floor 4", "Top floor"}},
+                        Case{9, {"Floor 1", "Floor 2", "Floor 3", "Floor 4", "Top floor"}}}) {
+    UIManager::show(Type::ShortEventFloorReward, {{"floor", c.floor}});
+    driver.expect(Type::ShortEventFloorReward);
+    std::vector<std::string> names;
+    for (int i = 0; i < 5; ++i) names.push_back(textOf(fmt::format("ShortEventFloorReward/scroll/{}/nameText", i)));
+    EXPECT_EQ(names, c.names) << "on floor " << c.floor;
+    EXPECT_EQ(widget("ShortEventFloorReward/scroll/0").number("look"), c.floor == 9 ? 1 : 0);
+    UIManager::hide(Type::ShortEventFloorReward);
+    driver.wait(0.5);
+  }
+}
