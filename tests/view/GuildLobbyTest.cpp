@@ -218,6 +218,8 @@ TEST_F(GuildLobby, ATapOnThePanelOverTheHallDoesNotMoveTheCaptain) {
   withMembers({});
   open();
   const engine::Vec2 before = at(player());
+  // The button leads to the guild boss's page; refused, it leaves the hall in sight.
+  driver.network().fail("guild_boss/page", 406);
   driver.tap("903/guildBossBtn");
   driver.wait(1);
   EXPECT_EQ(at(player()).x, before.x);

@@ -90,7 +90,7 @@ VBox {
             }
             VBox {
                 Layout.fillWidth: false
-                implicitWidth: 220
+                implicitWidth: 200
                 spacing: 2
 
                 Label { key: "GUILD.MISSION_RECENT_TORCH"; size: Theme.smallSize }
