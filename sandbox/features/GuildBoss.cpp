@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "sandbox/features/GuildChat.h"
 #include "sandbox/features/GuildWork.h"
+#include "sandbox/features/Guilds.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -227,7 +228,7 @@ void archive(Call& call, int64_t weekStart) {
 /// Brings the fight up to now: a new season when the week has turned, and the made-up members' battles since the
 /// last request. It follows the clock alone, so the same times give the same fight.
 void settle(Call& call) {
-  require(guildId(call) != 0 && bool(call.state("guild")), "not_in_guild");
+  requireGuild(call);
   const Json now = season(call);
   const Json& fight = call.state(Fight);
   if (!call.state(Monster) || fight["season_id"].asLong(0) != now["id"].asLong() ||
@@ -297,26 +298,6 @@ void sendFight(Call& call) {
   call.reply("player_guild_boss_battle_info_join", infoRows(call, call.state(Monster)["grade"].asInt()));
 }
 
-/// Every member as the client's member list reads them, the player included.
-Json memberList(Call& call) {
-  Json members = Json::array();
-  Json own = call.state("player_guild");
-  own.set("player_id", call.state("player")["id"]).set("player_name", call.state("player")["name"]);
-  own.set("player_level", call.state("player")["level"]);
-  members.push(own);
-  for (const int rival : memberRivals(call)) {
-    const Json card = rivalCard(call, rival);
-    members.push(Json::object(
-        {{"player_id", card["player_id"]},
-         {"guild_id", guildId(call)},
-         {"player_name", card["name"]},
-         {"player_level", card["level"]},
-         {"captain_view", card["captain_view"]},
-         {"position", rival == memberRivals(call).front() && rivalGuildOf(guildId(call)) >= 0 ? "master" : "member"}}));
-  }
-  return members;
-}
-
 void sendPage(Call& call) {
   call.reply("guild_boss_season", season(call));
   sendFight(call);
@@ -324,7 +305,7 @@ void sendPage(Call& call) {
   call.reply("ranking", std::to_string(rankOf(rows, guildId(call))));
   call.send("guild");
   call.send("player_guild");
-  call.reply("guild_member_list", memberList(call));
+  call.reply("guild_member_list", guildMemberList(call));
 }
 
 void showPage(Call& call) {
@@ -349,10 +330,24 @@ void refresh(Call& call) {
   sendPage(call);
 }
 
+/// The knights of the guild boss's party, who rest until the next day once they have fought it.
+std::vector<int> partyHeroes(Call& call) {
+  std::vector<int> heroes;
+  const Json party = ownParty(call, "GuildBoss");
+  for (int slot = 1; party && slot <= SlotCount; ++slot) {
+    if (const int hero = party[fmt::format("hero_{}", slot)].asInt(0); hero != 0) heroes.push_back(hero);
+  }
+  return heroes;
+}
+
 void join(Call& call) {
   settle(call);
   require(season(call)["close_at"].asLong() > call.now(), "guild_boss_season_end");
   require(call.integer("grade") == call.state(Monster)["grade"].asInt() && !isPurified(call), "invalid_state");
+  Json& fighter = call.state(Fighter);
+  const std::vector<int> heroes = partyHeroes(call);
+  for (const int hero : heroes) require(!listHas(fighter, "battle_hero", hero), "guild_boss_hero_already_battle");
+  for (const int hero : heroes) listAdd(fighter, "battle_hero", hero);
   takeTicket(call.state(Fighter), "ticket");
   increase(call.state(Fighter), "battle_count", 1);
   call.state(Share).set("current_purify_count", 0).set("is_fighting", true).set("join_at", call.now());
@@ -379,7 +374,7 @@ void end(Call& call) {
   call.grant("GuildCoin", rowOfGrade(call, "reward", grade)["battle_guild_coin"].asInt());
   sendFight(call);
   call.send("guild");
-  call.reply("guild_member_list", memberList(call));
+  call.reply("guild_member_list", guildMemberList(call));
 }
 
 void battleMembers(Call& call) {
@@ -401,12 +396,7 @@ void memberRecords(Call& call) {
                             {"daily_refresh_at", call.dayStart() + SecondsPerDay}}));
   }
   call.reply("player_guild_boss", rows);
-  call.reply("guild_member_list", memberList(call));
-}
-
-bool mayManage(Call& call) {
-  const std::string position = call.state("player_guild")["position"].text("member");
-  return position == "master" || position == "subMaster" || position == "sub_master";
+  call.reply("guild_member_list", guildMemberList(call));
 }
 
 void torch(Call& call) {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/GuildChat.h"
+#include "sandbox/features/Guilds.h"
 #include "sandbox/features/Rivals.h"
 
 // Research, joint operations and guild missions. The made-up members of the player's guild pay into the research
@@ -31,8 +32,6 @@ constexpr int RivalDailyContribution = 150;
 
 int guildId(Call& call) { return call.state("player_guild")["guild_id"].asInt(0); }
 int playerId(Call& call) { return call.state("player")["id"].asInt(); }
-
-void requireGuild(Call& call) { require(guildId(call) != 0 && bool(call.state("guild")), "not_in_guild"); }
 
 /// The made-up members of the player's guild: all of a made-up guild that he joined, or those who joined his.
 std::vector<int> memberRivals(Call& call) {
@@ -223,6 +222,11 @@ void settle(Call& call) {
   if (guildId(call) == 0) return;
   Json& settled = call.state(Settled);
   if (!settled || settled["guild_id"].asInt(0) != guildId(call)) {
+    // Another guild: its research and its operations are its own.
+    if (settled) {
+      call.state(Research) = Json::array();
+      call.state(Teamworks) = Json::array();
+    }
     settled = Json::object({{"guild_id", guildId(call)}, {"at", call.now()}});
     return;
   }

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/GuildChat.h"
+#include "sandbox/features/GuildWork.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -356,7 +357,7 @@ void join(Call& call) {
   joinRivalGuild(call, rival);
   call.send("player");
   sendGuild(call);
-  call.reply("guild_teamwork_list", Json::array());
+  sendGuildWork(call);
 }
 
 void sendJoin(Call& call) {
@@ -405,7 +406,7 @@ void reload(Call& call) {
     call.reply("get_reward", true);
   }
   sendGuild(call);
-  call.reply("guild_teamwork_list", Json::array());
+  sendGuildWork(call);
 }
 
 void leave(Call& call) {

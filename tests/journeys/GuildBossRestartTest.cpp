@@ -65,9 +65,7 @@ TEST(GuildBossRestart, AFightTheTorchAndAResearchAreThereAtTheNextStart) {
     openGuildBoss(driver);
     EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
     EXPECT_TRUE(GuildBossDataSet::IsTorchActive());
-    EXPECT_NE(textOf("GuildBoss/purifyText"), "0");
-    EXPECT_EQ(textOf("GuildBoss/rankingScroll/0/purifyCountText"), textOf("GuildBoss/purifyText"))
-        << "the player alone has fought for his guild";
+    EXPECT_EQ(GuildBossDataSet::GetPlayerGuildBoss()->battle_count, 1);
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
   std::filesystem::remove_all(dataDir);

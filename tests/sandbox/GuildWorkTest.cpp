@@ -83,17 +83,27 @@ TEST_F(GuildWork, TheMembersBattlesPurifyTheBossGradeByGradeAndTellTheGuild) {
 }
 
 TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
-  ask("guild_boss/page");
-  EXPECT_EQ(refusal("guild_boss/battle_join", "grade=2"), "invalid_state");
-  ASSERT_EQ(refusal("guild_boss/battle_join", "grade=1"), "");
+  const int grade = ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
+  EXPECT_EQ(refusal("guild_boss/battle_join", "grade=" + std::to_string(grade + 1)), "invalid_state");
+  const Json joined = ask("guild_boss/battle_join", "grade=" + std::to_string(grade));
+  ASSERT_EQ(last, "");
+  const int before = joined["guild_boss_monster"]["purify_count"].asInt();
   EXPECT_EQ(state("player_guild_boss")["ticket"].asInt(), 2);
   ask("guild_boss/battle_update", "purify_count=4");
   const Json end = ask("guild_boss/battle_end", "purify_count=6");
   ASSERT_EQ(last, "");
-  EXPECT_EQ(end["guild_boss_monster"]["purify_count"].asInt(), 6) << "the end reports the whole battle, not more";
+  EXPECT_EQ(end["guild_boss_monster"]["purify_count"].asInt(), before + 6)
+      << "the end reports the whole battle, not more";
   EXPECT_EQ(end["player_guild_boss_battle_info"]["current_purify_count"].asInt(), 6);
   EXPECT_EQ(end["result"].at(0)["target"].text(), "GuildCoin");
   EXPECT_EQ(refusal("guild_boss/battle_update", "purify_count=9"), "guild_boss_not_join_battle");
+  EXPECT_EQ(refusal("guild_boss/battle_join", "grade=" + std::to_string(grade)), "guild_boss_hero_already_battle")
+      << "the same knights rest until the next day";
+  EXPECT_EQ(state("player_guild_boss")["ticket"].asInt(), 2);
+  now += 1 * Day;
+  EXPECT_EQ(refusal("guild_boss/battle_join",
+                    "grade=" + std::to_string(ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt())),
+            "");
 }
 
 TEST_F(GuildWork, OnlyAManagerLightsTheTorchAndOnlyOnce) {

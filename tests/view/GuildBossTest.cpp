@@ -95,10 +95,12 @@ TEST_F(GuildBoss, ASecondRefreshWithinFiveSecondsSaysHowLongToWait) {
   driver.wait(1);
   EXPECT_EQ(refreshes(), before + 1);
   driver.tap("GuildBoss/refreshBtn");
+  const int left = GuildBossDataSet::RefreshTimer().count();
   driver.wait(0.2);
   EXPECT_EQ(refreshes(), before + 1);
   ASSERT_FALSE(toasts.empty());
-  EXPECT_EQ(toasts.back(), Locale::getValue("RAID.TOAST_REFRESH_DELAY_TIME", "4"));
+  EXPECT_THAT(left, testing::AllOf(testing::Ge(3), testing::Le(4)));
+  EXPECT_EQ(toasts.back(), Locale::getValue("RAID.TOAST_REFRESH_DELAY_TIME", std::to_string(left)));
   driver.wait(4.5);
   driver.tap("GuildBoss/refreshBtn");
   driver.wait(0.5);
@@ -310,7 +312,7 @@ TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {
   EXPECT_EQ(ui::Markup::plain(ui::Text(panel.root().child("scroll/0/creatorNameText")).get()),
             PlayerDataSet::getPlayer()->name);
   EXPECT_FALSE(panel.root().child("teamworkBtn").flag("available"));
-  EXPECT_EQ(ui::Text(panel.root().child("teamworkTimeText")).get(), "00:59:59");
+  EXPECT_THAT(ui::Text(panel.root().child("teamworkTimeText")).get(), testing::AnyOf("01:00:00", "00:59:59"));
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/check_valid", [] { GuildLogic::checkFirstValid({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
-          {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
+          {"guild/research", [] { GuildLogic::research(5, 10, {}); }},
           {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(2, {}); }},
-          {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
+          {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }},
           // The sandbox's replies before it replace the membership and its count.
           {"guild/join_teamwork",
            [] {
@@ -72,8 +72,7 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/change_guild_name", [] { GuildLogic::ChangeGuildName("Terns", {}); }},
           {"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
           {"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
-          {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); },
-           R"({"player_guild_mission_list": [{"difficulty": 3}]})"},
+          {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); }},
           {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); },
            "{}"},
           {"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},

@@ -49,13 +49,7 @@ VBox {
                 Spacer {}
             }
         }
-        List {
-            objectName: "scroll"
-            Layout.fillHeight: true
-            spacing: Theme.tight
-            emptyKey: "GUILD.TEAMWORK_EMPTY"
-            slot: SlotGuildTeamwork {}
-        }
+        List { objectName: "scroll"; Layout.fillHeight: true; spacing: Theme.tight; emptyKey: "GUILD.TEAMWORK_EMPTY"; slot: SlotGuildTeamwork {} }
         HBox {
             Label { objectName: "myJoinCountText"; align: Qt.AlignLeft }
             VBox {
@@ -96,7 +90,7 @@ VBox {
             }
             VBox {
                 Layout.fillWidth: false
-                implicitWidth: 220
+                implicitWidth: 200
                 spacing: 2
 
                 Label { key: "GUILD.MISSION_RECENT_TORCH"; size: Theme.smallSize }

@@ -22,6 +22,7 @@
 #include "game/logic/GuildBossLogic.h"
 #include "game/logic/GuildLogic.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Home.h"
 #include "game/screens/Ranking.h"
 #include "game/screens/Rewards.h"
@@ -315,7 +316,7 @@ class PageGuildBoss final : public PageWorldmapContents {
   // ---- buttons ----
 
   static void OnClickGuildBtn() {
-    GuildLogic::reloadGuild([] { UIManager::enter(Type::test_guild_center); });
+    GuildLogic::reloadGuild([] { UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Lobby); });
   }
 
   static void OnClickRankingBtn() {

@@ -265,11 +265,13 @@ void PanelGuildTeamwork::OnDeactivate() {
 
 void PanelGuildTeamwork::OnChangeTeamworkToggle(bool on) {
   _teamworkObj.setActive(on);
+  _missionObj.setActive(!on);
   if (on) BuildTeamwork();
 }
 
 void PanelGuildTeamwork::OnChangeMissionToggle(bool on) {
   _missionObj.setActive(on);
+  _teamworkObj.setActive(!on);
   if (on) GuildMissionLogic::refreshGuildMission({this, &PanelGuildTeamwork::BuildMission});
 }
 
