@@ -192,7 +192,15 @@ const Feature floorBattles({
                {"gvg/base_clear", claimBase},
                {"gvg/gold_clear", claimGold},
                {"gvg/all_clear", claimAll}},
-    .goods = {tokens(), tickets.goods("GVGEventEntry")},
+    .goods = {tokens(),
+              tickets.goods("GVGEventEntry"),
+              // The gold track, bought in the shop: its levels already reached can be claimed at once.
+              {{"PassGVG"},
+               [](Call& call, const Reward& change) {
+                 Json& pass = call.state(Pass).set("is_gold", true);
+                 call.report(change, pass);
+                 call.send(Pass);
+               }}},
 });
 
 }  // namespace

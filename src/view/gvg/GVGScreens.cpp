@@ -7,7 +7,9 @@
 #include "game/data_set/AlchemyDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/GVGDataSet.h"
+#include "game/data_set/InAppDataSet.h"
 #include "game/logic/GVGLogic.h"
+#include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Alchemy.h"
 #include "game/screens/MultiPay.h"
@@ -101,10 +103,19 @@ class PageGVGPass final : public UIBase {
  public:
   using UIBase::UIBase;
 
+  /// The gold track is sold in the in-app shop.
+  static void OnClickPurchaseBtn() {
+    const auto entry = InAppDataSet::GetGVGPassInAppModel();
+    if (!entry || entry->productType() != InAppProductType::Pass) return;
+    const auto bought = InAppDataSet::GetInappUser(entry->id);
+    if (entry->buy_count > 0 && bought && bought->buy_count >= entry->buy_count)
+      return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    InAppLogic::ShowPopupShopInAppPurchase(entry);
+  }
+
   void onCreate() override {
     UIBase::onCreate();
-    // The gold track is sold in the in-app shop, whose purchase road is not open yet.
-    _purchaseBtn.onClick([] { UIManager::playToast(Locale::get("COMMON.NOT_OPEN_YET")); });
+    _purchaseBtn.onClick(&OnClickPurchaseBtn);
     _allClearBtn.onClick(this, [this] {
       GVGLogic::ClearAll({this, [this](const RefList<ResultItem>& items) {
                             UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(items));

@@ -29,7 +29,7 @@ void PanelPassBase::OnDeactivate() {
 
 void PanelPassBase::purchase(int passId, bool isSeason) {
   const auto entry = InAppDataSet::GetPassInAppModel(passId, isSeason);
-  // Until the shop sells passes, the registry answers that the purchase is not open yet.
+  // A pass that the shop does not sell cannot be bought: the registry says so.
   if (!entry) {
     Log::w("NOT INAPP", passId);
     return UIManager::enter(UI::Type::ShopInAppPurchasePackage);
