@@ -322,9 +322,10 @@ class PageGuildBoss final : public PageWorldmapContents {
     if (PlayerDataSet::getPlayer()->level <= RankingLevel - 1)
       return UIManager::playToast(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", std::to_string(RankingLevel)));
     using S = PageNewRankingScreen;
-    UIManager::show(
-        Type::NewRanking,
-        S::makeParam(S::PageState::Guild, S::PlayerState::None, S::ContentsState::None, S::GuildState::Boss), true);
+    UIManager::show(Type::NewRanking,
+                    S::makeParam(S::PageState::Guild, S::RankingState::None, S::RankingState::None,
+                                 S::GuildRankingState::GuildBoss),
+                    true);
   }
 
   static void OnClickBossInfoBtn() {
