@@ -1,5 +1,7 @@
 #include "support/Fresh.h"
 
+#include <optional>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -21,6 +25,8 @@
 namespace {
 
 std::vector<const engine::Object*> found;
+/// Tests define prefabs of their own, some in place of the game's.
+std::optional<engine::Catalog> prefabsFound;
 
 /// The top of the object tree, and the layouts on the display. The display is not made here: a test that forks
 /// must do so before Qt's threads start.
@@ -39,6 +45,7 @@ std::vector<engine::Object*> tops() {
 void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
+  prefabsFound = engine::Prefab::catalog();
 }
 
 void leaveAsFound() {
@@ -77,6 +84,7 @@ void leaveAsFound() {
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;
+  if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
   stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
