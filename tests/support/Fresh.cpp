@@ -21,6 +21,7 @@
 #include "util/LoadingManager.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 
 namespace {
 
@@ -89,5 +90,8 @@ void leaveAsFound() {
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
+  // The server's clock as a test starts: the same as the device's, in the zone of the start.
+  TimeControl::setServerTime(static_cast<int64_t>(TestStartTime));
+  TimeControl::setServerTimezone(0);
   Random::shared().seed(1);
 }
