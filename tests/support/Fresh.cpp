@@ -1,5 +1,7 @@
 #include "support/Fresh.h"
 
+#include <optional>
+
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
@@ -10,6 +12,8 @@
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "engine/world/Catalog.h"
+#include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
@@ -17,10 +21,13 @@
 #include "util/LoadingManager.h"
 #include "util/Lock.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 
 namespace {
 
 std::vector<const engine::Object*> found;
+/// Tests define prefabs of their own, some in place of the game's.
+std::optional<engine::Catalog> prefabsFound;
 
 /// The top of the object tree, and the layouts on the display. The display is not made here: a test that forks
 /// must do so before Qt's threads start.
@@ -39,6 +46,7 @@ std::vector<engine::Object*> tops() {
 void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
+  prefabsFound = engine::Prefab::catalog();
 }
 
 void leaveAsFound() {
@@ -77,9 +85,13 @@ void leaveAsFound() {
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;
+  if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
   stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
+  // The server's clock as a test starts: the same as the device's, in the zone of the start.
+  TimeControl::setServerTime(static_cast<int64_t>(TestStartTime));
+  TimeControl::setServerTimezone(0);
   Random::shared().seed(1);
 }

@@ -145,8 +145,9 @@ TEST(RemainTimer, SurvivesAFailingCallbackAndATimerDestroyedDuringTheTick) {
 TEST(DailyTimer, ResetsOnceEvenAfterASecondLogin) {
   setServerTime(utc("2024-05-01 11:59:55"));
   int ticks = 0, resets = 0;
-  MM::sub(MM::Key::DailyTimerTick, [&] { ++ticks; });
-  MM::sub(MM::Key::DailyTimerComplete, [&] { ++resets; });
+  MM::Subscriptions counting;
+  counting.add(MM::Key::DailyTimerTick, [&] { ++ticks; });
+  counting.add(MM::Key::DailyTimerComplete, [&] { ++resets; });
   TickGenerator::init();
   DailyTimer::Init();
   DailyTimer::Init();

@@ -100,7 +100,8 @@ TEST_F(CaptainPage, ATapBuysOneLevelAndAHoldOffersManyWithoutBuyingOneMore) {
 
 TEST_F(CaptainPage, TheReportOfAChangeComesOnceAndOnlyAfterAChange) {
   int changes = 0;
-  MM::sub(MM::Key::CaptainChange, [&] { ++changes; });
+  MM::Subscriptions counting;
+  counting.add(MM::Key::CaptainChange, [&] { ++changes; });
   open();
   driver.back();
   driver.wait(0.3);
@@ -388,7 +389,8 @@ TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
 
 TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
   int changes = 0;
-  MM::sub(MM::Key::CaptainChangeSkin, [&] { ++changes; });
+  MM::Subscriptions counting;
+  counting.add(MM::Key::CaptainChangeSkin, [&] { ++changes; });
   open();
   driver.tap("CaptainInfo/tabs/Skin");
   driver.tap("CaptainInfo/setSkinBtn");

@@ -4,6 +4,7 @@
 
 #include "control/ui/SceneManager.h"
 #include "engine/core/Object.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -28,6 +29,7 @@ Handle<Root> root;
 
 const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Object& object) {
   root = &object.add<Root>();
+  CombatLobbyMain::reset();
   GameOptionManager::Init();
   CombatMain::Create(object);
   CombatStageState::get().BeginVoyage();

@@ -60,8 +60,9 @@ TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
 
 TEST_F(Growth, AutoEnchantRaisesTheCheapestRoleFirst) {
   std::vector<Morvek::Role> raised;
-  MM::sub(MM::Key::EnchantAuto,
-          MM::ArgsHandler([&](const MM::Args& args) { raised.push_back(args.get<Morvek::Role>()); }));
+  MM::Subscriptions listening;
+  listening.add(MM::Key::EnchantAuto,
+                MM::ArgsHandler([&](const MM::Args& args) { raised.push_back(args.get<Morvek::Role>()); }));
   PlayerDataSet::playerStageInfo()->setEnchantLevel(Tanker, 30);
   PlayerDataSet::playerStageInfo()->setEnchantLevel(MeleeDealer, 20);
   resource()->setMana(202);

@@ -19,10 +19,11 @@ TEST(ResultItem, StoresTheNewStateAndPublishesOnlyGainsAsGains) {
   Session session;
   std::vector<std::string> heard;
   using enum MM::Key;
+  MM::Subscriptions listening;
   for (const auto key :
        {ChangeCash, PlusCash, ChangeEssence, PlusEssence, ChangeMetal, PlusMetal, ChangeFame, ChangeMana}) {
-    MM::sub(key, [&, key] { heard.push_back(enumName(key)); });
-    MM::sub(key, [&, key](const MM::Args&) { heard.push_back(enumName(key)); });
+    listening.add(key, [&, key] { heard.push_back(enumName(key)); });
+    listening.add(key, [&, key](const MM::Args&) { heard.push_back(enumName(key)); });
   }
   const std::pair<std::string, std::vector<std::string>> cases[] = {
       {R"("Acquire", "target": "cash", "amount": 50, "bean": {"cash1": 50, "cash2": 5})", {"ChangeCash", "PlusCash"}},

@@ -116,6 +116,9 @@ struct RecordedNotifications final : platform::Notifications {
 TEST(LocalNotifications, FollowTheOptionsAndWaitForTheMorning) {
   platform::services().notifications = std::make_unique<RecordedNotifications>();
   engine::Clock::setUtcOffset(8 * 3600);  // 23:00
+  // Only the reminders of absence, whatever player an earlier game in this program left loaded.
+  GameOptionManager::SetBool(GameOptionManager::PUSH_TICKET_ENABLE, false);
+  GameOptionManager::SetBool(GameOptionManager::PUSH_IDLE_REWARD_ENABLE, false);
   LocalNotifications::schedule();
   EXPECT_THAT(RecordedNotifications::hours, testing::ElementsAre(72, 168));
 

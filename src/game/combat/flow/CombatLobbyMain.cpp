@@ -92,6 +92,7 @@ Param CombatLobbyMain::MakeEventDungeonParam(Ref<EventDungeonModel> model) {
 
 bool CombatLobbyMain::isLobbyState() { return state.isLobbyState; }
 bool CombatLobbyMain::isLobbyMaking() { return state.isLobbyMaking; }
+void CombatLobbyMain::reset() { state = {}; }
 
 void CombatLobbyMain::EnterLobby(Param param, Callback<> afterAction) {
   if (std::exchange(state.isLobbyMaking, true)) return;

@@ -32,6 +32,8 @@ class CombatLobbyMain final : public engine::Component {
   /// From the entry until it is left.
   static bool isLobbyState();
   static bool isLobbyMaking();
+  /// A new game scene starts with no lounge, whatever the last one left behind.
+  static void reset();
 
   Handle<CombatCameraManager> lobbyCameraManager;
   Handle<CombatLobbyManager> lobbyFieldManager;

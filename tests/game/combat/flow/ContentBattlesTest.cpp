@@ -317,7 +317,8 @@ TEST_F(Fight, TheOpponentsNameIsShownAsItIs) {
 TEST_F(Fight, ASkippedDuelRunsUnseenAndNeverEntersTheLounge) {
   ensureScreen(Screen::BattleResultArena, UI::Layer::Popup);
   bool isComplete = false;
-  MM::sub(MM::Key::ArenaBattleSkipComplete, MM::Handler([&] { isComplete = true; }));
+  MM::Subscriptions watch;
+  watch.add(MM::Key::ArenaBattleSkipComplete, MM::Handler([&] { isComplete = true; }));
   CombatArenaState::SetArenaSkip(true);
   driver.battle(GameMode::Arena);
   EXPECT_EQ(engine::Clock::timeScale(), 10);

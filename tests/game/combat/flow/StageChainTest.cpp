@@ -34,8 +34,9 @@ class StageChain : public PlayingTest {
 TEST_F(PlayingTest, TheStageChainRunsOnItsOwnForAnHour) {
   constexpr int checks = 12;
   int starts = 0;
+  MM::Subscriptions counting;  // ends with the test, since it counts into the test's own variable
   for (const auto key : {MM::Key::NormalStageStart, MM::Key::EliteStageStart})
-    MM::sub(key, MM::Handler([&] { ++starts; }));
+    counting.add(key, MM::Handler([&] { ++starts; }));
   const int firstStage = CombatMain::m_curStageIdx();
   const auto objectCount = [] { return engine::Object::root().getAllInChildren<engine::Component>().size(); };
   size_t warmCount = 0;
