@@ -284,6 +284,13 @@ Goods keptFor(std::string type, std::string member, std::string target) {
             Json* progress = eventProgress(call, type);
             require(progress != nullptr, "event_closed");
             require(increase(*progress, member, change.amount) >= 0, "lack_resource");
+            // Every festival token earned counts on the festival's boards.
+            if (target == "SeasonalEventToken" && change.amount > 0) {
+              const int64_t points =
+                  change.amount * call.table("event")["seasonal_score_model"]["token_score"].asLong(0);
+              increase(*progress, "score", points);
+              increase(*progress, "daily_score", points);
+            }
             call.report(change, *progress);
           }};
 }
@@ -308,8 +315,6 @@ void sendMain(Call& call) {
   }
 }
 
-void closed(Call&) { refuse("event_closed"); }
-
 /// For a request that the client sends by itself, and to which there is nothing to say.
 void nothingNew(Call&) {}
 
@@ -330,9 +335,7 @@ const Feature events({
                {"event/dungeon_battle_start", startBattle},
                {"event/dungeon_battle_end", endBattle},
                {"event/dungeon_sweep", sweep},
-               {"event/dungeon_buy", buy},
-               {"event/seasonal_buy", closed},
-               {"event/short_buy", closed}},
+               {"event/dungeon_buy", buy}},
     .goods = {countedIn(Dungeon, "token1", "DungeonEventTokenA"), countedIn(Dungeon, "token2", "DungeonEventTokenB"),
               countedIn(Dungeon, "dungeon_ticket", "DungeonEventTicket"),
               countedIn(Dungeon, "mini_game_ticket", "DungeonEventMiniGameTicket"),

@@ -10,14 +10,9 @@ namespace {
 // One path a line, so that a feature that arrives takes its own lines away.
 // clang-format off
 constexpr std::string_view Paths[] = {
-    "event/seasonal_event_page",
-    "event/short_event_page",
-    "event/ranking_event_seasonal",
-    "mission/event_page",
     "auth/vantory/get_token",
     "coupon/get_token",
     "player/vantory_update",
-    "ranking/ranking_event_seasonal",
 };
 // clang-format on
 

@@ -12,6 +12,10 @@ class NodePool {
  public:
   /// Copies `layout`, or by default the parent's `slot` template.
   explicit NodePool(ui::Node parent, int initSize = 0, std::string layout = {});
+  /// Takes the idle copies with it; those handed out stay with their holders.
+  ~NodePool();
+  NodePool(NodePool&& other) noexcept;
+  NodePool& operator=(NodePool&& other) noexcept;
 
   /// The number of idle copies.
   int queueCount() const { return static_cast<int>(_idle.size()); }
@@ -22,6 +26,8 @@ class NodePool {
   ui::Node take();
 
  private:
+  void destroyIdle();
+
   ui::Node _parent;
   std::string _layout;
   std::deque<ui::Node> _idle;

@@ -167,6 +167,17 @@ TEST(Scenes, ASceneReplacesTheOneOnItsLevel) {
   EXPECT_TRUE(SceneManager::find(Type::starry_coast));
 }
 
+TEST(Scenes, RequestsLeftWaitingWhenTheRoutinesStoppedAreServedByTheNextOne) {
+  using SceneManager::Type;
+  SceneManager::Registration(Type::starry_coast, {});
+  SceneManager::load(Type::starry_coast);
+  engine::stopFreeRoutines();  // as between two games in one program
+  SceneManager::unload(Type::starry_coast);
+  SceneManager::load(Type::starry_coast);
+  ASSERT_TRUE(stepUntil([] { return !SceneManager::onAction(); }));
+  EXPECT_TRUE(SceneManager::find(Type::starry_coast));
+}
+
 TEST(Sound, ScreensAndSettingsMuteTheirChannels) {
   using enum SoundManager::SoundType;
   using namespace SoundManager;

@@ -31,4 +31,19 @@ TEST(SlotPool, AReturnedSlotComesBackLastAndIsNotWiredAgain) {
   EXPECT_GT(first.root().bounds().y, second.root().bounds().y);
 }
 
+TEST(SlotPool, APoolThatGoesTakesItsIdleCopiesAndLeavesTheOnesHandedOut) {
+  const auto column = ui::Display::canvas().instantiate("kit/VBox");
+  const auto copies = [&] { return column.object().children().size(); };
+  CountingSlot* kept = nullptr;
+  {
+    SlotPool<CountingSlot> pool(column, 3, "kit/Button");
+    kept = &pool.getObj();
+    SlotPool<CountingSlot> moved = std::move(pool);
+    EXPECT_EQ(copies(), 3u);
+  }
+  stepFrames(1);
+  EXPECT_EQ(copies(), 1u) << "a list that changes its kind of slot again and again would grow";
+  EXPECT_TRUE(kept->root());
+}
+
 }  // namespace

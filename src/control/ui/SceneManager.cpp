@@ -19,6 +19,7 @@ struct State {
   bool isInit = false;
   std::map<Type, Handle<engine::Object>> roots;
   std::deque<Request> requests;
+  engine::RoutineHandle server;  // serves the requests while there are any
 } state;
 
 std::map<Type, Callback<engine::Object&>>& builders() {
@@ -62,7 +63,8 @@ engine::Routine serveRequests() {
 
 void request(Type type, bool isLoad) {
   state.requests.push_back({type, isLoad});
-  if (state.requests.size() == 1) engine::startRoutine(serveRequests());
+  // The routine may also have been stopped with its requests still waiting, as between two games in one program.
+  if (!state.server.isRunning()) state.server = engine::startRoutine(serveRequests());
 }
 
 }  // namespace

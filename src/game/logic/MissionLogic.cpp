@@ -107,6 +107,8 @@ void EventPage(Callback<> cb) {
     MissionDataSet::SetMissionPage(res.json);
     MissionDataSet::SetPlayerMissionSeasonalEvent(res.json["mission_event_seasonal_list"]);
     MissionDataSet::SetPlayerMissionDungeonEvent(res.json["mission_event_dungeon_list"]);
+    // The claim-all buttons and the red dots follow the rows just stored.
+    MissionDataSet::CheckExistCanClear();
     finish(slots._eventPageCb);
   });
 }

@@ -770,3 +770,29 @@ UIBase& OlderShopPage::create(const ui::Node& parent, const Param& param) {
   page.setActive(true);
   return page;
 }
+
+struct OlderShopPage::PackageGroupSlots::Pool {
+  SlotPool<SlotNewPackageGroup> slots;
+  std::vector<SlotNewPackageGroup*> shown;
+};
+
+OlderShopPage::PackageGroupSlots::PackageGroupSlots(ui::Node box, int initSize)
+    : _pool(std::make_unique<Pool>(Pool{SlotPool<SlotNewPackageGroup>(std::move(box), initSize), {}})) {}
+
+OlderShopPage::PackageGroupSlots::~PackageGroupSlots() = default;
+
+void OlderShopPage::PackageGroupSlots::show(Ref<RefList<ShopInAppModel>> entries) {
+  auto& slot = _pool->slots.getObj();
+  slot.OnActivate(SlotNewPackageGroup::MakeParam(std::move(entries)));
+  _pool->shown.push_back(&slot);
+}
+
+void OlderShopPage::PackageGroupSlots::clear() {
+  for (auto* slot : _pool->shown) {
+    slot->Clear();
+    _pool->slots.returnObj(*slot);
+  }
+  _pool->shown.clear();
+}
+
+int OlderShopPage::PackageGroupSlots::count() const { return countOf(_pool->shown); }

@@ -113,7 +113,7 @@ TEST(SocialOperations, EveryOperation) {
           {"ranking/ranking_arena", [] { RankingLogic::rankingArena({}); }},
           {"ranking/ranking_tower", [] { RankingLogic::rankingTower({}); }},
           {"ranking/ranking_wasteland", [] { RankingLogic::rankingWasteland({}); }},
-          {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }, "{}"},
+          {"ranking/ranking_event_seasonal", [] { RankingLogic::rankingEventSeasonal({}); }},
           {"ranking/ranking_event_dungeon", [] { RankingLogic::rankingEventDungeon({}); }},
           {"ranking/ranking_guild_fame", [] { RankingLogic::rankingGuildFame({}); }},
           {"ranking/ranking_guild_boss", [] { RankingLogic::rankingGuildBoss({}); }},

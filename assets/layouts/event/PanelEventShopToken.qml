@@ -1,0 +1,20 @@
+import kit
+
+// An event's own shop.
+VBox {
+    HBox {
+        Layout.fillWidth: false
+        spacing: 4
+
+        Icon { name: "clock"; size: 30 }
+        Label { key: "COMMON.LIMIT_TIME_NO_COLON"; hug: true }
+        Label { objectName: "refreshTimeText"; hug: true; color: Theme.gold }
+    }
+    ToggleGroup {
+        objectName: "currencyTabs"
+
+        Tab { objectName: "cashToggle"; key: "EVENT.SHOP_CASH" }
+        Tab { objectName: "tokenToggle"; key: "EVENT.SHOP_TOKEN" }
+    }
+    List { objectName: "scroll"; Layout.fillHeight: true; columns: 3; slot: SlotEventShopToken {} emptyKey: "EVENT.SHOP_EMPTY" }
+}

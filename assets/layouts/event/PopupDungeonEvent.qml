@@ -1,0 +1,32 @@
+import kit
+import "../widgets"
+import "minigame"
+
+Dialog {
+    frameWidth: 690
+    frameHeight: 1180
+
+    HBox {
+        Spacer {}
+        UIObjEnum { implicitWidth: 180; objectName: "ticketEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenBEnum" }
+    }
+    HBox {
+        EventTime {}
+        Spacer {}
+
+        IconButton { objectName: "infoBtn"; icon: "info"; key: "EVENT.INFO" }
+        IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "EVENT.PASS" }
+    }
+    EventTabs {}
+    Group {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PanelEventMission { objectName: "missionPanel"; anchors.fill: parent }
+        PanelDungeonEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent }
+        PanelEventShopPackage { objectName: "packagePanel"; anchors.fill: parent }
+        PanelEventShopToken { objectName: "tokenPanel"; anchors.fill: parent }
+    }
+}

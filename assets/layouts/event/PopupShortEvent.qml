@@ -1,0 +1,41 @@
+import kit
+import "../widgets"
+import "minigame"
+
+// Looks of "colorLooks": 0 while the event digs, 1 while it trades.
+Dialog {
+    frameWidth: 690
+    frameHeight: 1180
+
+    HBox {
+        Spacer {}
+        UIObjEnum { implicitWidth: 180; objectName: "ticketEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "tokenEnum" }
+        UIObjEnum { implicitWidth: 180; objectName: "cashEnum" }
+    }
+    HBox {
+        id: looks
+        objectName: "colorLooks"
+
+        property int look: 0
+
+        spacing: 16
+
+        EventTime {}
+        Spacer {}
+
+        Badge { key: looks.look === 1 ? "EVENT.SHORT_KIND_TRADING" : "EVENT.SHORT_KIND_MINING"; color: looks.look === 1 ? Theme.green : Theme.amber }
+        IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: "EVENT.SHORT_RATES" }
+        IconButton { objectName: "floorRewardBtn"; icon: "menu/missions"; key: "EVENT.SHORT_FLOOR_REWARD" }
+    }
+    EventTabs {}
+    Group {
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        PanelShortEventMission { objectName: "missionPanel"; anchors.fill: parent }
+        PanelShortEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent }
+        PanelEventShopPackage { objectName: "packagePanel"; anchors.fill: parent }
+        PanelEventShopToken { objectName: "tokenPanel"; anchors.fill: parent }
+    }
+}

@@ -1,0 +1,395 @@
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
+#include "drive/Driver.h"
+#include "game/data/event/EventSeasonalModel.h"
+#include "game/data/event/EventShortModel.h"
+#include "game/data/ranking/RankingItem.h"
+#include "game/data_set/EventDataSet.h"
+#include "game/data_set/RankingDataSet.h"
+#include "game/logic/MissionLogic.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Screens.h"
+#include "support/Testing.h"
+#include "util/Locale.h"
+#include "util/ZUtil.h"
+
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+constexpr double Day = 86400;
+
+struct EventPopups : testing::Test {
+  explicit EventPopups(bool veteran = false) : driver({.veteran = veteran}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toast = text; });
+  }
+  ~EventPopups() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void open(std::string_view button, Type popup) {
+    driver.tap("StageMain/eventsBtn");
+    driver.tap(fmt::format("StageMain/{}", button));
+    driver.expect(popup);
+    driver.wait(0.5);
+  }
+  void openSeasonal() { open("seasonalEventBtn", Type::PopupSeasonalEvent); }
+
+  void press(std::string_view path) {
+    driver.waitUntil([&] { return driver.canTap(path); }, path);
+    tap(path);
+    driver.wait(0.5);
+  }
+
+  void closeRewards() {
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+  }
+
+  Json state(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  void change(const std::function<void(sandbox::Call&)>& edit) { driver.server().run(edit); }
+
+  int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
+
+  drive::Driver driver;
+  std::string toast;
+};
+
+}  // namespace
+
+TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
+  openSeasonal();
+  EXPECT_TRUE(widget("PopupSeasonalEvent/missionPanel").isShown());
+  EXPECT_EQ(textOf("PopupSeasonalEvent/titleText"), "The Lantern Festival");
+  // The day's visit is done already, so it leads the list.
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/0/titleText"), "Light the first lantern");
+  EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1);
+  EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 2);
+
+  press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 50);
+  EXPECT_EQ(state("player_event_seasonal")["mission_achieve_count"].asInt(), 1);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenEnum/valueText"), "50");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/achieveTrack/achieveText"), "1/15");
+  EXPECT_NE(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1) << "the claimed mission leaves the head of the list";
+
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_FALSE(widget("PopupSeasonalEvent/missionPanel").isShown());
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tokenPanel").isShown());
+  EXPECT_FALSE(widget("PopupSeasonalEvent/tokenPanel/currencyTabs").isShown());
+  press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
+
+  change([](sandbox::Call& call) { call.grant("SeasonalEventToken", 450); });
+  driver.back();
+  openSeasonal();
+  EXPECT_TRUE(widget("PopupSeasonalEvent/missionPanel").isShown()) << "every opening starts on the missions";
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
+  driver.expect(Type::MultiPayItem);
+  press("MultiPayItem/buyBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 300);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/0/buyCountText"), "9/10");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenEnum/valueText"), "300");
+}
+
+TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToIt) {
+  change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 7); });
+  openSeasonal();
+  const auto point = [](int i) { return fmt::format("PopupSeasonalEvent/missionPanel/achieveTrack/points/{}", i); };
+  EXPECT_TRUE(widget(point(0) + "/getRewardBtn").isShown());
+  EXPECT_TRUE(widget(point(1) + "/getRewardBtn").isShown());
+  EXPECT_FALSE(widget(point(2) + "/getRewardBtn").isShown());
+  EXPECT_FALSE(widget(point(4)).isShown()) << "five slots: four points and the last one apart";
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/achieveTrack/lastReward/achieveText"), "15");
+
+  press(point(1) + "/getRewardBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  EXPECT_EQ(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown).size(), 2u) << "slots 1 and 2";
+  closeRewards();
+  EXPECT_EQ(state("player_event_seasonal")["achieve_reward_count"].asInt(), 2);
+  EXPECT_TRUE(widget(point(0) + "/claimedMark").isShown());
+  EXPECT_TRUE(widget(point(1) + "/claimedMark").isShown());
+  EXPECT_FALSE(widget(point(1) + "/getRewardBtn").isShown());
+}
+
+TEST_F(EventPopups, AnEndedEventOpensOnItsShopAndRefusesItsMissions) {
+  driver.suspend(3.5 * Day);
+  driver.wait(3);
+  openSeasonal();
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tokenPanel").isShown());
+  EXPECT_EQ(textOf("PopupSeasonalEvent/remainTimeText"), Locale::get("EVENT.ALERT_END_2"));
+  press("PopupSeasonalEvent/tabs/Mission");
+  EXPECT_EQ(toast, Locale::get("EVENT.ALERT_END_1"));
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tokenPanel").isShown());
+  EXPECT_FALSE(widget("PopupSeasonalEvent/missionPanel").isShown());
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tabs/ShopToken").flag("isOn"));
+  // The boards stay readable while the event is in view.
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::PopupSesonalEventRanking);
+}
+
+TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
+  change([](sandbox::Call& call) { call.state("player").set("name", "<b>Skipper</b>"); });
+  openSeasonal();
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::PopupSesonalEventRanking);
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("PopupSesonalEventRanking/mySlotRanking/emptyObj").isShown()) << "no points yet";
+  EXPECT_EQ(textOf("PopupSesonalEventRanking/scroll/0/rankingText"), "1");
+  EXPECT_EQ(look("PopupSesonalEventRanking/scroll/0/rankLooks"), 1);
+  EXPECT_EQ(look("PopupSesonalEventRanking/scroll/3/rankLooks"), 0);
+  const auto board = RankingDataSet::getRankingEventSeasonalDailyList();
+  ASSERT_EQ(board.size(), size_t{sandbox::RivalCount + 1});
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(textOf(fmt::format("PopupSesonalEventRanking/scroll/{}/nameText", i)), board[i]->name);
+  driver.back();
+
+  // With points the player's own row shows, and his name as he wrote it.
+  press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::PopupSesonalEventRanking);
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("PopupSesonalEventRanking/mySlotRanking/rankContentObj").isShown());
+  EXPECT_EQ(textOf("PopupSesonalEventRanking/mySlotRanking/nameText"), "<b>Skipper</b>");
+  EXPECT_EQ(textOf("PopupSesonalEventRanking/mySlotRanking/scoreText"), "100")
+      << "50 for the mission and 1 for each of its tokens";
+
+  press("PopupSesonalEventRanking/rewardInfoBtn");
+  driver.expect(Type::PopupSeasonalEventReward);
+  EXPECT_EQ(textOf("PopupSeasonalEventReward/scroll/0/infoText"), "First place");
+  EXPECT_TRUE(widget("PopupSeasonalEventReward/scroll/0/slotReward3").isShown());
+  press("PopupSeasonalEventReward/tabs/allToggle");
+  EXPECT_EQ(textOf("PopupSeasonalEventReward/rewardTitleText"), Locale::get("EVENT.SEASONAL_RANKING_REWARD_TITLE_ALL"));
+  EXPECT_FALSE(widget("PopupSeasonalEventReward/scroll/0/slotReward1").isShown()) << "no costume in the tier";
+  EXPECT_TRUE(widget("PopupSeasonalEventReward/scroll/0/slotReward3").isShown());
+}
+
+TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
+  openSeasonal();
+  press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 100);
+  driver.back();
+  driver.suspend(Day);
+  driver.wait(3);
+  openSeasonal();
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(EventDataSet::rewardSeasonalRank(), -1);
+  closeRewards();
+  EXPECT_FALSE(state("player_event_seasonal")["available_receive_reward"].asBool(true));
+  driver.back();
+  press("PopupSeasonalEvent/rankingBtn");
+  driver.expect(Type::PopupSesonalEventRanking);
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList)) << "shown once";
+}
+
+TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
+  open("shortEventBtn", Type::PopupShortEvent);
+  EXPECT_TRUE(widget("PopupShortEvent/miniGamePanel").isShown()) << "the short event opens on its game";
+  press("PopupShortEvent/tabs/Mission");
+  EXPECT_TRUE(widget("PopupShortEvent/missionPanel").isShown());
+  EXPECT_FALSE(widget("PopupShortEvent/miniGamePanel").isShown());
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/days/day1"), "Day 1");
+  EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
+  press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_short")["score"].asInt(), 20);
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scoreText"), "20");
+
+  press("PopupShortEvent/missionPanel/days/day5");
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scroll/0/descText"), "Goal: 5");
+
+  change([](sandbox::Call& call) { call.state("player_event_short").set("score", 150); });
+  driver.back();
+  open("shortEventBtn", Type::PopupShortEvent);
+  press("PopupShortEvent/tabs/Mission");
+  EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 1);
+  const int mails = state("mailbox")["mails"].size();
+  press("PopupShortEvent/missionPanel/getScoreRewardBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_short")["score_reward"].asInt(), 1);
+  EXPECT_EQ(state("mailbox")["mails"].size(), mails + 3);
+  EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0) << "the next step wants 200";
+  // The short popup closes with the back key whatever its tab.
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::PopupShortEvent));
+}
+
+TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTheNext) {
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopPackage");
+  const auto titles = [] {
+    std::vector<std::string> shown;
+    for (const auto& group : widget("PopupSeasonalEvent/packagePanel/eventTr").children()) {
+      if (group.isShown()) shown.push_back(ui::Text(group.child("titleText")).get());
+    }
+    return shown;
+  };
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Lantern bundle"}));
+  EXPECT_FALSE(widget("PopupSeasonalEvent/packagePanel/emptyObj").isShown());
+
+  driver.tap("PopupSeasonalEvent/packagePanel/group[1]/package1[0]/buyBtn");
+  for (const auto step : {"ShopInAppPurchasePackage/buyBtn", "StandIn/confirmBtn"}) {
+    driver.wait(1);
+    if (driver.canTap(step)) driver.tap(step);
+  }
+  closeRewards();
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand lantern bundle"}))
+      << "the second step takes the place of the first";
+}
+
+TEST_F(EventPopups, AGameThatPlaysHoldsItsTabAndThePopup) {
+  driver.suspend(4.5 * Day);  // to the next festival, which plays on the dice board
+  driver.wait(3);
+  EventDataSet::loadEvent();
+  driver.wait(1);
+  ASSERT_EQ(EventDataSet::getNowSeasonalModel()->miniGameType, MiniGameType::BlueMarble);
+  change([](sandbox::Call& call) { call.grant("SeasonalEventMiniGameTicket", 3); });
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/MiniGame");
+  ASSERT_TRUE(widget("PopupSeasonalEvent/miniGamePanel").isShown());
+  driver.waitUntil([&] { return driver.canTap("PopupSeasonalEvent/miniGamePanel/onceBtn"); }, "the roll button");
+  tap("PopupSeasonalEvent/miniGamePanel/onceBtn");
+  driver.wait(0.3);  // the reply, and the die starts to roll
+  toast.clear();
+  tap("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_TRUE(widget("PopupSeasonalEvent/tabs/MiniGame").flag("isOn")) << "the tab stays";
+  EXPECT_TRUE(widget("PopupSeasonalEvent/miniGamePanel").isShown());
+  EXPECT_EQ(toast, "") << "silently";
+  driver.back();
+  driver.wait(0.1);
+  EXPECT_EQ(toast, Locale::get("SERVER_minigame_playing"));
+  EXPECT_TRUE(UIManager::isActive(Type::PopupSeasonalEvent));
+
+  // Once the piece has moved, the popup closes.
+  for (int i = 0; i < 20 && UIManager::isActive(Type::PopupSeasonalEvent); ++i) {
+    driver.wait(1);
+    driver.back();
+  }
+  EXPECT_FALSE(UIManager::isActive(Type::PopupSeasonalEvent));
+}
+
+namespace {
+
+struct VeteranEventPopups : EventPopups {
+  VeteranEventPopups() : EventPopups(true) {}
+};
+
+}  // namespace
+
+TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassButtonOpensItsPass) {
+  open("dungeonEventBtn", Type::PopupDungeonEvent);
+  EXPECT_TRUE(widget("PopupDungeonEvent/missionPanel").isShown());
+  EXPECT_EQ(textOf("PopupDungeonEvent/missionPanel/scroll/0/titleText"), "Ring the belfry bell");
+  const int before = state("player_event_dungeon")["token1"].asInt();
+  press("PopupDungeonEvent/missionPanel/allClearBtn");
+  closeRewards();
+  EXPECT_EQ(state("player_event_dungeon")["token1"].asInt(), before + 50);
+  EXPECT_EQ(textOf("PopupDungeonEvent/tokenEnum/valueText"), ZUtil::commaNotation(before + 50));
+  EXPECT_EQ(state("player_event_dungeon")["mission_achieve_count"].asInt(), 1);
+
+  press("PopupDungeonEvent/passBtn");
+  driver.expect(Type::Pass);
+  EXPECT_FALSE(UIManager::isActive(Type::PopupDungeonEvent)) << "the popups make way for the pass";
+  EXPECT_TRUE(widget("Pass/seasonTabs/DungeonEventPass").flag("isOn"));
+}
+
+TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/seasonalEventBtn");
+    driver.expect(Type::PopupSeasonalEvent);
+    driver.tap("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.tap("PopupSeasonalEvent/tabs/ShopToken");
+    driver.tap("PopupSeasonalEvent/tokenPanel/scroll/1/buyBtn");
+    driver.expect(Type::MultiPayItem);
+    driver.tap("MultiPayItem/buyBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.5);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    driver.tap("StageMain/eventsBtn");
+    driver.tap("StageMain/seasonalEventBtn");
+    driver.expect(Type::PopupSeasonalEvent);
+    driver.expectText("PopupSeasonalEvent/missionPanel/achieveTrack/achieveText", "1/15");
+    driver.expectText("PopupSeasonalEvent/tokenEnum/valueText", "0");
+    driver.tap("PopupSeasonalEvent/tabs/ShopToken");
+    driver.expectText("PopupSeasonalEvent/tokenPanel/scroll/1/buyCountText", "19/20");
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
+  openSeasonal();
+  press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  closeRewards();
+  EXPECT_NE(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1);
+  const auto left = textOf("PopupSeasonalEvent/missionPanel/dailyRefreshTimeText");
+  driver.suspend(21 * 3600 + 60);
+  driver.wait(5);
+  EXPECT_EQ(driver.network().sentTo("mission/event_page").size(), 2u) << "one at the opening, one at the reset";
+  EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1) << "the new day's visit is claimable";
+  EXPECT_TRUE(textOf("PopupSeasonalEvent/missionPanel/dailyRefreshTimeText").starts_with("23:"))
+      << "counting to the next reset, after " << left;
+}
+
+TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
+  change([](sandbox::Call& call) { call.grant("SeasonalEventToken", 600); });
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 2);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Unlocks at 10");
+  press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_event_shop_lack_objective_count"));
+
+  change([](sandbox::Call& call) { call.count("GachaCount", 10); });
+  driver.back();
+  MissionLogic::Page({});
+  driver.wait(0.5);
+  openSeasonal();
+  press("PopupSeasonalEvent/tabs/ShopToken");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 0);
+  press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
+  driver.expect(Type::ResultItemSelect);
+  press("ResultItemSelect/scroll/1");
+  press("ResultItemSelect/selectBtn");
+  driver.expect(Type::RewardListHero);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 100);
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/buyCountText"), "0/1");
+  EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 1);
+}
