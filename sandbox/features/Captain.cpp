@@ -97,9 +97,29 @@ void createCaptain(Call& call) {
 
 int playerId(Call& call) { return call.state("account")["id"].asInt(); }
 
+/// A veteran has set his captain up three ways, each named for what it is for.
+struct VeteranPreset {
+  const char* name;
+  const char* role;
+  const char* attribute;
+};
+constexpr VeteranPreset VeteranPresets[] = {
+    {"Vanguard", "MeleeDealer", "Normal"}, {"Stone wall", "Tanker", "Earth"}, {"Lantern watch", "Supporter", "Fire"}};
+
 void makeVeteran(Call& call) {
-  call.state(Document) = makeCaptain(call, playerId(call), 400, 5).set("clear_promote_battle", 8);
+  call.state(Document) = makeCaptain(call, playerId(call), 400, 5)
+                             .set("clear_promote_battle", 8)
+                             .set("preset_count", static_cast<int>(std::size(VeteranPresets)));
   for (const int pieceId : {10, 21, 32}) call.grant("CaptainEquipment", 1, pieceId);
+  Json presets = Json::array();
+  for (int i = 0; i < static_cast<int>(std::size(VeteranPresets)); ++i) {
+    const VeteranPreset& kind = VeteranPresets[i];
+    presets.push(makePreset(playerId(call), i + 1)
+                     .set("name", kind.name)
+                     .set("role", kind.role)
+                     .set("attribute", kind.attribute));
+  }
+  call.state("player_captain_preset") = presets;
   editRow(call.state("player_captain_preset"), "preset_id", 1)->set("weapon", 10).set("armor", 21).set("accessory", 32);
 }
 

@@ -46,9 +46,14 @@ constexpr std::array<const char*, 16> Sayings{
     "風が強いね。",
     "brb, feeding the familiar",
 };
+// Each names the player whom it answers.
 constexpr std::array<const char*, 6> Answers{
-    "Hi {name}!",           "Welcome aboard, {name}.", "Ha, same here {name}",
-    "Good luck out there!", "<i>agreed</i>",           "Nice one, {name} 👍",
+    "Hi {name}!",
+    "Welcome aboard, {name}.",
+    "Ha, same here {name}",
+    "Good luck out there, {name}!",
+    "<i>agreed</i>, {name}",
+    "Nice one, {name} 👍",
 };
 
 uint64_t mix(uint64_t value) {
@@ -208,9 +213,16 @@ const std::string& message(Call& call) {
   return text;
 }
 
+/// Every player has the stamps of the table.
+Json& stamps(Call& call) {
+  Json& owned = call.state("player_chat_stamp");
+  if (!owned) owned = Json::object({{"chat_stamp_list", "1 2 3 4 5 6"}});
+  return owned;
+}
+
 int ownedStamp(Call& call) {
   const int stampId = call.integer("stamp_id", 1, StampCount);
-  const auto owned = call.state("player_chat_stamp")["chat_stamp_list"].text("");
+  const auto owned = stamps(call)["chat_stamp_list"].text();
   require((" " + owned + " ").find(" " + std::to_string(stampId) + " ") != std::string::npos, "chat_stamp_not_owned");
   return stampId;
 }
@@ -280,12 +292,10 @@ void postOwn(Call& call, std::string_view action, Json said) {
 void open(Call& call) { call.state("chat_channel") = 0; }
 
 void sendMain(Call& call) {
-  // Every player has the stamps of the table.
-  Json& stamps = call.state("player_chat_stamp");
-  if (!stamps) stamps = Json::object({{"chat_stamp_list", "1 2 3 4 5 6"}});
-  stamps.set("player_id", call.state("player")["id"]);
+  stamps(call).set("player_id", call.state("player")["id"]);
   call.send("chat_channel");
   call.send("player_chat_stamp");
+  call.reply("chat_block_list", blocked(call));
 }
 
 void changeChannel(Call& call) {

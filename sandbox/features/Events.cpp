@@ -45,9 +45,9 @@ struct Boost {
   int days;
 };
 
-// Each boost runs a few days of every week, once the player has contents that it helps: the others of the table's
-// types are not paid for here, so they are never listed.
-constexpr Boost Boosts[] = {{11, "ReturnMagiciteBonus", 2, 3}, {12, "VelkorDash", 0, 3}};
+// Each boost runs a few days of every week, once the player has contents that it helps. Only the return's is paid for
+// here (the vessel's dash would change every battle's pace), so the table's other types are never listed.
+constexpr Boost Boosts[] = {{11, "ReturnMagiciteBonus", 2, 3}};
 
 bool hasBoosts(Call& call) { return isContentOpen(call, "FlyIsland"); }
 

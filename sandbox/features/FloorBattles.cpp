@@ -23,8 +23,16 @@ Json& standing(Call& call) {
   return player;
 }
 
+/// Seasons are the weeks of the calendar, as the raid's: the floors close an hour before the next season opens, and
+/// the season stays in view until then.
+Json season(const Call& call) {
+  const int64_t end = call.weekStart() + 7 * SecondsPerDay;
+  return Json::object({{"start_at", call.weekStart()}, {"end_at", end - 3600}, {"view_end_at", end}});
+}
+
 void sendAll(Call& call) {
   standing(call);
+  call.reply("gvg_season", season(call));
   for (const auto name : {Floors, Pass, Shop}) call.send(name);
 }
 
@@ -157,7 +165,10 @@ Goods tokens() {
           }};
 }
 
-const WorldmapTile tile([](Call& call) { standing(call); });
+const WorldmapTile tile([](Call& call) {
+  standing(call);
+  call.reply("gvg_season", season(call));
+});
 
 const Feature floorBattles({
     .open =

@@ -29,6 +29,8 @@ constexpr int64_t AcceptAfter = 300;
 constexpr int64_t RefuseAfter = 600;
 /// A rival without a guild asks the player's guild this long after it was founded or joined, one after another.
 constexpr int64_t ApplyEvery = 240;
+constexpr int AttendanceCoins = 100;
+constexpr int AttendanceCoinsPerLevel = 20;
 /// Each other member adds this much experience an hour.
 constexpr int HourlyContribution = 60;
 
@@ -43,6 +45,11 @@ Json& listOf(Call& call, std::string_view name) {
   Json& list = call.state(name);
   if (!list) list = Json::array();
   return list;
+}
+
+/// A guild chat line about one captain, who is named in it.
+Json lineOf(const Json& playerId, const Json& name) {
+  return Json::object({{"player_id", playerId}, {"player_name", name}, {"target_name_1", name}});
 }
 
 /// A made-up player as a member of a guild.
@@ -60,7 +67,7 @@ Json rivalMember(const Call& call, int rival, int guildId, std::string_view posi
                        {"max_stage", 300 + 150 * rival},
                        {"contribution", 40 * (rival % 5)},
                        {"use_contribution", 25 * rival},
-                       {"lobby_state_id", 1},
+                       {"lobby_state_id", rivalLobbyState(rival)},
                        {"captain_view", card["captain_view"]}});
 }
 
@@ -125,7 +132,7 @@ void joinRivalGuild(Call& call, int guild) {
   call.state(Members) = members;
   countMembers(call);
   const Json& player = call.state("player");
-  postGuildLine(call, "Join", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "Join", lineOf(player["id"], player["name"]));
 }
 
 void leaveGuildState(Call& call) {
@@ -186,7 +193,7 @@ void rivalsApply(Call& call) {
       listOf(call, Members).push(rivalMember(call, rival, guild["id"].asInt(), "member"));
       countMembers(call);
       const Json card = rivalCard(call, rival);
-      postGuildLine(call, "Join", Json::object({{"player_id", id}, {"player_name", card["name"]}}));
+      postGuildLine(call, "Join", lineOf(id, card["name"]));
       continue;
     }
     listOf(call, ReceivedRequests).push(requestFrom(call, rival, guild["id"].asInt(), since + ApplyEvery * turn));
@@ -385,15 +392,17 @@ void cancelRequest(Call& call) {
 
 // As a member.
 
+/// The first visit of a game day is the member's attendance, which the guild rewards by its level.
 void reload(Call& call) {
   requireGuild(call);
   Json& own = membership(call);
   if (call.has("check_attendance") && call.flag("check_attendance") &&
       own["attendance_at"].asLong(0) < call.dayStart()) {
     own.set("attendance_at", call.now());
-    postGuildLine(
-        call, "Attendance",
-        Json::object({{"player_id", call.state("player")["id"]}, {"player_name", call.state("player")["name"]}}));
+    const Json& player = call.state("player");
+    postGuildLine(call, "Attendance", lineOf(player["id"], player["name"]));
+    call.grant("GuildCoin", AttendanceCoins + AttendanceCoinsPerLevel * (call.state("guild")["level"].asInt(1) - 1));
+    call.reply("get_reward", true);
   }
   sendGuild(call);
   call.reply("guild_teamwork_list", Json::array());
@@ -403,7 +412,7 @@ void leave(Call& call) {
   requireGuild(call);
   require(!isMaster(call) || listOf(call, Members).size() == 0, "guild_master_cannot_leave");
   const Json& player = call.state("player");
-  postGuildLine(call, "Quit", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "Quit", lineOf(player["id"], player["name"]));
   leaveGuildState(call);
   call.send("player");
   call.send("player_guild");
@@ -476,12 +485,13 @@ void deport(Call& call) {
   requireManager(call);
   const Json target = targetOf(call);
   require(target["position"].text() != "master", "guild_cannot_deport_master");
-  require(isMaster(call) || target["position"].text() == "member", "no_authority");
   const int id = target["player_id"].asInt();
   Json& members = listOf(call, Members);
   members = Json::array(filtered(members.elements(), [id](const Json& row) { return row["player_id"].asInt() != id; }));
   countMembers(call);
-  postGuildLine(call, "Deport", lineAbout(target));
+  // The line names who removed the captain, then the captain.
+  const Json& player = call.state("player");
+  postGuildLine(call, "Deport", lineOf(player["id"], player["name"]).set("target_name_2", target["player_name"]));
   sendGuild(call);
 }
 
@@ -509,7 +519,7 @@ void changeNotice(Call& call) {
   require(letterCount(notice) <= 80, "invalid_guild_notice_length");
   call.state("guild").set("notice", notice);
   const Json& player = call.state("player");
-  postGuildLine(call, "NoticeChange", Json::object({{"player_id", player["id"]}, {"player_name", player["name"]}}));
+  postGuildLine(call, "NoticeChange", lineOf(player["id"], player["name"]));
   sendGuild(call);
 }
 

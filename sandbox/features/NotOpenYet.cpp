@@ -1,5 +1,8 @@
 // The features whose screens are still to come: their pages, and what other screens may send for them.
 
+#include <string_view>
+#include <vector>
+
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
@@ -9,7 +12,7 @@ namespace {
 
 // One path a line, so that a feature that arrives takes its own lines away.
 // clang-format off
-constexpr std::string_view Paths[] = {
+const std::vector<std::string_view> Paths = {
     "auth/vantory/get_token",
     "coupon/get_token",
     "player/vantory_update",

@@ -1,6 +1,8 @@
 #include "sandbox/features/Parties.h"
 
+#include <algorithm>
 #include <set>
+#include <vector>
 
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
@@ -103,7 +105,22 @@ const Feature parties({
           setEveryParty(call, std::array{0, StarterHero});
           call.state("party_preset") = Json::array();
         },
-    .veteran = [](Call& call) { setEveryParty(call, VeteranParty); },
+    .veteran =
+        [](Call& call) {
+          setEveryParty(call, VeteranParty);
+          // Three parties kept for later, each with the captain's preset of the same number.
+          constexpr std::array<const char*, 3> Names{"Stage crew", "Arena squad", "Boss hunters"};
+          Json presets = Json::array();
+          for (int i = 0; i < countOf(Names); ++i) {
+            std::vector<int> heroIds(VeteranParty.begin(), VeteranParty.end());
+            std::rotate(heroIds.begin(), heroIds.begin() + 2 * i, heroIds.end());
+            presets.push(makeFormation(heroIds)
+                             .set("captain_preset_id", i + 1)
+                             .set("preset_id", i + 1)
+                             .set("preset_name", Names.at(i)));
+          }
+          call.state("party_preset") = presets;
+        },
     .main =
         [](Call& call) {
           call.send("party");

@@ -168,7 +168,6 @@ void rewardNewbie(Call& call) {
     }
   }
   newbie.set("stage_ranking_reward_at", call.now()).set("hero_ranking_reward_at", call.now());
-  call.reply("mail_is_exist", true);
   sendNewbie(call);
 }
 

@@ -205,4 +205,28 @@ Json rivalGuild(const Call& call, int guild) {
                        {"create_at", call.dayStart() - SecondsPerDay * (40 + 11 * guild)}});
 }
 
+int rivalLobbyState(int rival) { return rival % 3 == 0 ? 0 : 1 + (rival * 5) % 14; }
+
+}  // namespace sandbox
+
+namespace sandbox {
+
+std::vector<RivalBossBattle> rivalBossBattles(const std::vector<int>& rivals, int64_t from, int64_t until) {
+  std::vector<RivalBossBattle> battles;
+  if (until <= from) return battles;
+  constexpr int64_t Hour = 3600;
+  for (int64_t day = (from / SecondsPerDay) * SecondsPerDay; day <= until; day += SecondsPerDay) {
+    for (const int rival : rivals) {
+      // The stronger rivals fight more often and purify more each time.
+      const int fights = 2 + rival % 2;
+      for (int fight = 0; fight < fights; ++fight) {
+        const int64_t at = day + (7 + 5 * fight + rival % 4) * Hour + 60 * (rival * 7 % 50);
+        if (at > from && at <= until) battles.push_back({rival, at, 3 + (rival * 7) % 6 + rival / 4});
+      }
+    }
+  }
+  stableSort(battles, [](const RivalBossBattle& a, const RivalBossBattle& b) { return a.at < b.at; });
+  return battles;
+}
+
 }  // namespace sandbox

@@ -51,5 +51,22 @@ std::vector<int> rivalGuildMembers(int guild);
 /// A guild in the shape that the client reads a guild in ("guild/guild_info", searches, ranking boards): id, name,
 /// master, emblem, intro, notice, level, fame and the number of members. Its texts are its players' own.
 Json rivalGuild(const Call& call, int guild);
+/// The lobby state ("lobby_state_id" of a member's record) that the rival shows his guild: 0, none, for some, who sit
+/// down in the guild's lobby; a row of the table "guild" "member_lobby_state_model" for the others.
+int rivalLobbyState(int rival);
+
+}  // namespace sandbox
+
+namespace sandbox {
+
+/// One guild boss battle of a rival: when it ended and how many times it purified the boss.
+struct RivalBossBattle {
+  int rival = 0;
+  int64_t at = 0;
+  int purified = 0;
+};
+/// The guild boss battles that the rivals fight between `from` (excluded) and `until` (included), in the order of their
+/// time: two or three a day each, at fixed hours. The same times give the same battles.
+std::vector<RivalBossBattle> rivalBossBattles(const std::vector<int>& rivals, int64_t from, int64_t until);
 
 }  // namespace sandbox

@@ -116,10 +116,9 @@ TEST(SandboxGuilds, RivalsAskToJoinAFoundedGuildAndItsRanksFollowTheRules) {
   EXPECT_EQ(session.ask("guild/promote", {{"target_id", newcomer}}).message, "guild_cannot_promote");
   EXPECT_EQ(session.ask("guild/leave").message, "guild_master_cannot_leave");
 
-  // A deputy manages members but hands nothing over, and removes no other deputy.
+  // A deputy manages members but hands nothing over and renames nothing.
   session.arrange([](sandbox::Call& call) { call.state("player_guild").set("position", "subMaster"); });
   EXPECT_EQ(session.ask("guild/delegate", {{"target_id", newcomer}}).message, "no_authority");
-  EXPECT_EQ(session.ask("guild/deport", {{"target_id", newcomer}}).message, "no_authority");
   EXPECT_EQ(session.ask("guild/change_guild_name", {{"name", "Sky Keep"}}).message, "no_authority");
   ASSERT_TRUE(session.ask("guild/change_notice", {{"notice", "<b>Boss</b> at eight"}}).success);
   EXPECT_EQ(stored(session, "guild")["notice"].text(), "<b>Boss</b> at eight");

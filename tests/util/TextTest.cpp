@@ -108,3 +108,11 @@ TEST(ZUtil, SmallHelpers) {
 }
 
 }  // namespace
+
+TEST(ZUtil, TextOfOnlyBlanksIsBlankInAnyScript) {
+  for (const char* blank : {"", " ", "\t\r\n", "\u3000", "\u00a0 \u2003", "\u200b\ufeff", "\u3164"}) {
+    EXPECT_TRUE(ZUtil::isBlank(blank)) << blank;
+  }
+  for (const char* written : {"a", " . ", "\u3000あ", "\xff", "\xe3\x80"})
+    EXPECT_FALSE(ZUtil::isBlank(written)) << written;
+}

@@ -13,6 +13,8 @@
 #include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainCombatData.h"
+#include "game/data/captain/CaptainTraits.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
@@ -23,6 +25,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Profile.h"
@@ -182,28 +185,30 @@ TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
   open();
   driver.tap("CaptainInfo/presetBtn");
   driver.expect(Type::CaptainInfoPreset);
-  driver.tap("CaptainInfoPreset/slot3/unlockBtn");
+  // The veteran has three; the next free one is the only one for sale.
+  const int next = PlayerDataSet::GetPlayerCaptain()->preset_count + 1;
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", next + 1));
   driver.wait(0.3);
   EXPECT_TRUE(driver.network().sentTo("captain/preset_buy").empty()) << "presets are bought in order";
 
-  driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", next));
   driver.tap("CommonPopupPay/confirmBtn");
   driver.wait(0.5);
-  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), 2);
-  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+  EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), next);
+  ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(next));
 
-  driver.tap("CaptainInfoPreset/slot2/editNameBtn");
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/editNameBtn", next));
   driver.expect(Type::CommonPopupChangeText);
   driver.tap("CommonPopupChangeText/inputField");
   driver.type("<b>");  // after the name shown, which the field starts with
   driver.tap("CommonPopupChangeText/confirmBtn");
   driver.wait(0.5);
-  const std::string name = CaptainDataSet::GetPlayerPreset(2)->name;
+  const std::string name = CaptainDataSet::GetPlayerPreset(next)->name;
   EXPECT_TRUE(name.ends_with("<b>")) << name;
   EXPECT_EQ(stored("player_captain_preset").elements().back()["name"].text(), name);
   // A rename has the page view the renamed preset.
   driver.expectText("CaptainInfo/presetNameText", name);
-  driver.expectText("CaptainInfo/presetIdText", "2");
+  driver.expectText("CaptainInfo/presetIdText", std::to_string(next));
 
   driver.tap("CaptainInfoPreset/slot1/selectToggle");
   driver.tap("CaptainInfoPreset/confirmBtn");
@@ -269,9 +274,15 @@ TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWh
   driver.expectText("CaptainInfo/attributeText", "Water");
 }
 
-struct CaptainInBattle : PlayingTest {};
+struct CaptainInBattle : PlayingTest {
+  Json stored(std::string_view document) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
+    return copy;
+  }
+};
 
-TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainsNewLevel) {
+TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainAsHeWasLastChanged) {
   waitForStage();
   UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
   driver.expect(Type::CaptainInfo);
@@ -279,11 +290,50 @@ TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainsNewLevel) {
   driver.wait(0.5);
   const int level = PlayerDataSet::GetPlayerCaptain()->level;
   driver.back();
+
+  // A grade below the top with the pure souls to rise, and a costume to wear.
+  driver.server().run([](sandbox::Call& call) {
+    Json& captain = call.state("player_captain").set("grade", 4);
+    sandbox::listAdd(captain, "skin_list", 1);
+    call.state("player_resource").set("pure_soul", 4);
+    PlayerDataSet::setPlayerCaptain(captain);
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  CaptainLogic::promoteCaptain({});
+  driver.wait(0.5);
+  // Awakened, for the job and the traits.
+  driver.server().run([](sandbox::Call& call) {
+    Json& captain = call.state("player_captain").set("awake", 1).set("pure_star", 4);
+    PlayerDataSet::setPlayerCaptain(captain);
+  });
+  // The stage party fights with the first preset.
+  CaptainLogic::JobChange(1, Morvek::Role::Tanker, Morvek::Attribute::Fire, {});
+  driver.wait(0.5);
+  CaptainLogic::TraitSave(1, "1_2", {});
+  driver.wait(0.5);
+  CaptainLogic::EquipUnmount(1, 10, {});
+  driver.wait(0.5);
+  CaptainLogic::changeSkin(1, {});
+  driver.wait(0.5);
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
+
   CombatStageState::get().StartStage(CombatMain::m_curStageIdx(), false);
   waitForStage();
   const auto captain = CombatMain::instance->m_playerGroup->m_unitList.at(0);
-  EXPECT_EQ(captain->unit_info->m_unitType, UnitType::player_captain);
-  EXPECT_EQ(captain->unit_info->m_level, level);
+  const auto& info = *captain->unit_info;
+  EXPECT_EQ(info.m_unitType, UnitType::player_captain);
+  EXPECT_EQ(info.m_level, level);
+  EXPECT_EQ(info.m_unitGrade, 5);
+  EXPECT_EQ(info.m_awake, 1);
+  EXPECT_EQ(info.m_unitRole, Morvek::Role::Tanker);
+  EXPECT_EQ(info.m_unitAttribute, Morvek::Attribute::Fire);
+  EXPECT_EQ(info.m_skinId, 1);
+  const auto& data = *info.m_captainCombatData;
+  EXPECT_EQ(data.PlayerPreset->equipDic.at(Morvek::EquipPart::Weapon), 0);
+  EXPECT_EQ(data.PlayerPreset->equipDic.at(Morvek::EquipPart::Armor), 21);
+  ASSERT_EQ(data.traitList().size(), 1u);
+  EXPECT_EQ(data.traitList()[0]->trait_id, 1);
+  EXPECT_EQ(data.traitList()[0]->level, 2);
 }
 
 TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
@@ -402,6 +452,62 @@ TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain
   EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 0);
 }
 
+TEST_F(CaptainInBattle, TheWorldMapsTempleLeadsThroughTheLoungeToThePromotionTrials) {
+  waitForStage();
+  // Before the sanctuary opens, the temple stands on the map in its place.
+  driver.server().run([](sandbox::Call& call) {
+    Json& contents = call.state("player_contents");
+    const auto open = filtered(text::split(contents["contents_list"].text(), " ", text::Empty::Skip),
+                               [](const std::string& id) { return id != "41"; });
+    contents.set("contents_list", fmt::format("{}", fmt::join(open, " ")));
+    ContentsDataSet::SetPlayerContents(contents, false);
+  });
+  driver.tap("StageMain/worldmapBtn");
+  driver.expect(Type::Worldmap);
+  EXPECT_FALSE(driver.canTap("Worldmap/sanctuary"));
+  driver.tap("Worldmap/captainPromoteBattle");
+  driver.expect(Type::CaptainPromoteBattle, 30);
+  driver.waitUntil(CombatLobbyMain::isLobbyState, "the lounge");
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of");
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}
+
+TEST_F(CaptainInBattle, ALostPromotionBattlePaysNothingAndLeadsBackToTheSameTrial) {
+  waitForStage();
+  driver.server().run([](sandbox::Call& call) {
+    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
+    call.state("player_resource").set("pure_soul", 2);
+    PlayerDataSet::setPlayerCaptain(captain);
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
+  driver.expect(Type::CaptainPromoteBattle);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  driver.tap("CaptainPromoteBattle/battleBtn");
+  if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainPromote && CombatMain::isPlaying(); },
+                   "the trial");
+  for (const auto& unit : battle().m_playerGroup->m_unitList) unit->stat->SetStatForce(StatType::Atk, 0);
+  for (const auto& unit : battle().m_enemyGroup->m_unitList)
+    unit->stat->SetStatForce(StatType::Atk, unit->GetStat(StatType::Atk) * 1e9);
+  driver.expect(Type::BattleResultCaptainPromote, 400);
+
+  const auto sent = driver.network().sentTo("captain/promote_battle_result");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent[0].fields.find("is_win")->second, "False");
+  EXPECT_EQ(PlayerDataSet::playerResource()->pure_soul, 2);
+  EXPECT_EQ(stored("player_resource")["pure_soul"].asInt(), 2);
+  EXPECT_EQ(stored("player_captain")["clear_promote_battle"].asInt(), 2);
+  EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->grade, 3);
+
+  // Back in the lounge, before the trial that was lost.
+  driver.tap("BattleResultCaptainPromote/confirmBtn");
+  driver.expect(Type::CaptainPromoteBattle, 60);
+  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  EXPECT_FALSE(UIManager::isActive(Type::BattleResultCaptainPromote));
+}
+
 TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
   waitForStage();
   driver.server().run([](sandbox::Call& call) {
@@ -477,7 +583,7 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     driver.tap("CaptainInfo/slotEquipList/slot0");
     driver.tap("CaptainEquipInfo/unmountBtn");
     driver.tap("CaptainInfo/presetBtn");
-    driver.tap("CaptainInfoPreset/slot2/unlockBtn");
+    driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", PlayerDataSet::GetPlayerCaptain()->preset_count + 1));
     driver.tap("CommonPopupPay/confirmBtn");
     driver.wait(0.5);
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
@@ -488,8 +594,8 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     driver.logIn();
     level = PlayerDataSet::GetPlayerCaptain()->level;
     EXPECT_EQ(level, 401);
-    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 2);
-    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(2));
+    EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->preset_count, 4) << "the veteran's three and the one bought";
+    ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(4));
     EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->equipDic.at(Morvek::EquipPart::Weapon), 0);
     UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
     driver.expect(Type::CaptainInfo);

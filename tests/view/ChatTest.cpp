@@ -1,18 +1,77 @@
+#include <filesystem>
+#include <optional>
+
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Markup.h"
 #include "engine/ui/Widgets.h"
+#include "game/data/chat/ChatBoard.h"
+#include "game/data/guild/Guild.h"
+#include "game/data/player/Player.h"
+#include "game/data_set/ChatDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/features/GuildChat.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "view/chat/PageChatGuild.h"
 
+using testing::Contains;
 using testing::IsEmpty;
+using testing::Not;
 
 namespace {
 
-struct Chat : testing::Test {
-  explicit Chat(bool veteran = true) : driver({.veteran = veteran}) { driver.start(); }
-  ~Chat() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+/// A game on its own sandbox, with the toasts that it shows.
+struct ChatSession {
+  explicit ChatSession(bool veteran = true, std::filesystem::path dataDir = {})
+      : driver({.veteran = veteran, .dataDir = std::move(dataDir)}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~ChatSession() { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
+  /// From the stage's preview into the world channel.
+  void openWorld() {
+    driver.tap("StageMain/chatObj");
+    driver.expect(UI::Type::Chat);
+    driver.tap("Chat/worldToggle");
+    driver.wait(1);
+  }
+
+  void say(std::string_view room, std::string_view text) {
+    driver.tap(fmt::format("Chat/{}/inputField", room));
+    driver.type(text);
+    driver.tap(fmt::format("Chat/{}/chatBtn", room));
+    driver.wait(1);
+  }
+
+  /// The plain text of `name` in each shown slot of a list.
+  std::vector<std::string> shown(std::string_view list, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const auto& slot : widget(list).children()) {
+      if (const auto text = slot.find(name); slot.isShown() && text && text.isShown()) {
+        texts.push_back(ui::Markup::plain(ui::Text(text).get()));
+      }
+    }
+    return texts;
+  }
+
+  Json stored(std::string_view name) {
+    Json copy;
+    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
+    return copy;
+  }
+
+  std::vector<std::string> toasts;
   drive::Driver driver;
+};
+
+struct Chat : testing::Test, ChatSession {
+  explicit Chat(bool veteran = true) : ChatSession(veteran) {}
 };
 
 struct NewcomerChat : Chat {
@@ -20,6 +79,41 @@ struct NewcomerChat : Chat {
 };
 
 }  // namespace
+
+TEST_F(Chat, ThePlayersWordsAndTheRivalsShowAsWrittenAndARivalAnswers) {
+  // The preview already follows the language room, where the rivals talk in many scripts.
+  EXPECT_THAT(textOf("StageMain/chatObj/contentText"), Not(IsEmpty()));
+  openWorld();
+  say("worldObj", "<b>Ahoy</b> {0}");
+  EXPECT_THAT(shown("Chat/worldObj/scroll", "contentText"), Contains("<b>Ahoy</b> {0}"));
+  EXPECT_EQ(ChatDataSet::getChatBoardList().back()->player_id, PlayerDataSet::getPlayer()->id);
+
+  // Within the cooldown a second line is held back, and stays typed.
+  say("worldObj", "again");
+  EXPECT_THAT(toasts, Contains(Locale::get("CHAT.CHAT_COOLTIME")));
+  EXPECT_EQ(ui::Input(widget("Chat/worldObj/inputField")).value(), "again");
+  driver.wait(20);
+  const auto lines = ChatDataSet::getChatBoardList();
+  const auto answer = std::ranges::find_if(lines, [&](const auto& line) {
+    return sandbox::rivalOf(line->player_id) >= 0 && line->chat_id > lines.front()->chat_id &&
+           line->message.find(PlayerDataSet::getPlayer()->name) != std::string::npos;
+  });
+  EXPECT_NE(answer, lines.end()) << "nobody answered";
+}
+
+TEST_F(Chat, BlankTextIsNotSent) {
+  openWorld();
+  for (const char* blank : {"   ", "\u3000\u00a0", "\u200b"}) say("worldObj", blank);
+  EXPECT_THAT(driver.network().sentTo("chat/send_chat"), IsEmpty());
+}
+
+TEST_F(NewcomerChat, ALevelOnePlayerIsToldWhenTheChatOpens) {
+  ASSERT_EQ(PlayerDataSet::getPlayer()->level, 1);
+  driver.tap("StageMain/chatObj");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::Chat));
+  EXPECT_THAT(toasts, Contains(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "2")));
+}
 
 TEST_F(NewcomerChat, TheGuildBoardOfAPlayerWithoutAGuildAsksNothingAndSaysHowToGetOne) {
   auto& panel = UIManager::overlayNode().spawn<PageChatGuild>("chat/PageChatGuild");
@@ -29,4 +123,137 @@ TEST_F(NewcomerChat, TheGuildBoardOfAPlayerWithoutAGuildAsksNothingAndSaysHowToG
   EXPECT_TRUE(panel.root().child("noGuildObj").isShown());
   EXPECT_THAT(driver.network().sentTo("chat/guild_chat_list"), IsEmpty());
   panel.OnDeactivate();
+}
+
+namespace {
+
+/// The first shown row of a list whose block button shows: another player's line in manage mode.
+int firstOtherPlayersRow(std::string_view list) {
+  const auto slots = widget(list).children();
+  for (int i = 0; i < countOf(slots); ++i) {
+    if (const auto mute = slots[i].find("muteBtn"); slots[i].isShown() && mute && mute.isShown()) {
+      return std::stoi(slots[i].object().name);
+    }
+  }
+  return -1;
+}
+
+std::filesystem::path freshDataDir(std::string_view name) {
+  auto dir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, getpid());
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+}  // namespace
+
+TEST(ChatBlocks, AReportSendsTheLineAsWrittenAndABlockHoldsAcrossARestart) {
+  const auto dataDir = freshDataDir("chat-block");
+  int blockedId = 0;
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    ChatSession chat(true, dataDir);
+    auto& driver = chat.driver;
+    driver.wait(ChatDataSet::CHAT_REFRESH_TIME_MAX + 1);  // for the first poll
+    driver.tap("StageMain/chatObj");
+    driver.expect(UI::Type::Chat);
+    driver.wait(1);
+    driver.tap("Chat/languageObj/manageToggle");
+    const int row = firstOtherPlayersRow("Chat/languageObj/scroll");
+    ASSERT_GE(row, 0);
+    const auto lines = ChatDataSet::getLanguageChatBoardList();
+    const auto line = lines.at(row);
+
+    driver.tap(fmt::format("Chat/languageObj/scroll/{}/reportBtn", row));
+    driver.tap("CommonPopup/yesBtn");
+    driver.wait(1);
+    const auto reports = chat.stored("chat_report");
+    ASSERT_EQ(reports.size(), 1);
+    EXPECT_EQ(reports.at(0)["message"].text(), line->message);
+    EXPECT_EQ(reports.at(0)["player_id"].asInt(), line->player_id);
+
+    driver.tap(fmt::format("Chat/languageObj/scroll/{}/muteBtn", row));
+    driver.tap("CommonPopup/yesBtn");
+    driver.wait(1);
+    EXPECT_TRUE(ChatDataSet::isBlocked(line->player_id));
+    for (const auto& left : ChatDataSet::getLanguageChatBoardList()) EXPECT_NE(left->player_id, line->player_id);
+    driver.quit();
+  }));
+  ChatSession chat(true, dataDir);
+  const auto blocked = ChatDataSet::blockPlayerList();
+  ASSERT_EQ(countOf(blocked), 1);
+  blockedId = blocked.front()->id;
+  chat.driver.tap("StageMain/chatObj");
+  chat.driver.expect(UI::Type::Chat);
+  chat.driver.tap("Chat/languageObj/blockListBtn");
+  chat.driver.expect(UI::Type::ChatBlockList);
+  EXPECT_EQ(textOf("ChatBlockList/blockCountText"), "1/50");
+  chat.driver.tap("ChatBlockList/scroll/0/unblockBtn");
+  chat.driver.tap("CommonPopup/yesBtn");
+  chat.driver.wait(1);
+  EXPECT_FALSE(ChatDataSet::isBlocked(blockedId));
+  EXPECT_EQ(textOf("ChatBlockList/blockCountText"), "0/50");
+  EXPECT_TRUE(widget("ChatBlockList/emptyObj").isShown());
+}
+
+TEST_F(Chat, TheGuildBoardTakesTextAndStampsAndKeepsRefreshing) {
+  driver.tap("StageMain/chatObj");
+  driver.expect(UI::Type::Chat);
+  driver.tap("Chat/guildToggle");
+  driver.wait(1);
+  say("guildObj", "Fair winds, <i>all</i>");
+  EXPECT_THAT(shown("Chat/guildObj/scroll", "contentText"), Contains("Fair winds, <i>all</i>"));
+
+  // A refused stamp lets the next one go.
+  driver.tap("Chat/guildObj/stampBtn");
+  ASSERT_TRUE(widget("Chat/guildObj/stampObj").isShown());
+  driver.network().fail("chat/send_guild_chat_stamp", 406);
+  driver.tap("Chat/guildObj/stampObj/stampTr/slot[0]/thisBtn");
+  driver.wait(1);
+  driver.tap("SystemPopup/yesBtn");
+  driver.tap("Chat/guildObj/stampObj/stampTr/slot[0]/thisBtn");
+  driver.wait(1);
+  EXPECT_EQ(countOf(driver.network().sentTo("chat/send_guild_chat_stamp")), 2);
+  EXPECT_FALSE(widget("Chat/guildObj/stampObj").isShown());
+
+  // What the guild's doings post shows while the board is open, one refresh after another.
+  for (const char* name : {"Wren", "Juniper"}) {
+    driver.server().run(
+        [&](sandbox::Call& call) { sandbox::postGuildLine(call, "Join", Json::object({{"target_name_1", name}})); });
+    driver.wait(3);
+    EXPECT_THAT(shown("Chat/guildObj/scroll", "contentText"), Contains(Locale::getValue("CHAT.GUILD_JOIN", name)));
+  }
+}
+
+TEST_F(Chat, TheChannelPopupSendsOnlyAWholeNumberAndMovesPastTheLastChannelToTheFirst) {
+  openWorld();
+  driver.tap("Chat/channelBtn");
+  driver.expect(UI::Type::ChatChannel);
+  for (const char* typed : {"", "seven", "-3", "12x", "4294967297"}) {
+    ui::Input(widget("ChatChannel/inputField")).set(typed);
+    driver.tap("ChatChannel/changeChannelBtn");
+    driver.wait(0.5);
+  }
+  const int sentBefore = countOf(driver.network().sentTo("chat/change_chat_channel"));
+  ui::Input(widget("ChatChannel/inputField")).set("10000");
+  driver.tap("ChatChannel/changeChannelBtn");
+  driver.wait(1);
+  EXPECT_EQ(countOf(driver.network().sentTo("chat/change_chat_channel")), sentBefore + 1);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::ChatChannel));
+  EXPECT_EQ(ChatDataSet::curChatChannel(), 1);
+  EXPECT_EQ(stored("chat_channel").asInt(), 1);
+  EXPECT_EQ(textOf("Chat/channelNumText"), Locale::getValue("CHAT.CHANNEL", "1"));
+}
+
+TEST(ChatSlots, AStampLineNamesItsStampOnlyByAWholeNumberThatFits) {
+  const std::vector<std::pair<std::string, std::optional<int>>> cases{{"3", 3},
+                                                                      {"", std::nullopt},
+                                                                      {"x", std::nullopt},
+                                                                      {"3x", std::nullopt},
+                                                                      {" 3", std::nullopt},
+                                                                      {"99999999999", std::nullopt}};
+  for (const auto& [text, id] : cases) {
+    ChatLine line;
+    line.target_name_1 = text;
+    EXPECT_EQ(SlotChatBase::StampId(line), id) << '"' << text << '"';
+  }
 }

@@ -10,8 +10,11 @@
 #include "game/logic/EventLogic.h"
 #include "game/screens/Event.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/ObjectPool.h"
 #include "util/TimeControl.h"
+#include "view/event/page/SlotEventBanner.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -135,6 +138,162 @@ TEST_F(EventPage, NoticesAreSortedTheirLinkOpensAndAnyCloseGoesOnWithTheStart) {
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::event_notice));
   EXPECT_EQ(continued, 1) << "the back key goes on with the start of play too";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPage, TheHotTimeGiftIsClaimedOnceAndEveryCloseRunsTheCallback) {
+  ASSERT_TRUE(EventDataSet::IsEventActive(GameEventType::HotTime)) << "the first day of play falls in hot time";
+  int closed = 0;
+  const auto open = [&] {
+    UIManager::show(Type::HotTime, PopupHotTimeScreen::makeParam([&] { ++closed; }));
+    driver.expect(Type::HotTime);
+    driver.wait(1);
+  };
+  open();
+  EXPECT_TRUE(widget("HotTime/claimBtnReddot").isShown());
+  EXPECT_TRUE(widget("HotTime/imgMain").isShown()) << "the sandbox serves the banner";
+  tapAndWait("HotTime/claimBtn", 1);
+  driver.expect(Type::RewardList);
+  EXPECT_TRUE(EventDataSet::playerEventHotTime()->is_reward);
+  EXPECT_TRUE(MailDataSet::ExistNewMail());
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_FALSE(widget("HotTime/claimBtnReddot").isShown());
+  toasts.clear();
+  tapAndWait("HotTime/claimBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_already_get_reward")));
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(closed, 1) << "closed with the back key after a claim";
+  open();
+  tapAndWait("HotTime/closeBtn");
+  EXPECT_EQ(closed, 2) << "and with its close button";
+
+  // After its end a claim is refused before anything is sent.
+  driver.suspend(3 * TimeControl::DAY_SECONDS);
+  open();
+  toasts.clear();
+  tapAndWait("HotTime/claimBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("EVENT.END_DESC")));
+}
+
+TEST_F(EventPage, TheBoostsListOnlyThoseThatRunWithTheirBonus) {
+  // One that has ended, one to come, and two that run, the second of them an ended boost's type again.
+  const int64_t now = TimeControl::getCurrentServerTime();
+  EventDataSet::EventLoaded({.json = Json::parse(fmt::format(
+                                 R"({{"event": [
+      {{"id": 1, "type": "EventBoost", "content_id": 3, "start_at": {0}, "end_at": {1}}},
+      {{"id": 2, "type": "EventBoost", "content_id": 1, "start_at": {0}, "end_at": {2}}},
+      {{"id": 3, "type": "EventBoost", "content_id": 4, "start_at": {2}, "end_at": {3}}},
+      {{"id": 4, "type": "EventBoost", "content_id": 5, "start_at": {0}, "end_at": {2}}}]}})",
+                                 now - 100, now - 10, now + 3600, now + 7200))});
+  driver.open(Type::EventBoost);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("EventBoost/scroll/0/descText"), "Magicite from a return to base +50%");
+  EXPECT_EQ(textOf("EventBoost/scroll/1/descText"), "Speed of the vessel's dash +100%");
+  EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 0[01]:[0-9]{2}:[0-9]{2}"));
+  EXPECT_FALSE(driver.canTap("EventBoost/scroll/2"));
+}
+
+TEST_F(EventPage, TheGrowthDiaryShowsTheFestivalsHeroesOrSaysTheFestivalIsOver) {
+  ASSERT_TRUE(EventDataSet::IsEventView(GameEventType::SeasonalEvent));
+  driver.open(Type::EventGrowthDiary);
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("EventGrowthDiary/row0").isShown() && widget("EventGrowthDiary/row1").isShown());
+  EXPECT_FALSE(widget("EventGrowthDiary/row2").isShown()) << "the festival has two heroes";
+  EXPECT_FALSE(widget("EventGrowthDiary/DungeonEvent").isShown()) << "the dungeon's tab is never offered";
+  EXPECT_THAT(toasts, IsEmpty());
+  driver.back();
+  driver.wait(0.5);
+
+  // A list without the festival.
+  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array()}})});
+  driver.open(Type::EventGrowthDiary);
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("EVENT.ALERT_END_3")));
+  EXPECT_FALSE(widget("EventGrowthDiary/row0").isShown() || widget("EventGrowthDiary/SeasonalEvent").isShown());
+}
+
+}  // namespace
+
+namespace {
+
+/// Each claim of these screens, refused, failed and lost, leaves no overlay and nothing claimed, and then works.
+TEST_F(EventPage, AFailedClaimChangesNothingAndTheNextOneWorks) {
+  struct Case {
+    std::string path;
+    std::function<void()> open;
+    std::string button;
+    std::function<bool()> isClaimed;
+  };
+  const std::vector<Case> cases = {
+      {"period_mission/clear_detail_all", [this] { openWeek(); }, "Event/clearAllBtn",
+       [] { return PeriodMissionDataSet::GetPlayerMission(1)->score > 0; }},
+      {"event/hot_time_get",
+       [this] {
+         UIManager::show(Type::HotTime);
+         driver.expect(Type::HotTime);
+       },
+       "HotTime/claimBtn", [] { return EventDataSet::playerEventHotTime()->is_reward; }},
+  };
+  for (const auto& [path, open, button, isClaimed] : cases) {
+    open();
+    for (const int status : {406, 500, 0}) {
+      SCOPED_TRACE(fmt::format("{} answered with {}", path, status));
+      driver.network().fail(path, status);
+      tapAndWait(button, status == 0 ? 12 : 1);  // a lost reply is given up on
+      driver.network().clearRules();
+      while (UIManager::isActive(Type::SystemPopup) || UIManager::isActive(Type::CommonPopup)) {
+        driver.tap(UIManager::isActive(Type::SystemPopup) ? "SystemPopup/yesBtn" : "CommonPopup/yesBtn");
+        driver.wait(0.5);
+      }
+      EXPECT_FALSE(LoadingManager::GetNowLoading());
+      EXPECT_FALSE(isClaimed());
+      EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+    }
+    tapAndWait(button, 1);
+    EXPECT_TRUE(isClaimed());
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    driver.back();
+    driver.wait(0.5);
+    driver.back();
+    driver.wait(0.5);
+  }
+  std::ignore = driver.takeProblems();  // the refusals are reported on purpose
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPage, AnEventBannerShowsAGachaOrAnEventAndIsTappableOnlyWithACallback) {
+  driver.open(Type::event_notice);
+  SlotPool<SlotEventBanner> pool{widget("event_notice/scroll"), 0, "event/page/SlotEventBanner"};
+  auto& slot = pool.getObj();
+  const auto text = [&](const char* name) { return ui::Text(slot.root().child(name)).get(); };
+  int tapped = 0;
+
+  for (const int gacha : {NormalGachaEvent::FirstId, NormalGachaEvent::FirstId + 2}) {
+    slot.OnActivate(SlotEventBanner::MakeParam(gacha, {[&](int id) { tapped = id; }}));
+    EXPECT_EQ(text("periodText"), "") << gacha;
+    EXPECT_FALSE(slot.root().child("reddotObj").isActive());
+    EXPECT_TRUE(slot.root().isInteractable());
+  }
+
+  const auto week = EventDataSet::getEventListByType(GameEventType::PeriodMission).at(0);
+  slot.OnActivate(SlotEventBanner::MakeParam(week->id));
+  EXPECT_EQ(text("periodText"),
+            Locale::getValue("EVENT.END_TIME_AT",
+                             TimeControl::GetTimeStr(TimeControl::TimeStrType::YYYY_MM_DD, mission()->end_at)))
+      << "the player's own week, not the event's";
+  EXPECT_EQ(slot.root().child("reddotObj").isActive(), EventDataSet::IsReddot(week));
+  EXPECT_FALSE(slot.root().isInteractable()) << "made without a callback";
+  EXPECT_EQ(tapped, 0);
+  pool.returnObj(slot);
 }
 
 }  // namespace

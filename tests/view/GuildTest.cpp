@@ -9,6 +9,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "util/TimeControl.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -47,6 +48,8 @@ struct Guilds : testing::Test {
     driver.tap("Home/guildBtn");
     driver.expect(Type::GuildMain);
     driver.wait(1);
+    // The first visit of the day is the attendance, which pays.
+    if (UIManager::isActive(Type::RewardList)) driver.tap("RewardList/closeBtn");
   }
 
   int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
@@ -185,6 +188,8 @@ TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
   driver.tap("GuildMain/infoBtn");
   driver.tap("GuildInfo/emblemBtn");
   driver.expect(Type::GuildEmblemEdit);
+  EXPECT_TRUE(widget("GuildEmblemEdit/scroll/0/selectObj").isShown()) << "the guild's own frame";
+  EXPECT_FALSE(widget("GuildEmblemEdit/scroll/1/selectObj").isShown());
   for (const int frame : {1, 0, 1, 0}) driver.tap(fmt::format("GuildEmblemEdit/scroll/{}", frame));
   EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 2);
   // A part that the guild's level has not opened is chosen all the same, with a word of warning; the server refuses it.
@@ -199,4 +204,136 @@ TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
   EXPECT_EQ(stored("guild")["frame_id"].asInt(), 2);
   EXPECT_EQ(stored("guild")["thumb_id"].asInt(), 4);
   EXPECT_EQ(GuildDataSet::getGuild()->thumb_id, 4);
+}
+
+TEST_F(Guilds, AFounderChoosesAmongTheOpenPartsAndHisChoiceIsSent) {
+  beGuildless();
+  driver.tap("Home/guildBtn");
+  driver.tap("GuildBefore/createBtn");
+  driver.expect(Type::GuildCreate);
+  driver.tap("GuildCreate/nextBtn");
+  EXPECT_EQ(toast, "Give the guild a name.");
+  ui::Input(widget("GuildCreate/guildNameInput")).set("Sky Hold");
+  driver.tap("GuildCreate/nextBtn");
+  EXPECT_EQ(toast, "Say a few words about the guild.");
+  ui::Input(widget("GuildCreate/guildDescInput")).set("Up we go");
+  driver.tap("GuildCreate/applyTypeToggle");
+  driver.tap("GuildCreate/nextBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("guild/check_valid").back().fields.find("frame_id")->second, "1");
+
+  // Without a guild there is no level: the frames it opens keep their place unseen, and a guild's own are left out.
+  EXPECT_EQ(widget("GuildCreate/scroll").number("count"), 5);
+  EXPECT_TRUE(widget("GuildCreate/scroll/2/content").isShown());
+  EXPECT_FALSE(widget("GuildCreate/scroll/3/content").isShown());
+
+  // Back and on again: the name stays, the join type is the first again.
+  driver.tap("GuildCreate/prevBtn");
+  EXPECT_EQ(ui::Input(widget("GuildCreate/guildNameInput")).value(), "Sky Hold");
+  EXPECT_TRUE(ui::Toggle(widget("GuildCreate/instantTypeToggle")).isOn());
+  driver.tap("GuildCreate/applyTypeToggle");
+  driver.tap("GuildCreate/nextBtn");
+  driver.wait(0.5);
+  driver.tap("GuildCreate/scroll/2");
+  driver.tap("GuildCreate/createBtn");
+  driver.wait(0.5);
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::GuildMain);
+  const Json guild = stored("guild");
+  EXPECT_EQ(guild["name"].text(), "Sky Hold");
+  EXPECT_EQ(guild["frame_id"].asInt(), 3);
+  EXPECT_EQ(guild["guild_accept"].text(), "Apply");
+  EXPECT_EQ(stored("player_guild")["position"].text(), "master");
+}
+
+TEST_F(Guilds, TheNoticeAndNameEditorsSendNothingThatChangesNothing) {
+  openGuild();
+  driver.tap("GuildMain/noticeBtn");
+  driver.expect(Type::GuildNoticeChange);
+  driver.tap("GuildNoticeChange/changeBtn");
+  EXPECT_EQ(toast, "That is the notice already.") << "the notice is empty, and so is the input";
+  EXPECT_EQ(sent("guild/change_notice"), 0);
+  ui::Input(widget("GuildNoticeChange/noticeInput")).set("<b>Boss</b> at eight");
+  driver.tap("GuildNoticeChange/changeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(toast, "The notice has been changed.");
+  EXPECT_EQ(textOf("GuildMain/noticeText"), "<b>Boss</b> at eight");
+  EXPECT_EQ(stored("guild")["notice"].text(), "<b>Boss</b> at eight");
+
+  driver.tap("GuildMain/infoBtn");
+  driver.tap("GuildInfo/nameChangeBtn");
+  driver.expect(Type::GuildNameChange);
+  ui::Input(widget("GuildNameChange/guildNameInput")).set("Fair Winds");
+  driver.tap("GuildNameChange/changeBtn");
+  EXPECT_EQ(toast, "That is the guild's name already.");
+  GuildDataSet::getGuild()->next_name_change_at = TimeControl::getCurrentServerTime() + 600;
+  ui::Input(widget("GuildNameChange/guildNameInput")).set("Far Winds");
+  driver.tap("GuildNameChange/changeBtn");
+  EXPECT_THAT(toast, testing::HasSubstr("You can rename it again in 00:0"));
+  EXPECT_FALSE(UIManager::isActive(Type::GuildNameConfirm));
+  EXPECT_EQ(sent("guild/change_guild_name"), 0);
+}
+
+TEST_F(Guilds, ThePageOpensOnTheTabAskedForAlsoWhenItWasLeftOn) {
+  openGuild();
+  driver.back();
+  driver.wait(1);
+  using State = UIGuildUtil::PageGuildMainState;
+  const std::pair<State, const char*> tabs[] = {{State::Member, "memberPanel"},
+                                                {State::Chat, "chatPanel"},
+                                                {State::Research, "researchPanel"},
+                                                {State::Lobby, "lobbyPanel"}};
+  for (const auto& [state, panel] : tabs) {
+    for (int visit = 0; visit < 2; ++visit) {
+      GuildLogic::reloadGuild([state] { UIGuildUtil::ShowGuildMainUI(state); });
+      driver.expect(Type::GuildMain);
+      driver.wait(1);
+      EXPECT_TRUE(widget(fmt::format("GuildMain/{}", panel)).isShown()) << panel << " visit " << visit;
+      driver.back();
+      driver.wait(1);
+      EXPECT_FALSE(UIManager::isActive(Type::GuildMain));
+    }
+  }
+}
+
+TEST_F(Guilds, TheGenericGuildPopupsShowOnlyWhatTheyAreGiven) {
+  UIManager::show(Type::GuildCommon, {{"message", std::string("Sure?")}, {"type", 0}, {"item_type", 0}});
+  driver.expect(Type::GuildCommon);
+  EXPECT_FALSE(widget("GuildCommon/closeBtn").isShown());
+  EXPECT_FALSE(widget("GuildCommon/titleObj").isShown());
+  EXPECT_FALSE(widget("GuildCommon/itemObj").isShown());
+  driver.tap("GuildCommon/yesBtn");
+  driver.wait(0.5);
+  UIManager::show(Type::GuildCommon, {{"message", std::string("Sure?")},
+                                      {"title", std::string("Rename")},
+                                      {"name", std::string("<b>Gulls</b>")},
+                                      {"type", 1},
+                                      {"item_type", 1},
+                                      {"amount", int64_t{500}}});
+  driver.expect(Type::GuildCommon);
+  EXPECT_TRUE(widget("GuildCommon/closeBtn").isShown());
+  EXPECT_EQ(textOf("GuildCommon/nameObj"), "<b>Gulls</b>");
+  EXPECT_EQ(textOf("GuildCommon/itemObj/valueText"), "500");
+  driver.tap("GuildCommon/closeBtn");
+  driver.wait(0.5);
+
+  UIManager::show(Type::GuildCommon1, {{"message", std::string("Wait")}, {"type", 0}, {"time", std::string()}});
+  driver.expect(Type::GuildCommon1);
+  EXPECT_FALSE(widget("GuildCommon1/cancelBtn").isShown());
+  EXPECT_FALSE(widget("GuildCommon1/timeObj").isShown());
+  driver.tap("GuildCommon1/yesBtn");
+  driver.wait(0.5);
+
+  std::string typed;
+  UIManager::show(Type::GuildEditCommon,
+                  {{"type", 0}, {"desc", std::string("Old")}, {"yes_cb", Callback<std::string>([&](std::string text) {
+                                                                 typed = std::move(text);
+                                                               })}});
+  driver.expect(Type::GuildEditCommon);
+  EXPECT_EQ(ui::Input(widget("GuildEditCommon/descInputText")).value(), "Old");
+  ui::Input(widget("GuildEditCommon/descInputText")).set("New <i>words</i>");
+  driver.tap("GuildEditCommon/yesBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(typed, "New <i>words</i>");
+  EXPECT_FALSE(UIManager::isActive(Type::GuildEditCommon));
 }

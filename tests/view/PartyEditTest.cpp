@@ -82,9 +82,9 @@ TEST_F(PartyEdit, APresetBringsBackWhatAutoSetChose) {
   driver.tap("PartyPreset/scroll/1/saveBtn");
   driver.tap("PartyPreset/scroll/1/nameChangeBtn");
   driver.tap("CommonPopupChangeText/inputField");
-  driver.type("<b>Raiders");
+  driver.type("<b>");  // after the veteran's name for it, which the field starts with
   driver.tap("CommonPopupChangeText/confirmBtn");
-  driver.expectText("PartyPreset/scroll/1/nameText", "<b>Raiders");
+  driver.expectText("PartyPreset/scroll/1/nameText", "Arena squad<b>");
   driver.tap("PartyPreset/closeBtn");
 
   driver.tap("PartyEdit/resetBtn");

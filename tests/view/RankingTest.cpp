@@ -1,3 +1,7 @@
+#include <filesystem>
+
+#include <unistd.h>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -9,6 +13,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -272,7 +277,17 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
   driver.expect(Type::NewbieRankingRewardInfo);
   EXPECT_EQ(textOf("NewbieRankingRewardInfo/scroll/0/infoText"), Locale::get("PLAYER.NEWBIE_RANKING_REWARD_Hero_110"));
   driver.back();
+
+  // However often the arrows bring the panel back, it stops listening to the race once the page is closed.
+  for (int i = 0; i < 2; ++i) {
+    driver.tap("NewRanking/rightBtn");
+    driver.tap("NewRanking/leftBtn");
+  }
   close();
+  PlayerDataSet::SetPlayerNewbie(Json(stored("player_newbie")).set("available_receive_reward", true));
+  MM::pub(MM::Key::NewbieRankingRefresh);
+  EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
+  PlayerDataSet::SetPlayerNewbie(stored("player_newbie"));
 
   // The next day's reward comes by mail, once.
   const int letters = countOf(stored("mailbox")["mails"].elements());
@@ -326,4 +341,45 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
   driver.tap("NewRanking/panelGuildRanking/mySlotRanking");
   driver.wait(0.5);
   expectToast("GUILD.NOT_JOIN");
+}
+
+TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStart) {
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-ranking-{}", getpid());
+  std::filesystem::create_directories(dataDir);
+  ASSERT_TRUE(passesInAnotherProcess([&] {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    PlayerDataSet::getPlayer()->level = 4;
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    driver.expect(Type::NewbieRankingInfo);
+    driver.back();
+    driver.wait(0.5);
+    driver.tap("NewRanking/closeBtn");
+    driver.suspend(Day);
+    driver.wait(2);
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    driver.tap("NewRanking/panelNewbieRanking/getRewardBtn");
+    driver.expect(Type::NewbieRankingCheck);
+    driver.tap("NewbieRankingCheck/confirmBtn");
+    driver.expect(Type::RewardList);
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    driver.quit();
+  }));
+  {
+    drive::Driver driver({.dataDir = dataDir});
+    driver.start();
+    const auto newbie = PlayerDataSet::playerNewbie();
+    ASSERT_TRUE(newbie);
+    EXPECT_EQ(newbie->is_start, 1);
+    EXPECT_FALSE(newbie->available_receive_reward);
+    driver.open(Type::NewRanking);
+    driver.wait(0.5);
+    EXPECT_FALSE(UIManager::isActive(Type::NewbieRankingInfo)) << "the guide opens only before the race";
+    EXPECT_TRUE(widget("NewRanking/panelNewbieRanking").isShown());
+    EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }
+  std::filesystem::remove_all(dataDir);
 }

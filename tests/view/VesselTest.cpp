@@ -186,7 +186,8 @@ TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
   press("FacilityResearchDesc/payBtn");
   press("FacilityResearch/scroll/0/researchBtn");
   driver.expect(Type::FacilityResearchDesc);
-  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:04:5"));
+  // Less than a second may have passed since the server started it, by whole seconds.
+  EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::MatchesRegex("Time: 00:0(4:5[0-9]|5:00)"));
   driver.wait(61);
   EXPECT_THAT(textOf("FacilityResearchDesc/timeText"), testing::StartsWith("Time: 00:03:5"));
   EXPECT_EQ(textOf("FacilityResearchDesc/payBtn"), " 3") << "the price follows the clock";

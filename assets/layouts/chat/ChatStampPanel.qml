@@ -2,16 +2,9 @@ import kit
 
 // The stamps that the player owns, above the input line.
 Card {
-    property string surface: "paper"
-
     HBox {
         Heading { key: "CHAT.STAMP_TITLE"; align: Qt.AlignLeft }
         IconButton { objectName: "stampCloseBtn"; icon: "close"; bare: true }
     }
-    Scroll {
-        implicitHeight: 264
-        Layout.fillWidth: true
-
-        Shelf { objectName: "stampTr"; perRow: 5; slot: SlotChatStampSelect {} }
-    }
+    Shelf { objectName: "stampTr"; perRow: 5; slot: SlotChatStampSelect {} }
 }

@@ -9,7 +9,7 @@ VBox {
         Layout.fillHeight: true
         Layout.fillWidth: true
 
-        List { objectName: "scroll"; anchors.fill: parent; mixed: true; spacing: Theme.tight }
+        List { objectName: "scroll"; anchors.fill: parent; mixed: true; spacing: Theme.tight; emptyKey: "CHAT.GUILD_EMPTY" }
         Body { objectName: "noGuildObj"; key: "CHAT.GUILD_NONE"; anchors.centerIn: parent; width: parent.width }
     }
     ChatStampPanel { objectName: "stampObj" }

@@ -1,4 +1,7 @@
 import kit
+import "../chat"
+import "lobby"
+import "work"
 
 // The player's guild: its emblem, level and notice, and five tabs. The lobby tab shows the guild's hall behind the page.
 Page {
@@ -53,10 +56,10 @@ Page {
         Layout.fillHeight: true
 
         Well { objectName: "bgobj"; anchors.fill: parent }
-        PanelComingSoon { objectName: "lobbyPanel" }
-        PanelComingSoon { objectName: "chatPanel" }
-        PanelComingSoon { objectName: "teamworkPanel" }
-        PanelComingSoon { objectName: "researchPanel" }
+        PanelGuildLobby { objectName: "lobbyPanel"; anchors.fill: parent }
+        PageChatGuild { objectName: "chatPanel"; anchors { fill: parent; margins: Theme.tight } }
+        PanelGuildTeamwork { objectName: "teamworkPanel"; anchors.fill: parent }
+        PanelGuildResearch { objectName: "researchPanel"; anchors { fill: parent; margins: Theme.tight } }
         PanelGuildMember { objectName: "memberPanel"; anchors { fill: parent; margins: Theme.tight } }
     }
 }

@@ -22,6 +22,7 @@ VBox {
 
             HBox {
                 Label { objectName: "curMemberText"; align: Qt.AlignLeft }
+                IconButton { objectName: "applicationBtn"; icon: "icon/mail"; color: Theme.dusk }
                 IconButton { objectName: "sortBtn"; icon: "sort"; color: Theme.dusk }
                 Label { objectName: "sortText"; hug: true }
                 Caption { key: "GUILD.ASCENDING"; hug: true }

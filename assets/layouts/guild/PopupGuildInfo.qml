@@ -54,7 +54,7 @@ Dialog {
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Body { objectName: "descText"; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignLeft }
+                Body { objectName: "descText"; anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap } align: Qt.AlignLeft }
             }
         }
         Item {

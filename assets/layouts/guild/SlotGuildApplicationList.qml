@@ -21,7 +21,7 @@ Card {
 
         Heading { objectName: "memberNameText"; align: Qt.AlignLeft; elide: true }
         Label { objectName: "memberLevelText"; align: Qt.AlignLeft }
-        Caption { objectName: "tagText"; align: Qt.AlignLeft }
+        Label { objectName: "tagText"; align: Qt.AlignLeft; size: Theme.smallSize; elide: true }
     }
     SmallButton { objectName: "approvalButton"; key: "GUILD.ACCEPT"; color: Theme.green }
     SmallButton { objectName: "rejectButton"; key: "GUILD.REJECT"; color: Theme.dusk }

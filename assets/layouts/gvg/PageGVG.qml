@@ -1,5 +1,6 @@
 import kit
 import "../reward"
+import "../familiar"
 
 Page {
     titleKey: "GVG.TITLE"
@@ -8,6 +9,7 @@ Page {
 
         IconButton { objectName: "rewardInfoBtn"; icon: "gift"; bare: true }
         IconButton { objectName: "passBtn"; icon: "icon/ticket"; bare: true }
+        ObjFamiliarButton { bare: true; key: "" }
         IconButton { objectName: "shopBtn"; icon: "icon/shop"; bare: true }
         IconButton { objectName: "homeBtn"; icon: "home"; bare: true }
     }

@@ -1,4 +1,5 @@
 import kit
+import "../familiar"
 
 Page {
     titleKey: "WORLDMAP.RAID"
@@ -7,6 +8,7 @@ Page {
 
         IconButton { objectName: "rewardInfoBtn"; icon: "gift"; bare: true }
         IconButton { objectName: "passBtn"; icon: "icon/ticket"; bare: true }
+        ObjFamiliarButton { bare: true; key: "" }
         IconButton { objectName: "homeBtn"; icon: "home"; bare: true }
     }
 

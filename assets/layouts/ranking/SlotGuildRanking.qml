@@ -1,4 +1,5 @@
 import kit
+import "../guild"
 
 // One guild's standing; the same row shows the player's guild under the list.
 CardButton {
@@ -32,18 +33,7 @@ CardButton {
     HBox {
         objectName: "rankContentObj"
 
-        Item {
-            implicitWidth: 88
-            implicitHeight: 88
-
-            Item {
-                objectName: "emblemParent"
-                anchors.fill: parent
-
-                Icon { objectName: "emblemFrame"; size: 88; anchors.centerIn: parent }
-                Icon { objectName: "emblemThumb"; size: 52; anchors.centerIn: parent }
-            }
-        }
+        GuildEmblem { objectName: "emblemParent"; size: 88 }
         VBox {
             spacing: 0
 

@@ -1,4 +1,5 @@
 import kit
+import "../chat"
 import "../frame"
 
 Item {
@@ -49,6 +50,7 @@ Item {
         IconButton { objectName: "optionBtn"; x: 640; y: 166; icon: "menu/options"; key: "HUD.OPTIONS" }
         IconButton { objectName: "raidFinishedBtn"; x: 640; y: 258; icon: "menu/raid"; key: "HUD.RAID"; redDot: true }
 
+        UIObjChat { objectName: "chatObj"; x: 104; y: 172; width: 440 }
         UIStageMainMission { objectName: "missionBtn"; x: 10; y: hud.sheetTop - height - 6 }
         Row {
             anchors { right: parent.right; rightMargin: 16 }

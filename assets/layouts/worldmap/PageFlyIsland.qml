@@ -1,5 +1,6 @@
 import kit
 import "../reward"
+import "../familiar"
 
 // The floors of one flying island, its boss and reward, and the tickets that pay for a try.
 Page {
@@ -54,6 +55,7 @@ Page {
         }
     }
     ContentsTools {
+        ObjFamiliarButton { Layout.leftMargin: 18 }
         Button { objectName: "sweepBtn"; key: "WORLDMAP.SWEEP" }
     }
 }

@@ -1,5 +1,6 @@
 import kit
 import "../reward"
+import "../familiar"
 
 // The floor to climb: its boss, what is left of it, its rules and reward; the season and the best climbers.
 Page {
@@ -66,5 +67,6 @@ Page {
     ContentsTools {
         startKey: "WORLDMAP.CHALLENGE"
         IconButton { objectName: "rewardListBtn"; icon: "gift"; key: "WORLDMAP.REWARDS" }
+        ObjFamiliarButton { Layout.leftMargin: 18 }
     }
 }

@@ -1,5 +1,6 @@
 import kit
 import "../party"
+import "../familiar"
 
 // The wasteland's boss grows with each level beaten; the best run stands here with the best climbers.
 Page {
@@ -47,5 +48,6 @@ Page {
     Spacer {}
     ContentsTools {
         IconButton { objectName: "rewardBtn"; icon: "gift"; key: "WORLDMAP.REWARDS" }
+        ObjFamiliarButton { Layout.leftMargin: 18 }
     }
 }

@@ -79,10 +79,10 @@ NAMED_ENUM(
     PopupDappInfo = 325, Story = 326, Title = 400, Terms, Channel, StartFailure, Update, Maintenance, Ban, Confirm,
     StandIn, BelowFade, test_guild_search = 73, test_guild_attendance = 74, test_guild_center = 75,
     test_yes_no_popup = 155, test_ask_return_base = 179, test_topmost = 313, GuildMemberLobbyState = 501,
-    GuildBefore = 530, GuildSearch = 531, GuildCreate = 532, GuildEmblemEdit = 533, GuildInfo = 534,
-    GuildNameConfirm = 535, GuildRequest = 536, GuildMain = 537, GuildApplication = 538, GuildMemberManage = 539,
-    GuildSortingOption = 540, GuildInfoEdit = 541, GuildNoticeChange = 542, GuildNameChange = 543, GuildCommon = 544,
-    GuildCommon1 = 545, GuildEditCommon = 546);
+    EngineManaTwice = 502, MagiciteMinePay = 503, GuildBefore = 530, GuildSearch = 531, GuildCreate = 532,
+    GuildEmblemEdit = 533, GuildInfo = 534, GuildNameConfirm = 535, GuildRequest = 536, GuildMain = 537,
+    GuildApplication = 538, GuildMemberManage = 539, GuildSortingOption = 540, GuildInfoEdit = 541,
+    GuildNoticeChange = 542, GuildNameChange = 543, GuildCommon = 544, GuildCommon1 = 545, GuildEditCommon = 546);
 
 /// From the bottom up.
 NAMED_ENUM(Layer, Frame, Top, Below, Under, UserInfo, Menu, Page, Popup, Toast, Loading, System, Bubble);

@@ -205,6 +205,8 @@ std::string GetContentText(const GuildBoard& line) {
       return withNames("CHAT.GUILD_PROMOTE_VICE", line);
     case Demote:
       return withNames("CHAT.GUILD_DEMOTE", line);
+    case NoticeChange:
+      return withNames("CHAT.GUILD_NOTICE_CHANGE", line);
     case Teamwork:
       return withNames("CHAT.GUILD_TEAMWORK_CREATE", line);
     case TeamworkJoin:

@@ -46,6 +46,15 @@ void InitModel(const Json& json) {
 
 Ref<GVGConstModel> GetConstModel() { return state.constModel; }
 
+void SetSeason(const Json& json) {
+  if (!json || !state.constModel) return;
+  auto rules = makeRef<GVGConstModel>(*state.constModel);
+  rules->start_at = json["start_at"].asLong(rules->start_at);
+  rules->end_at = json["end_at"].asLong(rules->end_at);
+  rules->view_end_at = json["view_end_at"].asLong(rules->view_end_at);
+  state.constModel = rules;
+}
+
 Ref<GVGFloorModel> GetFloorModel(int floor) { return state.floorModels.find(floor); }
 
 RefList<GVGFloorModel> GetFloorModelList() { return state.floorModels.list(); }

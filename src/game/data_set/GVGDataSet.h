@@ -32,6 +32,9 @@ RefList<PassGVGLevelModel> GetPassGVGLevelModelList();
 Ref<PlayerGVG> playerGVG();
 Ref<PlayerGVGPass> playerGVGPass();
 // Both publish `GVGPassUpdated`.
+/// The running season's "start_at", "end_at" and "view_end_at", which the server's calendar sets in place of the
+/// table's; absent, the table's stay.
+void SetSeason(const Json& json);
 void SetPlayerGVG(const Json& json);
 void SetPlayerGVGPass(const Json& json);
 Ref<PlayerGVGFloor> GetPlayerFloor(int floor);

@@ -270,7 +270,11 @@ std::string GetGuildNameStr(const std::string& guildName) {
 
 std::string GetLobbyStateName(int id) { return textFor("GUILD.MEMBER_LOBBY_STATE_{}", id); }
 
-engine::Sprite GetLobbyStateEmoji(int id) { return spriteFor(AtlasName::BASE_POINT, "icon_member_state_{}", id); }
+/// None for a state that the table lacks.
+engine::Sprite GetLobbyStateEmoji(int id) {
+  if (!GetLobbyStateModel(id)) return {};
+  return spriteFor(AtlasName::BASE_POINT, "icon_member_state_{}", id);
+}
 
 engine::Sprite GetFrameSprite(int id) { return spriteFor(AtlasName::GUILD_EMBLEM, "Img_GuildFrame_List_{}", id); }
 

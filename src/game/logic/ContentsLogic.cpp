@@ -46,6 +46,7 @@ void afterWorldmapPage(const Response& res) {
   ArenaDataSet::setArenaSeason(json["arena_season"]);
   TowerDataSet::setPlayerTower(json["player_tower"]);
   TowerDataSet::setTowerSeason(json["tower_season"]);
+  GVGDataSet::SetSeason(json["gvg_season"]);
   GVGDataSet::SetPlayerGVG(json["player_gvg"]);
   RaidDataSet::SetRaidSeason(json["raid_season"]);
   RaidDataSet::SetPlayerRaid(json["player_raid"]);

@@ -42,6 +42,7 @@ void claim(std::string path, Form params, const Callback<RefList<ResultItem>>& s
 void Page(Callback<> cb) {
   slots._pageCb = std::move(cb);
   send("gvg/page", {}, [](const Response& res) {
+    GVGDataSet::SetSeason(res.json["gvg_season"]);
     storeProgress(res.json);
     GVGDataSet::SetPlayerGVGPass(res.json[PlayerGVGPass::KEY]);
     finish(slots._pageCb);

@@ -1,5 +1,7 @@
 #include "game/logic/TrainingLogic.h"
 
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
@@ -20,6 +22,11 @@ void storeTraining(const Response& res) {
   TrainingDataSet::setPlayerTraining(res.json["player_training"]);
 }
 
+/// A finished training counts at once for the knights who are fighting, not only from the next party on.
+void strengthenRunningBattle() {
+  if (CombatMain::isInit() && CombatMain::instance->m_playerGroup) CombatMain::instance->m_playerGroup->RefreshStats();
+}
+
 }  // namespace
 
 void levelUp(int trainingId, Callback<> cb) {
@@ -35,6 +42,7 @@ void complete(Callback<> cb) {
   slots._completeCb = std::move(cb);
   send("training/complete", {}, [](const Response& res) {
     storeTraining(res);
+    strengthenRunningBattle();
     finishEndFirst(slots._completeCb);
   });
 }
@@ -43,6 +51,7 @@ void completeCash(Callback<> cb) {
   slots._completeCashCb = std::move(cb);
   send("training/complete_cash", {}, [](const Response& res) {
     storeTraining(res);
+    strengthenRunningBattle();
     applyResult(res);
     finishEndFirst(slots._completeCashCb);
   });

@@ -7,6 +7,7 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/ChatLogic.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
 #include "game/logic/EngineLogic.h"
@@ -30,6 +31,8 @@ const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Obje
   GameOptionManager::Init();
   CombatMain::Create(object);
   CombatStageState::get().BeginVoyage();
+  // The chat's poll lives as long as the scene, so that the previews stay fresh with the chat page closed.
+  ChatLogic::ChatLoadFirst();
 });
 
 engine::Routine countPlayTime() {

@@ -11,6 +11,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
@@ -204,8 +205,7 @@ class SlotChatTeamwork final : public SlotChatBase {
   void OnClickShortcut() const {
     if (pageType == PageType::Guild) return MM::pub(MM::Key::GuildMoveToPanelTeamwork);
     UIManager::hide(UI::Type::Chat);
-    UIManager::enter(UI::Type::test_guild_center);
-    MM::pub(MM::Key::GuildMoveToPanelTeamwork);
+    UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Teamwork);
   }
 
   ui::Text _contentText = child("contentText");

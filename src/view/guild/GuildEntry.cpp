@@ -203,6 +203,8 @@ class PageGuildBefore final : public UIBase {
   }
 
   void onActivate(const Param&) override {
+    const auto membership = GuildDataSet::getPlayerGuild();
+    wasGuildless = !membership || membership->guild_id <= 0;
     isRefreshAble = false;
     curTimer = 0;
     GuildLogic::recommGuildList({this, &PageGuildBefore::BuildList});
@@ -224,8 +226,8 @@ class PageGuildBefore final : public UIBase {
   }
 
   void BuildList(const RefList<Guild>& list) {
-    // A guild may have taken the player in while the page was away.
-    if (const auto membership = GuildDataSet::getPlayerGuild(); membership && membership->guild_id > 0)
+    // A guild may have taken the player in since he last looked.
+    if (const auto membership = GuildDataSet::getPlayerGuild(); wasGuildless && membership && membership->guild_id > 0)
       return MM::pub(MM::Key::guild_join_or_create_confirm);
     std::vector<Param> items;
     std::vector<int> seen;
@@ -251,6 +253,7 @@ class PageGuildBefore final : public UIBase {
   ui::Button requestBtn = child("requestBtn");
   ui::Button closeBtn = child("closeBtn");
   ui::Node empty = child("empty");
+  bool wasGuildless = true;
   bool isRefreshAble = false;
   float curRefreshCount = 2;
   float curTimer = 0;

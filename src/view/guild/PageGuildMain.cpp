@@ -15,9 +15,13 @@
 #include "util/Log.h"
 #include "util/MM.h"
 #include "util/ZUtil.h"
+#include "view/chat/PageChatGuild.h"
 #include "view/guild/GuildEmblem.h"
 #include "view/guild/GuildSamples.h"
 #include "view/guild/PanelGuildMember.h"
+#include "view/guild/lobby/PanelGuildLobby.h"
+#include "view/guild/work/PanelGuildResearch.h"
+#include "view/guild/work/PanelGuildTeamwork.h"
 
 namespace {
 
@@ -34,12 +38,6 @@ void concealStageScreens(bool isConcealed) {
   }
 }
 
-/// A tab whose panel comes with another part of the guild. Until then it says so.
-class PanelComingSoon final : public UIPanel {
- public:
-  using UIPanel::UIPanel;
-};
-
 /// The page of the player's guild: its emblem, level and notice over five tabs.
 class PageGuildMain final : public UIBase, public PageGuildMainScreen {
  public:
@@ -47,7 +45,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
 
   void onCreate() override {
     UIBase::onCreate();
-    _chatPanel->OnCreate();
+    _chatPanel->OnCreate(SlotChatBase::PageType::Guild);
     _lobbyPanel->OnCreate();
     _teamworkPanel->OnCreate();
     _memberPanel->OnCreate();
@@ -61,8 +59,14 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
       _bgobj.setActive(!on);
     });
     toggleChat.onChange(this, [this](bool on) { onTab(on, *_chatPanel, true); });
-    toggleTeamworkBoard.onChange(this, [this](bool on) { onTab(on, *_teamworkPanel, false); });
-    toggleResearch.onChange(this, [this](bool on) { onTab(on, *_researchPanel, false); });
+    toggleTeamworkBoard.onChange(this, [this](bool on) {
+      _teamworkPanel->curGuild = _curGuild;
+      onTab(on, *_teamworkPanel, false);
+    });
+    toggleResearch.onChange(this, [this](bool on) {
+      _researchPanel->curGuild = _curGuild;
+      onTab(on, *_researchPanel, false);
+    });
     toggleMember.onChange(this, [this](bool on) {
       _memberPanel->curGuild = _curGuild;
       onTab(on, *_memberPanel, true);
@@ -154,8 +158,10 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
       case State::Chat:
         return onTab(true, *_chatPanel, true);
       case State::Teamwork:
+        _teamworkPanel->curGuild = _curGuild;
         return onTab(true, *_teamworkPanel, false);
       case State::Research:
+        _researchPanel->curGuild = _curGuild;
         return onTab(true, *_researchPanel, false);
       case State::Member:
         _memberPanel->curGuild = _curGuild;
@@ -241,10 +247,10 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   ui::Button _noticeBtn = child("noticeBtn");
   ui::Button _closeBtn = child("closeBtn");
   ui::Node _bgobj = child("bgobj");
-  ui::Nested<PanelComingSoon> _lobbyPanel = child("lobbyPanel");
-  ui::Nested<PanelComingSoon> _chatPanel = child("chatPanel");
-  ui::Nested<PanelComingSoon> _teamworkPanel = child("teamworkPanel");
-  ui::Nested<PanelComingSoon> _researchPanel = child("researchPanel");
+  ui::Nested<PanelGuildLobby> _lobbyPanel = child("lobbyPanel");
+  ui::Nested<PageChatGuild> _chatPanel = child("chatPanel");
+  ui::Nested<PanelGuildTeamwork> _teamworkPanel = child("teamworkPanel");
+  ui::Nested<PanelGuildResearch> _researchPanel = child("researchPanel");
   ui::Nested<PanelGuildMember> _memberPanel = child("memberPanel");
   ui::Toggle toggleLobby = child("toggleLobby");
   ui::Toggle toggleChat = child("toggleChat");

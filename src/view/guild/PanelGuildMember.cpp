@@ -356,6 +356,7 @@ void PanelGuildMember::OnCreate() {
   _breakBtn.onClick(this, [] {});
   _sortBtn.onClick(
       this, [this] { UIManager::show(Type::GuildSortingOption, PopupGuildSortingOption::MakeParam(_sortType)); });
+  _applicationBtn.onClick(this, [] { UIManager::show(Type::GuildApplication); });
   _sortToggle.onChange(this, [this](bool) {
     if (_memberToggle.isOn()) BuildMemberList();
   });
@@ -403,6 +404,7 @@ void PanelGuildMember::BuildManage() {
   const bool manage = isManager();
   _requestToggle.setActive(manage);
   _lineObj.setActive(manage);
+  _applicationBtn.setActive(manage);
   _breakBtn.setActive(isMaster());
   _newRequestObj.setActive(manage && !GuildDataSet::getRequestList().empty());
   // A member who has lost his rank while looking at the requests goes back to the members.

@@ -37,6 +37,7 @@ class PanelGuildMember final : public UIPanel {
   ui::Text _curMemberText = child("curMemberText");
   ui::Button _breakBtn = child("breakBtn");
   ui::Button _sortBtn = child("sortBtn");
+  ui::Button _applicationBtn = child("applicationBtn");
   ui::Toggle _sortToggle = child("sortToggle");
   ui::Text _sortText = child("sortText");
   ui::Nested<RecyclingScrollList> _memberScroll = child("memberScroll");

@@ -25,6 +25,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/familiar/ObjFamiliarButton.h"
 #include "view/gvg/GVGSamples.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/worldmap/PageWorldmapContents.h"
@@ -106,6 +107,7 @@ class PageGVG final : public PageWorldmapContents {
     BuildTicket();
     BuildFloorInfo();
     BuildRedDot();
+    _familiarBtn->Build(Party::PartyType::GVG);
     listen(MM::Key::GVGPassUpdated, &PageGVG::BuildRedDot);
   }
 
@@ -262,6 +264,7 @@ class PageGVG final : public PageWorldmapContents {
   ui::Button _homeBtn = child("homeBtn");
   ui::Button _shopBtn = child("shopBtn");
   ui::Button _passBtn = child("passBtn");
+  ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Button _rewardInfoBtn = child("rewardInfoBtn");
   ui::Button _ticketBuyBtn = child("ticketBuyBtn");
   UIButtonUtil _battleBtn = child("battleBtn");

@@ -13,6 +13,7 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/MagiciteMineLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/MultiPay.h"
 #include "game/screens/Party.h"
 #include "game/screens/PayAdv.h"
@@ -24,6 +25,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/reward/SlotResultReward.h"
+#include "view/widgets/UIObjEnum.h"
 #include "view/worldmap/PageWorldmapContents.h"
 
 namespace {
@@ -260,22 +262,69 @@ class PopupMagiciteMineReward final : public UIBase {
   ui::Nested<SlotResultRewardBtn> _cashSlot = child("cashSlot");
 };
 
+/// The mine's own ticket shop: one more ticket for an advert, or for diamonds while purchases are left today.
+class PopupMagiciteMinePay final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    _cashEnum->OnCreate(ResultItem::Target::Cash);
+    _cancelBtn.onClick(this, &PopupMagiciteMinePay::onBack);
+    _advBtn.onClick(this, [this] { _offer.AdvCb({this, &PopupMagiciteMinePay::BuildAdv}); });
+    _buyBtn.onClick(this, [this] { _offer.PayCb({this, &PopupMagiciteMinePay::BuildBuy}); });
+  }
+
+  void onActivate(const Param&) override {
+    BuildCashEnum();
+    BuildAdv();
+    BuildBuy();
+    listen(MM::Key::ChangeCash, &PopupMagiciteMinePay::BuildCashEnum);
+  }
+
+ private:
+  void BuildCashEnum() { _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash()); }
+
+  void BuildAdv() {
+    _advBtn.EnableSettingActive(playerMine()->CanBuyTicketAdv());
+    _advCountText.set(fmt::format("{}/{}", _offer.AdvRemainCount(), _offer.AdvTotalCount()));
+  }
+
+  /// With none left the button greys, and shows the last price and "0/n".
+  void BuildBuy() {
+    const bool canBuy = playerMine()->CanBuyTicket();
+    _buyBtn.EnableSettingActive(canBuy);
+    _buyCostText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Cash, BBNumber(_offer.PayCost()), true));
+    _buyCountText.set(fmt::format("{}/{}", canBuy ? _offer.PayRemainCount() : 0, _offer.PayTotalCount()));
+  }
+
+  MineTicketOffer _offer;
+  ui::Nested<UIObjEnum> _cashEnum = child("cashEnum");
+  ui::Button _cancelBtn = child("cancelBtn");
+  UIButtonUtil _advBtn = child("advBtn");
+  ui::Text _advCountText = child("advCountText");
+  UIButtonUtil _buyBtn = child("buyBtn");
+  ui::Text _buyCostText = child("buyBtn/costText");
+  ui::Text _buyCountText = child("buyCountText");
+};
+
+/// What the world map's reply would have left.
+Param sampleMine() {
+  if (!playerMine()) {
+    MagiciteMineDataSet::SetPlayerMagiciteMine(
+        Json::object({{"ticket", 2},
+                      {"ticket_update_at", TimeControl::getCurrentServerTime() + 3600},
+                      {"stage", 3},
+                      {"battle_id", 0},
+                      {"battle_stage", 0}}));
+  }
+  return Param();
+}
+
 const auto registered = {
-    UIMeta::page<PageMagiciteMine>(Type::MagiciteMine, "mine/PageMagiciteMine")
-        .sample([] {
-          // What the world map's reply would have left.
-          if (!playerMine()) {
-            MagiciteMineDataSet::SetPlayerMagiciteMine(
-                Json::object({{"ticket", 2},
-                              {"ticket_update_at", TimeControl::getCurrentServerTime() + 3600},
-                              {"stage", 3},
-                              {"battle_id", 0},
-                              {"battle_stage", 0}}));
-          }
-          return Param();
-        })
-        .add(),
+    UIMeta::page<PageMagiciteMine>(Type::MagiciteMine, "mine/PageMagiciteMine").sample(sampleMine).add(),
     UIMeta::popup<PopupMagiciteMineReward>(Type::MagiciteMineReward, "mine/PopupMagiciteMineReward").add(),
+    UIMeta::popup<PopupMagiciteMinePay>(Type::MagiciteMinePay, "mine/PopupMagiciteMinePay").sample(sampleMine).add(),
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/familiar/ObjFamiliarButton.h"
 #include "view/raid/RaidScreens.h"
 #include "view/raid/UIRaidBattleInfo.h"
 #include "view/reward/SlotResultReward.h"
@@ -478,6 +479,7 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
   void BuildAll() {
     BuildSeason();
     BuildPassReddot();
+    _familiarBtn->Build(Party::PartyType::Raid);
   }
 
   void BuildPassReddot() { _passBtn.setRedDot(PassDataSet::CanGetRewardPass()); }
@@ -502,6 +504,7 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
   ui::Toggle _recordToggle = child("recordToggle");
   ui::Toggle _researchToggle = child("researchToggle");
   ui::Button _passBtn = child("passBtn");
+  ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Nested<PanelRaidSummon> _panelSummon = child("summonPanel");
   ui::Nested<PanelRaidRecord> _panelRecord = child("recordPanel");
   ui::Nested<PanelRaidSearch> _panelSearch = child("searchPanel");

@@ -247,7 +247,7 @@ void SlotGuildRanking::Build() {
   _rankingTypeSetting.active(rankLook(row.rank));
   _guildNameText.setLiteral(row.name);
   _levelText.set(levelText(row.level));
-  BuildEmblem(row.frame_id, row.thumb_id);
+  _objGuildEmblemPool.Build(row.frame_id, row.thumb_id);
 }
 
 void SlotGuildRanking::BuildFame() {
@@ -259,14 +259,6 @@ void SlotGuildRanking::BuildGuildBoss() {
   const auto& row = static_cast<const RankingItemGuildBoss&>(*_rankingItemGuild);
   _bossGradeText.set(Locale::getValue("RANKING.GUILD_BOSS_GRADE_TEXT", ZUtil::commaNotation(row.grade)));
   _bossPurifyText.set(Locale::getValue("RANKING.GUILD_BOSS_PURIFY_TEXT", ZUtil::commaNotation(row.purify_count)));
-}
-
-/// A guild without a frame has no emblem to show.
-void SlotGuildRanking::BuildEmblem(int frameId, int thumbId) {
-  _emblemParent.setActive(frameId > 0);
-  if (frameId < 1) return;
-  _emblemFrame.set(GuildDataSet::GetFrameSprite(frameId));
-  _emblemThumb.set(GuildDataSet::GetThumbSprite(thumbId));
 }
 
 void SlotGuildRanking::OnClickBtn() {

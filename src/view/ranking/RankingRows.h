@@ -7,6 +7,7 @@
 #include "engine/ui/FigureView.h"
 #include "engine/ui/Widgets.h"
 #include "game/screens/Ranking.h"
+#include "view/guild/GuildEmblem.h"
 
 struct RankingItem;
 struct RankingItemGuild;
@@ -85,7 +86,6 @@ class SlotGuildRanking final : public CustomSlotInterface {
   void Build();
   void BuildFame();
   void BuildGuildBoss();
-  void BuildEmblem(int frameId, int thumbId);
   void OnClickBtn();
   void afterRefreshPlayerGuild();
 
@@ -100,8 +100,8 @@ class SlotGuildRanking final : public CustomSlotInterface {
   ui::Text _bossGradeText = child("bossGradeText");
   ui::Text _bossPurifyText = child("bossPurifyText");
   ui::Node _emblemParent = child("emblemParent");
-  ui::Image _emblemFrame = child("emblemFrame");
-  ui::Image _emblemThumb = child("emblemThumb");
+  /// One emblem object a frame id the row has shown.
+  ObjGuildEmblemPool _objGuildEmblemPool{_emblemParent};
   ui::Button _thisBtn = root();
   UITypeSetting _rankingTypeSetting = child("rankingTypeSetting");
   GuildRankingState _state = GuildRankingState::None;

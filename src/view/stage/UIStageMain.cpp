@@ -27,6 +27,7 @@
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
+#include "view/chat/UIObjChat.h"
 #include "view/home/RedDots.h"
 #include "view/stage/StageEventEntries.h"
 #include "view/stage/UIStageMainMission.h"
@@ -122,11 +123,13 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _eventEntries->OnCreate();
     _stageSkipToast->OnCreate();
     _stageSkipToast->setActive(false);
+    _chatObj->OnCreate();
   }
 
   void onActivate(const Param&) override {
     _uiMission->OnActivate();
     _eventEntries->OnActivate();
+    _chatObj->OnActivate(ChatDataSet::ChatType::NONE, false);
     followRedDots();
     follow({Key::StageClear, Key::TutorialUpdate}, &UIStageMain::BuildBattleBtns);
     listen({Key::NormalStageStart, Key::AfterReturnBase}, [this] { SetLook(Look::NormalStage); });
@@ -163,6 +166,7 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     UIBase::onDeactivate();
     _uiMission->OnDeactivate();
     _eventEntries->OnDeactivate();
+    _chatObj->OnDeactivate();
   }
 
   void SetLook(Look look) {
@@ -186,6 +190,7 @@ class UIStageMain final : public UIBase, public StageMainScreen {
   ui::Nested<UIStageMainMission> _uiMission = child("missionBtn");
   ui::Nested<StageEventEntries> _eventEntries = child("eventEntries");
   ui::Nested<SlotToastMessage> _stageSkipToast = child("stageSkipToast");
+  ui::Nested<UIObjChat> _chatObj = child("chatObj");
   ui::Button _optionBtn = child("optionBtn");
   ui::Button _menuBtn = child("menuBtn");
   ui::Button _inventoryBtn = child("inventoryBtn");

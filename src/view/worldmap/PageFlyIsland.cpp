@@ -28,6 +28,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/familiar/ObjFamiliarButton.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/worldmap/PageWorldmapContents.h"
 
@@ -116,6 +117,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
     BuildBonus();
     BuildSweepBtn();
     BuildSweepBonus();
+    _familiarBtn->Build(model()->partyType());
     listen(MM::Key::PartyEditClose, &PageFlyIsland::BuildBonus);
   }
 
@@ -302,6 +304,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
   ui::Button _infoBtn = child("infoBtn");
   ui::Button _battleBtn = child("battleBtn");
   ui::Button _homeBtn = child("homeBtn");
+  ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Button _moveFlyIslandBtn = child("moveFlyIslandBtn");
   UIButtonUtil _sweepBtnUtil = child("sweepBtn");
   ui::Text _titleText = child("titleText");

@@ -26,6 +26,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/familiar/ObjFamiliarButton.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/worldmap/ContentsRanking.h"
 #include "view/worldmap/PageWorldmapContents.h"
@@ -78,6 +79,7 @@ class PageTower final : public PageWorldmapContents {
   void onActivate(const Param& param) override {
     PageWorldmapContents::onActivate(param);
     Build();
+    _familiarBtn->Build(Party::PartyType::Tower);
   }
 
   void AfterActivate() override {
@@ -198,6 +200,7 @@ class PageTower final : public PageWorldmapContents {
   ui::Button _homeBtn = child("homeBtn");
   ui::Button _formationBtn = child("formationBtn");
   ui::Button _rewardListBtn = child("rewardListBtn");
+  ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Button _rankingBtn = child("rankingBtn");
   ui::Button _tokenShopBtn = child("tokenShopBtn");
   ui::Button _battleBtn = child("battleBtn");

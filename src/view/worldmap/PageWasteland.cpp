@@ -20,6 +20,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/common/ObjHeroGradeGrid.h"
+#include "view/familiar/ObjFamiliarButton.h"
 #include "view/party/SlotFormationPos.h"
 #include "view/reward/SlotResultReward.h"
 #include "view/worldmap/ContentsRanking.h"
@@ -64,6 +65,7 @@ class PageWasteland final : public PageWorldmapContents {
   void onActivate(const Param& param) override {
     PageWorldmapContents::onActivate(param);
     Build();
+    _familiarBtn->Build(Party::PartyType::Wasteland);
   }
 
   void Build() {
@@ -141,6 +143,7 @@ class PageWasteland final : public PageWorldmapContents {
   RemainTimer _remainTimer;
   ui::Button _homeBtn = child("homeBtn");
   ui::Button _rewardBtn = child("rewardBtn");
+  ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Button _formationBtn = child("formationBtn");
   ui::Button _bestRecordBtn = child("bestRecordBtn");
   ui::Button _battleBtn = child("battleBtn");

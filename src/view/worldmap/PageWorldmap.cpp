@@ -416,9 +416,9 @@ class ObjWorldmapGuildBoss final : public ObjWorldmapContents {
   void OnClickBtn() override {
     if (!hasGuild()) return;
     ContentsDataSet::UpdateWorldmapContentsAccess(_type);
-    // The guild boss's page has no screen type yet: the request brings its data for when it has.
-    GuildBossLogic::Page({});
+    GuildBossLogic::Page({this, &ObjWorldmapGuildBoss::AfterGuildBoss});
   }
+  static void AfterGuildBoss() { UIManager::show(Type::GuildBoss); }
 };
 
 class ObjWorldmapGVG final : public ObjWorldmapContents {

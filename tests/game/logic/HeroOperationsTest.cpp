@@ -103,38 +103,41 @@ TEST(EveryOperation, EquipmentAndEmblems) {
 
 TEST(EveryOperation, Captain) {
   Session session(Account::Veteran);
+  // The preset that is bought below, after the veteran's own.
+  const int bought = captain()->preset_count + 1;
   checkOperations(
-      session,
-      {
-          {"captain/level_up", [] { CaptainLogic::levelUpCaptain(400, 1, {}); }},
-          {"captain/reset_level", [] { CaptainLogic::ResetLevel({}); }},
-          {"captain/captain_promote", [] { CaptainLogic::promoteCaptain({}); }, "{}"},
-          {"captain/awaken", [] { CaptainLogic::Awaken(Marwen, Tovin, {}); }},
-          {"captain/promote_battle_start", [] { CaptainLogic::PromoteBattleStart(9, {}); }},
-          {"captain/promote_battle_result",
-           [] { CaptainLogic::PromoteBattleResult(captain()->promote_battle_id, true, {}); }},
-          {"captain/awaken_battle_start", [] { CaptainLogic::AwakenBattleStart(1, {}); }},
-          {"captain/awaken_battle_end",
-           [] {
-             CaptainLogic::AwakenBattleEnd(CaptainDataSet::GetPlayerAwakenBattle()->battle_id, true, {1004, Tovin}, {});
-           }},
-          {"captain/preset_buy", [] { CaptainLogic::PresetBuy({}); }},
-          {"captain/job_change", [] { CaptainLogic::JobChange(2, Morvek::Role::Tanker, Morvek::Attribute::Fire, {}); }},
-          {"captain/preset_name_change", [] { CaptainLogic::PresetNameChange(2, "Wall", {}); }},
-          {"captain/trait_save", [] { CaptainLogic::TraitSave(2, "1_2", {}); }},
-          {"captain/equip_mount", [] { CaptainLogic::EquipMount(2, 10, {}); }},
-          {"captain/equip_unmount", [] { CaptainLogic::EquipUnmount(2, 10, {}); }},
-          {"captain/change_skin", [] { CaptainLogic::changeSkin(0, {}); }},
-          {"captain/change_custom",
-           [] { CaptainLogic::changeCustom(PlayerCaptain::Gender::Female, 203, 302, 201, 402, {}); }},
-          {"captain/change_name", [] { CaptainLogic::changeName("Wren", {}); }},
-          {"captain/change_tag", [] { CaptainLogic::changeTag(1, {}); }, "{}"},
-      });
+      session, {
+                   {"captain/level_up", [] { CaptainLogic::levelUpCaptain(400, 1, {}); }},
+                   {"captain/reset_level", [] { CaptainLogic::ResetLevel({}); }},
+                   {"captain/captain_promote", [] { CaptainLogic::promoteCaptain({}); }, "{}"},
+                   {"captain/awaken", [] { CaptainLogic::Awaken(Marwen, Tovin, {}); }},
+                   {"captain/promote_battle_start", [] { CaptainLogic::PromoteBattleStart(9, {}); }},
+                   {"captain/promote_battle_result",
+                    [] { CaptainLogic::PromoteBattleResult(captain()->promote_battle_id, true, {}); }},
+                   {"captain/awaken_battle_start", [] { CaptainLogic::AwakenBattleStart(1, {}); }},
+                   {"captain/awaken_battle_end",
+                    [] {
+                      CaptainLogic::AwakenBattleEnd(CaptainDataSet::GetPlayerAwakenBattle()->battle_id, true,
+                                                    {1004, Tovin}, {});
+                    }},
+                   {"captain/preset_buy", [] { CaptainLogic::PresetBuy({}); }},
+                   {"captain/job_change",
+                    [bought] { CaptainLogic::JobChange(bought, Morvek::Role::Tanker, Morvek::Attribute::Fire, {}); }},
+                   {"captain/preset_name_change", [bought] { CaptainLogic::PresetNameChange(bought, "Wall", {}); }},
+                   {"captain/trait_save", [bought] { CaptainLogic::TraitSave(bought, "1_2", {}); }},
+                   {"captain/equip_mount", [bought] { CaptainLogic::EquipMount(bought, 10, {}); }},
+                   {"captain/equip_unmount", [bought] { CaptainLogic::EquipUnmount(bought, 10, {}); }},
+                   {"captain/change_skin", [] { CaptainLogic::changeSkin(0, {}); }},
+                   {"captain/change_custom",
+                    [] { CaptainLogic::changeCustom(PlayerCaptain::Gender::Female, 203, 302, 201, 402, {}); }},
+                   {"captain/change_name", [] { CaptainLogic::changeName("Wren", {}); }},
+                   {"captain/change_tag", [] { CaptainLogic::changeTag(1, {}); }, "{}"},
+               });
   EXPECT_EQ(captain()->clear_promote_battle, 9);
   EXPECT_THAT(CaptainDataSet::AwakenBattleNewGrade(), testing::ElementsAre(1, 3))
       << "two survivors, one of them of fire";
-  EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(2).size(), 1u);
-  const auto second = CaptainDataSet::GetPlayerPreset(2);
+  EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(bought).size(), 1u);
+  const auto second = CaptainDataSet::GetPlayerPreset(bought);
   EXPECT_EQ(second->role, Morvek::Role::Tanker);
   EXPECT_EQ(second->name, "Wall");
   EXPECT_EQ(second->GetTraitPureStar(1), 2);

@@ -274,16 +274,18 @@ TEST_F(ModeOperations, GuildBoss) {
       {{"player_id": 2, "season_id": 2, "battle_count": 5, "daily_refresh_at": {0}}},
       {{"player_id": 3, "season_id": 2, "battle_count": 5}}]}})",
                                       TimeControl::getServerNextDayStartByGame());
+  const auto grade = [] { return GuildBossDataSet::GetGuildBoss()->current_grade; };
   check({
-      {"guild_boss/page", [] { GuildBossLogic::Page({}); }, fight},
+      // The sandbox fights the veteran's guild for real, up to the scripted refresh.
+      {"guild_boss/page", [] { GuildBossLogic::Page({}); }},
+      {"guild_boss/torch", [] { GuildBossLogic::Torch({}); }},
+      {"guild_boss/battle_join", [&] { GuildBossLogic::BattleJoin(grade(), {}, {}); }},
+      {"guild_boss/battle_update", [] { GuildBossLogic::BattleUpdate(1, {}, {}); }},
+      {"guild_boss/battle_end", [] { GuildBossLogic::BattleEnd(2, {}, {}); }},
+      {"guild_boss/get_battle_member", [&] { GuildBossLogic::GetBattleMember(grade(), {}); }},
       {"guild_boss/refresh", [] { GuildBossLogic::Refresh({}); }, fight},
-      {"guild_boss/torch", [] { GuildBossLogic::Torch({}); }, fight},
-      {"guild_boss/battle_join", [] { GuildBossLogic::BattleJoin(6, {}, {}); }, fight},
-      {"guild_boss/battle_update", [] { GuildBossLogic::BattleUpdate(1, {}, {}); }, fight},
-      {"guild_boss/battle_end", [] { GuildBossLogic::BattleEnd(2, {}, {}); }, fight},
       {"guild_boss/member_info", [] { GuildBossLogic::MemberInfo({}); }, "{}"},
       {"guild_boss/change_party", [] { GuildBossLogic::ChangeParty({1001, 0}, 1, 0, {}); }, "{}"},
-      {"guild_boss/get_battle_member", [] { GuildBossLogic::GetBattleMember(6, {}); }, "{}"},
       {"guild_boss/get_member_guild_boss",
        [&] { GuildBossLogic::GetMemberGuildBoss([&](auto rows) { members = rows; }); }, memberRows},
   });

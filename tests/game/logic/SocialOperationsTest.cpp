@@ -48,7 +48,7 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/create", [] { GuildLogic::createGuild({"Gulls", "Hi"}, {}); }, "{}"},
           {"guild/reload", [] { GuildLogic::reloadGuild({}); }},
           {"guild/research", [] { GuildLogic::research(5, 10, {}); }, R"({"guild_research": [{"research_id": 5}]})"},
-          {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(1, {}); }, "{}"},
+          {"guild/change_lobby_state", [] { GuildLogic::ChangeLobbyState(2, {}); }},
           {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, R"({"teamwork": {"id": 1, "data": "1"}})"},
           // The sandbox's replies before it replace the membership and its count.
           {"guild/join_teamwork",

@@ -12,7 +12,6 @@ Page {
     HBox {
         Icon { objectName: "eventIcon"; size: 64 }
         Spacer {}
-        IconButton { objectName: "eventBoostBtn"; icon: "menu/boost"; bare: true }
         IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "EVENTDUNGEON.PASS" }
         IconButton { objectName: "eventBtn"; icon: "menu/events"; key: "EVENTDUNGEON.EVENT" }
     }

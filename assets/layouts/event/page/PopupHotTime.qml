@@ -6,10 +6,13 @@ Dialog {
 
     Well {
         implicitHeight: 300
+        Layout.fillWidth: true
         Icon { name: "menu/hot_time"; size: 160; anchors.centerIn: parent; grey: true; opacity: 0.4 }
         Icon { objectName: "imgMain"; anchors.fill: parent; fit: Picture.Cover; radius: 12 }
     }
     HBox {
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
         Icon { name: "clock"; size: 30 }
         Label { objectName: "remainTimeText"; hug: true; color: Theme.gold }
     }

@@ -4,6 +4,6 @@ import kit
 Tab {
     implicitWidth: 92
 
-    Icon { objectName: "lockObj"; name: "lock"; size: 26; anchors { left: parent.left; top: parent.top; margins: 2 } }
+    Icon { objectName: "lockObj"; name: "lock"; size: 24; anchors { left: parent.left; top: parent.top; margins: -8 } }
     RedDot { objectName: "reddotObj" }
 }

@@ -13,10 +13,8 @@ Card {
     VBox {
         spacing: 2
         Caption { objectName: "descText"; align: Qt.AlignLeft }
-        HBox {
-            Bar { objectName: "countSlider"; Layout.fillWidth: true }
-            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
-        }
+        // Also shows the count.
+        Bar { objectName: "countSlider"; Layout.fillWidth: true }
         HBox {
             Icon { name: "star"; size: 26 }
             Label { objectName: "scoreText"; hug: true; size: Theme.smallSize; color: Theme.gold }

@@ -49,7 +49,13 @@ VBox {
                 Spacer {}
             }
         }
-        List { objectName: "scroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotGuildTeamwork {}; emptyKey: "GUILD.TEAMWORK_EMPTY" }
+        List {
+            objectName: "scroll"
+            Layout.fillHeight: true
+            spacing: Theme.tight
+            emptyKey: "GUILD.TEAMWORK_EMPTY"
+            slot: SlotGuildTeamwork {}
+        }
         HBox {
             Label { objectName: "myJoinCountText"; align: Qt.AlignLeft }
             VBox {

@@ -10,7 +10,8 @@
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/logic/GuildBossLogic.h"
-#include "game/screens/RewardList.h"
+#include "game/screens/BattleResult.h"
+#include "game/screens/Hud.h"
 #include "util/Locale.h"
 
 CombatGuildBossReadyState::CombatGuildBossReadyState(CombatMain& combatMain)
@@ -55,7 +56,9 @@ void CombatGuildBossState::Present() {
   guildRaidFieldObject->StartDummy();
   // The guild's page hides the stage, and the way here has muted it.
   combatMain.SetStageEnable(true);
-  ShowLevelingBossHud(unit, model->GetName(), true);
+  // The guild's own HUD: the boss's bar with the live ranking, and the members in the fight.
+  ShowScreen(UI::Type::GuildBossHud, BossMainWastelandScreen::MakeParam(unit.get(), model->GetName(), 2, 1, true));
+  ShowScreen(UI::Type::GuildBossBattleInfo, {});
 }
 
 void CombatGuildBossState::StartPlay(StageType stageType) {
@@ -106,9 +109,8 @@ engine::Routine CombatGuildBossState::AfterEnd(bool isCompletePurify) {
     guildRaidFieldObject->PlayWinningAnimation();
     co_await engine::seconds(3);
   }
-  const auto rewards = GuildBossDataSet::BattleRewardList();
-  if (rewards.empty()) co_return Leave();
-  ShowResult(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {this, &CombatGuildBossState::Leave}));
+  // The result's confirm button leads back to the stage.
+  ShowResult(UI::Type::GuildBossBattleResult, BattleResultScreen::makeParam(isCompletePurify));
 }
 
 Callback<> CombatGuildBossState::serverErrorCallback() {

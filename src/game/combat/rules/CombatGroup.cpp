@@ -168,6 +168,10 @@ void CombatGroup::RefreshGroup() {
   for (const auto& unit : m_unitList) unit->InitData();
 }
 
+void CombatGroup::RefreshStats() {
+  for (const auto& unit : GetAliveUnitList()) unit->stat->RefreshStat(*unit->unit_info);
+}
+
 void CombatGroup::InitFirstHp() {
   for (const auto& unit : m_unitList) unit->InitFirstHp();
   InitGroupHp();

@@ -73,6 +73,8 @@ class CombatGroup : public Tracked {
   void ClearReservedData() { m_reservedCycleEffectList.clear(); }
   /// Makes the units' stats anew, so that the group effects applied since the rebuild count.
   void RefreshGroup();
+  /// Works out the living units' stats again in the running fight; see `CombatStat::RefreshStat`.
+  void RefreshStats();
   void InitFirstHp();
   void SetCombatBegin();
   void Update(float gameTick);

@@ -61,14 +61,29 @@ void CombatShieldInfo::CheckShieldTurn(Morvek::CheckTurnType type) {
   std::erase_if(m_shieldInfoList, std::not_fn(&ShieldInfo::IsShieldAvailable));
 }
 
+namespace {
+
+StatMap statsOf(const CombatUnit& unit, const CombatUnitInfo& info) {
+  StatMap stats = info.MakeGroundStat(unit);
+  if (!CombatMain::IsIndoorMode() || !(info.isPlayerParty() || info.isArenaEnemyParty())) return stats;
+  stats = info.MakeIndoorStat(stats);
+  if (CombatMain::IsStageMode() || CombatMain::IsBossMode()) stats = info.MakeStageStat(stats);
+  return stats;
+}
+
+}  // namespace
+
 CombatStat::CombatStat(CombatUnit& unit, const CombatUnitInfo& info)
     : baseAtkCooltime(info.m_atkCooltime),
       m_unit(unit),
       m_serverRemainHp(info.m_remainHp),
-      statDict(info.MakeGroundStat(unit)) {
-  if (!CombatMain::IsIndoorMode() || !(info.isPlayerParty() || info.isArenaEnemyParty())) return;
-  statDict = info.MakeIndoorStat(statDict);
-  if (CombatMain::IsStageMode() || CombatMain::IsBossMode()) statDict = info.MakeStageStat(statDict);
+      statDict(statsOf(unit, info)) {}
+
+void CombatStat::RefreshStat(const CombatUnitInfo& info) {
+  const BBNumber oldMax = GetStat(StatType::MaxHp);
+  statDict = statsOf(m_unit, info);
+  const BBNumber newMax = GetStat(StatType::MaxHp);
+  if (!oldMax.IsZero() && !m_curHp.IsZero()) m_curHp = m_curHp * newMax / oldMax;
 }
 
 void CombatStat::InitFirstHp() { m_curHp = m_serverRemainHp.IsZero() ? GetStat(StatType::MaxHp) : m_serverRemainHp; }

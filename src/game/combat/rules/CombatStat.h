@@ -40,6 +40,9 @@ class CombatStat {
 
   /// Full HP, or what the description says is left.
   void InitFirstHp();
+  /// Works the stats out again from what the player has now, such as a training that has just finished, in the middle
+  /// of a fight: buffs and shields stay, and the unit keeps the share of its HP that it had.
+  void RefreshStat(const CombatUnitInfo& info);
 
   /// With buffs and auras. A plain stat that is not stored counts as 1, a resistance as 0.
   BBNumber GetStat(StatType type) const;

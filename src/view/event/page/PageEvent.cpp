@@ -215,7 +215,7 @@ class SlotPeriodMissionDetail final : public CustomSlotInterface {
   UITypeSetting _stateTypeSetting = root();
   ui::Nested<SlotResultRewardBtn> _slotReward = child("rewardSlot");
   ui::Text _descText = child("descText");
-  ui::Text _countText = child("countText");
+  ui::Text _countText = child("countSlider");
   ui::Slider _countSlider = child("countSlider");
   ui::Text _scoreText = child("scoreText");
   ui::Button _getRewardBtn = child("getRewardBtn");
@@ -385,9 +385,14 @@ class PageEvent final : public UIBase {
   }
 
   void onActivate(const Param& param) override {
-    const auto event = param.get("periodMissionEvent", Ref<GameEvent>());
-    if (!event) return UIManager::playToast(Locale::get("SERVER_invalid_state"));
-    _panelPeriodMission->OnActivate(event);
+    _event = param.get("periodMissionEvent", Ref<GameEvent>());
+    if (!_event) return UIManager::playToast(Locale::get("SERVER_invalid_state"));
+    _panelPeriodMission->OnActivate(_event);
+  }
+
+  /// After a page request that came once the page was open.
+  void Rebuild() {
+    if (_event) _panelPeriodMission->OnActivate(_event);
   }
 
   /// The panel stops its countdown and subscriptions with the page, and starts them again at the next opening.
@@ -398,10 +403,14 @@ class PageEvent final : public UIBase {
 
  private:
   ui::Nested<PanelPeriodMission> _panelPeriodMission = child("panelPeriodMission");
+  Ref<GameEvent> _event;
 };
 
-/// The first period mission of the list, after its page request.
+/// The first period mission of the list, built again once its page request has come.
 Param samplePage() {
+  PeriodMissionLogic::Page([] {
+    if (auto* page = UIManager::get<PageEvent>(Type::Event)) page->Rebuild();
+  });
   const auto events = EventDataSet::getEventListByType(GameEventType::PeriodMission);
   return PageEventScreen::MakeParam(events.empty() ? nullptr : events.front());
 }

@@ -7,7 +7,6 @@
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/logic/GuildBossLogic.h"
-#include "game/screens/GuildLobby.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -78,14 +77,5 @@ void PanelGuildLobby::BuildGuildBoss() {
 
 void PanelGuildLobby::OnClickChangeStateBtn() { UIManager::enter(UI::Type::GuildMemberLobbyState); }
 
-void PanelGuildLobby::OnClickGuildBossBtn() {
-  if (!GuildLobbyScreens::showGuildBossPage) {
-    UIManager::playToast(Locale::get("COMMON.NOT_OPEN_YET"));
-    return;
-  }
-  GuildBossLogic::Page({this, &PanelGuildLobby::AfterGuildBoss});
-}
-
-void PanelGuildLobby::AfterGuildBoss() {
-  if (GuildLobbyScreens::showGuildBossPage) GuildLobbyScreens::showGuildBossPage();
-}
+/// The guild boss page opens once its request has answered; while it has no screen, the button says so.
+void PanelGuildLobby::OnClickGuildBossBtn() { UIManager::enterAfter(GuildBossLogic::Page, UI::Type::GuildBoss); }

@@ -26,7 +26,6 @@ class PanelGuildLobby final : public UIPanel {
   void BuildGuildBoss();
   void OnClickChangeStateBtn();
   void OnClickGuildBossBtn();
-  void AfterGuildBoss();
 
   ui::Text _monthlyFameText = child("monthlyFameText");
   ui::Text _monthlyFameRankText = child("monthlyFameRankText");

@@ -1,7 +1,6 @@
 #include "view/guild/work/PanelGuildResearch.h"
 
 #include "control/ui/UIManager.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
@@ -62,8 +61,7 @@ void SlotGuildResearch::BuildInfo() {
     _expSlider.set(static_cast<float>(exp));
     _expText.set(ZUtil::commaNotation(exp) + " / " + ZUtil::commaNotation(levelModel->contribution));
   }
-  _effectValueText.set(
-      levelModel ? CommonEnumUtil::getLocaleData(model.statType, model.researchType, levelModel->value).second : "");
+  _effectValueText.set(PopupGuildResearchMultiPay::valueText(model, level));
 }
 
 void SlotGuildResearch::BuildTypeSetting() {

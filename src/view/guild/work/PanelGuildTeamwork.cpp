@@ -383,6 +383,8 @@ void PanelGuildTeamwork::BuildMission() {
   OnTickGuildMissionTimer();
   OnTickDailyMissionTimer();
   for (int i = 0; i < 3; ++i) _slotGuildMissionList[i]->Build(static_cast<PlayerGuildMission::Difficulty>(i + 1));
+  // Fresh rows may have made a mission claimable.
+  BuildGuildMissionRedDot();
 }
 
 void PanelGuildTeamwork::OnTickGuildMissionTimer() {
@@ -399,9 +401,7 @@ void PanelGuildTeamwork::OnCompleteMissionDailyTimer() {
   GuildMissionLogic::refreshGuildMission({this, &PanelGuildTeamwork::BuildMission});
 }
 
-void PanelGuildTeamwork::BuildGuildMissionRedDot() {
-  _guildMissionRedDot.setActive(GuildMissionDataSet::IsExistCanClear());
-}
+void PanelGuildTeamwork::BuildGuildMissionRedDot() { _missionToggle.setRedDot(GuildMissionDataSet::IsExistCanClear()); }
 
 void PanelGuildTeamwork::AfterMissionClear() {
   // Off and on again plays the effect from its start; its end opens the rewards.

@@ -181,7 +181,6 @@ class PanelGuildTeamwork final : public UIPanel {
   ui::Nested<SlotGuildMemberName> _slotGuildMemberName = child("memberName");
   ui::Node _emptyObj = child("emptyObj");
   std::vector<ui::Nested<SlotGuildMission>> _slotGuildMissionList;
-  ui::Node _guildMissionRedDot = child("guildMissionRedDot");
   RemainTimer _teamworkTimer;
   RemainTimer _dailyMissionTimer;
   RemainTimer _guildMissionTimer;

@@ -4,7 +4,6 @@
 
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/logic/GuildLogic.h"
@@ -20,15 +19,14 @@ int playerContribution() {
   return playerGuild ? playerGuild->contribution : 0;
 }
 
-std::string valueAt(const GuildResearchModel& model, int level) {
-  const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, level);
-  return levelModel ? CommonEnumUtil::getLocaleDataValueOnly(model.statType, model.researchType, levelModel->value)
-                    : "-";
-}
-
 }  // namespace
 
 PopupGuildResearchMultiPay::PopupGuildResearchMultiPay(ui::Node root) : UIBase(std::move(root)) {}
+
+std::string PopupGuildResearchMultiPay::valueText(const GuildResearchModel& model, int level) {
+  const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, level);
+  return levelModel ? "+" + (levelModel->value * 100).toSimpleString(0, 2) + "%" : "-";
+}
 
 int PopupGuildResearchMultiPay::maxCount(const GuildResearchModel& model, int contribution) {
   const int level = GuildDataSet::getCurResearchLevel(model.id);
@@ -56,8 +54,9 @@ void PopupGuildResearchMultiPay::onActivate(const Param& param) {
   const auto levelModel = GuildDataSet::getResearchLevelModel(model.id, curLevel);
   needExp = levelModel ? levelModel->contribution : -1;
   _maxCount = maxCount(model, playerContribution());
-  _currentCount = _maxCount;
+  // The range comes first: setting it moves the slider, which reports its value.
   _slider.setRange(1, static_cast<float>(std::max(_maxCount, 1)));
+  _currentCount = _maxCount;
   _slider.set(static_cast<float>(_currentCount));
   buildInfo();
   buildSlider();
@@ -69,9 +68,9 @@ void PopupGuildResearchMultiPay::buildInfo() {
   _nameText.set(model.GetName());
   _descText.set(model.GetDesc());
   _currentLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel)));
-  _currentValueText.set(valueAt(model, curLevel));
+  _currentValueText.set(valueText(model, curLevel));
   _nextLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel + 1)));
-  _nextValueText.set(valueAt(model, curLevel + 1));
+  _nextValueText.set(valueText(model, curLevel + 1));
 }
 
 void PopupGuildResearchMultiPay::buildSlider() {
@@ -121,5 +120,6 @@ void PopupGuildResearchMultiPay::AfterResearch() {
 namespace {
 const auto registered =
     UIMeta::popup<PopupGuildResearchMultiPay>(UI::Type::GuildResearchMultiPay, "guild/work/PopupGuildResearchMultiPay")
+        .sample([] { return PopupGuildResearchMultiPay::makeParam(GuildDataSet::getResearchModelList().at(0)); })
         .add();
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "control/ui/UIBase.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/guild/GuildModel.h"
@@ -17,6 +19,9 @@ class PopupGuildResearchMultiPay final : public UIBase {
   }
   /// The most that one payment may bring: what the line's level still needs, at most `contribution`; 0 when none.
   static int maxCount(const GuildResearchModel& model, int contribution);
+  /// A line's bonus at a level. The battles apply every line's value as a share of the stat, so it reads as a
+  /// percentage.
+  static std::string valueText(const GuildResearchModel& model, int level);
 
  private:
   void onCreate() override;

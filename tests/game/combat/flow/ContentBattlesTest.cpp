@@ -110,8 +110,8 @@ const Mode modes[] = {
       fmt::format("battle_id=# best_damage=~ best_damage_hero_id=0 captain_damage=~ {} level=0", NoDamage)}},
     {GameMode::GuildBoss,
      Screen::NONE,
-     Screen::RewardList,
-     Screen::RewardList,
+     Screen::GuildBossBattleResult,
+     Screen::GuildBossBattleResult,
      {"guild_boss/battle_end", "purify_count=[0-9]{3,}"},
      {"guild_boss/battle_end", "purify_count=0"}},
 };

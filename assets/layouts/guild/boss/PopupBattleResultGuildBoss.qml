@@ -1,0 +1,16 @@
+import kit
+import "../../battle"
+import "../../reward"
+
+// The end of a guild boss fight.
+BattleResult {
+    Label { objectName: "stateText"; color: Theme.gold }
+    HBox {
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+
+        Label { key: "GUILDBOSS.RESULT_PURIFY"; hug: true }
+        Label { objectName: "purifyCountText"; hug: true; color: Theme.magic }
+    }
+    SlotResultRewardAnim { objectName: "guildCoinSlot"; Layout.alignment: Qt.AlignHCenter }
+}

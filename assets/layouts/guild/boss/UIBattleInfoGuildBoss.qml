@@ -1,0 +1,60 @@
+import kit
+
+// Under the boss's bar: the torch's countdown and the captains of the members in the same fight.
+Item {
+    anchors.fill: parent
+
+    Card {
+        property string surface: "night"
+        anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 214 }
+        width: 352
+        padding: 8
+
+        HBox {
+            Looks {
+                objectName: "torchType"
+                Layout.fillWidth: false
+
+                Icon { name: "sparkle"; size: 36; grey: true }
+                Icon { name: "sparkle"; size: 36; color: Theme.amber }
+                Icon { name: "sparkle"; size: 36; color: Theme.red }
+            }
+            Label { key: "GUILDBOSS.TORCH"; hug: true; size: Theme.smallSize }
+            Label { objectName: "torchTimeText"; hug: true; color: Theme.amber }
+            Spacer {}
+        }
+        ToggleGroup {
+            spacing: 4
+
+            ToggleBase {
+                objectName: "toggle0"
+                implicitWidth: 60
+                implicitHeight: 72
+
+                Plate { anchors.fill: parent; color: Qt.alpha(Theme.gold, 0.35); radius: 10 }
+                Figure { objectName: "myCaptainSD"; anchors.fill: parent }
+                Icon { objectName: "myLoadingObj"; name: "clock"; size: 30; anchors.centerIn: parent }
+            }
+            Repeater {
+                model: 4
+
+                ToggleBase {
+                    required property int index
+
+                    objectName: "toggle" + (index + 1)
+                    implicitWidth: 60
+                    implicitHeight: 72
+
+                    Plate { anchors.fill: parent; color: Qt.alpha(Theme.abyss, 0.5); radius: 10 }
+                    Figure { objectName: "captainSD" + index; anchors.fill: parent }
+                    Icon { objectName: "loadingObj" + index; name: "clock"; size: 30; anchors.centerIn: parent }
+                }
+            }
+        }
+        HBox {
+            Label { objectName: "myNameText"; hug: true; size: Theme.smallSize; color: Theme.gold }
+            Spacer {}
+        }
+        Label { objectName: "memberNameText"; size: Theme.smallSize; elide: true }
+    }
+}

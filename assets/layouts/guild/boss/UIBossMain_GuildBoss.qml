@@ -1,0 +1,34 @@
+import kit
+import "../../stage"
+
+// The guild boss's bar, with the guild's purifications and the members' live ranking under it.
+UIBossMain_Wasteland {
+    Card {
+        property string surface: "night"
+        x: 16
+        y: 214
+        width: 318
+        padding: 8
+
+        HBox {
+            Icon { objectName: "bossType"; size: 32 }
+            Label { key: "GUILDBOSS.PURIFY"; hug: true; size: Theme.smallSize }
+            Label { objectName: "purifyCountText"; hug: true; color: Theme.magic }
+            Label { objectName: "needPurifyCountText"; hug: true; size: Theme.smallSize }
+            Spacer {}
+        }
+        Group {
+            objectName: "rankingDirection"
+
+            // Places of `rowHeight` each; rows ranked `visibleCount` and beyond wait out of sight.
+            property real rowHeight: 62
+            property int visibleCount: 5
+
+            implicitHeight: rowHeight * visibleCount
+            Layout.fillWidth: true
+            clip: true
+            slot: SlotGuildBossMemberRanking { width: parent ? parent.width : 0; height: 58 }
+        }
+        SlotGuildBossMemberRanking { objectName: "myRankingSlot" }
+    }
+}

@@ -1,0 +1,194 @@
+#include <gtest/gtest.h>
+
+#include "base/Json.h"
+#include "sandbox/core/Call.h"
+#include "sandbox/core/Server.h"
+#include "sandbox/features/Rivals.h"
+
+using namespace sandbox;
+
+namespace {
+
+constexpr int64_t Hour = 3600;
+constexpr int64_t Day = 86400;
+// A Monday, 12:00 UTC, when a game week and a guild boss season open.
+constexpr int64_t Monday = 1767571200 + 51 * 7 * Day + 12 * Hour;
+
+/// A veteran, master of the guild that he founded, on a clock that the test moves.
+struct Guildhall {
+  Guildhall() { token = "login_token=" + answer("auth/login", "device_uid=guild")["login_token"].text(); }
+
+  Json answer(std::string_view path, const std::string& form) {
+    const Json reply = Json::parse(server.handle(path, form).body);
+    last = reply["message"].text("");
+    return reply["response"];
+  }
+  Json ask(std::string_view path, const std::string& fields = {}) {
+    return answer(path, token + (fields.empty() ? "" : "&" + fields));
+  }
+  /// The request's refusal, empty when it was answered.
+  std::string refusal(std::string_view path, const std::string& fields = {}) {
+    ask(path, fields);
+    return last;
+  }
+  Json state(std::string_view document) {
+    Json copy;
+    server.run([&](Call& call) { copy = call.state(document); });
+    return copy;
+  }
+  void edit(const Handler& change) { server.run(change); }
+
+  /// Makes the player a plain member of the first made-up guild, whose members fight and work at their own hours.
+  void joinRivalGuild() {
+    edit([](Call& call) {
+      call.state("guild") = rivalGuild(call, 0);
+      call.state("player_guild").set("guild_id", FirstRivalGuildId).set("position", "member");
+    });
+  }
+
+  int64_t now = Monday + 6 * Hour;
+  Server server{{.veteran = true, .seed = 1, .now = [this] { return now; }}};
+  std::string token;
+  std::string last;
+};
+
+struct GuildWork : Guildhall, testing::Test {};
+
+TEST_F(GuildWork, TheMembersBattlesPurifyTheBossGradeByGradeAndTellTheGuild) {
+  joinRivalGuild();
+  const Json first = ask("guild_boss/page");
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(first["guild_boss_monster"]["grade"].asInt(), 1);
+  now += 3 * Day;
+  const Json later = ask("guild_boss/refresh");
+  EXPECT_GT(later["guild_boss_monster"]["grade"].asInt(), 1) << "three days of three members' battles";
+  // The ranking of the current grade counts only what was purified at that grade.
+  int atGrade = 0;
+  for (const Json& row : later["player_guild_boss_battle_info_join"]) atGrade += row["total_purify_count"].asInt();
+  EXPECT_EQ(atGrade, later["guild_boss_monster"]["purify_count"].asInt());
+  const Json gradeOne = ask("guild_boss/get_battle_member", "grade=1");
+  int atOne = 0;
+  for (const Json& row : gradeOne["player_guild_boss_battle_info_join"]) atOne += row["total_purify_count"].asInt();
+  EXPECT_GE(atOne, 100) << "grade 1 needs 100";
+  int wins = 0;
+  for (const Json& line : state("guild_chat")) wins += line["action_type"].text() == "GuildBossWin";
+  EXPECT_EQ(wins, later["guild_boss_monster"]["grade"].asInt() - 1);
+
+  // The same clock gives the same fight on another server.
+  Guildhall again;
+  again.joinRivalGuild();
+  again.ask("guild_boss/page");
+  again.now += 3 * Day;
+  EXPECT_EQ(again.ask("guild_boss/refresh")["guild_boss_monster"], later["guild_boss_monster"]);
+}
+
+TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
+  ask("guild_boss/page");
+  EXPECT_EQ(refusal("guild_boss/battle_join", "grade=2"), "invalid_state");
+  ASSERT_EQ(refusal("guild_boss/battle_join", "grade=1"), "");
+  EXPECT_EQ(state("player_guild_boss")["ticket"].asInt(), 2);
+  ask("guild_boss/battle_update", "purify_count=4");
+  const Json end = ask("guild_boss/battle_end", "purify_count=6");
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(end["guild_boss_monster"]["purify_count"].asInt(), 6) << "the end reports the whole battle, not more";
+  EXPECT_EQ(end["player_guild_boss_battle_info"]["current_purify_count"].asInt(), 6);
+  EXPECT_EQ(end["result"].at(0)["target"].text(), "GuildCoin");
+  EXPECT_EQ(refusal("guild_boss/battle_update", "purify_count=9"), "guild_boss_not_join_battle");
+}
+
+TEST_F(GuildWork, OnlyAManagerLightsTheTorchAndOnlyOnce) {
+  ask("guild_boss/page");
+  const Json lit = ask("guild_boss/torch");
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(lit["guild_boss"]["torch_count"].asInt(), 2) << "12 torches less the cost of 10";
+  EXPECT_EQ(lit["guild_boss"]["torch_end_at"].asLong(), now + 1800);
+  EXPECT_EQ(refusal("guild_boss/torch"), "guild_boss_torch_already_active");
+  now += 1801;
+  EXPECT_EQ(refusal("guild_boss/torch"), "lack_resource");
+  edit([](Call& call) { call.state("player_guild").set("position", "member"); });
+  EXPECT_EQ(refusal("guild_boss/torch"), "guild_boss_torch_dont_have_right");
+}
+
+TEST_F(GuildWork, TheLastSeasonsResultComesOnceWithItsReward) {
+  joinRivalGuild();
+  ask("guild_boss/page");
+  EXPECT_FALSE(ask("guild_boss/page").has("prev_season_snapshot"));
+  now += 7 * Day;
+  const Json page = ask("guild_boss/page");
+  ASSERT_TRUE(page.has("prev_season_snapshot")) << last;
+  EXPECT_GE(page["prev_season_snapshot"]["rank"].asInt(), 1);
+  EXPECT_EQ(page["season_history"].size(), 3);
+  EXPECT_EQ(page["season_history"].at(0)["rank"].asInt(), 1);
+  EXPECT_EQ(page["result"].at(0)["target"].text(), "Cash");
+  EXPECT_EQ(page["guild_boss_monster"]["grade"].asInt(), 1) << "a new season starts from the first grade";
+  EXPECT_FALSE(ask("guild_boss/page").has("prev_season_snapshot"));
+}
+
+TEST_F(GuildWork, APaymentRaisesAResearchOneLevelAtMost) {
+  ASSERT_EQ(refusal("guild/research", "research_id=5&amount=300"), "");
+  EXPECT_EQ(refusal("guild/research", "research_id=5&amount=201"), "bad_request") << "the level needs 200 more";
+  const Json done = ask("guild/research", "research_id=5&amount=200");
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(done["guild_research"].at(0)["level"].asInt(), 1);
+  EXPECT_EQ(done["guild_research"].at(0)["exp"].asInt(), 0);
+  EXPECT_EQ(done["player_guild"]["contribution"].asInt(), 2500);
+  EXPECT_EQ(refusal("guild/research", "research_id=99&amount=1"), "bad_request");
+  edit([](Call& call) { call.state("player_guild").set("contribution", 0); });
+  EXPECT_EQ(refusal("guild/research", "research_id=5&amount=1"), "lack_resource");
+}
+
+TEST_F(GuildWork, MembersFillAJointOperationAndItCountsForTheGuild) {
+  joinRivalGuild();
+  const Json made = ask("guild/make_teamwork");
+  ASSERT_EQ(last, "");
+  const int id = made["teamwork"]["id"].asInt();
+  EXPECT_EQ(refusal("guild/make_teamwork"), "before_teamwork_create_time");
+  EXPECT_EQ(refusal("guild/join_teamwork", "teamwork_id=" + std::to_string(id)), "teamwork_creater_cannot_join");
+  now += Hour;
+  const Json guild = ask("guild_mission/refresh");
+  const Json reload = ask("guild/research", "research_id=5&amount=1");
+  EXPECT_EQ(reload["player_guild"]["teamwork_create_at"].asLong(), now) << "an hour between two of one's own";
+  Json teamworks = state("guild_teamwork");
+  ASSERT_GE(teamworks.size(), 1);
+  EXPECT_EQ(teamworks.at(0)["data"].text(),
+            fmt::format("{},{},{}", state("player")["id"].asInt(), FirstRivalId + rivalGuildMembers(0).at(0),
+                        FirstRivalId + rivalGuildMembers(0).at(1)));
+  EXPECT_EQ(state("guild")["total_teamwork"].asInt(), 1);
+
+  // A member starts one of his own every other day; a minute after, it waits for the player.
+  const int creator = rivalGuildMembers(0).at(0);
+  int64_t day = (now / Day + 1) * Day;
+  if ((day / Day + creator) % 2 != 0) day += Day;
+  now = day + (11 + creator % 5) * Hour + 60;
+  ask("guild/research", "research_id=5&amount=1");
+  int open = 0;
+  for (const Json& teamwork : state("guild_teamwork")) {
+    if (teamwork["create_id"].asInt() == FirstRivalId + creator) open = teamwork["id"].asInt();
+  }
+  ASSERT_NE(open, 0);
+  const Json joined = ask("guild/join_teamwork", "teamwork_id=" + std::to_string(open));
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(joined["player_guild"]["teamwork_count"].asInt(), 29);
+  EXPECT_EQ(refusal("guild/join_teamwork", "teamwork_id=" + std::to_string(open)), "already_join_teamwork");
+}
+
+TEST_F(GuildWork, AGuildMissionIsClaimedOnceItsGoalIsMet) {
+  const Json list = ask("guild_mission/refresh");
+  ASSERT_EQ(list["player_guild_mission_list"].size(), 3);
+  const Json normal = list["player_guild_mission_list"].at(1);
+  EXPECT_EQ(normal["state"].text(), "Ready");
+  EXPECT_EQ(refusal("guild_mission/clear", "mission_id=" + normal["mission_id"].text()), "guild_mission_not_clear");
+  edit([](Call& call) {
+    Json& counters = call.state("mission_count_list");
+    if (!counters.isArray()) counters = Json::array();
+    rowFor(counters, "objective", "GachaCount").set("daily_count", 10).set("weekly_count", 10).set("total_count", 10);
+  });
+  const Json cleared = ask("guild_mission/clear", "mission_id=" + normal["mission_id"].text());
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(cleared["player_guild_mission"]["state"].text(), "Clear");
+  EXPECT_EQ(cleared["guild_boss"]["torch_count"].asInt(), 14) << "the normal mission's two torches";
+  EXPECT_EQ(cleared["guild_boss"]["recent_member_id"].asInt(), state("player")["id"].asInt());
+  EXPECT_EQ(refusal("guild_mission/clear", "mission_id=" + normal["mission_id"].text()), "guild_mission_not_clear");
+}
+
+}  // namespace

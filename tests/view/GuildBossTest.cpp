@@ -1,0 +1,316 @@
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Markup.h"
+#include "game/data/guild/GuildModel.h"
+#include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/player/Player.h"
+#include "game/data/player/PlayerGuild.h"
+#include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "sandbox/core/Call.h"
+#include "support/Screens.h"
+#include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
+#include "view/guild/work/PanelGuildResearch.h"
+#include "view/guild/work/PanelGuildTeamwork.h"
+#include "view/guild/work/PopupGuildResearchMultiPay.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using UI::Type;
+
+namespace {
+
+struct GuildBoss : testing::Test {
+  GuildBoss() : driver({.veteran = true}) {
+    driver.start();
+    UIManager::onToast().add([this](const std::string& text) { toasts.push_back(text); });
+  }
+  ~GuildBoss() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
+
+  void openPage() {
+    driver.tap("StageMain/worldmapBtn");
+    driver.expect(Type::Worldmap);
+    driver.waitUntil([] { return widget("Worldmap/guildBoss").isShown(); }, "the tiles to show");
+    driver.wait(1.5);
+    driver.tap("Worldmap/guildBoss");
+    driver.expect(Type::GuildBoss);
+    if (UIManager::isActive(Type::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
+    driver.wait(0.5);
+  }
+
+  /// Shows the page again, so that it draws what the test put into the data sets.
+  void reopen() {
+    UIManager::hide(Type::GuildBoss);
+    driver.wait(0.2);
+    UIManager::show(Type::GuildBoss);
+    driver.wait(0.5);
+  }
+
+  int myId() const { return PlayerDataSet::getPlayer()->id; }
+  static float look(std::string_view path) { return widget(path).number("look"); }
+
+  drive::Driver driver;
+  std::vector<std::string> toasts;
+};
+
+TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
+  openPage();
+  const int grade = GuildBossDataSet::GetGuildBossMonster()->grade;
+  GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
+      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "Me"}},
+          {{"player_id": 2, "player_name": "<b>Gale</b>"}}, {{"player_id": 3, "player_name": "Tern"}}]}})",
+      myId())));
+  // The player's own count is of an earlier grade; the leader's is the list's maximum.
+  GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
+      R"([{{"player_id": 3, "total_purify_count": 5}}, {{"player_id": 2, "total_purify_count": 40}},
+          {{"player_id": 77, "total_purify_count": 5}}, {{"player_id": {}, "total_purify_count": 1}}])",
+      myId())));
+  GuildBossDataSet::SetPlayerGuildBossBattleInfo(
+      Json::parse(fmt::format(R"({{"player_id": {}, "grade": {}, "total_purify_count": 30}})", myId(), grade - 1)));
+  reopen();
+  EXPECT_EQ(textOf("GuildBoss/rankingScroll/0/nameText"), "<b>Gale</b>");
+  EXPECT_EQ(textOf("GuildBoss/rankingScroll/1/nameText"), "Tern") << "ties keep the reply's order";
+  EXPECT_EQ(look("GuildBoss/rankingScroll/0"), 0);
+  ui::ScrollView(widget("GuildBoss/rankingScroll")).setProgress(1);
+  driver.wait(0.3);
+  EXPECT_EQ(textOf("GuildBoss/rankingScroll/2/nameText"), Locale::get("GUILDBOSS.RANKING_NOT_MEMBER"));
+  EXPECT_EQ(look("GuildBoss/rankingScroll/2"), 2);
+  EXPECT_EQ(look("GuildBoss/rankingScroll/3"), 3);
+  EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "0");
+  EXPECT_EQ(widget("GuildBoss/myRankingSlot/purifySlider").number("maxValue"), 40);
+  EXPECT_FALSE(widget("GuildBoss/rankingEmptyObj").isShown());
+}
+
+TEST_F(GuildBoss, ASecondRefreshWithinFiveSecondsSaysHowLongToWait) {
+  openPage();
+  const auto refreshes = [this] { return driver.network().sentTo("guild_boss/refresh").size(); };
+  const size_t before = refreshes();
+  driver.tap("GuildBoss/refreshBtn");
+  driver.wait(1);
+  EXPECT_EQ(refreshes(), before + 1);
+  driver.tap("GuildBoss/refreshBtn");
+  driver.wait(0.2);
+  EXPECT_EQ(refreshes(), before + 1);
+  ASSERT_FALSE(toasts.empty());
+  EXPECT_EQ(toasts.back(), Locale::getValue("RAID.TOAST_REFRESH_DELAY_TIME", "4"));
+  driver.wait(4.5);
+  driver.tap("GuildBoss/refreshBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(refreshes(), before + 2);
+
+  // The automatic one comes every 30 seconds regardless.
+  driver.wait(30);
+  EXPECT_EQ(refreshes(), before + 3);
+}
+
+TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
+  openPage();
+  const size_t mapRequests = driver.network().sentTo("contents/worldmap_page").size();
+  driver.tap("GuildBoss/battleBtn");
+  driver.expect(Type::CommonPopup);
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("GUILDBOSS.ENTRY_NOTICE"));
+  tap("CommonPopup/yesBtn");
+  UIManager::onBack();  // before the join's answer, in the same frame
+  driver.wait(0.1);
+  EXPECT_EQ(driver.network().sentTo("contents/worldmap_page").size(), mapRequests)
+      << "back is ignored while the join is out";
+  EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
+  driver.expect(Type::GuildBossHud, 30);
+  driver.expect(Type::GuildBossBattleInfo);
+
+  const auto monster = GuildBossDataSet::GetGuildBossMonster();
+  const auto mine = GuildBossDataSet::GetPlayerGuildBossBattleInfo();
+  GuildBossDataSet::SetBattleLevel(mine->current_purify_count + 3);
+  MM::pub(MM::Key::GuildBossPurifyUpdate);
+  EXPECT_EQ(textOf("GuildBossHud/purifyCountText"), std::to_string(monster->purify_count + 3));
+  EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/purifyCountText"), std::to_string(mine->total_purify_count + 3));
+  EXPECT_EQ(textOf("GuildBossHud/needPurifyCountText").front(), '/');
+  driver.expect(Type::GuildBossBattleResult, 150);
+  driver.tap("GuildBossBattleResult/confirmBtn");
+  driver.expect(Type::GuildBoss, 30);
+  EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
+}
+
+TEST_F(GuildBoss, TheInformationPopupTellsEachGradesState) {
+  openPage();
+  const int current = GuildBossDataSet::GetGuildBossMonster()->grade;
+  driver.tap("GuildBoss/bossInfoBtn");
+  driver.expect(Type::GuildBossInfo);
+  driver.wait(0.5);
+  const auto state = [](std::string_view key) { return Locale::get("GUILDBOSS.INFO_STATE") + ": " + Locale::get(key); };
+  EXPECT_EQ(textOf("GuildBossInfo/stateText"), state("GUILDBOSS.INFO_STATE_ONGOING"));
+  driver.tap("GuildBossInfo/nextGradeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("GuildBossInfo/gradeText"), GuildBossDataSet::GetGradeStr(current + 1));
+  EXPECT_EQ(textOf("GuildBossInfo/stateText"), state("GUILDBOSS.INFO_STATE_NONE"));
+  EXPECT_EQ(textOf("GuildBossInfo/purifyCountText"), "0");
+  EXPECT_TRUE(widget("GuildBossInfo/emptyObj").isShown()) << "nobody has fought the next grade";
+}
+
+TEST_F(GuildBoss, OnlyAManagerMayLightTheTorch) {
+  openPage();
+  GuildDataSet::getPlayerGuild()->position = PlayerGuild::MemberPosition::member;
+  driver.tap("GuildBoss/torchBtn");
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_guild_boss_torch_dont_have_right"));
+  GuildDataSet::getPlayerGuild()->position = PlayerGuild::MemberPosition::master;
+  driver.tap("GuildBoss/torchBtn");
+  driver.expect(Type::GuildBossTorch);
+  driver.tap("GuildBossTorch/torchBtn");
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::GuildBossTorch));
+  EXPECT_TRUE(GuildBossDataSet::IsTorchActive());
+  EXPECT_FALSE(textOf("GuildBoss/torchTimeText").empty());
+  driver.tap("GuildBoss/torchBtn");
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_guild_boss_torch_already_active"));
+}
+
+TEST_F(GuildBoss, TheChampionsOfASeasonShowNoGuildOfAnEarlierOne) {
+  const auto champions = [this](std::string_view history) {
+    GuildBossDataSet::SetGuildBossSeasonHistory(Json::parse(history));
+    UIManager::show(Type::GuildBossSeasonChampion);
+    driver.wait(0.3);
+  };
+  champions(R"([{"guild_id": 5, "rank": 1, "name": "First", "frame_id": 1, "thumb_id": 1},
+                {"guild_id": 6, "rank": 2, "name": "<i>Second</i>", "frame_id": 1, "thumb_id": 2}])");
+  EXPECT_EQ(textOf("GuildBossSeasonChampion/guild2/guildName"), "<i>Second</i>");
+  driver.tap("GuildBossSeasonChampion/closeBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(GuildBossDataSet::GetGuildBossSeasonHistoryList().empty()) << "closing consumes the history";
+  champions(R"([{"guild_id": 7, "rank": 1, "name": "Next", "frame_id": 1, "thumb_id": 1}])");
+  EXPECT_EQ(textOf("GuildBossSeasonChampion/guild1/guildName"), "Next");
+  EXPECT_EQ(textOf("GuildBossSeasonChampion/guild2/guildName"), Locale::get("GUILDBOSS.CHAMPION_NONE"));
+  EXPECT_FALSE(widget("GuildBossSeasonChampion/guild2/emblemFrame").isShown());
+}
+
+/// The research tab and the joint operation tab, in a box of their own until the guild's page hosts them.
+struct GuildPanels : GuildBoss {
+  ~GuildPanels() override {
+    // Above every screen, a box left behind would take the next test's taps.
+    for (const ui::Node& box : _boxes) box.object().destroy();
+  }
+
+  template <class Panel>
+  Panel& host(std::string_view layout) {
+    Panel& panel = UIManager::overlayNode().spawn<Panel>(layout);
+    _boxes.push_back(panel.root());
+    panel.OnCreate();
+    panel.OnActivate();
+    driver.wait(0.3);
+    return panel;
+  }
+
+ private:
+  std::vector<ui::Node> _boxes;
+};
+
+TEST_F(GuildPanels, TheResearchPopupOpensOnlyForALineThatCanTakeAPayment) {
+  auto& panel = host<PanelGuildResearch>("guild/work/PanelGuildResearch");
+  const ui::Node row = panel.root().child("scroll/0");
+  const auto guild = GuildDataSet::getGuild();
+  const int level = guild->level;
+  guild->level = 0;  // below every line's opening level
+  tap(row.child("researchBtn"));
+  EXPECT_FALSE(UIManager::isActive(Type::GuildResearchMultiPay)) << "a locked line takes no payment";
+  guild->level = level;
+
+  GuildDataSet::getPlayerGuild()->contribution = 300;
+  tap(row.child("researchBtn"));
+  driver.expect(Type::GuildResearchMultiPay);
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "300 / 300") << "all of the player's contribution";
+  driver.tap("GuildResearchMultiPay/upBtn");
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "300 / 300");
+  for (int i = 0; i < 305; ++i) tap("GuildResearchMultiPay/downBtn");
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 300");
+  driver.tap("GuildResearchMultiPay/confirmBtn");
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::GuildResearchMultiPay));
+  EXPECT_EQ(toasts.back(), Locale::get("GUILD.RESEARCH_COMPLETE_MSG"));
+  EXPECT_EQ(GuildDataSet::getCurResearchExp(GuildDataSet::getResearchModelList().front()->id), 1);
+  EXPECT_EQ(ui::Text(row.child("expText")).get(), "1 / 500");
+
+  GuildDataSet::getPlayerGuild()->contribution = 3000;
+  tap(row.child("researchBtn"));
+  driver.expect(Type::GuildResearchMultiPay);
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "499 / 499") << "no more than the level still needs";
+}
+
+TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp) {
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const int me = myId();
+  GuildDataSet::setTeamworkList(Json::parse(fmt::format(
+      R"({{"guild_teamwork_list": [
+          {{"id": 1, "create_id": 2, "create_name": "Full", "expire_at": {0}, "data": "2,3,4"}},
+          {{"id": 2, "create_id": 2, "create_name": "Gone", "expire_at": {1}, "data": "2,0,0"}},
+          {{"id": 3, "create_id": {2}, "create_name": "Mine", "expire_at": {0}, "data": "{2},0,0"}},
+          {{"id": 4, "create_id": 88, "create_name": "<b>Open</b>", "expire_at": {0}, "data": "88,0,0"}}]}})",
+      now + 3600, now - 1, me)));
+  GuildDataSet::getPlayerGuild()->teamwork_create_at = now + 2;
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  const auto row = [&](int i) { return panel.root().child(fmt::format("scroll/{}", i)); };
+  const auto creator = [&](int i) { return ui::Markup::plain(ui::Text(row(i).child("creatorNameText")).get()); };
+  EXPECT_EQ(creator(0), "Mine");
+  EXPECT_EQ(creator(1), "<b>Open</b>");
+  EXPECT_EQ(creator(2), "Full") << "the full one after the open ones; the expired one not at all";
+  EXPECT_EQ(row(0).number("look"), static_cast<float>(SlotGuildTeamwork::TeamworkState::AlreadyJoin))
+      << "a creator in his own places counts as joined";
+  EXPECT_EQ(ui::Markup::plain(ui::Text(row(1).child("place0/nameText")).get()),
+            Locale::get("GUILD.TEAMWORK_QUIT_NAME"));
+  tap(row(0).child("joinBtn"));
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_already_join_teamwork"));
+
+  const ui::Node create = panel.root().child("teamworkBtn");
+  EXPECT_FALSE(create.flag("available"));
+  tap(create);
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_before_teamwork_create_time"));
+  driver.wait(3);
+  EXPECT_TRUE(create.flag("available")) << "the cooldown's end wakes the button";
+  EXPECT_EQ(ui::Text(panel.root().child("teamworkTimeText")).get(), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& counters = call.state("mission_count_list");
+    if (!counters.isArray()) counters = Json::array();
+    sandbox::rowFor(counters, "objective", "GachaCount")
+        .set("daily_count", 10)
+        .set("weekly_count", 10)
+        .set("total_count", 10);
+  });
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  tap(panel.root().child("missionToggle"));
+  driver.wait(1);
+  const ui::Node normal = panel.root().child("mission1");
+  ASSERT_EQ(normal.number("look"), 0) << "ten pulls today meet the normal mission's goal";
+  EXPECT_TRUE(panel.root().child("missionToggle").flag("redDot"));
+  tap(normal.child("clearBtn"));
+  driver.expect(Type::RewardList, 5);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  EXPECT_EQ(normal.number("look"), 2);
+  EXPECT_EQ(panel.root().child("missionToggle").flag("redDot"), GuildMissionDataSet::IsExistCanClear())
+      << "the easy mission may be claimable still";
+  EXPECT_EQ(GuildBossDataSet::GetGuildBoss()->recent_member_id, myId());
+  EXPECT_TRUE(panel.root().child("memberName").isShown()) << "the card of the member who earned the last torch";
+}
+
+TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  tap(panel.root().child("teamworkBtn"));
+  driver.expect(Type::RewardList, 5);
+  EXPECT_EQ(toasts.back(), Locale::get("GUILD.TEAMWORK_CREATE_MSG"));
+  EXPECT_EQ(ui::Markup::plain(ui::Text(panel.root().child("scroll/0/creatorNameText")).get()),
+            PlayerDataSet::getPlayer()->name);
+  EXPECT_FALSE(panel.root().child("teamworkBtn").flag("available"));
+  EXPECT_EQ(ui::Text(panel.root().child("teamworkTimeText")).get(), "00:59:59");
+}
+
+}  // namespace
