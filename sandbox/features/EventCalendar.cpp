@@ -133,6 +133,8 @@ Json* eventProgress(Call& call, std::string_view type) {
                              {"token", 0},
                              {"mini_game_ticket", 0},
                              {"score", 0}});
+    // The short event's game begins on its first floor.
+    if (type == "ShortEvent") progress.set("floor", 1);
     for (const std::string_view document : family.alongside) call.state(std::string(document)) = Json::array();
   }
   return &progress;

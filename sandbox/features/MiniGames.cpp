@@ -73,7 +73,7 @@ void spendPlays(Call& call, const GameEvent& event, int plays) {
     increase(*event.progress, "daily_score", score);
   }
   call.pay(event.ticket, plays);
-  call.count("MinigameCount", plays);
+  call.count(event.progressName == "player_event_seasonal" ? "SSEventMinigameCount" : "DGEventMinigameCount", plays);
 }
 
 int ticketsOf(const GameEvent& event) { return (*event.progress)["mini_game_ticket"].asInt(0); }
@@ -234,7 +234,6 @@ void dig(Call& call) {
   listAdd(progress, "obj_opened", cell);
   if (found.has("floor")) progress.set(foundFlag(found["idx"].asInt()), true);
   call.pay("ShortEventMiniGameTicket", 1);
-  call.count("MinigameCount", 1);
   if (found && found["reward_type"].text("None") != "None") grantRow(call, found);
   call.send("player_event_short");
 }

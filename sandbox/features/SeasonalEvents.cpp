@@ -352,7 +352,9 @@ void shortTrade(Call& call) {
   require(call.integer("short_event_id") == progress["contents_id"].asInt(), Ended);
   const int floor = call.integer("floor", 1);
   const int idx = call.integer("idx", 1, 3);
-  require(progress["floor"].asInt(0) >= floor, "invalid_state");
+  // The market opens on floor 1, and taking a floor's three trades opens the next.
+  const int reached = std::max(progress["floor"].asInt(0), 1);
+  require(reached >= floor, "invalid_state");
   const int tradingId = call.row("event", "short_model", "id", progress["contents_id"])["mini_game_content_id"].asInt();
   const Json* offer = nullptr;
   for (const Json& row : call.table("event")["short_miniGame_trading_model"]) {
@@ -364,6 +366,12 @@ void shortTrade(Call& call) {
   const auto flag = "reward_" + std::to_string(idx);
   require(!trades[flag].asBool(false), "invalid_state");
   trades.set(flag, true);
+  const bool isFloorDone =
+      trades["reward_1"].asBool(false) && trades["reward_2"].asBool(false) && trades["reward_3"].asBool(false);
+  const bool hasNext = std::ranges::any_of(
+      call.table("event")["short_miniGame_trading_model"].elements(),
+      [&](const Json& row) { return row["id"].asInt() == tradingId && row["floor"].asInt() == reached + 1; });
+  progress.set("floor", floor == reached && isFloorDone && hasNext ? reached + 1 : reached);
   call.reply("player_event_short_trading", trades);
   call.pay("ShortEventToken", (*offer)["cost"].asLong());
   call.grant((*offer)["reward_type"].text(), (*offer)["reward_value"].asLong(), (*offer)["reward_id"].asInt());

@@ -113,8 +113,10 @@ TEST_F(SeasonalEvents, TheShortEventsPointsClaimStepsIntoTheMailboxAndItsShopsSe
   ask("event/short_buy", fmt::format("short_event_id={}&shop_id=1&pick_id=0&count=1", live));
   EXPECT_EQ(status, 200) << message;
   EXPECT_EQ(state("player_event_short")["token"].asInt(), 100);
+  ask("event/short_trade", fmt::format("short_event_id={}&floor=2&idx=1&pick_id=0", live));
+  EXPECT_EQ(status, 406) << "the second floor is not reached yet";
   ask("event/short_trade", fmt::format("short_event_id={}&floor=1&idx=1&pick_id=0", live));
-  EXPECT_EQ(status, 406) << "the first floor is not reached yet";
+  EXPECT_EQ(status, 200) << "the game starts on the first floor";
 }
 
 TEST_F(SeasonalEvents, TheDailyBoardPaysYesterdaysPlaceOnceAndIsTheSameOnEveryStart) {

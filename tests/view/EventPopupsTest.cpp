@@ -269,8 +269,8 @@ TEST_F(EventPopups, AGameThatPlaysHoldsItsTabAndThePopup) {
   openSeasonal();
   press("PopupSeasonalEvent/tabs/MiniGame");
   ASSERT_TRUE(widget("PopupSeasonalEvent/miniGamePanel").isShown());
-  driver.waitUntil([&] { return driver.canTap("PopupSeasonalEvent/miniGamePanel/onceBtn"); }, "the roll button");
-  tap("PopupSeasonalEvent/miniGamePanel/onceBtn");
+  driver.waitUntil([&] { return driver.canTap("PopupSeasonalEvent/BlueMarble/onceBtn"); }, "the roll button");
+  tap("PopupSeasonalEvent/BlueMarble/onceBtn");
   driver.wait(0.3);  // the reply, and the die starts to roll
   toast.clear();
   tap("PopupSeasonalEvent/tabs/ShopToken");

@@ -416,3 +416,43 @@ TEST_F(MiniGames, TheFloorRewardsListTheFloorsAheadFirst) {
     driver.wait(0.5);
   }
 }
+
+TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTrade) {
+  weeksOn(1);  // the market's week
+  ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Trading);
+  driver.server().run([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("token", 1000);
+    EventDataSet::SetPlayerShort(progress);
+  });
+  open(Short);
+  EXPECT_TRUE(widget("903/Trading").isShown());
+  EXPECT_FALSE(widget("903/Mining").isShown());
+  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 1");
+  EXPECT_EQ(look("Trading/nextSpecial"), 0);  // floor 2's third trade, not yet taken
+  EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 1);
+  shot("market");
+
+  for (const char* trade : {"trade1", "trade2", "trade3"}) {
+    driver.tap(fmt::format("903/Trading/scroll/0/{}/tradeBtn", trade));
+    driver.tap("ShopPurchase/buyBtn");
+    closeRewards();
+  }
+  EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
+  EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 0);
+  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 2");
+
+  // With every special trade taken there is none to show; past the last floor the text keeps to the last one.
+  driver.server().run([](sandbox::Call& call) {
+    Json& trades = call.state("player_event_short_trading");
+    for (const int floor : {2, 4, 6})
+      sandbox::rowFor(trades, "floor", floor).set("contents_id", 2).set("reward_3", true);
+    EventDataSet::SetPlayerShortTrading(trades);
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("floor", 7);
+    EventDataSet::SetPlayerShort(progress);
+  });
+  MM::pub(MM::Key::EventShortMiniGame, true);
+  EXPECT_EQ(look("Trading/nextSpecial"), 1);
+  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 6");
+}

@@ -24,6 +24,7 @@ SlotShortEventMiniGame& makeShortMiniGame(ShortMiniGameType type, const ui::Node
     case ShortMiniGameType::Mining:
       return makeMining(node);
     case ShortMiniGameType::Trading:
+      return makeTrading(node);
     case ShortMiniGameType::NONE:
       break;
   }

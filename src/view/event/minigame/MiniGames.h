@@ -17,3 +17,4 @@ SlotMiniGame& makeBlueMarble(const ui::Node& node);
 SlotMiniGame& makeRoulette(const ui::Node& node);
 SlotMiniGame& makeOven(const ui::Node& node);
 SlotShortEventMiniGame& makeMining(const ui::Node& node);
+SlotShortEventMiniGame& makeTrading(const ui::Node& node);

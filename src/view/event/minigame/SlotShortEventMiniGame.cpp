@@ -1,5 +1,7 @@
 #include "view/event/minigame/SlotShortEventMiniGame.h"
 
+#include <algorithm>
+
 #include "game/data/event/EventShortModel.h"
 #include "game/data_set/EventDataSet.h"
 
@@ -14,3 +16,5 @@ Ref<PlayerEventShort> SlotShortEventMiniGame::player() {
 }
 
 Ref<EventShortModel> SlotShortEventMiniGame::model() { return EventDataSet::getNowShortModel(); }
+
+int SlotShortEventMiniGame::playerFloor() { return std::max(player()->floor, 1); }

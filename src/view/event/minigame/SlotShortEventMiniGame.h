@@ -22,6 +22,8 @@ class SlotShortEventMiniGame : public ListeningView {
 
  protected:
   static Ref<PlayerEventShort> player();
+  /// The player's floor; an event not yet played stands on the first.
+  static int playerFloor();
   /// Null when no short event is live.
   static Ref<EventShortModel> model();
 };

@@ -110,7 +110,7 @@ class SlotShortEventMiniGameMining final : public SlotShortEventMiniGame {
 
   void Build() {
     const auto state = player();
-    _floorText.set(Locale::getValue("EVENT.SHORT_CURRENT_STAGE", ZUtil::commaNotation(state->floor)));
+    _floorText.set(Locale::getValue("EVENT.SHORT_CURRENT_STAGE", ZUtil::commaNotation(playerFloor())));
     BuildNextFloor(*state);
     BuildMiniGame(*state);
     BuildReward(*state);
@@ -130,7 +130,7 @@ class SlotShortEventMiniGameMining final : public SlotShortEventMiniGame {
   void BuildReward(const PlayerEventShort& state) {
     const bool found[] = {state.got_reward_1, state.got_reward_2, state.got_reward_3};
     for (int k = 0; k < countOf(_rewardSlots); ++k) {
-      const auto row = EventDataSet::GetEventShortMiniGameRewardSpecialModelList(contentId(), state.floor, k + 1);
+      const auto row = EventDataSet::GetEventShortMiniGameRewardSpecialModelList(contentId(), playerFloor(), k + 1);
       _rewardSlots[k]->setActive(bool(row));
       _foundLooks[k].setActive(bool(row));
       if (!row) continue;
@@ -147,7 +147,7 @@ class SlotShortEventMiniGameMining final : public SlotShortEventMiniGame {
     if (!_enableNextFloor) return;
     const auto event = model();
     if (!event) return;
-    const int floor = player()->floor;
+    const int floor = playerFloor();
     const bool hasNext = bool(EventDataSet::GetEventShortFloorModel(event->id, floor + 1));
     UIManager::show(
         UI::Type::CommonPopup,
