@@ -1,4 +1,4 @@
-// The features whose screens are still to come: their pages, and what other screens may send for them.
+// What the sandbox does not serve: the sign-in tokens of the coupon page and the web shop, web sites of their own.
 
 #include <string_view>
 #include <vector>
@@ -10,7 +10,7 @@
 namespace sandbox {
 namespace {
 
-// One path a line, so that a feature that arrives takes its own lines away.
+// One path a line.
 // clang-format off
 const std::vector<std::string_view> Paths = {
     "auth/vantory/get_token",
