@@ -31,7 +31,7 @@ VBox {
                 outline: Theme.outline
                 outlineWidth: Theme.line
             }
-            Icon { name: "icon/flame"; color: oven.look === 0 ? Theme.slate : Theme.amber; size: 70 + 25 * oven.look; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 } }
+            Icon { name: oven.look === 0 ? "menu/oven_flame_out" : "menu/oven_flame"; size: 70 + 25 * oven.look; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 70 } }
             Item {
                 x: 180; y: 240
                 Burst { objectName: "smallParticle"; loops: Animation.Infinite; reach: 60; sparkCount: 4; duration: 1400 }
