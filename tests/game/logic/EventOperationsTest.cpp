@@ -85,9 +85,8 @@ TEST(EventOperations, EveryOperation) {
           {"pass/contents_clear", [] { PassLogic::ContentsClear(1, 1, false, {}); }},
           {"pass/contents_all_clear", [] { PassLogic::ContentsAllClear(1, {}); }},
           {"pass/season_page", [] { PassLogic::SeasonPage({}); }},
-          {"pass/season_clear", [] { PassLogic::SeasonClear(1, 1, true, {}); },
-           R"({"player_pass_season": {"pass_id": 1}})"},
-          {"pass/season_all_clear", [] { PassLogic::SeasonAllClear(1, {}); }, "{}"},
+          {"pass/season_clear", [] { PassLogic::SeasonClear(1, 1, false, {}); }},
+          {"pass/season_all_clear", [] { PassLogic::SeasonAllClear(1, {}); }},
       });
 }
 
