@@ -178,6 +178,10 @@ TEST_F(EventPage, TheHotTimeGiftIsClaimedOnceAndEveryCloseRunsTheCallback) {
   toasts.clear();
   tapAndWait("HotTime/claimBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("EVENT.END_DESC")));
+  // Closed here, while the count it adds to is still there.
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(closed, 3);
 }
 
 TEST_F(EventPage, TheBoostsListOnlyThoseThatRunWithTheirBonus) {
