@@ -1,4 +1,5 @@
 import kit
+import "../../chat"
 import "../../party"
 import "../../worldmap"
 
@@ -126,6 +127,7 @@ Page {
         }
         SlotGuildBossMemberRanking { objectName: "myRankingSlot" }
     }
+    UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }
     UIPartyInfoMini { objectName: "uiPartyInfo" }
     ContentsTools {
         Tappable {

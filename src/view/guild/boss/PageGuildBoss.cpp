@@ -34,6 +34,7 @@
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
+#include "view/chat/UIObjChat.h"
 #include "view/guild/boss/GuildBossPopups.h"
 #include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
@@ -69,6 +70,7 @@ class PageGuildBoss final : public PageWorldmapContents {
     _seasonEndTimer.setTickCallback({this, &PageGuildBoss::OnTickSeasonEndTimer});
     _seasonEndTimer.setCompleteCallback({this, [this] { _seasonEndTimeText.set("-"); }});
     _uiPartyInfo->OnCreate(Party::PartyType::GuildBoss);
+    _uiChat->OnCreate();
     _rewardInfoBtn.onClick([] { UIManager::show(Type::GuildBossRewardInfo); });
     _guildBtn.onClick(&PageGuildBoss::OnClickGuildBtn);
     _rankingBtn.onClick(&PageGuildBoss::OnClickRankingBtn);
@@ -98,7 +100,12 @@ class PageGuildBoss final : public PageWorldmapContents {
     BuildSeasonEnd();
     BuildNextBoss();
     BuildSeasonHistory();
-    ChatLogic::getGuildChatList({}, false, false);
+    // A late answer finds the page closed and leaves the preview off.
+    ChatLogic::getGuildChatList({this,
+                                 [this] {
+                                   if (isActive()) _uiChat->OnActivate(ChatDataSet::ChatType::Guild, true);
+                                 }},
+                                false, false);
     listen({MM::Key::GuildBossPartyChange, MM::Key::PartyFamiliarChange}, [this] { _uiPartyInfo->OnActivate(); });
     listen(MM::Key::GuildBossTorch, &PageGuildBoss::AfterTorchBtn);
     listen(MM::Key::DailyTimerComplete, &PageGuildBoss::DailyRefresh);
@@ -117,6 +124,7 @@ class PageGuildBoss final : public PageWorldmapContents {
 
   void onDeactivate() override {
     PageWorldmapContents::onDeactivate();
+    _uiChat->OnDeactivate();
     _rankingScroll->ClearCells();
     _chatRoutine.stop();
     _refreshRoutine.stop();
@@ -419,6 +427,7 @@ class PageGuildBoss final : public PageWorldmapContents {
   ui::Text _seasonEndText = child("seasonEndText");
   ui::Text _seasonEndTimeText = child("seasonEndTimeText");
   ui::Nested<UIPartyInfoMini> _uiPartyInfo = child("uiPartyInfo");
+  ui::Nested<UIObjChat> _uiChat = child("chatObj");
   ui::Button _homeBtn = child("homeBtn");
   ui::Button _rewardInfoBtn = child("rewardInfoBtn");
   ui::Button _guildBtn = child("guildBtn");
