@@ -155,10 +155,40 @@ class PopupGuildNameChange final : public UIBase {
   Ref<Guild> _guild;
 };
 
-/// A guild question with an optional title, name and price in diamonds.
-class PopupGuildCommon final : public UIBase {
+/// A guild question: its yes button closes it and then runs what it was given, its close button goes back.
+class GuildQuestionPopup : public UIBase {
  public:
   using UIBase::UIBase;
+
+ protected:
+  void wireButtons(const ui::Button& closeBtn) {
+    closeBtn.onClick(this, [this] {
+      SoundManager::playClickSound(SoundClickType::Button);
+      onBack();
+    });
+    yesBtn.onClick(this, [this] {
+      SoundManager::playClickSound(SoundClickType::Button);
+      const auto cb = yesCb;
+      UIManager::hide(this);
+      cb();
+    });
+  }
+
+  void readQuestion(const Param& param) {
+    messageText.set(param.get<std::string>("message"));
+    yesCb = param.get("yes_cb", Callback<>());
+  }
+
+ private:
+  ui::Button yesBtn = child("yesBtn");
+  ui::Text messageText = child("messageText");
+  Callback<> yesCb;
+};
+
+/// A guild question with an optional title, name and price in diamonds.
+class PopupGuildCommon final : public GuildQuestionPopup {
+ public:
+  using GuildQuestionPopup::GuildQuestionPopup;
 
   static Param makeParam(std::string message, Callback<> yesCb, std::string title, std::string name, int type,
                          int itemType, int64_t amount) {
@@ -173,22 +203,12 @@ class PopupGuildCommon final : public UIBase {
 
   void onCreate() override {
     _cashIcon.set(ResultItemUtil::getResultItemSmallSprite(ResultItem::Target::Cash));
-    closeBtn.onClick(this, [this] {
-      SoundManager::playClickSound(SoundClickType::Button);
-      onBack();
-    });
-    yesBtn.onClick(this, [this] {
-      SoundManager::playClickSound(SoundClickType::Button);
-      const auto cb = yesCb;
-      UIManager::hide(this);
-      cb();
-    });
+    wireButtons(closeBtn);
     UIBase::onCreate();
   }
 
   void onActivate(const Param& param) override {
-    messageText.set(param.get<std::string>("message"));
-    yesCb = param.get("yes_cb", Callback<>());
+    readQuestion(param);
     closeBtn.setActive(param.get("type", 0) != 0);
     const auto title = param.get("title", std::string());
     titleObj.setActive(!title.empty());
@@ -204,44 +224,31 @@ class PopupGuildCommon final : public UIBase {
 
  private:
   ui::Button closeBtn = child("closeBtn");
-  ui::Button yesBtn = child("yesBtn");
   ui::Node titleObj = child("titleObj");
   ui::Node nameObj = child("nameObj");
   ui::Node itemObj = child("itemObj");
   ui::Text titleText = child("titleObj");
   ui::Text nameText = child("nameObj");
-  ui::Text messageText = child("messageText");
   ui::Text itemValueText = child("itemObj/valueText");
   ui::Image _cashIcon = child("itemObj/iconImage");
-  Callback<> yesCb;
 };
 
 /// A guild message with an optional time and an optional cancel button.
-class PopupGuildCommon1 final : public UIBase {
+class PopupGuildCommon1 final : public GuildQuestionPopup {
  public:
-  using UIBase::UIBase;
+  using GuildQuestionPopup::GuildQuestionPopup;
 
   static Param makeParam(int type, std::string message, Callback<> yesCb, std::string time) {
     return {{"type", type}, {"message", std::move(message)}, {"yes_cb", std::move(yesCb)}, {"time", std::move(time)}};
   }
 
   void onCreate() override {
-    closeBtn.onClick(this, [this] {
-      SoundManager::playClickSound(SoundClickType::Button);
-      onBack();
-    });
-    yesBtn.onClick(this, [this] {
-      SoundManager::playClickSound(SoundClickType::Button);
-      const auto cb = yesCb;
-      UIManager::hide(this);
-      cb();
-    });
+    wireButtons(closeBtn);
     UIBase::onCreate();
   }
 
   void onActivate(const Param& param) override {
-    messageText.set(param.get<std::string>("message"));
-    yesCb = param.get("yes_cb", Callback<>());
+    readQuestion(param);
     cancelBtnObj.setActive(param.get("type", 0) != 0);
     const auto time = param.get("time", std::string());
     timeObj.setActive(!time.empty());
@@ -250,12 +257,9 @@ class PopupGuildCommon1 final : public UIBase {
 
  private:
   ui::Button closeBtn = child("cancelBtn");
-  ui::Button yesBtn = child("yesBtn");
   ui::Node cancelBtnObj = child("cancelBtn");
   ui::Node timeObj = child("timeObj");
-  ui::Text messageText = child("messageText");
   ui::Text timeText = child("timeObj");
-  Callback<> yesCb;
 };
 
 /// A one-line editor for the guild's texts; the callback gets what was typed.
