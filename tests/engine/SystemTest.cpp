@@ -5,7 +5,9 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 #include "engine/system/Application.h"
+#include "engine/system/Keyboard.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Display.h"
 #include "support/Testing.h"
 
 namespace {
@@ -82,6 +84,42 @@ TEST(Application, OpensOnlyWebLinks) {
   LogCapture log;
   EXPECT_TRUE(Application::openLink("HTTPS://example.org"));
   EXPECT_FALSE(Application::openLink("file:///etc/passwd"));
+}
+
+TEST(Keyboard, AKeyFromTheWindowCountsAsPressedInTheOneFrameThatFollows) {
+  using Keyboard::Key;
+  stepFrames();
+  ui::Display::pressKey(Key::Digit3);
+  ui::Display::pressKey(Key::Enter);
+  EXPECT_FALSE(Keyboard::wasPressed(Key::Digit3)) << "not before its frame begins";
+  stepFrames();
+  EXPECT_TRUE(Keyboard::wasPressed(Key::Digit3));
+  EXPECT_TRUE(Keyboard::wasPressed(Key::Enter));
+  EXPECT_FALSE(Keyboard::wasPressed(Key::Digit4));
+  stepFrames();
+  EXPECT_FALSE(Keyboard::wasPressed(Key::Digit3)) << "one frame only";
+
+  // Text typed into a field is no key that the game reads.
+  ui::Display::type("7");
+  stepFrames();
+  EXPECT_FALSE(Keyboard::wasPressed(Key::Digit7));
+}
+
+TEST(Keyboard, KeysAreNamedByWhatTheyTypeOrByTheirNames) {
+  using Keyboard::Key;
+  for (const auto& [name, key] : {std::pair{"3", std::optional(Key::Digit3)},
+                                  {"0", Key::Digit0},
+                                  {"q", Key::Q},
+                                  {"Q", Key::Q},
+                                  {"enter", Key::Enter},
+                                  {"Digit9", Key::Digit9},
+                                  {"12", std::nullopt},
+                                  {"40", std::nullopt},
+                                  {"-", std::nullopt},
+                                  {"", std::nullopt},
+                                  {"Shift", std::nullopt}}) {
+    EXPECT_EQ(Keyboard::keyNamed(name), key) << name;
+  }
 }
 
 }  // namespace

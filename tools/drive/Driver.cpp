@@ -252,6 +252,11 @@ void Driver::type(std::string_view text) {
   step();
 }
 
+void Driver::key(engine::Keyboard::Key key) {
+  ui::Display::pressKey(key);
+  step();
+}
+
 void Driver::expect(UI::Type screen, double limit) {
   waitUntil([screen] { return contains(UIManager::activeTypes(), screen); }, enumName(screen), limit);
 }

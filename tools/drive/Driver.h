@@ -11,6 +11,7 @@
 #include "control/ui/UIType.h"
 #include "drive/SandboxLink.h"
 #include "engine/core/Console.h"
+#include "engine/system/Keyboard.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/GameMode.h"
 
@@ -63,6 +64,7 @@ class Driver {
   bool canTap(std::string_view widget) const;
   void back();
   void type(std::string_view text);
+  void key(engine::Keyboard::Key key);
 
   void expect(UI::Type screen, double limit = Patience);
   void expectText(std::string_view widget, std::string_view text);

@@ -67,6 +67,13 @@ void battle(Driver& driver, Arguments& args) {
   driver.battle(*mode);
 }
 
+void pressKey(Driver& driver, Arguments& args) {
+  const auto name = args.word();
+  const auto key = engine::Keyboard::keyNamed(name);
+  if (!key) throw Error("there is no key \"{}\"", name);
+  driver.key(*key);
+}
+
 void playAsNewcomer(Driver& driver, Arguments& args) {
   Newcomer newcomer(driver);
   newcomer.embark();
@@ -91,6 +98,7 @@ const Command commands[] = {
     {"hold", "SCREEN/WIDGET SECONDS", "press it for that long", hold},
     {"back", "", "press the back key", [](Driver& d, Arguments&) { d.back(); }},
     {"type", "TEXT", "type into the focused field", [](Driver& d, Arguments& a) { d.type(a.rest()); }},
+    {"key", "KEY", "press a key: 3, q or a name such as Enter", pressKey},
     {"expect", "SCREEN [SECONDS]", "fail unless it comes into sight", expect},
     {"expect-text", "SCREEN/WIDGET TEXT", "fail unless its text comes to hold this", expectText},
     {"shot", "FILE.png", "take a picture", [](Driver& d, Arguments& a) { d.shot(a.rest()); }},

@@ -30,7 +30,7 @@ std::map<Type, Callback<engine::Object&>>& builders() {
 int levelOf(Type type) {
   static const std::map<Type, int> levels{{Type::start, 0},        {Type::ui, 1},           {Type::title, 2},
                                           {Type::guild_lobby, 3},  {Type::starry_coast, 3}, {Type::game, 4},
-                                          {Type::combat_lobby, 5}, {Type::Cutscene, 6}};
+                                          {Type::combat_lobby, 5}, {Type::Cutscene, 6},     {Type::tile_map, 3}};
   return levels.at(type);
 }
 

@@ -10,7 +10,7 @@ class Object;
 /// Scenes are object trees that stand side by side. Each has a level, and replaces the scene that holds that level.
 namespace SceneManager {
 
-NAMED_ENUM(Type, start, title, ui, game, combat_lobby, guild_lobby, starry_coast, Cutscene);
+NAMED_ENUM(Type, start, title, ui, game, combat_lobby, guild_lobby, starry_coast, Cutscene, tile_map);
 
 /// Says how a scene is made: `build` fills its fresh root object. Use one at namespace scope, beside the scene's code.
 struct Registration {

@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/Keys.h"
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Stage.h"
@@ -89,6 +90,8 @@ void wheel(Vec2 point, int notches) {
 void type(std::string_view text) { sendKey(Qt::Key_unknown, toQt(text)); }
 
 void pressBackKey() { sendKey(Qt::Key_Escape, {}); }
+
+void pressKey(engine::Keyboard::Key key) { sendKey(toQtKey(key), {}); }
 
 std::optional<Vec2> tapPoint(const Node& node) {
   const QQuickItem& item = quickItemOf(node.item());

@@ -13,6 +13,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Film.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/WorldItems.h"
@@ -200,6 +201,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     if (pointer.isEndEvent()) Application::onPointerUp()(point);
   } else if (event->type() == QEvent::KeyPress) {
     const auto& key = static_cast<QKeyEvent&>(*event);
+    if (const auto pressed = fromQtKey(key.key()); pressed && !key.isAutoRepeat()) Keyboard::press(*pressed);
     if (key.key() == Qt::Key_Insert && !key.isAutoRepeat()) Application::onScreenshotKey()();
     if (key.key() != Qt::Key_Escape && key.key() != Qt::Key_Back) return false;
     if (!key.isAutoRepeat()) Application::onBackKey()();

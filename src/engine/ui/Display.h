@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/system/Keyboard.h"
 #include "engine/ui/Widgets.h"
 
 /// The surface that layouts live on, with or without a window. It starts when the first layout is needed.
@@ -28,6 +29,8 @@ void tap(engine::Vec2 point);
 void wheel(engine::Vec2 point, int notches);
 void type(std::string_view text);
 void pressBackKey();
+/// Down and up again, as a window would report it.
+void pressKey(engine::Keyboard::Key key);
 
 /// A point at which a tap reaches the widget; none when it is hidden, disabled or covered.
 std::optional<engine::Vec2> tapPoint(const Node& node);

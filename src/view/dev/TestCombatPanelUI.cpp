@@ -1,4 +1,5 @@
 #include "base/Random.h"
+#include "control/ui/SceneManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "engine/animation/Skeleton.h"
@@ -143,6 +144,10 @@ class TestCombatPanelUI final : public UIBase {
       });
     });
     box.action("Floor page", [] { GVGLogic::Page([] { UIManager::show(UI::Type::GVG); }); });
+    // The coast's board tool: keys 1 and 2 lay and clear it.
+    box.flag("Tile map", false, [](bool isOn) {
+      isOn ? SceneManager::load(SceneManager::Type::tile_map) : SceneManager::unload(SceneManager::Type::tile_map);
+    });
     box.action("State machine", [] {
       using enum TestFSMState::Key;
       FSMSystem<TestFSMState::Key> machine;
