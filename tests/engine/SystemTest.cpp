@@ -103,6 +103,15 @@ TEST(Keyboard, AKeyFromTheWindowCountsAsPressedInTheOneFrameThatFollows) {
   ui::Display::type("7");
   stepFrames();
   EXPECT_FALSE(Keyboard::wasPressed(Key::Digit7));
+
+  // Every key comes through the window as itself. Escape is left out: it also goes back, whatever is shown.
+  for (const auto& member : EnumTable::of<Key>().members()) {
+    const auto key = static_cast<Key>(member.value);
+    if (key == Key::Escape) continue;
+    ui::Display::pressKey(key);
+    stepFrames();
+    EXPECT_TRUE(Keyboard::wasPressed(key)) << member.name;
+  }
 }
 
 TEST(Keyboard, KeysAreNamedByWhatTheyTypeOrByTheirNames) {
