@@ -28,6 +28,12 @@ Page {
         Shelf { objectName: "itemTr"; perRow: 3 }
         VBox { objectName: "skinTr"; slot: SlotSkinGroup { objectName: "skinGroup" } }
         Card {
+            objectName: "storeFailedObj"
+            padding: 2 * Theme.margin
+            Body { key: "INAPP.STORE_CONNECT_FAILED" }
+            Button { objectName: "storeRetryBtn"; key: "TITLE.RETRY"; primary: true }
+        }
+        Card {
             objectName: "objEmpty"
             padding: 2 * Theme.margin
             Body { key: "INAPP.EMPTY" }
