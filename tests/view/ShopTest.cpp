@@ -481,15 +481,15 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
 
   ui::Button(root.child("storeRetryBtn")).invoke();
   driver.expect(Type::StandIn);
+  page.onDeactivate();
   driver.tap("StandIn/confirmBtn");
   driver.wait(0.5);
-  EXPECT_FALSE(root.child("storeFailedObj").isShown());
-  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
+  EXPECT_FALSE(root.find("group[0]")) << "the answer came for a page no longer shown";
 
-  page.onDeactivate();
   page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::StandIn)) << "the store stays connected";
+  EXPECT_FALSE(root.child("storeFailedObj").isShown());
   EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
   page.root().setActive(false);
 }
