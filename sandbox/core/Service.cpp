@@ -58,7 +58,9 @@ void answerLogin(Call& call, std::string_view token) {
   call.reply("cs_id", fmt::format("SANDBOX-{}", id));
   call.reply("server_time", call.now());
   call.reply("timezone", 0);
-  call.reply("setting_list", keyValues({{"is_inapp_shop_open", "1"}, {"name_change_cost", "100"}}));
+  // "is_inapp_new" turns on the new shop's look: its product pictures, and the passes on sale.
+  call.reply("setting_list",
+             keyValues({{"is_inapp_shop_open", "1"}, {"name_change_cost", "100"}, {"is_inapp_new", "1"}}));
 }
 
 bool answerTables(Call& call, const Content& content) {

@@ -1,5 +1,7 @@
 #include "platform/Desktop.h"
 
+#include <memory>
+
 #include "base/Decimal.h"
 #include "base/Json.h"
 #include "base/Text.h"
@@ -40,6 +42,14 @@ struct DesktopAds final : Ads {
 
 /// Sells everything at its list price in dollars, and asks before each purchase, saying that nothing is paid.
 struct DesktopStore final : Store {
+  /// Asks the first time, so that a refused connection can be played too.
+  void connect(Callback<bool, std::string> done) override {
+    if (*_isConnected) return engine::callNextFrame([done] { done(true, ""); });
+    ask("STORE_CONNECT", "", [isOpen = _isConnected, done](bool isConnected) {
+      *isOpen = isConnected;
+      done(isConnected, isConnected ? "" : "ServiceUnavailable");
+    });
+  }
   std::string displayPrice(const std::string& code, double listPrice) const override {
     return code.empty() ? "" : "US$" + text::fixed(listPrice, 2);
   }
@@ -52,6 +62,10 @@ struct DesktopStore final : Store {
   }
   void confirm(const std::string& code) override { Log::d("Purchase confirmed", code); }
   std::string lastNotification() const override { return {}; }
+
+ private:
+  // Shared with a question still open, which may outlive the store.
+  std::shared_ptr<bool> _isConnected = std::make_shared<bool>(false);
 };
 
 struct DesktopSignIn final : SignIn {

@@ -30,6 +30,9 @@ struct Store : Adapter {
     std::string priceText;
   };
 
+  /// Opens the connection that some stores need before they quote prices or sell. `done` gets true, or false and the
+  /// name of the reason. An open connection stays open: a later call answers true without asking the store again.
+  virtual void connect(Callback<bool, std::string> done) = 0;
   /// The price that the store shows for its product, in the player's currency; empty for a product it does not sell.
   virtual std::string displayPrice(const std::string& code, double listPrice) const = 0;
   /// `done` gets true and the receipt, or false and the name of the reason. The purchase stays pending until confirmed.

@@ -2,6 +2,7 @@
 
 #include "base/Json.h"
 #include "base/Text.h"
+#include "sandbox/core/Call.h"
 #include "sandbox/core/Server.h"
 
 using namespace sandbox;
@@ -107,4 +108,29 @@ TEST_F(ShopRules, AGiftIsFreeOnceAPeriodAndAnAdProductNeedsItsAd) {
   EXPECT_EQ(claim(1, true), 406) << "diamonds are never free";
   now += 24 * Hour;
   EXPECT_EQ(claim(105, false), 200);
+}
+
+TEST_F(ShopRules, TheStarryCoastShopTakesCoastCoinsAndRefusesWhenTheyAreShort) {
+  const auto coins = [&] {
+    return server.run([](Call& call) { call.send("player_starry_coast"); })["player_starry_coast"]["coast_coin"]
+        .asInt();
+  };
+  const auto buy = [&](int count) {
+    const Json reply = ask("shop/buy_token", fmt::format("shop_type=StarryCoast&id=1&count={}&pick_id=0", count));
+    return std::pair(last, reply);
+  };
+  const int held = coins();
+  const auto [status, reply] = buy(2);
+  ASSERT_EQ(status, 200);
+  EXPECT_EQ(coins(), held - 200);
+  EXPECT_EQ(reply["player_shop_token"]["remain_count"].asInt(), 3);
+  EXPECT_NE(reply["result"].dump().find("CoastCoin"), std::string::npos) << "the client learns what it paid";
+
+  server.run([](Call& call) { call.state("player_starry_coast").set("coast_coin", 150); });
+  EXPECT_EQ(buy(2).first, 406);
+  EXPECT_EQ(coins(), 150) << "nothing kept of a refused purchase";
+  const auto [paid, after] = buy(1);
+  EXPECT_EQ(paid, 200);
+  EXPECT_EQ(coins(), 50);
+  EXPECT_EQ(after["player_shop_token"]["remain_count"].asInt(), 2) << "the refused two were not counted";
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "base/Containers.h"
+#include "base/Json.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
 #include "control/ui/SceneManager.h"
@@ -82,6 +83,8 @@ void leaveAsFound() {
   // Tests listen for links with what they hold; without a window nothing else does.
   engine::Application::onLinkOpened().clear();
   Setting::account = {};
+  // What the last server switched on, such as the new shop's look, is not the next test's.
+  Setting::setServerSettings(Json::array());
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;

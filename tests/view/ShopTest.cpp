@@ -1,5 +1,9 @@
+#include <memory>
+#include <utility>
+
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "control/resource/ResourceManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -11,7 +15,9 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
 #include "game/logic/InAppLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Shop.h"
+#include "platform/Desktop.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -383,4 +389,107 @@ TEST_F(Shop, ARepeatPurchaseStepOpensWithPurchasesOnTwoGameDaysAndPaysOnce) {
   driver.wait(1);
   if (UIManager::isActive(Type::SystemPopup)) driver.tap("SystemPopup/yesBtn");
   EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash + 500);
+}
+
+TEST_F(Shop, TheNewShopDrawsEachProductFromItsPictureAndTheOlderLookDiamondsFromTheirPile) {
+  struct Case {
+    const char* settings;  // empty for what the server sends
+    std::string_view pack, gift;
+  };
+  for (const auto& [settings, pack, gift] :
+       {Case{"", "inapp_ver2/pack_1.jpg", "inapp_ver2/pack_9.jpg"},
+        Case{R"([{"key": "is_inapp_shop_open", "value": "1"}, {"key": "is_inapp_new", "value": "0"}])",
+             "base_point/image_inapp_dia_1", "resultreward/icon_resultitem_0"}}) {
+    SCOPED_TRACE(pack);
+    if (*settings) Setting::setServerSettings(Json::parse(settings));
+    open();
+    driver.tap("ShopInApp/tabs/Cash");
+    driver.wait(0.5);
+    EXPECT_EQ(ui::Image(widget("ShopInApp/group[0]/item[0]/iconImage")).get().key(), pack) << "a diamond pack";
+    EXPECT_EQ(ui::Image(widget("ShopInApp/group[2]/item[2]/iconImage")).get().key(), gift) << "free diamonds";
+    driver.tap("ShopInApp/closeBtn");
+    driver.wait(0.5);
+  }
+}
+
+TEST_F(Shop, EveryProductHasThePicturesOfBothLooks) {
+  for (const auto& entry : InAppDataSet::GetAllInAppModelList()) {
+    const auto product = entry->shopInAppProductModel();
+    ASSERT_TRUE(product) << entry->id;
+    EXPECT_TRUE(ResourceManager::findSprite(AtlasName::INAPP, product->new_banner_key)) << product->new_banner_key;
+    if (product->productType == InAppProductType::Cash) {
+      EXPECT_TRUE(ResourceManager::findSprite(AtlasName::BASE_POINT, fmt::format("image_inapp_dia_{}", product->id)))
+          << product->id;
+    }
+  }
+}
+
+TEST_F(Shop, TheStarryCoastShopShowsAndSpendsTheCoastCoinsThatTheServerKeeps) {
+  const auto shown = [] { return textOf("ShopToken/objEnum/valueText"); };
+  const auto amount = [](int64_t coins) { return ResultItemUtil::getAmountStr(ResultItem::Target::CoastCoin, coins); };
+  const int64_t coins = held("player_starry_coast", "coast_coin");
+  ASSERT_GE(coins, 100);
+  driver.tap("Home/shopTokenBtn");
+  driver.expect(Type::ShopToken);
+  driver.tap("ShopToken/panel1/StarryCoast");
+  driver.wait(0.5);
+  EXPECT_EQ(shown(), amount(coins));
+  EXPECT_EQ(textOf("ShopToken/scroll/0/buyCountText"), "(5/5)");
+
+  driver.tap("ShopToken/scroll/0/buyBtn");
+  driver.expect(Type::MultiPayItem);
+  driver.tap("MultiPayItem/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(held("player_starry_coast", "coast_coin"), coins - 100);
+  EXPECT_EQ(PlayerDataSet::playerResource()->GetResource(ResultItem::Target::CoastCoin), BBNumber(coins - 100));
+  EXPECT_EQ(shown(), amount(coins - 100));
+  EXPECT_EQ(textOf("ShopToken/scroll/0/buyCountText"), "(4/5)");
+}
+
+namespace {
+
+/// An onestore build whose store has not been connected yet, for as long as it lives.
+struct OnestoreBuild {
+  OnestoreBuild() { platform::services().store = std::move(platform::desktopServices().store); }
+  ~OnestoreBuild() {
+    Setting::buildType = kept;
+    platform::services().store = std::move(store);
+  }
+
+  SettingInfo::BuildType kept = std::exchange(Setting::buildType, SettingInfo::BuildType::onestore);
+  std::unique_ptr<platform::Store> store = std::move(platform::services().store);
+};
+
+}  // namespace
+
+TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected) {
+  const OnestoreBuild build;
+  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  const ui::Node root = page.root();
+  driver.expect(Type::StandIn);
+  EXPECT_FALSE(root.find("group[0]")) << "nothing is priced before the store answers";
+  EXPECT_FALSE(root.child("objEmpty").isShown()) << "nothing is said to be off sale while the store is asked";
+  driver.tap("StandIn/declineBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(root.child("storeFailedObj").isShown());
+  EXPECT_FALSE(root.child("objEmpty").isShown());
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  EXPECT_TRUE(root.child("skinGroup[0]").isShown()) << "costumes are not sold through the store";
+
+  ui::Button(root.child("storeRetryBtn")).invoke();
+  driver.expect(Type::StandIn);
+  page.onDeactivate();
+  driver.tap("StandIn/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(root.find("group[0]")) << "the answer came for a page no longer shown";
+
+  page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn)) << "the store stays connected";
+  EXPECT_FALSE(root.child("storeFailedObj").isShown());
+  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
+  page.root().setActive(false);
 }

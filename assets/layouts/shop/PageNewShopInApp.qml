@@ -24,6 +24,13 @@ Page {
     Scroll {
         Layout.fillHeight: true
 
+        // In place of the priced lists, while the store cannot be reached.
+        Card {
+            objectName: "storeFailedObj"
+            padding: 2 * Theme.margin
+            Body { key: "INAPP.STORE_CONNECT_FAILED" }
+            Button { objectName: "storeRetryBtn"; key: "TITLE.RETRY"; primary: true }
+        }
         VBox { objectName: "packageTr"; slot: SlotNewPackageGroup { objectName: "group" } }
         Shelf { objectName: "itemTr"; perRow: 3 }
         VBox { objectName: "skinTr"; slot: SlotSkinGroup { objectName: "skinGroup" } }

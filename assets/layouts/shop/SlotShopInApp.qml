@@ -12,7 +12,8 @@ Card {
         implicitHeight: 130
         Layout.fillWidth: true
 
-        Icon { objectName: "iconImage"; size: 120; anchors.centerIn: parent }
+        // Wide enough for the new shop's product pictures; a square icon keeps its height.
+        Icon { objectName: "iconImage"; size: 124; width: 174; anchors.centerIn: parent }
         Badge {
             id: period
             objectName: "periodSetting"

@@ -6,6 +6,7 @@
 #include "game/logic/InAppLogic.h"
 #include "platform/Platform.h"
 #include "platform/PluginManager.h"
+#include "util/Log.h"
 
 namespace StoreManager {
 namespace {
@@ -14,6 +15,13 @@ namespace {
 constexpr auto Currency = "USD";
 
 }  // namespace
+
+void Connect(Callback<bool> done) {
+  platform::services().store->connect([done](bool isOpen, const std::string& reason) {
+    if (!isOpen) Log::i("The store did not connect", reason);
+    done(isOpen);
+  });
+}
 
 std::string GetPriceText(const Ref<InAppProviderModel>& product) {
   return product ? platform::services().store->displayPrice(product->code, product->price) : "";

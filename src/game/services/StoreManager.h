@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/Callback.h"
 #include "base/Ref.h"
 
 struct InAppProviderModel;
@@ -9,6 +10,9 @@ struct InAppProviderModel;
 /// Purchases with real money, through the platform's store.
 namespace StoreManager {
 
+/// Opens the store's connection, which some stores need before they quote prices. `done` learns whether it is open;
+/// one that failed is tried again at the next call.
+void Connect(Callback<bool> done);
 /// What the store asks for the product; empty without one.
 std::string GetPriceText(const Ref<InAppProviderModel>& product);
 /// Runs the store's dialogue for that product, and hands its outcome to `InAppLogic::ClientPurchased`.

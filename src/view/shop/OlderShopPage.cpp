@@ -519,6 +519,7 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
     }
     _cashEnum->OnCreate(Target::Cash);
     _skinEnum->OnCreate(Target::SkinTicket);
+    _storeRetryBtn.onClick(this, &PageNewShopInApp::ConnectStore);
     if (Setting::buildType == SettingInfo::BuildType::china) {
       for (const auto& hidden : {_specialToggle, _limitToggle, _cashToggle}) hidden.setActive(false);
       _objEnum.setActive(false);
@@ -535,11 +536,35 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
     listen(MM::Key::ChangeCash, &PageNewShopInApp::BuildCashEnum);
     BuildEnum();
     OnTickDailyTimer();
-    BuildSpecial();
     BuildSkins();
+    ConnectStore();
+  }
+
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    ++_storeAsked;  // an answer that comes after this is for a page no longer shown
   }
 
  private:
+  /// The onestore build quotes prices only once its store is connected, so the specials wait for that; other stores
+  /// need no connection. After a failure the page says so and offers to try again.
+  void ConnectStore() {
+    _storeFailedObj.setActive(false);
+    if (!Setting::IsOnestore()) {
+      _isStoreOpen = true;
+      return BuildSpecial();
+    }
+    _isStoreOpen = false;
+    ClearSpecial();
+    _objEmpty.setActive(false);
+    StoreManager::Connect({this, [this, asked = ++_storeAsked](bool isOpen) {
+                             if (asked != _storeAsked) return;
+                             _isStoreOpen = isOpen;
+                             _storeFailedObj.setActive(!isOpen);
+                             if (isOpen) BuildSpecial();
+                           }});
+  }
+
   void BuildEnum() {
     BuildCashEnum();
     _skinEnum->BuildValue(PlayerDataSet::playerResource()->GetResource(Target::SkinTicket));
@@ -559,7 +584,7 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   void AfterRefresh() {
     _objEmpty.setActive(false);
     BuildEnum();
-    BuildSpecial();
+    if (_isStoreOpen) BuildSpecial();
   }
 
   /// The costume offers on sale, a group of them each.
@@ -582,12 +607,16 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
         "COMMON.LIMIT_TIME", TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, DailyTimer::EndTime())));
   }
 
-  /// Banner entries go into groups by `group_id`, each holding the newest step it has unlocked; the rest are items.
-  void BuildSpecial() {
+  void ClearSpecial() {
     for (const auto* slot : _groupSlots) _groupPool.returnObj(*slot);
     for (const auto* slot : _itemSlots) _itemPool.returnObj(*slot);
     _groupSlots.clear();
     _itemSlots.clear();
+  }
+
+  /// Banner entries go into groups by `group_id`, each holding the newest step it has unlocked; the rest are items.
+  void BuildSpecial() {
+    ClearSpecial();
     std::vector<Ref<RefList<ShopInAppModel>>> groups;
     std::map<int, Ref<RefList<ShopInAppModel>>> byGroup;
     std::vector<int> items;
@@ -626,6 +655,8 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ui::Nested<UIObjEnum> _cashEnum = child("objCashEnum");
   ui::Nested<UIObjEnum> _skinEnum = child("objSkinEnum");
   ui::Node _objEmpty = child("objEmpty");
+  ui::Node _storeFailedObj = child("storeFailedObj");
+  ui::Button _storeRetryBtn = child("storeRetryBtn");
   ui::Toggle _specialToggle = child("tabs/Special");
   ui::Toggle _packageToggle = child("tabs/Package");
   ui::Toggle _cashToggle = child("tabs/Cash");
@@ -637,6 +668,8 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   std::vector<SlotNewPackageGroup*> _groupSlots;
   std::vector<SlotShopInApp*> _itemSlots;
   ShopType _shopType = ShopType::Limit;
+  bool _isStoreOpen = false;
+  int _storeAsked = 0;
 };
 
 /// The older first-purchase popup: one button whose text says whether the player has paid yet.

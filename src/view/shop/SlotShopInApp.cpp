@@ -1,5 +1,6 @@
 #include "view/shop/SlotShopInApp.h"
 
+#include "control/resource/ResourceManager.h"
 #include "control/ui/UIManager.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/logic/InAppLogic.h"
@@ -7,6 +8,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/StoreManager.h"
 #include "util/Locale.h"
+#include "util/Setting.h"
 
 namespace {
 
@@ -38,9 +40,17 @@ void SlotShopInApp::OnActivate(const Param& param) {
 
 int SlotShopInApp::boughtCount() const { return InAppDataSet::GetBuyCount(_shopInAppModel->id); }
 
-/// A product that is its own reward shows that; a package the first of its contents.
-void SlotShopInApp::buildIcon() {
+/// The new shop draws every product from its own picture. Before it, a diamond pack shows its pile of diamonds, and
+/// any other product what it grants: itself, or a package the first of its contents.
+void SlotShopInApp::buildIcon(bool isPaid) {
   const auto& product = *_shopInAppProductModel;
+  if (Setting::GetInteger("is_inapp_new") >= 1) {
+    return _iconImage.set(ResourceManager::getSpriteFromAtlas(AtlasName::INAPP, product.new_banner_key));
+  }
+  if (isPaid && product.productType == InAppProductType::Cash) {
+    return _iconImage.set(
+        ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, fmt::format("image_inapp_dia_{}", product.id)));
+  }
   const auto items = product.itemModelList();
   if (product.rewardType == ResultItem::Target::None && !items.empty()) {
     return _iconImage.set(ResultItemUtil::getResultItemSprite(items.front()->rewardType, items.front()->reward_id));
@@ -58,7 +68,7 @@ void SlotShopInApp::buildInApp() {
   } else {
     _costText.set(StoreManager::GetPriceText(entry.inappProviderModel()));
   }
-  buildIcon();
+  buildIcon(true);
   if (entry.buy_count >= 1) {
     _countText.set(Locale::getValue("INAPP.PURCHASE_COUNT", entry.buy_count - boughtCount(), entry.buy_count));
   }
@@ -69,7 +79,7 @@ void SlotShopInApp::buildInApp() {
 void SlotShopInApp::buildFree() {
   const auto& entry = *_shopInAppModel;
   _nameText.set(Locale::get(fmt::format("SHOP_IN_APP_{}", entry.product_id)));
-  buildIcon();
+  buildIcon(false);
   _dimObj.setActive(entry.buy_count > 0 && boughtCount() >= entry.buy_count);
   const int bought = boughtCount();
   if (_shopInAppProductModel->productType == InAppProductType::Ad) {

@@ -21,7 +21,8 @@ class SlotShopInApp final : public CustomSlotInterface {
   void buildInApp();
   void buildFree();
   void buildTypeSetting();
-  void buildIcon();
+  /// `isPaid` for the look of a product that is bought, not claimed.
+  void buildIcon(bool isPaid);
   void OnClickBuyBtn();
   int boughtCount() const;
 

@@ -9,6 +9,7 @@
 #include "game/services/InAppReviewManager.h"
 #include "game/services/LocalNotifications.h"
 #include "game/services/StoreManager.h"
+#include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "platform/Web3Manager.h"
 #include "support/Session.h"
@@ -43,6 +44,22 @@ TEST(StandInStore, GivesAReceiptAndRefusesASecondPurchaseMeanwhile) {
   press("confirmBtn");
   stepFrames(3);
   EXPECT_THAT(outcomes, testing::ElementsAre("false UserCancelled", testing::ContainsRegex("^true .*gems_1")));
+}
+
+TEST(StandInStore, ConnectsWhenAllowedAndThenStaysConnected) {
+  const auto store = platform::desktopServices().store;
+  std::vector<std::string> outcomes;
+  const auto note = [&](bool isOpen, std::string reason) { outcomes.push_back(fmt::format("{} {}", isOpen, reason)); };
+  for (const auto* button : {"declineBtn", "confirmBtn"}) {
+    store->connect(note);
+    stepFrames(2);
+    press(button);
+    stepFrames(2);
+  }
+  store->connect(note);
+  stepFrames(2);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::StandIn)) << "asked only until connected";
+  EXPECT_THAT(outcomes, testing::ElementsAre("false ServiceUnavailable", "true ", "true "));
 }
 
 TEST(StoreManager, SendsTheServerAReceiptOnlyForACompletedPurchase) {
