@@ -1,6 +1,7 @@
 import kit
+import "../../chat"
 
-// Under the boss's bar: the torch's countdown and the captains of the members in the same fight.
+// Under the boss's bar: the torch's countdown, the captains of the members in the same fight and the guild's chat.
 Item {
     anchors.fill: parent
 
@@ -56,5 +57,6 @@ Item {
             Spacer {}
         }
         Label { objectName: "memberNameText"; size: Theme.smallSize; elide: true }
+        UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }
     }
 }
