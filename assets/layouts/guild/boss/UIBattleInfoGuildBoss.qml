@@ -52,11 +52,11 @@ Item {
                 }
             }
         }
+        // The player's name, and that of the mate whose figure is chosen.
         HBox {
             Label { objectName: "myNameText"; hug: true; size: Theme.smallSize; color: Theme.gold }
-            Spacer {}
+            Label { objectName: "memberNameText"; align: Qt.AlignRight; size: Theme.smallSize; elide: true }
         }
-        Label { objectName: "memberNameText"; size: Theme.smallSize; elide: true }
         UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }
     }
 }
