@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -168,6 +169,8 @@ TEST_F(GuildWork, EveryMemberBringsTheSameGuildBossPartyEveryDay) {
 TEST_F(GuildWork, AFightEarnsTheGuildFameAndTheSeasonsKnightWaitsInTheMailAcrossARestart) {
   namespace fs = std::filesystem;
   const auto folder = fs::temp_directory_path() / fmt::format("velkor-guild-boss-{}", getpid());
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> cleanup(
+      &folder, [](const fs::path* at) { fs::remove_all(*at); });
   const auto visit = [&](int64_t at, const auto& play) {
     Guildhall hall(folder.string());
     hall.now = at;
@@ -219,7 +222,6 @@ TEST_F(GuildWork, AFightEarnsTheGuildFameAndTheSeasonsKnightWaitsInTheMailAcross
     EXPECT_EQ(souls(), before + 10) << "the chosen knight's souls";
   });
   EXPECT_EQ(guild["fame"].asInt(), fameBefore + 10);
-  fs::remove_all(folder);
 }
 
 TEST_F(GuildWork, APaymentRaisesAResearchOneLevelAtMost) {
