@@ -4,6 +4,7 @@
 #include "sandbox/features/GuildChat.h"
 #include "sandbox/features/GuildWork.h"
 #include "sandbox/features/Guilds.h"
+#include "sandbox/features/Mail.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -292,6 +293,19 @@ void renew(Call& call) {
                                       {"daily_refresh_at", call.dayStart() + SecondsPerDay}});
 }
 
+/// The guild boss parties of the player and of the made-up members, whose vessels show them in the fight.
+Json partyViews(Call& call) {
+  Json own = viewOf(ownParty(call, "GuildBoss"), call.state("hero"));
+  Json party = Json::object({{"player_id", call.state("player")["id"]}});
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    party.set(key, own[key]);
+  }
+  Json parties = Json::array({party});
+  for (const int rival : memberRivals(call)) parties.push(rivalGuildBossParty(call, rival));
+  return parties;
+}
+
 void sendFight(Call& call) {
   seatFighters(call);
   sending({Fight, Monster, Fighter, Share})(call);
@@ -306,6 +320,7 @@ void sendPage(Call& call) {
   call.send("guild");
   call.send("player_guild");
   call.reply("guild_member_list", guildMemberList(call));
+  call.reply("guild_boss_party_view", partyViews(call));
 }
 
 void showPage(Call& call) {
@@ -320,6 +335,12 @@ void showPage(Call& call) {
       const Json& reward =
           call.row("guild_boss", "season_reward", "id", last["prev_season_snapshot"]["league_id"].asInt());
       call.grant("Cash", reward["cash"].asInt());
+      // The knight of the player's choice waits in the mailbox, where he picks one.
+      if (const int count = reward["random_hero_count"].asInt(0); count > 0) {
+        postReward(call, "Rewards of the last guild boss season",
+                   "Your guild's season against the guild boss has ended. Choose the knights you have earned.",
+                   "PickSoul", count, reward["random_hero_id"].asInt(), 7 * SecondsPerDay);
+      }
     }
     last.set("delivered", true);
   }
@@ -371,10 +392,13 @@ void end(Call& call) {
   update(call);
   call.state(Share).set("is_fighting", false);
   const int grade = call.state(Monster)["grade"].asInt();
-  call.grant("GuildCoin", rowOfGrade(call, "reward", grade)["battle_guild_coin"].asInt());
+  const Json& reward = rowOfGrade(call, "reward", grade);
+  call.grant("GuildCoin", reward["battle_guild_coin"].asInt());
+  call.grant("GuildFame", reward["battle_fame"].asInt());
   sendFight(call);
   call.send("guild");
   call.reply("guild_member_list", guildMemberList(call));
+  call.reply("guild_boss_party_view", partyViews(call));
 }
 
 void battleMembers(Call& call) {

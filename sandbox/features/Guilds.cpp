@@ -1,6 +1,7 @@
 #include "sandbox/features/Guilds.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -30,6 +31,7 @@ constexpr int64_t AcceptAfter = 300;
 constexpr int64_t RefuseAfter = 600;
 /// A rival without a guild asks the player's guild this long after it was founded or joined, one after another.
 constexpr int64_t ApplyEvery = 240;
+/// The table's level rows tell the members these in their "guildlevel_bonus".
 constexpr int AttendanceCoins = 100;
 constexpr int AttendanceCoinsPerLevel = 20;
 /// Each other member adds this much experience an hour.
@@ -594,6 +596,25 @@ void foundGuild(Call& call) {
   countMembers(call);
 }
 
+/// The calendar month (UTC) of a time, counted from 1970.
+int monthOf(int64_t time) {
+  using namespace std::chrono;
+  const year_month_day day{floor<days>(sys_seconds{seconds{time}})};
+  return (static_cast<int>(day.year()) - 1970) * 12 + static_cast<int>(static_cast<unsigned>(day.month())) - 1;
+}
+
+/// Fame is the guild's, and counts towards the member who earned it for the month.
+void changeFame(Call& call, const Reward& change) {
+  requireGuild(call);
+  Json& guild = call.state("guild");
+  require(increase(guild, "fame", change.amount) >= 0, "lack_resource");
+  Json& own = membership(call);
+  if (own["fame_month"].asInt(-1) != monthOf(call.now()))
+    own.set("month_fame", 0).set("fame_month", monthOf(call.now()));
+  increase(own, "month_fame", std::max<int64_t>(0, change.amount));
+  call.report(change, guild);
+}
+
 void sendMain(Call& call) {
   settleGuilds(call);
   playerMembership(call);
@@ -624,7 +645,7 @@ const Feature guilds({
                {"guild/change_notice", settled(changeNotice)},
                {"guild/change_setting_info", settled(changeInfo)},
                {"guild/change_setting_emblem", settled(changeEmblem)}},
-    .goods = {countedIn("player_guild", "contribution", "GuildContribution")},
+    .goods = {countedIn("player_guild", "contribution", "GuildContribution"), {{"GuildFame"}, changeFame}},
 });
 
 }  // namespace

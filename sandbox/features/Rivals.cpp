@@ -207,6 +207,18 @@ Json rivalGuild(const Call& call, int guild) {
 
 int rivalLobbyState(int rival) { return rival % 3 == 0 ? 0 : 1 + (rival * 5) % 14; }
 
+Json rivalGuildBossParty(const Call& call, int rival) {
+  // A crew of its own beside the stage's, the arena's and the wasteland's.
+  constexpr int GuildBossKind = 3;
+  const Json view = rivalParty(call, rival, GuildBossKind);
+  Json party = Json::object({{"player_id", FirstRivalId + rival}});
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    party.set(key, view[key]);
+  }
+  return party;
+}
+
 }  // namespace sandbox
 
 namespace sandbox {

@@ -54,6 +54,9 @@ Json rivalGuild(const Call& call, int guild);
 /// The lobby state ("lobby_state_id" of a member's record) that the rival shows his guild: 0, none, for some, who sit
 /// down in the guild's lobby; a row of the table "guild" "member_lobby_state_model" for the others.
 int rivalLobbyState(int rival);
+/// The party that the rival takes against the guild boss, as "guild_boss_party_view" sends it: "player_id" and
+/// "hero_1" to "hero_6". It follows from the rival alone, so it is the same on every day and every server.
+Json rivalGuildBossParty(const Call& call, int rival);
 
 }  // namespace sandbox
 

@@ -1,4 +1,9 @@
+#include <filesystem>
+#include <memory>
+
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include "base/Json.h"
 #include "sandbox/core/Call.h"
@@ -16,7 +21,11 @@ constexpr int64_t Monday = 1767571200 + 51 * 7 * Day + 12 * Hour;
 
 /// A veteran, master of the guild that he founded, on a clock that the test moves.
 struct Guildhall {
-  Guildhall() { token = "login_token=" + answer("auth/login", "device_uid=guild")["login_token"].text(); }
+  /// With a data folder, the accounts outlive the server.
+  explicit Guildhall(std::string dataDir = {})
+      : server{{.dataDir = std::move(dataDir), .veteran = true, .seed = 1, .now = [this] { return now; }}} {
+    token = "login_token=" + answer("auth/login", "device_uid=guild")["login_token"].text();
+  }
 
   Json answer(std::string_view path, const std::string& form) {
     const Json reply = Json::parse(server.handle(path, form).body);
@@ -47,7 +56,7 @@ struct Guildhall {
   }
 
   int64_t now = Monday + 6 * Hour;
-  Server server{{.veteran = true, .seed = 1, .now = [this] { return now; }}};
+  Server server;
   std::string token;
   std::string last;
 };
@@ -132,6 +141,87 @@ TEST_F(GuildWork, TheLastSeasonsResultComesOnceWithItsReward) {
   EXPECT_EQ(page["result"].at(0)["target"].text(), "Cash");
   EXPECT_EQ(page["guild_boss_monster"]["grade"].asInt(), 1) << "a new season starts from the first grade";
   EXPECT_FALSE(ask("guild_boss/page").has("prev_season_snapshot"));
+}
+
+TEST_F(GuildWork, EveryMemberBringsTheSameGuildBossPartyEveryDay) {
+  joinRivalGuild();
+  const Json parties = ask("guild_boss/page")["guild_boss_party_view"];
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(parties.at(0)["player_id"], state("player")["id"]);
+  std::vector<Json> crews;
+  for (const int rival : rivalGuildMembers(0)) {
+    const Json* party = findRow(parties, "player_id", FirstRivalId + rival);
+    ASSERT_TRUE(party) << "the party of the made-up member " << rival;
+    EXPECT_NE((*party)["hero_1"]["hero_id"].asInt(0), 0) << "a crew, not an empty party";
+    EXPECT_TRUE(party->has("hero_6"));
+    crews.push_back((*party)["hero_1"]);
+  }
+  ASSERT_GE(crews.size(), 2u);
+  EXPECT_NE(crews[0], crews[1]) << "each his own crew";
+
+  now += 2 * Day;
+  EXPECT_EQ(ask("guild_boss/refresh")["guild_boss_party_view"], parties);
+  Guildhall again;
+  again.joinRivalGuild();
+  EXPECT_EQ(again.ask("guild_boss/page")["guild_boss_party_view"], parties) << "the same on another server";
+}
+
+TEST_F(GuildWork, AFightEarnsTheGuildFameAndTheSeasonsKnightWaitsInTheMailAcrossARestart) {
+  namespace fs = std::filesystem;
+  const auto folder = fs::temp_directory_path() / fmt::format("velkor-guild-boss-{}", getpid());
+  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> cleanup(
+      &folder, [](const fs::path* at) { fs::remove_all(*at); });
+  const auto visit = [&](int64_t at, const auto& play) {
+    Guildhall hall(folder.string());
+    hall.now = at;
+    play(hall);
+    return hall.state("guild");
+  };
+  const int64_t fight = Monday + 6 * Hour;
+  int fameBefore = 0;
+  const Json guild = visit(fight, [&](Guildhall& hall) {
+    fameBefore = hall.state("guild")["fame"].asInt(0);
+    const int grade = hall.ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
+    hall.ask("guild_boss/battle_join", "grade=" + std::to_string(grade));
+    const Json end = hall.ask("guild_boss/battle_end", "purify_count=3");
+    ASSERT_EQ(hall.last, "");
+    std::vector<std::string> targets;
+    for (const Json& item : end["result"]) targets.push_back(item["target"].text());
+    EXPECT_THAT(targets, testing::ElementsAre("GuildCoin", "GuildFame"));
+    EXPECT_EQ(end["result"].at(1)["amount"].asInt(), 10) << "the grade's battle fame";
+    EXPECT_EQ(end["guild"]["fame"].asInt(), fameBefore + 10);
+    EXPECT_EQ(hall.state("player_guild")["month_fame"].asInt(), 10) << "the member's share of the month";
+  });
+  // The next week's first visit pays the season that ended: the cash at once, the knight of choice by mail.
+  Json letter;
+  visit(fight + 7 * Day, [&](Guildhall& hall) {
+    const Json page = hall.ask("guild_boss/page");
+    ASSERT_TRUE(page.has("prev_season_snapshot")) << hall.last;
+    for (const Json& mail : hall.state("mailbox")["mails"]) {
+      if (mail["reward_target"].text() == "PickSoul") letter = mail;
+    }
+  });
+  ASSERT_TRUE(letter) << "no letter with the season's knight";
+  EXPECT_EQ(letter["reward_id"].asInt(), 1);
+  EXPECT_EQ(letter["reward_amount"].text(), "1");
+
+  visit(fight + 7 * Day + Hour, [&](Guildhall& hall) {
+    EXPECT_EQ(hall.state("guild")["fame"].asInt(), fameBefore + 10);
+    EXPECT_FALSE(hall.ask("guild_boss/page").has("prev_season_snapshot")) << "paid once";
+    const Json mails = hall.state("mailbox")["mails"];
+    ASSERT_TRUE(findRow(mails, "id", letter["id"])) << "the letter is still there after the restart";
+    EXPECT_EQ(hall.refusal("mail/receive", fmt::format("mail_id={}", letter["id"].asInt())), "bad_request")
+        << "a knight of choice needs the choice";
+    const auto souls = [&] {
+      const Json heroes = hall.state("hero");
+      const Json* hero = findRow(heroes, "hero_id", 1002);
+      return hero ? (*hero)["soul"].asInt(0) : 0;
+    };
+    const int before = souls();
+    EXPECT_EQ(hall.refusal("mail/receive", fmt::format("mail_id={}&pick_id=1002", letter["id"].asInt())), "");
+    EXPECT_EQ(souls(), before + 10) << "the chosen knight's souls";
+  });
+  EXPECT_EQ(guild["fame"].asInt(), fameBefore + 10);
 }
 
 TEST_F(GuildWork, APaymentRaisesAResearchOneLevelAtMost) {

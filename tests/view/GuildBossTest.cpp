@@ -4,6 +4,7 @@
 #include "engine/ui/Markup.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/party/PartyView.h"
 #include "game/data/player/Player.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildBossDataSet.h"
@@ -11,6 +12,8 @@
 #include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/GuildChat.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -125,6 +128,13 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
   driver.expect(Type::GuildBossHud, 30);
   driver.expect(Type::GuildBossBattleInfo);
+  // Each mate's vessel carries his own guild boss party.
+  for (const auto& member : GuildDataSet::getGuildMemberList()) {
+    if (member->player_id == myId()) continue;
+    const auto party = GuildBossDataSet::GetGuildBossPartyView(member->player_id);
+    ASSERT_TRUE(party) << member->player_id;
+    EXPECT_NE(party->heroList.at(0)->hero_id, 0);
+  }
 
   const auto monster = GuildBossDataSet::GetGuildBossMonster();
   const auto mine = GuildBossDataSet::GetPlayerGuildBossBattleInfo();
@@ -133,10 +143,38 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   EXPECT_EQ(textOf("GuildBossHud/purifyCountText"), std::to_string(monster->purify_count + 3));
   EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/purifyCountText"), std::to_string(mine->total_purify_count + 3));
   EXPECT_EQ(textOf("GuildBossHud/needPurifyCountText").front(), '/');
+
+  // The guild's chat goes on beside the fight, its players' words as they wrote them. The overlay asks for the guild's
+  // lines every second; the preview shows them at the next refresh of the chats.
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::postGuildLine(call, "Message",
+                           Json::object({{"player_id", sandbox::FirstRivalId},
+                                         {"player_name", "<i>Wren</i>"},
+                                         {"message", "Torches <b>now</b>!"}}));
+  });
+  driver.waitUntil(
+      [] { return textOf("GuildBossBattleInfo/chatObj/contentText") == "<i>Wren</i>: Torches <b>now</b>!"; },
+      "the guild's newest line in the fight's chat preview", 35);
+  ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
   driver.tap("GuildBossBattleResult/confirmBtn");
   driver.expect(Type::GuildBoss, 30);
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
+}
+
+TEST_F(GuildBoss, TheFightsChatPreviewStaysOffWhenItsAnswerComesAfterTheOverlayClosed) {
+  UIManager::show(Type::GuildBossBattleInfo);
+  UIManager::hide(Type::GuildBossBattleInfo);  // before the chat's answer
+  driver.wait(1);
+  const ui::Text preview(widget("GuildBossBattleInfo/chatObj/contentText"));
+  preview.set("before");
+  MM::pub(MM::Key::ChatUpdate);
+  EXPECT_EQ(preview.get(), "before") << "a preview that nobody shows follows no chat";
+
+  UIManager::show(Type::GuildBossBattleInfo);
+  driver.wait(1);
+  EXPECT_NE(preview.get(), "before") << "shown, it follows the guild's chat";
+  UIManager::hide(Type::GuildBossBattleInfo);
 }
 
 TEST_F(GuildBoss, TheInformationPopupTellsEachGradesState) {

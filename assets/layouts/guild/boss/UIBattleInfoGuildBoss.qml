@@ -1,6 +1,7 @@
 import kit
+import "../../chat"
 
-// Under the boss's bar: the torch's countdown and the captains of the members in the same fight.
+// Under the boss's bar: the torch's countdown, the captains of the members in the same fight and the guild's chat.
 Item {
     anchors.fill: parent
 
@@ -51,10 +52,11 @@ Item {
                 }
             }
         }
+        // The player's name, and that of the mate whose figure is chosen.
         HBox {
             Label { objectName: "myNameText"; hug: true; size: Theme.smallSize; color: Theme.gold }
-            Spacer {}
+            Label { objectName: "memberNameText"; align: Qt.AlignRight; size: Theme.smallSize; elide: true }
         }
-        Label { objectName: "memberNameText"; size: Theme.smallSize; elide: true }
+        UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }
     }
 }

@@ -1,46 +1,49 @@
 import kit
 
-// The lobby tab: a thin strip over the hall, so that the captains stay in sight below it.
+// The lobby tab: one low strip over the hall, so that the captains stay in sight below it, the back row too.
 Item {
-    VBox {
+    HBox {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: Theme.gap }
+        spacing: Theme.gap
+        // Both cards are as tall as the taller one.
+        Layout.alignment: Qt.AlignTop
 
         Card {
-            row: true
+            padding: 8
+            spacing: 2
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
 
-            VBox {
-                Layout.fillWidth: true
-                Label { key: "GUILD_LOBBY.MONTHLY_FAME"; size: Theme.smallSize; align: Qt.AlignLeft }
-                HBox {
-                    Icon { name: "trophy"; size: 40 }
-                    Heading { objectName: "monthlyFameText"; align: Qt.AlignLeft; Layout.fillWidth: true }
-                }
-                Label { objectName: "monthlyFameRankText"; align: Qt.AlignLeft }
+            Label { key: "GUILD_LOBBY.MONTHLY_FAME"; size: Theme.smallSize; align: Qt.AlignLeft }
+            HBox {
+                Icon { name: "trophy"; size: 36 }
+                Heading { objectName: "monthlyFameText"; hug: true }
+                Label { objectName: "monthlyFameRankText"; align: Qt.AlignRight; size: Theme.smallSize }
             }
             HBox {
-                Layout.fillWidth: true
-                Figure { objectName: "mvpFameSD"; implicitWidth: 110; implicitHeight: 130 }
+                Figure { objectName: "mvpFameSD"; implicitWidth: 56; implicitHeight: 64 }
                 VBox {
+                    spacing: 0
                     Layout.fillWidth: true
                     Label { key: "GUILD_LOBBY.MVP"; size: Theme.smallSize; align: Qt.AlignLeft }
                     Label { objectName: "mvpFameNameText"; align: Qt.AlignLeft; elide: true; Layout.fillWidth: true }
-                    Label { objectName: "mvpFameText"; align: Qt.AlignLeft }
+                    Label { objectName: "mvpFameText"; align: Qt.AlignLeft; size: Theme.smallSize }
                 }
             }
         }
         Card {
-            row: true
+            padding: 8
+            spacing: 2
+            Layout.preferredWidth: 1
+            Layout.fillHeight: true
 
-            VBox {
-                Layout.fillWidth: true
-                Label { key: "GUILD_LOBBY.GUILD_BOSS"; size: Theme.smallSize; align: Qt.AlignLeft }
-                Label { objectName: "guildBossRankText"; align: Qt.AlignLeft }
-                HBox {
-                    Label { objectName: "guildBossGradeText"; align: Qt.AlignLeft }
-                    Label { objectName: "guildBossPurifyText"; align: Qt.AlignLeft; Layout.fillWidth: true }
-                }
+            Label { key: "GUILD_LOBBY.GUILD_BOSS"; size: Theme.smallSize; align: Qt.AlignLeft }
+            Label { objectName: "guildBossRankText"; align: Qt.AlignLeft }
+            HBox {
+                Label { objectName: "guildBossGradeText"; hug: true; size: Theme.smallSize }
+                Label { objectName: "guildBossPurifyText"; align: Qt.AlignLeft; size: Theme.smallSize }
             }
-            Button { objectName: "guildBossBtn"; key: "GUILD_LOBBY.GUILD_BOSS_GO"; primary: true }
+            Button { objectName: "guildBossBtn"; key: "GUILD_LOBBY.GUILD_BOSS_GO"; primary: true; Layout.fillWidth: true }
         }
     }
     Button {

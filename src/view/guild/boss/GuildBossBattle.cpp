@@ -37,6 +37,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/battle/UIBattleResultBase.h"
+#include "view/chat/UIObjChat.h"
 #include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/stage/BossHud.h"
@@ -140,7 +141,7 @@ class UIBossMain_GuildBoss final : public UIBossMain_Wasteland {
   int _addLevel = 0;
 };
 
-/// The torch's countdown, the player's captain and those of the members in the same fight.
+/// The torch's countdown, the player's captain and those of the members in the same fight, and the guild's chat.
 class UIBattleInfoGuildBoss final : public UIBase {
  public:
   using UIBase::UIBase;
@@ -149,6 +150,7 @@ class UIBattleInfoGuildBoss final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
+    _uiChat->OnCreate();
     _torchTimer.setTickCallback({this, &UIBattleInfoGuildBoss::OnTickTorchTimer});
     _torchTimer.setCompleteCallback({this, [this] { _torchTimeText.set("-"); }});
     for (int i = 0; i < countOf(_toggleList); ++i)
@@ -160,7 +162,14 @@ class UIBattleInfoGuildBoss final : public UIBase {
     BuildTorchTimer();
     BuildMyCaptainSD();
     BuildCaptainSD();
-    ChatLogic::getGuildChatList({}, false, false);
+    // An answer that arrives after the overlay closed, or for an earlier showing, leaves the preview as it is.
+    const int showing = ++_showing;
+    ChatLogic::getGuildChatList({this,
+                                 [this, showing] {
+                                   if (isActive() && showing == _showing)
+                                     _uiChat->OnActivate(ChatDataSet::ChatType::Guild, true);
+                                 }},
+                                false, false);
     listen(MM::Key::GuildBossBattleUpdate, &UIBattleInfoGuildBoss::AfterUpdate);
   }
 
@@ -173,6 +182,8 @@ class UIBattleInfoGuildBoss final : public UIBase {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
+    ++_showing;
+    _uiChat->OnDeactivate();
     _chatRoutine.stop();
     _torchTimer.tickOff();
   }
@@ -286,8 +297,10 @@ class UIBattleInfoGuildBoss final : public UIBase {
   std::vector<ui::FigureView> _captainSDList = children({"captainSD0", "captainSD1", "captainSD2", "captainSD3"});
   std::vector<ui::Node> _loadingObjList = children({"loadingObj0", "loadingObj1", "loadingObj2", "loadingObj3"});
   std::vector<ui::Toggle> _toggleList = children({"toggle0", "toggle1", "toggle2", "toggle3", "toggle4"});
+  ui::Nested<UIObjChat> _uiChat = child("chatObj");
   RemainTimer _torchTimer;
   engine::RoutineHandle _chatRoutine;
+  int _showing = 0;  // counts the showings, so that a late chat answer knows whether its own is still on
   std::array<int, SeatCount> _playerIdList{};
   std::array<int, SeatCount> _beforePlayerIdList{};
   int _selectIdx = 0;

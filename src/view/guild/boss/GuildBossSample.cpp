@@ -38,6 +38,13 @@ Param leaveFight() {
           {{"player_id": 2, "player_name": "<b>Gale</b>", "position": "subMaster", "player_level": 61}},
           {{"player_id": 3, "player_name": "風の港", "player_level": 48}}]}})",
       me, PlayerDataSet::getPlayer()->name)));
+  // A mate's word for the chat's preview, unless the guild has said something already.
+  if (GuildDataSet::getGuildBoardList().empty()) {
+    GuildDataSet::updateGuildBoardList(Json::parse(fmt::format(
+        R"({{"message_all": [{{"chat_id": 1, "player_id": 2, "player_name": "<b>Gale</b>", "action_type": "Message",
+            "message": "Torches at nine, [all] hands!", "create_at": {}}}]}})",
+        now - 60)));
+  }
   GuildBossDataSet::SetMyGuildRanking("2");
   CSave::SetString("show_boss_info", "7 2");  // this grade has been announced already
   return {};

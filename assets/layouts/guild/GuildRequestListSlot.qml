@@ -1,0 +1,37 @@
+import kit
+
+// A captain who asks to join the player's guild, with the day and time of the request.
+Card {
+    row: true
+    padding: 10
+
+    VBox {
+        spacing: 0
+        Layout.fillWidth: true
+
+        HBox {
+            Label { objectName: "levelText"; hug: true; color: Theme.gold }
+            Heading { objectName: "text_nickname"; align: Qt.AlignLeft; elide: true; Layout.fillWidth: true }
+        }
+        HBox {
+            objectName: "apply"
+
+            Icon { name: "clock"; size: 28 }
+            Label { objectName: "text_content"; align: Qt.AlignLeft; size: Theme.smallSize; Layout.fillWidth: true }
+        }
+    }
+    Item {
+        objectName: "btn_accept"
+        implicitWidth: acceptButton.implicitWidth
+        implicitHeight: acceptButton.implicitHeight
+
+        SmallButton { id: acceptButton; objectName: "button"; key: "GUILD.ACCEPT"; color: Theme.green }
+    }
+    Item {
+        objectName: "btn_reject"
+        implicitWidth: rejectButton.implicitWidth
+        implicitHeight: rejectButton.implicitHeight
+
+        SmallButton { id: rejectButton; objectName: "button"; key: "GUILD.REJECT"; color: Theme.dusk }
+    }
+}
