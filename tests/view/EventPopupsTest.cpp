@@ -371,7 +371,7 @@ TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
   openSeasonal();
   press("PopupSeasonalEvent/tabs/ShopToken");
   EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 2);
-  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Unlocks at 10");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Recruit knights: 10 to unlock");
   press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
   EXPECT_EQ(toast, Locale::get("SERVER_event_shop_lack_objective_count"));
 
