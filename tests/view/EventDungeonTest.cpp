@@ -202,7 +202,7 @@ TEST_F(EventDungeon, AnEventThatIsGoneSendsThePageAndTheResultHome) {
 
 namespace {
 
-TEST_F(EventDungeon, TheEventsStoryOpensAtTheFirstVisitAndAFloorsGoesOnAtItsFirstWin) {
+TEST_F(EventDungeon, TheEventsStoryOpensAtTheFirstVisitAndAFloorsPlaysAfterAWinThere) {
   const int opening = EventDataSet::getNowDungeonModel()->cutscene_id;
   const int secondFloors = EventDataSet::GetDungeonFloorModel(1, 2)->cutscene_id;
   ASSERT_TRUE(opening > 0 && secondFloors > 0);
@@ -220,7 +220,7 @@ TEST_F(EventDungeon, TheEventsStoryOpensAtTheFirstVisitAndAFloorsGoesOnAtItsFirs
   driver.expect(Type::EventDungeon, 20);
   EXPECT_EQ(cutsceneThatPlays(), ContentsDataSet::CUTSCENE_NONE) << "once seen";
 
-  // The confirm of a result leads back to the page, and then to the story of a floor won for the first time.
+  // The confirm of a result leads back to the page, and after a win to the floor's story, until it has been seen.
   struct Case {
     bool isWin;
     int floor;
