@@ -1,5 +1,7 @@
 #include "sandbox/features/Contents.h"
 
+#include <algorithm>
+
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Missions.h"
 
@@ -46,12 +48,21 @@ void followBosses(Call& call, const Deed& deed) {
   }
 }
 
+/// The story that a floor of the event dungeon plays after a won battle.
+bool isFloorStory(Call& call, int cutsceneId) {
+  const auto& floors = call.table("event")["dungeon_floor_model"].elements();
+  return std::ranges::any_of(floors, [&](const Json& floor) { return floor["cutscene_id"].asInt(0) == cutsceneId; });
+}
+
+/// The veteran has read every tutorial and watched every story, but those of the event dungeon's floors: the floors
+/// that he has won were given to him, never fought.
 void seeEverything(Call& call) {
   Json& contents = call.state(Document);
   for (const Json& tutorial : call.table("contents")["tutorial"])
     listAdd(contents, "tutorial_list", tutorial["id"].asInt());
-  for (const Json& cutscene : call.table("contents")["cutscene"])
-    listAdd(contents, "cutscene_list", cutscene["id"].asInt());
+  for (const Json& cutscene : call.table("contents")["cutscene"]) {
+    if (!isFloorStory(call, cutscene["id"].asInt())) listAdd(contents, "cutscene_list", cutscene["id"].asInt());
+  }
   contents.set("is_promote_cutscene", true);
   openContents(call);
 }

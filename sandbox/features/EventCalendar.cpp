@@ -86,6 +86,12 @@ std::vector<CalendarEvent> calendarEvents(const Call& call) {
   return events;
 }
 
+int64_t calendarPhase(const Call& call) {
+  const int64_t turn = turnAt(call.now());
+  const bool isResting = call.now() >= Epoch + (turn * EventCycleDays + EventRunDays) * SecondsPerDay;
+  return 2 * turn + (isResting ? 1 : 0);
+}
+
 std::optional<CalendarEvent> liveEvent(const Call& call, std::string_view type) {
   const Family* family = familyOf(type);
   if (!family) return std::nullopt;

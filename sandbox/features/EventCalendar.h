@@ -32,6 +32,8 @@ constexpr int64_t EventCycleDays = 7;
 
 /// The events of both families that are in view now: the one running, or the one that ended and the next one.
 std::vector<CalendarEvent> calendarEvents(const Call& call);
+/// A number that changes whenever `calendarEvents` does: at the start of a run, and at its day of rest.
+int64_t calendarPhase(const Call& call);
 /// The family's event that runs now, if any.
 std::optional<CalendarEvent> liveEvent(const Call& call, std::string_view type);
 /// The family's event with that id, live or not, as the calendar places it.

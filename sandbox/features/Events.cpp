@@ -323,7 +323,10 @@ const Feature events({
     .veteran = [](Call& call) { call.state(Dungeon).set("floor", "0 1 2").set("token1", 5000); },
     .newDay = refillTickets,
     .main = sendMain,
-    .afterEach = [](Call& call) { call.reply("event_check", isLive(call) ? call.weekStart() : 1); },
+    // The client asks for the list again when this changes: with the calendar's events, which turn with the weeks,
+    // and with the week of the event dungeon for those who have it.
+    .afterEach =
+        [](Call& call) { call.reply("event_check", (isLive(call) ? call.weekStart() : 0) + calendarPhase(call) + 1); },
     .routes = {{"event/event_list", listEvents},
                {"event/refresh", nothingNew},
                {"event/banner_list", sendBanners},

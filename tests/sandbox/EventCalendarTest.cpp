@@ -52,6 +52,19 @@ TEST_F(EventCalendar, EachFamilyRunsOneEventAtATimeWithADayBetween) {
   }
 }
 
+TEST_F(EventCalendar, TheChecksumOfTheListChangesWhenTheCalendarDoes) {
+  const auto checksum = [&] { return Json::parse(server.handle("event/refresh", token).body)["event_check"].asLong(); };
+  now = Epoch + 51 * 7 * Day + Day;
+  const int64_t midRun = checksum();
+  now += Day;
+  EXPECT_EQ(checksum(), midRun) << "the same list a day later";
+  now = Epoch + 51 * 7 * Day + 6 * Day + 10;
+  const int64_t resting = checksum();
+  EXPECT_NE(resting, midRun) << "the next event comes into view";
+  now = Epoch + 52 * 7 * Day + 10;
+  EXPECT_NE(checksum(), resting) << "it begins, and the last one leaves the list";
+}
+
 TEST_F(EventCalendar, TheEventsTakeTheirFamilysRowsInTurn) {
   std::vector<int> contents;
   for (int turn = 0; turn < 8; ++turn) {

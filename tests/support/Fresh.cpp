@@ -73,6 +73,8 @@ void leaveAsFound() {
   }
   Comm::init();
   Comm::setTransport(nullptr);
+  // As a new start from the title: the hooks of the session that is over are not this test's.
+  Comm::setHooks({});
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
   for (const auto type : enumValues<LoadingManager::LoadingType>()) {
     LoadingManager::SetCanLoading(type, true);

@@ -1,12 +1,16 @@
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/network/Response.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/data/contents/ContentsModel.h"
 #include "game/data/event/EventDungeonModel.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleResult.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -39,6 +43,37 @@ struct EventDungeon : testing::Test {
   void tapAndWait(std::string_view button) {
     driver.tap(button);
     driver.wait(0.5);
+  }
+
+  /// Takes the cutscene off the player's seen list, on both sides.
+  void forget(int cutsceneId) {
+    driver.server().run([&](sandbox::Call& call) {
+      Json& contents = call.state("player_contents");
+      const auto seen = text::splitInts(contents["cutscene_list"].text(""));
+      contents.set("cutscene_list",
+                   fmt::format("{}", fmt::join(filtered(seen, [&](int id) { return id != cutsceneId; }), " ")));
+      ContentsDataSet::SetPlayerContents(contents, false);
+    });
+  }
+
+  bool hasSeenOnTheServer(int cutsceneId) {
+    bool isSeen = false;
+    driver.server().run([&](sandbox::Call& call) {
+      isSeen = sandbox::listHas(call.state("player_contents"), "cutscene_list", cutsceneId);
+    });
+    return isSeen;
+  }
+
+  /// The cutscene that starts within a few seconds, skipped; -1 for none.
+  int cutsceneThatPlays() {
+    for (double waited = 0; waited < 3 && !ContentsDataSet::isCutscenePlaying(); waited += 0.25) driver.wait(0.25);
+    const int playing = ContentsDataSet::playCutsceneId();
+    if (playing == ContentsDataSet::CUTSCENE_NONE) return playing;
+    driver.tap("Cutscene/skipBtn");
+    driver.tap("Cutscene/skipPopup/yesBtn");
+    driver.waitUntil([] { return !ContentsDataSet::isCutscenePlaying(); }, "the cutscene's end", 30);
+    driver.waitUntil([&] { return driver.canTap("EventDungeon/battleBtn"); }, "the page back");
+    return playing;
   }
 
   static int lookOf(std::string_view slot) { return static_cast<int>(widget(slot).number("look")); }
@@ -161,6 +196,51 @@ TEST_F(EventDungeon, AnEventThatIsGoneSendsThePageAndTheResultHome) {
   driver.wait(3);
   EXPECT_FALSE(UIManager::isActive(Type::BattleResultEventDungeon) || UIManager::isActive(Type::EventDungeon));
   EXPECT_FALSE(CombatLobbyMain::isLobbyState() || CombatLobbyMain::isLobbyMaking());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventDungeon, TheEventsStoryOpensAtTheFirstVisitAndAFloorsPlaysAfterAWinThere) {
+  const int opening = EventDataSet::getNowDungeonModel()->cutscene_id;
+  const int secondFloors = EventDataSet::GetDungeonFloorModel(1, 2)->cutscene_id;
+  ASSERT_TRUE(opening > 0 && secondFloors > 0);
+  ASSERT_EQ(EventDataSet::GetDungeonFloorModel(1, 1)->cutscene_id, 0);
+  EXPECT_FALSE(ContentsDataSet::IsHaveSeenCutscene(secondFloors)) << "the veteran's floors were never fought";
+
+  forget(opening);
+  enterFromTheWorldMap();
+  EXPECT_EQ(cutsceneThatPlays(), opening);
+  EXPECT_TRUE(hasSeenOnTheServer(opening));
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+  driver.wait(3);
+  driver.tap("Worldmap/eventDungeon");
+  driver.expect(Type::EventDungeon, 20);
+  EXPECT_EQ(cutsceneThatPlays(), ContentsDataSet::CUTSCENE_NONE) << "once seen";
+
+  // The confirm of a result leads back to the page, and after a win to the floor's story, until it has been seen.
+  struct Case {
+    bool isWin;
+    int floor;
+    int story;
+  };
+  const Case cases[] = {{false, 2, ContentsDataSet::CUTSCENE_NONE},
+                        {true, 1, ContentsDataSet::CUTSCENE_NONE},
+                        {true, 2, secondFloors},
+                        {true, 2, ContentsDataSet::CUTSCENE_NONE}};
+  for (const auto& [isWin, floor, story] : cases) {
+    SCOPED_TRACE(fmt::format("win {} on floor {}", isWin, floor));
+    EventDataSet::SetRewardList({});
+    UIManager::show(Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(isWin, floor));
+    driver.expect(Type::BattleResultEventDungeon);
+    driver.tap("BattleResultEventDungeon/confirmBtn");
+    driver.waitUntil([&] { return driver.canTap("EventDungeon/battleBtn") || ContentsDataSet::isCutscenePlaying(); },
+                     "the page", 30);
+    EXPECT_EQ(cutsceneThatPlays(), story);
+  }
+  EXPECT_TRUE(hasSeenOnTheServer(secondFloors));
 }
 
 }  // namespace

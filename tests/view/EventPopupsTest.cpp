@@ -366,12 +366,20 @@ TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
       << "counting to the next reset, after " << left;
 }
 
+TEST_F(EventPopups, AMissionPastItsGoalShowsItsWholeCountAsDone) {
+  change([](sandbox::Call& call) { call.count("GachaCount", 7); });
+  openSeasonal();
+  // The day's visit, then the day's five recruits.
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/1/countText"), "(7/5)");
+  EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 1) << "claimable";
+}
+
 TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
   change([](sandbox::Call& call) { call.grant("SeasonalEventToken", 600); });
   openSeasonal();
   press("PopupSeasonalEvent/tabs/ShopToken");
   EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 2);
-  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Unlocks at 10");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/objectiveText"), "Recruit knights: 10 to unlock");
   press("PopupSeasonalEvent/tokenPanel/scroll/3/buyBtn");
   EXPECT_EQ(toast, Locale::get("SERVER_event_shop_lack_objective_count"));
 

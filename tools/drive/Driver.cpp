@@ -165,6 +165,12 @@ void Driver::saveClock(int64_t ahead) const {
 
 void Driver::suspend(double seconds) { engine::Clock::setWallTime(engine::Clock::wallTime() + seconds); }
 
+void Driver::passTime(double seconds) {
+  if (!_sandbox) throw Error("only the sandbox's clock can be moved, and this game plays on {}", _options.server);
+  if (!(seconds >= 0)) throw Error("time passes forwards only, and not by {} s", seconds);
+  suspend(seconds);
+}
+
 void Driver::shiftDeviceClock(double seconds) {
   suspend(seconds);
   _deviceClockError += seconds;

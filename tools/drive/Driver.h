@@ -55,6 +55,9 @@ class Driver {
   void saveClock(int64_t ahead = 1) const;
   /// Lets time pass with no frame, as for a machine that sleeps.
   void suspend(double seconds);
+  /// Moves the sandbox's clock on, and the device's with it, as if the game had been left asleep that long: the way
+  /// to reach the events that the sandbox's calendar runs later. Only for the sandbox in this process.
+  void passTime(double seconds);
   /// Sets the device's clock forward or back, and not the sandbox's.
   void shiftDeviceClock(double seconds);
 

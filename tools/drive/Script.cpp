@@ -61,6 +61,17 @@ void printRequests(Driver& driver, Arguments&) {
   }
 }
 
+/// A number of seconds, or of minutes, hours or days with "m", "h" or "d" after it: "90", "30m", "4.5d".
+double duration(const std::string& word) {
+  constexpr std::pair<char, double> units[] = {{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
+  const auto* unit =
+      word.empty() ? std::end(units) : std::ranges::find(units, word.back(), &std::pair<char, double>::first);
+  if (unit == std::end(units)) return text::toDouble(word);
+  return text::toDouble(std::string_view(word).substr(0, word.size() - 1)) * unit->second;
+}
+
+void passTime(Driver& driver, Arguments& args) { driver.passTime(duration(args.word())); }
+
 void battle(Driver& driver, Arguments& args) {
   const auto mode = parseEnum<GameMode>(args.word());
   if (!mode) throw Error("there is no such battle mode");
@@ -94,6 +105,7 @@ const Command commands[] = {
     {"login", "", "from the launch into the game scene", [](Driver& d, Arguments&) { d.logIn(); }},
     {"quit", "", "close the game, which saves", [](Driver& d, Arguments&) { d.quit(); }},
     {"wait", "SECONDS", "let game time pass", [](Driver& d, Arguments& a) { d.wait(a.number()); }},
+    {"later", "DURATION", "move the sandbox's clock on (30m, 3h, 7d), the game asleep meanwhile", passTime},
     {"tap", "SCREEN/WIDGET", "tap it; rows of a list go by index", [](Driver& d, Arguments& a) { d.tap(a.word()); }},
     {"hold", "SCREEN/WIDGET SECONDS", "press it for that long", hold},
     {"back", "", "press the back key", [](Driver& d, Arguments&) { d.back(); }},

@@ -155,9 +155,11 @@ void SlotEventShopToken::OnActivate(const Param& param) {
   _objectiveText.set("");
   if (isLocked()) {
     _stockType.active(2);
+    // The goal, and what counts towards it.
     _objectiveText.set(Locale::getValue(
         _family == GameEventType::ShortEvent ? "EVENT.SHORT_SHOP_LIMIT_LEVEL" : "EVENT.SEASONAL_SHOP_LIMIT_LEVEL",
-        ZUtil::commaNotation(row.objective_value)));
+        ZUtil::commaNotation(row.objective_value),
+        MissionDataSet::GetObjectiveDesc(row.objective, row.objective_value)));
   }
 }
 

@@ -1,9 +1,3 @@
-#include <filesystem>
-#include <fstream>
-
-#include <unistd.h>
-
-#include "engine/assets/Assets.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/HeroModel.h"
@@ -23,6 +17,7 @@
 #include "game/data_set/RandomItemDataSet.h"
 #include "game/data_set/RefferalDataSet.h"
 #include "game/data_set/StageDataSet.h"
+#include "support/Assets.h"
 #include "support/Session.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -230,14 +225,10 @@ TEST(TestUnitData, ReadsALine) {
 }
 
 TEST(ContentsDataSet, ADraftOfTheScriptReplacesItsTable) {
-  const auto folder = std::filesystem::temp_directory_path() / fmt::format("velkor-draft-{}", getpid());
-  std::filesystem::create_directories(folder / "csv");
-  std::ofstream(folder / "csv/draft.tsv")
-      << "notes\r\nid*\tdirection_type\ttime\r\nint\ttext\tfloat\r\n4\t\"Shout\"\t0.5\r\n";
-  engine::Assets::setRoot(folder);
+  const ExtraAssets assets;
+  assets.write("csv/draft.tsv", "notes\r\nid*\tdirection_type\ttime\r\nint\ttext\tfloat\r\n4\t\"Shout\"\t0.5\r\n");
   ContentsDataSet::loadDialogueDirectionModel("draft");
   EXPECT_THROW(ContentsDataSet::loadDialogueDirectionModel("missing"), Error);
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(ContentsDataSet::getDirectionModel(4)->directionType, DialogueDirectionModel::DirectionType::Shout);
   EXPECT_EQ(ContentsDataSet::getDirectionModel(4)->time, 0.5f);
 }
