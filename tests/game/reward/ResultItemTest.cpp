@@ -1,4 +1,7 @@
+#include <set>
+
 #include "game/data/equipment/EquipmentView.h"
+#include "game/data/event/GameEventType.h"
 #include "game/data/hero/Hero.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -82,6 +85,23 @@ TEST(ResultItemUtil, AmountTexts) {
   EXPECT_EQ(getAmountStr(Target::Usdt, BBNumber(1234)), BBNumber(123.4).toSimpleString());
   EXPECT_EQ(getAmountStr(Target::Usdt, 1234), BBNumber(1234).toSimpleString());
   EXPECT_EQ(GetCurrentMaxAmountStr(Target::Cash, 5, 10, 2000, true), "<sprite name=icon_resultitem_0_5_s> 10 / 2,000");
+}
+
+TEST(ResultItemUtil, EachMiniGamesTicketShowsItsOwnGame) {
+  Session session;
+  const auto differ = [](Target target, std::initializer_list<int> games) {
+    std::set<std::vector<std::string>> looks;
+    for (const int game : games) {
+      const auto sprite = getResultItemSprite(target, game);
+      EXPECT_TRUE(sprite) << enumName(target) << " " << game;
+      if (sprite) looks.insert(sprite.drawing().layers);
+    }
+    EXPECT_EQ(looks.size(), games.size()) << enumName(target);
+  };
+  using enum MiniGameType;
+  for (const auto target : {Target::SeasonalEventMiniGameTicket, Target::DungeonEventMiniGameTicket})
+    differ(target, {int(StarMachine), int(BlueMarble), int(Roulette), int(Oven)});
+  differ(Target::ShortEventMiniGameTicket, {int(ShortMiniGameType::Mining), int(ShortMiniGameType::Trading)});
 }
 
 }  // namespace
