@@ -41,6 +41,8 @@ std::string commaNotationPercent(float value, int underFloat) {
   return Locale::getValue("COMMON.PERCENT", commaNotation(value, underFloat));
 }
 
+std::string levelText(int64_t level) { return Locale::getValue("COMMON.LEVEL", commaNotation(level)); }
+
 std::string commaNotationBlind(int value, int blind) {
   auto digits = std::to_string(value);
   for (auto place = digits.rbegin(); place != digits.rend() && *place != '-' && blind > 0; ++place, --blind)

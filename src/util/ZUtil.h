@@ -27,6 +27,8 @@ std::string commaNotation(float value, int underFloat);
 std::string pointOneCommaNotation(float value);
 std::string commaNotationPercent(int value);
 std::string commaNotationPercent(float value, int underFloat);
+/// A level as the game writes it everywhere: "Lv. 1,234".
+std::string levelText(int64_t level);
 /// With "?" for the last `blind` digits.
 std::string commaNotationBlind(int value, int blind);
 /// Turns the "," and "." of a number text into the separators of the game language.

@@ -353,7 +353,7 @@ class SlotArenaRanking final : public CustomSlotInterface {
     _rankText.set(_row->rank == 0 ? "-" : ZUtil::commaNotation(_row->rank));
     _rankLook.active(_row->rank >= 1 && _row->rank <= 3 ? _row->rank : 0);
     SDManager::loadCaptainAssetUI(_captainSD, _row->captainView, "");
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_row->level)));
+    _levelText.set(ZUtil::levelText(_row->level));
     _titleText.set(PlayerDataSet::GetTagName(_row->tag));
     _nameText.setLiteral(_row->name);
     _scoreText.set(ArenaDataSet::GetScoreStr(_row->score));

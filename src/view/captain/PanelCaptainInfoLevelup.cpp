@@ -96,7 +96,7 @@ void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
   const bool isShort = !canAfford(level);
   _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, cost, true));
   _levelUpBtn.SetLackResourceColor(isShort);
-  _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)));
+  _levelText.set(ZUtil::levelText(level));
   _atkStatText.set(CommonEnumUtil::getStatStr(StatType::Atk, combatData()->CalcBaseAtk(level)));
   _hpStatText.set(CommonEnumUtil::getStatStr(StatType::MaxHp, combatData()->CalcBaseMaxHp(level)));
   _atkStatPlusText.set(fmt::format("(+{})", gainOf(StatType::Atk, level)));

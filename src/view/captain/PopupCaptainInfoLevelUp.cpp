@@ -20,8 +20,6 @@ int affordableLevels(int level, BBNumber magicite) {
   return count;
 }
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 /// Buys many captain levels in one request, and tells the panel that opened it how that went.
 class PopupCaptainInfoLevelUp final : public UIBase, public PopupCaptainInfoLevelUpScreen {
  public:
@@ -50,14 +48,14 @@ class PopupCaptainInfoLevelUp final : public UIBase, public PopupCaptainInfoLeve
     _maxLevel = affordableLevels(level(), magicite);
     // Opened short of one level, the popup still shows one, and its confirm says what is lacking.
     _slider->SetValue(1, std::max(1, _maxLevel), _maxLevel);
-    _currLevel.set(levelText(level()));
+    _currLevel.set(ZUtil::levelText(level()));
     _confirmBtn.SetLackResourceColor(_maxLevel == 0);
   }
 
   void BuildText() {
     const int enhance = level() / Hero::LevelsPerEnhance;
     const int gained = (level() + amount()) / Hero::LevelsPerEnhance - enhance;
-    _nextLevel.set(levelText(level() + amount()));
+    _nextLevel.set(ZUtil::levelText(level() + amount()));
     _unityText.set(Locale::getValue(
         "UNITY.STAT",
         fmt::format("+{} <color=#009C5C>(+{})</color>", ZUtil::commaNotation(enhance), ZUtil::commaNotation(gained))));

@@ -16,9 +16,7 @@ namespace {
 
 void toast(std::string_view key) { UIManager::playToast(Locale::get(key)); }
 
-std::string levelOf(int level, int maxLevel) {
-  return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)) + "/" + ZUtil::commaNotation(maxLevel);
-}
+std::string levelOf(int level, int maxLevel) { return ZUtil::levelText(level) + "/" + ZUtil::commaNotation(maxLevel); }
 
 /// The traits of one preset while they are being edited: what the tier lists and the slots share.
 class PopupCaptainInfoTraitData {

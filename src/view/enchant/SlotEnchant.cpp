@@ -41,7 +41,7 @@ bool SlotEnchant::isAtMilestone() const { return level() % MilestoneSpacing == 0
 void SlotEnchant::BuildInfo() {
   const BBNumber bonus = EnchantLogic::GetEnchantStat(_role);
   _diffStat = EnchantLogic::CalcStatValue(_role, level() + 1) - bonus;
-  _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level())));
+  _levelText.set(ZUtil::levelText(level()));
   _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Mana, EnchantLogic::getLevelUpCost(_role), true));
   _rateText.set(EnchantLogic::getEnchantStatStr(bonus));
   _gainText.set("<color=#CD8527>(+" + EnchantLogic::getEnchantStatStr(_diffStat) + ")</color> ");

@@ -45,7 +45,7 @@ void SlotEngineCorePartsList::BuildUserInfo() const {
   const bool isActive = part->IsUnlock();
   const int maxPiece = EngineCoreDataSet::GetPartsMaxPiece(part->level);
   _lockType.active(isLocked());
-  _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(part->level)));
+  _levelText.set(ZUtil::levelText(part->level));
   _pieceBar.setRange(0, maxPiece);
   _pieceBar.set(part->piece);
   _pieceBar.setText(isActive ? ZUtil::commaNotation(part->piece) + "/" + ZUtil::commaNotation(maxPiece) : "");

@@ -25,7 +25,7 @@ int levelOf(int coreId) {
   return core ? core->level : 0;
 }
 
-std::string levelText(int coreId) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(levelOf(coreId))); }
+std::string levelText(int coreId) { return ZUtil::levelText(levelOf(coreId)); }
 Param coreParam(int coreId) { return {{"coreId", coreId}}; }
 bool lacksMana(BBNumber cost) { return PlayerDataSet::playerResource()->mana() < cost; }
 

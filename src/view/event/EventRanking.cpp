@@ -65,7 +65,7 @@ class SlotEventRanking final : public CustomSlotInterface {
                                                                       _loadingObj.setActive(false);
                                                                       _captainSD.setActive(true);
                                                                     }});
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(row.level)));
+    _levelText.set(ZUtil::levelText(row.level));
     _tagText.set(PlayerDataSet::GetTagName(row.tag));
     _nameText.setLiteral(row.name);
   }

@@ -69,13 +69,13 @@ class PopupFamiliarEnchant final : public UIBase {
     _slider.setRange(1, static_cast<float>(std::max(count, 1)));
     _slider.set(static_cast<float>(std::max(count, 1)));
     _amount = std::max(count, 1);
-    _currLevel.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_level)));
+    _currLevel.set(ZUtil::levelText(_level));
     BuildTexts();
   }
 
  private:
   void BuildTexts() {
-    _nextLevel.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_level + _amount)));
+    _nextLevel.set(ZUtil::levelText(_level + _amount));
     _cost = BBNumber::Zero;
     for (int level = _level; level < _level + _amount; ++level) {
       const BBNumber cost = levelCost(level);

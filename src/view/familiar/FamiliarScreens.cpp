@@ -81,7 +81,7 @@ class FamiliarTranscendList final : public ui::View {
     const auto effect = FamiliarDataSet::GetFamiliarTranscendEffectModel(effectId);
     if (!effect) return _unlockSetting.active(false);
     _statusName.set(Locale::get(fmt::format("FAMILIAR.TRANSCEND_EFFECT_TITLE_{}", effectId)) + " " +
-                    Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(effectLevel)));
+                    ZUtil::levelText(effectLevel));
     const auto row = FamiliarDataSet::GetFamiliarTranscendEffectLevelModel(effectId, effectLevel);
     const BBNumber value = row ? row->statValue : BBNumber::Zero;
     const auto desc = Locale::get(fmt::format("FAMILIAR.TRANSCEND_EFFECT_DESC_{}", effectId));
@@ -124,7 +124,7 @@ class SlotFamiliarList final : public CustomSlotInterface {
     const bool isLive = record && record->grade != 0;
     if (isLive) {
       _onOffTypeSetting.active(_familiarId == partyFamiliar(_partyType) ? 1 : 0);
-      _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(record->level)));
+      _levelText.set(ZUtil::levelText(record->level));
     } else {
       _onOffTypeSetting.active(2);
     }

@@ -125,7 +125,7 @@ class SlotFriend final : public CustomSlotInterface {
                                                                            _loadingObj.setActive(false);
                                                                          }});
     _nameText.setLiteral(curView->player_name.empty() ? std::to_string(curView->info_id) : curView->player_name);
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curView->player_level)));
+    _levelText.set(ZUtil::levelText(curView->player_level));
     _tagText.set(PlayerDataSet::GetTagName(curView->tag));
     _loginAtText.set(TimeControl::getPassingTimeStr(curView->login_at));
   }

@@ -101,7 +101,7 @@ void SlotGuildEmblemList::BuildLock(int unlockType, int unlockValue) {
       return;
     }
     _isLock = guild->level < unlockValue;
-    _lockText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(unlockValue)));
+    _lockText.set(ZUtil::levelText(unlockValue));
   }
   _lockObj.setActive(_isLock);
 }

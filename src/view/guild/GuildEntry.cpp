@@ -128,7 +128,7 @@ class SlotGuildList final : public CustomSlotInterface {
  private:
   void BuildInfo() {
     guildNameText.setLiteral(_guild->name);
-    levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_guild->level)));
+    levelText.set(ZUtil::levelText(_guild->level));
     _fameText.set(ZUtil::commaNotation(_guild->fame));
     introText.setLiteral(_guild->intro);
     memnumText.set(ZUtil::commaNotation(_guild->member) + "/" + ZUtil::commaNotation(_guild->max_member));
@@ -324,7 +324,7 @@ class GuildRequestSlot final : public CustomSlotInterface {
     CustomSlotInterface::OnActivate(param);
     _guildRequest = param.get<Ref<GuildRequestMsg>>("guild_request");
     guildNameText.setLiteral(_guildRequest->guild_name);
-    levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_guildRequest->guild_level)));
+    levelText.set(ZUtil::levelText(_guildRequest->guild_level));
     _objGuildEmblemPool.OnDeactiveAllObj();
     _objGuildEmblemPool.Build(_guildRequest->frame_id, _guildRequest->thumb_id);
   }

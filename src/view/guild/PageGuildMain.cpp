@@ -188,7 +188,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   void BuildInfo() {
     if (!_curGuild) return;
     _guildNameText.setLiteral(_curGuild->name);
-    _guildLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_curGuild->level)));
+    _guildLevelText.set(ZUtil::levelText(_curGuild->level));
     if (_curGuild->notice.empty()) {
       _noticeText.set(Locale::get("GUILD.DEFAULT_NOTICE"));
     } else {

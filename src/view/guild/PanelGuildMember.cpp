@@ -93,7 +93,7 @@ class SlotGuildMemberList final : public CustomSlotInterface {
     _positionSetting.active(static_cast<int>(member.position));
     _captain.load(this, member.captainView);
     memberNameText.setLiteral(member.player_name);
-    memberLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(member.player_level)));
+    memberLevelText.set(ZUtil::levelText(member.player_level));
     _tagText.set(PlayerDataSet::GetTagName(member.tag));
     lastLoginTimeText.set(TimeControl::getPassingTimeStr(member.login_at));
   }
@@ -155,7 +155,7 @@ class SlotGuildApplicationList final : public CustomSlotInterface {
     _guildRequest = param.get<Ref<GuildRequestMsg>>("guild_request");
     _captain.load(this, _guildRequest->captainView);
     memberNameText.setLiteral(_guildRequest->player_name);
-    memberLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_guildRequest->player_level)));
+    memberLevelText.set(ZUtil::levelText(_guildRequest->player_level));
     _tagText.set(PlayerDataSet::GetTagName(_guildRequest->tag));
   }
 

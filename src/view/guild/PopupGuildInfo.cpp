@@ -49,7 +49,7 @@ class SlotGuildMaster final : public CustomSlotInterface {
                                      _loadingObj.setActive(false);
                                    }});
     memberNameText.setLiteral(playerGuild->player_name);
-    memberLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(playerGuild->player_level)));
+    memberLevelText.set(ZUtil::levelText(playerGuild->player_level));
     _tagText.set(PlayerDataSet::GetTagName(playerGuild->tag));
   }
 
@@ -181,7 +181,7 @@ class PopupGuildInfo final : public UIBase {
     const Guild& guild = *_guild;
     _nameText.setLiteral(guild.name);
     _descText.setLiteral(guild.intro);
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(guild.level)));
+    _levelText.set(ZUtil::levelText(guild.level));
     buildExp(guild, _expSlider, _sliderText);
     _memberCountText.set(ZUtil::commaNotation(guild.member) + " / " + ZUtil::commaNotation(guild.max_member));
     _acceptTypeText.set(GuildDataSet::GetAcceptTypeStr(guild.guildAccept));

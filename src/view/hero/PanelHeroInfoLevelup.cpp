@@ -26,7 +26,7 @@ namespace {
 void toast(std::string_view key) { UIManager::playToast(Locale::get(key)); }
 
 std::string levelTextOf(const Hero& hero) {
-  const auto own = Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(hero.level));
+  const auto own = ZUtil::levelText(hero.level);
   return hero.is_soul_link ? fmt::format("{}({})", hero.GetDisplayLevelStr(), own) : own;
 }
 

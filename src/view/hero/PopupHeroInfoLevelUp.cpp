@@ -19,8 +19,6 @@ int affordableLevels(int level, BBNumber magicite) {
   return count;
 }
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 /// Buys many levels in one request.
 class PopupHeroInfoLevelUp final : public UIBase, public PopupHeroInfoLevelUpScreen {
  public:
@@ -49,7 +47,7 @@ class PopupHeroInfoLevelUp final : public UIBase, public PopupHeroInfoLevelUpScr
     _objEnum->BuildValue(magicite);
     _maxLevel = affordableLevels(level(), magicite);
     _slider->SetValue(1, std::max(1, _maxLevel), _maxLevel);
-    _currLevel.set(levelText(level()));
+    _currLevel.set(ZUtil::levelText(level()));
     _confirmBtn.SetLackResourceColor(_maxLevel == 0);
   }
 
@@ -57,7 +55,7 @@ class PopupHeroInfoLevelUp final : public UIBase, public PopupHeroInfoLevelUpScr
     const int enhance = level() / Hero::LevelsPerEnhance;
     const int gained = (level() + amount()) / Hero::LevelsPerEnhance - enhance;
     const BBNumber cost = HeroDataSet::GetDiffLevelUpCost(level(), amount());
-    _nextLevel.set(levelText(level() + amount()));
+    _nextLevel.set(ZUtil::levelText(level() + amount()));
     _unityText.set(Locale::getValue(
         "UNITY.STAT",
         fmt::format("+{} <color=#009C5C>(+{})</color>", ZUtil::commaNotation(enhance), ZUtil::commaNotation(gained))));

@@ -10,7 +10,6 @@
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
-#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 void SlotHeroCard::OnCreate() {
@@ -45,7 +44,7 @@ void SlotHeroCard::BuildCaptain() {
   const int level = captain->GetCaptainLevel(Party::PartyType::None);
   _attributeType.active(Morvek::Attribute::Chaos);
   _heroNameText.setLiteral(PlayerDataSet::player()->name);
-  _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)));
+  _levelText.set(ZUtil::levelText(level));
   _heroGradeObj->Build(*captain);
   _objReddot.setActive(captain->CanPromote() || (captain->IsAwaken() && preset && preset->IsRedDot()));
   SDManager::loadCaptainAssetUI(_captainSD, captain->captainView, SDManager::ANIM_EMPTY);

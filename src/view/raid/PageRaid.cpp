@@ -81,9 +81,7 @@ void BuildAssistGuide(int64_t battleId) {
   }
 }
 
-std::string rankText(int tier, int level) {
-  return RaidDataSet::GetTierStr(tier) + " / " + Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level));
-}
+std::string rankText(int tier, int level) { return RaidDataSet::GetTierStr(tier) + " / " + ZUtil::levelText(level); }
 
 class PanelRaidSummon final : public PanelRaid {
  public:

@@ -122,11 +122,10 @@ class PopupRaidAssist final : public UIBase {
     _sortType = SortType::RemainTime;
     BuildEnter();
     const auto raid = RaidDataSet::playerRaid();
-    _sweepText.set(Locale::getValue(
-        "RAID.SWEEP_UP_TO", raid->sweep_tier < 1
-                                ? std::string("-")
-                                : RaidDataSet::GetTierStr(raid->sweep_tier) + " / " +
-                                      Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(raid->sweep_level))));
+    _sweepText.set(Locale::getValue("RAID.SWEEP_UP_TO", raid->sweep_tier < 1
+                                                            ? std::string("-")
+                                                            : RaidDataSet::GetTierStr(raid->sweep_tier) + " / " +
+                                                                  ZUtil::levelText(raid->sweep_level)));
     BuildSortText();
     listen(MM::Key::RaidSortChange, [this](const MM::Args& args) {
       _sortType = args.get<SortType>(0);

@@ -107,7 +107,7 @@ class PopupRaidLevel final : public UIBase {
 
   void BuildLevel() {
     _sweepType.active(RaidDataSet::CheckCanSweep(CurrentTier(), CurrentLevel) ? 0 : 1);
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(CurrentLevel)));
+    _levelText.set(ZUtil::levelText(CurrentLevel));
     const auto season = RaidDataSet::raidSeason();
     const auto model = season ? RaidDataSet::GetModel(season->raid_id) : nullptr;
     const auto floor = model ? RaidDataSet::GetFloorModel(model->floor_id, CurrentTier(), CurrentLevel) : nullptr;

@@ -7,7 +7,6 @@
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
-#include "util/Locale.h"
 #include "util/Log.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
@@ -92,7 +91,7 @@ void CaptainRow::Build(const RaidMemberView* view, int playerId) {
     return Log::e("No member view of the player ", playerId);
   }
   _captainNameText.setLiteral(view->player_name);
-  _captainLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(view->player_level)));
+  _captainLevelText.set(ZUtil::levelText(view->player_level));
   SDManager::loadCaptainAssetUI(_captainSD, view->captainView, "", [this, shown] {
     if (shown != _loadCount) return;  // the row shows somebody else by now
     _captainSD.setActive(true);

@@ -6,8 +6,8 @@
 #include "game/data/raid/RaidModel.h"
 #include "game/data/stage/MonsterModel.h"
 #include "game/data_set/RaidDataSet.h"
-#include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/battle/BossGauge.h"
 
 namespace {
@@ -33,7 +33,7 @@ void UIRaidBattleInfo::OnActivate(const RaidBattleInfo& raid) {
 
 void UIRaidBattleInfo::BuildBossInfo(const RaidBattleInfo& raid) {
   const auto tier = RaidDataSet::GetTierStr(raid.tier);
-  const auto level = Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(raid.level));
+  const auto level = ZUtil::levelText(raid.level);
   setIfThere(_tierText, tier);
   setIfThere(_levelText, level);
   setIfThere(_tierLevelText, tier + " / " + level);

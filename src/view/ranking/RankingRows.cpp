@@ -60,8 +60,6 @@ std::string rankText(int rank) { return rank == 0 ? "-" : BBNumber(rank).toSimpl
 /// The medal of the first three.
 int rankLook(int rank) { return rank >= 1 && rank <= 3 ? rank : 0; }
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 }  // namespace
 
 Param SlotRanking::makeParam(RankingState state, Ref<RankingItem> rankingItem) {
@@ -159,7 +157,7 @@ void SlotRanking::BuildWasteland() {
   const auto& row = static_cast<const RankingItemWasteland&>(*_rankingItem);
   _contentsTypeSetting.active(4);
   if (row.week_level < 1) return BuildEmpty();
-  _weekLevelText.set(levelText(row.week_level));
+  _weekLevelText.set(ZUtil::levelText(row.week_level));
 }
 
 void SlotRanking::BuildDefault() {
@@ -183,7 +181,7 @@ void SlotRanking::BuildDefault() {
                                                            if (generation == _generation) AfterLoadCaptainAsset();
                                                          }});
   }
-  _levelText.set(levelText(row.level));
+  _levelText.set(ZUtil::levelText(row.level));
   _tagText.set(PlayerDataSet::GetTagName(row.tag));
   _nameText.setLiteral(row.name);
   _guildText.set("");
@@ -246,7 +244,7 @@ void SlotGuildRanking::Build() {
   _rankingText.set(rankText(row.rank));
   _rankingTypeSetting.active(rankLook(row.rank));
   _guildNameText.setLiteral(row.name);
-  _levelText.set(levelText(row.level));
+  _levelText.set(ZUtil::levelText(row.level));
   _objGuildEmblemPool.Build(row.frame_id, row.thumb_id);
 }
 

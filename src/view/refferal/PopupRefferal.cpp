@@ -49,7 +49,7 @@ class PlayerFace {
       });
     }
     _nameText.setLiteral(view.player_name.empty() ? std::to_string(view.info_id) : view.player_name);
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(view.player_level)));
+    _levelText.set(ZUtil::levelText(view.player_level));
   }
 
  private:

@@ -34,12 +34,10 @@ int originCount() {
                                             HeroDataSet::GetSoulLinkConstModel()->default_origin_count);
 }
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 /// Stands out when this is the level that the link hands on.
 std::string originLevelText(int level) {
-  return level == HeroDataSet::GetPlayerSoulLinkLevel() ? HeroDataSet::WrapLinkLevelStr(levelText(level))
-                                                        : levelText(level);
+  return level == HeroDataSet::GetPlayerSoulLinkLevel() ? HeroDataSet::WrapLinkLevelStr(ZUtil::levelText(level))
+                                                        : ZUtil::levelText(level);
 }
 
 void announceMemberChange() { MM::pub(MM::Key::SoulLinkMemberChange); }
@@ -105,7 +103,7 @@ class SlotSoulLinkMember final : public CustomSlotInterface {
     _stateLook.active(_state);
     _position->BuildOwn(-1, heroId);
     _roleImage.set(heroId != 0 ? CommonEnumUtil::getRoleSprite(HeroDataSet::getHeroModel(heroId)->role) : nullptr);
-    _captionText.set(heroId != 0 ? levelText(HeroDataSet::GetPlayerSoulLinkLevel()) : "");
+    _captionText.set(heroId != 0 ? ZUtil::levelText(HeroDataSet::GetPlayerSoulLinkLevel()) : "");
 
     _coolTimer.tickOff();
     if (_state != SlotState::CoolTime) return;

@@ -160,8 +160,7 @@ class UIBossMain_Raid final : public UnveilingBossHud {
   void BuildBoss(const CombatUnit&, const Param& param) override {
     const auto& info = param.get<Ref<RaidBattleInfo>>("battle_info");
     m_contentsRanking->setActive(false);
-    m_bossLevelTxt.set(RaidDataSet::GetTierStr(info->tier) + " / " +
-                       Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(info->level)));
+    m_bossLevelTxt.set(RaidDataSet::GetTierStr(info->tier) + " / " + ZUtil::levelText(info->level));
     m_bossNameTxt.set(param.get<std::string>("boss_name"));
     m_attributeObj.set(CommonEnumUtil::getAttributeSprite(RaidDataSet::GetBossModel(info->boss_id)->attribute));
     SlotRaidBossHeart::BuildRow(m_heartList, info->max_heart_break, info->remain_heart_break);

@@ -59,8 +59,6 @@ int levelOf(FacilityType type) {
   return facility ? facility->level : 0;
 }
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 Param sample() { return FacilityScreen::MakeParam(FacilityType::Bridge); }
 
 /// What a facility is and what it gives at its level.
@@ -72,7 +70,7 @@ class PopupVelkorFacilityInfo final : public UIBase {
     const auto type = param.get<FacilityType>("facility_type");
     const int level = levelOf(type);
     _nameText.set(FacilityDataSet::GetFacilityName(type));
-    _levelText.set(levelText(level));
+    _levelText.set(ZUtil::levelText(level));
     _facilityImage.set(FacilityDataSet::GetBgSprite(type));
     _descText.set(FacilityDataSet::GetFacilityDesc(type));
     _statDoubleSlot1->onActivate(abilityAt(1, type, level));
@@ -119,8 +117,8 @@ class PopupVelkorFacilityLevelUp final : public UIBase {
     const int level = _playerFacility->level;
     const auto row = _playerFacility->getFacilityLevelModel();
     _levelUpCost = row ? FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost) : 0;
-    _currentLevelText.set(levelText(level));
-    _afterLevelText.set(levelText(next->level));
+    _currentLevelText.set(ZUtil::levelText(level));
+    _afterLevelText.set(ZUtil::levelText(next->level));
     _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Essence, _levelUpCost, true));
     BuildCostColor();
     _descText.set(Locale::getValue("FACILITY.ASK_LEVEL_UP", FacilityDataSet::GetFacilityName(_facilityType)));
@@ -171,7 +169,7 @@ class PopupVelkorFacilityLevelUpResult final : public UIBase {
   void onActivate(const Param& param) override {
     const auto type = param.get<FacilityType>("facility_type");
     const int level = levelOf(type);
-    _levelText.set(levelText(level));
+    _levelText.set(ZUtil::levelText(level));
     _statSlot1->onActivate(abilityAt(1, type, level));
     _statSlot2->onActivate(abilityAt(2, type, level));
   }

@@ -60,7 +60,7 @@ class SlotVelkorFacilityResearch final : public CustomSlotInterface {
 
   void BuildState() {
     const SlotState& state = *_state;
-    _nameText.set(state.Name + " " + Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(state.Level)));
+    _nameText.set(state.Name + " " + ZUtil::levelText(state.Level));
     _statSlot->onActivate(state.Desc, state.ValueText);
     switch (state.researchState) {
       case ResearchState::Wait:

@@ -53,7 +53,7 @@ class SlotVelkorFacilityBtn final : public ui::View {
     const bool isOpen = _playerFacility && FacilityDataSet::IsFacilityUnlock(_facilityType);
     _nameText.set(FacilityDataSet::GetFacilityName(_facilityType));
     _bgImage.set(FacilityDataSet::GetBgSprite(_facilityType));
-    _levelText.set(isOpen ? Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_playerFacility->level)) : "");
+    _levelText.set(isOpen ? ZUtil::levelText(_playerFacility->level) : "");
     _openLevelText.set(isOpen ? "" : ContentsDataSet::GetLockMessage(FacilityDataSet::GetContentsType(_facilityType)));
     _researchSlider.set(0);
     _typeSetting.active(ChooseLook(isOpen));

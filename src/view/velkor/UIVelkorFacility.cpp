@@ -96,7 +96,7 @@ class UIVelkorFacility final : public UIBase {
   void BuildLevel() {
     const auto current = facility();
     if (!current) return;
-    _levelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(current->level)));
+    _levelText.set(ZUtil::levelText(current->level));
     if (current->isMaxLevel()) {
       _levelUpCostText.set(Locale::get("COMMON.MAX"));
       _levelUpCostText.setColor({1, 1, 1, 1});

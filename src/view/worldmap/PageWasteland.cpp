@@ -33,8 +33,6 @@ using UI::Type;
 
 constexpr int RankingLevel = 4;
 
-std::string levelText(int level) { return Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)); }
-
 /// The skin a hero wears when the player owns it.
 int ownSkin(int heroId) {
   const auto hero = heroId != 0 ? HeroDataSet::getHero(heroId) : nullptr;
@@ -93,10 +91,10 @@ class PageWasteland final : public PageWorldmapContents {
   void BuildBestRecord() {
     const auto record = WastelandDataSet::playerWastelandParty();
     if (!record) {
-      _bestLevelText.set(levelText(0));
+      _bestLevelText.set(ZUtil::levelText(0));
       return _bestDamageText.set(BBNumber(0).toSimpleString(0, 2));
     }
-    _bestLevelText.set(levelText(record->wasteland_level));
+    _bestLevelText.set(ZUtil::levelText(record->wasteland_level));
     _bestDamageText.set(record->TotalDamage.toSimpleString(0, 2));
     for (int i = 0; i < countOf(_positionList); ++i) {
       const int heroId = i < countOf(record->heroViewList) ? record->heroViewList[i]->hero_id : 0;
@@ -164,7 +162,7 @@ class SlotWastelandBattleInfo final : public CustomSlotInterface {
     if (view.hero_id == 0) return BuildEmpty(index);
     buildPosition(*_position, index, view.hero_id);
     _nameText.set(HeroDataSet::GetName(view.hero_id));
-    _levelText.set(levelText(view.level));
+    _levelText.set(ZUtil::levelText(view.level));
     _grade->setActive(true);
     _grade->BuildGrade(view.grade, view.awake);
   }
@@ -202,7 +200,7 @@ class PopupWastelandBattleInfo final : public UIBase {
       if (view->hero_id == record->best_damage_hero_id) best = view;
       if (!top || view->damage > top->damage) top = view;
     }
-    _levelText.set(levelText(record->wasteland_level));
+    _levelText.set(ZUtil::levelText(record->wasteland_level));
     _totalDamageText.set(record->TotalDamage.toSimpleString(0, 2));
     // A best dealer who is not among the heroes shows as nobody, never as a stale face.
     BuildHero(*_bestPosition, *_bestGrade, best);
@@ -214,7 +212,7 @@ class PopupWastelandBattleInfo final : public UIBase {
  private:
   void BuildEmpty() {
     for (int i = 0; i < countOf(_rowList); ++i) _rowList[i]->BuildEmpty(i);
-    _levelText.set(levelText(0));
+    _levelText.set(ZUtil::levelText(0));
     _totalDamageText.set("0");
     BuildHero(*_bestPosition, *_bestGrade, {});
     BuildHero(*_topPosition, *_topGrade, {});

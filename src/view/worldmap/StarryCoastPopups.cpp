@@ -139,8 +139,7 @@ class SlotStarryCoastResearch final : public CustomSlotInterface {
     const int level = researchLevel(_researchModel->id);
     _currentLevelModel = StarryCoastDataSet::GetResearchLevelModel(_researchModel->id, level);
     _nextLevelModel = StarryCoastDataSet::GetResearchLevelModel(_researchModel->id, level + 1);
-    _nameText.set(StarryCoastDataSet::GetResearchName(_researchModel->id) + " " +
-                  Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(level)));
+    _nameText.set(StarryCoastDataSet::GetResearchName(_researchModel->id) + " " + ZUtil::levelText(level));
     _descText.set(StarryCoastDataSet::GetResearchDesc(_researchModel->id));
     if (_researchModel->unlock_id != 0 && researchLevel(_researchModel->unlock_id) < _researchModel->unlock_level) {
       _type.active(2);

@@ -18,7 +18,6 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
-#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 namespace {
@@ -106,7 +105,7 @@ int Hero::CalcNormalSkillLevel(int skillIndex, int heroLevel) {
 int Hero::GetApplyLevel() const { return is_soul_link ? HeroDataSet::GetPlayerSoulLinkLevel() : level; }
 
 std::string Hero::GetDisplayLevelStr() const {
-  const auto text = Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(GetApplyLevel()));
+  const auto text = ZUtil::levelText(GetApplyLevel());
   return is_soul_link ? HeroDataSet::WrapLinkLevelStr(text) : text;
 }
 

@@ -202,7 +202,7 @@ void SlotGuildMemberName::OnActivate(const Param& param) {
                                                                                     _captainSD.setActive(true);
                                                                                   }});
   memberNameText.setLiteral(_targetPlayerGuild->player_name);
-  memberLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(_targetPlayerGuild->player_level)));
+  memberLevelText.set(ZUtil::levelText(_targetPlayerGuild->player_level));
   _tagText.set(PlayerDataSet::GetTagName(_targetPlayerGuild->tag));
 }
 

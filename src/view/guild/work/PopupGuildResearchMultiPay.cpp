@@ -67,9 +67,9 @@ void PopupGuildResearchMultiPay::buildInfo() {
   _contributionEnum->BuildValue(BBNumber(playerContribution()));
   _nameText.set(model.GetName());
   _descText.set(model.GetDesc());
-  _currentLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel)));
+  _currentLevelText.set(ZUtil::levelText(curLevel));
   _currentValueText.set(valueText(model, curLevel));
-  _nextLevelText.set(Locale::getValue("COMMON.LEVEL", ZUtil::commaNotation(curLevel + 1)));
+  _nextLevelText.set(ZUtil::levelText(curLevel + 1));
   _nextValueText.set(valueText(model, curLevel + 1));
 }
 
