@@ -15,6 +15,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "game/data/player/Player.h"
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/PushDataSet.h"
@@ -30,6 +31,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/Log.h"
+#include "util/MM.h"
 #include "util/Setting.h"
 #include "util/ZUtil.h"
 
@@ -409,6 +411,32 @@ TEST_F(StartUp, TheGameSavesEveryMinuteButNotInTheBackgroundAndOnceMoreWhenItQui
   EXPECT_EQ(syncsAfter(61), 3u);
   engine::Application::quit();
   EXPECT_EQ(syncsAfter(0), 4u);
+}
+
+// A closing game plays on until the server has answered its last report, which on a busy machine takes a while. A stage
+// cleared in that time was saved on the device alone, so that the server was left a stage behind.
+TEST_F(StartUp, WhatAClosingGameStillPlaysIsNeitherSavedNorReported) {
+  const auto localSave = [] {
+    return Json::parse(CSave::GetString(fmt::format("{}_player_data", PlayerDataSet::player()->id)));
+  };
+  launch();
+  setSail();
+  stepSeconds(2);
+  engine::Application::quit();
+  const auto reports = network->sentTo("player/sync");
+  ASSERT_FALSE(reports.empty());
+  const auto reported = [&](std::string_view name) { return reports.back().fields.find(name)->second; };
+  const int stage = localSave()["player_stage"].asInt();
+  EXPECT_EQ(reported("stage"), std::to_string(stage));
+  EXPECT_EQ(reported("play_time"), std::to_string(localSave()["play_time"].asInt()));
+
+  int clears = 0;
+  MM::Subscriptions heard;
+  heard.add(MM::Key::StageClear, MM::Handler([&] { ++clears; }));
+  ASSERT_TRUE(stepUntil([&] { return clears > 0; }, 120)) << "the game stopped playing";
+  stepSeconds(3);
+  EXPECT_EQ(localSave()["player_stage"].asInt(), stage);
+  EXPECT_EQ(network->sentTo("player/sync").size(), reports.size());
 }
 
 TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {
