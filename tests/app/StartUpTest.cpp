@@ -11,6 +11,7 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/SandboxLink.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
@@ -439,6 +440,31 @@ TEST_F(StartUp, WhatAClosingGameStillPlaysIsNeitherSavedNorReported) {
   EXPECT_EQ(network->sentTo("player/sync").size(), reports.size());
 }
 
+// The server drops a session that has gone unused for half an hour, here while the game was in the background.
+TEST_F(StartUp, AGameWhoseSessionTheServerHasDroppedSignsInAgain) {
+  const auto server = std::make_shared<drive::SandboxLink>(sandbox::Server::Options{.veteran = true});
+  Comm::setTransport(network = std::make_shared<drive::Tap>(server));
+  launch();
+  setSail();
+  const int player = PlayerDataSet::player()->id;
+  engine::Application::onPause()(true);
+  engine::Clock::setWallTime(engine::Clock::wallTime() + 31 * 60);
+  server->server.handle("auth/login", "device_uid=someone-else");
+  network->exchanges.clear();
+  engine::Application::onPause()(false);
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::get("SERVER_login_required"));
+  tap(Type::SystemPopup, "yesBtn");
+  setSail();
+  EXPECT_EQ(PlayerDataSet::player()->id, player);
+  stepSeconds(1);
+  const auto reports = network->sentTo("player/sync");
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports.front().status, 401);
+  EXPECT_EQ(reports.back().status, 200);
+}
+
 TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {
   const auto alphaOf = [](UI::Layer layer) { return UIManager::layerNode(layer).alpha(); };
   launch();
@@ -502,6 +528,19 @@ TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
 
   std::ofstream(folder / "account.json") << "torn";
   EXPECT_THROW(AccountFile::open(folder), Error);
+}
+
+// The server lets a sign-in into its account only with the provider's proof, so the proof must outlive a restart.
+TEST_F(StartUp, ASignInIsKeptWithItsProofAcrossARestart) {
+  AccountFile::open(folder);
+  const auto uid = Setting::account.uid;
+  Setting::account = {uid, "google", "player-7", "proof-7"};
+  AccountFile::save();
+  Setting::account = {};
+  AccountFile::open(folder);
+  EXPECT_EQ(std::tie(Setting::account.uid, Setting::account.networkType, Setting::account.networkUid,
+                     Setting::account.networkToken),
+            std::tuple(uid, "google", "player-7", "proof-7"));
 }
 
 }  // namespace
