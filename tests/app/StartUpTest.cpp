@@ -165,14 +165,26 @@ TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
 TEST_F(StartUp, ATableThatCannotBeReadOrHasNoRowsIsNotCached) {
   LogCapture log;
   const auto key = GameTables::keys().at(0);
-  const char* tables[] = {"torn", "null", "{}", R"({\"skill_model_set\": {}})"};
+  const char* tables[] = {"torn", "null", "{}"};
   for (const char* data : tables) {
     amend("model/detail_multi", "model_list",
           fmt::format(R"([{{"key": "{}", "checksum": 5, "data": "{}"}}])", key, data));
   }
+  // The table's own roots with nothing in them: it reads without a fault, and would leave the game without its rows.
+  network->spoil("model/detail_multi", [key](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    for (Json& row : body.edit("response").edit("model_list").editElements()) {
+      if (row["key"].text() != key) continue;
+      Json table = Json::parse(row["data"].text());
+      for (const auto& root : mapped(table.members(), [](const Json::Member& member) { return member.first; }))
+        table.set(root, Json::object());
+      row.set("data", table.dump());
+    }
+    reply.body = body.dump();
+  });
   launch();
   tap(Type::Title, "startBtn");
-  for (const char* data : tables) {
+  for (const std::string data : {"torn", "null", "{}", "its roots without rows"}) {
     EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read")) << data;
     EXPECT_EQ(CSave::getModelChecksum(key), 0) << data;
     tap(Type::StartFailure, "confirmBtn");
