@@ -69,7 +69,7 @@ void connectApplication() {
   engine::Application::onPause().add(GameMain::OnApplicationPause);
   engine::Application::onPointerDown().add([](engine::Vec2) { GameSafeModeLogic::ResetSafeTime(); });
   engine::Application::onQuit().add([] {
-    if (isInGameScene()) PlayerDataSet::SaveData(true);
+    if (isInGameScene()) PlayerDataSet::SaveBeforeClosing();
   });
   engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };

@@ -16,6 +16,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EventLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/scene/StartMain.h"
 #include "util/CSave.h"
 #include "util/DailyTimer.h"
 #include "util/Locale.h"
@@ -134,7 +135,8 @@ void beginSession() {
                       [] {
                         if (CombatMain::instance) CombatMain::instance->m_playState = false;
                       },
-                  .checkEvent = EventDataSet::checkEvent});
+                  .checkEvent = EventDataSet::checkEvent,
+                  .logInAgain = [] { StartMain::returnToTitle(); }});
 
   static MM::Subscriptions daily;
   daily.clear();

@@ -11,10 +11,12 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/SandboxLink.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "game/data/player/Player.h"
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/PushDataSet.h"
@@ -30,6 +32,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/Log.h"
+#include "util/MM.h"
 #include "util/Setting.h"
 #include "util/ZUtil.h"
 
@@ -162,14 +165,26 @@ TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
 TEST_F(StartUp, ATableThatCannotBeReadOrHasNoRowsIsNotCached) {
   LogCapture log;
   const auto key = GameTables::keys().at(0);
-  const char* tables[] = {"torn", "null", "{}", R"({\"skill_model_set\": {}})"};
+  const char* tables[] = {"torn", "null", "{}"};
   for (const char* data : tables) {
     amend("model/detail_multi", "model_list",
           fmt::format(R"([{{"key": "{}", "checksum": 5, "data": "{}"}}])", key, data));
   }
+  // The table's own roots with nothing in them: it reads without a fault, and would leave the game without its rows.
+  network->spoil("model/detail_multi", [key](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    for (Json& row : body.edit("response").edit("model_list").editElements()) {
+      if (row["key"].text() != key) continue;
+      Json table = Json::parse(row["data"].text());
+      for (const auto& root : mapped(table.members(), [](const Json::Member& member) { return member.first; }))
+        table.set(root, Json::object());
+      row.set("data", table.dump());
+    }
+    reply.body = body.dump();
+  });
   launch();
   tap(Type::Title, "startBtn");
-  for (const char* data : tables) {
+  for (const std::string data : {"torn", "null", "{}", "its roots without rows"}) {
     EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read")) << data;
     EXPECT_EQ(CSave::getModelChecksum(key), 0) << data;
     tap(Type::StartFailure, "confirmBtn");
@@ -411,6 +426,57 @@ TEST_F(StartUp, TheGameSavesEveryMinuteButNotInTheBackgroundAndOnceMoreWhenItQui
   EXPECT_EQ(syncsAfter(0), 4u);
 }
 
+// A closing game plays on until the server has answered its last report, which on a busy machine takes a while. A stage
+// cleared in that time was saved on the device alone, so that the server was left a stage behind.
+TEST_F(StartUp, WhatAClosingGameStillPlaysIsNeitherSavedNorReported) {
+  const auto localSave = [] {
+    return Json::parse(CSave::GetString(fmt::format("{}_player_data", PlayerDataSet::player()->id)));
+  };
+  launch();
+  setSail();
+  stepSeconds(2);
+  engine::Application::quit();
+  const auto reports = network->sentTo("player/sync");
+  ASSERT_FALSE(reports.empty());
+  const auto reported = [&](std::string_view name) { return reports.back().fields.find(name)->second; };
+  const int stage = localSave()["player_stage"].asInt();
+  EXPECT_EQ(reported("stage"), std::to_string(stage));
+  EXPECT_EQ(reported("play_time"), std::to_string(localSave()["play_time"].asInt()));
+
+  int clears = 0;
+  MM::Subscriptions heard;
+  heard.add(MM::Key::StageClear, MM::Handler([&] { ++clears; }));
+  ASSERT_TRUE(stepUntil([&] { return clears > 0; }, 120)) << "the game stopped playing";
+  stepSeconds(3);
+  EXPECT_EQ(localSave()["player_stage"].asInt(), stage);
+  EXPECT_EQ(network->sentTo("player/sync").size(), reports.size());
+}
+
+// The server drops a session that has gone unused for half an hour, here while the game was in the background.
+TEST_F(StartUp, AGameWhoseSessionTheServerHasDroppedSignsInAgain) {
+  const auto server = std::make_shared<drive::SandboxLink>(sandbox::Server::Options{.veteran = true});
+  Comm::setTransport(network = std::make_shared<drive::Tap>(server));
+  launch();
+  setSail();
+  const int player = PlayerDataSet::player()->id;
+  engine::Application::onPause()(true);
+  engine::Clock::setWallTime(engine::Clock::wallTime() + 31 * 60);
+  server->server.handle("auth/login", "device_uid=someone-else");
+  network->exchanges.clear();
+  engine::Application::onPause()(false);
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::get("SERVER_login_required"));
+  tap(Type::SystemPopup, "yesBtn");
+  setSail();
+  EXPECT_EQ(PlayerDataSet::player()->id, player);
+  stepSeconds(1);
+  const auto reports = network->sentTo("player/sync");
+  ASSERT_GE(reports.size(), 2u);
+  EXPECT_EQ(reports.front().status, 401);
+  EXPECT_EQ(reports.back().status, 200);
+}
+
 TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {
   const auto alphaOf = [](UI::Layer layer) { return UIManager::layerNode(layer).alpha(); };
   launch();
@@ -474,6 +540,19 @@ TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
 
   std::ofstream(folder / "account.json") << "torn";
   EXPECT_THROW(AccountFile::open(folder), Error);
+}
+
+// The server lets a sign-in into its account only with the provider's proof, so the proof must outlive a restart.
+TEST_F(StartUp, ASignInIsKeptWithItsProofAcrossARestart) {
+  AccountFile::open(folder);
+  const auto uid = Setting::account.uid;
+  Setting::account = {uid, "google", "player-7", "proof-7"};
+  AccountFile::save();
+  Setting::account = {};
+  AccountFile::open(folder);
+  EXPECT_EQ(std::tie(Setting::account.uid, Setting::account.networkType, Setting::account.networkUid,
+                     Setting::account.networkToken),
+            std::tuple(uid, "google", "player-7", "proof-7"));
 }
 
 }  // namespace

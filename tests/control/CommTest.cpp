@@ -103,6 +103,26 @@ TEST_P(SessionEnd, StopsTheSyncAndQuitsEvenBehindAnotherPopup) {
 
 INSTANTIATE_TEST_SUITE_P(Comm, SessionEnd, testing::Values(409, 503));
 
+// Each request that follows a forgotten login is refused the same way; the player is asked once.
+TEST(Comm, ALoginThatTheServerHasForgottenStopsTheSyncAndSignsInAgainOnce) {
+  Session session;
+  bool isSyncStopped = false;
+  int logins = 0;
+  Comm::setHooks({.stopSync = [&] { isSyncStopped = true; }, .logInAgain = [&] { ++logins; }});
+  for (int i = 0; i < 2; ++i) {
+    session.network().script(Path, {401, R"({"message": "SERVER_login_required"})"});
+    Comm::request(Path, nullptr);
+  }
+  session.settle();
+  EXPECT_TRUE(isSyncStopped);
+  EXPECT_EQ(logins, 0) << "before the player has read why";
+  EXPECT_EQ(dismissPopup(), Locale::get("SERVER_login_required"));
+  EXPECT_EQ(dismissPopup(), "");
+  EXPECT_EQ(logins, 1);
+  EXPECT_FALSE(engine::Application::isQuitting());
+  Comm::setHooks({});
+}
+
 TEST(Comm, StopsTheGameAtTheFifteenthLostConnectionInARow) {
   bool isStopped = false;
   Comm::setHooks({.stopBattle = [&] { isStopped = true; }});

@@ -18,26 +18,36 @@ TEST(SimpleGradient, RunsFromTheSecondColourToTheFirstAlongItsAngle) {
   }
 }
 
-// Each level of a levelling boss has a pair of colours, and its health bar runs from the first to the second.
+// Each level of a levelling boss has a pair of colours, and its health bar runs from the first to the second. The bar
+// behind it, which shows where the health is gone, runs across the next level's pair.
 TEST(SimpleGradient, ALevellingBossBarRunsAcrossItsLevelsPairOfColours) {
   const auto hud = ui::Display::canvas().instantiate("stage/UIBossMain_Wasteland");
   hud.setActive(true);
-  const auto bar = hud.child("hpSlider/mainSlider");
-  bar.setProperty("value", 1.0);
+  const auto health = hud.child("hpSlider");
+  const auto bar = health.child("mainSlider");
   const struct {
     int level;
-    uint32_t left, right;
-  } cases[] = {{6, 0xfc3825, 0xffb742}, {7, 0x734dff, 0xba00ff}, {10, 0xffc71d, 0xf6ff00}};
-  for (const auto& [level, left, right] : cases) {
+    uint32_t left, right, nextLeft, nextRight;
+  } cases[] = {{6, 0xfc3825, 0xffb742, 0x734dff, 0xba00ff},
+               {7, 0x734dff, 0xba00ff, 0x25fcbd, 0x00eaff},
+               {10, 0xffc71d, 0xf6ff00, 0xfc3825, 0xffb742}};
+  for (const auto& [level, left, right, nextLeft, nextRight] : cases) {
     hud.setProperty("level", level);
     const auto box = bar.bounds();
-    const auto expectNear = [&](float share, engine::Color wanted) {
+    const auto expectNear = [&](float share, engine::Color wanted, std::string_view which) {
       const auto seen = ui::Display::pixelAt({box.x + box.width * share, box.y + box.height / 2});
-      EXPECT_NEAR(seen.r, wanted.r, 0.12) << level << " at " << share;
-      EXPECT_NEAR(seen.g, wanted.g, 0.12) << level << " at " << share;
-      EXPECT_NEAR(seen.b, wanted.b, 0.12) << level << " at " << share;
+      EXPECT_NEAR(seen.r, wanted.r, 0.12) << which << " " << level << " at " << share;
+      EXPECT_NEAR(seen.g, wanted.g, 0.12) << which << " " << level << " at " << share;
+      EXPECT_NEAR(seen.b, wanted.b, 0.12) << which << " " << level << " at " << share;
     };
-    expectNear(0.04f, engine::Color::rgb(left));
-    expectNear(0.96f, engine::Color::rgb(right));
+    health.child("bossHpBg").setActive(false);
+    bar.setProperty("value", 1.0);
+    expectNear(0.04f, engine::Color::rgb(left), "health");
+    expectNear(0.96f, engine::Color::rgb(right), "health");
+
+    for (const auto* name : {"mainSlider", "shieldSlider", "subSlider"}) health.child(name).setProperty("value", 0.0);
+    health.child("bossHpBg").setActive(true);
+    expectNear(0.04f, engine::Color::rgb(nextLeft), "behind");
+    expectNear(0.96f, engine::Color::rgb(nextRight), "behind");
   }
 }

@@ -61,6 +61,10 @@ std::vector<ui::Display::WidgetInfo> widgetsInSight() {
   return all;
 }
 
+int64_t trueTimeWith(double deviceClockError) {
+  return static_cast<int64_t>(engine::Clock::wallTime() - deviceClockError);
+}
+
 }  // namespace
 
 std::vector<std::pair<std::string, ui::Node>> rootsInSight() {
@@ -92,10 +96,11 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
   if (_options.server.empty()) {
     engine::Clock::setWallTime(startTime(_options.dataDir));
     engine::Clock::setUtcOffset(0);
-    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
-        .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = [this] {
-          return trueTime();
-        }});
+    _sandbox = makeRef<SandboxLink>(
+        sandbox::Server::Options{.dataDir = _options.dataDir,
+                                 .veteran = _options.veteran,
+                                 .seed = _options.seed,
+                                 .now = [clockError = _deviceClockError] { return trueTimeWith(*clockError); }});
   }
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);
@@ -157,7 +162,7 @@ void Driver::wait(double seconds) {
   for (auto frames = std::llround(seconds / FrameTime); frames > 0; --frames) step();
 }
 
-int64_t Driver::trueTime() const { return static_cast<int64_t>(engine::Clock::wallTime() - _deviceClockError); }
+int64_t Driver::trueTime() const { return trueTimeWith(*_deviceClockError); }
 
 void Driver::saveClock(int64_t ahead) const {
   if (_sandbox && !_options.dataDir.empty()) std::ofstream(clockFile(_options.dataDir)) << trueTime() + ahead;
@@ -173,7 +178,7 @@ void Driver::passTime(double seconds) {
 
 void Driver::shiftDeviceClock(double seconds) {
   suspend(seconds);
-  _deviceClockError += seconds;
+  *_deviceClockError += seconds;
 }
 
 void Driver::waitUntil(const std::function<bool()>& condition, std::string_view what, double limit) {

@@ -105,7 +105,9 @@ class Driver {
   Random _monkey;
   std::vector<std::string> _problems;
   engine::Console::Sink _previousSink;
-  double _deviceClockError = 0;
+  /// Seconds that the device's clock is ahead. Shared with the sandbox's clock, since the game may still send to the
+  /// sandbox after the driver is gone.
+  std::shared_ptr<double> _deviceClockError = std::make_shared<double>(0);
   bool _isLaunched = false;
 };
 

@@ -40,6 +40,8 @@ struct State {
   std::string loginToken;
   RefList<Exchange> pending;
   int failCount = 0;
+  /// The popup that signs in again is up, or has been closed: it is shown once a login.
+  bool isSigningInAgain = false;
 } state;
 
 Hooks hooks;
@@ -186,6 +188,12 @@ void showError(const Response& res) {
 }
 
 bool handleSessionEnd(const Response& res) {
+  if (res.statusCode == Status::Unauthorized && res.message == "SERVER_login_required") {
+    hooks.stopSync();
+    if (!std::exchange(state.isSigningInAgain, true))
+      UIManager::showSystemPopup(Locale::get(res.message), [] { hooks.logInAgain(); });
+    return true;
+  }
   if (res.statusCode != Status::DuplicateUser && res.statusCode != Status::Maintenance) return false;
   hooks.stopSync();
   showQuitPopup(res.statusCode == Status::DuplicateUser ? "SERVER_duplicate_user" : "SERVER_server_in_maintenance");

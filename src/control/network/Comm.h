@@ -38,6 +38,8 @@ struct Hooks {
   Callback<> stopBattle;
   /// A successful reply carried an event checksum, and the login has finished.
   Callback<int64_t> checkEvent;
+  /// The server no longer knows the login, as after its restart or a long disuse: the game signs in anew.
+  Callback<> logInAgain;
 };
 void setHooks(Hooks hooks);
 
@@ -61,7 +63,8 @@ int pendingCount();
 void error(const Response& res);
 /// The same without touching the overlay.
 void showError(const Response& res);
-/// For 409 and 503, stops the sync and shows the popup that quits. Returns whether it was one of them.
+/// For 409 and 503, stops the sync and shows the popup that quits; for a login that the server has forgotten, stops the
+/// sync and shows the popup that signs in again. Returns whether it was one of them.
 bool handleSessionEnd(const Response& res);
 
 /// Counts a failure without a reply; from `DISCONNECT_CHECK_COUNT` on the game stops and offers only to quit. Returns

@@ -16,7 +16,9 @@
 namespace engine::Application {
 namespace {
 
-constexpr double LongestQuitDelay = 3;
+/// Seconds that a closing program waits for what it still has to do, such as the answer to its last report. A busy
+/// machine's server may take a few; one that never answers holds the closing no longer than this.
+constexpr double LongestQuitDelay = 10;
 constexpr qreal ShareOfScreen = 0.92;
 
 bool isWindowed = false;

@@ -24,6 +24,8 @@ struct State {
   Ref<PlayerStageInfo> progress;
   Callback<> _serverSaveSyncCb;
   bool isDiscarded = false;
+  /// Set by the last save of a game that is closing: what it still plays is neither saved nor reported.
+  bool isClosing = false;
 } state;
 
 std::string localKey() { return fmt::format("{}_player_data", getPlayer()->id); }
@@ -98,13 +100,19 @@ void setPlayerStageInfoAfterReturnBase(const Json& reply) {
 }
 
 void SaveData(bool server_sync, bool isRepeatStage) {
-  if (state.isDiscarded) return;
+  if (state.isDiscarded || state.isClosing) return;
   if (!engine::Application::isNetworkReachable)
     return engine::Console::warning("Internet is not available. check this out!");
   saveLocally();
   if (!server_sync || PlayerStageInfo::SyncStop) return;
   ServerSaveSyncData(state.progress, isRepeatStage, {});
   PlayerLogic::startAutoSave();
+}
+
+void SaveBeforeClosing() {
+  SaveData(true);
+  PlayerLogic::StopAutoSave();
+  state.isClosing = true;
 }
 
 void LocalSaveSyncData(std::string_view save_data) { CSave::SetString(localKey(), save_data); }
@@ -116,14 +124,14 @@ void discardIdleProgress() {
 }
 
 void ServerSaveSyncData(const Ref<PlayerStageInfo>& playerStageInfo, bool isRepeatStage, Callback<> cb) {
-  if (PlayerStageInfo::SyncStop) return cb();
+  if (PlayerStageInfo::SyncStop || state.isClosing) return cb();
   state._serverSaveSyncCb = std::move(cb);
   Comm::request(Comm::Type::main, SyncPath, AfterSyncCallback, AfterFailSyncCallback,
                 playerStageInfo->getParam().set("is_repeat_stage", isRepeatStage));
 }
 
 void serverSavePlayerStageInfo() {
-  if (!PlayerStageInfo::SyncStop) Comm::request(SyncPath, {}, state.progress->getParam());
+  if (!PlayerStageInfo::SyncStop && !state.isClosing) Comm::request(SyncPath, {}, state.progress->getParam());
 }
 
 }  // namespace PlayerDataSet

@@ -115,6 +115,9 @@ inline Ref<PlayerStageInfo> playerStageInfo() { return getPlayerStageInfo(); }
 void SetPlayerStageInfoGameStart(const Json& reply);
 void setPlayerStageInfoAfterReturnBase(const Json& reply);
 void SaveData(bool server_sync, bool isRepeatStage = false);
+/// The last save of a game that is closing. The game plays on while the server answers, but what the device keeps is
+/// what the server was told: nothing more is saved or reported until the next start.
+void SaveBeforeClosing();
 void LocalSaveSyncData(std::string_view save_data);
 /// For an account that was reset or swapped: blanks the local save, and neither saves nor syncs until the next start.
 void discardIdleProgress();
