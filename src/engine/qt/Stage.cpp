@@ -15,6 +15,7 @@
 #include "engine/qt/Host.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
+#include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 
@@ -171,7 +172,8 @@ const QImage& Stage::render() {
   }
   _control->polishItems();
   _control->sync();
-  _control->render();
+  // The whole frame is one tall image, whose every large picture Qt would otherwise hand to its pool in bands.
+  onPaintingThread([this] { _control->render(); });
   return _frame;
 }
 
