@@ -71,6 +71,15 @@ QThreadPool& painterPool() {
   return pool;
 }
 
+/// Runs `work` on the thread where tall images are painted, and waits for it.
+void onPaintingThread(const std::function<void()>& work) {
+  if (painterPool().contains(QThread::currentThread())) return work();
+  const auto task = std::make_shared<std::packaged_task<void()>>(work);
+  auto done = task->get_future();
+  painterPool().start([task] { (*task)(); });
+  done.get();
+}
+
 QImage shade(QImage image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
   auto* first = reinterpret_cast<QRgb*>(image.bits());
@@ -107,14 +116,6 @@ QImage blankImage(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   return image;
-}
-
-void onPaintingThread(const std::function<void()>& work) {
-  if (painterPool().contains(QThread::currentThread())) return work();
-  const auto task = std::make_shared<std::packaged_task<void()>>(work);
-  auto done = task->get_future();
-  painterPool().start([task] { (*task)(); });
-  done.get();
 }
 
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {

@@ -22,8 +22,6 @@ QImage blankImage(QSize pixels);
 /// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where a tall
 /// image is painted; one too short to be shared is painted where it is asked for, which spares the handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
-/// Runs `work` on the thread where tall images are painted, and waits for it; see `paintOn`.
-void onPaintingThread(const std::function<void()>& work);
 
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);

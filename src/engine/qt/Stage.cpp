@@ -15,7 +15,6 @@
 #include "engine/qt/Host.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
-#include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 
@@ -172,8 +171,7 @@ const QImage& Stage::render() {
   }
   _control->polishItems();
   _control->sync();
-  // The whole frame is one tall image, whose every large picture Qt would otherwise hand to its pool in bands.
-  onPaintingThread([this] { _control->render(); });
+  _control->render();
   return _frame;
 }
 
