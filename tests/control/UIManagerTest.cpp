@@ -95,6 +95,32 @@ TEST_F(Screens, APageReplacesOrSetsAside) {
   EXPECT_THAT(taken(), ElementsAre("open 901", "open 902", "close 902", "close 901", "open 902"));
 }
 
+// Each layout that exists slows the script engine's collections, so closed screens are not all kept.
+TEST_F(Screens, OnlyTheLatestClosedScreensAreKeptAndAnotherIsMadeAnew) {
+  std::vector<Type> popups;
+  for (int i = 0; i < 40; ++i) {
+    popups.push_back(Type{910 + i});
+    UIMeta::popup<Probe>(popups.back(), "kit/Dialog").add();
+  }
+  show(PageA);
+  show(PageB, {}, true);
+  for (const Type popup : popups) {
+    show(popup);
+    hide(popup);
+    stepFrames();
+  }
+  EXPECT_EQ(get(popups.front()), nullptr);
+  EXPECT_NE(get(popups.back()), nullptr);
+  EXPECT_NE(get(PageA), nullptr);  // set aside, so still open
+  taken();
+  EXPECT_TRUE(show(popups[0]));
+  tap(fmt::format("{}/closeBtn", popups[0]));
+  stepFrames();
+  EXPECT_THAT(taken(), ElementsAre("open 910", "close 910"));
+  UIManager::reset();
+  for (const Type popup : popups) UIMeta::remove(popup);
+}
+
 TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
   LogCapture log;
   show(PageA);

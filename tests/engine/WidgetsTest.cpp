@@ -177,6 +177,39 @@ TEST_F(Widgets, ATextShrinksAndIsReportedWhenItStillDoesNotFit) {
   EXPECT_TRUE(log.saw("does not fit"));
 }
 
+// Texts are drawn once for all labels alike; one drawn from what another left must still say that it does not fit,
+// and a change of colour or place must draw it anew.
+TEST_F(Widgets, ATextTakenFromTheDrawnOnesIsStillReportedAndFollowsItsLooks) {
+  const std::string tooLong = "Far too long for the two hundred pixels that it has, and then some";
+  LogCapture log;
+  const ui::Text label = page.child("label");
+  label.set(tooLong);
+  Display::draw();
+  label.set("Short");
+  Display::draw();
+  log.warnings.clear();
+  label.set(tooLong);
+  Display::draw();
+  EXPECT_TRUE(log.saw("does not fit"));
+
+  // The most red and the most green across the stems of the letters.
+  const auto colours = [&] {
+    const engine::Rect area = label.bounds();
+    std::pair<float, float> most{-1, -1};
+    for (float x = area.x; x < area.x + area.width; x += area.width / 24) {
+      const engine::Color pixel = Display::pixelAt({x, area.y + area.height / 2});
+      most = {std::max(most.first, pixel.r - pixel.g), std::max(most.second, pixel.g - pixel.r)};
+    }
+    return most;
+  };
+  label.set("<color=#ff0000>HHHH</color>");
+  EXPECT_GT(colours().first, 0.5f);
+  label.set("<color=#00ff00>HHHH</color>");
+  const auto [red, green] = colours();
+  EXPECT_LT(red, 0.1f);
+  EXPECT_GT(green, 0.5f);
+}
+
 TEST(Markup, ReadsOnlyItsOwnTags) {
   using namespace ui::Markup;
   const auto runs = parse("<color=#ff0000>a<size=50%>b</color>c</size><sprite name=\"x\" tint=1>", 24);

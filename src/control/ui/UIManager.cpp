@@ -29,8 +29,15 @@ struct PendingHide {
   int64_t frame;
 };
 
+/// Closed screens are kept for a quick return, but only the latest few; an older one is destroyed and made anew at its
+/// next opening. Every layout that exists makes each of the script engine's collections slower: with all the screens of
+/// the game kept, one took 150 ms, a stall at any tap. Preloaded screens always stay.
+constexpr size_t KeptClosedScreens = 12;
+
 struct State {
   std::map<Type, Handle<UIBase>> screens;
+  /// Those closed and not preloaded, the latest last.
+  std::vector<Type> closed;
   /// The open screens of each layer, the current one last. Below it are popups in sight, or screens set aside.
   std::map<Layer, std::vector<Type>> stacks;
   std::vector<PendingHide> pendingHides;
@@ -88,6 +95,19 @@ UIBase* obtain(const UIMeta::Row& row) {
   return nullptr;
 }
 
+void keepClosed(Type type) {
+  std::erase(state.closed, type);
+  if (UIMeta::find(type)->isPreloaded) return;
+  state.closed.push_back(type);
+  while (state.closed.size() > KeptClosedScreens) {
+    const Type oldest = state.closed.front();
+    state.closed.erase(state.closed.begin());
+    if (isOpen(oldest)) continue;
+    if (UIBase* screen = get(oldest)) screen->object().destroy();
+    state.screens.erase(oldest);
+  }
+}
+
 void close(Type type) {
   std::erase_if(state.pendingHides, [&](const PendingHide& pending) { return pending.type == type; });
   if (!isOpen(type)) return;
@@ -96,6 +116,7 @@ void close(Type type) {
   screen.stopListening();
   screen.setActive(false);
   guarded("closing " + enumName(type), [&] { screen.onDeactivate(); });
+  if (!isOpen(type)) keepClosed(type);
 }
 
 void closeAndRestore(Type type) {
@@ -150,6 +171,7 @@ bool show(Type type, Param param, bool isSavePrev) {
   if (isHiding(type) || isSetAside) close(type);
   UIBase* screen = obtain(*row);
   if (!screen) return false;
+  std::erase(state.closed, type);
   if (isOpen(type)) {
     engine::Console::info(fmt::format("The screen {} is already shown", type));
     return false;

@@ -21,6 +21,8 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
+constexpr qsizetype LabelCacheBytes = 8 << 20;
+constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
 
 QColor darkened(const QColor& color) {
@@ -54,6 +56,53 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
   });
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
+}
+
+/// What a label said on the console while its text was laid out, so that a label taken from a cache says it again.
+class Remarks {
+ public:
+  Remarks()
+      : _previous(Console::redirect([this](Console::Level level, std::string_view line) {
+          lines.emplace_back(level, line);
+          _previous(level, line);
+        })) {}
+  ~Remarks() { Console::redirect(std::move(_previous)); }
+  Remarks(const Remarks&) = delete;
+  Remarks& operator=(const Remarks&) = delete;
+
+  std::vector<std::pair<Console::Level, std::string>> lines;
+
+ private:
+  Console::Sink _previous;
+};
+
+void repeat(const std::vector<std::pair<Console::Level, std::string>>& lines) {
+  for (const auto& [level, line] : lines) Console::write(level, line);
+}
+
+/// Shaping a text costs more than anything else a new screen or a list row does, and the same texts come back in
+/// every copy of a slot and at every opening. So a label's size and picture are kept by all that decides them.
+using LabelKey = std::pair<QString, QList<qreal>>;
+
+struct Measured {
+  QSizeF size;
+  std::vector<std::pair<Console::Level, std::string>> remarks;
+};
+
+struct Drawn {
+  QImage image;
+  QRectF area;
+  std::vector<std::pair<Console::Level, std::string>> remarks;
+};
+
+QCache<LabelKey, Measured>& measuredLabels() {
+  static QCache<LabelKey, Measured> cache(MeasureCacheCount);
+  return cache;
+}
+
+QCache<LabelKey, Drawn>& drawnLabels() {
+  static QCache<LabelKey, Drawn> cache(LabelCacheBytes);
+  return cache;
 }
 
 }  // namespace
@@ -222,15 +271,50 @@ void Label::geometryChange(const QRectF& now, const QRectF& before) {
 void Label::updatePolish() {
   if (std::exchange(_isMeasured, true)) return;
   guarded("measuring a text", [&] {
-    const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
-    const bool isWrapped = _wraps && widthValid() && width() > 0 && natural.width() > width();
-    const qreal height = isWrapped ? Typeset(*this, _text, _size, width()).size().height() : natural.height();
-    setImplicitSize(std::ceil(natural.width()), std::ceil(height));
+    const qreal wrapWidth = _wraps && widthValid() ? width() : -1;
+    const LabelKey key{_family + QChar(0) + _text, {qreal(_size), qreal(_wraps), wrapWidth}};
+    auto& cache = measuredLabels();
+    if (const Measured* known = cache.object(key)) {
+      repeat(known->remarks);
+      return setImplicitSize(known->size.width(), known->size.height());
+    }
+    auto measured = std::make_unique<Measured>();
+    {
+      const Remarks remarks;
+      const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
+      const bool isWrapped = wrapWidth > 0 && natural.width() > wrapWidth;
+      const qreal height = isWrapped ? Typeset(*this, _text, _size, wrapWidth).size().height() : natural.height();
+      measured->size = {std::ceil(natural.width()), std::ceil(height)};
+      measured->remarks = remarks.lines;
+    }
+    setImplicitSize(measured->size.width(), measured->size.height());
+    cache.insert(key, measured.release());
   });
 }
 
 Painted::Placed Label::paint(qreal pixelScale) {
   if (_text.isEmpty()) return {};
+  const LabelKey key{
+      _family + QChar(0) + objectName() + QChar(0) + _text,
+      {qreal(_size), qreal(_minSize), width(), height(), pixelScale, qreal(_color.rgba()), qreal(_outline.rgba()),
+       _outlineWidth, qreal(_darkens), qreal(_align), qreal(_wraps), qreal(_elides)}};
+  auto& cache = drawnLabels();
+  if (const Drawn* known = cache.object(key)) {
+    repeat(known->remarks);
+    return {known->image, known->area};
+  }
+  auto drawn = std::make_unique<Drawn>();
+  {
+    const Remarks remarks;
+    std::tie(drawn->image, drawn->area) = typeset(pixelScale);
+    drawn->remarks = remarks.lines;
+  }
+  const Placed placed{drawn->image, drawn->area};
+  cache.insert(key, drawn.release(), placed.image.sizeInBytes());
+  return placed;
+}
+
+std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
   int size = _size;
   std::optional<Typeset> set(std::in_place, *this, _text, size, width());
   while (!set->fits() && size > _minSize) set.emplace(*this, _text, size = std::max(_minSize, size - 2), width());

@@ -32,6 +32,8 @@ class Label : public Painted {
   void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Placed paint(qreal pixelScale) override;
+  /// The text laid out at the size that fits, drawn, and where the picture goes.
+  std::pair<QImage, QRectF> typeset(qreal pixelScale) const;
   void invalidate() override;
 
   bool _isMeasured = false;

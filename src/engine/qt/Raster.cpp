@@ -17,6 +17,9 @@ namespace engine::qt {
 namespace {
 
 constexpr qsizetype CacheBytes = 32 << 20;
+/// Qt splits a fill among its pool's threads in bands of 64 lines, and keeps one of fewer than one and a half bands
+/// whole on the thread that asks for it.
+constexpr int UnsharedLines = 96;
 /// Of the documents' texts: reading one costs about as much as drawing it, and a figure draws the same parts at
 /// every size.
 constexpr qsizetype DocumentCacheBytes = 4 << 20;
@@ -68,6 +71,15 @@ QThreadPool& painterPool() {
   return pool;
 }
 
+/// Runs `work` on the thread where tall images are painted, and waits for it.
+void onPaintingThread(const std::function<void()>& work) {
+  if (painterPool().contains(QThread::currentThread())) return work();
+  const auto task = std::make_shared<std::packaged_task<void()>>(work);
+  auto done = task->get_future();
+  painterPool().start([task] { (*task)(); });
+  done.get();
+}
+
 QImage shade(QImage image, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
   auto* first = reinterpret_cast<QRgb*>(image.bits());
@@ -112,11 +124,7 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     work(painter);
   };
-  if (painterPool().contains(QThread::currentThread())) return paint();
-  const auto task = std::make_shared<std::packaged_task<void()>>(paint);
-  auto done = task->get_future();
-  painterPool().start([task] { (*task)(); });
-  done.get();
+  image.height() < UnsharedLines ? paint() : onPaintingThread(paint);
 }
 
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {

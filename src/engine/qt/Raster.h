@@ -19,8 +19,8 @@ namespace qt {
 QImage blankImage(QSize pixels);
 
 /// Has `work` paint on `image`, with antialiasing, and waits for it. Qt shares each fill of a few dozen lines among the
-/// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where this
-/// runs.
+/// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where a tall
+/// image is painted; one too short to be shared is painted where it is asked for, which spares the handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached.
