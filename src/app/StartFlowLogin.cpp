@@ -127,8 +127,14 @@ Routine loadTables() {
   }
 }
 
+MM::Subscriptions& dailyChecks() {
+  static MM::Subscriptions daily;
+  return daily;
+}
+
 /// What may only run once the data sets are filled.
 void beginSession() {
+  endSession();
   Comm::setHooks({.stopSync = [] { PlayerStageInfo::SyncStop = true; },
                   .stopBattle =
                       [] {
@@ -136,8 +142,7 @@ void beginSession() {
                       },
                   .checkEvent = EventDataSet::checkEvent});
 
-  static MM::Subscriptions daily;
-  daily.clear();
+  auto& daily = dailyChecks();
   daily.add(MM::Key::DailyTimerTick, PlayerLogic::tickCheckServerTime);
   daily.add(MM::Key::DailyTimerComplete, [] {
     AttendanceDataSet::setRefreshAt(0);
@@ -154,6 +159,11 @@ Routine loadPlayer() {
 }
 
 }  // namespace
+
+void endSession() {
+  Comm::setHooks({});
+  dailyChecks().clear();
+}
 
 Routine run() {
   co_await logIn();

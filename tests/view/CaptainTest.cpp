@@ -572,7 +572,7 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
 }
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   int level = 0;
   ASSERT_TRUE(passesInAnotherProcess([&] {
