@@ -16,6 +16,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EventLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/services/WebBannerManager.h"
 #include "util/CSave.h"
 #include "util/DailyTimer.h"
 #include "util/Locale.h"
@@ -163,6 +164,8 @@ Routine loadPlayer() {
 void endSession() {
   Comm::setHooks({});
   dailyChecks().clear();
+  PlayerLogic::restartCheckServerTime();
+  WebBannerManager::forget();
 }
 
 Routine run() {

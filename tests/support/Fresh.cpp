@@ -7,6 +7,7 @@
 #include "base/Containers.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
+#include "control/ui/LoadingOverlays.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIManager.h"
 #include "engine/assets/Assets.h"
@@ -76,6 +77,8 @@ void leaveAsFound() {
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
   }
+  // A game makes its overlays once, for good; in a test that made none, a fade would never call back.
+  LoadingOverlays::destroy();
   Comm::init();
   Comm::setTransport(nullptr);
   // A game that a test started leaves its session's hooks and daily checks, which would send to the next test's server.
