@@ -196,12 +196,7 @@ bool Driver::canTap(std::string_view widget) const {
 engine::Vec2 Driver::reach(std::string_view widget) {
   const auto isWithinReach = [&] {
     if (!widget.starts_with("Tutorial/")) skipTutorialStep();
-    if (canTap(widget)) return true;
-    // The notices of the start come after a fade that runs on real time, so one may still come up after `start`.
-    for (const auto notice : {UI::Type::event_notice, UI::Type::HotTime}) {
-      if (UIManager::isActive(notice) && !widget.starts_with(enumName(notice) + "/")) ui::Display::pressBackKey();
-    }
-    return false;
+    return canTap(widget);
   };
   waitUntil(isWithinReach, fmt::format("{} to be within reach", widget));
   return find(widget).bounds().center();
