@@ -569,6 +569,7 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
   EXPECT_TRUE(node.child("levelUpPanel").isShown());
   screen.onDeactivate();
   EXPECT_FALSE(node.child("levelUpPanel").isShown());
+  node.object().destroy();  // it lies in the frame of the screens, which outlasts the test
 }
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
