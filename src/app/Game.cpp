@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/StartFlow.h"
+#include "app/StartFlowLogin.h"
 #include "control/network/Comm.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/LoadingOverlays.h"
@@ -32,7 +33,7 @@ void startFromTitle() {
   Locale::init();
   SoundManager::init();
   Comm::init();
-  Comm::setHooks({});
+  StartFlowLogin::endSession();
   engine::startRoutine(StartFlow::run());
 }
 

@@ -17,6 +17,7 @@
 #include "game/logic/EventLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/scene/StartMain.h"
+#include "game/services/WebBannerManager.h"
 #include "util/CSave.h"
 #include "util/DailyTimer.h"
 #include "util/Locale.h"
@@ -128,8 +129,14 @@ Routine loadTables() {
   }
 }
 
+MM::Subscriptions& dailyChecks() {
+  static MM::Subscriptions daily;
+  return daily;
+}
+
 /// What may only run once the data sets are filled.
 void beginSession() {
+  endSession();
   Comm::setHooks({.stopSync = [] { PlayerStageInfo::SyncStop = true; },
                   .stopBattle =
                       [] {
@@ -138,8 +145,7 @@ void beginSession() {
                   .checkEvent = EventDataSet::checkEvent,
                   .logInAgain = [] { StartMain::returnToTitle(); }});
 
-  static MM::Subscriptions daily;
-  daily.clear();
+  auto& daily = dailyChecks();
   daily.add(MM::Key::DailyTimerTick, PlayerLogic::tickCheckServerTime);
   daily.add(MM::Key::DailyTimerComplete, [] {
     AttendanceDataSet::setRefreshAt(0);
@@ -156,6 +162,13 @@ Routine loadPlayer() {
 }
 
 }  // namespace
+
+void endSession() {
+  Comm::setHooks({});
+  dailyChecks().clear();
+  PlayerLogic::restartCheckServerTime();
+  WebBannerManager::forget();
+}
 
 Routine run() {
   co_await logIn();

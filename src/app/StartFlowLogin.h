@@ -9,6 +9,10 @@ namespace StartFlowLogin {
 /// `StartStep::Halt` when a server says no.
 engine::Routine run();
 
+/// Undoes what the player's session set up (the request layer's hooks, the daily checks, the fetched banners), so that
+/// nothing of a finished session acts on the next one.
+void endSession();
+
 /// Loads every table afresh and leaves the cache alone, for a developer's battle that needs no player.
 engine::Routine loadAllModelRequest_ForTest();
 

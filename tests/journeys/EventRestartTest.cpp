@@ -61,7 +61,7 @@ void claimAndSweep(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(EventRestart, ClaimedTasksTheHotTimeGiftAndASweepAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] { claimAndSweep(dataDir); }));
   drive::Driver driver({.dataDir = dataDir});

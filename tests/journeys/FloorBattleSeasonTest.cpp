@@ -49,7 +49,7 @@ void winTheFirstFloor(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(FloorBattleSeason, TheSeasonAndAWonFloorAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-floors-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-floors-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] { winTheFirstFloor(dataDir); }));
   {

@@ -54,7 +54,7 @@ void fightAndResearch(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(GuildBossRestart, AFightTheTorchAndAResearchAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-guildboss-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-guildboss-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] { fightAndResearch(dataDir); }));
   {

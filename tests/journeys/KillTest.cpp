@@ -40,6 +40,9 @@ class Program {
     const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor");
     const int log = open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     _id = fork();
+    // Only the program reads its mouse from the pipe; the games that later tests start in processes of their own do
+    // not.
+    if (_id != 0) unsetenv("QT_QPA_GENERIC_PLUGINS");
     if (_id == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(log, STDERR_FILENO);

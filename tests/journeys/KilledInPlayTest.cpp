@@ -1,4 +1,6 @@
+#include <array>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <random>
@@ -49,7 +51,7 @@ class KilledInPlay : public testing::Test {
 
   sandbox::Documents serverDocuments() const { return sandbox::Store(folder).load(1); }
 
-  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-killed-in-play-{}", getpid());
+  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-killed-in-play-{}", testProcessId());
 };
 
 /// What a killed run began from and left behind.
@@ -198,12 +200,12 @@ void killWithin(drive::Driver& driver, const Moment& moment, uint64_t seed) {
   }));
 }
 
-/// Starts the game on `folder` in a process of its own, checks what the last run left, says on `verdict` whether all
-/// was well, and then plays `moment`; with none, it quits.
-pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const Moment* moment, int verdict) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child != 0) return child;
+/// Set in the process of one game: what `playGame` needs, as JSON.
+constexpr auto GameVariable = "VELKOR_KILLED_IN_PLAY_GAME";
+
+/// Starts the game on `folder`, checks what the last run left, says on `verdict` whether all was well, and then plays
+/// `moment`; with none, it quits. Never returns.
+[[noreturn]] void playGame(const fs::path& folder, uint64_t seed, const Left* left, const Moment* moment, int verdict) {
   char said = 'n';
   try {
     drive::Driver driver({.veteran = true, .seed = seed, .dataDir = folder});
@@ -230,6 +232,56 @@ pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const M
   }
   std::fflush(stdout);
   _exit(EXIT_FAILURE);
+}
+
+/// Starts `playGame` in a process of its own: this program, run anew for the test below, since Qt's threads do not
+/// come along into a bare fork. `verdict` is inherited.
+pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const Moment* moment, int verdict) {
+  Json game = Json::parse("{}");
+  game.set("folder", folder.string());
+  game.set("seed", std::to_string(seed));
+  game.set("moment", moment ? static_cast<int>(moment - std::begin(moments)) : -1);
+  game.set("verdict", verdict);
+  if (left) {
+    Json last = Json::parse("{}");
+    last.set("stage", left->stageBefore);
+    last.set("returns", left->returnsBefore);
+    last.set("save", left->localSave);
+    game.set("left", last);
+  }
+  std::vector<std::string> variables = {fmt::format("{}={}", GameVariable, game.dump())};
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with(GameVariable)) variables.emplace_back(*variable);
+  }
+  std::vector<char*> environment;
+  for (auto& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  const auto program = fs::read_symlink("/proc/self/exe");
+  std::string also = "--gtest_also_run_disabled_tests";
+  std::string filter = "--gtest_filter=KilledInPlay.DISABLED_PlaysOneGameInAProcessOfItsOwn";
+  std::array<char*, 4> arguments = {const_cast<char*>(program.c_str()), also.data(), filter.data(), nullptr};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    execve(program.c_str(), arguments.data(), environment.data());
+    _exit(EXIT_FAILURE);
+  }
+  return child;
+}
+
+/// One game of the test below; it has nothing to do when run by itself.
+TEST_F(KilledInPlay, DISABLED_PlaysOneGameInAProcessOfItsOwn) {
+  const char* written = std::getenv(GameVariable);
+  if (!written) GTEST_SKIP() << "started only by the test below";
+  const Json game = Json::parse(written);
+  std::optional<Left> left;
+  if (const Json last = game["left"]) {
+    left =
+        Left{.stageBefore = last["stage"].asInt(), .returnsBefore = last["returns"].asInt(), .localSave = last["save"]};
+  }
+  const int moment = game["moment"].asInt();
+  playGame(game["folder"].text(), std::stoull(game["seed"].text()), left ? &*left : nullptr,
+           moment >= 0 ? &moments[moment] : nullptr, game["verdict"].asInt());
 }
 
 /// The game plays on its stepped clock against the sandbox in the same process, and is killed at random in each

@@ -43,7 +43,8 @@ void claimEverything(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(RewardsKept, MailMissionsReferralsAndPassesAreAsTheyWereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-rewards-kept-{}", getpid());
+  const auto dataDir =
+      std::filesystem::path(testing::TempDir()) / fmt::format("velkor-rewards-kept-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] { claimEverything(dataDir); }));
 

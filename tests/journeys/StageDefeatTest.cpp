@@ -28,7 +28,7 @@ bool sailTooFar(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(StageDefeat, KeepsSkyAndShipInSightWhileTheCrewFallsBack) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-defeat-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-defeat-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(sailTooFar(dataDir));
   {

@@ -49,7 +49,7 @@ void climbAndRestore(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(WorldmapRestart, AClimbedFloorAndARestoredRelicAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-worldmap-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-worldmap-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] { climbAndRestore(dataDir); }));
   {

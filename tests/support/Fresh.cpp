@@ -1,13 +1,17 @@
 #include "support/Fresh.h"
 
+#include <filesystem>
 #include <optional>
 
+#include "app/StartFlowLogin.h"
 #include "base/Containers.h"
 #include "base/Json.h"
 #include "base/Random.h"
 #include "control/network/Comm.h"
+#include "control/ui/LoadingOverlays.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIManager.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
@@ -29,6 +33,8 @@ namespace {
 std::vector<const engine::Object*> found;
 /// Tests define prefabs of their own, some in place of the game's.
 std::optional<engine::Catalog> prefabsFound;
+/// Tests read files of their own from a folder that they make and delete.
+std::filesystem::path assetsFound;
 
 /// The top of the object tree, and the layouts on the display. The display is not made here: a test that forks
 /// must do so before Qt's threads start.
@@ -48,6 +54,7 @@ void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
   prefabsFound = engine::Prefab::catalog();
+  assetsFound = engine::Assets::root();
 }
 
 void leaveAsFound() {
@@ -71,10 +78,12 @@ void leaveAsFound() {
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
   }
+  // A game makes its overlays once, for good; in a test that made none, a fade would never call back.
+  LoadingOverlays::destroy();
   Comm::init();
   Comm::setTransport(nullptr);
-  // As a new start from the title: the hooks of the session that is over are not this test's.
-  Comm::setHooks({});
+  // A game that a test started leaves its session's hooks and daily checks, which would send to the next test's server.
+  StartFlowLogin::endSession();
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
   for (const auto type : enumValues<LoadingManager::LoadingType>()) {
     LoadingManager::SetCanLoading(type, true);
@@ -90,6 +99,7 @@ void leaveAsFound() {
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;
+  if (!assetsFound.empty()) engine::Assets::setRoot(assetsFound);
   if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
   stepFrames(2);
   engine::Clock::setTimeScale(1);

@@ -1,7 +1,11 @@
 #include "support/Testing.h"
 
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <utility>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -38,10 +42,34 @@ bool LogCapture::saw(std::string_view piece) const {
   return std::ranges::any_of(warnings, holdsPiece) || std::ranges::any_of(errors, holdsPiece);
 }
 
+namespace {
+
+/// Set in a process that `passesInAnotherProcess` started: which of the test's calls it runs, counted from 1.
+constexpr auto CallVariable = "VELKOR_OTHER_PROCESS_CALL";
+constexpr auto ProcessVariable = "VELKOR_TEST_PROCESS";
+
+int numberIn(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value ? text::tryInt(value).value_or(0) : 0;
+}
+
+}  // namespace
+
+int testProcessId() {
+  const int parent = numberIn(ProcessVariable);
+  return parent > 0 ? parent : getpid();
+}
+
 bool passesInAnotherProcess(const std::function<void()>& checks) {
-  std::fflush(stdout);
-  const pid_t child = fork();
-  if (child == 0) {
+  // Counted anew for each test.
+  static const testing::TestInfo* countedFor = nullptr;
+  static int calls = 0;
+  const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+  if (std::exchange(countedFor, test) != test) calls = 0;
+  const int call = ++calls;
+
+  if (const int wanted = numberIn(CallVariable); wanted > 0) {
+    if (call < wanted) return true;  // it ran in the process that started this one
     try {
       checks();
     } catch (const std::exception& failure) {
@@ -50,6 +78,28 @@ bool passesInAnotherProcess(const std::function<void()>& checks) {
     std::fflush(stdout);
     _exit(testing::Test::HasFailure());
   }
+
+  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  const auto filter = fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name());
+  // Made before the fork: a child of a process with threads may only exec.
+  std::vector<std::string> variables = {fmt::format("{}={}", ProcessVariable, testProcessId()),
+                                        fmt::format("{}={}", CallVariable, call)};
+  for (char** variable = environ; *variable; ++variable) {
+    const std::string_view entry = *variable;
+    if (!entry.starts_with(ProcessVariable) && !entry.starts_with(CallVariable)) variables.emplace_back(entry);
+  }
+  std::vector<char*> environment;
+  for (auto& variable : variables) environment.push_back(variable.data());
+  environment.push_back(nullptr);
+  std::string also = "--gtest_also_run_disabled_tests";
+  std::array<char*, 4> arguments = {const_cast<char*>(program.c_str()), also.data(), const_cast<char*>(filter.c_str()),
+                                    nullptr};
+  std::fflush(stdout);
+  const pid_t child = fork();
+  if (child == 0) {
+    execve(program.c_str(), arguments.data(), environment.data());
+    _exit(EXIT_FAILURE);
+  }
   int status = 0;
-  return waitpid(child, &status, 0) == child && status == 0;
+  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }

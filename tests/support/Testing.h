@@ -19,9 +19,14 @@ void stepSeconds(double seconds);
 /// Steps until `condition` holds; false when it still does not after `limit` seconds.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double limit = 30);
 
-/// Runs `checks` in a child process and tells whether they passed there. The client's state is static, so each start
-/// of the game that a test needs takes a process of its own.
+/// Runs `checks` in a new process and tells whether they passed there, so that a test can start the game again and see
+/// only what the first game kept. The new process is this program, run anew for the same test up to this call: the
+/// test's code before the call runs there again, and the calls before this one do not. It cannot be a bare fork, since
+/// Qt's threads do not come along into one.
 [[nodiscard]] bool passesInAnotherProcess(const std::function<void()>& checks);
+/// The id of the process that the test began in, the same in the processes that `passesInAnotherProcess` starts, so
+/// that all of them name the test's folders alike.
+int testProcessId();
 
 /// Collects warnings and errors while it lives. Outside of one, a logged error fails the test.
 class LogCapture {

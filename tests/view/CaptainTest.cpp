@@ -569,10 +569,11 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
   EXPECT_TRUE(node.child("levelUpPanel").isShown());
   screen.onDeactivate();
   EXPECT_FALSE(node.child("levelUpPanel").isShown());
+  node.object().destroy();  // it lies in the frame of the screens, which outlasts the test
 }
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   int level = 0;
   ASSERT_TRUE(passesInAnotherProcess([&] {

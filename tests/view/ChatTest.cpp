@@ -139,7 +139,7 @@ int firstOtherPlayersRow(std::string_view list) {
 }
 
 std::filesystem::path freshDataDir(std::string_view name) {
-  auto dir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, getpid());
+  auto dir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, testProcessId());
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   return dir;

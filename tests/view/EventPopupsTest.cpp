@@ -316,7 +316,7 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
 }
 
 TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.dataDir = dataDir});

@@ -126,7 +126,8 @@ TEST_F(Passes, TheChinaBuildSellsNoPass) {
 }
 
 TEST(PremiumPass, IsBoughtThroughTheShopsPopupAndItsRewardsStayClaimableAfterARestart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-premium-pass-{}", getpid());
+  const auto dataDir =
+      std::filesystem::path(testing::TempDir()) / fmt::format("velkor-premium-pass-{}", testProcessId());
   std::filesystem::remove_all(dataDir);
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] {

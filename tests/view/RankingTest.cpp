@@ -344,7 +344,7 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
 }
 
 TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-ranking-{}", getpid());
+  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-ranking-{}", testProcessId());
   std::filesystem::create_directories(dataDir);
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.dataDir = dataDir});

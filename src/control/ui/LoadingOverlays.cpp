@@ -144,7 +144,7 @@ void add(LoadingType type, Args... args) {
 }  // namespace
 
 void create() {
-  for (const auto& old : std::exchange(overlays, {})) old->canvas.object().destroy();
+  destroy();
 
   // The stage changes by itself, so its cover lies under the screens and leaves them usable.
   add<UICommonLoading>(LoadingType::Stage, "Stage", UI::Layer::Frame);
@@ -155,6 +155,10 @@ void create() {
   add<UIGuildBossLoading>(LoadingType::GuildBoss);
   add<UIServerLoading>(LoadingType::Server);
   add<UITransparentLoading>(LoadingType::Transparent);
+}
+
+void destroy() {
+  for (const auto& old : std::exchange(overlays, {})) old->canvas.object().destroy();
 }
 
 }  // namespace LoadingOverlays

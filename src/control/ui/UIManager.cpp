@@ -45,10 +45,14 @@ struct State {
 
 std::vector<std::function<bool()>> backBlockers;
 
+/// Made by the first use, which also makes the display.
+bool isFrameMade = false;
+
 const ui::Node& frameNode() {
   static const ui::Node node = [] {
     const auto layers = ui::Display::canvas().instantiate("frame/Layers");
     layers.setActive(true);
+    isFrameMade = true;
     return layers;
   }();
   return node;
@@ -149,7 +153,8 @@ void reset() {
   clearNotices();
   for (const auto& [type, screen] : std::map(state.screens)) close(type);
   for (const auto& [type, screen] : state.screens) screen->object().destroy();
-  if (!state.screens.empty()) setAllUIActive(true);
+  // Whatever hid the interface may have done so with no screen open.
+  if (isFrameMade) setAllUIActive(true);
   state = {};
   isTutorialReturnChk = false;
   saveBelowType = Type::NONE;

@@ -151,6 +151,8 @@ void tickCheckServerTime() {
   checkServerTime();
 }
 
+void restartCheckServerTime() { state.checkTime = 0; }
+
 void checkServerTime() {
   send("auth/check/server_time", {}, afterCheckServerTime, {.background = true, .onFailure = failCheckServerTime});
 }

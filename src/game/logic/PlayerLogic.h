@@ -16,6 +16,8 @@ void StopAutoSave();
 
 /// For the one-second tick: about every five minutes it calls `checkServerTime`.
 void tickCheckServerTime();
+/// Counts the ticks to the next check from nought again, as a session starts with the server's clock just learned.
+void restartCheckServerTime();
 void checkServerTime();
 
 void resetPlayer();

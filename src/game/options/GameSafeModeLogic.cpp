@@ -21,6 +21,9 @@ struct State {
 }  // namespace
 
 void Init() {
+  // A new interface starts awake and unlocked, whatever the saver of the last one was doing.
+  state.isActive = false;
+  state.isLocked = false;
   state.isEnabled = CSave::GetBool(ENABLE_KEY);
   ResetSafeTime();
 }

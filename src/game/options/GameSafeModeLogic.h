@@ -9,6 +9,7 @@ constexpr auto ENABLE_KEY = "enable_safe_mode";
 /// In seconds of scaled time.
 constexpr double SAFE_MODE_TIME = 60;
 
+/// As the interface is made: reads the switch, and starts with the saver off and unlocked.
 void Init();
 bool EnableSafeMode();
 void SetEnableSafeMode(bool isEnabled);

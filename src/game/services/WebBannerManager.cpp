@@ -10,7 +10,7 @@
 namespace WebBannerManager {
 namespace {
 
-/// By address, for the whole run.
+/// By address, for the whole session.
 std::map<std::string, engine::Sprite> cachedImgDict;
 
 void loadImg(const std::string& url, Callback<engine::Sprite> loadCb) {
@@ -36,5 +36,7 @@ void ImageLoad(const std::string& url, Callback<engine::Sprite> loadCb) {
   const auto cached = valueOr(cachedImgDict, url);
   cached ? loadCb(cached) : loadImg(url, std::move(loadCb));
 }
+
+void forget() { cachedImgDict.clear(); }
 
 }  // namespace WebBannerManager

@@ -17,5 +17,7 @@ std::string addressOf(const std::string& key);
 
 /// Calls back at once with a picture that has been fetched before, and never with one that cannot be fetched.
 void ImageLoad(const std::string& url, Callback<engine::Sprite> loadCb = {});
+/// Forgets the pictures fetched so far: the next session's server may serve others under the same addresses.
+void forget();
 
 }  // namespace WebBannerManager
