@@ -41,10 +41,20 @@ class Screens : public testing::Test {
   ~Screens() override {
     UIManager::reset();
     for (const Type type : {PageA, PageB, Faulty, PopupA, PopupB}) UIMeta::remove(type);
+    for (const Type type : _addedTypes) UIMeta::remove(type);
     taken();
   }
 
+  /// A row of the test's own, taken away with the test.
+  void addPopup(const UIMeta::Row& row) {
+    row.add();
+    _addedTypes.push_back(row.type);
+  }
+
   static std::vector<std::string> taken() { return std::exchange(events, {}); }
+
+ private:
+  std::vector<Type> _addedTypes;
 };
 
 // A member without a number follows the one before it, so an insertion can silently take a number that is in use.
@@ -102,6 +112,39 @@ TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
   EXPECT_FALSE(show(Faulty, {}, true));
   EXPECT_TRUE(log.saw("not registered") && log.saw("broken"));
   EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+}
+
+// A game that wanders through many popups lets go of the one it closed longest ago, but never of one that is open or
+// preloaded, nor of a page, which keeps what it showed for its next opening; the popup let go opens again as new.
+TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
+  const Type preloaded{930};
+  std::vector<Type> wandered;
+  for (int i = 0; i <= KeptClosedScreens; ++i) wandered.push_back(Type{910 + i});
+  for (const Type type : wandered) addPopup(UIMeta::popup<Probe>(type, "kit/Dialog"));
+  addPopup(UIMeta::popup<Probe>(preloaded, "kit/Dialog").preloaded());
+  const auto copiesOf = [](Type type) {
+    return std::ranges::count(layerNode(Layer::Popup).object().children(), enumName(type),
+                              [](const auto& child) { return child->name; });
+  };
+
+  show(PageA);
+  show(PageB);
+  std::vector<Type> visited{preloaded};
+  append(visited, wandered);
+  for (const Type type : visited) {
+    show(type);
+    hide(type);
+    stepFrames();
+  }
+  EXPECT_EQ(get(wandered.front()), nullptr);
+  EXPECT_EQ(copiesOf(wandered.front()), 0);
+  for (const Type type : {PageA, PageB, preloaded, wandered[1], wandered.back()})
+    EXPECT_NE(get(type), nullptr) << enumName(type);
+
+  EXPECT_TRUE(show(wandered.front()));
+  stepFrames();
+  EXPECT_EQ(copiesOf(wandered.front()), 1);
+  EXPECT_THAT(activeTypes(), ElementsAre(PageB, wandered.front()));
 }
 
 TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {

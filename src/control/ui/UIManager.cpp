@@ -34,6 +34,8 @@ struct State {
   /// The open screens of each layer, the current one last. Below it are popups in sight, or screens set aside.
   std::map<Layer, std::vector<Type>> stacks;
   std::vector<PendingHide> pendingHides;
+  /// Popups made, not preloaded and not open, the most recently used last.
+  std::vector<Type> closed;
 } state;
 
 std::vector<std::function<bool()>> backBlockers;
@@ -67,6 +69,22 @@ void bindToBack(UIBase& screen, std::string_view name) {
   if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
 }
 
+/// Notes a popup that has just closed, and destroys the closed popups beyond those kept, the longest unused first. A
+/// popup that its own closing opened again stays. Pages and the frame's screens keep what they were showing, such as
+/// the menu's tab, for their next opening, so they stay.
+void keepClosed(Type type) {
+  std::erase(state.closed, type);
+  const auto* row = UIMeta::find(type);
+  if (!isOpen(type) && !row->isPreloaded && row->layer == Layer::Popup) state.closed.push_back(type);
+  while (countOf(state.closed) > KeptClosedScreens) {
+    const Type oldest = state.closed.front();
+    state.closed.erase(state.closed.begin());
+    if (isOpen(oldest)) continue;
+    if (UIBase* screen = get(oldest)) screen->object().destroy();
+    state.screens.erase(oldest);
+  }
+}
+
 /// Null, after an error line, when the screen cannot be made.
 UIBase* obtain(const UIMeta::Row& row) {
   if (auto* existing = get(row.type)) return existing;
@@ -96,6 +114,7 @@ void close(Type type) {
   screen.stopListening();
   screen.setActive(false);
   guarded("closing " + enumName(type), [&] { screen.onDeactivate(); });
+  keepClosed(type);
 }
 
 void closeAndRestore(Type type) {
@@ -150,6 +169,7 @@ bool show(Type type, Param param, bool isSavePrev) {
   if (isHiding(type) || isSetAside) close(type);
   UIBase* screen = obtain(*row);
   if (!screen) return false;
+  std::erase(state.closed, type);  // so that the closing of the current screen cannot let it go
   if (isOpen(type)) {
     engine::Console::info(fmt::format("The screen {} is already shown", type));
     return false;
