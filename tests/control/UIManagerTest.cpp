@@ -114,8 +114,8 @@ TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
   EXPECT_THAT(activeTypes(), ElementsAre(PageA));
 }
 
-// A game that wanders through many popups lets go of the one it closed longest ago, but never of one that is open or
-// preloaded, nor of a page, which keeps what it showed for its next opening; the popup let go opens again as new.
+// A game that wanders through many screens lets go of the one it closed longest ago, but never of one that is open, set
+// aside or preloaded; the one let go opens again as new.
 TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
   const Type preloaded{930};
   std::vector<Type> wandered;
@@ -128,7 +128,7 @@ TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
   };
 
   show(PageA);
-  show(PageB);
+  show(PageB, {}, true);
   std::vector<Type> visited{preloaded};
   append(visited, wandered);
   for (const Type type : visited) {
@@ -145,6 +145,24 @@ TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
   stepFrames();
   EXPECT_EQ(copiesOf(wandered.front()), 1);
   EXPECT_THAT(activeTypes(), ElementsAre(PageB, wandered.front()));
+}
+
+// The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.
+TEST_F(Screens, AScreenBeingReopenedIsNotLetGoByTheScreenThatItReplaces) {
+  show(PageA);
+  show(PageB);
+  for (int i = 1; i < KeptClosedScreens; ++i) {
+    const Type popup{910 + i};
+    addPopup(UIMeta::popup<Probe>(popup, "kit/Dialog"));
+    show(popup);
+    hide(popup);
+    stepFrames();
+  }
+  EXPECT_TRUE(show(PageA));
+  stepFrames();
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+  show(PageB);
+  EXPECT_THAT(activeTypes(), ElementsAre(PageB));
 }
 
 TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {

@@ -34,7 +34,7 @@ struct State {
   /// The open screens of each layer, the current one last. Below it are popups in sight, or screens set aside.
   std::map<Layer, std::vector<Type>> stacks;
   std::vector<PendingHide> pendingHides;
-  /// Popups made, not preloaded and not open, the most recently used last.
+  /// Pages and popups made, not preloaded and not open, the most recently used last.
   std::vector<Type> closed;
 } state;
 
@@ -69,13 +69,14 @@ void bindToBack(UIBase& screen, std::string_view name) {
   if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
 }
 
-/// Notes a popup that has just closed, and destroys the closed popups beyond those kept, the longest unused first. A
-/// popup that its own closing opened again stays. Pages and the frame's screens keep what they were showing, such as
-/// the menu's tab, for their next opening, so they stay.
+/// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
+/// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
+/// were showing, such as the menu's tab, for their next opening, so they stay.
 void keepClosed(Type type) {
   std::erase(state.closed, type);
   const auto* row = UIMeta::find(type);
-  if (!isOpen(type) && !row->isPreloaded && row->layer == Layer::Popup) state.closed.push_back(type);
+  const bool isLetGo = !row->isPreloaded && (row->layer == Layer::Popup || row->layer == Layer::Page);
+  if (!isOpen(type) && isLetGo) state.closed.push_back(type);
   while (countOf(state.closed) > KeptClosedScreens) {
     const Type oldest = state.closed.front();
     state.closed.erase(state.closed.begin());

@@ -18,8 +18,9 @@ namespace UIManager {
 
 /// The object layer of screens.
 constexpr int UI_LAYER = 5;
-/// Closed popups are kept for a quick reopening, but only so many, the most recently used: a long game would otherwise
-/// come to hold every popup that it ever showed. Preloaded popups, and screens on other layers, are always kept.
+/// Closed pages and popups are kept for a quick reopening, but only so many, the most recently used: a long game would
+/// otherwise come to hold every screen that it ever showed. Preloaded ones, and the frame's screens on other layers,
+/// are always kept.
 constexpr int KeptClosedScreens = 10;
 
 extern bool isTouchEffect;
@@ -43,7 +44,7 @@ void hide(UI::Type type);
 void hide(const UIBase* screen);
 void HideAllPopup();
 
-/// Null before the screen was first created, and again once a popup has been closed for long enough to be let go.
+/// Null before the screen was first created, and again once it has been closed for long enough to be let go.
 UIBase* get(UI::Type type);
 /// The screen as one of its interfaces, or null.
 template <class T>
