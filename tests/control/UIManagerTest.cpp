@@ -41,10 +41,20 @@ class Screens : public testing::Test {
   ~Screens() override {
     UIManager::reset();
     for (const Type type : {PageA, PageB, Faulty, PopupA, PopupB}) UIMeta::remove(type);
+    for (const Type type : _addedTypes) UIMeta::remove(type);
     taken();
   }
 
+  /// A row of the test's own, taken away with the test.
+  void addPopup(const UIMeta::Row& row) {
+    row.add();
+    _addedTypes.push_back(row.type);
+  }
+
   static std::vector<std::string> taken() { return std::exchange(events, {}); }
+
+ private:
+  std::vector<Type> _addedTypes;
 };
 
 // A member without a number follows the one before it, so an insertion can silently take a number that is in use.
@@ -95,32 +105,6 @@ TEST_F(Screens, APageReplacesOrSetsAside) {
   EXPECT_THAT(taken(), ElementsAre("open 901", "open 902", "close 902", "close 901", "open 902"));
 }
 
-// Each layout that exists slows the script engine's collections, so closed screens are not all kept.
-TEST_F(Screens, OnlyTheLatestClosedScreensAreKeptAndAnotherIsMadeAnew) {
-  std::vector<Type> popups;
-  for (int i = 0; i < 40; ++i) {
-    popups.push_back(Type{910 + i});
-    UIMeta::popup<Probe>(popups.back(), "kit/Dialog").add();
-  }
-  show(PageA);
-  show(PageB, {}, true);
-  for (const Type popup : popups) {
-    show(popup);
-    hide(popup);
-    stepFrames();
-  }
-  EXPECT_EQ(get(popups.front()), nullptr);
-  EXPECT_NE(get(popups.back()), nullptr);
-  EXPECT_NE(get(PageA), nullptr);  // set aside, so still open
-  taken();
-  EXPECT_TRUE(show(popups[0]));
-  tap(fmt::format("{}/closeBtn", popups[0]));
-  stepFrames();
-  EXPECT_THAT(taken(), ElementsAre("open 910", "close 910"));
-  UIManager::reset();
-  for (const Type popup : popups) UIMeta::remove(popup);
-}
-
 TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
   LogCapture log;
   show(PageA);
@@ -128,6 +112,57 @@ TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {
   EXPECT_FALSE(show(Faulty, {}, true));
   EXPECT_TRUE(log.saw("not registered") && log.saw("broken"));
   EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+}
+
+// A game that wanders through many screens lets go of the one it closed longest ago, but never of one that is open, set
+// aside or preloaded; the one let go opens again as new.
+TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
+  const Type preloaded{930};
+  std::vector<Type> wandered;
+  for (int i = 0; i <= KeptClosedScreens; ++i) wandered.push_back(Type{910 + i});
+  for (const Type type : wandered) addPopup(UIMeta::popup<Probe>(type, "kit/Dialog"));
+  addPopup(UIMeta::popup<Probe>(preloaded, "kit/Dialog").preloaded());
+  const auto copiesOf = [](Type type) {
+    return std::ranges::count(layerNode(Layer::Popup).object().children(), enumName(type),
+                              [](const auto& child) { return child->name; });
+  };
+
+  show(PageA);
+  show(PageB, {}, true);
+  std::vector<Type> visited{preloaded};
+  append(visited, wandered);
+  for (const Type type : visited) {
+    show(type);
+    hide(type);
+    stepFrames();
+  }
+  EXPECT_EQ(get(wandered.front()), nullptr);
+  EXPECT_EQ(copiesOf(wandered.front()), 0);
+  for (const Type type : {PageA, PageB, preloaded, wandered[1], wandered.back()})
+    EXPECT_NE(get(type), nullptr) << enumName(type);
+
+  EXPECT_TRUE(show(wandered.front()));
+  stepFrames();
+  EXPECT_EQ(copiesOf(wandered.front()), 1);
+  EXPECT_THAT(activeTypes(), ElementsAre(PageB, wandered.front()));
+}
+
+// The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.
+TEST_F(Screens, AScreenBeingReopenedIsNotLetGoByTheScreenThatItReplaces) {
+  show(PageA);
+  show(PageB);
+  for (int i = 1; i < KeptClosedScreens; ++i) {
+    const Type popup{910 + i};
+    addPopup(UIMeta::popup<Probe>(popup, "kit/Dialog"));
+    show(popup);
+    hide(popup);
+    stepFrames();
+  }
+  EXPECT_TRUE(show(PageA));
+  stepFrames();
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+  show(PageB);
+  EXPECT_THAT(activeTypes(), ElementsAre(PageB));
 }
 
 TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {

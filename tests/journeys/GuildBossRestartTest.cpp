@@ -70,3 +70,21 @@ TEST(GuildBossRestart, AFightTheTorchAndAResearchAreThereAtTheNextStart) {
   }
   std::filesystem::remove_all(dataDir);
 }
+
+// The guild boss page takes the stage's screens away; the way to the guild's page and back out of it brings them back.
+TEST(GuildBossRestart, TheGuildsPageReachedFromTheBossLeadsBackToTheStage) {
+  ASSERT_TRUE(passesInAnotherProcess([] {
+    drive::Driver driver({.veteran = true});
+    driver.start();
+    openGuildBoss(driver);
+    driver.tap("GuildBoss/guildBtn");
+    driver.expect(Type::GuildMain, 10);
+    driver.wait(1);
+    UIManager::HideAllPopup();  // the guild's daily reward
+    driver.wait(0.5);
+    driver.tap("GuildMain/closeBtn");
+    driver.wait(2);
+    EXPECT_TRUE(UIManager::isActive(Type::StageMain) && UIManager::isActive(Type::BottomMenu));
+    EXPECT_THAT(driver.takeProblems(), IsEmpty());
+  }));
+}

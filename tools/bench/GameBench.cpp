@@ -218,6 +218,8 @@ void memoryGrowth() {
       }
       session.takeProblems();  // random taps may well be refused; the figures are about what they leave behind
       session.network().exchanges.clear();
+      // A game left with nothing to tap idles, and its figures would look flat for the wrong reason.
+      if (drive::rootsInSight().empty()) throw Error("the game has no screen in sight: {}", session.dump().dump());
     }
     return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };

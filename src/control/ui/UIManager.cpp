@@ -29,18 +29,13 @@ struct PendingHide {
   int64_t frame;
 };
 
-/// Closed screens are kept for a quick return, but only the latest few; an older one is destroyed and made anew at its
-/// next opening. Every layout that exists makes each of the script engine's collections slower: with all the screens of
-/// the game kept, one took 150 ms, a stall at any tap. Preloaded screens always stay.
-constexpr size_t KeptClosedScreens = 12;
-
 struct State {
   std::map<Type, Handle<UIBase>> screens;
-  /// Those closed and not preloaded, the latest last.
-  std::vector<Type> closed;
   /// The open screens of each layer, the current one last. Below it are popups in sight, or screens set aside.
   std::map<Layer, std::vector<Type>> stacks;
   std::vector<PendingHide> pendingHides;
+  /// Pages and popups made, not preloaded and not open, the most recently used last.
+  std::vector<Type> closed;
 } state;
 
 std::vector<std::function<bool()>> backBlockers;
@@ -78,6 +73,23 @@ void bindToBack(UIBase& screen, std::string_view name) {
   if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
 }
 
+/// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
+/// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
+/// were showing, such as the menu's tab, for their next opening, so they stay.
+void keepClosed(Type type) {
+  std::erase(state.closed, type);
+  const auto* row = UIMeta::find(type);
+  const bool isLetGo = !row->isPreloaded && (row->layer == Layer::Popup || row->layer == Layer::Page);
+  if (!isOpen(type) && isLetGo) state.closed.push_back(type);
+  while (countOf(state.closed) > KeptClosedScreens) {
+    const Type oldest = state.closed.front();
+    state.closed.erase(state.closed.begin());
+    if (isOpen(oldest)) continue;
+    if (UIBase* screen = get(oldest)) screen->object().destroy();
+    state.screens.erase(oldest);
+  }
+}
+
 /// Null, after an error line, when the screen cannot be made.
 UIBase* obtain(const UIMeta::Row& row) {
   if (auto* existing = get(row.type)) return existing;
@@ -99,19 +111,6 @@ UIBase* obtain(const UIMeta::Row& row) {
   return nullptr;
 }
 
-void keepClosed(Type type) {
-  std::erase(state.closed, type);
-  if (UIMeta::find(type)->isPreloaded) return;
-  state.closed.push_back(type);
-  while (state.closed.size() > KeptClosedScreens) {
-    const Type oldest = state.closed.front();
-    state.closed.erase(state.closed.begin());
-    if (isOpen(oldest)) continue;
-    if (UIBase* screen = get(oldest)) screen->object().destroy();
-    state.screens.erase(oldest);
-  }
-}
-
 void close(Type type) {
   std::erase_if(state.pendingHides, [&](const PendingHide& pending) { return pending.type == type; });
   if (!isOpen(type)) return;
@@ -120,7 +119,7 @@ void close(Type type) {
   screen.stopListening();
   screen.setActive(false);
   guarded("closing " + enumName(type), [&] { screen.onDeactivate(); });
-  if (!isOpen(type)) keepClosed(type);
+  keepClosed(type);
 }
 
 void closeAndRestore(Type type) {
@@ -176,7 +175,7 @@ bool show(Type type, Param param, bool isSavePrev) {
   if (isHiding(type) || isSetAside) close(type);
   UIBase* screen = obtain(*row);
   if (!screen) return false;
-  std::erase(state.closed, type);
+  std::erase(state.closed, type);  // so that the closing of the current screen cannot let it go
   if (isOpen(type)) {
     engine::Console::info(fmt::format("The screen {} is already shown", type));
     return false;

@@ -18,6 +18,11 @@ namespace UIManager {
 
 /// The object layer of screens.
 constexpr int UI_LAYER = 5;
+/// Closed pages and popups are kept for a quick reopening, but only so many, the most recently used: a long game would
+/// otherwise come to hold every screen that it ever showed, and every layout that exists makes each of the script
+/// engine's collections slower (with all of them kept one took 150 ms, a stall at any tap). Preloaded ones, and the
+/// frame's screens on other layers, are always kept.
+constexpr int KeptClosedScreens = 10;
 
 extern bool isTouchEffect;
 extern bool isFirstInPageChk;
@@ -40,7 +45,7 @@ void hide(UI::Type type);
 void hide(const UIBase* screen);
 void HideAllPopup();
 
-/// Null before the screen was first created.
+/// Null before the screen was first created, and again once it has been closed for long enough to be let go.
 UIBase* get(UI::Type type);
 /// The screen as one of its interfaces, or null.
 template <class T>
