@@ -9,6 +9,8 @@ void UIBase::onDeactivate() { UIManager::hooks().deactivate(*this); }
 
 void UIBase::onBack() {
   if (const auto* row = UIMeta::find(type); row && row->isCameraOff) UIManager::hooks().returnToStage();
+  // A page that took the place of one that had hidden the stage, a content's page, would leave nothing in sight.
+  if (UIManager::isAloneInSight(type)) UIManager::hooks().lastInSight();
   UIManager::hide(this);
 }
 

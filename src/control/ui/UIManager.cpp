@@ -1,5 +1,7 @@
 #include "control/ui/UIManager.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 
 #include "control/sound/SoundManager.h"
@@ -224,6 +226,16 @@ std::vector<Type> activeTypes() {
 Type currentType(Layer layer) {
   const auto& stack = state.stacks[layer];
   return stack.empty() ? Type::NONE : stack.back();
+}
+
+bool isAloneInSight(Type type) {
+  if (!isOpen(type)) return false;
+  return std::ranges::all_of(
+      std::array{Layer::Top, Layer::Below, Layer::Under, Layer::UserInfo, Layer::Menu, Layer::Page},
+      [type](Layer layer) {
+        const auto& stack = state.stacks[layer];
+        return stack.empty() || (stack.size() == 1 && stack.front() == type);
+      });
 }
 
 bool IsLayerActive(Layer layer) {

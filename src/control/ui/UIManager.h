@@ -59,6 +59,9 @@ std::vector<UI::Type> activeTypes();
 
 /// The top screen of a layer, or `NONE`.
 UI::Type currentType(UI::Layer layer);
+/// Whether the screen is the only one open on the layers of pages, menus and the stage: closing it would leave nothing
+/// but popups and overlays.
+bool isAloneInSight(UI::Type type);
 bool IsLayerActive(UI::Layer layer);
 /// Takes the layer's current screen out of sight, or brings it back, without closing it.
 void setLayerObjectActive(UI::Layer layer, bool isActive);
@@ -82,6 +85,7 @@ struct Hooks {
   Callback<UIBase&> deactivate;
   Callback<> returnToStage;  // a screen that hid the stage is closing
   Callback<> askToQuit;
+  Callback<> lastInSight;  // the one screen in sight of pages, menus and the stage is closing by its back
 };
 Hooks& hooks();
 

@@ -4,6 +4,7 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
 #include "engine/system/Application.h"
+#include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data_set/ContentsDataSet.h"
@@ -34,6 +35,14 @@ void showMainStageScreens() {
   for (const Type type : {Type::StageMain, Type::BottomMenu, Type::EnumInfo}) show(type);
 }
 
+/// A content's page hides the stage's screens and may stand in the lounge; a page that took its place (a knight's page
+/// from a bonus knight's icon) leads back to the running stage.
+void returnFromLastScreen() {
+  if (!CombatMain::instance || !CombatMain::IsStageMode()) return;
+  CombatLobbyMain::LeaveLobby();
+  showMainStageScreens();
+}
+
 void askToQuit() { showYesnoPopup(Locale::get("COMMON.GAME_QUIT"), engine::Application::quit); }
 
 int skinOf(int heroId) {
@@ -45,7 +54,8 @@ int skinOf(int heroId) {
 
 void connectGame() {
   init();
-  hooks() = {afterActivate, [](UIBase&) { UIGuideManager::UpdateGuide(); }, showMainStageScreens, askToQuit};
+  hooks() = {afterActivate, [](UIBase&) { UIGuideManager::UpdateGuide(); }, showMainStageScreens, askToQuit,
+             returnFromLastScreen};
   blockBackWhile([] { return UITutorialScreen::instance && UITutorialScreen::instance->isPlaying(); });
   ResourceManager::setHeroSkinSource(skinOf);
   SoundManager::setCutsceneQuery(ContentsDataSet::isCutscenePlaying);
