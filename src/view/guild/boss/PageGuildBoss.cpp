@@ -324,12 +324,7 @@ class PageGuildBoss final : public PageWorldmapContents {
   // ---- buttons ----
 
   static void OnClickGuildBtn() {
-    GuildLogic::reloadGuild([] {
-      // The guild's page goes back to the stage, whose screens this page took away.
-      UIManager::show(Type::BottomMenu, BottomMenuScreen::MakeParam(true));
-      UIManager::show(Type::EnumInfo);
-      UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Lobby);
-    });
+    GuildLogic::reloadGuild([] { UIGuildUtil::ShowGuildMainUI(UIGuildUtil::PageGuildMainState::Lobby); });
   }
 
   static void OnClickRankingBtn() {
