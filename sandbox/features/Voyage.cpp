@@ -1,5 +1,6 @@
 #include "sandbox/features/Voyage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "sandbox/core/Call.h"
@@ -176,7 +177,9 @@ void takeProgress(Call& call) {
   const int stage = call.integer("stage", 1, MaxStage);
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
-  progress.set("stage", stage).set("change_at", call.now());
+  // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
+  const int64_t madeAt = call.has("change_at") ? static_cast<int64_t>(call.number("change_at")) : call.now();
+  progress.set("stage", stage).set("change_at", std::clamp<int64_t>(madeAt, 0, call.now()));
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 

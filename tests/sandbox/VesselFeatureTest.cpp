@@ -58,3 +58,35 @@ TEST(SandboxVessel, AKnightWorksInOneFacilityAtATime) {
 }
 
 }  // namespace
+
+namespace {
+
+// The device keeps the copy of its progress that is dated later, so the server dates a report when the device made it:
+// a report that reached the server a second after a newer local save must not look newer than that save.
+TEST(SandboxVoyage, AReportOfProgressKeepsTheDateTheDeviceMadeItAtButNoneInTheFuture) {
+  Session session(Account::Veteran);
+  int64_t now = 0;
+  session.arrange([&](sandbox::Call& call) { now = call.now(); });
+  const auto reportMadeAt = [&](int64_t madeAt) {
+    EXPECT_TRUE(session
+                    .ask("player/sync", {{"stage", 305},
+                                         {"mana", "1000"},
+                                         {"metal", "0"},
+                                         {"guide_count", 1},
+                                         {"play_time", 36},
+                                         {"enchant_tanker", 1},
+                                         {"enchant_melee_dealer", 1},
+                                         {"enchant_range_dealer", 1},
+                                         {"enchant_supporter", 1},
+                                         {"change_at", madeAt},
+                                         {"is_repeat_stage", false}})
+                    .success);
+    Json copy;
+    session.arrange([&](sandbox::Call& call) { copy = call.state("player_sync_data"); });
+    return copy["change_at"].asLong();
+  };
+  EXPECT_EQ(reportMadeAt(now - 1), now - 1);
+  EXPECT_EQ(reportMadeAt(now + 3600), now) << "a device clock ahead dates nothing in the future";
+}
+
+}  // namespace
