@@ -178,8 +178,9 @@ void takeProgress(Call& call) {
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
   // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
-  const int64_t madeAt = call.has("change_at") ? static_cast<int64_t>(call.number("change_at")) : call.now();
-  progress.set("stage", stage).set("change_at", std::clamp<int64_t>(madeAt, 0, call.now()));
+  const double madeAt = call.has("change_at") ? call.number("change_at") : static_cast<double>(call.now());
+  progress.set("stage", stage)
+      .set("change_at", static_cast<int64_t>(std::clamp(madeAt, 0.0, static_cast<double>(call.now()))));
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 
