@@ -3,6 +3,8 @@
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Console.h"
+#include "game/data/player/Player.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -106,7 +108,12 @@ void PlayerStageInfo::updateChangeAt() {
 Form PlayerStageInfo::getParam() const {
   Form form{{"stage", _stage}, {"mana", _mana}, {"metal", _metal}, {"guide_count", _guideCount}};
   for (const auto& [role, key] : EnchantKeys) form.set(key, getEnchantLevel(role));
-  return form.set("play_time", PlayTime).set("sync_count", syncCount);
+  form.set("play_time", PlayTime).set("sync_count", syncCount);
+  // Reports may arrive out of order: by when this copy was made, and by the returns to base known when it was sent,
+  // the server tells an older report from a newer one.
+  form.set("change_at", change_at);
+  if (const auto& player = PlayerDataSet::getPlayer()) form.set("return_count", player->return_count);
+  return form;
 }
 
 Json PlayerStageInfo::MakeDataToJson() const {
