@@ -8,6 +8,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Session.h"
 #include "util/CSave.h"
+#include "util/TimeControl.h"
 
 namespace {
 
@@ -99,6 +100,24 @@ TEST_F(IdleProgress, OfTwoReportsThatCrossOnTheWayTheServerKeepsTheNewer) {
   int held = 0;
   session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
   EXPECT_EQ(held, 41);
+}
+
+// A copy that the server made, as after a return to base, is dated by its clock, which this device reckons only to the
+// second: what the device changes next must still count as newer.
+TEST_F(IdleProgress, AChangeJustAfterTheServersCopyIsNeverDatedBeforeIt) {
+  stepSeconds(2);
+  Json copy;
+  session.arrange(
+      [&](sandbox::Call& call) { copy = call.state("player_sync_data").set("change_at", call.now()).set("stage", 1); });
+  TimeControl::setServerTime(copy["change_at"].asLong() - 1);
+  PlayerDataSet::setPlayerStageInfoAfterReturnBase(Json::object({{"player_stage_info", copy}}));
+  progress()->UpdateStage(2);
+  PlayerDataSet::SaveData(true);
+  session.settle();
+  int held = 0;
+  session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
+  TimeControl::setServerTime(copy["change_at"].asLong());
+  EXPECT_EQ(held, 2);
 }
 
 TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {

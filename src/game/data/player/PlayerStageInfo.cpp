@@ -1,5 +1,7 @@
 #include "game/data/player/PlayerStageInfo.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Console.h"
@@ -101,8 +103,10 @@ void PlayerStageInfo::setEnchantLevel(Role role, int level) {
   updateChangeAt();
 }
 
+/// Never earlier than before: a copy taken from the server, as after a return to base, may be dated a little ahead of
+/// this device's reckoning of the server's clock, and what follows from it must not look older than it.
 void PlayerStageInfo::updateChangeAt() {
-  if (!SyncStop) change_at = TimeControl::getCurrentServerTime();
+  if (!SyncStop) change_at = std::max(change_at, TimeControl::getCurrentServerTime());
 }
 
 Form PlayerStageInfo::getParam() const {
