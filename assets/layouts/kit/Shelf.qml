@@ -8,11 +8,12 @@ Grid {
     property real room: 0
 
     readonly property real widest: {
+        if (room <= 0) return 0;
         let most = 0;
         for (let i = 0; i < visibleChildren.length; ++i) most = Math.max(most, visibleChildren[i].width);
         return most;
     }
-    readonly property int fitting: room > 0 && widest > 0 ? Math.floor((room + spacing) / (widest + spacing)) : perRow
+    readonly property int fitting: widest > 0 ? Math.floor((room + spacing) / (widest + spacing)) : perRow
 
     columns: Math.max(1, Math.min(perRow, fitting, visibleChildren.length))
     spacing: Theme.gap
