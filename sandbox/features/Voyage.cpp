@@ -175,12 +175,19 @@ const Feature voyage({
 void takeProgress(Call& call) {
   Json& progress = call.state(Progress);
   const int stage = call.integer("stage", 1, MaxStage);
+  // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
+  const auto madeAt =
+      call.has("change_at")
+          ? static_cast<int64_t>(std::clamp(call.number("change_at"), 0.0, static_cast<double>(call.now())))
+          : call.now();
+  // Reports may pass each other on the way. One that the device made before the copy held, or before a return to base
+  // that it had not yet heard of, is older than what it would replace, and is let go.
+  const bool isBeforeReturn =
+      call.has("return_count") && call.integer("return_count") < call.state("player")["return_count"].asInt(0);
+  if (madeAt < progress["change_at"].asLong(0) || isBeforeReturn) return;
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
-  // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
-  const double madeAt = call.has("change_at") ? call.number("change_at") : static_cast<double>(call.now());
-  progress.set("stage", stage)
-      .set("change_at", static_cast<int64_t>(std::clamp(madeAt, 0.0, static_cast<double>(call.now()))));
+  progress.set("stage", stage).set("change_at", madeAt);
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 

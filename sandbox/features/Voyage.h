@@ -6,7 +6,7 @@ namespace sandbox {
 
 class Call;
 
-/// Takes the idle progress that the request reports as the account's "player_sync_data".
+/// Takes the idle progress that the request reports as the account's "player_sync_data", unless the copy held is newer.
 void takeProgress(Call& call);
 /// What a return from that stage pays before the pioneer bonus.
 double baseReturnMagicite(Call& call, int stage);

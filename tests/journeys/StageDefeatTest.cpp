@@ -18,8 +18,9 @@ bool sailTooFar(const std::filesystem::path& dataDir) {
     drive::Driver driver({.dataDir = dataDir});
     driver.start();
     driver.quit();  // which saves the voyage, so the server is changed after it
+    stepSeconds(2);
     driver.server().run([](sandbox::Call& call) {
-      call.state("player_sync_data").set("stage", FarStage);
+      call.state("player_sync_data").set("stage", FarStage).set("change_at", call.now());
       call.state("player").set("max_stage", FarStage);
     });
   });

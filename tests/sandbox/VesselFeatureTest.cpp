@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "support/Session.h"
 #include "support/Testing.h"
 
@@ -61,32 +63,90 @@ TEST(SandboxVessel, AKnightWorksInOneFacilityAtATime) {
 
 namespace {
 
+/// Reports the progress at a stage, as the device made it at `madeAt` and knowing of `returns` returns to base.
+bool report(Session& session, int stage, int64_t madeAt, std::optional<int> returns = {}) {
+  Form form{{"stage", stage},
+            {"mana", "1000"},
+            {"metal", "0"},
+            {"guide_count", 1},
+            {"play_time", 36},
+            {"enchant_tanker", 1},
+            {"enchant_melee_dealer", 1},
+            {"enchant_range_dealer", 1},
+            {"enchant_supporter", 1},
+            {"change_at", madeAt},
+            {"is_repeat_stage", false}};
+  if (returns) form.set("return_count", *returns);
+  return session.ask("player/sync", form).success;
+}
+
+Json heldCopy(Session& session) {
+  Json copy;
+  session.arrange([&](sandbox::Call& call) { copy = call.state("player_sync_data"); });
+  return copy;
+}
+
 // The device keeps the copy of its progress that is dated later, so the server dates a report when the device made it:
 // a report that reached the server a second after a newer local save must not look newer than that save.
 TEST(SandboxVoyage, AReportOfProgressKeepsTheDateTheDeviceMadeItAtButNoneInTheFuture) {
   Session session(Account::Veteran);
+  stepSeconds(10);  // after the copy that the account began with
   int64_t now = 0;
   session.arrange([&](sandbox::Call& call) { now = call.now(); });
-  const auto reportMadeAt = [&](int64_t madeAt) {
-    EXPECT_TRUE(session
-                    .ask("player/sync", {{"stage", 305},
-                                         {"mana", "1000"},
-                                         {"metal", "0"},
-                                         {"guide_count", 1},
-                                         {"play_time", 36},
-                                         {"enchant_tanker", 1},
-                                         {"enchant_melee_dealer", 1},
-                                         {"enchant_range_dealer", 1},
-                                         {"enchant_supporter", 1},
-                                         {"change_at", madeAt},
-                                         {"is_repeat_stage", false}})
-                    .success);
-    Json copy;
-    session.arrange([&](sandbox::Call& call) { copy = call.state("player_sync_data"); });
-    return copy["change_at"].asLong();
-  };
-  EXPECT_EQ(reportMadeAt(now - 1), now - 1);
-  EXPECT_EQ(reportMadeAt(now + 3600), now) << "a device clock ahead dates nothing in the future";
+  ASSERT_TRUE(report(session, 305, now - 1));
+  EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now - 1);
+  ASSERT_TRUE(report(session, 305, now + 3600));
+  EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now) << "a device clock ahead dates nothing in the future";
+  ASSERT_TRUE(report(session, 305, int64_t{1} << 62));
+  EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now);
+}
+
+// Two reports in flight may arrive in either order; the later one the device made is the one kept.
+TEST(SandboxVoyage, AReportThatArrivesAfterANewerOneIsLetGo) {
+  Session session(Account::Veteran);
+  stepSeconds(10);
+  int64_t now = 0;
+  session.arrange([&](sandbox::Call& call) { now = call.now(); });
+  ASSERT_TRUE(report(session, 310, now - 2));
+  ASSERT_TRUE(report(session, 305, now - 5));
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 310) << "made earlier, arrived later";
+  EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now - 2);
+  ASSERT_TRUE(report(session, 312, now - 2));
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 312)
+      << "of the same second the later arrival wins, as the device's own";
+  ASSERT_TRUE(report(session, 315, now));
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 315);
+}
+
+// A report sent just before a return to base may reach the server after it, in the same second: it would give back the
+// run that the return has just paid for.
+TEST(SandboxVoyage, AReportMadeBeforeAReturnToBaseNeverUndoesIt) {
+  Session session(Account::Veteran);
+  int64_t now = 0;
+  int returns = 0;
+  session.arrange([&](sandbox::Call& call) {
+    now = call.now();
+    returns = call.state("player")["return_count"].asInt();
+  });
+  ASSERT_TRUE(session
+                  .ask("captain/return_base", {{"return_type", 0},
+                                               {"stage", 300},
+                                               {"mana", "1000"},
+                                               {"metal", "0"},
+                                               {"guide_count", 1},
+                                               {"play_time", 36},
+                                               {"enchant_tanker", 1},
+                                               {"enchant_melee_dealer", 1},
+                                               {"enchant_range_dealer", 1},
+                                               {"enchant_supporter", 1},
+                                               {"change_at", now},
+                                               {"return_count", returns}})
+                  .success);
+  ASSERT_EQ(heldCopy(session)["stage"].asInt(), 1);
+  ASSERT_TRUE(report(session, 300, now, returns));
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 1) << "sent before the return";
+  ASSERT_TRUE(report(session, 2, now, returns + 1));
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 2) << "made after it";
 }
 
 }  // namespace

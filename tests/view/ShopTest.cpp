@@ -211,6 +211,50 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
 }
 
+TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {
+  const auto inside = [](engine::Rect inner, engine::Rect outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+  };
+  const auto overlap = [](engine::Rect a, engine::Rect b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  };
+  const auto check = [&] {
+    EXPECT_EQ(textOf("ShopInApp/group[3]/titleText"), "Rubies");
+    for (const auto& [group, size] : {std::pair{"group[2]", engine::Vec2{174, 124}}, {"group[3]", {250, 250}}}) {
+      SCOPED_TRACE(group);
+      const auto items = filtered(widget(fmt::format("ShopInApp/{}/items", group)).children(),
+                                  [](const ui::Node& item) { return item.isShown(); });
+      ASSERT_EQ(items.size(), 3);
+      for (size_t i = 0; i < items.size(); ++i) {
+        const auto icon = items[i].child("iconImage");
+        EXPECT_EQ(icon.size(), size) << i;
+        EXPECT_TRUE(inside(icon.bounds(), items[i].bounds())) << i << ": the picture overflows its card";
+        EXPECT_TRUE(inside(items[i].child("buyBtn").bounds(), items[i].bounds())) << i;
+        const auto card = items[i].bounds();
+        EXPECT_TRUE(card.x >= 0 && card.x + card.width <= 720) << i << ": " << card.x << " " << card.width;
+        EXPECT_FALSE(overlap(icon.bounds(), items[i].child("nameText").bounds())) << i;
+        for (size_t j = i + 1; j < items.size(); ++j) EXPECT_FALSE(overlap(items[i].bounds(), items[j].bounds())) << i;
+      }
+    }
+    EXPECT_EQ(widget("ShopInApp/group[2]/item[0]").size().x, 212) << "the other cards keep their size";
+  };
+
+  open();
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  ui::Display::reveal(widget("ShopInApp/group[3]/item[0]"));
+  driver.wait(0.5);
+  check();
+  shot("shop_rubies");
+
+  // Built again, the pooled cards may change hands between the groups.
+  driver.tap("ShopInApp/tabs/Limit");
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  check();
+}
+
 TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   driver.tap("Home/shopTokenBtn");
   driver.expect(Type::ShopToken);

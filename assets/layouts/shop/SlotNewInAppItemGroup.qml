@@ -2,5 +2,5 @@ import kit
 
 VBox {
     Section { objectName: "titleText" }
-    Shelf { objectName: "items"; perRow: 3; slot: SlotShopInApp { objectName: "item" } }
+    Shelf { objectName: "items"; perRow: 3; room: parent.width; slot: SlotShopInApp { objectName: "item" } }
 }

@@ -4,16 +4,16 @@ import kit
 Card {
     id: slot
 
-    implicitWidth: 212
+    // The class sizes the picture; the card grows with one larger than the usual 174 by 124.
+    implicitWidth: Math.max(212, icon.width + 2 * padding)
     padding: Theme.tight
     Layout.fillWidth: false
 
     Group {
-        implicitHeight: 130
+        implicitHeight: Math.max(130, icon.height + 6)
         Layout.fillWidth: true
 
-        // Wide enough for the new shop's product pictures; a square icon keeps its height.
-        Icon { objectName: "iconImage"; size: 124; width: 174; anchors.centerIn: parent }
+        Icon { id: icon; objectName: "iconImage"; size: 124; width: 174; anchors.centerIn: parent }
         Badge {
             id: period
             objectName: "periodSetting"

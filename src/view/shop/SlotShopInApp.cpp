@@ -1,5 +1,6 @@
 #include "view/shop/SlotShopInApp.h"
 
+#include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIManager.h"
 #include "game/data_set/InAppDataSet.h"
@@ -13,6 +14,9 @@
 namespace {
 
 constexpr int ForRedDiamonds = 1;
+
+/// The products whose pictures are drawn at `_sizeImageRed`.
+constexpr int RedDiamondProducts[] = {50001, 50002, 50003};
 
 /// The period looks of the layout.
 enum class Period { Always, Daily, Weekly, Monthly, Limited, FirstPurchase };
@@ -32,6 +36,7 @@ void SlotShopInApp::OnActivate(const Param& param) {
   _shopInAppProductModel = _shopInAppModel ? InAppDataSet::GetInAppProductModel(_shopInAppModel->product_id) : nullptr;
   for (const auto& text : {_nameText, _costText, _countText, _adText, _redDiaPriceText}) text.set("");
   for (const auto& mark : {_saleObj, _adObj, _dimObj, _redDiaObj}) mark.setActive(false);
+  _iconImage.setSize(_sizeImageBase);
   if (!_shopInAppProductModel) return;
   const auto type = _shopInAppProductModel->productType;
   type == InAppProductType::Free || type == InAppProductType::Ad ? buildFree() : buildInApp();
@@ -68,6 +73,7 @@ void SlotShopInApp::buildInApp() {
   } else {
     _costText.set(StoreManager::GetPriceText(entry.inappProviderModel()));
   }
+  _iconImage.setSize(contains(RedDiamondProducts, entry.product_id) ? _sizeImageRed : _sizeImageBase);
   buildIcon(true);
   if (entry.buy_count >= 1) {
     _countText.set(Locale::getValue("INAPP.PURCHASE_COUNT", entry.buy_count - boughtCount(), entry.buy_count));

@@ -41,6 +41,9 @@ class SlotShopInApp final : public CustomSlotInterface {
   ui::Text _redDiaPriceText = child("redDiaPriceText");
   Ref<ShopInAppModel> _shopInAppModel;
   Ref<ShopInAppProductModel> _shopInAppProductModel;
+  /// The picture's size: the ruby packs have larger pictures than every other product.
+  static constexpr engine::Vec2 _sizeImageBase{174, 124};
+  static constexpr engine::Vec2 _sizeImageRed{250, 250};
 };
 
 /// The entries of one group of the Cash tab, one item slot each, under the group's title. Layout:

@@ -5,8 +5,10 @@
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
+#include "sandbox/core/Call.h"
 #include "support/Session.h"
 #include "util/CSave.h"
+#include "util/TimeControl.h"
 
 namespace {
 
@@ -63,6 +65,7 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   progress()->setEnchantLevel(Morvek::Role::Supporter, 7);
   progress()->PlayTime = 90;
   PlayerDataSet::playerResource()->addMana(BBNumber(1.5, 40));
+  const int64_t changedAt = progress()->change_at;
   const int syncCount = progress()->syncCount;
   session.network().fail("player/sync", 0);
   PlayerDataSet::SaveData(true);
@@ -72,14 +75,49 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   session.loadTables();
   session.loadPlayer();
   session.settle();
-  EXPECT_EQ(session.lastFields("player/sync"),
-            "enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 enchant_tanker=1 guide_count=0 "
-            "is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 play_time=90 stage=33 sync_count=1");
+  EXPECT_EQ(
+      session.lastFields("player/sync"),
+      fmt::format("change_at={} enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 enchant_tanker=1 "
+                  "guide_count=0 is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 play_time=90 "
+                  "return_count=0 stage=33 sync_count=1",
+                  changedAt));
 
   // Now the server has it too.
   CSave::DelData(SaveKey);
   session.loadPlayer();
   EXPECT_EQ(progress()->GetStage(), 33);
+}
+
+// Reports are sent as the progress changes, without waiting for each other's answers, so they may arrive in any order.
+TEST_F(IdleProgress, OfTwoReportsThatCrossOnTheWayTheServerKeepsTheNewer) {
+  stepSeconds(2);
+  progress()->UpdateStage(40);
+  const Form older = progress()->getParam();
+  stepSeconds(2);
+  progress()->UpdateStage(41);
+  ASSERT_TRUE(session.ask("player/sync", progress()->getParam()).success);
+  ASSERT_TRUE(session.ask("player/sync", older).success);
+  int held = 0;
+  session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
+  EXPECT_EQ(held, 41);
+}
+
+// A copy that the server made, as after a return to base, is dated by its clock, which this device reckons only to the
+// second: what the device changes next must still count as newer.
+TEST_F(IdleProgress, AChangeJustAfterTheServersCopyIsNeverDatedBeforeIt) {
+  stepSeconds(2);
+  Json copy;
+  session.arrange(
+      [&](sandbox::Call& call) { copy = call.state("player_sync_data").set("change_at", call.now()).set("stage", 1); });
+  TimeControl::setServerTime(copy["change_at"].asLong() - 1);
+  PlayerDataSet::setPlayerStageInfoAfterReturnBase(Json::object({{"player_stage_info", copy}}));
+  progress()->UpdateStage(2);
+  PlayerDataSet::SaveData(true);
+  session.settle();
+  int held = 0;
+  session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
+  TimeControl::setServerTime(copy["change_at"].asLong());
+  EXPECT_EQ(held, 2);
 }
 
 TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {

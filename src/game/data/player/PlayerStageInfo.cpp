@@ -1,8 +1,12 @@
 #include "game/data/player/PlayerStageInfo.h"
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Console.h"
+#include "game/data/player/Player.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -99,14 +103,21 @@ void PlayerStageInfo::setEnchantLevel(Role role, int level) {
   updateChangeAt();
 }
 
+/// Never earlier than before: a copy taken from the server, as after a return to base, may be dated a little ahead of
+/// this device's reckoning of the server's clock, and what follows from it must not look older than it.
 void PlayerStageInfo::updateChangeAt() {
-  if (!SyncStop) change_at = TimeControl::getCurrentServerTime();
+  if (!SyncStop) change_at = std::max(change_at, TimeControl::getCurrentServerTime());
 }
 
 Form PlayerStageInfo::getParam() const {
   Form form{{"stage", _stage}, {"mana", _mana}, {"metal", _metal}, {"guide_count", _guideCount}};
   for (const auto& [role, key] : EnchantKeys) form.set(key, getEnchantLevel(role));
-  return form.set("play_time", PlayTime).set("sync_count", syncCount);
+  form.set("play_time", PlayTime).set("sync_count", syncCount);
+  // Reports may arrive out of order: by when this copy was made, and by the returns to base known when it was sent,
+  // the server tells an older report from a newer one.
+  form.set("change_at", change_at);
+  if (const auto& player = PlayerDataSet::getPlayer()) form.set("return_count", player->return_count);
+  return form;
 }
 
 Json PlayerStageInfo::MakeDataToJson() const {
