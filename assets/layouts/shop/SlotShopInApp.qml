@@ -23,7 +23,6 @@ Card {
             anchors { left: parent.left; top: parent.top }
         }
         Badge { objectName: "saleObj"; key: "INAPP.SALE"; anchors { right: parent.right; top: parent.top } }
-        Icon { objectName: "adObj"; name: "ad"; size: 40; anchors { right: parent.right; bottom: parent.bottom } }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "countText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
@@ -40,6 +39,8 @@ Card {
             Icon { objectName: "redDiaIcon"; size: 28 }
             Outlined { objectName: "redDiaPriceText"; size: Theme.smallSize; hug: true }
         }
+        // An ad watched in place of a price.
+        Icon { objectName: "adObj"; name: "ad"; size: 30; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 17 } }
     }
     overlay: Veil { objectName: "dimObj"; icon: "check"; key: "INAPP.SOLD_OUT" }
 }
