@@ -537,6 +537,7 @@ Param sampleRank() {
     auto record = PlayerRaidBattle::MakeTemp(raid ? raid->summon_player_id + 2 * i : 0, raid ? raid->battle_id : 0);
     record->damage = BBNumber(1e18 * (4 - i));
     record->is_heart_break = i == 0;
+    record->create_at = TimeControl::getCurrentServerTime() - 5400 * (i + 1);
     records.push_back(record);
   }
   return RaidScreens::MakeRankParam(raid, records);
