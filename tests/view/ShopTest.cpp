@@ -18,6 +18,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Shop.h"
 #include "platform/Desktop.h"
+#include "platform/Web3Manager.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -209,6 +210,17 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
   EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
+}
+
+TEST_F(Shop, TheWalletPanelShowsADashForABalanceThatTheBridgeHasNotGiven) {
+  UIManager::show(Type::KaiaWalletPopup);
+  driver.expect(Type::KaiaWalletPopup);
+  EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: - kaia");
+  Web3Manager::OnBalanceReceived("12.5");
+  EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: 12.5 kaia");
+  Web3Manager::OnBalanceReceived("");  // what the bridge knew before the test
+  UIManager::hide(Type::KaiaWalletPopup);
+  driver.wait(0.2);
 }
 
 TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {

@@ -37,9 +37,9 @@ Json sampleParty(int offset) {
   for (int slot = 1; slot <= Party::SlotCount; ++slot) {
     const int index = offset + slot;
     const bool isFilled = slot != 5 && index < static_cast<int>(heroes.size());
-    party.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", isFilled ? heroes[index]->hero_id : 0},
-                                                          {"grade", isFilled ? 3 : 0},
-                                                          {"awake", 0}}));
+    party.set(
+        fmt::format("hero_{}", slot),
+        Json::object({{"hero_id", isFilled ? heroes[index]->hero_id : 0}, {"grade", isFilled ? 3 : 0}, {"awake", 0}}));
   }
   return party;
 }
