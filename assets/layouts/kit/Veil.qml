@@ -10,7 +10,7 @@ Plate {
 
     anchors.fill: parent
     // Darker under a text, so that the words beneath it do not show through and cross it.
-    color: Qt.alpha(Theme.abyss, label.visible ? 0.9 : 0.65)
+    color: Qt.alpha(Theme.abyss, label.visible ? 0.85 : 0.65)
     radius: Theme.radius
 
     Column {
