@@ -61,6 +61,13 @@ struct Alchemy : testing::Test {
 
 }  // namespace
 
+// The gallery and the driver's "open" ask for the page as the home button does, so that its offers are there.
+TEST_F(Alchemy, OpenedByTheDriverItIsAskedForFirst) {
+  driver.open(Type::Alchemy);
+  EXPECT_EQ(driver.network().sentTo("alchemy/page").size(), 1U);
+  EXPECT_TRUE(driver.canTap("Alchemy/heroSlots/0"));
+}
+
 TEST_F(Alchemy, OffersAreMadeOnceAndOnceMoreAllTogether) {
   open();
   const int before = pieces();

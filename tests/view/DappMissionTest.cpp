@@ -18,8 +18,8 @@ TEST(DappMissions, ClaimableOnesComeFirstAndAWalletTokenIsNeverClaimedHere) {
   driver.tap("StageMain/eventsBtn");
   driver.tap("StageMain/dappBtn");
   driver.expect(Type::Dapp);
-  EXPECT_EQ(textOf("Dapp/scroll/0/titleText"), "Recruit knights");
-  EXPECT_EQ(textOf("Dapp/scroll/1/titleText"), "Return to base");  // claimable, but only in the wallet
+  EXPECT_EQ(textOf("Dapp/scroll/0/titleText"), "Recruiting Drive");
+  EXPECT_EQ(textOf("Dapp/scroll/1/titleText"), "Homeward Bound");  // claimable, but only in the wallet
   driver.tap("Dapp/scroll/1/claimBtn");
   EXPECT_TRUE(driver.network().sentTo("mission/dapp_clear").empty());
 

@@ -18,6 +18,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Shop.h"
 #include "platform/Desktop.h"
+#include "platform/Web3Manager.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -253,6 +254,17 @@ TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {
   driver.tap("ShopInApp/tabs/Cash");
   driver.wait(0.5);
   check();
+}
+
+TEST_F(Shop, TheWalletPanelShowsADashForABalanceThatTheBridgeHasNotGiven) {
+  UIManager::show(Type::KaiaWalletPopup);
+  driver.expect(Type::KaiaWalletPopup);
+  EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: - kaia");
+  Web3Manager::OnBalanceReceived("12.5");
+  EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: 12.5 kaia");
+  Web3Manager::OnBalanceReceived("");  // what the bridge knew before the test
+  UIManager::hide(Type::KaiaWalletPopup);
+  driver.wait(0.2);
 }
 
 TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <memory>
 #include <thread>
 
 #include "app/Game.h"
@@ -309,6 +310,11 @@ Json Driver::dump() const {
 void Driver::open(UI::Type screen) {
   const auto* row = UIMeta::find(screen);
   if (!row) throw Error("{} is not registered", screen);
+  if (row->loader && !UIManager::isActive(screen)) {
+    auto isLoaded = std::make_shared<bool>(false);
+    row->loader([isLoaded] { *isLoaded = true; });
+    waitUntil([isLoaded] { return *isLoaded; }, fmt::format("the request that loads {}", screen));
+  }
   if (!UIManager::isActive(screen)) UIManager::show(screen, row->makeSample ? row->makeSample() : Param());
   expect(screen);
 }

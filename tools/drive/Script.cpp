@@ -183,8 +183,9 @@ void show(Driver& driver, UI::Type screen) {
 void photograph(Driver& driver, UI::Type screen, const std::filesystem::path& folder) {
   using enum UI::Type;
   constexpr double settleTime = 1.2;
-  constexpr std::array battleHuds{BattleInfo, BattleInfo_Enemy, SoulDungeonBattleInfo_Enemy,
-                                  BossMain,   BossMain_Raid,    BossMain_Wasteland};
+  constexpr std::array battleHuds{BattleInfo,   BattleInfo_Enemy,   SoulDungeonBattleInfo_Enemy,
+                                  BossMain,     BossMain_Raid,      BossMain_Wasteland,
+                                  GuildBossHud, GuildBossBattleInfo};
   const auto before = UIManager::activeTypes();
   showVoyageMenus(!contains(battleHuds, screen));
   show(driver, screen);

@@ -13,6 +13,6 @@ Card {
         objectName: "lock"
         anchors.fill: parent
 
-        Veil { visible: lock.look === 1; Outlined { objectName: "lockText"; size: Theme.smallSize; anchors { bottom: parent.bottom; bottomMargin: 6; horizontalCenter: parent.horizontalCenter } } }
+        Veil { objectName: "lockText"; visible: lock.look === 1 }
     }
 }

@@ -38,8 +38,10 @@ Card {
             anchors.centerIn: parent
             spacing: 4
 
-            Icon { objectName: "soulImg"; size: 32 }
-            Outlined { objectName: "costTxt" }
+            // At the last level there is no price, and no souls beside it.
+            Icon { objectName: "soulImg"; size: 32; visible: cost.visible }
+            Outlined { id: cost; objectName: "costTxt" }
+            Outlined { key: "COMMON.MAX"; visible: !cost.visible }
         }
     }
 }

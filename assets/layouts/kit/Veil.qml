@@ -9,7 +9,8 @@ Plate {
     property alias text: label.text
 
     anchors.fill: parent
-    color: Qt.alpha(Theme.abyss, 0.65)
+    // Darker under a text, so that the words beneath it do not show through and cross it.
+    color: Qt.alpha(Theme.abyss, label.visible ? 0.85 : 0.65)
     radius: Theme.radius
 
     Column {

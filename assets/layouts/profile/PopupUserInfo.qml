@@ -19,7 +19,7 @@ Dialog {
         VBox {
             spacing: Theme.tight
 
-            Title { objectName: "nameText"; align: Qt.AlignLeft }
+            Heading { objectName: "nameText"; align: Qt.AlignLeft; size: Theme.titleSize }
             Heading { objectName: "levelText"; align: Qt.AlignLeft; color: Theme.gold }
             Label { objectName: "tagText"; align: Qt.AlignLeft }
             Label { objectName: "guildNameText"; align: Qt.AlignLeft; visible: text !== "" }

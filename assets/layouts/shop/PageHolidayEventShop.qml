@@ -21,7 +21,18 @@ Page {
                 Outlined { objectName: "pointText"; align: Qt.AlignLeft; width: parent.width; color: Theme.gold }
                 Outlined { objectName: "descText"; align: Qt.AlignLeft; width: parent.width; size: Theme.smallSize; wrap: true }
             }
-            Outlined { objectName: "periodText"; size: Theme.smallSize; anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: Theme.gap } align: Qt.AlignLeft }
+            // The period comes in a dark ink, so it sits on a strip of parchment over the picture.
+            Rectangle {
+                property string surface: "paper"
+
+                anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
+                width: period.implicitWidth + 2 * Theme.gap
+                height: period.implicitHeight + Theme.tight
+                radius: Theme.radius
+                color: Qt.alpha(Theme.parchment, 0.92)
+
+                Label { id: period; objectName: "periodText"; size: Theme.smallSize; hug: true; anchors.centerIn: parent }
+            }
         }
     }
     HBox {

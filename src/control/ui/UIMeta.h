@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "control/ui/UIBase.h"
 
 /// The screen registry. A screen registers itself at namespace scope, beside its code:
@@ -20,6 +21,7 @@ struct Row {
   bool isPreloaded = false;
   bool isCameraOff = false;
   std::function<Param()> makeSample;
+  std::function<void(Callback<>)> loader;
 
   Row& back(UI::BackType chosen) { return backType = chosen, *this; }
   Row& preloaded() { return isPreloaded = true, *this; }
@@ -27,6 +29,8 @@ struct Row {
   Row& cameraOff() { return isCameraOff = true, *this; }
   /// Fitting parameters for the gallery, which calls this in a running game.
   Row& sample(std::function<Param()> make) { return makeSample = std::move(make), *this; }
+  /// The request that the game sends before it opens the screen, for the gallery to send too.
+  Row& loadedBy(std::function<void(Callback<>)> request) { return loader = std::move(request), *this; }
   bool add() const;
 };
 

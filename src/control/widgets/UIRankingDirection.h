@@ -15,6 +15,8 @@ class UIRankingDirection final : public ui::View {
   /// Slides the row to its place.
   void Direction(const ui::Node& row, int rank);
   void InitPosition(const ui::Node& row) { SetPosition(row, _visibleCount); }
+  /// How many rows take part, for an item that is as tall as its places in use.
+  void SetRowCount(int count) { root().setProperty("rowCount", count); }
 
  private:
   float placeOf(int rank) const { return _rowHeight * std::min(rank, _visibleCount); }

@@ -588,6 +588,7 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
 
 static_assert(SpecialHeroSlots == 8);
 
-const auto registered = UIMeta::page<PageAlchemy>(Type::Alchemy, "alchemy/PageAlchemy").add();
+const auto registered =
+    UIMeta::page<PageAlchemy>(Type::Alchemy, "alchemy/PageAlchemy").loadedBy(AlchemyLogic::Page).add();
 
 }  // namespace

@@ -49,7 +49,9 @@ class SlotArenaBattleInfo final : public ui::View {
     const int heroId = view ? view->hero_id : 0;
     const bool isFull = blind == BlindType::Full;
     _formationPos->Build(slotId, heroId, view ? view->set_skin : 0, false, isFull);
-    _gradeGrid->BuildGrade(isFull || !view ? 0 : view->grade, isFull || !view ? 0 : view->awake);
+    // An empty seat has no stars, whatever grade its row carries.
+    const bool isSeated = view && heroId != 0 && !isFull;
+    _gradeGrid->BuildGrade(isSeated ? view->grade : 0, isSeated ? view->awake : 0);
     if (heroId == 0 || isFull) {
       _nameText.set(isFull ? "???" : "");
       _levelText.set("");

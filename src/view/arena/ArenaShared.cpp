@@ -37,10 +37,21 @@ Json sampleParty(int offset) {
   for (int slot = 1; slot <= Party::SlotCount; ++slot) {
     const int index = offset + slot;
     const bool isFilled = slot != 5 && index < static_cast<int>(heroes.size());
-    party.set(fmt::format("hero_{}", slot),
-              Json::object({{"hero_id", isFilled ? heroes[index]->hero_id : 0}, {"grade", 3}, {"awake", 0}}));
+    party.set(
+        fmt::format("hero_{}", slot),
+        Json::object({{"hero_id", isFilled ? heroes[index]->hero_id : 0}, {"grade", isFilled ? 3 : 0}, {"awake", 0}}));
   }
   return party;
+}
+
+/// The heroes of that party, each at a level of its own.
+Json sampleHeroes(const Json& party) {
+  Json heroes = Json::array();
+  for (int slot = 1; slot <= Party::SlotCount; ++slot) {
+    const int heroId = party[fmt::format("hero_{}", slot)]["hero_id"].asInt();
+    if (heroId) heroes.push(Json::object({{"hero_id", heroId}, {"level", 90 + 7 * slot}, {"grade", 3}}));
+  }
+  return heroes;
 }
 
 }  // namespace
@@ -75,7 +86,8 @@ Json sampleCaptain(int slot) {
 void FillSamples() {
   if (ArenaDataSet::TargetInfoDic().empty()) {
     for (int slot = 1; slot <= 3; ++slot) {
-      ArenaDataSet::SetTargetInfo(slot, sampleArena(slot), sampleParty(slot), sampleCaptain(slot), Json::array());
+      const Json party = sampleParty(slot);
+      ArenaDataSet::SetTargetInfo(slot, sampleArena(slot), party, sampleCaptain(slot), sampleHeroes(party));
     }
   }
   if (ArenaDataSet::battleEnemyInfo().playerArena) return;

@@ -528,6 +528,14 @@ class PopupRaidLog final : public UIBase {
 
 Param sample() { return RaidScreens::FillSamples(), Param(); }
 
+/// What a settlement pays, for the gallery.
+RefList<ResultItem> sampleRewards() {
+  using enum ResultItem::Target;
+  return {ResultItemUtil::MakeResultItem(FamiliarMagicite, 0, BBNumber(1.2e6)),
+          ResultItemUtil::MakeResultItem(RaidPoint, 0, BBNumber(102)),
+          ResultItemUtil::MakeResultItem(FriendPoint, 0, BBNumber(5))};
+}
+
 Param sampleRank() {
   RaidScreens::FillSamples();
   const auto raids = RaidDataSet::GetOtherRaidBattleInfoList();
@@ -537,6 +545,7 @@ Param sampleRank() {
     auto record = PlayerRaidBattle::MakeTemp(raid ? raid->summon_player_id + 2 * i : 0, raid ? raid->battle_id : 0);
     record->damage = BBNumber(1e18 * (4 - i));
     record->is_heart_break = i == 0;
+    record->create_at = TimeControl::getCurrentServerTime() - 5400 * (i + 1);
     records.push_back(record);
   }
   return RaidScreens::MakeRankParam(raid, records);
@@ -549,11 +558,11 @@ const auto registered = {
         .sample([] {
           RaidScreens::FillSamples();
           const auto raids = RaidDataSet::GetMyRaidBattleInfoList();
-          return Param{{"raidBattleInfo", raids.empty() ? nullptr : raids.front()}};
+          return Param{{"raidBattleInfo", raids.empty() ? nullptr : raids.front()}, {"rewardList", sampleRewards()}};
         })
         .add(),
     UIMeta::popup<PopupRaidCalculateAllResult>(Type::RaidCalculateAllResult, "raid/PopupRaidCalculateAllResult")
-        .sample([] { return Param{{"winCount", 2}, {"loseCount", 1}}; })
+        .sample([] { return Param{{"winCount", 2}, {"loseCount", 1}, {"rewardList", sampleRewards()}}; })
         .add(),
     UIMeta::popup<PopupRaidRank>(Type::RaidRank, "raid/PopupRaidRank").sample(sampleRank).add(),
     UIMeta::popup<PopupRaidLog>(Type::RaidLog, "raid/PopupRaidLog").sample(sampleRank).add(),

@@ -37,7 +37,9 @@ class PopupKaiaWallet final : public UIBase {
 
   void onActivate(const Param&) override {
     _textStatus.set(Locale::get(Setting::WalletAddress.empty() ? "WALLET.NOT_CONNECTED" : "WALLET.CONNECTED"));
-    _textBalance.setLiteral("Balance: " + Web3Manager::balanceKaia() + " kaia");
+    // Until the bridge has answered there is no balance to show, and a dash stands in for it.
+    const auto balance = Web3Manager::balanceKaia();
+    _textBalance.setLiteral("Balance: " + (balance.empty() ? std::string("-") : balance) + " kaia");
     listen(MM::Key::WebWalletDisConnect, [this] { _textStatus.set("Disconnected"); });
     _bridge = Web3Manager::onEvent().add(this, [this](Event event, const std::string& text) { OnBridge(event, text); });
   }

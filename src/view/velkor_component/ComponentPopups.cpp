@@ -367,6 +367,16 @@ Param sampleRoll() {
   return ComponentScreen::RollParam(VelkorComponentDataSet::SetComponentTemp(Json::parse(SampleComponent))->id);
 }
 
+/// The roll beside a weaker part of its type that is fitted already, as a change is only offered then.
+Param sampleChange() {
+  VelkorComponentDataSet::SetComponent(Json::parse(
+      R"({"id": 98, "type": "Gear", "velkor_component_id": 3, "grade": 2, "level": 1, "battle_power": 5400,
+          "ability_type_1": "Atk", "ability_value_1": "0.02", "ability_type_2": "MaxHp", "ability_value_2": "0.02",
+          "ability_type_3": "IncEngineManaEarn", "ability_value_3": "1.02", "sub_stat_type": "CritMag",
+          "sub_stat_value": "0.02"})"));
+  return sampleRoll();
+}
+
 /// The same, fitted.
 Param sampleFitted() {
   VelkorComponentDataSet::SetComponent(Json::parse(SampleComponent));
@@ -378,7 +388,7 @@ const auto registered =
         .sample(sampleRoll)
         .add() &&
     UIMeta::popup<PopupComponentChange>(Type::VelkorComponentChange, "velkor_component/PopupComponentChange")
-        .sample(sampleRoll)
+        .sample(sampleChange)
         .add() &&
     UIMeta::popup<PopupComponentInfo>(Type::VelkorComponentInfo, "velkor_component/PopupComponentInfo")
         .sample(sampleFitted)

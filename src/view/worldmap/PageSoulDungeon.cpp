@@ -360,14 +360,8 @@ class PopupSoulDungeonEnemyInfo final : public UIBase {
   int _modelId = 0;
 };
 
-Param samplePage() {
-  SoulDungeonLogic::Page([] {
-    if (auto* page = UIManager::get<PageSoulDungeon>(Type::SoulDungeon)) page->AfterPage();
-  });
-  return {};
-}
-
-const auto page = UIMeta::page<PageSoulDungeon>(Type::SoulDungeon, "worldmap/PageSoulDungeon").sample(samplePage).add();
+const auto page =
+    UIMeta::page<PageSoulDungeon>(Type::SoulDungeon, "worldmap/PageSoulDungeon").loadedBy(SoulDungeonLogic::Page).add();
 const auto enemy =
     UIMeta::popup<PopupSoulDungeonEnemyInfo>(Type::SoulDungeonEnemyInfo, "worldmap/PopupSoulDungeonEnemyInfo")
         .sample([] { return Param{{"modelId", 1}}; })

@@ -305,6 +305,7 @@ class PageStarryCoast final : public PageWorldmapContents, public PageStarryCoas
   ui::Text _inUseText = child("inUseText");
 };
 
-const auto registered = UIMeta::page<PageStarryCoast>(Type::StarryCoast, "worldmap/PageStarryCoast").add();
+const auto registered =
+    UIMeta::page<PageStarryCoast>(Type::StarryCoast, "worldmap/PageStarryCoast").loadedBy(StarryCoastLogic::Page).add();
 
 }  // namespace

@@ -343,15 +343,7 @@ class PopupWorldContentsTowerLevel final : public UIBase, public IScrollSlotSour
   SlotPool<SlotWorldContentsTowerLevel> _pool{child("scroll"), 10};
 };
 
-/// The page as the lounge opens it, once its data has come.
-Param samplePage() {
-  TowerLogic::towerPage([] {
-    if (auto* page = UIManager::get<PageTower>(Type::Tower)) page->Build();
-  });
-  return {};
-}
-
-const auto page = UIMeta::page<PageTower>(Type::Tower, "worldmap/PageTower").sample(samplePage).add();
+const auto page = UIMeta::page<PageTower>(Type::Tower, "worldmap/PageTower").loadedBy(TowerLogic::towerPage).add();
 const auto rewardList =
     UIMeta::popup<PopupTowerRewardList>(Type::SoulDungeonRewardList, "worldmap/PopupTowerRewardList").add();
 const auto seasonReward =

@@ -256,14 +256,8 @@ class PopupWastelandReward final : public UIBase {
   ui::Nested<SlotResultRewardBtn> _essenceReward = child("essenceReward");
 };
 
-Param samplePage() {
-  WastelandLogic::Page([] {
-    if (auto* page = UIManager::get<PageWasteland>(Type::Wasteland)) page->Build();
-  });
-  return {};
-}
-
-const auto page = UIMeta::page<PageWasteland>(Type::Wasteland, "worldmap/PageWasteland").sample(samplePage).add();
+const auto page =
+    UIMeta::page<PageWasteland>(Type::Wasteland, "worldmap/PageWasteland").loadedBy(WastelandLogic::Page).add();
 const auto info =
     UIMeta::popup<PopupWastelandBattleInfo>(Type::WastelandBattleInfo, "worldmap/PopupWastelandBattleInfo").add();
 const auto reward = UIMeta::popup<PopupWastelandReward>(Type::WastelandReward, "worldmap/PopupWastelandReward").add();

@@ -637,14 +637,8 @@ class PageWorldmap final : public UIBase {
   engine::RoutineHandle _cloudRoutine;
 };
 
-/// The map as the stage's button opens it, once its data has come.
-Param samplePage() {
-  ContentsLogic::worldmapPage([] {
-    if (auto* page = UIManager::get<PageWorldmap>(Type::Worldmap)) page->AfterWorldmapPage();
-  });
-  return {};
-}
-
-const auto registered = UIMeta::page<PageWorldmap>(Type::Worldmap, "worldmap/PageWorldmap").sample(samplePage).add();
+const auto registered = UIMeta::page<PageWorldmap>(Type::Worldmap, "worldmap/PageWorldmap")
+                            .loadedBy([](Callback<> cb) { ContentsLogic::worldmapPage(std::move(cb)); })
+                            .add();
 
 }  // namespace

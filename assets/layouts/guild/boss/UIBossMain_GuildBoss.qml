@@ -20,11 +20,13 @@ UIBossMain_Wasteland {
         Group {
             objectName: "rankingDirection"
 
-            // Places of `rowHeight` each; rows ranked `visibleCount` and beyond wait out of sight.
+            // Places of `rowHeight` each; rows ranked `visibleCount` and beyond wait out of sight. It is as tall as
+            // the places in use, `rowCount`, so that a small guild leaves the boss in view.
             property real rowHeight: 62
             property int visibleCount: 5
+            property int rowCount: 0
 
-            implicitHeight: rowHeight * visibleCount
+            implicitHeight: rowHeight * Math.min(visibleCount, rowCount)
             Layout.fillWidth: true
             clip: true
             slot: SlotGuildBossMemberRanking { width: parent ? parent.width : 0; height: 58 }

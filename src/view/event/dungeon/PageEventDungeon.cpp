@@ -362,22 +362,15 @@ class PopupEventDungeonHeroBonus final : public UIBase {
   std::vector<int> _heroList;
 };
 
-/// The page as the lounge opens it, once the dungeon's state has come.
-Param samplePage() {
-  EventLogic::DungeonPage([] {
-    if (auto* page = UIManager::get<PageEventDungeon>(Type::EventDungeon)) page->Build();
-  });
-  return {};
-}
-
 Param sampleBonus() {
   const auto model = EventDataSet::getNowDungeonModel();
   const auto row = model ? EventDataSet::GetDungeonFloorModel(model->id, 1) : nullptr;
   return {{"hero_list", row ? row->bonusHeroList : std::vector<int>{}}};
 }
 
-const auto page =
-    UIMeta::page<PageEventDungeon>(Type::EventDungeon, "event/dungeon/PageEventDungeon").sample(samplePage).add();
+const auto page = UIMeta::page<PageEventDungeon>(Type::EventDungeon, "event/dungeon/PageEventDungeon")
+                      .loadedBy(EventLogic::DungeonPage)
+                      .add();
 const auto bonus = UIMeta::popup<PopupEventDungeonHeroBonus>(Type::PopupEventDungeonHeroBonus,
                                                              "event/dungeon/PopupEventDungeonHeroBonus")
                        .sample(sampleBonus)

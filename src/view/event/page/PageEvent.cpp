@@ -390,11 +390,6 @@ class PageEvent final : public UIBase {
     _panelPeriodMission->OnActivate(_event);
   }
 
-  /// After a page request that came once the page was open.
-  void Rebuild() {
-    if (_event) _panelPeriodMission->OnActivate(_event);
-  }
-
   /// The panel stops its countdown and subscriptions with the page, and starts them again at the next opening.
   void onDeactivate() override {
     UIBase::onDeactivate();
@@ -406,15 +401,15 @@ class PageEvent final : public UIBase {
   Ref<GameEvent> _event;
 };
 
-/// The first period mission of the list, built again once its page request has come.
+/// The first period mission of the list.
 Param samplePage() {
-  PeriodMissionLogic::Page([] {
-    if (auto* page = UIManager::get<PageEvent>(Type::Event)) page->Rebuild();
-  });
   const auto events = EventDataSet::getEventListByType(GameEventType::PeriodMission);
   return PageEventScreen::MakeParam(events.empty() ? nullptr : events.front());
 }
 
-const auto page = UIMeta::page<PageEvent>(Type::Event, "event/page/PageEvent").sample(samplePage).add();
+const auto page = UIMeta::page<PageEvent>(Type::Event, "event/page/PageEvent")
+                      .loadedBy(PeriodMissionLogic::Page)
+                      .sample(samplePage)
+                      .add();
 
 }  // namespace

@@ -107,6 +107,7 @@ class UIBossMain_GuildBoss final : public UIBossMain_Wasteland {
       else
         _rankingDirection->Direction(slot.root(), rank - 1);
     }
+    _rankingDirection->SetRowCount(rank);
     const auto mine = GuildBossDataSet::GetPlayerGuildBossBattleInfo();
     const auto monster = GuildBossDataSet::GetGuildBossMonster();
     if (mine && monster && mine->grade == monster->grade)

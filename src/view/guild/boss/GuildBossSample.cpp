@@ -34,10 +34,11 @@ Param leaveFight() {
           {{"player_id": 3, "grade": 2, "total_purify_count": 8}}, {{"player_id": 4, "grade": 2, "total_purify_count": 4}}])",
       me)));
   GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
-      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "{}", "position": "master"}},
-          {{"player_id": 2, "player_name": "<b>Gale</b>", "position": "subMaster", "player_level": 61}},
-          {{"player_id": 3, "player_name": "風の港", "player_level": 48}}]}})",
-      me, PlayerDataSet::getPlayer()->name)));
+      R"({{"guild_member_list": [{{"player_id": {0}, "player_name": "{1}", "position": "master", "login_at": {2}}},
+          {{"player_id": 2, "player_name": "<b>Gale</b>", "position": "subMaster", "player_level": 61,
+            "login_at": {3}}},
+          {{"player_id": 3, "player_name": "風の港", "player_level": 48, "login_at": {4}}}]}})",
+      me, PlayerDataSet::getPlayer()->name, now, now - 1500, now - 3 * 3600)));
   // A mate's word for the chat's preview, unless the guild has said something already.
   if (GuildDataSet::getGuildBoardList().empty()) {
     GuildDataSet::updateGuildBoardList(Json::parse(fmt::format(
