@@ -6,17 +6,20 @@ Card {
 
     property int look: 3
     property bool mine: false
+    // Narrower, for the fight's corner beside the boss.
+    property bool compact: false
 
     row: true
     padding: 8
+    spacing: compact ? 4 : Theme.gap
     selected: mine
 
     Item {
-        implicitWidth: 56
+        implicitWidth: row.compact ? 36 : 56
         implicitHeight: 44
 
-        Icon { name: "trophy"; size: 40; visible: row.look <= 2; color: row.look === 0 ? Theme.gold : row.look === 1 ? Theme.mist : Theme.leather; anchors.centerIn: parent }
-        Icon { name: "star"; size: 36; visible: row.look === 4; anchors.centerIn: parent }
+        Icon { name: "trophy"; size: row.compact ? 32 : 40; visible: row.look <= 2; color: row.look === 0 ? Theme.gold : row.look === 1 ? Theme.mist : Theme.leather; anchors.centerIn: parent }
+        Icon { name: "star"; size: row.compact ? 30 : 36; visible: row.look === 4; anchors.centerIn: parent }
         Label { objectName: "rankingText"; anchors.centerIn: parent; size: Theme.smallSize; visible: row.look === 3 }
     }
     VBox {

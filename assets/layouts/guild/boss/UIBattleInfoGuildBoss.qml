@@ -8,20 +8,22 @@ Item {
     Card {
         property string surface: "night"
         anchors { right: parent.right; top: parent.top; rightMargin: 16; topMargin: 214 }
-        width: 352
+        width: 222  // the boss stands between this and the ranking's card
         padding: 8
 
         HBox {
+            spacing: 4
+
             Looks {
                 objectName: "torchType"
                 Layout.fillWidth: false
 
-                Icon { name: "sparkle"; size: 36; grey: true }
-                Icon { name: "sparkle"; size: 36; color: Theme.amber }
-                Icon { name: "sparkle"; size: 36; color: Theme.red }
+                Icon { name: "sparkle"; size: 30; grey: true }
+                Icon { name: "sparkle"; size: 30; color: Theme.amber }
+                Icon { name: "sparkle"; size: 30; color: Theme.red }
             }
             Label { key: "GUILDBOSS.TORCH"; hug: true; size: Theme.smallSize }
-            Label { objectName: "torchTimeText"; hug: true; color: Theme.amber }
+            Label { objectName: "torchTimeText"; hug: true; size: Theme.smallSize; color: Theme.amber }
             Spacer {}
         }
         ToggleGroup {
@@ -29,12 +31,12 @@ Item {
 
             ToggleBase {
                 objectName: "toggle0"
-                implicitWidth: 60
-                implicitHeight: 72
+                implicitWidth: 38
+                implicitHeight: 50
 
                 Plate { anchors.fill: parent; color: Qt.alpha(Theme.gold, 0.35); radius: 10 }
                 Figure { objectName: "myCaptainSD"; anchors.fill: parent }
-                Icon { objectName: "myLoadingObj"; name: "clock"; size: 30; anchors.centerIn: parent }
+                Icon { objectName: "myLoadingObj"; name: "clock"; size: 24; anchors.centerIn: parent }
             }
             Repeater {
                 model: 4
@@ -43,12 +45,12 @@ Item {
                     required property int index
 
                     objectName: "toggle" + (index + 1)
-                    implicitWidth: 60
-                    implicitHeight: 72
+                    implicitWidth: 38
+                    implicitHeight: 50
 
                     Plate { anchors.fill: parent; color: Qt.alpha(Theme.abyss, 0.5); radius: 10 }
                     Figure { objectName: "captainSD" + index; anchors.fill: parent }
-                    Icon { objectName: "loadingObj" + index; name: "clock"; size: 30; anchors.centerIn: parent }
+                    Icon { objectName: "loadingObj" + index; name: "clock"; size: 24; anchors.centerIn: parent }
                 }
             }
         }

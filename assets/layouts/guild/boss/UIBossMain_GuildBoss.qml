@@ -7,11 +7,13 @@ UIBossMain_Wasteland {
         property string surface: "night"
         x: 16
         y: 214
-        width: 318
+        width: 232  // the boss stands between this and the torch's card
         padding: 8
 
         HBox {
-            Icon { objectName: "bossType"; size: 32 }
+            spacing: 4
+
+            Icon { objectName: "bossType"; size: 28 }
             Label { key: "GUILDBOSS.PURIFY"; hug: true; size: Theme.smallSize }
             Label { objectName: "purifyCountText"; hug: true; color: Theme.magic }
             Label { objectName: "needPurifyCountText"; hug: true; size: Theme.smallSize }
@@ -29,8 +31,8 @@ UIBossMain_Wasteland {
             implicitHeight: rowHeight * Math.min(visibleCount, rowCount)
             Layout.fillWidth: true
             clip: true
-            slot: SlotGuildBossMemberRanking { width: parent ? parent.width : 0; height: 58 }
+            slot: SlotGuildBossMemberRanking { compact: true; width: parent ? parent.width : 0; height: 58 }
         }
-        SlotGuildBossMemberRanking { objectName: "myRankingSlot" }
+        SlotGuildBossMemberRanking { objectName: "myRankingSlot"; compact: true }
     }
 }
