@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <string>
 #include <vector>
@@ -12,9 +13,28 @@ class Driver;
 /// The commands of a script, one a line, as the driver's help lists them.
 std::string describeCommands();
 
+struct Script {
+  /// What its lines are printed under.
+  std::string name;
+  std::vector<std::string> lines;
+  /// Counted from 1. The lines before it were played by the driver that started this one.
+  int firstLine = 1;
+};
+
+Script readScript(std::istream& input, std::string name);
+
+/// Whether the script starts the game again after it has been closed, which takes a new process: the game's state is
+/// static, so that a game started twice in one would go on from the first.
+bool startsAgain(const Script& script);
+
+/// Plays the script from the given line on, in a new process of the driver that starts the game from the data folder,
+/// and answers whether all went well there.
+using Relay = std::function<bool(int line)>;
+
 /// Plays a script. A failed command ends it; errors and defects in the log do not. Both are printed with their line.
-/// Returns whether there was neither.
-bool playScript(Driver& driver, std::istream& script, const std::string& name);
+/// A command that starts the game after it has been closed hands the rest to `relay`, whose answer counts too; without
+/// one, it fails. Returns whether there was neither.
+bool playScript(Driver& driver, const Script& script, const Relay& relay = {});
 
 /// Opens, photographs and closes each of the screens, or every registered one. Returns whether all went well.
 bool writeGallery(Driver& driver, const std::filesystem::path& folder, const std::vector<std::string>& screens);

@@ -1,15 +1,19 @@
 #include <fstream>
 #include <iostream>
+#include <optional>
+#include <sstream>
 
 #include <CLI/CLI.hpp>
 
 #include "drive/Driver.h"
+#include "drive/Restart.h"
 #include "drive/Script.h"
 
 int main(int argc, char** argv) try {
   drive::Driver::Options options;
   std::string account;
-  std::string script;
+  std::string scriptFile;
+  int firstLine = 1;
   std::string gallery;
   std::vector<std::string> screens;
 
@@ -18,21 +22,50 @@ int main(int argc, char** argv) try {
   app.add_option("--account", account, "What a new account starts as; veteran for the gallery, else new")
       ->check(CLI::IsMember({"new", "veteran"}));
   app.add_option("--seed", options.seed, "The same seed and script give the same game");
-  app.add_option("--data-dir", options.dataDir, "Where the game is saved; nowhere by default");
+  app.add_option("--data-dir", options.dataDir,
+                 "Where the game is saved; nowhere by default, or a temporary folder for a script that restarts it");
   app.add_option("--server", options.server, "A service server, in place of the built-in sandbox");
+  // How a driver that restarts the game hands the rest of the script on; not for people.
+  app.add_option("--go-on-from", firstLine)->check(CLI::PositiveNumber)->group("");
   auto* task = app.add_option_group("What to do")->require_option(1);
-  task->add_option("script", script, "A script, or - for standard input");
+  task->add_option("script", scriptFile, "A script, or - for standard input");
   auto* galleryOption = task->add_option("--gallery", gallery, "Photograph every screen into this folder");
   app.add_option("--only", screens, "The screens of the gallery")->delimiter(',')->needs(galleryOption);
   CLI11_PARSE(app, argc, argv);
   options.veteran = account.empty() ? !gallery.empty() : account == "veteran";
 
+  if (!gallery.empty()) {
+    drive::Driver driver(options);
+    return !drive::writeGallery(driver, gallery, screens);
+  }
+
+  std::string text;
+  if (scriptFile == "-") {
+    text.assign(std::istreambuf_iterator<char>(std::cin), {});
+  } else {
+    std::ifstream file(scriptFile);
+    if (!file) throw std::runtime_error("cannot read " + scriptFile);
+    text.assign(std::istreambuf_iterator<char>(file), {});
+  }
+  std::istringstream lines(text);
+  auto script = drive::readScript(lines, scriptFile == "-" ? "line" : scriptFile);
+  script.firstLine = firstLine;
+
+  // Made before the driver, so that it is removed after the driver has written its clock there.
+  std::optional<drive::TemporaryFolder> temporary;
+  if (options.dataDir.empty() && drive::startsAgain(script)) options.dataDir = temporary.emplace().path();
+
+  const auto relay = [&](int line) {
+    std::vector<std::string> arguments{"--account",    options.veteran ? "veteran" : "new",
+                                       "--seed",       std::to_string(options.seed),
+                                       "--data-dir",   options.dataDir.string(),
+                                       "--go-on-from", std::to_string(line)};
+    if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
+    arguments.push_back(scriptFile);
+    return drive::runThisProgram(arguments, scriptFile == "-" ? text : std::string()) == 0;
+  };
   drive::Driver driver(options);
-  if (!gallery.empty()) return !drive::writeGallery(driver, gallery, screens);
-  if (script == "-") return !drive::playScript(driver, std::cin, "line");
-  std::ifstream file(script);
-  if (!file) throw std::runtime_error("cannot read " + script);
-  return !drive::playScript(driver, file, script);
+  return !drive::playScript(driver, script, relay);
 } catch (const std::exception& failure) {
   fmt::print(stderr, "velkor-drive: {}\n", failure.what());
   return 1;
