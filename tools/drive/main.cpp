@@ -1,9 +1,11 @@
+#include <csignal>
 #include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 
 #include <CLI/CLI.hpp>
+#include <sys/prctl.h>
 
 #include "drive/Driver.h"
 #include "drive/Restart.h"
@@ -33,6 +35,8 @@ int main(int argc, char** argv) try {
   app.add_option("--only", screens, "The screens of the gallery")->delimiter(',')->needs(galleryOption);
   CLI11_PARSE(app, argc, argv);
   options.veteran = account.empty() ? !gallery.empty() : account == "veteran";
+  // A driver that goes on with another's script ends with it, so that a run that is stopped leaves no game behind.
+  if (firstLine > 1) prctl(PR_SET_PDEATHSIG, SIGKILL);
 
   if (!gallery.empty()) {
     drive::Driver driver(options);
