@@ -124,8 +124,9 @@ TEST(ScriptRestart, AStartAfterAQuitFailsWhereTheGameCannotStartAgain) {
     bool isRelayed = false;
     {
       drive::Driver driver({});
-      const drive::Script script{.name = "restart", .lines = {"quit", "# closed", "login", "wait 1"}};
-      const drive::Relay relay = [&](int) { return isRelayed = true; };
+      std::istringstream lines("quit\n# closed\nlogin\nwait 1\n");
+      const drive::Script script{.name = "restart", .input = &lines};
+      const drive::Relay relay = [&](int, std::string_view) { return isRelayed = true; };
       testing::internal::CaptureStderr();
       EXPECT_FALSE(drive::playScript(driver, script, hasRelay ? relay : drive::Relay()));
       EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));

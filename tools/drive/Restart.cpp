@@ -25,7 +25,22 @@ TemporaryFolder::~TemporaryFolder() {
   std::filesystem::remove_all(_path, ignored);
 }
 
-int runThisProgram(const std::vector<std::string>& arguments, std::string_view input) {
+namespace {
+
+/// False once the reader has gone.
+bool writeAll(int file, std::string_view text) {
+  while (!text.empty()) {
+    const auto count = write(file, text.data(), text.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) return false;
+    text.remove_prefix(static_cast<size_t>(count));
+  }
+  return true;
+}
+
+}  // namespace
+
+int runThisProgram(const std::vector<std::string>& arguments, std::string_view first, std::istream* rest) {
   const auto program = std::filesystem::read_symlink("/proc/self/exe").string();
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
@@ -36,7 +51,7 @@ int runThisProgram(const std::vector<std::string>& arguments, std::string_view i
   int feed[2] = {-1, -1};
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  if (!input.empty()) {
+  if (rest) {
     if (pipe2(feed, O_CLOEXEC) != 0) throw Error("cannot make a pipe: {}", std::strerror(errno));
     posix_spawn_file_actions_adddup2(&actions, feed[0], STDIN_FILENO);
   }
@@ -52,15 +67,11 @@ int runThisProgram(const std::vector<std::string>& arguments, std::string_view i
     throw Error("cannot run {} again: {}", program, std::strerror(failure));
   }
 
-  if (feed[1] >= 0) {
+  if (rest) {
     // A child that ends before it has read all of it must not end this process too.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    for (size_t written = 0; written < input.size();) {
-      const auto count = write(feed[1], input.data() + written, input.size() - written);
-      if (count < 0 && errno == EINTR) continue;
-      if (count <= 0) break;
-      written += static_cast<size_t>(count);
-    }
+    bool isRead = writeAll(feed[1], first);
+    for (std::string line; isRead && std::getline(*rest, line);) isRead = writeAll(feed[1], line + '\n');
     close(feed[1]);
     std::signal(SIGPIPE, previous);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,10 @@ class TemporaryFolder {
   std::filesystem::path _path;
 };
 
-/// Runs this program anew with `arguments` (its name not among them) and waits for it to end. Its standard input is
-/// `input` when that is not empty, else this process's own. Answers its exit status, or 128 and the signal that ended
-/// it; throws `Error` when it cannot be started.
-int runThisProgram(const std::vector<std::string>& arguments, std::string_view input);
+/// Runs this program anew with `arguments` (its name not among them) and waits for it to end. Without `rest`, it reads
+/// this process's standard input; with it, `first` and then the lines of `rest`, each handed on as soon as it is read.
+/// Answers its exit status, or 128 and the signal that ended it; throws `Error` when it cannot be started.
+int runThisProgram(const std::vector<std::string>& arguments, std::string_view first = {},
+                   std::istream* rest = nullptr);
 
 }  // namespace drive

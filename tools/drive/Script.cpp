@@ -220,20 +220,15 @@ std::string describeCommands() {
   lines +=
       "After quit, a start, login or launch starts the game anew: a new process of the driver plays the rest of the\n"
       "script, with the same options, from what the closed game saved in the data folder and what the sandbox kept\n"
-      "there, its clock included. A script that does so without --data-dir plays in a temporary folder, removed at\n"
-      "its end. Whatever only the closed game held is gone, and so are the fail rules and the requests so far.\n";
+      "there, its clock included. Without --data-dir, a script that does so plays in a temporary folder, removed at\n"
+      "its end, and so does any script from standard input, whose later lines are not known at the start. Whatever\n"
+      "only the closed game held is gone, and so are the fail rules and the requests so far.\n";
   return lines;
 }
 
-Script readScript(std::istream& input, std::string name) {
-  Script script{.name = std::move(name)};
-  for (std::string line; std::getline(input, line);) script.lines.push_back(std::move(line));
-  return script;
-}
-
-bool startsAgain(const Script& script) {
+bool startsAgain(std::istream& script) {
   bool hasQuit = false;
-  for (const auto& line : script.lines) {
+  for (std::string line; std::getline(script, line);) {
     const auto command = commandOf(line);
     if (hasQuit && isStart(command)) return true;
     hasQuit = hasQuit || command == "quit";
@@ -244,13 +239,16 @@ bool startsAgain(const Script& script) {
 bool playScript(Driver& driver, const Script& script, const Relay& relay) {
   Run run(driver);
   bool isRelayClean = true;
-  for (int number = script.firstLine; number <= std::ssize(script.lines); ++number) {
-    const auto& line = script.lines[number - 1];
+  std::string readSoFar;
+  std::string line;
+  for (int number = 1; std::getline(*script.input, line); ++number) {
+    readSoFar += line + '\n';
+    if (number < script.firstLine) continue;
     const auto name = fmt::format("{}:{}", script.name, number);
     if (relay && driver.hasQuit() && isStart(commandOf(line))) {
       run.attempt(name, [&] {
         driver.handOver();
-        isRelayClean = relay(number);
+        isRelayClean = relay(number, readSoFar);
       });
       break;
     }

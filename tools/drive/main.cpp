@@ -2,7 +2,6 @@
 #include <fstream>
 #include <iostream>
 #include <optional>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 #include <sys/prctl.h>
@@ -43,30 +42,33 @@ int main(int argc, char** argv) try {
     return !drive::writeGallery(driver, gallery, screens);
   }
 
-  std::string text;
-  if (scriptFile == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), {});
-  } else {
-    std::ifstream file(scriptFile);
+  const bool isStandardInput = scriptFile == "-";
+  std::ifstream file;
+  if (!isStandardInput) {
+    file.open(scriptFile);
     if (!file) throw std::runtime_error("cannot read " + scriptFile);
-    text.assign(std::istreambuf_iterator<char>(file), {});
   }
-  std::istringstream lines(text);
-  auto script = drive::readScript(lines, scriptFile == "-" ? "line" : scriptFile);
-  script.firstLine = firstLine;
+  const drive::Script script{.name = isStandardInput ? "line" : scriptFile,
+                             .input = isStandardInput ? &std::cin : &file,
+                             .firstLine = firstLine};
 
-  // Made before the driver, so that it is removed after the driver has written its clock there.
+  // Made before the driver, so that it is removed after the driver has written its clock there. The later lines of
+  // standard input are not known yet, so that a script read from there may always restart.
   std::optional<drive::TemporaryFolder> temporary;
-  if (options.dataDir.empty() && drive::startsAgain(script)) options.dataDir = temporary.emplace().path();
+  if (options.dataDir.empty()) {
+    std::ifstream again(scriptFile);
+    if (isStandardInput || drive::startsAgain(again)) options.dataDir = temporary.emplace().path();
+  }
 
-  const auto relay = [&](int line) {
+  const auto relay = [&](int line, std::string_view readSoFar) {
     std::vector<std::string> arguments{"--account",    options.veteran ? "veteran" : "new",
                                        "--seed",       std::to_string(options.seed),
                                        "--data-dir",   options.dataDir.string(),
                                        "--go-on-from", std::to_string(line)};
     if (!options.server.empty()) arguments.insert(arguments.end(), {"--server", options.server});
     arguments.push_back(scriptFile);
-    return drive::runThisProgram(arguments, scriptFile == "-" ? text : std::string()) == 0;
+    if (!isStandardInput) return drive::runThisProgram(arguments) == 0;
+    return drive::runThisProgram(arguments, readSoFar, &std::cin) == 0;
   };
   drive::Driver driver(options);
   return !drive::playScript(driver, script, relay);
