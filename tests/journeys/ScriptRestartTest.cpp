@@ -3,7 +3,7 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
+#include <sys/wait.h>
 
 #include "base/Json.h"
 #include "base/Text.h"
