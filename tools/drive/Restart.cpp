@@ -80,7 +80,8 @@ int runThisProgram(const std::vector<std::string>& arguments, std::string_view f
   while (waitpid(child, &status, 0) < 0) {
     if (errno != EINTR) throw Error("lost the driver that went on: {}", std::strerror(errno));
   }
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  if (WIFSIGNALED(status)) throw Error("the driver that went on was ended by signal {}", WTERMSIG(status));
+  return WEXITSTATUS(status);
 }
 
 }  // namespace drive

@@ -24,7 +24,7 @@ class TemporaryFolder {
 
 /// Runs this program anew with `arguments` (its name not among them) and waits for it to end. Without `rest`, it reads
 /// this process's standard input; with it, `first` and then the lines of `rest`, each handed on as soon as it is read.
-/// Answers its exit status, or 128 and the signal that ended it; throws `Error` when it cannot be started.
+/// Answers its exit status; throws `Error` when it cannot be started or a signal ends it.
 int runThisProgram(const std::vector<std::string>& arguments, std::string_view first = {},
                    std::istream* rest = nullptr);
 
