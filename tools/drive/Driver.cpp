@@ -108,11 +108,12 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
 }
 
 Driver::~Driver() {
-  saveClock();
+  if (!_isHandedOver) saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }
 
 void Driver::launch() {
+  if (hasQuit()) throw Error("the game has been closed, and cannot start again in this process");
   if (std::exchange(_isLaunched, true)) return;
   Game::Options game{.dataDir = _options.dataDir};
   game.profile.serviceUrl = _sandbox ? SandboxLink::Address : _options.server;
@@ -151,6 +152,15 @@ void Driver::closeStartNotices() {
 void Driver::quit() {
   engine::Application::quit();
   waitUntil([] { return Comm::pendingCount() == 0; }, "the last save");
+}
+
+bool Driver::hasQuit() const { return engine::Application::isQuitting(); }
+
+void Driver::handOver() {
+  if (_options.dataDir.empty()) throw Error("the game cannot start again from nothing: give the driver a --data-dir");
+  waitUntil([] { return Comm::pendingCount() == 0; }, "the last save");
+  saveClock();
+  _isHandedOver = true;
 }
 
 void Driver::step() {

@@ -33,7 +33,8 @@ class Driver {
   explicit Driver(Options options);
   ~Driver();
 
-  /// Starts the client, and goes no further.
+  /// Starts the client, and goes no further. Throws once the game has been closed: it cannot start twice in one
+  /// process.
   void launch();
   /// From the launch through terms and title into the game scene.
   void logIn();
@@ -43,6 +44,11 @@ class Driver {
   void closeStartNotices();
   /// Closes the game as a player would, so that it saves.
   void quit();
+  /// Whether the game has been closed, by `quit` or by itself.
+  bool hasQuit() const;
+  /// Lets a new driver go on in another process with the same data folder: waits for the last save, and writes the
+  /// clock there now and never again.
+  void handOver();
 
   void wait(double seconds);
   /// Steps until `condition` holds, and throws after `limit` seconds.
@@ -109,6 +115,7 @@ class Driver {
   /// sandbox after the driver is gone.
   std::shared_ptr<double> _deviceClockError = std::make_shared<double>(0);
   bool _isLaunched = false;
+  bool _isHandedOver = false;
 };
 
 UI::Type screenNamed(std::string_view name);

@@ -103,7 +103,8 @@ const Command commands[] = {
     {"start", "", "from the launch to the running stage", [](Driver& d, Arguments&) { d.start(); }},
     {"launch", "", "only start the client", [](Driver& d, Arguments&) { d.launch(); }},
     {"login", "", "from the launch into the game scene", [](Driver& d, Arguments&) { d.logIn(); }},
-    {"quit", "", "close the game, which saves", [](Driver& d, Arguments&) { d.quit(); }},
+    {"quit", "", "close the game, which saves; a start after it is a true restart",
+     [](Driver& d, Arguments&) { d.quit(); }},
     {"wait", "SECONDS", "let game time pass", [](Driver& d, Arguments& a) { d.wait(a.number()); }},
     {"later", "DURATION", "move the sandbox's clock on (30m, 3h, 7d), the game asleep meanwhile", passTime},
     {"tap", "SCREEN/WIDGET", "tap it; rows of a list go by index", [](Driver& d, Arguments& a) { d.tap(a.word()); }},
@@ -123,12 +124,21 @@ const Command commands[] = {
     {"newcomer", "MINUTES", "play as a new player who does what the guide says", playAsNewcomer},
 };
 
-void runLine(Driver& driver, std::string_view line) {
+/// Empty for a blank line or a comment.
+std::string commandOf(std::string_view line) {
   Arguments args(line);
-  if (args.empty() || text::trim(line).starts_with('#')) return;
-  const auto name = args.word();
+  return args.empty() || text::trim(line).starts_with('#') ? std::string() : args.word();
+}
+
+bool isStart(std::string_view command) { return command == "start" || command == "login" || command == "launch"; }
+
+void runLine(Driver& driver, std::string_view line) {
+  const auto name = commandOf(line);
+  if (name.empty()) return;
   const auto* command = std::ranges::find(commands, name, &Command::name);
   if (command == std::end(commands)) throw Error("there is no command \"{}\"", name);
+  Arguments args(line);
+  args.word();
   command->run(driver, args);
 }
 
@@ -208,16 +218,44 @@ std::string describeCommands() {
   for (const auto& command : commands) {
     lines += fmt::format("  {:<32}{}\n", fmt::format("{} {}", command.name, command.arguments), command.purpose);
   }
+  lines +=
+      "After quit, a start, login or launch starts the game anew: a new process of the driver plays the rest of the\n"
+      "script, with the same options, from what the closed game saved in the data folder and what the sandbox kept\n"
+      "there, its clock included. Without --data-dir, a script that does so plays in a temporary folder, removed at\n"
+      "its end, and so does any script from standard input, whose later lines are not known at the start. Whatever\n"
+      "only the closed game held is gone, and so are the fail rules and the requests so far.\n";
   return lines;
 }
 
-bool playScript(Driver& driver, std::istream& script, const std::string& name) {
-  Run run(driver);
-  std::string line;
-  for (int number = 1; std::getline(script, line); ++number) {
-    if (!run.attempt(fmt::format("{}:{}", name, number), [&] { runLine(driver, line); })) break;
+bool startsAgain(std::istream& script) {
+  bool hasQuit = false;
+  for (std::string line; std::getline(script, line);) {
+    const auto command = commandOf(line);
+    if (hasQuit && isStart(command)) return true;
+    hasQuit = hasQuit || command == "quit";
   }
-  return run.isClean();
+  return false;
+}
+
+bool playScript(Driver& driver, const Script& script, const Relay& relay) {
+  Run run(driver);
+  bool isRelayClean = true;
+  std::string readSoFar;
+  std::string line;
+  for (int number = 1; std::getline(*script.input, line); ++number) {
+    readSoFar += line + '\n';
+    if (number < script.firstLine) continue;
+    const auto name = fmt::format("{}:{}", script.name, number);
+    if (relay && driver.hasQuit() && isStart(commandOf(line))) {
+      run.attempt(name, [&] {
+        driver.handOver();
+        isRelayClean = relay(number, readSoFar);
+      });
+      break;
+    }
+    if (!run.attempt(name, [&] { runLine(driver, line); })) break;
+  }
+  return run.isClean() && isRelayClean;
 }
 
 bool writeGallery(Driver& driver, const std::filesystem::path& folder, const std::vector<std::string>& screens) {

@@ -1,0 +1,138 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <sys/wait.h>
+
+#include "base/Json.h"
+#include "base/Text.h"
+#include "drive/Driver.h"
+#include "drive/Script.h"
+#include "engine/system/Application.h"
+#include "support/Testing.h"
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Wednesday 2027-01-06, 15:00 UTC, where a driver with a new data folder sets the sandbox's clock.
+constexpr int64_t DriverStartTime = 1799247600;
+
+struct Played {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+std::string contentOf(const fs::path& file) {
+  std::ifstream input(file);
+  return {std::istreambuf_iterator<char>(input), {}};
+}
+
+/// Plays `script` from standard input with the driver program, in `folder`, which also holds the system's temporary
+/// folder for it, "tmp", and Qt's runtime folder apart from that.
+Played playDriver(const fs::path& folder, const std::string& script, const std::string& options) {
+  fs::create_directories(folder / "tmp");
+  fs::create_directories(folder / "run");
+  fs::permissions(folder / "run", fs::perms::owner_all);
+  std::ofstream(folder / "script") << script;
+  const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor-drive");
+  const auto command =
+      fmt::format("cd '{0}' && TMPDIR='{0}/tmp' XDG_RUNTIME_DIR='{0}/run' '{1}' {2} - < script > out 2> err",
+                  folder.string(), program.string(), options);
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentOf(folder / "out"), contentOf(folder / "err")};
+}
+
+/// The screens of each `dump` that the script printed.
+std::vector<std::vector<std::string>> screensDumped(const std::string& out) {
+  std::vector<std::vector<std::string>> dumps;
+  std::istringstream lines(out);
+  for (std::string line; std::getline(lines, line);) {
+    if (!line.starts_with('{')) continue;
+    auto& screens = dumps.emplace_back();
+    for (const auto& screen : Json::parse(line)["screens"]) screens.push_back(screen.text());
+  }
+  return dumps;
+}
+
+fs::path testFolder(std::string_view name) {
+  return fs::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, testProcessId());
+}
+
+}  // namespace
+
+// The second start is a new game: what the first one held only in memory, a screen that it showed, is gone, and the new
+// one logs in anew. The script needs no data folder; the one that it is given for the while is removed at its end.
+TEST(ScriptRestart, AStartAfterAQuitIsANewGameInATemporaryFolder) {
+  const auto folder = testFolder("script-restart");
+  const auto played = playDriver(folder,
+                                 "start\n"
+                                 "open Help\n"
+                                 "dump\n"
+                                 "quit\n"
+                                 "# the game has been closed\n"
+                                 "start\n"
+                                 "dump\n"
+                                 "requests\n",
+                                 "--account veteran");
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_THAT(played.err, Not(HasSubstr("line:"))) << "no line of the script went wrong";
+  const auto dumps = screensDumped(played.out);
+  ASSERT_EQ(dumps.size(), 2u) << played.out;
+  EXPECT_THAT(dumps[0], Contains("Help"));
+  EXPECT_THAT(dumps[1], Not(Contains("Help")));
+  EXPECT_THAT(dumps[1], Contains("StageMain"));
+  // The new game logged in anew.
+  const auto requests = played.out.substr(played.out.rfind('}') + 1);
+  EXPECT_THAT(requests, HasSubstr("auth/login"));
+  EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "the temporary data folder is left behind";
+  fs::remove_all(folder);
+}
+
+// The clock of the sandbox goes on through the restart from where the closed game left it, and the driver that handed
+// the script on does not write its older clock over the newer one at its end.
+TEST(ScriptRestart, TheSandboxsClockGoesOnThroughTheRestart) {
+  const auto folder = testFolder("script-restart-clock");
+  const auto played = playDriver(folder, "start\nlater 2h\nquit\nstart\nlater 1d\n", "--data-dir data");
+  EXPECT_EQ(played.status, 0) << played.err;
+  const auto clock = text::tryLong(text::trim(contentOf(folder / "data" / "driver-clock")));
+  ASSERT_TRUE(clock.has_value());
+  constexpr int64_t Day = 86400, Hour = 3600;
+  EXPECT_GE(*clock, DriverStartTime + Day + 2 * Hour);
+  EXPECT_LT(*clock, DriverStartTime + Day + 3 * Hour) << "far more than the two starts took";
+  fs::remove_all(folder);
+}
+
+// Where no new process can go on with the script, a start after a quit fails, rather than going on with the old game.
+TEST(ScriptRestart, AStartAfterAQuitFailsWhereTheGameCannotStartAgain) {
+  struct Case {
+    bool hasRelay;
+    std::string_view message;
+  };
+  const Case cases[] = {
+      {false, "restart:3: Failure in the command: the game has been closed, and cannot start again in this process"},
+      {true, "restart:3: Failure in the command: the game cannot start again from nothing"}};
+  for (const auto& [hasRelay, message] : cases) {
+    SCOPED_TRACE(message);
+    bool isRelayed = false;
+    {
+      drive::Driver driver({});
+      std::istringstream lines("quit\n# closed\nlogin\nwait 1\n");
+      const drive::Script script{.name = "restart", .input = &lines};
+      const drive::Relay relay = [&](int, std::string_view) { return isRelayed = true; };
+      testing::internal::CaptureStderr();
+      EXPECT_FALSE(drive::playScript(driver, script, hasRelay ? relay : drive::Relay()));
+      EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr(message));
+      EXPECT_THAT(driver.takeProblems(), IsEmpty());
+    }
+    engine::Application::forgetQuit();
+    EXPECT_FALSE(isRelayed);
+  }
+}
