@@ -461,6 +461,12 @@ const Feature guildBoss({
 
 }  // namespace
 
+void forgetGuildBossFight(Call& call) {
+  const Json torches = call.state(Fight)["torch_count"];  // the player's own, kept beside the fight
+  for (const auto* document : {Fight, Monster, Share, Log, Settled, LastSeason}) call.state(document) = Json();
+  if (torches) call.state(Fight) = Json::object({{"torch_count", torches}});
+}
+
 void sendGuildBossSummary(Call& call) {
   if (guildId(call) == 0 || !call.state("guild")) return;
   settle(call);

@@ -13,4 +13,8 @@ void sendGuildWork(Call& call);
 /// "guild_boss_monster" and "guild_boss_ranking".
 void sendGuildBossSummary(Call& call);
 
+/// Forgets the guild boss fight of a guild that the player leaves; his own tickets and torches stay. A guild that he
+/// founds or joins later fights its own.
+void forgetGuildBossFight(Call& call);
+
 }  // namespace sandbox

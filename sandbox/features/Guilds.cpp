@@ -143,6 +143,7 @@ void leaveGuildState(Call& call) {
   call.state(Members) = Json::array();
   call.state(ReceivedRequests) = Json::array();
   call.state("guild_chat") = Json::array();
+  forgetGuildBossFight(call);
   call.state("player").set("guild_id", 0).set("guild_name", "");
   membership(call).set("guild_id", 0).set("position", "member").set("rejoin_at", call.now() + RejoinWait);
 }

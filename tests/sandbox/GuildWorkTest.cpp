@@ -91,6 +91,28 @@ TEST_F(GuildWork, TheMembersBattlesPurifyTheBossGradeByGradeAndTellTheGuild) {
   EXPECT_EQ(again.ask("guild_boss/refresh")["guild_boss_monster"], later["guild_boss_monster"]);
 }
 
+TEST_F(GuildWork, AGuildFoundedAfterLeavingAnotherFightsItsOwnBossButKeepsThePlayersTorches) {
+  // The veteran's own guild, whose made-up member fights: it is handed over and left, and another is founded.
+  ask("guild_boss/page");
+  now += 3 * Day;
+  const Json before = ask("guild_boss/refresh");
+  ASSERT_GT(before["guild_boss_monster"]["purify_count"].asInt() + before["guild_boss_monster"]["grade"].asInt(), 1);
+  const int torches = before["guild_boss"]["torch_count"].asInt();
+
+  ask("guild/delegate", "target_id=" + std::to_string(state("guild_member").at(0)["player_id"].asInt()));
+  ASSERT_EQ(last, "");
+  ask("guild/leave");
+  ASSERT_EQ(last, "");
+  ask("guild/create", "name=Sky%20Hold&intro=Up&frame_id=1&thumb_id=1&is_accept=Apply");
+  ASSERT_EQ(last, "");
+  const Json page = ask("guild_boss/page");
+  ASSERT_EQ(last, "");
+  EXPECT_EQ(page["guild_boss_monster"]["grade"].asInt(), 1);
+  EXPECT_EQ(page["guild_boss_monster"]["purify_count"].asInt(), 0) << "nothing of the guild that was left";
+  EXPECT_EQ(page["guild_boss"]["torch_count"].asInt(), torches);
+  EXPECT_FALSE(page.has("prev_season_snapshot"));
+}
+
 TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
   const int grade = ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
   EXPECT_EQ(refusal("guild_boss/battle_join", "grade=" + std::to_string(grade + 1)), "invalid_state");
