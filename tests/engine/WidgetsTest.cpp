@@ -210,6 +210,28 @@ TEST_F(Widgets, ATextTakenFromTheDrawnOnesIsStillReportedAndFollowsItsLooks) {
   EXPECT_GT(green, 0.5f);
 }
 
+// A picture that comes back is the same image as before, and must replace whatever was shown in between.
+TEST_F(Widgets, ALabelSetBackToAnEarlierLookShowsItAgain) {
+  const ui::Text label = page.child("label");
+  const auto redness = [&] {
+    const engine::Rect area = label.bounds();
+    float most = -1;
+    for (float x = area.x; x < area.x + area.width; x += area.width / 24) {
+      const engine::Color pixel = Display::pixelAt({x, area.y + area.height / 2});
+      most = std::max(most, pixel.r - pixel.g);
+    }
+    return most;
+  };
+  for (const auto& [markup, isRed] : {std::pair{"<color=#ff0000>HHHH</color>", true},
+                                      {"<color=#00ff00>HHHH</color>", false},
+                                      {"<color=#ff0000>HHHH</color>", true},
+                                      {"", false},
+                                      {"<color=#ff0000>HHHH</color>", true}}) {
+    label.set(markup);
+    EXPECT_EQ(redness() > 0.5f, isRed) << markup;
+  }
+}
+
 TEST(Markup, ReadsOnlyItsOwnTags) {
   using namespace ui::Markup;
   const auto runs = parse("<color=#ff0000>a<size=50%>b</color>c</size><sprite name=\"x\" tint=1>", 24);

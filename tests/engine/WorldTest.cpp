@@ -116,5 +116,34 @@ TEST(Drawing, AFigureInALayoutAndItsPortraitShowItsFace) {
   EXPECT_TRUE(isSkin({360, 640}));
 }
 
+// A figure that an opaque page hides is not drawn meanwhile, but shows as it is now once the page goes; one laid over
+// the page is drawn as usual. Each changes only what it shows, which nothing but the frame's look at it draws.
+TEST(Drawing, AFigureUnderAnOpaquePageShowsAsItIsNowOnceThePageGoes) {
+  const auto isSkin = [](Vec2 point) { return ui::Display::pixelAt(point).hex() == Color::rgb(0xffd9b3).hex(); };
+  const auto figure = [&] {
+    const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+    view.setActive(true);
+    view.setPosition({240, 520});
+    EXPECT_TRUE(view.set("pebble_golem"));
+    view.centerOnBone("thumbnail");
+    EXPECT_FALSE(isSkin(view.bounds().center()));
+    return view;
+  };
+  const ui::FigureView under = figure();
+  const ui::Node page(ui::Display::canvas().instantiate("kit/Page"));
+  page.setActive(true);
+  ASSERT_TRUE(under.set("humanoid"));
+  EXPECT_FALSE(isSkin(under.bounds().center()));
+  page.setActive(false);
+  EXPECT_TRUE(isSkin(under.bounds().center()));
+
+  page.setActive(true);
+  under.setActive(false);
+  const ui::FigureView over = figure();
+  ASSERT_TRUE(over.set("humanoid"));
+  EXPECT_TRUE(isSkin(over.bounds().center()));
+  for (const ui::Node& made : {ui::Node(under.object()), page, ui::Node(over.object())}) made.object().destroy();
+}
+
 }  // namespace
 }  // namespace engine

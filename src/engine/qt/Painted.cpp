@@ -89,9 +89,15 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
 }
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  delete old;
   Placed placed;
   if (isVisible() && !size().isEmpty()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.
+  auto* shown = static_cast<QSGImageNode*>(old);
+  if (shown && !placed.image.isNull() && placed.image.cacheKey() == _shownImage && shown->rect() == placed.place) {
+    return shown;
+  }
+  delete old;
+  _shownImage = placed.image.cacheKey();
   if (placed.image.isNull()) return nullptr;
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(placed.image));
@@ -138,6 +144,8 @@ Painted::Placed Picture::paint(qreal pixelScale) {
 
 QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
   if (pixels.isEmpty()) return {};
+  const QPoint offset((pixels.width() - whole.width()) / 2, (pixels.height() - whole.height()) / 2);
+  if (_radius <= 0 && _fill >= 1) return whole.copy({-offset, pixels});  // keeps an opaque picture opaque
   QImage image = blankImage(pixels);
   const QRectF all = image.rect();
   QPainterPath shape = rounded(all, _radius * pixelScale);
@@ -150,7 +158,7 @@ QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
     shape &= filled;
   }
   paintOn(image, [&](QPainter& painter) {
-    painter.setBrushOrigin((pixels.width() - whole.width()) / 2, (pixels.height() - whole.height()) / 2);
+    painter.setBrushOrigin(offset);
     painter.fillPath(shape, whole);
   });
   return image;

@@ -46,6 +46,8 @@ class Painted : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+
+  qint64 _shownImage = 0;
 };
 
 /// A sprite.

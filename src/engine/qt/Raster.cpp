@@ -81,6 +81,7 @@ void onPaintingThread(const std::function<void()>& work) {
 }
 
 QImage shade(QImage image, QRgb tint, bool grey) {
+  image.convertTo(QImage::Format_ARGB32_Premultiplied);
   const QRgb factor = qPremultiply(tint);
   auto* first = reinterpret_cast<QRgb*>(image.bits());
   for (QRgb* pixel = first; pixel != first + image.width() * image.height(); ++pixel) {
@@ -91,6 +92,14 @@ QImage shade(QImage image, QRgb tint, bool grey) {
                    qBlue(from) * qBlue(factor) / 255, qAlpha(from) * qAlpha(factor) / 255);
   }
   return image;
+}
+
+bool coversAll(const QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(line, line + image.width(), [](QRgb pixel) { return qAlpha(pixel) != 255; })) return false;
+  }
+  return true;
 }
 
 // The drawing's address, then size and greyness, then the tint.
@@ -138,7 +147,10 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
   if (const QImage* cached = cache.object(key)) return *cached;
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
-  const QImage image = isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey);
+  QImage image = isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey);
+  // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
+  // it, which then goes unpainted.
+  if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }

@@ -23,7 +23,8 @@ QImage blankImage(QSize pixels);
 /// image is painted; one too short to be shared is painted where it is asked for, which spares the handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
-/// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached.
+/// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached. One
+/// without a see-through pixel comes without an alpha channel.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);

@@ -23,6 +23,33 @@ Affine looking(Vec2 focus, Vec2 place, float zoom) {
   return Affine::from(place, 0, {zoom, -zoom}) * Affine{.tx = -focus.x, .ty = -focus.y};
 }
 
+/// Whether `cover` is visible and not faded, up to the canvas.
+bool isSolid(const WorldCover& cover, const QQuickItem& canvas) {
+  const QQuickItem* item = cover.isVisible() ? &cover : nullptr;
+  while (item && item != &canvas && item->opacity() == 1) item = item->parentItem();
+  return item == &canvas;
+}
+
+/// From the scene's root down to `item`.
+std::vector<const QQuickItem*> lineage(const QQuickItem& item) {
+  std::vector<const QQuickItem*> line;
+  for (const QQuickItem* above = &item; above; above = above->parentItem()) line.push_back(above);
+  std::ranges::reverse(line);
+  return line;
+}
+
+/// Whether `lower` is drawn before `upper`, which is neither inside it nor holds it: siblings go by z, then in order.
+bool isDrawnBefore(const QQuickItem& lower, const QQuickItem& upper) {
+  const auto lowerLine = lineage(lower);
+  const auto upperLine = lineage(upper);
+  const auto [lowerBranch, upperBranch] = std::ranges::mismatch(lowerLine, upperLine);
+  if (lowerBranch == lowerLine.end() || upperBranch == upperLine.end() || lowerBranch == lowerLine.begin())
+    return false;
+  if ((*lowerBranch)->z() != (*upperBranch)->z()) return (*lowerBranch)->z() < (*upperBranch)->z();
+  const QList<QQuickItem*> siblings = (*std::prev(lowerBranch))->childItems();
+  return siblings.indexOf(*lowerBranch) < siblings.indexOf(*upperBranch);
+}
+
 /// The sprite "figure" or "figure@animation": the face, or all of it, halfway through the animation.
 std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
   const auto at = name.find('@');
@@ -65,23 +92,32 @@ WorldItem::WorldItem(QQuickItem& canvas) {
 
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
-  if (_picture.size() != pixels) _picture = QImage(pixels, QImage::Format_RGB32);
-  _picture.fill(QColor(SkyColor));
-  paintOn(_picture, [&](QPainter& painter) {
+  // The texture on screen shares its picture until the new one replaces it, so the new one is drawn on the other.
+  const bool isFirstFree = _pictures[0].isNull() || _pictures[0].isDetached();
+  QImage& picture = isFirstFree ? _pictures[0] : _pictures[1];
+  if (picture.size() != pixels) picture = QImage(pixels, QImage::Format_RGB32);
+  picture.fill(QColor(SkyColor));
+  paintOn(picture, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale);
     Camera::drawAll(canvas, scaling(pixelScale));
   });
-  return {_picture, {QPointF(), QSizeF(pixels) / pixelScale}};
+  return {picture, {QPointF(), QSizeF(pixels) / pixelScale}};
 }
 
 qreal WorldCover::openHeight(const QQuickItem& canvas) {
   qreal height = canvas.height();
   for (const WorldCover* cover : all) {
-    const QQuickItem* item = cover->isVisible() ? cover : nullptr;
-    while (item && item != &canvas && item->opacity() == 1) item = item->parentItem();
-    if (item == &canvas) height = std::min(height, std::ceil(cover->mapToItem(&canvas, {}).y()));
+    if (isSolid(*cover, canvas)) height = std::min(height, std::ceil(cover->mapToItem(&canvas, {}).y()));
   }
   return std::max(height, 0.0);
+}
+
+bool WorldCover::hides(const QQuickItem& item, const QRectF& area) {
+  const QQuickItem& canvas = Stage::instance().canvas();
+  const qreal top = item.mapRectToItem(&canvas, area).top();
+  return std::ranges::any_of(all, [&](const WorldCover* cover) {
+    return isSolid(*cover, canvas) && cover->mapToItem(&canvas, {}).y() <= top && isDrawnBefore(item, *cover);
+  });
 }
 
 Diorama::Diorama() {
@@ -97,7 +133,8 @@ ui::FigureView Diorama::view() const {
 void Diorama::refresh() {
   const ui::FigureView shown = isVisible() ? view() : ui::FigureView();
   if (!shown) return;
-  update();
+  // Under an opaque page its picture would be drawn every frame for nobody; it is drawn again once it is in sight.
+  if (!WorldCover::hides(*this, paintedArea())) update();
   const bool wasSetByCode = !std::exchange(_wasShown, true) && shown.skeleton().figure();
   if (!std::exchange(_isContentStale, false)) return;
   const auto figure = _figure.toStdString();
@@ -123,11 +160,16 @@ Affine Diorama::placement(const ui::FigureView& shown) const {
   return looking(facing.apply(focus), extent / 2, zoom) * facing;
 }
 
+QRectF Diorama::paintedArea() const {
+  const qreal margin = clip() ? 0 : std::round(std::max(width(), height()) * Overhang);
+  return boundingRect().adjusted(-margin, -margin, margin, margin);
+}
+
 Painted::Placed Diorama::paint(qreal pixelScale) {
   const ui::FigureView shown = view();
   if (!shown) return {};
-  const qreal margin = clip() ? 0 : std::round(std::max(width(), height()) * Overhang);
-  const QRectF place = boundingRect().adjusted(-margin, -margin, margin, margin);
+  const QRectF place = paintedArea();
+  const qreal margin = -place.left();
   QImage image = blankImage((place.size() * pixelScale).toSize());
   const Affine inset{.tx = static_cast<float>(margin), .ty = static_cast<float>(margin)};
   const Pen pen{scaling(pixelScale) * inset * placement(shown), fromQt(_tint)};

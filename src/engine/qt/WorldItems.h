@@ -15,7 +15,7 @@ class WorldItem final : public Painted {
  private:
   Placed paint(qreal pixelScale) override;
 
-  QImage _picture;
+  QImage _pictures[2];
 };
 
 /// Marks where a layout becomes opaque, from side to side and down to the bottom. The world is not drawn below it.
@@ -28,6 +28,8 @@ class WorldCover : public QQuickItem {
 
   /// How much of the canvas, from its top, is not covered. A cover in a faded layer does not count.
   static qreal openHeight(const QQuickItem& canvas);
+  /// Whether a cover drawn after `item` hides all of `area`, in the item's coordinates.
+  static bool hides(const QQuickItem& item, const QRectF& area);
 
  private:
   static inline std::vector<const WorldCover*> all;
@@ -60,6 +62,8 @@ class Diorama : public Painted, public Tracked {
   ui::FigureView view() const;
   void refresh();
   Affine placement(const ui::FigureView& shown) const;
+  /// The item's box and as far as a figure may reach out of it.
+  QRectF paintedArea() const;
   Placed paint(qreal pixelScale) override;
 
   QString _figure;
