@@ -3,10 +3,7 @@
 #include <limits>
 #include <utility>
 
-NodePool::NodePool(ui::Node parent, int initSize, std::string layout)
-    : _parent(std::move(parent)), _layout(std::move(layout)) {
-  while (queueCount() < initSize) _idle.push_back(_parent.instantiate(_layout));
-}
+NodePool::NodePool(ui::Node parent, std::string layout) : _parent(std::move(parent)), _layout(std::move(layout)) {}
 
 NodePool::~NodePool() { destroyIdle(); }
 

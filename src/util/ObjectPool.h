@@ -7,11 +7,12 @@
 #include "engine/ui/Widgets.h"
 
 /// Copies of one piece of layout under one parent, reused first in, first out. A copy that is handed out belongs to the
-/// caller until it is returned, once, to its own pool.
+/// caller until it is returned, once, to its own pool. Copies are made only when they are asked for: a screen that
+/// made its rows ahead would pay for rows that never come into sight before it shows at all.
 class NodePool {
  public:
   /// Copies `layout`, or by default the parent's `slot` template.
-  explicit NodePool(ui::Node parent, int initSize = 0, std::string layout = {});
+  explicit NodePool(ui::Node parent, std::string layout = {});
   /// Takes the idle copies with it; those handed out stay with their holders.
   ~NodePool();
   NodePool(NodePool&& other) noexcept;

@@ -276,7 +276,7 @@ namespace {
 
 TEST_F(EventPage, AnEventBannerShowsAGachaOrAnEventAndIsTappableOnlyWithACallback) {
   driver.open(Type::event_notice);
-  SlotPool<SlotEventBanner> pool{widget("event_notice/scroll"), 0, "event/page/SlotEventBanner"};
+  SlotPool<SlotEventBanner> pool{widget("event_notice/scroll"), "event/page/SlotEventBanner"};
   auto& slot = pool.getObj();
   const auto text = [&](const char* name) { return ui::Text(slot.root().child(name)).get(); };
   int tapped = 0;

@@ -22,6 +22,7 @@
 #include "util/TimeControl.h"
 #include "view/common/ObjHeroGradeGrid.h"
 #include "view/familiar/SlotFamiliarResult.h"
+#include "view/reward/RateRows.h"
 #include "view/reward/SoulListSlot.h"
 
 using testing::ElementsAre;
@@ -187,6 +188,25 @@ TEST_F(RewardPopups, RatesAreSharesOfTheWeightsAndNoWeightGivesNoRows) {
     showRates(box, 1);
     EXPECT_THAT(textsIn(enumName(PopupResultItemRateScreen::typeFor(box)) + "/sections", "probText"), IsEmpty());
   }
+}
+
+TEST_F(RewardPopups, ARateListMakesItsRowsAsTheyComeNearSightAndReachesAsFarAsWhenAllAreMade) {
+  showRates(Target::RandomEquipmentCondition, 1);
+  const ui::ScrollView scroll = widget("ResultItemRateEquip/scroll");
+  const ui::Node lastRows = widget("ResultItemRateEquip/sections/3/rows");
+  const auto made = [&] { return countOf(lastRows.children()); };
+  const int rows = widget("ResultItemRateEquip/sections/3").view<RateSection>().rowCount();
+  ASSERT_GT(rows, 20) << "the fixture is a box long enough to scroll";
+  EXPECT_LT(made(), rows / 2) << "the rows below the fold wait";
+  const float reach = scroll.maxOffset();
+
+  scroll.setProgress(1);
+  driver.wait(0.05);
+  EXPECT_EQ(made(), rows);
+  EXPECT_FLOAT_EQ(scroll.maxOffset(), reach) << "the room kept for the rows was theirs";
+  const auto last = lastRows.children().back().bounds();
+  const auto sight = scroll.bounds();
+  EXPECT_NEAR(last.y + last.height, sight.y + sight.height, 1) << "the last row ends the list";
 }
 
 TEST_F(RewardPopups, TheTokenSliderIsBoundByLimitAndBalanceAndNeverOrdersNothing) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
+#include <vector>
 
 /// Each benchmark prints its figures with `report`. Those that play the game need a process of their own.
 namespace bench {
@@ -16,6 +18,13 @@ double secondsOf(const auto& work) {
 }
 
 void report(std::string_view name, double value);
+
+/// What the screens benchmark opens and lists: by default every screen, and the names of those over the goal.
+struct ScreenChoice {
+  std::vector<std::string> only;
+  bool listsAll = false;
+};
+ScreenChoice& screenChoice();
 
 void bigNumbers();
 void simulation();

@@ -140,10 +140,13 @@ void batterySaver() {
 
 /// From the making of a screen's sample parameters to the end of its first drawn frame.
 void screenOpenings() {
+  constexpr double SlowOpening = 50;  // ms; a first tap that takes longer feels like a stall
+  const auto& choice = screenChoice();
   Session session;
   std::vector<std::pair<double, UI::Type>> openings;
   for (const auto screen : UIMeta::types()) {
     if (UIManager::isActive(screen)) continue;
+    if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
     const auto open = [&] {
       session.open(screen);
       ui::Display::draw();
@@ -157,10 +160,15 @@ void screenOpenings() {
     ui::Display::draw();
     session.check();
   }
+  if (openings.empty()) throw Error("no screen of that name can be opened");
   std::ranges::sort(openings, std::greater());
-  for (size_t i = 0; i < 10; ++i) fmt::print(stderr, "  {:.0f} ms: {}\n", openings.at(i).first, openings.at(i).second);
+  for (const auto& [time, screen] : openings) {
+    if (choice.listsAll || time > SlowOpening) fmt::print(stderr, "  {:.0f} ms: {}\n", time, screen);
+  }
   report("screen_open_median_ms", openings.at(openings.size() / 2).first);
   report("screen_open_max_ms", openings.front().first);
+  report("screens_over_50_ms", static_cast<double>(countOf(filtered(
+                                   openings, [](const auto& opening) { return opening.first > SlowOpening; }))));
 }
 
 /// The page of all heroes holding a thousand cards, each with its figure, scrolled from end to end and back with a

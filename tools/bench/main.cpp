@@ -23,6 +23,8 @@ double processorTimeOfChildren() {
 double runChild(std::vector<std::string> arguments) {
   arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
   if (usesProcessorTime) arguments.emplace_back("--cpu-time");
+  if (screenChoice().listsAll) arguments.emplace_back("--all-screens");
+  for (const auto& screen : screenChoice().only) arguments.insert(arguments.end(), {"--screen", screen});
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -58,6 +60,11 @@ const OrderedMap<std::string, void (*)()> Benchmarks{
 
 }  // namespace
 
+ScreenChoice& screenChoice() {
+  static ScreenChoice choice;
+  return choice;
+}
+
 double now() {
   timespec time{};
   clock_gettime(usesProcessorTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
@@ -79,6 +86,8 @@ int main(int argc, char** argv) try {
   CLI::App app("Measures Velkor with the veteran account, and prints one \"name value\" a line.");
   app.add_option("benchmarks", chosen, "All but hour by default")->check(CLI::IsMember(all));
   app.add_flag("--cpu-time", bench::usesProcessorTime, "Count processor time, not wall time: for a busy machine");
+  app.add_flag("--all-screens", bench::screenChoice().listsAll, "List every screen's opening, not only the slow ones");
+  app.add_option("--screen", bench::screenChoice().only, "Open only these screens (repeatable): for a profile");
   app.add_option("--start-in", dataDir)->group("");
   CLI11_PARSE(app, argc, argv);
 

@@ -24,4 +24,6 @@ VBox {
         }
     }
     VBox { objectName: "rows"; spacing: Theme.tight; slot: SlotResultItemRate {} }
+    // The room of the rows that are not made yet.
+    Item { objectName: "reserve"; visible: implicitHeight > 0; Layout.fillWidth: true }
 }

@@ -22,8 +22,7 @@ class IScrollSlotSource {
 template <class Slot>
 class ScrollSlotSource final : public IScrollSlotSource {
  public:
-  explicit ScrollSlotSource(ui::Node list, int initSize = 0, std::string layout = {})
-      : _pool(std::move(list), initSize, std::move(layout)) {}
+  explicit ScrollSlotSource(ui::Node list, std::string layout = {}) : _pool(std::move(list), std::move(layout)) {}
 
   CustomSlotInterface& GetSlot(const Param&) override { return _pool.getObj(); }
   void ReturnSlot(CustomSlotInterface& slot) override { _pool.returnObj(static_cast<Slot&>(slot)); }

@@ -260,7 +260,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
                                                    {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPanel")},
                                                    {PanelType::Skin, panel<PanelCaptainSkin>("skinPanel")}};
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
-  SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff"), 3};
+  SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff")};
 
   Ref<CaptainCombatData> _captainCombatData;
   const IUIHeroInfo* _iUIHeroInfo = nullptr;

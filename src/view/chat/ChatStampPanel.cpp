@@ -6,7 +6,7 @@
 void ChatStampPanel::OnCreate(Callback<Ref<ChatStampModel>> onStamp, Callback<> onClose) {
   _onStamp = std::move(onStamp);
   _stampCloseBtn.onClick(std::move(onClose));
-  _stampSlotPool = std::make_unique<SlotPool<SlotChatStampSelect>>(_stampTr, SlotChatPool::InitSize);
+  _stampSlotPool = std::make_unique<SlotPool<SlotChatStampSelect>>(_stampTr);
 }
 
 void ChatStampPanel::BuildStamp() {

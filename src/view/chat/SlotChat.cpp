@@ -232,7 +232,7 @@ engine::Routine scrollToEnd(Handle<RecyclingScrollList> list) {
 
 template <class Slot>
 std::unique_ptr<IScrollSlotSource> makePool(const ui::Node& list, const char* layout) {
-  return std::make_unique<ScrollSlotSource<Slot>>(list, SlotChatPool::InitSize, layout);
+  return std::make_unique<ScrollSlotSource<Slot>>(list, layout);
 }
 
 }  // namespace

@@ -50,8 +50,6 @@ class SlotChatBase : public CustomSlotInterface {
 /// Copies of each kind of chat slot under one list, made ahead so that a busy chat draws without building.
 class SlotChatPool {
  public:
-  static constexpr int InitSize = 10;
-
   /// One pool for each kind listed; `list` is the list whose content holds the copies.
   void Init(const ui::Node& list, const std::vector<SlotChatBase::SlotType>& types);
   /// A kind without a pool of its own takes a text line.

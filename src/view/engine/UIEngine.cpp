@@ -202,7 +202,7 @@ class UIEngine final : public UIBase {
   ui::Text _reinforceCountText = child("reinforceCountText");
   ui::Text _reinforceStateText = child("reinforceStateText");
   ui::Text _upgradeStateText = child("upgradeStateText");
-  SceneObjectPool<ui::Node> _reinforceObjPool{child("markers"), 10};
+  SceneObjectPool<ui::Node> _reinforceObjPool{child("markers")};
   std::vector<ui::Node> _reinforceObjList;
   BBNumber _createManaAmount;
   BBNumber _upCost;

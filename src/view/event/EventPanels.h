@@ -177,7 +177,7 @@ class PanelEventShopPackage : public UIPanel {
   const GameEventType _eventType;
   ui::Node _emptyObj = child("emptyObj");
   ui::Text _refreshTimeText = child("refreshTimeText");
-  OlderShopPage::PackageGroupSlots _eventSlotPool{child("eventTr"), 10};
+  OlderShopPage::PackageGroupSlots _eventSlotPool{child("eventTr")};
   RemainTimer _refreshTimer;
 };
 

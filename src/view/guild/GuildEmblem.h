@@ -103,7 +103,7 @@ class SlotGuildEmblem final : public ListeningView, public IScrollSlotSource {
   ui::Toggle _thumbnailToggle = child("thumbnailToggle");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ObjGuildEmblemPool _objGuildEmblemPool{_frameParent};
-  SlotPool<SlotGuildEmblemList> _slotPool{child("scroll"), 10};
+  SlotPool<SlotGuildEmblemList> _slotPool{child("scroll")};
   SlotGuildEmblemList::State _state = SlotGuildEmblemList::State::Frame;
   int _currentFrameId = 0;
   int _currentThumbId = 0;

@@ -361,7 +361,7 @@ class PopupGuildRequest final : public UIBase, public IScrollSlotSource {
   }
 
   ui::Nested<RecyclingScrollList> _requestScroll = child("requestScroll");
-  SlotPool<GuildRequestSlot> _requestSlotPool{child("requestScroll"), 10};
+  SlotPool<GuildRequestSlot> _requestSlotPool{child("requestScroll")};
   ui::Node _emptyObj = child("emptyObj");
 };
 

@@ -190,7 +190,7 @@ class PopupGuildApplication final : public UIBase, public IScrollSlotSource {
 
  private:
   ui::Nested<RecyclingScrollList> _applicationScroll = child("applicationScroll");
-  SlotPool<SlotGuildApplicationList> _applicationSlotPool{child("applicationScroll"), 10};
+  SlotPool<SlotGuildApplicationList> _applicationSlotPool{child("applicationScroll")};
 };
 
 /// What a master or a deputy may do to another member.
@@ -360,8 +360,8 @@ void PanelGuildMember::OnCreate() {
   _sortToggle.onChange(this, [this](bool) {
     if (_memberToggle.isOn()) BuildMemberList();
   });
-  _slotMemberPool = std::make_unique<ScrollSlotSource<SlotGuildMemberList>>(_memberScroll->root(), 3);
-  _slotRequestPool = std::make_unique<ScrollSlotSource<SlotGuildApplicationList>>(_requestScroll->root(), 3);
+  _slotMemberPool = std::make_unique<ScrollSlotSource<SlotGuildMemberList>>(_memberScroll->root());
+  _slotRequestPool = std::make_unique<ScrollSlotSource<SlotGuildApplicationList>>(_requestScroll->root());
 }
 
 void PanelGuildMember::OnActivate() {

@@ -227,7 +227,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   UITypeSetting _favoriteSetting = child("favoriteBtn");
   ui::Button _soulConvertBtn = child("soulConvertBtn");
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
-  SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff"), 3};
+  SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff")};
 
   Ref<Hero> _hero;
   PanelType _panelType{};

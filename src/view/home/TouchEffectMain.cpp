@@ -43,7 +43,7 @@ class TouchEffectMain final : public ui::View {
     ChatLogic::resetChatDeactiveTime();
   }
 
-  SlotPool<TouchEffectObj> _objectPool{root(), 2};
+  SlotPool<TouchEffectObj> _objectPool{root()};
 };
 
 const UIMain::Attachment attachment([] {

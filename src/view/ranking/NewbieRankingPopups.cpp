@@ -143,7 +143,7 @@ class PopupNewbieRankingRewardInfo final : public UIBase, public PopupNewbieRank
   }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotNewbieRankingRewardList> _scrollInterface{child("scroll"), 10};
+  ScrollSlotSource<SlotNewbieRankingRewardList> _scrollInterface{child("scroll")};
   RankingType _rankingType = RankingType::None;
 };
 

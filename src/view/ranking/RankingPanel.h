@@ -212,6 +212,6 @@ class RankingPanel : public ListeningView {
   std::vector<Board> _boards;
   std::vector<std::pair<Key, ui::Toggle>> _toggles;
   FSMSystem<Key, State> _fsmSystem;
-  ScrollSlotSource<Slot> _podiumSlotPool{child("scroll"), 6};
+  ScrollSlotSource<Slot> _podiumSlotPool{child("scroll")};
   Key* _pageState = nullptr;
 };

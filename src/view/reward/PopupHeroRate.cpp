@@ -5,9 +5,24 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 
+PopupSectionRate::PopupSectionRate(ui::Node root) : UIBase(std::move(root)) {
+  _scroll.onScroll(this, &PopupSectionRate::showRowsInSight);
+}
+
 void PopupSectionRate::onActivate(const Param&) {
   for (const auto& [key, section] : _sections) section->clear();
   _scroll.setOffset(0);
+}
+
+void PopupSectionRate::AfterActivate() {
+  UIBase::AfterActivate();
+  showRowsInSight();
+}
+
+void PopupSectionRate::showRowsInSight() {
+  // A screen's height ahead, so that a fling finds its rows made.
+  const engine::Rect sight = _scroll.bounds();
+  for (const auto& [key, section] : _sections) section->showRowsAbove(sight.y + 2 * sight.height);
 }
 
 int PopupSectionRate::BuildBoxTitle(const Param& param) const {

@@ -7,9 +7,11 @@ struct HeroModel;
 /// Base of the popups that list outcomes in sections. Every opening starts with empty, hidden "sections".
 class PopupSectionRate : public UIBase {
  public:
-  using UIBase::UIBase;
+  explicit PopupSectionRate(ui::Node root);
 
+  /// Clears the sections; the popup's own `onActivate` fills them after this.
   void onActivate(const Param&) override;
+  void AfterActivate() override;
 
  protected:
   /// The name and description of the box that `param` names; returns its id.
@@ -20,6 +22,9 @@ class PopupSectionRate : public UIBase {
   OrderedMap<int, ui::Nested<RateSection>> _sections = childrenOf("sections");
 
  private:
+  /// Makes the rows that have come near sight.
+  void showRowsInSight();
+
   ui::ScrollView _scroll = child("scroll");
 };
 

@@ -120,9 +120,9 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
   ui::Text _descText = child("descText");
   ui::Nested<UIObjFilter> _uiFilter = child("uiFilter");
   ui::Toggle _isNoneHaveToggle = child("isNoneHaveToggle");
-  ScrollSlotSource<SlotResultItemEquipSelect> _equipSlots{_scroll->root(), 0, "reward/SlotResultItemEquipSelect"};
-  ScrollSlotSource<SlotResultItemSoulSelect> _soulSlots{_scroll->root(), 0, "reward/SlotResultItemSoulSelect"};
-  ScrollSlotSource<SlotResultItemFamiliarSoulSelect> _familiarSoulSlots{_scroll->root(), 0,
+  ScrollSlotSource<SlotResultItemEquipSelect> _equipSlots{_scroll->root(), "reward/SlotResultItemEquipSelect"};
+  ScrollSlotSource<SlotResultItemSoulSelect> _soulSlots{_scroll->root(), "reward/SlotResultItemSoulSelect"};
+  ScrollSlotSource<SlotResultItemFamiliarSoulSelect> _familiarSoulSlots{_scroll->root(),
                                                                         "reward/SlotResultItemFamiliarSoulSelect"};
   Target _rewardType = Target::None;
   int _rewardId = 0;

@@ -30,7 +30,7 @@ using Target = ResultItem::Target;
 template <class Slot>
 class RevealSlots {
  public:
-  RevealSlots(ui::Node shelf, std::string layout) : _pool(std::move(shelf), 1, std::move(layout)) {}
+  RevealSlots(ui::Node shelf, std::string layout) : _pool(std::move(shelf), std::move(layout)) {}
 
   Slot& add() {
     Slot& slot = *_inUse.emplace_back(&_pool.getObj());

@@ -32,7 +32,7 @@ class PopupSelect : public UIBase, public IFilter {
 
  private:
   ui::Button _selectBtn = child("selectBtn");
-  ScrollSlotSource<SlotResultItemHeroSelect> _heroSlots{_scroll->root(), 0, "reward/SlotResultItemHeroSelect"};
+  ScrollSlotSource<SlotResultItemHeroSelect> _heroSlots{_scroll->root(), "reward/SlotResultItemHeroSelect"};
   FilterManager _filterManager;
   Callback<int> _selectCb;
 };

@@ -23,6 +23,10 @@ class SlotResultItemRate final : public CustomSlotInterface {
 };
 
 /// The outcomes of one grade, part or tier under their total chance. Layout: reward/RateSection.
+///
+/// A box may hold a hundred outcomes, most of them below the fold. A row is made when its place comes near sight
+/// (`showRowsAbove`); until then the section keeps the room of the rows still to come, so that nothing moves and the
+/// scroll reaches as far as it will once all are made.
 class RateSection final : public ui::View {
  public:
   using View::View;
@@ -33,9 +37,19 @@ class RateSection final : public ui::View {
   void add(const Param& row);
   /// Takes the rows back, and hides the section until it gets a total.
   void clear();
+  /// Makes the rows whose top is above `bottom`, in display coordinates; the first row is made in any case.
+  void showRowsAbove(float bottom);
+  int rowCount() const { return countOf(_params); }
 
  private:
+  void makeRow();
+  void reserveRoom() const;
+
   ui::Text _probText = child("probText");
-  SlotPool<SlotResultItemRate> _pool{child("rows")};
+  ui::Node _rowsBox = child("rows");
+  ui::Node _reserve = child("reserve");
+  SlotPool<SlotResultItemRate> _pool{_rowsBox};
   std::vector<SlotResultItemRate*> _rows;
+  std::vector<Param> _params;
+  float _rowHeight = 0;
 };

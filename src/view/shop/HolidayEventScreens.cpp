@@ -230,7 +230,7 @@ class PageHolidayEventShop final : public UIBase {
   ui::Nested<UIObjEnum> _enumObj = child("enumObj");
   ui::Nested<SlotHolidayEvent> _slotHolidayEvent = child("slotHolidayEvent");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotHolidayEventShop> _source{child("scroll"), 5};
+  ScrollSlotSource<SlotHolidayEventShop> _source{child("scroll")};
   Ref<HolidayEventModel> _holidayEventModel;
   Ref<PlayerHolidayEvent> _player;
   RemainTimer _eventTimer;
@@ -326,7 +326,7 @@ class PopupSpecialRecommend final : public UIBase {
   }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotShopInAppPackage> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotShopInAppPackage> _source{child("scroll")};
 };
 
 Param holidaySample() {

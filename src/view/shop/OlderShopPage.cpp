@@ -328,8 +328,8 @@ class SlotNewPackageGroup final : public CustomSlotInterface {
   ui::Text _titleText = child("titleText");
   ui::Text _periodText = child("periodText");
   ui::Node _saleObj = child("saleObj");
-  SlotPool<SlotNewShopInAppPackage1> _pool1{child("grid"), 3, "shop/SlotNewShopInAppPackage1"};
-  SlotPool<SlotNewShopInAppPackage2> _pool2{child("grid"), 3, "shop/SlotNewShopInAppPackage2"};
+  SlotPool<SlotNewShopInAppPackage1> _pool1{child("grid"), "shop/SlotNewShopInAppPackage1"};
+  SlotPool<SlotNewShopInAppPackage2> _pool2{child("grid"), "shop/SlotNewShopInAppPackage2"};
   std::vector<SlotNewShopInAppPackage1*> _shown1;
   std::vector<SlotNewShopInAppPackage2*> _shown2;
   RemainTimer _periodTimer;
@@ -496,7 +496,7 @@ class SlotSkinGroup final : public CustomSlotInterface {
 
   ui::Text _titleText = child("titleText");
   ui::Text _periodText = child("periodText");
-  SlotPool<SlotShopSkinPackage> _pool{child("grid"), 3, "shop/SlotShopSkinPackage"};
+  SlotPool<SlotShopSkinPackage> _pool{child("grid"), "shop/SlotShopSkinPackage"};
   std::vector<SlotShopSkinPackage*> _shown;
   RemainTimer _periodTimer;
   RefList<ShopSkinModel> _offers;
@@ -661,10 +661,10 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ui::Toggle _packageToggle = child("tabs/Package");
   ui::Toggle _cashToggle = child("tabs/Cash");
   ui::Toggle _limitToggle = child("tabs/Limit");
-  SlotPool<SlotSkinGroup> _skinPool{child("skinTr"), 3};
+  SlotPool<SlotSkinGroup> _skinPool{child("skinTr")};
   std::vector<SlotSkinGroup*> _skinSlots;
-  SlotPool<SlotNewPackageGroup> _groupPool{child("packageTr"), 3};
-  SlotPool<SlotShopInApp> _itemPool{child("itemTr"), 3, "shop/SlotShopInApp"};
+  SlotPool<SlotNewPackageGroup> _groupPool{child("packageTr")};
+  SlotPool<SlotShopInApp> _itemPool{child("itemTr"), "shop/SlotShopInApp"};
   std::vector<SlotNewPackageGroup*> _groupSlots;
   std::vector<SlotShopInApp*> _itemSlots;
   ShopType _shopType = ShopType::Limit;
@@ -809,8 +809,8 @@ struct OlderShopPage::PackageGroupSlots::Pool {
   std::vector<SlotNewPackageGroup*> shown;
 };
 
-OlderShopPage::PackageGroupSlots::PackageGroupSlots(ui::Node box, int initSize)
-    : _pool(std::make_unique<Pool>(Pool{SlotPool<SlotNewPackageGroup>(std::move(box), initSize), {}})) {}
+OlderShopPage::PackageGroupSlots::PackageGroupSlots(ui::Node box)
+    : _pool(std::make_unique<Pool>(Pool{SlotPool<SlotNewPackageGroup>(std::move(box)), {}})) {}
 
 OlderShopPage::PackageGroupSlots::~PackageGroupSlots() = default;
 

@@ -23,7 +23,7 @@ CustomSlotInterface& createTokenDiaSlot(const ui::Node& parent, int shopInAppMod
 /// The shop's slots of a group of packages, kept for reuse under a box whose `slot:` is a SlotNewPackageGroup.
 class PackageGroupSlots {
  public:
-  PackageGroupSlots(ui::Node box, int initSize);
+  explicit PackageGroupSlots(ui::Node box);
   ~PackageGroupSlots();
 
   /// Shows one more group, last.

@@ -55,7 +55,7 @@ class PanelShopInAppPackage final : public ListeningView {
   void Refresh() { _scroll->RefreshCells(); }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotShopInAppPackage> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotShopInAppPackage> _source{child("scroll")};
   ShopType _shopType = ShopType::Limit;
 };
 
@@ -97,7 +97,7 @@ class PanelShopInAppCash final : public ListeningView {
     for (auto* slot : _shown) slot->Refresh();
   }
 
-  SlotPool<SlotNewInAppItemGroup> _pool{child("groups"), 3};
+  SlotPool<SlotNewInAppItemGroup> _pool{child("groups")};
   std::vector<SlotNewInAppItemGroup*> _shown;
 };
 

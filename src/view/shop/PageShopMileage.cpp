@@ -64,7 +64,7 @@ class SlotShopTokenGroup final : public CustomSlotInterface {
   }
 
   ui::Text _titleText = child("titleText");
-  SlotPool<SlotShopToken> _pool{child("grid"), 10};
+  SlotPool<SlotShopToken> _pool{child("grid")};
   std::vector<SlotShopToken*> _shown;
   RefList<ShopTokenModel> _rows;
 };
@@ -100,7 +100,7 @@ class PageShopMileage final : public UIBase {
 
  private:
   ui::Nested<UIObjEnum> _mileageEnum = child("mileageEnum");
-  SlotPool<SlotShopTokenGroup> _slotPool{child("groups"), 3};
+  SlotPool<SlotShopTokenGroup> _slotPool{child("groups")};
   std::vector<SlotShopTokenGroup*> _slotList;
   ui::Node _emptyObj = child("emptyObj");
   UIButtonUtil _rouletteBtn = child("rouletteBtn");

@@ -182,7 +182,7 @@ class PanelShopSkin final : public ListeningView, public IFilter {
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Toggle _skinToggle = child("skinToggle");
   ui::Toggle _costumeToggle = child("costumeToggle");
-  ScrollSlotSource<SlotShopSkin> _source{child("scroll"), 3};
+  ScrollSlotSource<SlotShopSkin> _source{child("scroll")};
   FilterManager _filterManager;
 };
 

@@ -170,7 +170,7 @@ class PageShopToken final : public UIBase, public PageShopTokenScreen {
   ui::Text _dailyTimeText = child("dailyTimeText");
   RemainTimer _dailyRemainTimer;
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotShopToken> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotShopToken> _source{child("scroll")};
 };
 
 Param sample() { return PageShopToken::MakeParam(TokenType::Arena, Base::WorldMap1); }

@@ -128,7 +128,7 @@ class PopupChainPackage final : public UIBase, public PopupChainPackageScreen {
 
  private:
   ui::Text _titleText = child("titleText");
-  SlotPool<SlotChainPackage> _slotPool{child("steps"), 3};
+  SlotPool<SlotChainPackage> _slotPool{child("steps")};
   std::vector<SlotChainPackage*> _slotList;
   Ref<ShopInAppChainModel> _chainModel;
 };

@@ -218,7 +218,7 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
   ui::Text _descText2 = optionalChild("descText2");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Image _redDiaImage = child("redDiaImage");
-  ScrollSlotSource<SlotShopInAppItemInfo> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotShopInAppItemInfo> _source{child("scroll")};
   Callback<> _buyCb;
   Ref<ShopInAppModel> _entry;
   Ref<ShopInAppProductModel> _product;

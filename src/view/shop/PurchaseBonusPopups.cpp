@@ -195,7 +195,7 @@ class PopupShopRepeatPurchase final : public UIBase {
   std::vector<ui::Toggle> _dayToggles = childrenOf("dayToggles");
   ui::Text _dayCountText = child("dayCountText");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotShopRepeatPurchase> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotShopRepeatPurchase> _source{child("scroll")};
   int _currentDay = 1;
 };
 

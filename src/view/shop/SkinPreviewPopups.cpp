@@ -175,7 +175,7 @@ class PopupShopSkinPurchasePackage final : public UIBase {
   ui::Text _costText = child("buyBtn/costText");
   UIButtonUtil _buyBtn = child("buyBtn");
   ui::Nested<RecyclingScrollList> _itemScroll = child("itemScroll");
-  ScrollSlotSource<SlotShopSkinItemInfo> _source{child("itemScroll"), 10};
+  ScrollSlotSource<SlotShopSkinItemInfo> _source{child("itemScroll")};
   Ref<ShopSkinModel> _shopSkinModel;
   Callback<> _buyCb;
 };

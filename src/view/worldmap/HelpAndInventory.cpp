@@ -153,7 +153,7 @@ class PopupHelp final : public UIBase {
   ui::Input _searchInput = child("searchInput");
   ui::Button _searchBtn = child("searchBtn");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotHelpList> _helpPool{child("scroll"), 10};
+  ScrollSlotSource<SlotHelpList> _helpPool{child("scroll")};
   ui::Node _explainView = child("explainView");
   ui::Text _helpTitleText = child("helpTitleText");
   ui::Image _bannerImage = child("bannerImage");
@@ -202,7 +202,7 @@ class PopupInventory final : public UIBase {
   ui::Toggle _itemToggle = child("itemToggle");
   ui::Toggle _soulToggle = child("soulToggle");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotResultRewardBtn> _scrollInterface{child("scroll"), 10};
+  ScrollSlotSource<SlotResultRewardBtn> _scrollInterface{child("scroll")};
   std::vector<ResultItemUtil::InventoryView> _itemList;
   std::vector<ResultItemUtil::InventoryView> _soulList;
 };

@@ -317,7 +317,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
   ui::Nested<SlotResultRewardBtn> _rewardSlot = child("rewardSlot");
   ui::Node _dailyBonusObj = child("dailyBonusObj");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  SlotPool<SlotWorldContentsFlyIslandStage> _slotPool{child("scroll"), 10};
+  SlotPool<SlotWorldContentsFlyIslandStage> _slotPool{child("scroll")};
   RemainTimer _ticketTimer;
   int _flyIslandId = 1;
   int _currentFloor = 1;

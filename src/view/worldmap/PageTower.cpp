@@ -340,7 +340,7 @@ class PopupWorldContentsTowerLevel final : public UIBase, public IScrollSlotSour
  private:
   ui::Text _titleText = child("titleText");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  SlotPool<SlotWorldContentsTowerLevel> _pool{child("scroll"), 10};
+  SlotPool<SlotWorldContentsTowerLevel> _pool{child("scroll")};
 };
 
 const auto page = UIMeta::page<PageTower>(Type::Tower, "worldmap/PageTower").loadedBy(TowerLogic::towerPage).add();

@@ -631,7 +631,7 @@ class PageWorldmap final : public UIBase {
   ui::Text _refreshTimeText = child("refreshTimeText");
   ui::Nested<SlotWorldmapEvent> _slotEventTimer = child("slotEventTimer");
   ui::Nested<UISequentialPlay> _contentPlay = child("contentPlay");
-  SceneObjectPool<> _cloudPool{child("cloudParent"), InitialClouds};
+  SceneObjectPool<> _cloudPool{child("cloudParent")};
   std::vector<Cloud> _cloudObjList;
   int _cloudCount = 0;
   engine::RoutineHandle _cloudRoutine;

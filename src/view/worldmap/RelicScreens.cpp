@@ -173,7 +173,7 @@ class PageRelic final : public UIBase {
   ui::Button _infoBtn = child("infoBtn");
   std::vector<ui::Toggle> _tierToggleList = childrenOf("tierToggleList");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotRelicList> _scrollInterface{child("scroll"), 10};
+  ScrollSlotSource<SlotRelicList> _scrollInterface{child("scroll")};
   UIButtonUtil _effectListBtn = child("effectListBtn");
   ui::Button _worldmapBtn = child("worldmapBtn");
   int _currentTier = 1;
@@ -374,7 +374,7 @@ class PopupRelicEffectList final : public UIBase {
  private:
   UITypeSetting _uiTypeSetting = root();
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotRelicEffectList> _slotPool{child("scroll"), 10};
+  ScrollSlotSource<SlotRelicEffectList> _slotPool{child("scroll")};
 };
 
 const auto page = UIMeta::page<PageRelic>(Type::RelicList, "worldmap/PageRelic").add();

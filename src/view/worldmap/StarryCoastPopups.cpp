@@ -199,7 +199,7 @@ class PopupStarryCoastResearch final : public UIBase {
 
   ui::Nested<UIObjEnum> _coastCoin = child("coastCoin");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotStarryCoastResearch> _source{child("scroll"), 5};
+  ScrollSlotSource<SlotStarryCoastResearch> _source{child("scroll")};
 };
 
 /// The relic pieces found, each springing in; a piece held already shows the coins it paid instead.

@@ -95,7 +95,7 @@ class PopupVelkorParts final : public UIBase {
   void BuildCore() { _core->BuildValue(cores()); }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotVelkorParts> _source{child("scroll"), 10};
+  ScrollSlotSource<SlotVelkorParts> _source{child("scroll")};
   ui::Nested<UIObjEnum> _core = child("core");
 };
 

@@ -330,7 +330,7 @@ class PageEventDungeon final : public PageWorldmapContents, public IUIHeroInfo {
   ui::FigureView _bossSD = child("bossSD");
   ui::Node _loadingObj = child("loadingObj");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotEventDungeonBattleStage> _slotSource{child("scroll"), 10};
+  ScrollSlotSource<SlotEventDungeonBattleStage> _slotSource{child("scroll")};
   std::vector<ui::Nested<ObjHeroCircle>> _objHeroCircleList = childrenOf("heroCircles");
   ui::Text _bonusText = child("bonusText");
   ui::Text _sweepBonusText = child("sweepBonusText");

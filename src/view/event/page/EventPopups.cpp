@@ -88,7 +88,7 @@ class PopupEventBoost final : public UIBase {
 
  private:
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ScrollSlotSource<SlotEventBoost> _slotSource{child("scroll"), 10};
+  ScrollSlotSource<SlotEventBoost> _slotSource{child("scroll")};
 };
 
 /// The seasonal event's heroes and what their growth adds. It only shows.

@@ -364,7 +364,7 @@ class PanelPeriodMission final : public PanelPageEvent {
   OrderedMap<int, ui::Nested<SlotPeriodMissionScore>> _slotScoreDic = childrenOf("scoreSlots");
   OrderedMap<int, ui::Nested<SlotPeriodMissionDay>> _slotDayDic = childrenOf("daySlots");
   ui::Nested<RecyclingScrollList> _detailScroll = child("detailScroll");
-  ScrollSlotSource<SlotPeriodMissionDetail> _slotSource{child("detailScroll"), 10};
+  ScrollSlotSource<SlotPeriodMissionDetail> _slotSource{child("detailScroll")};
   ui::Node _endObj = child("endObj");
   UIButtonUtil _clearAllBtn = child("clearAllBtn");
   Ref<PeriodMissionModel> _model;

@@ -160,8 +160,8 @@ class PopupBannerList final : public UIBase, public IScrollSlotSource {
 
   ui::Button _closeBtn = child("closeBtn");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  SlotPool<SlotBanner> _bannerBigSlotPool{child("scroll"), 10, "event/page/SlotBannerBig"};
-  SlotPool<SlotBanner> _bannerSmallSlotPool{child("scroll"), 10, "event/page/SlotBannerSmall"};
+  SlotPool<SlotBanner> _bannerBigSlotPool{child("scroll"), "event/page/SlotBannerBig"};
+  SlotPool<SlotBanner> _bannerSmallSlotPool{child("scroll"), "event/page/SlotBannerSmall"};
   ui::Node _bodyObj = child("bodyObj");
   ui::Nested<SlotBanner> _mainSmallBanner = child("mainSmallBanner");
   ui::Nested<SlotBanner> _mainBigBanner = child("mainBigBanner");

@@ -137,7 +137,7 @@ class UIBossMain_GuildBoss final : public UIBossMain_Wasteland {
   ui::Nested<SlotGuildBossMemberRanking> _myRankingSlot = child("myRankingSlot");
   ui::Text _purifyCountText = child("purifyCountText");
   ui::Text _needPurifyCountText = child("needPurifyCountText");
-  SlotPool<SlotGuildBossMemberRanking> _rankingSlotPool{child("rankingDirection"), 5};
+  SlotPool<SlotGuildBossMemberRanking> _rankingSlotPool{child("rankingDirection")};
   std::map<int, SlotGuildBossMemberRanking*> _memberRankingSlotDic;  // rows stay with their player while the HUD lives
   int _addLevel = 0;
 };
