@@ -207,6 +207,8 @@ void memoryGrowth() {
   constexpr int TapsPerRound = 100;
   constexpr double Round = 10 * Minute;
   Session session;
+  std::string lastSight;
+  int64_t lastCreated = -1;
   const auto playAnHour = [&] {
     const std::clock_t before = std::clock();
     for (double round = 0; round < Hour; round += Round) {
@@ -220,6 +222,14 @@ void memoryGrowth() {
       session.network().exchanges.clear();
       // A game left with nothing to tap idles, and its figures would look flat for the wrong reason.
       if (drive::rootsInSight().empty()) throw Error("the game has no screen in sight: {}", session.dump().dump());
+      // Nor do the figures of a game that stands still: a round of taps and play always makes some object anew or
+      // changes something in sight, a timer or a bar at least.
+      const std::string sight = session.dump().dump();
+      if (engine::Object::createdCount() == lastCreated && sight == lastSight) {
+        throw Error("the game stood still for a round: {}", sight);
+      }
+      lastSight = sight;
+      lastCreated = engine::Object::createdCount();
     }
     return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };
