@@ -1,0 +1,21 @@
+#include "engine/system/Memory.h"
+
+#include <cstdlib>  // which names the C library, and so says whether the one below is there
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "engine/assets/Assets.h"
+
+namespace engine::Memory {
+
+void configure() { [[maybe_unused]] static const auto releasing = Assets::onUnloadUnused().add(release); }
+
+void release() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+}  // namespace engine::Memory
