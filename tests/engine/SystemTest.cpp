@@ -6,7 +6,6 @@
 #include "engine/assets/Sprite.h"
 #include "engine/system/Application.h"
 #include "engine/system/Keyboard.h"
-#include "engine/system/Memory.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
 #include "support/Testing.h"
@@ -96,7 +95,6 @@ TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
   GTEST_SKIP() << "the address sanitizer keeps what is freed for a while, by design";
 #endif
 #endif
-  Memory::configure();
   std::vector<std::unique_ptr<char[]>> blocks(Blocks);
   for (auto& block : blocks) block = std::make_unique<char[]>(BlockSize);  // zeroed, so its pages are in memory
   // One block in sixteen stays, as the memory of a long game does among what it has freed; so no hole is at the end

@@ -18,7 +18,6 @@
 #include "engine/qt/Painted.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
-#include "engine/system/Memory.h"
 
 namespace engine::qt {
 namespace {
@@ -98,7 +97,6 @@ QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
 
 void ensureApplication() {
   if (QCoreApplication::instance()) return;
-  Memory::configure();
   static int argumentCount = 1;
   static char name[] = "velkor";
   static char* arguments[] = {name, nullptr};

@@ -6,11 +6,7 @@
 #include <malloc.h>
 #endif
 
-#include "engine/assets/Assets.h"
-
 namespace engine::Memory {
-
-void configure() { [[maybe_unused]] static const auto releasing = Assets::onUnloadUnused().add(release); }
 
 void release() {
 #if defined(__GLIBC__)
