@@ -80,6 +80,33 @@ TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
   EXPECT_TRUE(fs::exists(folder / "preferences.damaged"));
 }
 
+TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
+  constexpr int Blocks = 20'000;
+  constexpr size_t BlockSize = 1000;
+  constexpr double Megabyte = 1 << 20;
+  const auto residentMegabytes = [] {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * getpagesize() / Megabyte;
+  };
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer keeps what is freed for a while, by design";
+#endif
+#endif
+  std::vector<std::unique_ptr<char[]>> blocks(Blocks);
+  for (auto& block : blocks) block = std::make_unique<char[]>(BlockSize);  // zeroed, so its pages are in memory
+  // One block in sixteen stays, as the memory of a long game does among what it has freed; so no hole is at the end
+  // of the heap, which is given back by itself.
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    if (i % 16 != 0) blocks[i].reset();
+  }
+  const double freed = residentMegabytes();
+  Assets::unloadUnused();
+  EXPECT_LT(residentMegabytes(), freed - Blocks * BlockSize / Megabyte / 4);
+}
+
 TEST(Application, OpensOnlyWebLinks) {
   LogCapture log;
   EXPECT_TRUE(Application::openLink("HTTPS://example.org"));

@@ -48,6 +48,21 @@ TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
   EXPECT_EQ(textOf("BattleResultArena/addScoreText"), "");
 }
 
+TEST_F(BattleScreens, AnEscapeQuestionClosedUnansweredLetsTheBattleGoOn) {
+  driver.battle(GameMode::Tower);
+  driver.tap("BattleInfo/runBtn");
+  EXPECT_FALSE(CombatMain::isPlaying());
+  UIManager::HideAllPopup();
+  driver.wait(1);
+  const double resumedAt = CombatMain::gameTime();
+  driver.wait(1);
+  EXPECT_TRUE(CombatMain::isPlaying());
+  EXPECT_GT(CombatMain::gameTime(), resumedAt);
+  driver.tap("BattleInfo/runBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(UI::Type::BattleResultTower);
+}
+
 TEST_F(BattleScreens, BothSidesNamesAreShownLiterally) {
   PlayerDataSet::player()->name = "<size=90>Kit";
   driver.battle(GameMode::Arena);

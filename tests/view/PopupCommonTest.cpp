@@ -14,15 +14,23 @@ TEST(PopupCommon, EachWayOfClosingRunsTheRightCallback) {
                                                    {true, "noBtn", "no"},
                                                    {true, "dimBtn", "no"},
                                                    {true, "back key", "no"},
+                                                   {true, "other code", "no"},
                                                    {false, "yesBtn", "yes"},
                                                    {false, "dimBtn", "yes"},
-                                                   {false, "back key", ""}}) {
+                                                   {false, "back key", ""},
+                                                   {false, "other code", ""}}) {
     std::string outcome;
     const auto yes = [&] { outcome += "yes"; };
     const auto no = [&] { outcome += "no"; };
     hasNoButton ? UIManager::showYesnoPopup("Sure?", yes, no) : UIManager::showYesPopup("Done.", yes);
     EXPECT_EQ(widget("CommonPopup/noBtn").isActive(), hasNoButton);
-    way == "back key" ? ui::Display::pressBackKey() : tap("CommonPopup/" + way);
+    if (way == "back key") {
+      ui::Display::pressBackKey();
+    } else if (way == "other code") {
+      UIManager::HideAllPopup();
+    } else {
+      tap("CommonPopup/" + way);
+    }
     stepFrames();
     EXPECT_EQ(outcome, expected) << way;
     EXPECT_FALSE(UIManager::isActive(UI::Type::CommonPopup)) << way;

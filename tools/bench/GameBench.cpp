@@ -106,6 +106,30 @@ void printKindGrowth(const std::map<std::string, int>& before, const std::map<st
   }
 }
 
+/// How much the straight line fitted to `values`, one an hour, rises from the first hour to the last, as a share of
+/// where it starts.
+double trendGrowth(const std::vector<double>& values) {
+  if (values.size() < 2) return 0;
+  const auto count = static_cast<double>(values.size());
+  const double meanX = (count - 1) / 2;
+  const double meanY = sum(values) / count;
+  double covariance = 0;
+  double variance = 0;
+  for (size_t i = 0; i < values.size(); ++i) {
+    covariance += (static_cast<double>(i) - meanX) * (values[i] - meanY);
+    variance += (static_cast<double>(i) - meanX) * (static_cast<double>(i) - meanX);
+  }
+  const double slope = covariance / variance;
+  return slope * (count - 1) / (meanY - slope * meanX);
+}
+
+/// Closes the popups that a player closes with the back key. A battle's result stays: only its own button leads on,
+/// and the next round's taps find it.
+void backOutOfPopups(Session& session) {
+  constexpr int MostPopups = 8;
+  for (int i = 0; i < MostPopups && UIManager::currentType(UI::Layer::Popup) != UI::Type::NONE; ++i) session.back();
+}
+
 }  // namespace
 
 void simulation() {
@@ -215,11 +239,13 @@ void memoryGrowth() {
   constexpr int TapsPerRound = 100;
   constexpr double Round = 10 * Minute;
   Session session;
+  std::string lastSight;
+  int64_t lastCreated = -1;
   const auto playAnHour = [&] {
     const std::clock_t before = std::clock();
     for (double round = 0; round < Hour; round += Round) {
       session.monkey(TapsPerRound);
-      UIManager::HideAllPopup();
+      backOutOfPopups(session);
       for (double time = 0; time < Round - 30; time += DrawInterval) {  // the monkey's own time, about half a minute
         session.wait(DrawInterval);
         ui::Display::draw();
@@ -228,6 +254,14 @@ void memoryGrowth() {
       session.network().exchanges.clear();
       // A game left with nothing to tap idles, and its figures would look flat for the wrong reason.
       if (drive::rootsInSight().empty()) throw Error("the game has no screen in sight: {}", session.dump().dump());
+      // Nor do the figures of a game that stands still: a round of taps and play always makes some object anew or
+      // changes something in sight, a timer or a bar at least.
+      const std::string sight = session.dump().dump();
+      if (engine::Object::createdCount() == lastCreated && sight == lastSight) {
+        throw Error("the game stood still for a round: {}", sight);
+      }
+      lastSight = sight;
+      lastCreated = engine::Object::createdCount();
     }
     return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };
@@ -239,17 +273,20 @@ void memoryGrowth() {
   std::map<std::string, int> kinds;
   countKinds(engine::Object::root(), kinds);
   const int hours = std::getenv("VELKOR_GROWTH_HOURS") ? std::atoi(std::getenv("VELKOR_GROWTH_HOURS")) : Hours;
-  double lastCpu = firstCpu;
+  std::vector<double> cpuPerHour{firstCpu};
   for (int hour = 3; hour <= hours; ++hour) {
-    lastCpu = playAnHour();
-    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s, {} objects\n", hour, residentMegabytes(), lastCpu,
+    cpuPerHour.push_back(playAnHour());
+    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s, {} objects\n", hour, residentMegabytes(), cpuPerHour.back(),
                objectsBelow(engine::Object::root()));
   }
   std::map<std::string, int> kindsAfter;
   countKinds(engine::Object::root(), kindsAfter);
   printKindGrowth(kinds, kindsAfter);
   report("rss_growth_day", residentMegabytes() / memory - 1);
-  report("cpu_per_hour_growth_day", lastCpu / firstCpu - 1);
+  // One hour's processor time swings by a third with the screens that the monkey happens to open, so the growth is
+  // read off the straight line that fits every hour.
+  report("cpu_per_hour_growth_day", trendGrowth(cpuPerHour));
+  report("cpu_last_hour_growth_day", cpuPerHour.back() / firstCpu - 1);
   report("objects_created_day", static_cast<double>(engine::Object::createdCount() - created));
   report("objects_growth_day", static_cast<double>(objectsBelow(engine::Object::root())) / objects - 1);
 }

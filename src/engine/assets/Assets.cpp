@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/Error.h"
+#include "engine/system/Memory.h"
 
 namespace engine::Assets {
 namespace {
@@ -79,6 +80,11 @@ std::vector<std::string> list(std::string_view folder, std::string_view suffix) 
 Signal<>& onUnloadUnused() {
   static Signal<> signal;
   return signal;
+}
+
+void unloadUnused() {
+  onUnloadUnused()();
+  Memory::release();
 }
 
 }  // namespace engine::Assets

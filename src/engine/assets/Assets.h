@@ -29,6 +29,7 @@ std::vector<std::string> list(std::string_view folder, std::string_view suffix =
 
 /// Caches drop what nothing else holds when this is raised.
 Signal<>& onUnloadUnused();
-inline void unloadUnused() { onUnloadUnused()(); }
+/// Raises it, and then gives what the caches let go back to the system.
+void unloadUnused();
 
 }  // namespace engine::Assets

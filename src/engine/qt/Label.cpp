@@ -39,6 +39,7 @@ QColor darkened(const QColor& color) {
 QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
   using Key = std::pair<QString, QList<qreal>>;
   static QCache<Key, QImage> cache(OutlineCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
   shift = std::round(shift * 2) / 2;
   const Key key{font.familyName(),
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
@@ -102,6 +103,8 @@ QCache<LabelKey, Measured>& measuredLabels() {
 
 QCache<LabelKey, Drawn>& drawnLabels() {
   static QCache<LabelKey, Drawn> cache(LabelCacheBytes);
+  [[maybe_unused]] static const bool isDropping =
+      (dropUnheldOnUnload(cache, +[](const Drawn& drawn) { return isHeldElsewhere(drawn.image); }), true);
   return cache;
 }
 

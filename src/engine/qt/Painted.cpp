@@ -167,6 +167,7 @@ QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
 Painted::Placed Plate::paint(qreal pixelScale) {
   using Key = QList<qreal>;
   static QCache<Key, QImage> cache(PlateCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
 
   const QSize pixels = (size() * pixelScale).toSize();
   if (pixels.isEmpty()) return {};

@@ -29,6 +29,11 @@ void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, 
   static const QRegularExpression withoutRadius(R"(<radialGradient(?![^>]*\sr=))");
   static QCache<QByteArray, QSvgRenderer> documents(DocumentCacheBytes);
   static std::mutex guard;
+  // A read document holds many times its text, and more with each size it is drawn at, so none outlasts an unloading.
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    const std::scoped_lock lock(guard);
+    documents.clear();
+  });
 
   std::vector<std::string> complaints;
   auto sink = Console::redirect([&](Console::Level, std::string_view line) { complaints.emplace_back(line); });
@@ -107,11 +112,7 @@ using RasterKey = std::pair<const void*, std::pair<qint64, QRgb>>;
 
 QCache<RasterKey, QImage>& rasterCache() {
   static QCache<RasterKey, QImage> cache(CacheBytes);
-  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
-    for (const RasterKey& key : cache.keys()) {
-      if (cache.object(key)->isDetached()) cache.remove(key);
-    }
-  });
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
   return cache;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QCache>
 #include <QImage>
 #include <QPainter>
 #include <functional>
 
+#include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
 
 namespace engine {
@@ -22,6 +24,18 @@ QImage blankImage(QSize pixels);
 /// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where a tall
 /// image is painted; one too short to be shared is painted where it is asked for, which spares the handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
+
+/// Has `cache` let go, whenever the assets drop what is unused, of the entries that nothing outside it holds. Its bound
+/// in bytes is reached only over hours of play, and what it keeps up to there is memory that nothing shows.
+template <typename Key, typename Value>
+void dropUnheldOnUnload(QCache<Key, Value>& cache, bool (*isHeld)(const Value&)) {
+  Assets::onUnloadUnused().add([&cache, isHeld] {
+    for (const Key& key : cache.keys()) {
+      if (!isHeld(*cache.object(key))) cache.remove(key);
+    }
+  });
+}
+inline bool isHeldElsewhere(const QImage& image) { return !image.isDetached(); }
 
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached. One
 /// without a see-through pixel comes without an alpha channel.

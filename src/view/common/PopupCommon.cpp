@@ -33,13 +33,25 @@ void PopupCommon::BuildResource(ResultItem::Target target, BBNumber amount) {
 }
 
 void PopupCommon::onClickYesBtn() {
+  const auto yes = std::exchange(_yesCb, {});
+  _noCb = {};
   UIBase::onBack();
-  _yesCb();
+  yes();
 }
 
 void PopupCommon::onBack() {
+  const auto no = std::exchange(_noCb, {});
+  _yesCb = {};
   UIBase::onBack();
-  _noCb();
+  no();
+}
+
+void PopupCommon::onDeactivate() {
+  // A question that closes unanswered, because other code closed the popups, counts as declined, so that whatever
+  // its asker holds until the answer (a paused battle, a lock) is given back.
+  _yesCb = {};
+  std::exchange(_noCb, {})();
+  UIBase::onDeactivate();
 }
 
 void PopupCommon::onClickDimBtn() { _popupType == CommonPopupType::Yes ? onClickYesBtn() : onBack(); }

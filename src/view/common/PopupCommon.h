@@ -3,7 +3,8 @@
 #include "control/ui/UIBase.h"
 #include "game/screens/Common.h"
 
-/// A message with one or two buttons, and perhaps a price or a reward. It closes before the chosen callback runs.
+/// A message with one or two buttons, and perhaps a price or a reward. It closes before the chosen callback runs;
+/// closed by anything but a button or the back key, it runs the callback of "no".
 class PopupCommon : public UIBase, public PopupCommonScreen {
  public:
   using UIBase::UIBase;
@@ -11,6 +12,7 @@ class PopupCommon : public UIBase, public PopupCommonScreen {
   void onCreate() override;
   void onActivate(const Param& param) override;
   void onBack() override;
+  void onDeactivate() override;
   virtual void onClickYesBtn();
 
  private:
