@@ -75,6 +75,35 @@ TEST_F(Helpers, AListOfAnyLengthUsesOnlyTheSlotsInSight) {
   EXPECT_TRUE(Display::canTap(page.child("grid/0")));
 }
 
+TEST_F(Helpers, ARecycledSlotStaysCentredInItsCellWhenItOrTheListResizes) {
+  auto& list = page.child("grid").view<RecyclingScrollList>();
+  list.build<Slot>(items(40));
+  stepFrames(2);
+  const auto expectCentred = [&](const char* when) {
+    const engine::Rect area = list.root().bounds();
+    const float spacing = list.root().number("spacing");
+    const float cell = (area.width + spacing) / 2 - spacing;
+    for (const int index : {0, 1, 2, 3}) {
+      ASSERT_TRUE(list.slotAt(index)) << when;
+      const float centre = list.slotAt(index)->root().bounds().center().x - area.x;
+      EXPECT_NEAR(centre, (index % 2) * (cell + spacing) + cell / 2, 1) << when << ", slot " << index;
+    }
+  };
+  expectCentred("placed");
+
+  // Scrolled away and back, the slots come back from the pool to other cells.
+  list.setVerticalNormalizedPosition(1);
+  list.setVerticalNormalizedPosition(0);
+  stepFrames(2);
+  expectCentred("recycled");
+
+  list.slotAt(1)->root().setSize({list.slotAt(1)->root().size().x / 2, list.slotAt(1)->root().size().y});
+  expectCentred("a slot narrowed");
+
+  list.root().setProperty("spacing", 40.0);
+  expectCentred("the cells widened");
+}
+
 TEST(LineStarts, AgreeWithARunningSumAtAndBetweenTheStarts) {
   for (const int count : {0, 1, 2, 7, 64, 100}) {
     SCOPED_TRACE(count);

@@ -6,6 +6,7 @@ Item {
     property int size: 28
     property int look: 0
     property int count: 0
+    readonly property string star: look === 1 ? "grade/awakened" : look === 2 ? "grade/ascended" : "star"
 
     implicitWidth: row.width
     implicitHeight: size
@@ -19,7 +20,7 @@ Item {
         Repeater {
             model: stars.count
 
-            Icon { name: ["star", "grade/awakened", "grade/ascended"][stars.look]; size: stars.size }
+            Icon { name: stars.star; size: stars.size }
         }
     }
 }

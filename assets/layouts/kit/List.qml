@@ -14,17 +14,45 @@ ScrollBase {
     readonly property real cellSize: ((horizontal ? height : width) + spacing) / columns - spacing
     property bool stretch: columns === 1 && !horizontal
 
+    // The cell of each slot placed so far, by slot. Slots are pooled, so each is seen once and placing it again only
+    // writes numbers: scrolling makes no script garbage.
+    readonly property var cells: new Map()
+
     function place(item, cell, start) {
-        const across = size => Math.round(cell * (cellSize + spacing) + (cellSize - size) / 2)
+        if (!cells.has(item)) {
+            item.widthChanged.connect(() => align(item))
+            item.heightChanged.connect(() => align(item))
+        }
+        cells.set(item, cell)
+        item[horizontal ? "x" : "y"] = start
+        align(item)
+    }
+
+    // Across the scrolling, a slot is stretched or centred in its cell.
+    function align(item) {
+        const cell = cells.get(item)
+        if (cell === undefined)
+            return
         if (stretch)
-            item[horizontal ? "height" : "width"] = Qt.binding(() => cellSize)
-        item.x = horizontal ? start : Qt.binding(() => across(item.width))
-        item.y = horizontal ? Qt.binding(() => across(item.height)) : start
+            item[horizontal ? "height" : "width"] = cellSize
+        const size = horizontal ? item.height : item.width
+        item[horizontal ? "y" : "x"] = Math.round(cell * (cellSize + spacing) + (cellSize - size) / 2)
+    }
+
+    function alignAll() {
+        for (const item of cells.keys()) {
+            if (item && item.parent)
+                align(item)
+            else
+                cells.delete(item)
+        }
     }
 
     function refill() { Host.notify(list, "scroll") }
 
     implicitHeight: horizontal ? 200 : 520
+    onCellSizeChanged: alignAll()
+    onStretchChanged: alignAll()
     onWidthChanged: Qt.callLater(refill)
     onHeightChanged: Qt.callLater(refill)
 
