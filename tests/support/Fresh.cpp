@@ -91,8 +91,10 @@ void leaveAsFound() {
   }
   engine::Preferences::close();
   engine::Application::forgetQuit();
-  // Tests listen for links with what they hold; without a window nothing else does.
+  // Tests listen for links with what they hold, which is gone once they end: a later link would write into it. Without
+  // a window nothing else listens but the game, which connects again at its next launch.
   engine::Application::onLinkOpened().clear();
+  engine::Application::onLinkFailed().clear();
   Setting::account = {};
   // What the last server switched on, such as the new shop's look, is not the next test's.
   Setting::setServerSettings(Json::array());
