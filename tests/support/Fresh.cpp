@@ -33,6 +33,8 @@ namespace {
 std::vector<const engine::Object*> found;
 /// Tests define prefabs of their own, some in place of the game's.
 std::optional<engine::Catalog> prefabsFound;
+/// Tests make some scenes their own way.
+std::optional<SceneManager::Builders> scenesFound;
 /// Tests read files of their own from a folder that they make and delete.
 std::filesystem::path assetsFound;
 
@@ -54,6 +56,7 @@ void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
   prefabsFound = engine::Prefab::catalog();
+  scenesFound = SceneManager::builders();
   assetsFound = engine::Assets::root();
 }
 
@@ -103,6 +106,7 @@ void leaveAsFound() {
   CombatMain::combatTestMode = false;
   if (!assetsFound.empty()) engine::Assets::setRoot(assetsFound);
   if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
+  if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
   stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);
