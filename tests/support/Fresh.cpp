@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/StartFlowLogin.h"
@@ -50,11 +51,33 @@ std::vector<engine::Object*> tops() {
   return all;
 }
 
+/// Tests lay panels and rows of their own into the frame's overlay, with callbacks into what they hold. The game's own
+/// go with the interface's scene.
+engine::Object* overlay() {
+  const std::function<engine::Object*(engine::Object&)> search = [&](engine::Object& object) -> engine::Object* {
+    if (object.name == "Overlay") return &object;
+    for (const auto& child : object.children()) {
+      if (auto* found = search(*child)) return found;
+    }
+    return nullptr;
+  };
+  for (auto* top : tops()) {
+    if (top->name == "Layers") return search(*top);
+  }
+  return nullptr;
+}
+
+std::vector<const engine::Object*> overlaidFound;
+
 }  // namespace
 
 void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
+  overlaidFound.clear();
+  if (auto* frameOverlay = overlay()) {
+    for (const auto& child : frameOverlay->children()) overlaidFound.push_back(child.get());
+  }
   prefabsFound = engine::Prefab::catalog();
   scenesFound = SceneManager::builders();
   assetsFound = engine::Assets::root();
@@ -80,6 +103,13 @@ void leaveAsFound() {
     if (contains(found, top) || isLasting) continue;
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
+  }
+  if (auto* frameOverlay = overlay()) {
+    for (const auto& child : frameOverlay->children()) {
+      if (contains(overlaidFound, child.get())) continue;
+      child->setActive(false);
+      child->destroy();
+    }
   }
   // A game makes its overlays once, for good; in a test that made none, a fade would never call back.
   LoadingOverlays::destroy();
