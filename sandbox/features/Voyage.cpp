@@ -178,8 +178,13 @@ void takeProgress(Call& call) {
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
   // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
-  const int64_t madeAt = call.has("change_at") ? static_cast<int64_t>(call.number("change_at")) : call.now();
-  progress.set("stage", stage).set("change_at", std::clamp<int64_t>(madeAt, 0, call.now()));
+  // Bounded while still a double, since a date beyond any clock has no integer; one that is no number counts as oldest.
+  const auto now = call.now();
+  const double reported = call.has("change_at") ? call.number("change_at") : static_cast<double>(now);
+  const int64_t madeAt = !(reported >= 0)                      ? 0
+                         : reported < static_cast<double>(now) ? static_cast<int64_t>(reported)
+                                                               : now;
+  progress.set("stage", stage).set("change_at", madeAt);
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 
