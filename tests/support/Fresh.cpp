@@ -68,12 +68,15 @@ engine::Object* overlay() {
 }
 
 std::vector<const engine::Object*> overlaidFound;
+/// Tests block the back key with what they hold.
+size_t backBlockersFound = 0;
 
 }  // namespace
 
 void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
+  backBlockersFound = UIManager::backBlockerCount();
   overlaidFound.clear();
   if (auto* frameOverlay = overlay()) {
     for (const auto& child : frameOverlay->children()) overlaidFound.push_back(child.get());
@@ -97,6 +100,7 @@ void leaveAsFound() {
   Comm::init();
   Comm::setTransport(nullptr);
   UIManager::reset();
+  UIManager::dropBackBlockers(backBlockersFound);
   for (auto* top : tops()) {
     // The display and the frame of the screens are made once for good, by whichever test first needs them.
     const bool isLasting = top->name == "Canvas" || top->name == "Layers";
