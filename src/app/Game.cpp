@@ -74,9 +74,16 @@ void connectApplication() {
   });
   engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
-  engine::Application::onLinkFailed().add(
-      [](std::string_view) { UIManager::playToast(Locale::get("WEB.NO_BROWSER")); });
   StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
+}
+
+/// At every launch, in place of the last one's: a program that plays many games one after the other, a test runner,
+/// clears the link listeners that it added in between.
+void connectLinks() {
+  static engine::Signal<std::string_view>::Id linkFailed = 0;
+  engine::Application::onLinkFailed().remove(linkFailed);
+  linkFailed = engine::Application::onLinkFailed().add(
+      [](std::string_view) { UIManager::playToast(Locale::get("WEB.NO_BROWSER")); });
 }
 
 }  // namespace
@@ -93,6 +100,7 @@ void launch(const Options& options) {
   TickGenerator::init();
   UnloadUnusedAssetsScheduler::start();
   connectApplication();
+  connectLinks();
   if (options.hasDevTools) DevTools::install();
   startFromTitle();
 }

@@ -28,6 +28,7 @@
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "support/Assets.h"
+#include "support/Fresh.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -553,6 +554,16 @@ TEST_F(StartUp, ASignInIsKeptWithItsProofAcrossARestart) {
   EXPECT_EQ(std::tie(Setting::account.uid, Setting::account.networkType, Setting::account.networkUid,
                      Setting::account.networkToken),
             std::tuple(uid, "google", "player-7", "proof-7"));
+}
+
+TEST_F(StartUp, TheNextGameInTheSameProgramCanTapItsTitleAfterOneThatEndedUnderItsLoadingCanvas) {
+  launch();
+  tap(Type::Title, "startBtn");
+  ASSERT_TRUE(stepUntil(Game::isInGameScene));  // no stage runs here to lift the canvas
+  leaveAsFound();
+  Comm::setTransport(network);
+  launch(false);
+  setSail();
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ class BadNetwork : public testing::TestWithParam<Fault>, public Tracked {
  protected:
   BadNetwork() {
     driver.network().beforeSend.add(this, &BadNetwork::beforeSend);
-    engine::Frame::on(engine::Frame::Phase::Begin).add(this, &BadNetwork::watch);
+    // After the routines too, since a popup that a routine opens may be closed again before the next frame begins.
+    for (const auto phase : {engine::Frame::Phase::Begin, engine::Frame::Phase::Animate}) {
+      engine::Frame::on(phase).add(this, &BadNetwork::watch);
+    }
     engine::Application::onPointerDown().add(this, [this](engine::Vec2) { settledSinceLastTap.clear(); });
   }
 

@@ -1,6 +1,7 @@
 #include "support/Fresh.h"
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 #include "app/StartFlowLogin.h"
@@ -33,6 +34,8 @@ namespace {
 std::vector<const engine::Object*> found;
 /// Tests define prefabs of their own, some in place of the game's.
 std::optional<engine::Catalog> prefabsFound;
+/// Tests make some scenes their own way.
+std::optional<SceneManager::Builders> scenesFound;
 /// Tests read files of their own from a folder that they make and delete.
 std::filesystem::path assetsFound;
 
@@ -48,12 +51,38 @@ std::vector<engine::Object*> tops() {
   return all;
 }
 
+/// Tests lay panels and rows of their own into the frame's overlay, with callbacks into what they hold. The game's own
+/// go with the interface's scene.
+engine::Object* overlay() {
+  const std::function<engine::Object*(engine::Object&)> search = [&](engine::Object& object) -> engine::Object* {
+    if (object.name == "Overlay") return &object;
+    for (const auto& child : object.children()) {
+      if (auto* found = search(*child)) return found;
+    }
+    return nullptr;
+  };
+  for (auto* top : tops()) {
+    if (top->name == "Layers") return search(*top);
+  }
+  return nullptr;
+}
+
+std::vector<const engine::Object*> overlaidFound;
+/// Tests block the back key with what they hold.
+size_t backBlockersFound = 0;
+
 }  // namespace
 
 void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
+  backBlockersFound = UIManager::backBlockerCount();
+  overlaidFound.clear();
+  if (auto* frameOverlay = overlay()) {
+    for (const auto& child : frameOverlay->children()) overlaidFound.push_back(child.get());
+  }
   prefabsFound = engine::Prefab::catalog();
+  scenesFound = SceneManager::builders();
   assetsFound = engine::Assets::root();
 }
 
@@ -71,12 +100,20 @@ void leaveAsFound() {
   Comm::init();
   Comm::setTransport(nullptr);
   UIManager::reset();
+  UIManager::dropBackBlockers(backBlockersFound);
   for (auto* top : tops()) {
     // The display and the frame of the screens are made once for good, by whichever test first needs them.
     const bool isLasting = top->name == "Canvas" || top->name == "Layers";
     if (contains(found, top) || isLasting) continue;
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
+  }
+  if (auto* frameOverlay = overlay()) {
+    for (const auto& child : frameOverlay->children()) {
+      if (contains(overlaidFound, child.get())) continue;
+      child->setActive(false);
+      child->destroy();
+    }
   }
   // A game makes its overlays once, for good; in a test that made none, a fade would never call back.
   LoadingOverlays::destroy();
@@ -91,8 +128,10 @@ void leaveAsFound() {
   }
   engine::Preferences::close();
   engine::Application::forgetQuit();
-  // Tests listen for links with what they hold; without a window nothing else does.
+  // Tests listen for links with what they hold, which is gone once they end: a later link would write into it. Without
+  // a window nothing else listens but the game, which connects again at its next launch.
   engine::Application::onLinkOpened().clear();
+  engine::Application::onLinkFailed().clear();
   Setting::account = {};
   // What the last server switched on, such as the new shop's look, is not the next test's.
   Setting::setServerSettings(Json::array());
@@ -101,6 +140,7 @@ void leaveAsFound() {
   CombatMain::combatTestMode = false;
   if (!assetsFound.empty()) engine::Assets::setRoot(assetsFound);
   if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
+  if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
   stepFrames(2);
   engine::Clock::setTimeScale(1);
   engine::Clock::setWallTime(TestStartTime);

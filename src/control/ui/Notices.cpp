@@ -1,6 +1,7 @@
 #include "control/ui/Notices.h"
 
 #include <deque>
+#include <utility>
 
 #include "control/ui/UIManager.h"
 #include "util/ObjectPool.h"
@@ -132,7 +133,9 @@ void showUrgentNotice(std::string text) { show(UI::Type::UrgentNotice, {{"text",
 void hideUrgentNotice() { hide(UI::Type::UrgentNotice); }
 
 void clearNotices() {
-  std::erase_if(state.toasts, [](const Toast& toast) { return !toast.slot; });
+  for (const Toast& toast : std::exchange(state.toasts, {})) {
+    if (toast.slot) toastPool().returnObj(*toast.slot);
+  }
   state.notices.clear();
 }
 

@@ -26,7 +26,7 @@ namespace UIManager {
 
 /// A few toasts show at once, and the rest wait their turn.
 void playToast(const std::string& text, SlotToastMessage::ToastType type);
-/// Drops the toasts, alerts and system popups that wait.
+/// Drops the toasts, those on show too, and the alerts and system popups that wait.
 void clearNotices();
 
 }  // namespace UIManager

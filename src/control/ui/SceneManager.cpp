@@ -22,8 +22,8 @@ struct State {
   engine::RoutineHandle server;  // serves the requests while there are any
 } state;
 
-std::map<Type, Callback<engine::Object&>>& builders() {
-  static std::map<Type, Callback<engine::Object&>> all;
+Builders& registered() {
+  static Builders all;
   return all;
 }
 
@@ -40,7 +40,7 @@ void remove(Type type) {
 }
 
 void build(Type type) {
-  const auto* builder = findIn(builders(), type);
+  const auto* builder = findIn(registered(), type);
   if (!builder) return engine::Console::warning(fmt::format("The scene {} is not registered", type));
   auto& root = engine::Object::root().createChild(enumName(type));
   state.roots[type] = &root;
@@ -69,7 +69,11 @@ void request(Type type, bool isLoad) {
 
 }  // namespace
 
-Registration::Registration(Type type, Callback<engine::Object&> build) { builders()[type] = std::move(build); }
+Registration::Registration(Type type, Callback<engine::Object&> build) { registered()[type] = std::move(build); }
+
+Builders builders() { return registered(); }
+
+void setBuilders(Builders builders) { registered() = std::move(builders); }
 
 void init() { state.isInit = true; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "base/Callback.h"
 #include "base/Enum.h"
 
@@ -16,6 +18,11 @@ NAMED_ENUM(Type, start, title, ui, game, combat_lobby, guild_lobby, starry_coast
 struct Registration {
   Registration(Type type, Callback<engine::Object&> build);
 };
+
+/// How each scene is made, so that a program that makes some differently for a while can put the registered ways back.
+using Builders = std::map<Type, Callback<engine::Object&>>;
+Builders builders();
+void setBuilders(Builders builders);
 
 void init();
 bool isInit();

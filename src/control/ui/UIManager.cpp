@@ -282,6 +282,12 @@ bool onBackCall(Layer layer) {
 
 void blockBackWhile(std::function<bool()> isBlocking) { backBlockers.push_back(std::move(isBlocking)); }
 
+size_t backBlockerCount() { return backBlockers.size(); }
+
+void dropBackBlockers(size_t kept) {
+  if (kept < backBlockers.size()) backBlockers.resize(kept);
+}
+
 Hooks& hooks() {
   static Hooks instance;
   return instance;

@@ -78,6 +78,10 @@ void onBack();
 bool onBackCall(UI::Layer layer);
 /// The back key is ignored while `isBlocking` answers true.
 void blockBackWhile(std::function<bool()> isBlocking);
+/// How many `blockBackWhile` holds; `dropBackBlockers` lets go of those added after that count, as a program that plays
+/// many games one after the other does, since each launch adds the game's own again.
+size_t backBlockerCount();
+void dropBackBlockers(size_t kept);
 
 /// What the game adds to every screen's life.
 struct Hooks {

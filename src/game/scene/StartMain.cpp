@@ -15,6 +15,12 @@ struct State {
 }  // namespace
 
 void init() {
+  // A program that launches the game again, a test runner, would otherwise keep the last launch's canvas, which covers
+  // the title whenever that launch ended before the first stage lifted it.
+  if (state.canvas) {
+    state.canvas.setActive(false);
+    state.canvas.object().destroy();
+  }
   state = {engine::Clock::unscaledTime(), UIManager::layerNode(UI::Layer::Loading).instantiate("start/LoadingCanvas")};
   state.canvas.setAlpha(0);
 }
