@@ -257,12 +257,14 @@ TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {
 }
 
 TEST_F(Shop, TheWalletPanelShowsADashForABalanceThatTheBridgeHasNotGiven) {
+  const std::string before = Web3Manager::balanceKaia();  // an earlier game in this program may have been given one
+  Web3Manager::OnBalanceReceived("");
   UIManager::show(Type::KaiaWalletPopup);
   driver.expect(Type::KaiaWalletPopup);
   EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: - kaia");
   Web3Manager::OnBalanceReceived("12.5");
   EXPECT_EQ(textOf("KaiaWalletPopup/textBalance"), "Balance: 12.5 kaia");
-  Web3Manager::OnBalanceReceived("");  // what the bridge knew before the test
+  Web3Manager::OnBalanceReceived(before);
   UIManager::hide(Type::KaiaWalletPopup);
   driver.wait(0.2);
 }
