@@ -92,7 +92,8 @@ TEST(StandInWebView, OpensTheBrowserOnlyWhenAskedAndClosesEitherWay) {
 TEST(StandInWallet, AnswersEveryRequestThroughTheBridge) {
   using enum Web3Manager::Event;
   std::vector<Web3Manager::Event> events;
-  Web3Manager::onEvent().add([&](Web3Manager::Event event, std::string) { events.push_back(event); });
+  const auto listener =
+      Web3Manager::onEvent().add([&](Web3Manager::Event event, std::string) { events.push_back(event); });
   auto& wallet = *platform::services().wallet;
   const auto answer = [](std::string_view button) {
     stepSeconds(0.5);
@@ -112,6 +113,7 @@ TEST(StandInWallet, AnswersEveryRequestThroughTheBridge) {
   wallet.disconnect();
   stepFrames(2);
   EXPECT_EQ(Setting::WalletAddress, "");
+  Web3Manager::onEvent().remove(listener);  // it writes into this test's frame
 }
 
 TEST(InAppReviewManager, AsksAtMostOnceAGameDay) {
