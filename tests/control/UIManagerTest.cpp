@@ -2,6 +2,7 @@
 #include "control/ui/Notices.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
+#include "engine/core/Frame.h"
 #include "support/Screens.h"
 
 namespace {
@@ -103,6 +104,17 @@ TEST_F(Screens, APageReplacesOrSetsAside) {
   EXPECT_THAT(activeTypes(), ElementsAre(PageA));
   show(PageB);
   EXPECT_THAT(taken(), ElementsAre("open 901", "open 902", "close 902", "close 901", "open 902"));
+}
+
+TEST_F(Screens, OnlyAFrameThatMakesAScreenSaysSo) {
+  stepFrames();
+  show(PopupA);
+  EXPECT_TRUE(engine::Frame::hasBuiltScreen());
+  hide(PopupA);
+  stepFrames(2);
+  EXPECT_FALSE(engine::Frame::hasBuiltScreen());
+  show(PopupA);
+  EXPECT_FALSE(engine::Frame::hasBuiltScreen()) << "a screen kept from its last opening";
 }
 
 TEST_F(Screens, AScreenThatCannotOpenLeavesNothingBehind) {

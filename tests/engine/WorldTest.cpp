@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "engine/animation/Figure.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/FigureView.h"
 #include "engine/world/Camera.h"
@@ -7,6 +8,7 @@
 #include "engine/world/Particles.h"
 #include "engine/world/Picking.h"
 #include "engine/world/Prefab.h"
+#include "engine/world/Renderers.h"
 #include "support/Testing.h"
 
 namespace engine {
@@ -143,6 +145,32 @@ TEST(Drawing, AFigureUnderAnOpaquePageShowsAsItIsNowOnceThePageGoes) {
   ASSERT_TRUE(over.set("humanoid"));
   EXPECT_TRUE(isSkin(over.bounds().center()));
   for (const ui::Node& made : {ui::Node(under.object()), page, ui::Node(over.object())}) made.object().destroy();
+}
+
+// Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, only a
+// picture of the frame just before, and only one of the size that the world has now.
+TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {
+  Object& scene =
+      build(R"({"Camera": {"layers": ["Default"]}, "Sprite": {"art": "field/bar_fill", "color": "#ff0000"}})");
+  auto& mark = *scene.get<SpriteRenderer>();
+  const auto nextFrameShows = [&](const char* color, int frames = 1) {
+    stepFrames(frames);
+    mark.color = *Color::parse(color);
+    Frame::noteScreenBuilt();
+    return ui::Display::pixelAt({360, 640}).hex();
+  };
+  EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#FF0000");
+  EXPECT_EQ(nextFrameShows("#00ff00"), "#FF0000");
+  EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#00FF00") << "twice in a row";
+  EXPECT_EQ(nextFrameShows("#0000ff"), "#00FF00");
+  stepFrames();
+  EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#0000FF") << "the frame after";
+  EXPECT_EQ(nextFrameShows("#ff0000", 3), "#FF0000") << "a picture three frames old";
+
+  const ui::Node sheet(ui::Display::canvas().instantiate("kit/Sheet"));
+  sheet.setActive(true);
+  EXPECT_EQ(nextFrameShows("#00ff00"), "#00FF00") << "a picture of another size";
+  sheet.object().destroy();
 }
 
 }  // namespace

@@ -95,6 +95,7 @@ void keepClosed(Type type) {
 /// Null, after an error line, when the screen cannot be made.
 UIBase* obtain(const UIMeta::Row& row) {
   if (auto* existing = get(row.type)) return existing;
+  engine::Frame::noteScreenBuilt();
   ui::Node root;
   const bool isMade = guarded("creating " + enumName(row.type), [&] {
     root = layerNode(row.layer).instantiate(row.layout);

@@ -7,6 +7,11 @@
 #include "engine/core/Object.h"
 
 namespace engine::Frame {
+namespace {
+
+bool isScreenBuilt = false;
+
+}  // namespace
 
 Signal<>& on(Phase phase) {
   static std::array<Signal<>, 3> signals;
@@ -14,6 +19,7 @@ Signal<>& on(Phase phase) {
 }
 
 void step(double elapsed) {
+  isScreenBuilt = false;
   Clock::advance(elapsed);
   on(Phase::Begin)();
   FrameHooks::run(&Component::onUpdate);
@@ -25,5 +31,9 @@ void step(double elapsed) {
   Object::removeDestroyed();
   on(Phase::End)();
 }
+
+void noteScreenBuilt() { isScreenBuilt = true; }
+
+bool hasBuiltScreen() { return isScreenBuilt; }
 
 }  // namespace engine::Frame

@@ -17,4 +17,10 @@ Signal<>& on(Phase phase);
 /// Runs one frame, `elapsed` real seconds after the last. Draws nothing.
 void step(double elapsed);
 
+/// Says that this frame built a new screen, which costs about as much as a whole frame may. So that the player sees
+/// the screen no later, its drawing may show the world as the frame before drew it; the world moves on in the next.
+void noteScreenBuilt();
+/// Whether a screen was built since this frame began, or since the start when no frame has run yet.
+bool hasBuiltScreen();
+
 }  // namespace engine::Frame

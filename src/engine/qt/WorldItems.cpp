@@ -1,6 +1,8 @@
 #include "engine/qt/WorldItems.h"
 
 #include "engine/animation/Pose.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/PainterCanvas.h"
@@ -90,18 +92,28 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   });
 }
 
+bool WorldItem::mayHoldPicture(QSize pixels) const {
+  if (!Frame::hasBuiltScreen() || _isHeld || _lastPicture < 0) return false;
+  const QImage& last = _pictures[_lastPicture];
+  return last.size() == pixels && _lastPaintedFrame >= Clock::frame() - 1;
+}
+
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
+  const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);
+  _isHeld = mayHoldPicture(pixels);
+  if (_isHeld) return {_pictures[_lastPicture], place};
+  _lastPaintedFrame = Clock::frame();
   // The texture on screen shares its picture until the new one replaces it, so the new one is drawn on the other.
-  const bool isFirstFree = _pictures[0].isNull() || _pictures[0].isDetached();
-  QImage& picture = isFirstFree ? _pictures[0] : _pictures[1];
+  _lastPicture = _pictures[0].isNull() || _pictures[0].isDetached() ? 0 : 1;
+  QImage& picture = _pictures[_lastPicture];
   if (picture.size() != pixels) picture = QImage(pixels, QImage::Format_RGB32);
   picture.fill(QColor(SkyColor));
   paintOn(picture, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale);
     Camera::drawAll(canvas, scaling(pixelScale));
   });
-  return {picture, {QPointF(), QSizeF(pixels) / pixelScale}};
+  return {picture, place};
 }
 
 qreal WorldCover::openHeight(const QQuickItem& canvas) {

@@ -14,8 +14,13 @@ class WorldItem final : public Painted {
 
  private:
   Placed paint(qreal pixelScale) override;
+  /// Whether the last picture may stand for this frame's: see `Frame::noteScreenBuilt`.
+  bool mayHoldPicture(QSize pixels) const;
 
   QImage _pictures[2];
+  int _lastPicture = -1;
+  int64_t _lastPaintedFrame = -1;
+  bool _isHeld = false;
 };
 
 /// Marks where a layout becomes opaque, from side to side and down to the bottom. The world is not drawn below it.
