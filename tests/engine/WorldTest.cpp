@@ -147,6 +147,25 @@ TEST(Drawing, AFigureUnderAnOpaquePageShowsAsItIsNowOnceThePageGoes) {
   for (const ui::Node& made : {ui::Node(under.object()), page, ui::Node(over.object())}) made.object().destroy();
 }
 
+// So is one beside the screen, as the next page of a carousel is, until it comes into sight.
+TEST(Drawing, AFigureBesideTheScreenShowsAsItIsNowOnceItComesIntoSight) {
+  const auto isSkin = [](Vec2 point) { return ui::Display::pixelAt(point).hex() == Color::rgb(0xffd9b3).hex(); };
+  const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+  view.setActive(true);
+  view.setPosition({240, 520});
+  ASSERT_TRUE(view.set("pebble_golem"));
+  view.centerOnBone("thumbnail");
+  const Vec2 inSight = view.bounds().center();
+  EXPECT_FALSE(isSkin(inSight));
+  view.setPosition({1000, 520});
+  ASSERT_TRUE(view.set("humanoid"));
+  view.centerOnBone("thumbnail");
+  EXPECT_FALSE(isSkin(inSight));
+  view.setPosition({240, 520});
+  EXPECT_TRUE(isSkin(inSight));
+  view.object().destroy();
+}
+
 // Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, only a
 // picture of the frame just before, and only one of the size that the world has now.
 TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {

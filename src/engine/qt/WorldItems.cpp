@@ -145,8 +145,9 @@ ui::FigureView Diorama::view() const {
 void Diorama::refresh() {
   const ui::FigureView shown = isVisible() ? view() : ui::FigureView();
   if (!shown) return;
-  // Under an opaque page its picture would be drawn every frame for nobody; it is drawn again once it is in sight.
-  if (!WorldCover::hides(*this, paintedArea())) update();
+  // Beside the screen, as the next page of a carousel is, or under an opaque page, its picture would be drawn every
+  // frame for nobody; it is drawn again once it is in sight.
+  if (isInSight() && !WorldCover::hides(*this, paintedArea())) update();
   const bool wasSetByCode = !std::exchange(_wasShown, true) && shown.skeleton().figure();
   if (!std::exchange(_isContentStale, false)) return;
   const auto figure = _figure.toStdString();
@@ -177,9 +178,14 @@ QRectF Diorama::paintedArea() const {
   return boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 
+bool Diorama::isInSight() const {
+  const QQuickItem& canvas = Stage::instance().canvas();
+  return mapRectToItem(&canvas, paintedArea()).intersects(canvas.boundingRect());
+}
+
 Painted::Placed Diorama::paint(qreal pixelScale) {
   const ui::FigureView shown = view();
-  if (!shown) return {};
+  if (!shown || !isInSight()) return {};
   const QRectF place = paintedArea();
   const qreal margin = -place.left();
   QImage image = blankImage((place.size() * pixelScale).toSize());

@@ -69,6 +69,8 @@ class Diorama : public Painted, public Tracked {
   Affine placement(const ui::FigureView& shown) const;
   /// The item's box and as far as a figure may reach out of it.
   QRectF paintedArea() const;
+  /// Whether any of its painted area is on the canvas.
+  bool isInSight() const;
   Placed paint(qreal pixelScale) override;
 
   QString _figure;
