@@ -34,8 +34,8 @@ QColor darkened(const QColor& color) {
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
 }
 
-/// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
-/// Stroking is by far the dearest part of a text, so each outline is made once.
+}  // namespace
+
 QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
   using Key = std::pair<QString, QList<qreal>>;
   static QCache<Key, QImage> cache(OutlineCacheBytes);
@@ -58,6 +58,8 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
+
+namespace {
 
 /// What a label said on the console while its text was laid out, so that a label taken from a cache says it again.
 class Remarks {

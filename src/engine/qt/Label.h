@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QPen>
+#include <QRawFont>
+
 #include "engine/qt/Painted.h"
 
 namespace engine::qt {
@@ -7,6 +10,9 @@ namespace engine::qt {
 class Typeset;
 
 QFont fontOf(const QString& family, qreal size);
+/// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
+/// Stroking is by far the dearest part of a text, so each outline is made once.
+QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift);
 
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {

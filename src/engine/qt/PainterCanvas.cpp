@@ -1,7 +1,9 @@
 #include "engine/qt/PainterCanvas.h"
 
 #include <QCache>
+#include <QGlyphRun>
 #include <QPainterPath>
+#include <QTextLayout>
 
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
@@ -30,6 +32,24 @@ Color coarse(Color tint) {
   return {step(tint.r), step(tint.g), step(tint.b)};
 }
 
+/// Where each glyph of a line stands from the start of its baseline, as `QPainterPath::addText` puts them.
+QList<QGlyphRun> glyphsOf(const QString& text, const QFont& font) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setUseDesignMetrics(true);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  QList<QGlyphRun> runs = layout.glyphRuns();
+  for (QGlyphRun& run : runs) {
+    QList<QPointF> places = run.positions();
+    for (QPointF& place : places) place.ry() -= line.ascent();
+    run.setPositions(places);
+  }
+  return runs;
+}
+
 QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   static QCache<QString, QImage> cache(TextCacheBytes);
   const qreal size = style.size * PixelsPerUnit / 10 * scale;
@@ -37,16 +57,30 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
       fmt::format("{}{}{}{} {}", style.topColor.hex(), style.bottomColor.hex(), style.outlineColor.hex(), size, text));
   if (const QImage* cached = cache.object(key)) return *cached;
 
+  const QFont font = fontOf(TextFamily, size);
   QPainterPath glyphs;
   glyphs.setFillRule(Qt::WindingFill);
-  glyphs.addText(0, 0, fontOf(TextFamily, size), toQt(text));
+  glyphs.addText(0, 0, font, toQt(text));
   const QRectF bounds = glyphs.boundingRect();
   const qreal margin = size / 8 + 2;
   QImage image = blankImage((bounds.size() + QSizeF(2 * margin, 2 * margin)).toSize());
+  // On a row of pixels, so that the glyphs' outlines, each stroked once for every text that has it, are laid where a
+  // stroke of the whole line would be, to a quarter of a pixel across.
+  const QPointF baseline(margin - bounds.left(), std::round(margin - bounds.top()));
   QPainter painter(&image);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(QPointF(margin, margin) - bounds.topLeft());
-  painter.strokePath(glyphs, QPen(toQt(style.outlineColor), size / 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  const QPen outline(toQt(style.outlineColor), size / 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  for (const QGlyphRun& run : glyphsOf(toQt(text), font)) {
+    const auto indexes = run.glyphIndexes();
+    const auto places = run.positions();
+    for (qsizetype i = 0; i < indexes.size(); ++i) {
+      const QPointF place = baseline + places[i];
+      const QPoint pixel(std::floor(place.x()), qRound(place.y()));
+      const QImage stroke = outlineOf(run.rawFont(), indexes[i], outline, 1, place.x() - pixel.x());
+      painter.drawImage(pixel + stroke.offset(), stroke);
+    }
+  }
+  painter.translate(baseline);
   QLinearGradient face(bounds.topLeft(), bounds.bottomLeft());
   face.setStops({{0, toQt(style.topColor)}, {1, toQt(style.bottomColor)}});
   painter.fillPath(glyphs, face);
