@@ -147,6 +147,17 @@ TEST(Drawing, AFigureUnderAnOpaquePageShowsAsItIsNowOnceThePageGoes) {
   for (const ui::Node& made : {ui::Node(under.object()), page, ui::Node(over.object())}) made.object().destroy();
 }
 
+// The sky's colour is laid only where something could show it, but there always, whatever the picture showed before.
+TEST(Drawing, TheSkyShowsWhereTheOpaqueBackdropNoLongerReaches) {
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/backdrop": {"Sprite": "bg/sky"}})");
+  const Color backdrop = ui::Display::pixelAt({10, 640});
+  EXPECT_NE(backdrop.hex(), "#1B2550");
+  EXPECT_EQ(ui::Display::pixelAt({10, 640}), backdrop);
+  scene.find("backdrop")->position.x = 5;
+  EXPECT_EQ(ui::Display::pixelAt({10, 640}).hex(), "#1B2550");
+  EXPECT_EQ(ui::Display::pixelAt({710, 640}), backdrop);
+}
+
 // So is one beside the screen, as the next page of a carousel is, until it comes into sight.
 TEST(Drawing, AFigureBesideTheScreenShowsAsItIsNowOnceItComesIntoSight) {
   const auto isSkin = [](Vec2 point) { return ui::Display::pixelAt(point).hex() == Color::rgb(0xffd9b3).hex(); };

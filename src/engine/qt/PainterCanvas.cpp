@@ -91,10 +91,13 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
 
 }  // namespace
 
-PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale) : _painter(painter), _pixelScale(pixelScale) {
+PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale, std::optional<QColor> ground)
+    : _painter(painter), _pixelScale(pixelScale), _ground(ground) {
   _painter.setRenderHint(QPainter::Antialiasing, false);  // sprites have soft edges of their own
   _painter.setRenderHint(QPainter::SmoothPixmapTransform);
 }
+
+PainterCanvas::~PainterCanvas() { layGround({}, {}, {}, {}); }
 
 /// In steps of half an octave, so that something that grows is not rasterised anew in every frame.
 qreal PainterCanvas::rasterScale(const Affine& transform, Vec2 size) const {
@@ -131,7 +134,22 @@ void PainterCanvas::write(const std::string& text, const TextStyle& style, const
         placementOf(pen).scale(1 / scale, 1 / scale).translate(-image.width() / 2.0, -image.height() / 2.0), pen);
 }
 
+void PainterCanvas::layGround(const QImage& image, const QRect& source, const QTransform& placement, const Pen& pen) {
+  if (!_ground) return;
+  // A painter puts an image that is only moved on whole pixels, the nearest ones.
+  const bool isOpaque = !image.isNull() && !image.hasAlphaChannel() && pen.tint.a >= 1 && !pen.glows && pen.flash <= 0;
+  const QRect laid = source.translated(qRound(placement.dx()), qRound(placement.dy()));
+  if (!isOpaque || placement.type() > QTransform::TxTranslate || !laid.contains(_painter.viewport())) {
+    _painter.setTransform({});
+    _painter.setCompositionMode(QPainter::CompositionMode_Source);
+    _painter.setOpacity(1);
+    _painter.fillRect(_painter.viewport(), *_ground);
+  }
+  _ground.reset();
+}
+
 void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen) {
+  layGround(image, source, placement, pen);
   const auto lay = [&](QPainter::CompositionMode mode, qreal opacity) {
     _painter.setCompositionMode(mode);
     _painter.setOpacity(opacity);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <optional>
 
 #include "engine/world/Renderer.h"
 
@@ -9,8 +10,12 @@ namespace engine::qt {
 /// Draws the world with a painter whose units are device pixels.
 class PainterCanvas final : public Canvas {
  public:
-  /// Art that is shown at `pixelScale` device pixels to one of its own is rasterised exactly, and only copied.
-  PainterCanvas(QPainter& painter, qreal pixelScale);
+  /// Art that is shown at `pixelScale` device pixels to one of its own is rasterised exactly, and only copied. A
+  /// `ground` colour fills the painter's viewport under everything, unless the first thing drawn hides all of it.
+  PainterCanvas(QPainter& painter, qreal pixelScale, std::optional<QColor> ground = {});
+  ~PainterCanvas() override;
+  PainterCanvas(const PainterCanvas&) = delete;
+  PainterCanvas& operator=(const PainterCanvas&) = delete;
 
   void draw(Sprite sprite, const Pen& pen, float fill) override;
   void write(const std::string& text, const TextStyle& style, const Pen& pen) override;
@@ -18,9 +23,12 @@ class PainterCanvas final : public Canvas {
  private:
   qreal rasterScale(const Affine& transform, Vec2 size) const;
   void stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen);
+  /// Fills the viewport with the ground colour, if it is still to be laid and `image` would not hide all of it.
+  void layGround(const QImage& image, const QRect& source, const QTransform& placement, const Pen& pen);
 
   QPainter& _painter;
   qreal _pixelScale;
+  std::optional<QColor> _ground;
 };
 
 }  // namespace engine::qt

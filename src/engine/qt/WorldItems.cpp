@@ -108,9 +108,8 @@ Painted::Placed WorldItem::paint(qreal pixelScale) {
   _lastPicture = _pictures[0].isNull() || _pictures[0].isDetached() ? 0 : 1;
   QImage& picture = _pictures[_lastPicture];
   if (picture.size() != pixels) picture = QImage(pixels, QImage::Format_RGB32);
-  picture.fill(QColor(SkyColor));
   paintOn(picture, [&](QPainter& painter) {
-    PainterCanvas canvas(painter, pixelScale);
+    PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
     Camera::drawAll(canvas, scaling(pixelScale));
   });
   return {picture, place};
