@@ -87,6 +87,15 @@ TEST(Drawing, SortsByLayerThenDepthAndSkipsOtherCamerasLayers) {
   }
 }
 
+TEST(Drawing, EachCameraShowsItsOwnLayersFromItsOwnPlace) {
+  build(R"({"/near": {"at": [-2.5, 0], "Camera": {"layers": ["Default"]}},
+    "/far": {"Camera": {"layers": ["Far"], "order": -1}},
+    "/red": {"Sprite": {"art": "field/bar_fill", "color": "#ff0000"}},
+    "/blue": {"layer": "Far", "Sprite": {"art": "field/bar_fill", "color": "#0000ff"}}})");
+  EXPECT_EQ(ui::Display::pixelAt({610, 640}).hex(), "#FF0000");
+  EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#0000FF");
+}
+
 TEST(Drawing, ParticlesTakeNoChanceFromTheGameAndReportTheirEnd) {
   Random untouched = Random::shared();
   auto& burst = *build(R"({"Camera": {"layers": ["Default"]},

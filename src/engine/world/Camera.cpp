@@ -33,8 +33,11 @@ bool Camera::isAnyLive() {
 void Camera::drawAll(Canvas& canvas, const Affine& display) {
   auto cameras = filtered(liveCameras, [](const Camera* camera) { return !camera->layers.empty(); });
   sortBy(cameras, &Camera::order);
+  if (cameras.empty()) return;
+  // Each camera shows layers of the same tree from its own place.
+  const PlacedRenderers world(Object::root());
   for (const Camera* camera : cameras) {
-    drawTree(Object::root(), canvas, {display * camera->screenTransform()}, std::bind_front(&Camera::sees, camera));
+    world.draw(canvas, display * camera->screenTransform(), std::bind_front(&Camera::sees, camera));
   }
 }
 

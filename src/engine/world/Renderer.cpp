@@ -8,11 +8,7 @@
 namespace engine {
 namespace {
 
-struct Placed {
-  const Renderer* renderer;
-  Pen pen;
-  float z;
-};
+using Placed = PlacedRenderers::Placed;
 
 /// What an object inherits from those above it.
 struct Context {
@@ -28,8 +24,7 @@ Affine localTransform(const Object& object, const Perspective* perspective) {
   return Affine::from(lerp(perspective->horizon, object.position.xy(), zoom), object.rotation, object.scale * zoom);
 }
 
-void collect(const Object& object, Context context, std::vector<Placed>& placed,
-             const std::function<bool(int, const Renderer&)>& sees) {
+void collect(const Object& object, Context context, std::vector<Placed>& placed) {
   if (!object.isActiveInHierarchy()) return;
   if (object.layer) context.layer = object.layer;
   context.z += object.position.z;
@@ -42,11 +37,11 @@ void collect(const Object& object, Context context, std::vector<Placed>& placed,
   if (context.pen.tint.a <= 0) return;
   for (const auto& component : object.components()) {
     const auto* renderer = dynamic_cast<const Renderer*>(component.get());
-    if (!renderer || !renderer->isLive() || (sees && !sees(context.layer, *renderer))) continue;
-    placed.push_back({renderer, context.pen.inPixels().inside({}, renderer->color), context.z});
+    if (!renderer || !renderer->isLive()) continue;
+    placed.push_back({renderer, context.pen.inPixels().inside({}, renderer->color), context.layer, context.z});
     placed.back().pen.glows = renderer->glows;
   }
-  for (const auto& child : object.children()) collect(*child, context, placed, sees);
+  for (const auto& child : object.children()) collect(*child, context, placed);
 }
 
 }  // namespace
@@ -76,12 +71,21 @@ void Perspective::configure(const Json& json) {
 
 void drawTree(const Object& root, Canvas& canvas, const Pen& pen,
               const std::function<bool(int, const Renderer&)>& sees) {
-  std::vector<Placed> placed;
-  collect(root, {pen, Layers::id("Default")}, placed, sees);
-  sortBy(placed,
+  PlacedRenderers(root, pen).draw(canvas, {}, sees);
+}
+
+PlacedRenderers::PlacedRenderers(const Object& root, const Pen& pen) {
+  collect(root, {pen, Layers::id("Default")}, all);
+  sortBy(all,
          [](const Placed& one) { return std::tuple(one.renderer->sortingLayer, one.renderer->sortingOrder, -one.z); });
-  for (const Placed& one : placed) {
-    if (one.pen.tint.a > 0) guarded(one.renderer->object().name, [&] { one.renderer->draw(canvas, one.pen); });
+}
+
+void PlacedRenderers::draw(Canvas& canvas, const Affine& view,
+                           const std::function<bool(int, const Renderer&)>& sees) const {
+  for (const Placed& one : all) {
+    if (one.pen.tint.a <= 0 || (sees && !sees(one.layer, *one.renderer))) continue;
+    const Pen pen{view * one.pen.transform, one.pen.tint, one.pen.flash, one.pen.glows};
+    guarded(one.renderer->object().name, [&] { one.renderer->draw(canvas, pen); });
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Json.h"
 #include "engine/assets/Sprite.h"
@@ -90,5 +91,24 @@ class Perspective final : public Component {
 /// Draws the live renderers at and below `root` that `sees` passes, given the layer that each is on.
 void drawTree(const Object& root, Canvas& canvas, const Pen& pen,
               const std::function<bool(int layer, const Renderer&)>& sees = {});
+
+/// The live renderers at and below `root`, in the order in which they are drawn, each with its pen from `root`'s space
+/// and the layer that it is on. So a tree that several views show is walked once for all of them.
+struct PlacedRenderers {
+  struct Placed {
+    const Renderer* renderer;
+    Pen pen;
+    int layer;
+    float z;
+  };
+
+  explicit PlacedRenderers(const Object& root, const Pen& pen = {});
+
+  /// Those that `sees` passes, with `view` before each one's pen.
+  void draw(Canvas& canvas, const Affine& view = {},
+            const std::function<bool(int layer, const Renderer&)>& sees = {}) const;
+
+  std::vector<Placed> all;
+};
 
 }  // namespace engine
