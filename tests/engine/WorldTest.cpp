@@ -186,6 +186,24 @@ TEST(Drawing, AFigureBesideTheScreenShowsAsItIsNowOnceItComesIntoSight) {
   view.object().destroy();
 }
 
+// Its parts take longer to rasterise at a new large size than a frame has for new pictures, so it follows some frames
+// later, as other pictures do, and whole: a frame meanwhile shows nothing of it.
+TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
+  const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+  view.setActive(true);
+  view.setPosition({60, 100});
+  view.setSize({600, 1100});
+  view.centerOnBone("thumbnail");
+  const Vec2 face = view.bounds().center();
+  const Color empty = ui::Display::drawnPixelAt(face);
+  ASSERT_TRUE(view.set("humanoid"));
+  int frames = 0;
+  for (; frames < 100 && ui::Display::drawnPixelAt(face) == empty; ++frames) stepFrames();
+  EXPECT_GT(frames, 0) << "all of its parts in the first frame";
+  EXPECT_EQ(ui::Display::drawnPixelAt(face).hex(), Color::rgb(0xffd9b3).hex());
+  view.object().destroy();
+}
+
 // Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, only a
 // picture of the frame just before, and only one of the size that the world has now.
 TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {

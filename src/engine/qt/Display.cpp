@@ -156,4 +156,8 @@ engine::Color pixelAt(Vec2 point) {
   return fromQt(renderWhole().pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
 }
 
+engine::Color drawnPixelAt(Vec2 point) {
+  return fromQt(Stage::instance().render().pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
+}
+
 }  // namespace ui::Display

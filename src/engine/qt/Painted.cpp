@@ -76,6 +76,17 @@ struct RasterBudget {
 
 void limitRasterising(bool isLimited) { RasterBudget::get().isLimited = isLimited; }
 
+double rasterisingLeft() {
+  const auto& budget = RasterBudget::get();
+  return budget.isLimited ? budget.left : std::numeric_limits<double>::infinity();
+}
+
+void spendRasterising(double seconds, QQuickItem* waits) {
+  auto& budget = RasterBudget::get();
+  budget.left -= seconds;
+  if (waits && !budget.waiting.contains(waits)) budget.waiting.append(waits);
+}
+
 Painted::Painted() { setFlag(ItemHasContents); }
 
 void Painted::geometryChange(const QRectF& now, const QRectF& before) {

@@ -24,6 +24,10 @@ namespace engine::qt {
 /// Off for a picture that is wanted whole at once, such as a screenshot; on, each frame rasterises only a few
 /// milliseconds' worth of new pictures and leaves the rest to the next frames.
 void limitRasterising(bool isLimited);
+/// What is left of this frame's time for rasterising new pictures, in seconds; unbounded while it is not limited.
+double rasterisingLeft();
+/// Counts `seconds` of rasterising against this frame. An item that still `waits` for some is updated in the next.
+void spendRasterising(double seconds, QQuickItem* waits = nullptr);
 
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <chrono>
 
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
@@ -122,7 +123,16 @@ void PainterCanvas::draw(Sprite sprite, const Pen& pen, float fill) {
     placement = QTransform::fromTranslate(std::floor(covered.x()), std::floor(covered.y()));
   }
   const QRect source(0, 0, std::max(1, qRound(pixels.width() * clamp01(fill))), pixels.height());
-  stamp(rasterise(sprite, pixels, coarse(pen.tint)), source, placement, pen);
+  const Color tint = coarse(pen.tint);
+  const bool isCached = isRasterised(sprite, pixels, tint);
+  if (!isCached && _rasterisingTime >= _rasterisingLeft) {
+    _isWhole = false;
+    return;
+  }
+  const auto began = std::chrono::steady_clock::now();
+  const QImage image = rasterise(sprite, pixels, tint);
+  if (!isCached) _rasterisingTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  stamp(image, source, placement, pen);
 }
 
 void PainterCanvas::write(const std::string& text, const TextStyle& style, const Pen& pen) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPainter>
+#include <limits>
 #include <optional>
 
 #include "engine/world/Renderer.h"
@@ -17,6 +18,13 @@ class PainterCanvas final : public Canvas {
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
 
+  /// Rasterises new art for about `seconds` at most, and leaves out whatever else is not rasterised yet.
+  void limitRasterising(double seconds) { _rasterisingLeft = seconds; }
+  /// Whether it drew all that it was asked to.
+  bool isWhole() const { return _isWhole; }
+  /// In seconds.
+  double rasterisingTime() const { return _rasterisingTime; }
+
   void draw(Sprite sprite, const Pen& pen, float fill) override;
   void write(const std::string& text, const TextStyle& style, const Pen& pen) override;
 
@@ -29,6 +37,9 @@ class PainterCanvas final : public Canvas {
   QPainter& _painter;
   qreal _pixelScale;
   std::optional<QColor> _ground;
+  double _rasterisingLeft = std::numeric_limits<double>::infinity();
+  double _rasterisingTime = 0;
+  bool _isWhole = true;
 };
 
 }  // namespace engine::qt

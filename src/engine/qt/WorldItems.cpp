@@ -177,6 +177,11 @@ QRectF Diorama::paintedArea() const {
   return boundingRect().adjusted(-margin, -margin, margin, margin);
 }
 
+void Diorama::itemChange(ItemChange change, const ItemChangeData& data) {
+  Painted::itemChange(change, data);
+  if (change == ItemVisibleHasChanged && !data.boolValue) _lastWhole = {};
+}
+
 bool Diorama::isInSight() const {
   const QQuickItem& canvas = Stage::instance().canvas();
   return mapRectToItem(&canvas, paintedArea()).intersects(canvas.boundingRect());
@@ -190,11 +195,26 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   QImage image = blankImage((place.size() * pixelScale).toSize());
   const Affine inset{.tx = static_cast<float>(margin), .ty = static_cast<float>(margin)};
   const Pen pen{scaling(pixelScale) * inset * placement(shown), fromQt(_tint)};
+  const double allowance = rasterisingLeft();
+  bool isWhole = true;
+  double rasterising = 0;
   paintOn(image, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale);
+    canvas.limitRasterising(allowance);
     drawTree(shown.stage(), canvas, pen);
+    isWhole = canvas.isWhole();
+    rasterising = canvas.rasterisingTime();
   });
-  return {image, place};
+  // A large figure's parts take tens of milliseconds to rasterise, which are spread over frames as other pictures'
+  // are. Until the last is done, it shows as it last did whole, if that was the same figure, or not at all.
+  spendRasterising(rasterising, isWhole ? nullptr : this);
+  const Figure* figure = shown.skeleton().figure() ? shown.skeleton().figure().get() : nullptr;
+  if (isWhole) {
+    _lastWhole = {image, figure};
+    return {image, place};
+  }
+  if (_lastWhole.figure == figure && _lastWhole.image.size() == image.size()) return {_lastWhole.image, place};
+  return {};
 }
 
 }  // namespace engine::qt

@@ -69,6 +69,7 @@ class Diorama : public Painted, public Tracked {
   Affine placement(const ui::FigureView& shown) const;
   /// The item's box and as far as a figure may reach out of it.
   QRectF paintedArea() const;
+  void itemChange(ItemChange change, const ItemChangeData& data) override;
   /// Whether any of its painted area is on the canvas.
   bool isInSight() const;
   Placed paint(qreal pixelScale) override;
@@ -78,6 +79,10 @@ class Diorama : public Painted, public Tracked {
   QString _prefab;
   bool _isContentStale = false;
   bool _wasShown = false;
+  struct {
+    QImage image;
+    const Figure* figure = nullptr;
+  } _lastWhole;
 };
 
 }  // namespace engine::qt

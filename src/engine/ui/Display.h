@@ -57,5 +57,8 @@ void screenshot(const std::filesystem::path& file);
 void draw();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
+/// The same, for a frame drawn as the game draws one, where the pictures that a frame has no time left for follow
+/// later.
+engine::Color drawnPixelAt(engine::Vec2 point);
 
 }  // namespace ui::Display
