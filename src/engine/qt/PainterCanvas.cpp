@@ -90,6 +90,18 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   return image;
 }
 
+/// From the sprite's own pixels to the canvas's.
+QTransform placementOf(Sprite sprite, const Pen& pen) {
+  const Vec2 pivot = pivotOf(sprite);
+  return placementOf(pen).translate(-pivot.x, -pivot.y);
+}
+
+QRectF coveredBy(Sprite sprite, const QTransform& placement) {
+  return placement.mapRect(QRectF(0, 0, sprite.size().x, sprite.size().y));
+}
+
+bool isSeen(Sprite sprite, const Pen& pen, float fill) { return sprite && pen.tint.a > 0 && fill > 0; }
+
 }  // namespace
 
 PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale, std::optional<QColor> ground)
@@ -107,12 +119,21 @@ qreal PainterCanvas::rasterScale(const Affine& transform, Vec2 size) const {
   return std::min(_pixelScale * std::exp2(steps / 2), std::max(_pixelScale, LargestRaster / std::max(size.x, size.y)));
 }
 
+void Reach::draw(Sprite sprite, const Pen& pen, float fill) {
+  if (isSeen(sprite, pen, fill)) _area |= coveredBy(sprite, placementOf(sprite, pen));
+}
+
+std::optional<QRect> Reach::area() const {
+  // A pixel more on each side, for art that is snapped to whole pixels.
+  if (_isBounded) return _area.isEmpty() ? QRect() : _area.toAlignedRect().adjusted(-1, -1, 1, 1);
+  return std::nullopt;
+}
+
 void PainterCanvas::draw(Sprite sprite, const Pen& pen, float fill) {
-  if (!sprite || pen.tint.a <= 0 || fill <= 0) return;
+  if (!isSeen(sprite, pen, fill)) return;
   const Vec2 size = sprite.size();
-  const Vec2 pivot = pivotOf(sprite);
-  QTransform placement = placementOf(pen).translate(-pivot.x, -pivot.y);
-  const QRectF covered = placement.mapRect(QRectF(0, 0, size.x, size.y));
+  QTransform placement = placementOf(sprite, pen);
+  const QRectF covered = coveredBy(sprite, placement);
   if (!covered.intersects(_painter.viewport())) return;
 
   const QSize pixels = (QSizeF(size.x, size.y) * rasterScale(pen.transform, size)).toSize().expandedTo({1, 1});

@@ -42,4 +42,18 @@ class PainterCanvas final : public Canvas {
   bool _isWhole = true;
 };
 
+/// Where a drawing would put its sprites, in the pixels of a canvas whose painter has no transform of its own.
+class Reach final : public Canvas {
+ public:
+  void draw(Sprite sprite, const Pen& pen, float fill) override;
+  void write(const std::string&, const TextStyle&, const Pen&) override { _isBounded = false; }
+
+  /// Empty when nothing would show, and none when that cannot be told, as of a text.
+  std::optional<QRect> area() const;
+
+ private:
+  QRectF _area;
+  bool _isBounded = true;
+};
+
 }  // namespace engine::qt

@@ -190,18 +190,25 @@ bool Diorama::isInSight() const {
 Painted::Placed Diorama::paint(qreal pixelScale) {
   const ui::FigureView shown = view();
   if (!shown || !isInSight()) return {};
-  const QRectF place = paintedArea();
-  const qreal margin = -place.left();
-  QImage image = blankImage((place.size() * pixelScale).toSize());
-  const Affine inset{.tx = static_cast<float>(margin), .ty = static_cast<float>(margin)};
-  const Pen pen{scaling(pixelScale) * inset * placement(shown), fromQt(_tint)};
+  // In the item's pixels. Each pixel of the picture is cleared, handed over and laid on the screen in every frame, so
+  // the picture is no larger than what the figure covers in it.
+  const Pen pen{scaling(pixelScale) * placement(shown), fromQt(_tint)};
+  const QRectF allowed = paintedArea();
+  QRect area = QRectF(allowed.topLeft() * pixelScale, allowed.size() * pixelScale).toAlignedRect();
+  Reach reach;
+  drawTree(shown.stage(), reach, pen);
+  if (const auto reached = reach.area()) area &= *reached;
+  if (area.isEmpty()) return {};
+  QImage image = blankImage(area.size());
+  const QRectF place(QPointF(area.topLeft()) / pixelScale, QSizeF(area.size()) / pixelScale);
+  const Affine inset{.tx = static_cast<float>(-area.x()), .ty = static_cast<float>(-area.y())};
   const double allowance = rasterisingLeft();
   bool isWhole = true;
   double rasterising = 0;
   paintOn(image, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale);
     canvas.limitRasterising(allowance);
-    drawTree(shown.stage(), canvas, pen);
+    drawTree(shown.stage(), canvas, {inset * pen.transform, pen.tint});
     isWhole = canvas.isWhole();
     rasterising = canvas.rasterisingTime();
   });
@@ -210,11 +217,10 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   spendRasterising(rasterising, isWhole ? nullptr : this);
   const Figure* figure = shown.skeleton().figure() ? shown.skeleton().figure().get() : nullptr;
   if (isWhole) {
-    _lastWhole = {image, figure};
+    _lastWhole = {{image, place}, figure};
     return {image, place};
   }
-  if (_lastWhole.figure == figure && _lastWhole.image.size() == image.size()) return {_lastWhole.image, place};
-  return {};
+  return _lastWhole.figure == figure ? _lastWhole.placed : Placed{};
 }
 
 }  // namespace engine::qt

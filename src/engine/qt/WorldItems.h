@@ -80,7 +80,7 @@ class Diorama : public Painted, public Tracked {
   bool _isContentStale = false;
   bool _wasShown = false;
   struct {
-    QImage image;
+    Placed placed;
     const Figure* figure = nullptr;
   } _lastWhole;
 };
