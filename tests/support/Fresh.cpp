@@ -21,8 +21,15 @@
 #include "engine/world/Catalog.h"
 #include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/GameTables.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/PushDataSet.h"
+#include "game/data_set/RankingDataSet.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "sandbox/core/Content.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
 #include "util/Lock.h"
@@ -67,6 +74,18 @@ engine::Object* overlay() {
   return nullptr;
 }
 
+/// The data sets keep the tables and the account of the last game or session in statics, and a later test that loads
+/// only the tables it needs would read the rest, such as a veteran's island floors. Loading a table empties its data
+/// set; what belongs to no table goes as a new start-up's account load lets it go.
+void forgetTheAccount() {
+  for (const auto& key : GameTables::keys()) GameTables::load(key, sandbox::Content::sample().download(key));
+  FeatureTypeManager::clear();
+  MailDataSet::clear();
+  PushDataSet::clear();
+  InAppDataSet::reset();
+  RankingDataSet::reset();
+}
+
 std::vector<const engine::Object*> overlaidFound;
 /// Tests block the back key with what they hold.
 size_t backBlockersFound = 0;
@@ -74,6 +93,9 @@ size_t backBlockersFound = 0;
 }  // namespace
 
 void noteWhatIsFound() {
+  // The first test starts from the data sets that every later one finds.
+  static const bool isForgotten = (forgetTheAccount(), true);
+  (void)isForgotten;
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
   backBlockersFound = UIManager::backBlockerCount();
@@ -138,6 +160,13 @@ void leaveAsFound() {
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;
+  // A cutscene or a return to base that a test left half way holds the battle, which would never play again.
+  CombatMain::playStateLock = false;
+  CombatMain::stageCoroutineLock = false;
+  CombatMain::IsReadyBossBattle = false;
+  CombatMain::isTestCombatMode = false;
+  CombatMain::stageViewEnable = true;
+  forgetTheAccount();
   if (!assetsFound.empty()) engine::Assets::setRoot(assetsFound);
   if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
   if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
