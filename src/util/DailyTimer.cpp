@@ -14,7 +14,11 @@ void Init() {
   timer.tickCall = [] { MM::pub(MM::Key::DailyTimerTick); };
   timer.completeCall = [] {
     // A countdown rounds, and what is asked of the server a moment too early would be yesterday's.
-    if (TimeControl::nowIsBefore(resetAt)) return timer.setTime(resetAt + 1);
+    // Still a tick, only not yet the reset.
+    if (TimeControl::nowIsBefore(resetAt)) {
+      MM::pub(MM::Key::DailyTimerTick);
+      return timer.setTime(resetAt + 1);
+    }
     MM::pub(MM::Key::DailyTimerComplete);
     SetTime();
   };

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string_view>
 
 #include "app/StartFlowLogin.h"
 #include "base/Containers.h"
@@ -11,6 +12,7 @@
 #include "control/network/Comm.h"
 #include "control/ui/LoadingOverlays.h"
 #include "control/ui/SceneManager.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -21,8 +23,15 @@
 #include "engine/world/Catalog.h"
 #include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/GameTables.h"
+#include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MailDataSet.h"
+#include "game/data_set/PushDataSet.h"
+#include "game/data_set/RankingDataSet.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
+#include "sandbox/core/Content.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
 #include "util/Lock.h"
@@ -51,35 +60,57 @@ std::vector<engine::Object*> tops() {
   return all;
 }
 
-/// Tests lay panels and rows of their own into the frame's overlay, with callbacks into what they hold. The game's own
-/// go with the interface's scene.
-engine::Object* overlay() {
-  const std::function<engine::Object*(engine::Object&)> search = [&](engine::Object& object) -> engine::Object* {
-    if (object.name == "Overlay") return &object;
+/// Tests lay pages of their own into the frame's layers, and panels and rows into its overlay, with callbacks into what
+/// they hold, and a page keeps its bus subscriptions for as long as it lives. The game's own go with the interface's
+/// scene, and its screens with `UIManager::reset`.
+std::vector<engine::Object*> frameLayers() {
+  const std::function<engine::Object*(engine::Object&, std::string_view)> search =
+      [&](engine::Object& object, std::string_view name) -> engine::Object* {
+    if (object.name == name) return &object;
     for (const auto& child : object.children()) {
-      if (auto* found = search(*child)) return found;
+      if (auto* found = search(*child, name)) return found;
     }
     return nullptr;
   };
+  std::vector<engine::Object*> layers;
   for (auto* top : tops()) {
-    if (top->name == "Layers") return search(*top);
+    if (top->name != "Layers") continue;
+    for (const auto layer : enumValues<UI::Layer>()) {
+      if (auto* found = search(*top, enumName(layer))) layers.push_back(found);
+    }
+    if (auto* found = search(*top, "Overlay")) layers.push_back(found);
   }
-  return nullptr;
+  return layers;
 }
 
-std::vector<const engine::Object*> overlaidFound;
+/// The data sets keep the tables and the account of the last game or session in statics, and a later test that loads
+/// only the tables it needs would read the rest, such as a veteran's island floors. Loading a table empties its data
+/// set; what belongs to no table goes as a new start-up's account load lets it go.
+void forgetTheAccount() {
+  for (const auto& key : GameTables::keys()) GameTables::load(key, sandbox::Content::sample().download(key));
+  FeatureTypeManager::clear();
+  MailDataSet::clear();
+  PushDataSet::clear();
+  InAppDataSet::reset();
+  RankingDataSet::reset();
+}
+
+std::vector<const engine::Object*> laidFound;
 /// Tests block the back key with what they hold.
 size_t backBlockersFound = 0;
 
 }  // namespace
 
 void noteWhatIsFound() {
+  // The first test starts from the data sets that every later one finds.
+  static const bool isForgotten = (forgetTheAccount(), true);
+  (void)isForgotten;
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
   backBlockersFound = UIManager::backBlockerCount();
-  overlaidFound.clear();
-  if (auto* frameOverlay = overlay()) {
-    for (const auto& child : frameOverlay->children()) overlaidFound.push_back(child.get());
+  laidFound.clear();
+  for (auto* layer : frameLayers()) {
+    for (const auto& child : layer->children()) laidFound.push_back(child.get());
   }
   prefabsFound = engine::Prefab::catalog();
   scenesFound = SceneManager::builders();
@@ -108,9 +139,13 @@ void leaveAsFound() {
     top->setActive(false);  // its hooks may use what the test held
     top->destroy();
   }
-  if (auto* frameOverlay = overlay()) {
-    for (const auto& child : frameOverlay->children()) {
-      if (contains(overlaidFound, child.get())) continue;
+  for (auto* layer : frameLayers()) {
+    const bool isOverlay = layer->name == "Overlay";
+    for (const auto& child : layer->children()) {
+      if (contains(laidFound, child.get())) continue;
+      // A layer also holds the frame's own parts, made with it by whichever test first needed it, and the game's
+      // lasting views; of what is new there, only a page goes.
+      if (!isOverlay && !child->get<UIBase>()) continue;
       child->setActive(false);
       child->destroy();
     }
@@ -138,6 +173,13 @@ void leaveAsFound() {
   platform::services() = platform::desktopServices();
   // Battles that a test set to let nobody attack would never end in the next one.
   CombatMain::combatTestMode = false;
+  // A cutscene or a return to base that a test left half way holds the battle, which would never play again.
+  CombatMain::playStateLock = false;
+  CombatMain::stageCoroutineLock = false;
+  CombatMain::IsReadyBossBattle = false;
+  CombatMain::isTestCombatMode = false;
+  CombatMain::stageViewEnable = true;
+  forgetTheAccount();
   if (!assetsFound.empty()) engine::Assets::setRoot(assetsFound);
   if (prefabsFound) engine::Prefab::catalog() = *std::exchange(prefabsFound, std::nullopt);
   if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));

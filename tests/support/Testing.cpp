@@ -60,13 +60,18 @@ int testProcessId() {
   return parent > 0 ? parent : getpid();
 }
 
+namespace {
+
+/// The calls of `passesInAnotherProcess` in the running test.
+int otherProcessCalls = 0;
+
+}  // namespace
+
+void startCountingCalls() { otherProcessCalls = 0; }
+
 bool passesInAnotherProcess(const std::function<void()>& checks) {
-  // Counted anew for each test.
-  static const testing::TestInfo* countedFor = nullptr;
-  static int calls = 0;
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-  if (std::exchange(countedFor, test) != test) calls = 0;
-  const int call = ++calls;
+  const int call = ++otherProcessCalls;
 
   if (const int wanted = numberIn(CallVariable); wanted > 0) {
     if (call < wanted) return true;  // it ran in the process that started this one

@@ -24,6 +24,9 @@ void stepSeconds(double seconds);
 /// test's code before the call runs there again, and the calls before this one do not. It cannot be a bare fork, since
 /// Qt's threads do not come along into one.
 [[nodiscard]] bool passesInAnotherProcess(const std::function<void()>& checks);
+/// Counts the calls of `passesInAnotherProcess` from the first again. Done as each test starts, so that a test run
+/// a second time in the same program (`--gtest_repeat`) asks its new process for the same call.
+void startCountingCalls();
 /// The id of the process that the test began in, the same in the processes that `passesInAnotherProcess` starts, so
 /// that all of them name the test's folders alike.
 int testProcessId();

@@ -6,7 +6,10 @@
 namespace {
 
 struct Cleaner final : testing::EmptyTestEventListener {
-  void OnTestStart(const testing::TestInfo&) override { noteWhatIsFound(); }
+  void OnTestStart(const testing::TestInfo&) override {
+    startCountingCalls();
+    noteWhatIsFound();
+  }
   void OnTestEnd(const testing::TestInfo&) override { leaveAsFound(); }
 };
 

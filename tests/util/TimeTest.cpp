@@ -5,6 +5,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/RemainTimer.h"
+#include "util/TickGenerator.h"
 #include "util/TimeControl.h"
 
 namespace {
@@ -143,19 +144,29 @@ TEST(RemainTimer, SurvivesAFailingCallbackAndATimerDestroyedDuringTheTick) {
 }
 
 TEST(DailyTimer, ResetsOnceEvenAfterASecondLogin) {
-  setServerTime(utc("2024-05-01 11:59:55"));
-  int ticks = 0, resets = 0;
-  MM::Subscriptions counting;
-  counting.add(MM::Key::DailyTimerTick, [&] { ++ticks; });
-  counting.add(MM::Key::DailyTimerComplete, [&] { ++resets; });
-  TickGenerator::init();
-  DailyTimer::Init();
-  DailyTimer::Init();
+  // Where the ticks fall within the server's seconds: a tick a moment before noon rounds to the reset but must wait.
+  for (const double phase : {0.0, 0.3, -0.3}) {
+    setServerTime(utc("2024-05-01 11:59:55"));
+    engine::Clock::setWallTime(engine::Clock::wallTime() + phase);
+    int beats = 0, ticks = 0, resets = 0;
+    const TickGenerator::Id beating = TickGenerator::add([&] { ++beats; });
+    MM::Subscriptions counting;
+    counting.add(MM::Key::DailyTimerTick, [&] { ++ticks; });
+    counting.add(MM::Key::DailyTimerComplete, [&] {
+      ++resets;
+      EXPECT_FALSE(nowIsBefore(utc("2024-05-01 12:00:00"))) << phase;
+    });
+    TickGenerator::init();
+    DailyTimer::Init();
+    DailyTimer::Init();
 
-  stepSeconds(10.5);
-  EXPECT_EQ(ticks, 9);
-  EXPECT_EQ(resets, 1);
-  EXPECT_EQ(DailyTimer::EndTime(), utc("2024-05-02 12:00:00"));
+    stepSeconds(10.5);
+    TickGenerator::remove(beating);
+    EXPECT_GE(beats, 10);
+    EXPECT_EQ(ticks, beats - 1) << "every tick but the reset's, at " << phase;
+    EXPECT_EQ(resets, 1) << phase;
+    EXPECT_EQ(DailyTimer::EndTime(), utc("2024-05-02 12:00:00")) << phase;
+  }
 }
 
 }  // namespace

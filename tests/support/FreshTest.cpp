@@ -1,0 +1,40 @@
+#include "base/Json.h"
+#include "control/ui/UIBase.h"
+#include "control/ui/UIManager.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/feature/FeatureTypeManager.h"
+#include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data_set/FlyIslandDataSet.h"
+#include "support/Fresh.h"
+#include "support/Testing.h"
+#include "util/MM.h"
+
+namespace {
+
+/// A page that a test lays out itself, beside the screens that the registry makes.
+class OwnPage final : public UIBase {
+ public:
+  using UIBase::UIBase;
+
+  void count(int& calls) {
+    listen(MM::Key::ChangeCash, [&calls] { ++calls; });
+  }
+};
+
+TEST(Fresh, WhatATestLeavesGoesWithIt) {
+  int calls = 0;
+  UIManager::layerNode(UI::Layer::Page).instantiate("common/PopupCommon").view<OwnPage>().count(calls);
+  CombatMain::playStateLock = true;  // as a cutscene left half way leaves it
+  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Laboratory,
+                                     Json::parse(R"({"IncMagiciteEarn": "2"})"));
+  FlyIslandDataSet::SetPlayerFlyIsland(Json::parse(R"({"stage_1": 12, "stage_2": 0, "stage_3": 0, "stage_4": 0})"));
+
+  leaveAsFound();
+  MM::pub(MM::Key::ChangeCash);
+  EXPECT_EQ(calls, 0) << "the page and its subscription are gone";
+  EXPECT_FALSE(CombatMain::playStateLock);
+  EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, 100), 100);
+  EXPECT_FALSE(FlyIslandDataSet::playerFlyIsland());
+}
+
+}  // namespace
