@@ -364,8 +364,8 @@ class PagePass final : public UIBase, public PagePassScreen {
   void BuildReddot() {
     _toggleDic.at(PanelType::Season).setRedDot(PassDataSet::CanGetRewardSeasonPass());
     _toggleDic.at(PanelType::Contents).setRedDot(PassDataSet::CanGetRewardContentsPass());
-    if (_seasonPanel.isMade()) BuildSeasonReddot();
-    if (_contentsPanel.isMade()) BuildContentsReddot();
+    if (_seasonPanel.made()) BuildSeasonReddot();
+    if (_contentsPanel.made()) BuildContentsReddot();
   }
 
   void BuildSeasonReddot() {
