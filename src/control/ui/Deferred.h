@@ -12,15 +12,21 @@
 template <class T>
 class Deferred {
  public:
+  using Create = std::function<void(T&)>;
+
   /// `create` runs once, right after the making; by default the part's `OnCreate`.
-  Deferred(
-      ui::Node place, std::function<void(T&)> create = [](T& part) { part.OnCreate(); })
-      : _place(std::move(place)), _create(std::move(create)) {}
+  Deferred(ui::Node place, Create create = onCreate) : Deferred(std::move(place), spawn<T>, std::move(create)) {}
+
+  /// A part that is made as the view `Made`, a kind of `T`, so that parts of several kinds can stand in one map.
+  template <class Made>
+  static Deferred of(ui::Node place, Create create = onCreate) {
+    return Deferred(std::move(place), spawn<Made>, std::move(create));
+  }
 
   /// Makes it on the first call.
   T& get() const {
     if (!_part) {
-      T& part = _place.spawn<T>();
+      T& part = _make(_place);
       _part = &part;
       _create(part);
     }
@@ -33,7 +39,19 @@ class Deferred {
   T* made() const { return _part.get(); }
 
  private:
+  using Make = T& (*)(const ui::Node&);
+
+  Deferred(ui::Node place, Make make, Create create)
+      : _place(std::move(place)), _make(make), _create(std::move(create)) {}
+
+  static void onCreate(T& part) { part.OnCreate(); }
+  template <class Made>
+  static T& spawn(const ui::Node& place) {
+    return place.spawn<Made>();
+  }
+
   ui::Node _place;
-  std::function<void(T&)> _create;
+  Make _make;
+  Create _create;
   mutable Handle<T> _part;
 };
