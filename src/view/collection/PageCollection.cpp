@@ -1,3 +1,4 @@
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "game/data/collection/CollectionTables.h"
@@ -166,9 +167,9 @@ class PageCollection final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    Connect(_heroToggle, *_heroPanel);
-    Connect(_collaborationToggle, *_collaborationPanel);
-    Connect(_equipmentToggle, *_equipmentPanel);
+    Connect(_heroToggle, _heroPanel);
+    Connect(_collaborationToggle, _collaborationPanel);
+    Connect(_equipmentToggle, _equipmentPanel);
   }
 
   void onActivate(const Param&) override {
@@ -184,10 +185,13 @@ class PageCollection final : public UIBase {
   }
 
  private:
-  static void Connect(const ui::Toggle& toggle, UIPanel& panel) {
-    panel.OnCreate();
-    panel.OnDeactivate();
-    toggle.onChange(&panel, [&panel](bool isOn) { isOn ? panel.OnActivate() : panel.OnDeactivate(); });
+  /// A tab's panel is made when the tab is first opened; one that never was has nothing to close.
+  template <class Panel>
+  void Connect(const ui::Toggle& toggle, const Deferred<Panel>& panel) {
+    toggle.onChange(this, [&panel](bool isOn) {
+      if (isOn) return panel->OnActivate();
+      if (Panel* made = panel.made()) made->OnDeactivate();
+    });
   }
 
   void BuildRedDots() {
@@ -199,9 +203,9 @@ class PageCollection final : public UIBase {
   ui::Toggle _heroToggle = child("heroToggle");
   ui::Toggle _collaborationToggle = child("collaborationToggle");
   ui::Toggle _equipmentToggle = child("equipmentToggle");
-  ui::Nested<UICollectionBase> _heroPanel = child("heroPanel");
-  ui::Nested<UICollectionCollaboration> _collaborationPanel = child("collaborationPanel");
-  ui::Nested<UICollectionEquipment> _equipmentPanel = child("equipmentPanel");
+  Deferred<UICollectionBase> _heroPanel = child("heroPlace");
+  Deferred<UICollectionCollaboration> _collaborationPanel = child("collaborationPlace");
+  Deferred<UICollectionEquipment> _equipmentPanel = child("equipmentPlace");
 };
 
 const auto registered = UIMeta::page<PageCollection>(UI::Type::Collection, "collection/PageCollection").add();
