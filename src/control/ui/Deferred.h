@@ -55,3 +55,15 @@ class Deferred {
   Create _create;
   mutable Handle<T> _part;
 };
+
+/// Closes a panel that has been made; one that never was has nothing to close.
+template <class Panel>
+void closeIfMade(const Deferred<Panel>& panel) {
+  if (Panel* made = panel.made()) made->OnDeactivate();
+}
+
+/// Shows the panel of a tab while the tab is on: it is made at the first "on".
+template <class Owner, class Panel>
+void followTab(Owner* owner, const ui::Toggle& tab, const Deferred<Panel>& panel) {
+  tab.onChange(owner, [&panel](bool isOn) { isOn ? panel->OnActivate() : closeIfMade(panel); });
+}

@@ -93,7 +93,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
     UIBase::onDeactivate();
     _levelUp20Eff.setActive(false);
     // Every panel ends its subscriptions, so that none runs on a hidden page or piles up at the next opening.
-    for (const auto& [panelType, panel] : _panels) deactivate(panel);
+    for (const auto& [panelType, panel] : _panels) closeIfMade(panel);
     if (_isChange) MM::pub(MM::Key::CaptainChange);
     SoundManager::SetUIState(false);
   }
@@ -135,12 +135,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   const PlayerCaptainPreset& preset() const { return *_captainCombatData->PlayerPreset; }
 
   void OnChangeToggle(PanelType panelType, bool isOn) {
-    isOn ? _panels.at(panelType)->OnActivate() : deactivate(_panels.at(panelType));
-  }
-
-  /// A tab's panel is made when the tab is first opened; one that never was has nothing to close.
-  static void deactivate(const Deferred<PanelCaptainInfo>& panel) {
-    if (PanelCaptainInfo* made = panel.made()) made->OnDeactivate();
+    isOn ? _panels.at(panelType)->OnActivate() : closeIfMade(_panels.at(panelType));
   }
 
   void BuildCaptainInfo() {

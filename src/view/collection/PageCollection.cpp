@@ -167,9 +167,9 @@ class PageCollection final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    Connect(_heroToggle, _heroPanel);
-    Connect(_collaborationToggle, _collaborationPanel);
-    Connect(_equipmentToggle, _equipmentPanel);
+    followTab(this, _heroToggle, _heroPanel);
+    followTab(this, _collaborationToggle, _collaborationPanel);
+    followTab(this, _equipmentToggle, _equipmentPanel);
   }
 
   void onActivate(const Param&) override {
@@ -185,15 +185,6 @@ class PageCollection final : public UIBase {
   }
 
  private:
-  /// A tab's panel is made when the tab is first opened; one that never was has nothing to close.
-  template <class Panel>
-  void Connect(const ui::Toggle& toggle, const Deferred<Panel>& panel) {
-    toggle.onChange(this, [&panel](bool isOn) {
-      if (isOn) return panel->OnActivate();
-      if (Panel* made = panel.made()) made->OnDeactivate();
-    });
-  }
-
   void BuildRedDots() {
     _heroToggle.setRedDot(HeroDataSet::CanCollectionRewardCollaboration(false));
     _collaborationToggle.setRedDot(HeroDataSet::CanCollectionRewardCollaboration(true));

@@ -50,7 +50,7 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
       if (on) {
         _curGuild ? _lobbyPanel->OnActivate() : Log::w("[PageGuildMain] no guild for the lobby");
       } else {
-        deactivate(_lobbyPanel);
+        closeIfMade(_lobbyPanel);
       }
       _bgobj.setActive(!on);
     });
@@ -109,11 +109,11 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   void onDeactivate() override {
     UIBase::onDeactivate();
     SceneManager::unload(SceneManager::Type::guild_lobby);
-    deactivate(_lobbyPanel);
-    deactivate(_chatPanel);
-    deactivate(_teamworkPanel);
-    deactivate(_researchPanel);
-    deactivate(_memberPanel);
+    closeIfMade(_lobbyPanel);
+    closeIfMade(_chatPanel);
+    closeIfMade(_teamworkPanel);
+    closeIfMade(_researchPanel);
+    closeIfMade(_memberPanel);
     _emblemPool.OnDeactiveAllObj();
     SoundManager::PlayContentBgm(false, "");
     if (CombatMain::instance) CombatMain::instance->SetStageEnable(true);
@@ -128,16 +128,10 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   /// The teamwork, research and member panels read the guild that the page shows.
   template <class Panel>
   void onTab(bool on, const Deferred<Panel>& panel, bool needsGuild) {
-    if (!on) return deactivate(panel);
+    if (!on) return closeIfMade(panel);
     if constexpr (requires { panel->curGuild; }) panel->curGuild = _curGuild;
     if (needsGuild && !_curGuild) return Log::w("[PageGuildMain] no guild for the tab");
     panel->OnActivate();
-  }
-
-  /// A tab's panel is made when the tab is first opened; one that never was has nothing to close.
-  template <class Panel>
-  static void deactivate(const Deferred<Panel>& panel) {
-    if (Panel* made = panel.made()) made->OnDeactivate();
   }
 
   /// A tab that is still on from the last visit shows its panel again without a change of the toggle.
