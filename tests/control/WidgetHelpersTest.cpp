@@ -1,5 +1,6 @@
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
 #include "control/scroll/LineStarts.h"
+#include "control/ui/Deferred.h"
 #include "control/widgets/LinkedListMove.h"
 #include "control/widgets/PressListeners.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -254,3 +255,37 @@ TEST_F(Helpers, AMissingLookOnlyLogs) {
 }
 
 }  // namespace
+
+namespace {
+
+/// Counts its creations.
+struct CountedPanel final : UIPanel {
+  using UIPanel::UIPanel;
+  void OnCreate() override { ++creations; }
+  int creations = 0;
+};
+
+}  // namespace
+
+TEST_F(Helpers, ADeferredPanelIsMadeOnceWhenFirstWantedAndFillsItsPlace) {
+  const ui::Node tabs = Display::canvas().instantiate("testing/Tabs");
+  tabs.setActive(true);
+  const Deferred<CountedPanel> first = tabs.child("firstPlace");
+  const Deferred<CountedPanel> second = tabs.child("secondPlace");
+  closeIfMade(first);
+  EXPECT_FALSE(first.made()) << "closing one that never showed makes nothing";
+  EXPECT_FALSE(tabs.find("firstPanel"));
+
+  first->OnActivate();
+  EXPECT_TRUE(tabs.child("firstPanel/label").isShown());
+  EXPECT_EQ(first.made(), &*first);
+  EXPECT_EQ(tabs.child("firstPanel").bounds().height, tabs.child("firstPlace").bounds().height);
+  EXPECT_GT(tabs.child("firstPanel").bounds().height, 0);
+  closeIfMade(first);
+  EXPECT_FALSE(tabs.child("firstPanel").isShown());
+  first->OnActivate();
+  EXPECT_EQ(first->creations, 1);
+  EXPECT_FALSE(second.made());
+  EXPECT_FALSE(tabs.find("secondPanel"));
+  tabs.object().destroy();
+}

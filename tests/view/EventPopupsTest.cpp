@@ -73,6 +73,7 @@ struct EventPopups : testing::Test {
 TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
   openSeasonal();
   EXPECT_TRUE(widget("PopupSeasonalEvent/missionPanel").isShown());
+  EXPECT_FALSE(widget("PopupSeasonalEvent").find("tokenPanel")) << "a tab is made when it is first opened";
   EXPECT_EQ(textOf("PopupSeasonalEvent/titleText"), "The Lantern Festival");
   // The day's visit is done already, so it leads the list.
   EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/0/titleText"), "Light the first lantern");
@@ -138,7 +139,8 @@ TEST_F(EventPopups, AnEndedEventOpensOnItsShopAndRefusesItsMissions) {
   press("PopupSeasonalEvent/tabs/Mission");
   EXPECT_EQ(toast, Locale::get("EVENT.ALERT_END_1"));
   EXPECT_TRUE(widget("PopupSeasonalEvent/tokenPanel").isShown());
-  EXPECT_FALSE(widget("PopupSeasonalEvent/missionPanel").isShown());
+  const auto missions = widget("PopupSeasonalEvent").find("missionPanel");
+  EXPECT_FALSE(missions && missions.isShown());
   EXPECT_TRUE(widget("PopupSeasonalEvent/tabs/ShopToken").flag("isOn"));
   // The boards stay readable while the event is in view.
   press("PopupSeasonalEvent/rankingBtn");

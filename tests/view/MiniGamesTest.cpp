@@ -132,7 +132,7 @@ TEST_F(MiniGames, TheDiceBoardMovesThePieceByTheThrownFaceToTheServersSpace) {
   tickets(Seasonal, 1);
   open(Seasonal);
   EXPECT_TRUE(widget("903/BlueMarble").isShown());
-  EXPECT_FALSE(widget("903/Roulette").isShown());
+  EXPECT_FALSE(widget("903").find("Roulette")) << "only the live event's game is made";
   EXPECT_EQ(look("BlueMarble/spaces/0"), 2);
 
   driver.tap("903/BlueMarble/onceBtn");
@@ -427,7 +427,7 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
   });
   open(Short);
   EXPECT_TRUE(widget("903/Trading").isShown());
-  EXPECT_FALSE(widget("903/Mining").isShown());
+  EXPECT_FALSE(widget("903").find("Mining")) << "only the live event's game is made";
   EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 1");
   EXPECT_EQ(look("Trading/nextSpecial"), 0);  // floor 2's third trade, not yet taken
   EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 1);

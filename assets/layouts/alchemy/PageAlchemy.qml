@@ -104,6 +104,7 @@ Page {
     }
     overlay: [
         Rectangle { objectName: "dimObj"; anchors.fill: parent; color: Theme.dim },
-        UIAlchemyResult { objectName: "alchemyResult" }
+        // Made at the first creation.
+        Group { objectName: "alchemyResultPlace"; anchors.fill: parent; slot: UIAlchemyResult { objectName: "alchemyResult" } }
     ]
 }

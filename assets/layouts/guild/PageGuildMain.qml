@@ -56,10 +56,11 @@ Page {
         Layout.fillHeight: true
 
         Well { objectName: "bgobj"; anchors.fill: parent }
-        PanelGuildLobby { objectName: "lobbyPanel"; anchors.fill: parent }
-        PageChatGuild { objectName: "chatPanel"; anchors { fill: parent; margins: Theme.tight } }
-        PanelGuildTeamwork { objectName: "teamworkPanel"; anchors.fill: parent }
-        PanelGuildResearch { objectName: "researchPanel"; anchors { fill: parent; margins: Theme.tight } }
-        PanelGuildMember { objectName: "memberPanel"; anchors { fill: parent; margins: Theme.tight } }
+        // Each tab's panel is made when the tab is first opened.
+        Group { objectName: "lobbyPlace"; anchors.fill: parent; slot: PanelGuildLobby { objectName: "lobbyPanel"; anchors.fill: parent } }
+        Group { objectName: "chatPlace"; anchors.fill: parent; slot: PageChatGuild { objectName: "chatPanel"; anchors { fill: parent; margins: Theme.tight } } }
+        Group { objectName: "teamworkPlace"; anchors.fill: parent; slot: PanelGuildTeamwork { objectName: "teamworkPanel"; anchors.fill: parent } }
+        Group { objectName: "researchPlace"; anchors.fill: parent; slot: PanelGuildResearch { objectName: "researchPanel"; anchors { fill: parent; margins: Theme.tight } } }
+        Group { objectName: "memberPlace"; anchors.fill: parent; slot: PanelGuildMember { objectName: "memberPanel"; anchors { fill: parent; margins: Theme.tight } } }
     }
 }

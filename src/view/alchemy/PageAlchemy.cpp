@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "control/resource/ResourceManager.h"
 #include "control/sound/SoundManager.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -219,7 +220,6 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
                          MaterialWidgets{box.child("enumObj"), box.child("needText"), box.child("needLook"),
                                          box.child("availableLook")});
     }
-    _alchemyResult->OnCreate();
     _refreshBtn.onClick(
         [this] { UIManager::show(Type::AlchemyRefresh, PopupAlchemyRefreshScreen::MakeParam(_currentTier)); });
     _createBtn.onClick(this, &PageAlchemy::OnClickCreateBtn);
@@ -256,7 +256,7 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
     _currentSpecialId = AlchemyDataSet::AlchemySpecialLastId();
     // Left over by a direction that a hide cut short.
     _isDirecting = false;
-    _alchemyResult->setActive(false);
+    if (const auto* result = _alchemyResult.made()) result->setActive(false);
     CheckMaxTier();
     _alchemyUtil.Calculate(0, _currentTier);
     BuildInfo();
@@ -583,7 +583,7 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
   ui::Button _upBtn = child("upBtn");
   ui::Button _prevBtn = child("prevBtn");
   ui::Button _nextBtn = child("nextBtn");
-  ui::Nested<UIAlchemyResult> _alchemyResult = child("alchemyResult");
+  Deferred<UIAlchemyResult> _alchemyResult = child("alchemyResultPlace");
 };
 
 static_assert(SpecialHeroSlots == 8);

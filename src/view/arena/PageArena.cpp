@@ -1,6 +1,7 @@
 #include "base/Random.h"
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
@@ -435,9 +436,9 @@ class PageArena final : public PageWorldmapContents {
     _defenseFormationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::ArenaDefense), true); });
 
-    Connect(_seedToggle, *_seedPanel);
-    Connect(_recordToggle, *_recordPanel);
-    Connect(_rankingToggle, *_rankingPanel);
+    followTab(this, _seedToggle, _seedPanel);
+    followTab(this, _recordToggle, _recordPanel);
+    followTab(this, _rankingToggle, _rankingPanel);
 
     _ticketTimer.setTickCallback({this, &PageArena::OnTickTicketTimer});
     _ticketTimer.setCompleteCallback({this, &PageArena::OnCompleteTicketTimer});
@@ -471,20 +472,14 @@ class PageArena final : public PageWorldmapContents {
 
   void onDeactivate() override {
     PageWorldmapContents::onDeactivate();
-    _seedPanel->OnDeactivate();
-    _recordPanel->OnDeactivate();
-    _rankingPanel->OnDeactivate();
+    closeIfMade(_seedPanel);
+    closeIfMade(_recordPanel);
+    closeIfMade(_rankingPanel);
     _ticketTimer.tickOff();
     _seasonTimer.tickOff();
   }
 
  private:
-  static void Connect(const ui::Toggle& toggle, UIPanel& panel) {
-    panel.OnCreate();
-    panel.OnDeactivate();
-    toggle.onChange(&panel, [&panel](bool isOn) { isOn ? panel.OnActivate() : panel.OnDeactivate(); });
-  }
-
   static const ArenaConstModel& rules() { return *ArenaDataSet::GetArenaConstModel(); }
 
   void ShowSeasonEndPopups() {
@@ -630,9 +625,9 @@ class PageArena final : public PageWorldmapContents {
   ui::Toggle _seedToggle = child("seedToggle");
   ui::Toggle _recordToggle = child("recordToggle");
   ui::Toggle _rankingToggle = child("rankingToggle");
-  ui::Nested<PanelArenaSeed> _seedPanel = child("seedPanel");
-  ui::Nested<PanelArenaRecord> _recordPanel = child("recordPanel");
-  ui::Nested<PanelArenaRanking> _rankingPanel = child("rankingPanel");
+  Deferred<PanelArenaSeed> _seedPanel = child("seedPlace");
+  Deferred<PanelArenaRecord> _recordPanel = child("recordPlace");
+  Deferred<PanelArenaRanking> _rankingPanel = child("rankingPlace");
   ui::Node _skipScreen = child("skipScreen");
 };
 

@@ -1,6 +1,7 @@
 #include "view/captain/PageCaptainInfo.h"
 
 #include "control/sound/SoundManager.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIMeta.h"
 #include "engine/ui/FigureView.h"
 #include "game/combat/scene/SDManager.h"
@@ -53,7 +54,6 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
     }
     _heroLeftBtn.onClick(this, [this] { OpenHero(false); });
     _heroRightBtn.onClick(this, [this] { OpenHero(true); });
-    for (const auto& [panelType, panel] : _panels) panel->attachTo(*this);
     _presetBtn.onClick(this, &PageCaptainInfo::OnClickPresetBtn);
   }
 
@@ -93,7 +93,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
     UIBase::onDeactivate();
     _levelUp20Eff.setActive(false);
     // Every panel ends its subscriptions, so that none runs on a hidden page or piles up at the next opening.
-    for (const auto& [panelType, panel] : _panels) panel->OnDeactivate();
+    for (const auto& [panelType, panel] : _panels) closeIfMade(panel);
     if (_isChange) MM::pub(MM::Key::CaptainChange);
     SoundManager::SetUIState(false);
   }
@@ -135,7 +135,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   const PlayerCaptainPreset& preset() const { return *_captainCombatData->PlayerPreset; }
 
   void OnChangeToggle(PanelType panelType, bool isOn) {
-    isOn ? _panels.at(panelType)->OnActivate() : _panels.at(panelType)->OnDeactivate();
+    isOn ? _panels.at(panelType)->OnActivate() : closeIfMade(_panels.at(panelType));
   }
 
   void BuildCaptainInfo() {
@@ -235,8 +235,9 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   }
 
   template <class Panel>
-  PanelCaptainInfo* panel(std::string_view name) const {
-    return &child(name).view<Panel>();
+  Deferred<PanelCaptainInfo> panel(std::string_view place) {
+    return Deferred<PanelCaptainInfo>::of<Panel>(child(place),
+                                                 [this](PanelCaptainInfo& made) { made.attachTo(*this); });
   }
 
   ui::FigureView _captainSD = child("captainSD");
@@ -254,11 +255,12 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   ui::Button _heroLeftBtn = child("heroLeftBtn");
   ui::Button _heroRightBtn = child("heroRightBtn");
   OrderedMap<PanelType, ui::Toggle> _toggles = childrenOf("tabs");
-  OrderedMap<PanelType, PanelCaptainInfo*> _panels{{PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPanel")},
-                                                   {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPanel")},
-                                                   {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePanel")},
-                                                   {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPanel")},
-                                                   {PanelType::Skin, panel<PanelCaptainSkin>("skinPanel")}};
+  OrderedMap<PanelType, Deferred<PanelCaptainInfo>> _panels{
+      {PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPlace")},
+      {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPlace")},
+      {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePlace")},
+      {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPlace")},
+      {PanelType::Skin, panel<PanelCaptainSkin>("skinPlace")}};
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
   SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff")};
 

@@ -1,3 +1,4 @@
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "game/data/collection/CollectionTables.h"
@@ -166,9 +167,9 @@ class PageCollection final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    Connect(_heroToggle, *_heroPanel);
-    Connect(_collaborationToggle, *_collaborationPanel);
-    Connect(_equipmentToggle, *_equipmentPanel);
+    followTab(this, _heroToggle, _heroPanel);
+    followTab(this, _collaborationToggle, _collaborationPanel);
+    followTab(this, _equipmentToggle, _equipmentPanel);
   }
 
   void onActivate(const Param&) override {
@@ -184,12 +185,6 @@ class PageCollection final : public UIBase {
   }
 
  private:
-  static void Connect(const ui::Toggle& toggle, UIPanel& panel) {
-    panel.OnCreate();
-    panel.OnDeactivate();
-    toggle.onChange(&panel, [&panel](bool isOn) { isOn ? panel.OnActivate() : panel.OnDeactivate(); });
-  }
-
   void BuildRedDots() {
     _heroToggle.setRedDot(HeroDataSet::CanCollectionRewardCollaboration(false));
     _collaborationToggle.setRedDot(HeroDataSet::CanCollectionRewardCollaboration(true));
@@ -199,9 +194,9 @@ class PageCollection final : public UIBase {
   ui::Toggle _heroToggle = child("heroToggle");
   ui::Toggle _collaborationToggle = child("collaborationToggle");
   ui::Toggle _equipmentToggle = child("equipmentToggle");
-  ui::Nested<UICollectionBase> _heroPanel = child("heroPanel");
-  ui::Nested<UICollectionCollaboration> _collaborationPanel = child("collaborationPanel");
-  ui::Nested<UICollectionEquipment> _equipmentPanel = child("equipmentPanel");
+  Deferred<UICollectionBase> _heroPanel = child("heroPlace");
+  Deferred<UICollectionCollaboration> _collaborationPanel = child("collaborationPlace");
+  Deferred<UICollectionEquipment> _equipmentPanel = child("equipmentPlace");
 };
 
 const auto registered = UIMeta::page<PageCollection>(UI::Type::Collection, "collection/PageCollection").add();

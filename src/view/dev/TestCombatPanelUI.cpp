@@ -36,21 +36,24 @@ class TestCombatPanelUI final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    AddBattles(child("battles"));
-    AddRules(child("rules"));
-    AddInspector(child("units"));
-    AddLooks(child("looks"));
-    AddScreens(child("screens"));
-    child("lists").view<TestExtension>();
+    // A page's controls are made when its tab is first opened, in the order of the tabs.
+    _unmadePages = {[this] { AddBattles(child("battles")); }, [this] { AddRules(child("rules")); },
+                    [this] { AddInspector(child("units")); }, [this] { AddLooks(child("looks")); },
+                    [this] { AddScreens(child("screens")); }, [this] { child("lists").view<TestExtension>(); }};
     for (int page = 0; page < countOf(_tabs); ++page) {
       _tabs[page].onChange(this, [this, page](bool isOn) {
-        if (isOn) _pages.setProperty("look", page);
+        if (isOn) ShowPage(page);
       });
     }
-    _tabs.front().set(true);
+    _tabs.front().isOn() ? ShowPage(0) : _tabs.front().set(true);
   }
 
  private:
+  void ShowPage(int page) {
+    if (const auto make = std::exchange(_unmadePages.at(page), nullptr)) make();
+    _pages.setProperty("look", page);
+  }
+
   void AddBattles(const DevControls& box) {
     for (const auto mode : TestBattles::modes()) box.action(enumName(mode), [mode] { TestBattles::Start(mode); });
     box.action("PvP test", CombatTest::StartPvpTest);
@@ -181,6 +184,7 @@ class TestCombatPanelUI final : public UIBase {
   }
 
   std::vector<ui::Toggle> _tabs = childrenOf("tabs");
+  std::vector<std::function<void()>> _unmadePages;
   ui::Node _pages = child("pages");
   ui::Text _unitText = child("unitText");
   ui::FigureView _preview = child("preview");

@@ -2,6 +2,7 @@
 // missions, its mini-game, its packages and its token shop.
 
 #include "base/Containers.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
@@ -42,10 +43,6 @@ class PopupEventBase : public UIBase {
   void onCreate() override {
     UIBase::onCreate();
     _panelDic = panels();
-    for (const auto& [type, panel] : _panelDic) {
-      panel->OnCreate();
-      panel->setActive(false);
-    }
     for (const auto& [type, toggle] : _toggleDic) {
       toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(isOn, type); });
     }
@@ -78,18 +75,22 @@ class PopupEventBase : public UIBase {
 
  protected:
   virtual GameEventType eventType() const = 0;
-  virtual OrderedMap<PanelType, UIPanel*> panels() = 0;
+  /// Each tab's panel, made when the tab is first opened.
+  virtual OrderedMap<PanelType, std::function<UIPanel&()>> panels() = 0;
   virtual void Build() = 0;
   virtual void subscribe() = 0;
   virtual PanelType firstTab() const { return PanelType::Mission; }
 
-  static OrderedMap<PanelType, UIPanel*> panelsOf(UIPanel& mission, UIPanel& miniGame, UIPanel& package,
-                                                  UIPanel& token) {
-    OrderedMap<PanelType, UIPanel*> panels;
-    panels.emplace(PanelType::Mission, &mission);
-    panels.emplace(PanelType::MiniGame, &miniGame);
-    panels.emplace(PanelType::ShopPackage, &package);
-    panels.emplace(PanelType::ShopToken, &token);
+  template <class Mission, class MiniGame, class Package, class Token>
+  static OrderedMap<PanelType, std::function<UIPanel&()>> panelsOf(const Deferred<Mission>& mission,
+                                                                   const Deferred<MiniGame>& miniGame,
+                                                                   const Deferred<Package>& package,
+                                                                   const Deferred<Token>& token) {
+    OrderedMap<PanelType, std::function<UIPanel&()>> panels;
+    panels.emplace(PanelType::Mission, [&mission]() -> UIPanel& { return *mission; });
+    panels.emplace(PanelType::MiniGame, [&miniGame]() -> UIPanel& { return *miniGame; });
+    panels.emplace(PanelType::ShopPackage, [&package]() -> UIPanel& { return *package; });
+    panels.emplace(PanelType::ShopToken, [&token]() -> UIPanel& { return *token; });
     return panels;
   }
 
@@ -146,7 +147,7 @@ class PopupEventBase : public UIBase {
   ui::Text _titleText = child("titleText");
   ui::Text _remainTimeText = child("remainTimeText");
   OrderedMap<PanelType, ui::Toggle> _toggleDic = childrenOf("tabs");
-  OrderedMap<PanelType, UIPanel*> _panelDic;
+  OrderedMap<PanelType, std::function<UIPanel&()>> _panelDic;
 
  private:
   /// The tab group reports the old tab's "off" first; the popup closes the old panel itself when the new one opens.
@@ -171,7 +172,7 @@ class PopupEventBase : public UIBase {
   }
 
   void activate(PanelType type) {
-    _shown = _panelDic.at(type);
+    _shown = &_panelDic.at(type)();
     _shown->OnActivate();
   }
 
@@ -196,8 +197,8 @@ class PopupSeasonalEvent final : public PopupEventBase {
  private:
   GameEventType eventType() const override { return GameEventType::SeasonalEvent; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override {
-    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  OrderedMap<PanelType, std::function<UIPanel&()>> panels() override {
+    return panelsOf(_missionPanel, _miniGamePanel, _packagePanel, _tokenPanel);
   }
 
   void subscribe() override {
@@ -247,10 +248,10 @@ class PopupSeasonalEvent final : public PopupEventBase {
   ui::Button _rankingBtn = child("rankingBtn");
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
-  ui::Nested<PanelSeasonalEventMission> _missionPanel = child("missionPanel");
-  ui::Nested<PanelSeasonalEventMiniGame> _miniGamePanel = child("miniGamePanel");
-  ui::Nested<PanelSeasonalEventShopPackage> _packagePanel = child("packagePanel");
-  ui::Nested<PanelSeasonalEventShopToken> _tokenPanel = child("tokenPanel");
+  Deferred<PanelSeasonalEventMission> _missionPanel = child("missionPlace");
+  Deferred<PanelSeasonalEventMiniGame> _miniGamePanel = child("miniGamePlace");
+  Deferred<PanelSeasonalEventShopPackage> _packagePanel = child("packagePlace");
+  Deferred<PanelSeasonalEventShopToken> _tokenPanel = child("tokenPlace");
 };
 
 class PopupDungeonEvent final : public PopupEventBase {
@@ -268,8 +269,8 @@ class PopupDungeonEvent final : public PopupEventBase {
  private:
   GameEventType eventType() const override { return GameEventType::DungeonEvent; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override {
-    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  OrderedMap<PanelType, std::function<UIPanel&()>> panels() override {
+    return panelsOf(_missionPanel, _miniGamePanel, _packagePanel, _tokenPanel);
   }
 
   void subscribe() override {
@@ -310,10 +311,10 @@ class PopupDungeonEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenAUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _tokenBUIObjEnum = child("tokenBEnum");
-  ui::Nested<PanelDungeonEventMission> _missionPanel = child("missionPanel");
-  ui::Nested<PanelDungeonEventMiniGame> _miniGamePanel = child("miniGamePanel");
-  ui::Nested<PanelDungeonEventShopPackage> _packagePanel = child("packagePanel");
-  ui::Nested<PanelDungeonEventShopToken> _tokenPanel = child("tokenPanel");
+  Deferred<PanelDungeonEventMission> _missionPanel = child("missionPlace");
+  Deferred<PanelDungeonEventMiniGame> _miniGamePanel = child("miniGamePlace");
+  Deferred<PanelDungeonEventShopPackage> _packagePanel = child("packagePlace");
+  Deferred<PanelDungeonEventShopToken> _tokenPanel = child("tokenPlace");
 };
 
 class PopupShortEvent final : public PopupEventBase {
@@ -334,8 +335,8 @@ class PopupShortEvent final : public PopupEventBase {
 
   PanelType firstTab() const override { return PanelType::MiniGame; }
 
-  OrderedMap<PanelType, UIPanel*> panels() override {
-    return panelsOf(*_missionPanel, *_miniGamePanel, *_packagePanel, *_tokenPanel);
+  OrderedMap<PanelType, std::function<UIPanel&()>> panels() override {
+    return panelsOf(_missionPanel, _miniGamePanel, _packagePanel, _tokenPanel);
   }
 
   void subscribe() override {
@@ -346,7 +347,6 @@ class PopupShortEvent final : public PopupEventBase {
       BuildCashEnum();
     });
     listen(MM::Key::EventShortMiniGame, &PopupShortEvent::Build);
-    listen(MM::Key::EventShortMiniGame, [this](const MM::Args&) { Build(); });
     listen(MM::Key::EventShortMiniGameNextStage, [this](const MM::Args&) { Build(); });
   }
 
@@ -416,10 +416,10 @@ class PopupShortEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _cashUIObjEnum = child("cashEnum");
-  ui::Nested<PanelShortEventMission> _missionPanel = child("missionPanel");
-  ui::Nested<PanelShortEventMiniGame> _miniGamePanel = child("miniGamePanel");
-  ui::Nested<PanelShortEventShopPackage> _packagePanel = child("packagePanel");
-  ui::Nested<PanelShortEventShopToken> _tokenPanel = child("tokenPanel");
+  Deferred<PanelShortEventMission> _missionPanel = child("missionPlace");
+  Deferred<PanelShortEventMiniGame> _miniGamePanel = child("miniGamePlace");
+  Deferred<PanelShortEventShopPackage> _packagePanel = child("packagePlace");
+  Deferred<PanelShortEventShopToken> _tokenPanel = child("tokenPlace");
 };
 
 const auto seasonal = UIMeta::popup<PopupSeasonalEvent>(UI::Type::PopupSeasonalEvent, "event/PopupSeasonalEvent").add();

@@ -1,4 +1,5 @@
 #include "control/sound/SoundManager.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
 #include "game/combat/flow/CombatMain.h"
@@ -45,40 +46,22 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
 
   void onCreate() override {
     UIBase::onCreate();
-    _chatPanel->OnCreate(SlotChatBase::PageType::Guild);
-    _lobbyPanel->OnCreate();
-    _teamworkPanel->OnCreate();
-    _memberPanel->OnCreate();
-    _researchPanel->OnCreate();
     toggleLobby.onChange(this, [this](bool on) {
       if (on) {
         _curGuild ? _lobbyPanel->OnActivate() : Log::w("[PageGuildMain] no guild for the lobby");
       } else {
-        _lobbyPanel->OnDeactivate();
+        closeIfMade(_lobbyPanel);
       }
       _bgobj.setActive(!on);
     });
-    toggleChat.onChange(this, [this](bool on) { onTab(on, *_chatPanel, true); });
-    toggleTeamworkBoard.onChange(this, [this](bool on) {
-      _teamworkPanel->curGuild = _curGuild;
-      onTab(on, *_teamworkPanel, false);
-    });
-    toggleResearch.onChange(this, [this](bool on) {
-      _researchPanel->curGuild = _curGuild;
-      onTab(on, *_researchPanel, false);
-    });
-    toggleMember.onChange(this, [this](bool on) {
-      _memberPanel->curGuild = _curGuild;
-      onTab(on, *_memberPanel, true);
-    });
+    toggleChat.onChange(this, [this](bool on) { onTab(on, _chatPanel, true); });
+    toggleTeamworkBoard.onChange(this, [this](bool on) { onTab(on, _teamworkPanel, false); });
+    toggleResearch.onChange(this, [this](bool on) { onTab(on, _researchPanel, false); });
+    toggleMember.onChange(this, [this](bool on) { onTab(on, _memberPanel, true); });
     _emblemBtn.onClick(this, &PageGuildMain::OnClickInfoBtn);
     _infoBtn.onClick(this, &PageGuildMain::OnClickInfoBtn);
     _noticeBtn.onClick(this, &PageGuildMain::OnClickNoticeBtn);
     _closeBtn.onClick(this, &PageGuildMain::onBack);
-    for (UIPanel* panel : {static_cast<UIPanel*>(&*_lobbyPanel), static_cast<UIPanel*>(&*_chatPanel),
-                           static_cast<UIPanel*>(&*_teamworkPanel), static_cast<UIPanel*>(&*_researchPanel),
-                           static_cast<UIPanel*>(&*_memberPanel)})
-      panel->OnDeactivate();
   }
 
   void onActivate(const Param& param) override {
@@ -126,11 +109,11 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   void onDeactivate() override {
     UIBase::onDeactivate();
     SceneManager::unload(SceneManager::Type::guild_lobby);
-    _lobbyPanel->OnDeactivate();
-    _chatPanel->OnDeactivate();
-    _teamworkPanel->OnDeactivate();
-    _researchPanel->OnDeactivate();
-    _memberPanel->OnDeactivate();
+    closeIfMade(_lobbyPanel);
+    closeIfMade(_chatPanel);
+    closeIfMade(_teamworkPanel);
+    closeIfMade(_researchPanel);
+    closeIfMade(_memberPanel);
     _emblemPool.OnDeactiveAllObj();
     SoundManager::PlayContentBgm(false, "");
     if (CombatMain::instance) CombatMain::instance->SetStageEnable(true);
@@ -142,10 +125,13 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   }
 
  private:
-  void onTab(bool on, UIPanel& panel, bool needsGuild) {
-    if (!on) return panel.OnDeactivate();
+  /// The teamwork, research and member panels read the guild that the page shows.
+  template <class Panel>
+  void onTab(bool on, const Deferred<Panel>& panel, bool needsGuild) {
+    if (!on) return closeIfMade(panel);
+    if constexpr (requires { panel->curGuild; }) panel->curGuild = _curGuild;
     if (needsGuild && !_curGuild) return Log::w("[PageGuildMain] no guild for the tab");
-    panel.OnActivate();
+    panel->OnActivate();
   }
 
   /// A tab that is still on from the last visit shows its panel again without a change of the toggle.
@@ -156,16 +142,13 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
       case State::Lobby:
         return toggleLobby.set(false), toggleLobby.set(true);
       case State::Chat:
-        return onTab(true, *_chatPanel, true);
+        return onTab(true, _chatPanel, true);
       case State::Teamwork:
-        _teamworkPanel->curGuild = _curGuild;
-        return onTab(true, *_teamworkPanel, false);
+        return onTab(true, _teamworkPanel, false);
       case State::Research:
-        _researchPanel->curGuild = _curGuild;
-        return onTab(true, *_researchPanel, false);
+        return onTab(true, _researchPanel, false);
       case State::Member:
-        _memberPanel->curGuild = _curGuild;
-        return onTab(true, *_memberPanel, true);
+        return onTab(true, _memberPanel, true);
     }
   }
 
@@ -247,11 +230,12 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
   ui::Button _noticeBtn = child("noticeBtn");
   ui::Button _closeBtn = child("closeBtn");
   ui::Node _bgobj = child("bgobj");
-  ui::Nested<PanelGuildLobby> _lobbyPanel = child("lobbyPanel");
-  ui::Nested<PageChatGuild> _chatPanel = child("chatPanel");
-  ui::Nested<PanelGuildTeamwork> _teamworkPanel = child("teamworkPanel");
-  ui::Nested<PanelGuildResearch> _researchPanel = child("researchPanel");
-  ui::Nested<PanelGuildMember> _memberPanel = child("memberPanel");
+  Deferred<PanelGuildLobby> _lobbyPanel = child("lobbyPlace");
+  Deferred<PageChatGuild> _chatPanel{child("chatPlace"),
+                                     [](PageChatGuild& chat) { chat.OnCreate(SlotChatBase::PageType::Guild); }};
+  Deferred<PanelGuildTeamwork> _teamworkPanel = child("teamworkPlace");
+  Deferred<PanelGuildResearch> _researchPanel = child("researchPlace");
+  Deferred<PanelGuildMember> _memberPanel = child("memberPlace");
   ui::Toggle toggleLobby = child("toggleLobby");
   ui::Toggle toggleChat = child("toggleChat");
   ui::Toggle toggleTeamworkBoard = child("toggleTeamworkBoard");

@@ -1,4 +1,5 @@
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -75,6 +76,8 @@ class PanelPassSeason final : public PanelPassBase {
     PanelPassBase::OnDeactivate();
     _remainTimer.tickOff();
   }
+
+  const OrderedMap<SeasonPassType, ui::Toggle>& tabs() const { return _toggleDic; }
 
  private:
   Ref<GameEvent> event() const {
@@ -262,6 +265,8 @@ class PanelPassContents final : public PanelPassBase {
     toggle.isOn() ? Build() : toggle.set(true);
   }
 
+  const OrderedMap<ContentsPassType, ui::Toggle>& tabs() const { return _toggleDic; }
+
  private:
   int passId() const { return static_cast<int>(_currentType); }
 
@@ -308,12 +313,6 @@ class PagePass final : public UIBase, public PagePassScreen {
 
   void onCreate() override {
     UIBase::onCreate();
-    _panelDic.at(PanelType::Season) = &*_seasonPanel;
-    _panelDic.at(PanelType::Contents) = &*_contentsPanel;
-    for (const auto& [type, panel] : _panelDic) {
-      panel->OnCreate();
-      panel->setActive(false);
-    }
     for (const auto& [type, toggle] : _toggleDic) {
       toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(isOn, type); });
     }
@@ -335,12 +334,12 @@ class PagePass final : public UIBase, public PagePassScreen {
   /// The shown panel closes with the page, so that the next opening subscribes it once.
   void onDeactivate() override {
     UIBase::onDeactivate();
-    if (_currentType != PanelType::NONE) _panelDic.at(_currentType)->OnDeactivate();
+    if (_currentType != PanelType::NONE) panel(_currentType).OnDeactivate();
     _currentType = PanelType::NONE;
   }
 
   void onBack() override {
-    if (_currentType == PanelType::NONE || _panelDic.at(_currentType)->CanOnBack()) UIBase::onBack();
+    if (_currentType == PanelType::NONE || panel(_currentType).CanOnBack()) UIBase::onBack();
   }
 
  private:
@@ -348,35 +347,47 @@ class PagePass final : public UIBase, public PagePassScreen {
   void OnChangeToggle(bool isOn, PanelType type) {
     if (!isOn || type == _currentType) return;
     if (_currentType != PanelType::NONE) {
-      if (!_panelDic.at(_currentType)->CanOnBack()) return _toggleDic.at(_currentType).set(true);
-      _panelDic.at(_currentType)->OnDeactivate();
+      if (!panel(_currentType).CanOnBack()) return _toggleDic.at(_currentType).set(true);
+      panel(_currentType).OnDeactivate();
     }
     _currentType = type;
-    _panelDic.at(type)->OnActivate(type == _firstPanelType ? _passId : 1);
+    panel(type).OnActivate(type == _firstPanelType ? _passId : 1);
+    BuildReddot();  // the tabs of a panel that was only now made
+  }
+
+  /// Made when its tab is first opened.
+  PanelPassBase& panel(PanelType type) const {
+    if (type == PanelType::Season) return *_seasonPanel;
+    return *_contentsPanel;
   }
 
   void BuildReddot() {
     _toggleDic.at(PanelType::Season).setRedDot(PassDataSet::CanGetRewardSeasonPass());
     _toggleDic.at(PanelType::Contents).setRedDot(PassDataSet::CanGetRewardContentsPass());
-    for (const auto& [type, toggle] : _seasonTabs) {
+    if (_seasonPanel.made()) BuildSeasonReddot();
+    if (_contentsPanel.made()) BuildContentsReddot();
+  }
+
+  void BuildSeasonReddot() {
+    for (const auto& [type, toggle] : _seasonPanel->tabs()) {
       if (!EventDataSet::IsSeasonPassActive(type)) continue;
       const auto live = EventDataSet::GetSeasonPassEvent(type);
       const auto model = live ? PassDataSet::GetSeasonModel(static_cast<int>(type), live->content_id) : nullptr;
       const auto row = model ? PassDataSet::GetPlayerPassSeason(model->id) : nullptr;
       toggle.setRedDot(row && row->CanGetReward());
     }
-    for (const auto& [type, toggle] : _contentsTabs) {
+  }
+
+  void BuildContentsReddot() {
+    for (const auto& [type, toggle] : _contentsPanel->tabs()) {
       const auto row = PassDataSet::GetPlayerPassContents(static_cast<int>(type));
       toggle.setRedDot(row && row->CanGetReward());
     }
   }
 
   OrderedMap<PanelType, ui::Toggle> _toggleDic = childrenOf("panelTabs");
-  ui::Nested<PanelPassSeason> _seasonPanel = child("seasonPanel");
-  ui::Nested<PanelPassContents> _contentsPanel = child("contentsPanel");
-  OrderedMap<PanelType, PanelPassBase*> _panelDic{{PanelType::Season, nullptr}, {PanelType::Contents, nullptr}};
-  OrderedMap<SeasonPassType, ui::Toggle> _seasonTabs = childrenOf("seasonTabs");
-  OrderedMap<ContentsPassType, ui::Toggle> _contentsTabs = childrenOf("contentsTabs");
+  Deferred<PanelPassSeason> _seasonPanel = child("seasonPlace");
+  Deferred<PanelPassContents> _contentsPanel = child("contentsPlace");
   PanelType _firstPanelType = PanelType::Season;
   PanelType _currentType = PanelType::NONE;
   int _passId = 1;

@@ -1,6 +1,5 @@
 #include "view/reward/PopupHeroRate.h"
 
-#include "control/resource/ResourceManager.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/reward/ResultItemUtil.h"
@@ -35,7 +34,6 @@ int PopupSectionRate::BuildBoxTitle(const Param& param) const {
 
 void PopupHeroRate::setSlot(const Ref<HeroModel>& hero, float prob, bool isPickUp) const {
   if (!hero || !(prob > 0) || !_sections.contains(hero->base_grade)) return;
-  const auto face = ResourceManager::getHeroThumbnail(hero->id, true);
   _sections.at(hero->base_grade)
-      ->add(SlotResultItemRate::MakeParam(HeroDataSet::GetName(hero->id), prob, face, isPickUp));
+      ->add(SlotResultItemRate::MakeHeroParam(hero->id, HeroDataSet::GetName(hero->id), prob, isPickUp));
 }

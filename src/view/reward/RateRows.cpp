@@ -1,5 +1,6 @@
 #include "view/reward/RateRows.h"
 
+#include "control/resource/ResourceManager.h"
 #include "util/ZUtil.h"
 
 std::string SlotResultItemRate::percentOf(float rate) { return ZUtil::commaNotation(rate * 100, 2) + "%"; }
@@ -7,7 +8,8 @@ std::string SlotResultItemRate::percentOf(float rate) { return ZUtil::commaNotat
 void SlotResultItemRate::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
   const std::string percent = percentOf(param.get<float>("rate"));
-  _iconImage.set(param.get<engine::Sprite>("icon"));
+  _iconImage.set(param.has("heroFace") ? ResourceManager::getHeroThumbnail(param.get<int>("heroFace"), true)
+                                       : param.get<engine::Sprite>("icon"));
   _nameText.set(param.get<std::string>("name"));
   _rateText.set(param.get<bool>("isPickUp") ? "<color=blue>" + percent + "</color>" : percent);
 }

@@ -12,6 +12,11 @@ class SlotResultItemRate final : public CustomSlotInterface {
   static Param MakeParam(std::string name, float rate, engine::Sprite icon, bool isPickUp = false) {
     return {{"name", name}, {"rate", rate}, {"icon", icon}, {"isPickUp", isPickUp}};
   }
+  /// With the hero's face, which is looked up only when the row is made: a table may list dozens of heroes whose rows
+  /// never come into sight, and a face is drawn from the hero's whole figure.
+  static Param MakeHeroParam(int heroId, std::string name, float rate, bool isPickUp = false) {
+    return {{"name", name}, {"rate", rate}, {"heroFace", heroId}, {"isPickUp", isPickUp}};
+  }
   static std::string percentOf(float rate);
 
   void OnActivate(const Param& param) override;

@@ -6,6 +6,7 @@ Group {
     Layout.fillHeight: true
     implicitHeight: 820
 
-    SlotShortEventMiniGameMining { objectName: "Mining"; anchors.fill: parent }
-    SlotShortEventMiniGameTrading { objectName: "Trading"; anchors.fill: parent }
+    // Each made when it is first wanted.
+    Group { objectName: "MiningPlace"; anchors.fill: parent; slot: SlotShortEventMiniGameMining { objectName: "Mining"; anchors.fill: parent } }
+    Group { objectName: "TradingPlace"; anchors.fill: parent; slot: SlotShortEventMiniGameTrading { objectName: "Trading"; anchors.fill: parent } }
 }

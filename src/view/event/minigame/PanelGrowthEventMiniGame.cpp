@@ -11,13 +11,6 @@ PanelGrowthEventMiniGame::PanelGrowthEventMiniGame(ui::Node root, bool isSeasona
     : UIPanel(std::move(root)), _isSeasonal(isSeasonal) {}
 
 void PanelGrowthEventMiniGame::OnCreate() {
-  for (const MiniGameType type :
-       {MiniGameType::StarMachine, MiniGameType::BlueMarble, MiniGameType::Roulette, MiniGameType::Oven}) {
-    SlotMiniGame& game = makeMiniGame(type, child(enumName(type)));
-    _slotMiniGameDic.emplace(type, &game);
-    game.OnCreate();
-    game.setActive(false);
-  }
   _slotMiniGameMission = &child("missionSlot").view<SlotMiniGameMission>();
   _slotMiniGameMission->OnCreate();
 }
@@ -46,8 +39,13 @@ void PanelGrowthEventMiniGame::Build() {
 }
 
 SlotMiniGame* PanelGrowthEventMiniGame::game(MiniGameType type) const {
-  const auto found = _slotMiniGameDic.find(type);
-  return found == _slotMiniGameDic.end() ? nullptr : found->second;
+  if (const auto found = _slotMiniGameDic.find(type); found != _slotMiniGameDic.end()) return found->second;
+  const ui::Node place = optionalChild(enumName(type) + "Place");
+  if (type == MiniGameType::NONE || !place) return nullptr;
+  SlotMiniGame& made = makeMiniGame(type, place.instantiate());
+  made.OnCreate();
+  _slotMiniGameDic.emplace(type, &made);
+  return &made;
 }
 
 void PanelGrowthEventMiniGame::BuildMiniGame() {

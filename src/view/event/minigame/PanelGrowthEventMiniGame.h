@@ -19,7 +19,7 @@ class PanelGrowthEventMiniGame : public UIPanel {
   bool CanOnBack() override;
 
   void Build();
-  /// The game of that type, or null when the layout has none.
+  /// The game of that type, made when it is first wanted, or null when the layout has none.
   SlotMiniGame* game(MiniGameType type) const;
 
  private:
@@ -30,7 +30,7 @@ class PanelGrowthEventMiniGame : public UIPanel {
   int liveContentId() const;
 
   const bool _isSeasonal;
-  OrderedMap<MiniGameType, SlotMiniGame*> _slotMiniGameDic;
+  mutable OrderedMap<MiniGameType, SlotMiniGame*> _slotMiniGameDic;
   SlotMiniGameMission* _slotMiniGameMission = nullptr;
   MiniGameType _shownType = MiniGameType::NONE;
 };

@@ -5,14 +5,7 @@
 #include "view/event/minigame/MiniGames.h"
 #include "view/event/minigame/SlotShortEventMiniGame.h"
 
-void PanelShortEventMiniGame::OnCreate() {
-  for (const ShortMiniGameType type : {ShortMiniGameType::Mining, ShortMiniGameType::Trading}) {
-    SlotShortEventMiniGame& game = makeShortMiniGame(type, child(enumName(type)));
-    _slotMiniGameDic.emplace(type, &game);
-    game.OnCreate();
-    game.setActive(false);
-  }
-}
+void PanelShortEventMiniGame::OnCreate() {}
 
 void PanelShortEventMiniGame::OnActivate() {
   UIPanel::OnActivate();
@@ -27,8 +20,12 @@ void PanelShortEventMiniGame::OnDeactivate() {
 void PanelShortEventMiniGame::Build() { BuildMiniGame(); }
 
 SlotShortEventMiniGame* PanelShortEventMiniGame::game(ShortMiniGameType type) const {
-  const auto found = _slotMiniGameDic.find(type);
-  return found == _slotMiniGameDic.end() ? nullptr : found->second;
+  if (const auto found = _slotMiniGameDic.find(type); found != _slotMiniGameDic.end()) return found->second;
+  if (type == ShortMiniGameType::NONE) return nullptr;
+  SlotShortEventMiniGame& made = makeShortMiniGame(type, child(enumName(type) + "Place").instantiate());
+  made.OnCreate();
+  _slotMiniGameDic.emplace(type, &made);
+  return &made;
 }
 
 void PanelShortEventMiniGame::BuildMiniGame() {

@@ -16,10 +16,11 @@ class PanelShortEventMiniGame final : public UIPanel {
   void OnDeactivate() override;
 
   void Build();
+  /// Made when it is first wanted: a short event runs one game, and the other may never show.
   SlotShortEventMiniGame* game(ShortMiniGameType type) const;
 
  private:
   void BuildMiniGame();
 
-  OrderedMap<ShortMiniGameType, SlotShortEventMiniGame*> _slotMiniGameDic;
+  mutable OrderedMap<ShortMiniGameType, SlotShortEventMiniGame*> _slotMiniGameDic;
 };
