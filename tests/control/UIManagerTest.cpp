@@ -3,6 +3,7 @@
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
 #include "engine/core/Frame.h"
+#include "engine/ui/Display.h"
 #include "support/Screens.h"
 
 namespace {
@@ -108,8 +109,13 @@ TEST_F(Screens, APageReplacesOrSetsAside) {
 
 TEST_F(Screens, OnlyAFrameThatMakesAScreenSaysSo) {
   stepFrames();
+  ui::Display::draw();
   show(PopupA);
   EXPECT_TRUE(engine::Frame::hasBuiltScreen());
+  stepFrames();
+  EXPECT_TRUE(engine::Frame::hasBuiltScreen()) << "a tap builds its screen between frames, and the next frame draws it";
+  ui::Display::draw();
+  EXPECT_FALSE(engine::Frame::hasBuiltScreen());
   hide(PopupA);
   stepFrames(2);
   EXPECT_FALSE(engine::Frame::hasBuiltScreen());

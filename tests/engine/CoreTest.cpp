@@ -115,6 +115,22 @@ TEST(Frame, AFailureIsLoggedOnceAndTheRestGoesOn) {
   stepFrames();
 }
 
+TEST(Frame, QuietWorkWaitsForAQuietSecondAfterAScreenWasBuilt) {
+  Frame::QuietWork work;
+  const double quiet = Frame::QuietWork::QuietSeconds;
+  EXPECT_FALSE(work.isDue(0, false));
+  EXPECT_FALSE(work.isDue(2 * quiet, false)) << "nothing was built";
+  Frame::noteScreenBuilt();
+  EXPECT_FALSE(work.isDue(3 * quiet, false)) << "while the screen is being built";
+  EXPECT_FALSE(work.isDue(3.5 * quiet, false));
+  EXPECT_FALSE(work.isDue(4.2 * quiet, true)) << "while a finger is down";
+  EXPECT_FALSE(work.isDue(5 * quiet, false)) << "too soon after the finger went up";
+  Frame::noteScreenBuilt();
+  EXPECT_FALSE(work.isDue(5.5 * quiet, false)) << "another screen was built";
+  EXPECT_TRUE(work.isDue(6.5 * quiet, false));
+  EXPECT_FALSE(work.isDue(8 * quiet, false)) << "once for what was owed";
+}
+
 TEST(Routine, StepsInsideTheStartAndStopsWithItsHost) {
   Object& parent = Object::root().createChild("parent");
   auto& host = parent.createChild("host").add<Component>();

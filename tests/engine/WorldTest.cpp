@@ -223,6 +223,11 @@ TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {
   stepFrames();
   EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#0000FF") << "the frame after";
   EXPECT_EQ(nextFrameShows("#ff0000", 3), "#FF0000") << "a picture three frames old";
+  // As a tap builds it: between two frames, and the next frame draws it.
+  mark.color = *Color::parse("#0000ff");
+  Frame::noteScreenBuilt();
+  stepFrames();
+  EXPECT_EQ(ui::Display::pixelAt({360, 640}).hex(), "#FF0000") << "built before the frame that draws it";
 
   const ui::Node sheet(ui::Display::canvas().instantiate("kit/Sheet"));
   sheet.setActive(true);

@@ -1,6 +1,7 @@
 #include "engine/core/Frame.h"
 
 #include <array>
+#include <utility>
 
 #include "engine/core/Clock.h"
 #include "engine/core/FrameHooks.h"
@@ -10,6 +11,7 @@ namespace engine::Frame {
 namespace {
 
 bool isScreenBuilt = false;
+int64_t screensBuilt = 0;
 
 }  // namespace
 
@@ -19,7 +21,6 @@ Signal<>& on(Phase phase) {
 }
 
 void step(double elapsed) {
-  isScreenBuilt = false;
   Clock::advance(elapsed);
   on(Phase::Begin)();
   FrameHooks::run(&Component::onUpdate);
@@ -32,7 +33,23 @@ void step(double elapsed) {
   on(Phase::End)();
 }
 
-void noteScreenBuilt() { isScreenBuilt = true; }
+void noteScreenBuilt() {
+  isScreenBuilt = true;
+  ++screensBuilt;
+}
+
+void noteDrawn() { isScreenBuilt = false; }
+
+int64_t builtScreenCount() { return screensBuilt; }
+
+bool QuietWork::isDue(double now, bool isPointerDown) {
+  const bool isBuilt = std::exchange(_screensSeen, screensBuilt) != screensBuilt;
+  _isOwed |= isBuilt;
+  if (isBuilt || isPointerDown) _quietSince = now;
+  if (!_isOwed || now - _quietSince < QuietSeconds) return false;
+  _isOwed = false;
+  return true;
+}
 
 bool hasBuiltScreen() { return isScreenBuilt; }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Signal.h"
 
 /// The frame loop. A window calls `step` from its timer; tests and the driver call it by hand.
@@ -17,10 +19,32 @@ Signal<>& on(Phase phase);
 /// Runs one frame, `elapsed` real seconds after the last. Draws nothing.
 void step(double elapsed);
 
-/// Says that this frame built a new screen, which costs about as much as a whole frame may. So that the player sees
-/// the screen no later, its drawing may show the world as the frame before drew it; the world moves on in the next.
+/// Says that a new screen was built, which costs about as much as a whole frame may. So that the player sees the
+/// screen no later, the next drawing may show the world as the frame before drew it; the world moves on in the next.
+/// A tap builds its screen between two frames, so this holds until a frame is drawn.
 void noteScreenBuilt();
-/// Whether a screen was built since this frame began, or since the start when no frame has run yet.
+/// Whether a screen was built since the last frame was drawn.
 bool hasBuiltScreen();
+/// Says that a frame has been drawn.
+void noteDrawn();
+/// How many screens have been built since the start.
+int64_t builtScreenCount();
+
+/// Work that holds the game up for a while, such as the script engine's collection of its garbage, which otherwise
+/// falls on whichever allocation finds no room: most often while the next screen is being made, where it doubles the
+/// wait for the screen. It is owed once a screen has been built, and is done in the first frame after a quiet second in
+/// which no screen was built and no finger was down, while the player reads what the screen shows.
+class QuietWork {
+ public:
+  static constexpr double QuietSeconds = 1;
+
+  /// Whether to do it in this frame, at `now` on the unscaled clock.
+  bool isDue(double now, bool isPointerDown);
+
+ private:
+  int64_t _screensSeen = builtScreenCount();  // what was built before it counts for nothing
+  double _quietSince = 0;
+  bool _isOwed = false;
+};
 
 }  // namespace engine::Frame

@@ -138,6 +138,10 @@ Stage::Stage() {
   _canvas->setClip(true);
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
+  QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
+  Frame::on(Frame::Phase::End).add([this] {
+    if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
+  });
 }
 
 QQmlComponent& Stage::layout(std::string_view name) {
@@ -199,6 +203,7 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     Host::instance().pointerPosition = point;
     if (pointer.isBeginEvent()) Application::onPointerDown()(point);
     if (pointer.isEndEvent()) Application::onPointerUp()(point);
+    if (pointer.isBeginEvent() || pointer.isEndEvent()) _isPointerDown = pointer.isBeginEvent();
   } else if (event->type() == QEvent::KeyPress) {
     const auto& key = static_cast<QKeyEvent&>(*event);
     if (const auto pressed = fromQtKey(key.key()); pressed && !key.isAutoRepeat()) Keyboard::press(*pressed);

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Frame.h"
 #include "engine/core/Signal.h"
 
 class QQuickRenderControl;
@@ -47,6 +48,8 @@ class Stage final : public QObject {
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
   QQmlEngine* _engine = nullptr;
+  Frame::QuietWork _collection;  // of the script engine's garbage
+  bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
   QImage _frame;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;
