@@ -4,7 +4,8 @@ Picture {
     property string name
     property int size: 48
 
-    sprite: Theme.sprite(name)
+    // As `Theme.sprite` does, written out: a call into the theme for every icon made costs time and leaves garbage.
+    sprite: name && name.indexOf("/") < 0 ? "ui/" + name : name
     width: size
     height: size
     Layout.preferredWidth: size

@@ -11,6 +11,8 @@ MouseArea {
     property bool lacking: false
     property string sound: "Button"
     property real pressedScale: 0.95
+    // Made when it is first wanted, since most buttons never show one. Just under what the button itself lays at 1.
+    property Item dot: null
 
     signal tapped
 
@@ -25,10 +27,13 @@ MouseArea {
         Host.notify(area, "click")
     }
 
-    Loader {
-        active: area.redDot
-        anchors.fill: parent
-        z: 1
-        sourceComponent: Item { RedDot {} }
+    function showDot() {
+        if (redDot && !dot)
+            dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
+        if (dot)
+            dot.visible = redDot
     }
+
+    onRedDotChanged: showDot()
+    Component.onCompleted: showDot()
 }

@@ -86,6 +86,23 @@ void Painted::geometryChange(const QRectF& now, const QRectF& before) {
 void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) update();
+  if (change == ItemParentHasChanged && _isOnPaper >= 0) {
+    const int was = std::exchange(_isOnPaper, -1);
+    if (isOnPaper() != bool(was)) Q_EMIT paperChanged();
+  }
+}
+
+bool Painted::isOnPaper() const {
+  if (_isOnPaper < 0) {
+    _isOnPaper = 0;
+    for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+      if (const QVariant surface = above->property("surface"); surface.isValid()) {
+        _isOnPaper = surface.toString() == QLatin1String("paper");
+        break;
+      }
+    }
+  }
+  return _isOnPaper;
 }
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

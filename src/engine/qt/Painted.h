@@ -28,9 +28,15 @@ void limitRasterising(bool isLimited);
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {
   Q_OBJECT
+  /// Whether it lies on parchment: the nearest item above it that has a `surface` says "paper". Read again when its
+  /// parent changes, as a binding on `parent` would be, but without a call into the script engine for every item made.
+  Q_PROPERTY(bool paper READ isOnPaper NOTIFY paperChanged)
 
  public:
   Painted();
+
+  bool isOnPaper() const;
+  Q_SIGNAL void paperChanged();
 
  protected:
   struct Placed {
@@ -48,6 +54,7 @@ class Painted : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
 
   qint64 _shownImage = 0;
+  mutable int _isOnPaper = -1;  // not looked up yet
 };
 
 /// A sprite.
