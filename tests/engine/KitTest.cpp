@@ -23,11 +23,11 @@ TEST(Kit, ALabelShowsItsKeysTextAgainWhenTheTextsChangeButNotOverAWrittenOne) {
   const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
   const ui::Text keyed = surfaces.child("keyed");
   const ui::Text written = surfaces.child("written");
-  EXPECT_EQ(keyed.string("text"), "Hello TEST.GREETING");
+  EXPECT_EQ(keyed.string("text"), "Hello COMMON.CONFIRM");
   EXPECT_EQ(written.string("text"), "Written");
 
   ui::Display::setTranslator([](const std::string& key) { return "Bonjour " + key; });
-  EXPECT_EQ(keyed.string("text"), "Bonjour TEST.GREETING");
+  EXPECT_EQ(keyed.string("text"), "Bonjour COMMON.CONFIRM");
   keyed.set("Mine");
   ui::Display::setTranslator([](const std::string& key) { return "Hallo " + key; });
   EXPECT_EQ(keyed.string("text"), "Mine");

@@ -6,8 +6,8 @@ Item {
         objectName: "parchment"
         readonly property string surface: "paper"
 
-        Label { objectName: "keyed"; key: "TEST.GREETING" }
-        Label { objectName: "written"; key: "TEST.GREETING"; text: "Written" }
+        Label { objectName: "keyed"; key: "COMMON.CONFIRM" }
+        Label { objectName: "written"; key: "COMMON.CONFIRM"; text: "Written" }
     }
     Item {
         objectName: "sky"
