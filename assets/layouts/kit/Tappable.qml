@@ -27,13 +27,12 @@ MouseArea {
         Host.notify(area, "click")
     }
 
-    function showDot() {
+    // Handlers rather than a function: a function is an object of the script engine in every button.
+    onRedDotChanged: {
         if (redDot && !dot)
             dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
         if (dot)
             dot.visible = redDot
     }
-
-    onRedDotChanged: showDot()
-    Component.onCompleted: showDot()
+    Component.onCompleted: if (redDot && !dot) dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
 }
