@@ -50,4 +50,21 @@ TEST(Kit, ATextTakesTheColoursOfTheSurfaceThatItIsMovedTo) {
   surfaces.object().destroy();
 }
 
+// An icon's name picks its sprite, in the atlas "ui" when it names none, until code writes a sprite of its own.
+TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
+  const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
+  const ui::Node icon = surfaces.child("icon");
+  EXPECT_EQ(icon.string("sprite"), "ui/star");
+  EXPECT_EQ(icon.size(), engine::Vec2(48, 48));
+  icon.setProperty("size", 64);
+  icon.setProperty("name", std::string("icon/engine"));
+  EXPECT_EQ(icon.string("sprite"), "icon/engine");
+  EXPECT_EQ(icon.size(), engine::Vec2(64, 64));
+
+  icon.setProperty("sprite", std::string("ui/close"));
+  icon.setProperty("name", std::string("star"));
+  EXPECT_EQ(icon.string("sprite"), "ui/close");
+  surfaces.object().destroy();
+}
+
 }  // namespace

@@ -1,14 +1,7 @@
 import kit
 
+// A sprite of `size` pixels: by `name`, "atlas/name" or a name of the atlas "ui", or by `sprite`.
 Picture {
-    property string name
-    property int size: 48
-
-    // As `Theme.sprite` does, written out: a call into the theme for every icon made costs time and leaves garbage.
-    sprite: name && name.indexOf("/") < 0 ? "ui/" + name : name
-    width: size
-    height: size
-    Layout.preferredWidth: size
-    Layout.preferredHeight: size
+    size: 48
     Layout.alignment: Qt.AlignCenter
 }

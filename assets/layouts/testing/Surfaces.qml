@@ -1,6 +1,6 @@
 import kit
 
-// Texts on parchment and under the sky, for the tests of labels that follow their key and what they lie on.
+// Texts on parchment and under the sky, for the tests of labels that follow their key and what they lie on, and of icons.
 Item {
     Item {
         objectName: "parchment"
@@ -12,5 +12,7 @@ Item {
     Item {
         objectName: "sky"
         readonly property string surface: "night"
+
+        Icon { objectName: "icon"; name: "star" }
     }
 }

@@ -126,11 +126,30 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void Picture::setSprite(const QString& key) {
+  _followsName = false;
+  show(key);
+}
+
+// In the item rather than in bindings of the layout, which would make a scope in the script engine for every icon.
+void Picture::setName(const QString& name) {
+  if (name == _name) return;
+  _name = name;
+  Q_EMIT nameChanged();
+  if (_followsName) show(name.isEmpty() || name.contains('/') ? name : "ui/" + name);
+}
+
+void Picture::setSize(int size) {
+  if (std::exchange(_size, size) == size) return;
+  setImplicitSize(size, size);
+  Q_EMIT sizeChanged();
+}
+
+void Picture::show(const QString& key) {
   if (key == _key) return;
   _key = key;
   guarded("loading a sprite", [&] { _sprite = Sprite::find(key.toStdString()); });
   if (!_sprite && !key.isEmpty()) Console::defect("A layout shows the missing sprite " + key.toStdString());
-  setImplicitSize(_sprite.size().x, _sprite.size().y);
+  if (_size < 0) setImplicitSize(_sprite.size().x, _sprite.size().y);
   update();
   Q_EMIT spriteChanged();
 }

@@ -69,6 +69,10 @@ class Picture : public Painted {
 
   /// "atlas/name", or empty for none.
   Q_PROPERTY(QString sprite MEMBER _key WRITE setSprite NOTIFY spriteChanged)
+  /// The sprite by a name, in the atlas "ui" when it names none; until a sprite is written.
+  Q_PROPERTY(QString name MEMBER _name WRITE setName NOTIFY nameChanged)
+  /// Its width and height, unless they are set otherwise, and what a layout gives it; by default the sprite's own.
+  Q_PROPERTY(int size MEMBER _size WRITE setSize NOTIFY sizeChanged)
   PAINTED_PROPERTY(QColor, color, _tint, Qt::white)
   PAINTED_PROPERTY(bool, grey, _isGrey, false)
   PAINTED_PROPERTY(bool, mirror, _isMirrored, false)
@@ -79,14 +83,22 @@ class Picture : public Painted {
 
  Q_SIGNALS:
   void spriteChanged();
+  void nameChanged();
+  void sizeChanged();
 
  private:
   void setSprite(const QString& key);
+  void setName(const QString& name);
+  void setSize(int size);
+  void show(const QString& key);
   Placed paint(qreal pixelScale) override;
   QImage cut(const QImage& whole, QSize pixels, qreal pixelScale) const;
 
   QString _key;
+  QString _name;
   Sprite _sprite;
+  int _size = -1;
+  bool _followsName = true;
 };
 
 /// A rounded box with an outline, a soft gradient and a little depth: what buttons, cards and frames are made of.
