@@ -11,8 +11,9 @@ Clip {
 
     NumberAnimation { target: burst; property: "progress"; from: 0; to: 1; duration: burst.duration; easing.type: Easing.OutCubic }
 
+    // Sparks exist only while they fly, or between the rounds of an endless burst: at the end they are wholly faded out.
     children: Repeater {
-        model: burst.sparkCount
+        model: burst.playing || burst.progress < 1 ? burst.sparkCount : 0
 
         Icon {
             readonly property real angle: 2 * Math.PI * index / burst.sparkCount

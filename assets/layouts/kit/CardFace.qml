@@ -3,7 +3,6 @@ import kit
 // The background of a card, in the colours of the surface that it lies on.
 Plate {
     property bool selected: false
-    readonly property bool paper: Theme.onPaper(parent)
 
     color: paper ? Theme.tan : Theme.dusk
     relief: paper ? 4 : 16

@@ -19,13 +19,14 @@ Item {
         sequence.stop()
     }
 
+    // Not while its layout is being made: that hides it before anyone sees it, and its showing starts it anew.
     onVisibleChanged: {
         if (!visible)
             sequence.stop()
-        else if (autoPlay)
+        else if (autoPlay && !Host.making)
             sequence.restart()
     }
-    Component.onCompleted: if (visible && autoPlay) sequence.start()
+    Component.onCompleted: if (visible && autoPlay && !Host.making) sequence.start()
 
     SequentialAnimation { id: sequence; onFinished: clip.mark("finish") }
 }

@@ -1,13 +1,7 @@
 import kit
 
+// A sprite of `size` pixels: by `name`, "atlas/name" or a name of the atlas "ui", or by `sprite`.
 Picture {
-    property string name
-    property int size: 48
-
-    sprite: Theme.sprite(name)
-    width: size
-    height: size
-    Layout.preferredWidth: size
-    Layout.preferredHeight: size
+    size: 48
     Layout.alignment: Qt.AlignCenter
 }

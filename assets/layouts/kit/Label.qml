@@ -2,11 +2,8 @@ import kit
 
 // One line of text, which shrinks to fit. In a box it takes the free width, unless it is told to `hug` its text.
 Lettering {
-    property string key
     property bool hug: false
-    readonly property bool paper: Theme.onPaper(parent)
 
-    text: Theme.text(key)
     family: Theme.font
     size: Theme.bodySize
     minSize: Math.min(size, Theme.smallSize)

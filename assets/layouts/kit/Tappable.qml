@@ -11,6 +11,8 @@ MouseArea {
     property bool lacking: false
     property string sound: "Button"
     property real pressedScale: 0.95
+    // Made when it is first wanted, since most buttons never show one. Just under what the button itself lays at 1.
+    property Item dot: null
 
     signal tapped
 
@@ -25,10 +27,12 @@ MouseArea {
         Host.notify(area, "click")
     }
 
-    Loader {
-        active: area.redDot
-        anchors.fill: parent
-        z: 1
-        sourceComponent: Item { RedDot {} }
+    // Handlers rather than a function: a function is an object of the script engine in every button.
+    onRedDotChanged: {
+        if (redDot && !dot)
+            dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
+        if (dot)
+            dot.visible = redDot
     }
+    Component.onCompleted: if (redDot && !dot) dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
 }

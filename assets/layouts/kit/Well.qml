@@ -2,8 +2,6 @@ import kit
 
 // A hollow that holds a value.
 Plate {
-    readonly property bool paper: Theme.onPaper(parent)
-
     color: paper ? Theme.tan : Theme.abyss
     relief: -8
     radius: Theme.radius - 4

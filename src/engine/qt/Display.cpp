@@ -61,8 +61,8 @@ void collectControls(const Node& parent, std::vector<Node>& found) {
 
 }  // namespace
 
-void setTranslator(std::function<std::string(const std::string&)> translate) {
-  Host::instance().setTranslator(std::move(translate));
+std::function<std::string(const std::string&)> setTranslator(std::function<std::string(const std::string&)> translate) {
+  return Host::instance().setTranslator(std::move(translate));
 }
 
 engine::Signal<std::string_view>& onTapSound() { return Host::instance().tapSound; }

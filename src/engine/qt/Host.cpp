@@ -33,10 +33,18 @@ QVariant Host::inherited(QQuickItem* item, const QString& name) const {
   return {};
 }
 
-void Host::setTranslator(std::function<std::string(const std::string&)> translate) {
-  _translate = std::move(translate);
+std::function<std::string(const std::string&)> Host::setTranslator(
+    std::function<std::string(const std::string&)> translate) {
+  auto previous = std::exchange(_translate, std::move(translate));
   ++_textRevision;
   Q_EMIT textsChanged();
+  return previous;
+}
+
+void Host::setMaking(bool isMaking) {
+  const bool was = this->isMaking();
+  _making += isMaking ? 1 : -1;
+  if (this->isMaking() != was) Q_EMIT makingChanged();
 }
 
 }  // namespace engine::qt

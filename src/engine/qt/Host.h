@@ -12,6 +12,8 @@ class Host final : public QObject {
   Q_OBJECT
   /// Changes when the texts do, for bindings to depend on.
   Q_PROPERTY(int textRevision MEMBER _textRevision NOTIFY textsChanged)
+  /// True while a layout is being made. It is hidden once made, so an animation that would start then stops at once.
+  Q_PROPERTY(bool making READ isMaking NOTIFY makingChanged)
 
  public:
   static Host& instance();
@@ -25,17 +27,24 @@ class Host final : public QObject {
   /// The property `name` of `item` or of the nearest item above it that has one.
   Q_INVOKABLE QVariant inherited(QQuickItem* item, const QString& name) const;
 
-  void setTranslator(std::function<std::string(const std::string&)> translate);
+  /// Answers the one it replaces.
+  std::function<std::string(const std::string&)> setTranslator(
+      std::function<std::string(const std::string&)> translate);
+  bool isMaking() const { return _making > 0; }
+  /// Counts, since a layout's making can make others.
+  void setMaking(bool isMaking);
 
   Signal<std::string_view> tapSound;
   Vec2 pointerPosition;
 
  Q_SIGNALS:
   void textsChanged();
+  void makingChanged();
 
  private:
   std::function<std::string(const std::string&)> _translate;
   int _textRevision = 0;
+  int _making = 0;
 };
 
 }  // namespace engine::qt

@@ -8,6 +8,7 @@
 
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Host.h"
 #include "engine/qt/Raster.h"
 #include "engine/ui/Markup.h"
 
@@ -345,6 +346,34 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
   set->draw(painter, pixelScale);
   painter.end();
   return {image, area};
+}
+
+// Translated here rather than by a binding of the layout, which would call into the script engine for every label made
+// and leave garbage behind.
+void Label::setKey(const QString& key) {
+  if (key == _key) return;
+  _key = key;
+  Q_EMIT keyChanged();
+  if (!_textsWatch && !key.isEmpty()) {
+    _textsWatch = connect(&Host::instance(), &Host::textsChanged, this, &Label::translate);
+  }
+  translate();
+}
+
+void Label::setText(const QString& text) {
+  _followsKey = false;
+  show(text);
+}
+
+void Label::translate() {
+  if (_followsKey) show(_key.isEmpty() ? QString() : Host::instance().text(_key));
+}
+
+void Label::show(const QString& text) {
+  if (_text == text) return;
+  _text = text;
+  invalidate();
+  Q_EMIT textChanged();
 }
 
 }  // namespace engine::qt

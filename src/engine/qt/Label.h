@@ -17,7 +17,9 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {
   Q_OBJECT
-  PAINTED_PROPERTY(QString, text, _text, {})
+  Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
+  /// A locale key, whose text it shows, again whenever the texts change; until a text is written to it.
+  Q_PROPERTY(QString key READ key WRITE setKey NOTIFY keyChanged)
   PAINTED_PROPERTY(QString, family, _family, {})
   PAINTED_PROPERTY(int, size, _size, 24)
   PAINTED_PROPERTY(int, minSize, _minSize, 24)
@@ -32,8 +34,19 @@ class Label : public Painted {
   /// A text that may be of any length ends in "…" instead of being reported.
   PAINTED_PROPERTY(bool, elide, _elides, false)
 
+ public:
+  const QString& text() const { return _text; }
+  void setText(const QString& text);
+  const QString& key() const { return _key; }
+  void setKey(const QString& key);
+  Q_SIGNAL void textChanged();
+  Q_SIGNAL void keyChanged();
+
  private:
   friend class Typeset;
+
+  void show(const QString& text);
+  void translate();
 
   void updatePolish() override;
   void geometryChange(const QRectF& now, const QRectF& before) override;
@@ -43,6 +56,10 @@ class Label : public Painted {
   void invalidate() override;
 
   bool _isMeasured = false;
+  QString _text;
+  QString _key;
+  bool _followsKey = true;
+  QMetaObject::Connection _textsWatch;
 };
 
 }  // namespace engine::qt

@@ -3,11 +3,13 @@
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQmlProperty>
+#include <algorithm>
 
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/Host.h"
 #include "engine/qt/Stage.h"
 
 namespace engine::qt {
@@ -38,6 +40,21 @@ ui::Value fromVariant(const QVariant& value) {
       return value.toDouble();
   }
 }
+
+bool holdsNamed(const QQuickItem& item) {
+  const auto children = item.childItems();
+  return std::ranges::any_of(
+      children, [](const QQuickItem* child) { return !child->objectName().isEmpty() || holdsNamed(*child); });
+}
+
+/// Tells the layout's animations that what they see is not in sight yet.
+class Making {
+ public:
+  Making() { Host::instance().setMaking(true); }
+  ~Making() { Host::instance().setMaking(false); }
+  Making(const Making&) = delete;
+  Making& operator=(const Making&) = delete;
+};
 
 }  // namespace
 
@@ -74,6 +91,7 @@ Object& LayoutItem::instantiate(std::string_view layout) {
       layout.empty() ? quick().property("slot").value<QQmlComponent*>() : &Stage::instance().layout(layout);
   if (!component) throw Error("{} has no slot template", object().path());
   auto* context = component->creationContext() ? component->creationContext() : component->engine()->rootContext();
+  const Making making;
   auto* item = qobject_cast<QQuickItem*>(component->beginCreate(context));
   if (item) item->setParentItem(&content());  // before the bindings run, which look at the parent
   component->completeCreate();
@@ -90,11 +108,13 @@ Object& LayoutItem::instantiate(std::string_view layout) {
   return root;
 }
 
-// Qt only tells whether an item is visible together with all its parents, so each is shown while its children are read.
+// Qt only tells whether an item is visible together with all its parents, so a hidden one is shown while its children
+// are read; but only if it holds named ones, since each showing runs the handlers of everything inside.
 void LayoutItem::mirrorChildren(QQuickItem& item, Object& parent) {
   const auto children = item.childItems();
   if (children.isEmpty()) return;
   const bool wasVisible = item.isVisible();
+  if (!wasVisible && !holdsNamed(item)) return;
   item.setVisible(true);
   for (QQuickItem* child : children) {
     const bool isNamed = !child->objectName().isEmpty();

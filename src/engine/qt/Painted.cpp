@@ -97,6 +97,23 @@ void Painted::geometryChange(const QRectF& now, const QRectF& before) {
 void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) update();
+  if (change == ItemParentHasChanged && _isOnPaper >= 0) {
+    const int was = std::exchange(_isOnPaper, -1);
+    if (isOnPaper() != bool(was)) Q_EMIT paperChanged();
+  }
+}
+
+bool Painted::isOnPaper() const {
+  if (_isOnPaper < 0) {
+    _isOnPaper = 0;
+    for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
+      if (const QVariant surface = above->property("surface"); surface.isValid()) {
+        _isOnPaper = surface.toString() == QLatin1String("paper");
+        break;
+      }
+    }
+  }
+  return _isOnPaper;
 }
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
@@ -120,11 +137,30 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
 }
 
 void Picture::setSprite(const QString& key) {
+  _followsName = false;
+  show(key);
+}
+
+// In the item rather than in bindings of the layout, which would make a scope in the script engine for every icon.
+void Picture::setName(const QString& name) {
+  if (name == _name) return;
+  _name = name;
+  Q_EMIT nameChanged();
+  if (_followsName) show(name.isEmpty() || name.contains('/') ? name : "ui/" + name);
+}
+
+void Picture::setSize(int size) {
+  if (std::exchange(_size, size) == size) return;
+  setImplicitSize(size, size);
+  Q_EMIT sizeChanged();
+}
+
+void Picture::show(const QString& key) {
   if (key == _key) return;
   _key = key;
   guarded("loading a sprite", [&] { _sprite = Sprite::find(key.toStdString()); });
   if (!_sprite && !key.isEmpty()) Console::defect("A layout shows the missing sprite " + key.toStdString());
-  setImplicitSize(_sprite.size().x, _sprite.size().y);
+  if (_size < 0) setImplicitSize(_sprite.size().x, _sprite.size().y);
   update();
   Q_EMIT spriteChanged();
 }

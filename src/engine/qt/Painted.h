@@ -32,9 +32,15 @@ void spendRasterising(double seconds, QQuickItem* waits = nullptr);
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {
   Q_OBJECT
+  /// Whether it lies on parchment: the nearest item above it that has a `surface` says "paper". Read again when its
+  /// parent changes, as a binding on `parent` would be, but without a call into the script engine for every item made.
+  Q_PROPERTY(bool paper READ isOnPaper NOTIFY paperChanged)
 
  public:
   Painted();
+
+  bool isOnPaper() const;
+  Q_SIGNAL void paperChanged();
 
  protected:
   struct Placed {
@@ -52,6 +58,7 @@ class Painted : public QQuickItem {
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
 
   qint64 _shownImage = 0;
+  mutable int _isOnPaper = -1;  // not looked up yet
 };
 
 /// A sprite.
@@ -66,6 +73,10 @@ class Picture : public Painted {
 
   /// "atlas/name", or empty for none.
   Q_PROPERTY(QString sprite MEMBER _key WRITE setSprite NOTIFY spriteChanged)
+  /// The sprite by a name, in the atlas "ui" when it names none; until a sprite is written.
+  Q_PROPERTY(QString name MEMBER _name WRITE setName NOTIFY nameChanged)
+  /// Its width and height, unless they are set otherwise, and what a layout gives it; by default the sprite's own.
+  Q_PROPERTY(int size MEMBER _size WRITE setSize NOTIFY sizeChanged)
   PAINTED_PROPERTY(QColor, color, _tint, Qt::white)
   PAINTED_PROPERTY(bool, grey, _isGrey, false)
   PAINTED_PROPERTY(bool, mirror, _isMirrored, false)
@@ -76,14 +87,22 @@ class Picture : public Painted {
 
  Q_SIGNALS:
   void spriteChanged();
+  void nameChanged();
+  void sizeChanged();
 
  private:
   void setSprite(const QString& key);
+  void setName(const QString& name);
+  void setSize(int size);
+  void show(const QString& key);
   Placed paint(qreal pixelScale) override;
   QImage cut(const QImage& whole, QSize pixels, qreal pixelScale) const;
 
   QString _key;
+  QString _name;
   Sprite _sprite;
+  int _size = -1;
+  bool _followsName = true;
 };
 
 /// A rounded box with an outline, a soft gradient and a little depth: what buttons, cards and frames are made of.

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QQuickRenderControl>
 #include <QQuickRenderTarget>
+#include <QStandardPaths>
+#include <filesystem>
 
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
@@ -79,6 +81,23 @@ void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& me
   Console::write(isChatter ? Trace : message.contains(".qml") ? Defect : Warning, message.toStdString());
 }
 
+/// Qt checks a cached compiled layout against its own file only, and would keep one that was compiled against a piece
+/// of the kit that has changed since, which then fails to load. So the cache's folder is named for all the layouts.
+void chooseLayoutCache() {
+  if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) return;
+  size_t fingerprint = 0;
+  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::root() / "layouts", error)) {
+    if (entry.path().extension() != ".qml") continue;
+    mix(std::hash<std::string>()(entry.path().string()));
+    mix(static_cast<size_t>(entry.file_size(error)));
+    mix(static_cast<size_t>(entry.last_write_time(error).time_since_epoch().count()));
+  }
+  const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  qputenv("QML_DISK_CACHE_PATH", (base + "/layouts/" + QString::number(fingerprint, 16)).toUtf8());
+}
+
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
   if (!item.isVisible() || !item.isEnabled()) return nullptr;
   const bool isInside = item.contains(item.mapFromScene(scenePoint));
@@ -125,6 +144,7 @@ qreal Stage::pixelScale() { return currentPixelScale; }
 Stage::Stage() {
   registerTypes();
   driveAnimations();
+  chooseLayoutCache();
   _engine = new QQmlEngine;
   _engine->addImportPath(toQt((Assets::root() / "layouts").string()));
   if (!Application::hasWindow()) _control = new QQuickRenderControl;

@@ -15,8 +15,9 @@ namespace ui::Display {
 /// The parent of all layouts.
 inline Node canvas() { return Node(Item::canvas()); }
 
-/// How layouts turn a `key` into a text. Call it again when the texts have changed.
-void setTranslator(std::function<std::string(const std::string& key)> translate);
+/// How layouts turn a `key` into a text. Call it again when the texts have changed. Answers the one it replaces.
+std::function<std::string(const std::string& key)> setTranslator(
+    std::function<std::string(const std::string& key)> translate);
 /// The sound that a tapped button asks for, by name.
 engine::Signal<std::string_view>& onTapSound();
 

@@ -1,5 +1,9 @@
 #include "engine/ui/Widgets.h"
 
+#include <algorithm>
+#include <cmath>
+#include <variant>
+
 #include "base/Error.h"
 #include "base/Text.h"
 #include "engine/ui/Markup.h"
@@ -88,6 +92,18 @@ Widget::Widget(Node node, const char* requiredProperty) : Node(std::move(node)) 
 
 void Text::setLiteral(std::string_view text) const { set(Markup::escape(text)); }
 
+// What the layout's `setValue` does, written out: bars are set every frame, and a call into the script engine each time
+// leaves garbage that it stops to collect.
+void Slider::set(float wanted) const {
+  const auto real = [this](const char* name) { return std::get<double>(item().get(name)); };
+  double rounded = flag("wholeNumbers") ? std::floor(double(wanted) + 0.5) : double(wanted);
+  if (std::isnan(rounded)) rounded = 0;
+  const double clamped = std::max(real("minValue"), std::min(real("maxValue"), rounded));
+  if (clamped == real("value")) return;
+  setProperty("value", clamped);
+  item().on("change")();
+}
+
 void Slider::setRange(float min, float max) const {
   setProperty("minValue", min);
   setProperty("maxValue", max);
@@ -99,7 +115,12 @@ float ScrollView::maxOffset() const {
   return number("maxOffset");
 }
 
-void ScrollView::setOffset(float pixels) const { item().call("scrollTo", {std::clamp(pixels, 0.f, maxOffset())}); }
+// What the layout's `scrollTo` does, written out, since a list sets it every frame that it scrolls.
+void ScrollView::setOffset(float pixels) const {
+  const float offset = std::clamp(pixels, 0.f, maxOffset());
+  item().call("cancelFlick");
+  setProperty(isHorizontal() ? "contentX" : "contentY", offset);
+}
 
 float ScrollView::progress() const {
   const float range = maxOffset();

@@ -186,7 +186,8 @@ class Slider : public Control<Slider, float> {
   float value() const { return number("value"); }
   float minValue() const { return number("minValue"); }
   float maxValue() const { return number("maxValue"); }
-  void set(float value) const { item().call("setValue", {value}); }
+  /// Clamps it, rounds it if the layout asks for whole numbers, and reports a change.
+  void set(float value) const;
   void setRange(float min, float max) const;
   /// The caption on a bar.
   void setText(std::string_view markup) const { Text(*this).set(markup); }
