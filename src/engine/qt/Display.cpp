@@ -148,6 +148,12 @@ const QImage& renderWhole() {
 
 }  // namespace
 
+engine::Color shownAt(Vec2 point) {
+  const QImage& frame = Stage::instance().lastFrame();
+  if (frame.isNull()) throw Error("No frame has been drawn yet");
+  return fromQt(frame.pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
+}
+
 void screenshot(const std::filesystem::path& file) {
   if (!renderWhole().save(toQt(file.string()), "PNG", 85)) throw Error("Cannot write {}", file.string());
 }

@@ -21,6 +21,7 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
+constexpr qsizetype GlyphPathCacheCount = 2048;
 constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
@@ -34,18 +35,61 @@ QColor darkened(const QColor& color) {
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
 }
 
+/// Of what texts are made from and nothing shows, such as glyphs' outlines: an unloading of the unused assets lets go
+/// only of what was not asked for since the one before, so that the letters in use are not stroked anew after each.
+template <typename Key, typename Value>
+class InUse {
+ public:
+  explicit InUse(qsizetype maxCost) : _entries(maxCost) {
+    Assets::onUnloadUnused().add([this] {
+      for (const Key& key : _entries.keys()) {
+        if (!std::exchange(_entries.object(key)->isAskedFor, false)) _entries.remove(key);
+      }
+    });
+  }
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+
+  const Value* find(const Key& key) {
+    Entry* entry = _entries.object(key);
+    if (!entry) return nullptr;
+    entry->isAskedFor = true;
+    return &entry->value;
+  }
+  void insert(const Key& key, Value value, qsizetype cost) { _entries.insert(key, new Entry{std::move(value)}, cost); }
+
+ private:
+  struct Entry {
+    Value value;
+    bool isAskedFor = true;
+  };
+  QCache<Key, Entry> _entries;
+};
+
+/// A glyph's shape, which the font reads anew at each request and which every outline of it starts from.
+QPainterPath pathOf(const QRawFont& font, quint32 glyph) {
+  using Key = std::pair<QString, QList<qreal>>;
+  static InUse<Key, QPainterPath> paths(GlyphPathCacheCount);
+  const Key key{font.familyName() + QChar(0) + font.styleName(),
+                {font.pixelSize(), qreal(glyph), qreal(font.weight()), qreal(font.style())}};
+  if (const QPainterPath* known = paths.find(key)) return *known;
+  QPainterPath path = font.pathForGlyph(glyph);
+  paths.insert(key, path, 1);
+  return path;
+}
+
 /// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
 /// Stroking is by far the dearest part of a text, so each outline is made once.
 QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
   using Key = std::pair<QString, QList<qreal>>;
-  static QCache<Key, QImage> cache(OutlineCacheBytes);
-  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
+  static InUse<Key, QImage> outlines(OutlineCacheBytes);
   shift = std::round(shift * 2) / 2;
-  const Key key{font.familyName(),
-                {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
-  if (const QImage* cached = cache.object(key)) return *cached;
+  const Key key{font.familyName() + QChar(0) + font.styleName(),
+                {font.pixelSize(), qreal(glyph), qreal(font.weight()), qreal(font.style()), pen.widthF(),
+                 qreal(pen.color().rgba()), scale, shift}};
+  if (const QImage* known = outlines.find(key)) return *known;
 
-  const QPainterPath path = font.pathForGlyph(glyph);
+  const QPainterPath path = pathOf(font, glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
   const qreal reach = pen.widthF() / 2;
   const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
@@ -55,7 +99,7 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
     painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.strokePath(path, pen);
   });
-  cache.insert(key, new QImage(image), image.sizeInBytes());
+  outlines.insert(key, image, image.sizeInBytes());
   return image;
 }
 
@@ -306,6 +350,7 @@ Painted::Placed Label::paint(qreal pixelScale) {
     repeat(known->remarks);
     return {known->image, known->area};
   }
+  if (waitsForSight()) return {};
   auto drawn = std::make_unique<Drawn>();
   {
     const Remarks remarks;

@@ -40,6 +40,8 @@ class Painted : public QQuickItem {
 
   virtual Placed paint(qreal pixelScale) = 0;
   virtual void invalidate() { update(); }
+  /// Whether the item is too far from the screen to be worth drawing yet; it is drawn once it comes near.
+  bool waitsForSight();
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;

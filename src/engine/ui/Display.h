@@ -57,5 +57,8 @@ void screenshot(const std::filesystem::path& file);
 void draw();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
+/// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
+/// still to be made.
+engine::Color shownAt(engine::Vec2 point);
 
 }  // namespace ui::Display

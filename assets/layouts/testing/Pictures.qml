@@ -1,0 +1,21 @@
+import kit
+
+// Pictures over a black ground, for the tests of how they are made and shown.
+Item {
+    width: 720
+    height: 1280
+
+    Rectangle { anchors.fill: parent; color: "black" }
+    Grid {
+        columns: 4
+        spacing: 8
+
+        Repeater {
+            model: 16
+            Picture { objectName: "portrait" + index; sprite: "portrait/hero_" + (1001 + index); width: 97; height: 97 }
+        }
+    }
+    Picture { objectName: "arrow"; sprite: "ui/arrow"; x: 0; y: 600; width: 128; height: 128; radius: 8 }
+    Picture { objectName: "twin"; sprite: "ui/arrow"; x: 200; y: 600; width: 128; height: 128; radius: 8; mirror: true }
+    Picture { objectName: "sky"; sprite: "ui/sky"; fit: Picture.Stretch; x: 400; y: 600; width: 128; height: 128 }
+}
