@@ -21,7 +21,6 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
-constexpr qsizetype GlyphPathCacheCount = 2048;
 constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
@@ -66,30 +65,17 @@ class InUse {
   QCache<Key, Entry> _entries;
 };
 
-/// A glyph's shape, which the font reads anew at each request and which every outline of it starts from.
-QPainterPath pathOf(const QRawFont& font, quint32 glyph) {
-  using Key = std::pair<QString, QList<qreal>>;
-  static InUse<Key, QPainterPath> paths(GlyphPathCacheCount);
-  const Key key{font.familyName() + QChar(0) + font.styleName(),
-                {font.pixelSize(), qreal(glyph), qreal(font.weight()), qreal(font.style())}};
-  if (const QPainterPath* known = paths.find(key)) return *known;
-  QPainterPath path = font.pathForGlyph(glyph);
-  paths.insert(key, path, 1);
-  return path;
-}
-
 /// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
 /// Stroking is by far the dearest part of a text, so each outline is made once.
 QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
   using Key = std::pair<QString, QList<qreal>>;
   static InUse<Key, QImage> outlines(OutlineCacheBytes);
   shift = std::round(shift * 2) / 2;
-  const Key key{font.familyName() + QChar(0) + font.styleName(),
-                {font.pixelSize(), qreal(glyph), qreal(font.weight()), qreal(font.style()), pen.widthF(),
-                 qreal(pen.color().rgba()), scale, shift}};
+  const Key key{font.familyName(),
+                {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
   if (const QImage* known = outlines.find(key)) return *known;
 
-  const QPainterPath path = pathOf(font, glyph);
+  const QPainterPath path = font.pathForGlyph(glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
   const qreal reach = pen.widthF() / 2;
   const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
