@@ -36,7 +36,7 @@ TEST_F(Pictures, NewOnesBeyondAFramesShareFollowInTheNextFramesAndAScreenshotHas
     for (int i = 0; i < Count; ++i) count += isShown(page.child(fmt::format("portrait{}", i)), true);
     return count;
   };
-  for (const auto* other : {"arrow", "twin", "sky"}) page.child(other).setActive(false);
+  for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
   engine::Assets::unloadUnused();  // so that no portrait of this size is left from an earlier test
   Display::draw();
   const int first = shown();
@@ -84,6 +84,35 @@ TEST_F(Pictures, ACutPictureIsKeptForItsOwnLooksOnly) {
   EXPECT_LT(corner(), 0.02f);
   sky.item().set("radius", 0.0);
   EXPECT_EQ(corner(), square);
+}
+
+// A picture on whole pixels is copied to the screen, which gives the pixels that filtering it would. Once it grows or
+// shrinks, or comes back to its size, it must look as a picture first drawn that way does.
+TEST_F(Pictures, ACopiedPictureThatScalesIsFilteredAsAFreshOneIs) {
+  const ui::Node early = page.child("early");
+  const ui::Node late = page.child("late");
+  late.setActive(false);
+  Display::pixelAt({0, 0});  // every picture made
+  const auto differences = [&] {
+    int count = 0;
+    for (float x = 0; x < 160; x += 3) {
+      for (float y = 0; y < 160; y += 3) {
+        const Color one = Display::shownAt({x, 800 + y});
+        const Color other = Display::shownAt({200 + x, 800 + y});
+        count += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.001f;
+      }
+    }
+    return count;
+  };
+  for (const double scale : {0.9, 1.0, 1.15}) {
+    early.item().set("scale", scale);
+    late.item().set("scale", scale);
+    late.setActive(true);
+    Display::draw();
+    EXPECT_EQ(differences(), 0) << scale;
+    late.setActive(false);
+    Display::draw();
+  }
 }
 
 }  // namespace

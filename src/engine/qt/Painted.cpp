@@ -17,6 +17,8 @@ namespace {
 
 constexpr qsizetype PlateCacheBytes = 12 << 20;
 constexpr qsizetype CutCacheBytes = 12 << 20;
+/// How near a whole pixel a place must be to be copied to it.
+constexpr qreal WholePixel = 1e-3;
 
 QPainterPath rounded(const QRectF& rect, qreal radius) {
   QPainterPath path;
@@ -136,21 +138,56 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged) update();
 }
 
+void Painted::watchPlace() {
+  static QList<QPointer<Painted>> shown;
+  [[maybe_unused]] static const auto checking = Stage::beforeDraw().add([] {
+    shown.removeIf([](Painted* one) {
+      if (!one) return true;
+      if (!one->isVisible() || one->_shownPixels.isEmpty()) {
+        one->_isWatched = false;
+        return true;
+      }
+      if (one->isCopied(one->_shownPlace, one->_shownPixels) != one->_isCopy) one->update();
+      return false;
+    });
+  });
+  if (!std::exchange(_isWatched, true)) shown.append(this);
+}
+
+bool Painted::isCopied(const QRectF& place, QSize pixels) const {
+  bool isMapped = false;
+  const QTransform toScene = itemTransform(nullptr, &isMapped);
+  if (!isMapped || toScene.type() > QTransform::TxScale || toScene.m11() <= 0 || toScene.m22() <= 0) return false;
+  const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+  const QRectF onScreen = toScene.mapRect(place);
+  const auto isWhole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < WholePixel; };
+  return isWhole(onScreen.x() * ratio) && isWhole(onScreen.y() * ratio) &&
+         std::abs(onScreen.width() * ratio - pixels.width()) < WholePixel &&
+         std::abs(onScreen.height() * ratio - pixels.height()) < WholePixel;
+}
+
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   Placed placed;
   if (isVisible() && !size().isEmpty()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
+  const auto filtering = _isCopy ? QSGTexture::Nearest : QSGTexture::Linear;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.
   auto* shown = static_cast<QSGImageNode*>(old);
   if (shown && !placed.image.isNull() && placed.image.cacheKey() == _shownImage && shown->rect() == placed.place) {
+    if (shown->filtering() != filtering) shown->setFiltering(filtering);
+    _shownPlace = placed.place;
     return shown;
   }
   delete old;
   _shownImage = placed.image.cacheKey();
+  _shownPlace = placed.place;
+  _shownPixels = placed.image.size();
   if (placed.image.isNull()) return nullptr;
+  watchPlace();
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(placed.image));
   node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
+  node->setFiltering(filtering);
   node->setSourceRect(placed.image.rect());
   node->setRect(placed.place);
   return node;

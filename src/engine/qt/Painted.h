@@ -48,8 +48,18 @@ class Painted : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+  /// Whether a picture of `pixels` in `place` lands on whole pixels of the screen at its own size. The renderer copies
+  /// such a picture, which costs a fraction of filtering it and gives the same pixels.
+  bool isCopied(const QRectF& place, QSize pixels) const;
+  /// Has the picture filtered from the frame in which it no longer lands so (it moved by part of a pixel, or it grows
+  /// or turns, as a popup springing open does) and copied again from the frame in which it does.
+  void watchPlace();
 
   qint64 _shownImage = 0;
+  QRectF _shownPlace;
+  QSize _shownPixels;
+  bool _isCopy = false;
+  bool _isWatched = false;
 };
 
 /// A sprite.
