@@ -34,46 +34,16 @@ QColor darkened(const QColor& color) {
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
 }
 
-/// Of what texts are made from and nothing shows, such as glyphs' outlines: an unloading of the unused assets lets go
-/// only of what was not asked for since the one before, so that the letters in use are not stroked anew after each.
-template <typename Key, typename Value>
-class InUse {
- public:
-  explicit InUse(qsizetype maxCost) : _entries(maxCost) {
-    Assets::onUnloadUnused().add([this] {
-      for (const Key& key : _entries.keys()) {
-        if (!std::exchange(_entries.object(key)->isAskedFor, false)) _entries.remove(key);
-      }
-    });
-  }
-  InUse(const InUse&) = delete;
-  InUse& operator=(const InUse&) = delete;
-
-  const Value* find(const Key& key) {
-    Entry* entry = _entries.object(key);
-    if (!entry) return nullptr;
-    entry->isAskedFor = true;
-    return &entry->value;
-  }
-  void insert(const Key& key, Value value, qsizetype cost) { _entries.insert(key, new Entry{std::move(value)}, cost); }
-
- private:
-  struct Entry {
-    Value value;
-    bool isAskedFor = true;
-  };
-  QCache<Key, Entry> _entries;
-};
-
 /// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
 /// Stroking is by far the dearest part of a text, so each outline is made once.
 QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
   using Key = std::pair<QString, QList<qreal>>;
-  static InUse<Key, QImage> outlines(OutlineCacheBytes);
+  static QCache<Key, QImage> cache(OutlineCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
   shift = std::round(shift * 2) / 2;
   const Key key{font.familyName(),
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
-  if (const QImage* known = outlines.find(key)) return *known;
+  if (const QImage* cached = cache.object(key)) return *cached;
 
   const QPainterPath path = font.pathForGlyph(glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
@@ -85,7 +55,7 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
     painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.strokePath(path, pen);
   });
-  outlines.insert(key, image, image.sizeInBytes());
+  cache.insert(key, new QImage(image), image.sizeInBytes());
   return image;
 }
 
@@ -336,7 +306,6 @@ Painted::Placed Label::paint(qreal pixelScale) {
     repeat(known->remarks);
     return {known->image, known->area};
   }
-  if (waitsForSight()) return {};
   auto drawn = std::make_unique<Drawn>();
   {
     const Remarks remarks;
