@@ -195,12 +195,16 @@ TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
   view.setSize({600, 1100});
   view.centerOnBone("thumbnail");
   const Vec2 face = view.bounds().center();
-  const Color empty = ui::Display::drawnPixelAt(face);
+  const auto drawnPixel = [&] {
+    ui::Display::draw();
+    return ui::Display::shownAt(face);
+  };
+  const Color empty = drawnPixel();
   ASSERT_TRUE(view.set("humanoid"));
   int frames = 0;
-  for (; frames < 100 && ui::Display::drawnPixelAt(face) == empty; ++frames) stepFrames();
+  for (; frames < 100 && drawnPixel() == empty; ++frames) stepFrames();
   EXPECT_GT(frames, 0) << "all of its parts in the first frame";
-  EXPECT_EQ(ui::Display::drawnPixelAt(face).hex(), Color::rgb(0xffd9b3).hex());
+  EXPECT_EQ(drawnPixel().hex(), Color::rgb(0xffd9b3).hex());
   view.object().destroy();
 }
 

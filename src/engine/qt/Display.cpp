@@ -148,16 +148,18 @@ const QImage& renderWhole() {
 
 }  // namespace
 
+engine::Color shownAt(Vec2 point) {
+  const QImage& frame = Stage::instance().lastFrame();
+  if (frame.isNull()) throw Error("No frame has been drawn yet");
+  return fromQt(frame.pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
+}
+
 void screenshot(const std::filesystem::path& file) {
   if (!renderWhole().save(toQt(file.string()), "PNG", 85)) throw Error("Cannot write {}", file.string());
 }
 
 engine::Color pixelAt(Vec2 point) {
   return fromQt(renderWhole().pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
-}
-
-engine::Color drawnPixelAt(Vec2 point) {
-  return fromQt(Stage::instance().render().pixelColor(Stage::instance().canvas().mapToScene(toQt(point)).toPoint()));
 }
 
 }  // namespace ui::Display

@@ -4,6 +4,7 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
+#include <array>
 #include <chrono>
 
 #include "engine/core/Console.h"
@@ -15,6 +16,9 @@ namespace engine::qt {
 namespace {
 
 constexpr qsizetype PlateCacheBytes = 12 << 20;
+constexpr qsizetype CutCacheBytes = 12 << 20;
+/// How near a whole pixel a place must be to be copied to it.
+constexpr qreal WholePixel = 1e-3;
 
 QPainterPath rounded(const QRectF& rect, qreal radius) {
   QPainterPath path;
@@ -52,25 +56,65 @@ void paintOnceNearSight(QQuickItem& item) {
 }
 
 /// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
-/// their pictures follow a frame or two later, instead of holding up the frame.
+/// their pictures follow a frame or two later, instead of holding up the frame. One picture can cost more than the
+/// whole budget (a portrait drawn from a figure takes several milliseconds), so a picture starts only when what its
+/// kind has cost per pixel so far says that it fits in what is left; the first of a frame always starts, so that every
+/// frame makes progress and holds at most one picture dearer than the budget.
+///
+/// The budget is a fixed share of every frame rather than what is left of it after the game's work: a screen is made
+/// between frames, in the handling of a tap, where no frame has begun to count, and a budget that shrank with that work
+/// would hold back the pictures of exactly the openings that a player waits for.
 struct RasterBudget {
   static constexpr double PerFrame = 0.004;
+  /// How much a new measure moves the estimate of a kind's cost.
+  static constexpr double Learning = 0.3;
 
   double left = PerFrame;
+  bool hasStarted = false;
   bool isLimited = true;
   QList<QPointer<QQuickItem>> waiting;
+  /// Seconds a pixel, of pictures drawn by code and of pictures read from documents.
+  std::array<double, 2> perPixel{};
 
   static RasterBudget& get() {
     static RasterBudget budget;
     [[maybe_unused]] static const auto renewing = Stage::beforeDraw().add([] {
       budget.left = PerFrame;
+      budget.hasStarted = false;
       for (QQuickItem* item : std::exchange(budget.waiting, {})) {
         if (item) item->update();
       }
     });
     return budget;
   }
+
+  static int kindOf(const Sprite& sprite) { return sprite.drawing().paint ? 0 : 1; }
+
+  bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
+
+  void wait(QQuickItem& item) {
+    if (!waiting.contains(&item)) waiting.append(&item);
+  }
+
+  /// What a picture took; `pixels` of a new raster of `kind`, or none when it was only cut.
+  void spend(double seconds, bool isNew, int kind, qint64 pixels) {
+    left -= seconds;
+    hasStarted = hasStarted || isNew;
+    if (pixels <= 0) return;
+    const double measured = seconds / double(pixels);
+    perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
+  }
 };
+
+/// A rounded, cropped or mirrored picture is cut from the raster once; one that fills part of itself changes with its
+/// fill and is cut at every paint.
+using CutKey = std::pair<quintptr, QList<qreal>>;
+
+QCache<CutKey, QImage>& cutPictures() {
+  static QCache<CutKey, QImage> cache(CutCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
+  return cache;
+}
 
 }  // namespace
 
@@ -88,6 +132,12 @@ void spendRasterising(double seconds, QQuickItem* waits) {
 }
 
 Painted::Painted() { setFlag(ItemHasContents); }
+
+bool Painted::waitsForSight() {
+  if (isNearSight(*this)) return false;
+  paintOnceNearSight(*this);
+  return true;
+}
 
 void Painted::geometryChange(const QRectF& now, const QRectF& before) {
   QQuickItem::geometryChange(now, before);
@@ -116,21 +166,56 @@ bool Painted::isOnPaper() const {
   return _isOnPaper;
 }
 
+void Painted::watchPlace() {
+  static QList<QPointer<Painted>> shown;
+  [[maybe_unused]] static const auto checking = Stage::beforeDraw().add([] {
+    shown.removeIf([](Painted* one) {
+      if (!one) return true;
+      if (!one->isVisible() || one->_shownPixels.isEmpty()) {
+        one->_isWatched = false;
+        return true;
+      }
+      if (one->isCopied(one->_shownPlace, one->_shownPixels) != one->_isCopy) one->update();
+      return false;
+    });
+  });
+  if (!std::exchange(_isWatched, true)) shown.append(this);
+}
+
+bool Painted::isCopied(const QRectF& place, QSize pixels) const {
+  bool isMapped = false;
+  const QTransform toScene = itemTransform(nullptr, &isMapped);
+  if (!isMapped || toScene.type() > QTransform::TxScale || toScene.m11() <= 0 || toScene.m22() <= 0) return false;
+  const qreal ratio = window() ? window()->effectiveDevicePixelRatio() : 1;
+  const QRectF onScreen = toScene.mapRect(place);
+  const auto isWhole = [](qreal pixels) { return std::abs(pixels - std::round(pixels)) < WholePixel; };
+  return isWhole(onScreen.x() * ratio) && isWhole(onScreen.y() * ratio) &&
+         std::abs(onScreen.width() * ratio - pixels.width()) < WholePixel &&
+         std::abs(onScreen.height() * ratio - pixels.height()) < WholePixel;
+}
+
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   Placed placed;
   if (isVisible() && !size().isEmpty()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
+  const auto filtering = _isCopy ? QSGTexture::Nearest : QSGTexture::Linear;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.
   auto* shown = static_cast<QSGImageNode*>(old);
   if (shown && !placed.image.isNull() && placed.image.cacheKey() == _shownImage && shown->rect() == placed.place) {
+    if (shown->filtering() != filtering) shown->setFiltering(filtering);
+    _shownPlace = placed.place;
     return shown;
   }
   delete old;
   _shownImage = placed.image.cacheKey();
+  _shownPlace = placed.place;
+  _shownPixels = placed.image.size();
   if (placed.image.isNull()) return nullptr;
+  watchPlace();
   QSGImageNode* node = window()->createImageNode();
   node->setTexture(window()->createTextureFromImage(placed.image));
   node->setOwnsTexture(true);
-  node->setFiltering(QSGTexture::Linear);
+  node->setFiltering(filtering);
   node->setSourceRect(placed.image.rect());
   node->setRect(placed.place);
   return node;
@@ -166,27 +251,41 @@ void Picture::show(const QString& key) {
 }
 
 Painted::Placed Picture::paint(qreal pixelScale) {
-  if (!_sprite || _fill <= 0) return {};
-  if (!isNearSight(*this)) {
-    paintOnceNearSight(*this);
-    return {};
-  }
+  if (!_sprite || _fill <= 0 || waitsForSight()) return {};
   constexpr Qt::AspectRatioMode modes[] = {Qt::KeepAspectRatio, Qt::KeepAspectRatioByExpanding, Qt::IgnoreAspectRatio};
   const QSize whole = QSizeF(_sprite.size().x, _sprite.size().y).scaled(size() * pixelScale, modes[_fit]).toSize();
   const QSize pixels = whole.boundedTo((size() * pixelScale).toSize());
+  const QSizeF shown = QSizeF(pixels) / pixelScale;
+  const QRectF place(QPointF(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2)), shown);
+  const bool isCut = pixels != whole || _radius > 0 || _fill < 1;
+  const bool isSteady = _fill >= 1;
+  const CutKey key{quintptr(&_sprite.drawing()),
+                   {qreal(whole.width()), qreal(whole.height()), qreal(pixels.width()), qreal(pixels.height()),
+                    qreal(_tint.rgba()), qreal(_isGrey), qreal(_isMirrored), _radius * pixelScale}};
+  const bool isKept = isSteady && (isCut || _isMirrored);
+  auto& cuts = cutPictures();
+  if (isKept) {
+    if (const QImage* cached = cuts.object(key)) return {*cached, place};
+  }
   auto& budget = RasterBudget::get();
   const bool isCached = isRasterised(_sprite, whole, fromQt(_tint), _isGrey);
-  if (!isCached && budget.isLimited && budget.left <= 0) {
-    if (!budget.waiting.contains(this)) budget.waiting.append(this);
+  const int kind = RasterBudget::kindOf(_sprite);
+  const qint64 area = qint64(whole.width()) * whole.height();
+  // A fill that moves on a picture already shown is no new picture, and waits for nothing.
+  const bool isNew = !isCached || isKept;
+  if (isNew && !budget.allows(isCached ? 0 : budget.perPixel[kind] * double(area))) {
+    budget.wait(*this);
     return {};
   }
+  if (!isNew && !isCut) return {rasterise(_sprite, whole, fromQt(_tint), _isGrey), place};
   const auto began = std::chrono::steady_clock::now();
   QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
-  if (!isCached) budget.left -= std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
   if (_isMirrored) image = image.mirrored(true, false);
-  if (pixels != whole || _radius > 0 || _fill < 1) image = cut(image, pixels, pixelScale);
-  const QSizeF shown = QSizeF(pixels) / pixelScale;
-  return {image, {QPointF(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2)), shown}};
+  if (isCut) image = cut(image, pixels, pixelScale);
+  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, kind,
+               isCached ? 0 : area);
+  if (isKept && !image.isNull()) cuts.insert(key, new QImage(image), image.sizeInBytes());
+  return {image, place};
 }
 
 QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {

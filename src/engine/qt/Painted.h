@@ -50,15 +50,27 @@ class Painted : public QQuickItem {
 
   virtual Placed paint(qreal pixelScale) = 0;
   virtual void invalidate() { update(); }
+  /// Whether the item is too far from the screen to be worth drawing yet; it is drawn once it comes near.
+  bool waitsForSight();
 
   void geometryChange(const QRectF& now, const QRectF& before) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+  /// Whether a picture of `pixels` in `place` lands on whole pixels of the screen at its own size. The renderer copies
+  /// such a picture, which costs a fraction of filtering it and gives the same pixels.
+  bool isCopied(const QRectF& place, QSize pixels) const;
+  /// Has the picture filtered from the frame in which it no longer lands so (it moved by part of a pixel, or it grows
+  /// or turns, as a popup springing open does) and copied again from the frame in which it does.
+  void watchPlace();
 
   qint64 _shownImage = 0;
   mutable int _isOnPaper = -1;  // not looked up yet
+  QRectF _shownPlace;
+  QSize _shownPixels;
+  bool _isCopy = false;
+  bool _isWatched = false;
 };
 
 /// A sprite.

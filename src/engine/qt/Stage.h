@@ -36,6 +36,8 @@ class Stage final : public QObject {
   void settle(const QQuickItem* wanted = nullptr);
   /// Draws a frame. The image is good until the next.
   const QImage& render();
+  /// What `render` answered last.
+  const QImage& lastFrame() const { return _frame; }
   /// The item that a press at this point of the canvas would go to, or null.
   QQuickItem* pick(QPointF point);
 

@@ -58,8 +58,8 @@ void screenshot(const std::filesystem::path& file);
 void draw();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
-/// The same, for a frame drawn as the game draws one, where the pictures that a frame has no time left for follow
-/// later.
-engine::Color drawnPixelAt(engine::Vec2 point);
+/// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
+/// still to be made.
+engine::Color shownAt(engine::Vec2 point);
 
 }  // namespace ui::Display

@@ -1,0 +1,31 @@
+import kit
+
+// Pictures over a black ground, for the tests of how they are made and shown.
+Item {
+    width: 720
+    height: 1280
+
+    Rectangle { anchors.fill: parent; color: "black" }
+    Grid {
+        columns: 4
+        spacing: 8
+
+        Repeater {
+            model: 16
+            Picture { objectName: "portrait" + index; sprite: "portrait/hero_" + (1001 + index); width: 97; height: 97 }
+        }
+    }
+    Picture { objectName: "arrow"; sprite: "ui/arrow"; x: 0; y: 600; width: 128; height: 128; radius: 8 }
+    Picture { objectName: "twin"; sprite: "ui/arrow"; x: 200; y: 600; width: 128; height: 128; radius: 8; mirror: true }
+    Item {
+        objectName: "early"
+        x: 0; y: 800; width: 160; height: 160
+        Picture { sprite: "ui/arrow"; x: 16; y: 16; width: 128; height: 128 }
+    }
+    Item {
+        objectName: "late"
+        x: 200; y: 800; width: 160; height: 160
+        Picture { sprite: "ui/arrow"; x: 16; y: 16; width: 128; height: 128 }
+    }
+    Picture { objectName: "sky"; sprite: "ui/sky"; fit: Picture.Stretch; x: 400; y: 600; width: 128; height: 128 }
+}

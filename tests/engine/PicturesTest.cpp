@@ -1,0 +1,118 @@
+#include "engine/assets/Assets.h"
+#include "engine/ui/Display.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace Display = ui::Display;
+using engine::Color;
+using engine::Vec2;
+
+class Pictures : public testing::Test {
+ protected:
+  Pictures() { page.setActive(true); }
+
+  /// Whether anything but the black ground shows in the widget, in the last frame or in a whole one.
+  static bool isShown(const ui::Node& node, bool inLastFrame) {
+    const engine::Rect area = node.bounds();
+    for (float x = area.x + 4; x < area.x + area.width; x += area.width / 8) {
+      for (float y = area.y + 4; y < area.y + area.height; y += area.height / 8) {
+        const Color pixel = inLastFrame ? Display::shownAt({x, y}) : Display::pixelAt({x, y});
+        if (pixel.r + pixel.g + pixel.b > 0.1f) return true;
+      }
+    }
+    return false;
+  }
+
+  ui::Node page = Display::canvas().instantiate("testing/Pictures");
+};
+
+// Sixteen portraits, each drawn from a figure, cost many frames' worth of pictures. The first frame shows some at
+// once, the others follow frame by frame, and a picture that is wanted whole waits for none of that.
+TEST_F(Pictures, NewOnesBeyondAFramesShareFollowInTheNextFramesAndAScreenshotHasThemAll) {
+  constexpr int Count = 16;
+  const auto shown = [&] {
+    int count = 0;
+    for (int i = 0; i < Count; ++i) count += isShown(page.child(fmt::format("portrait{}", i)), true);
+    return count;
+  };
+  for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
+  engine::Assets::unloadUnused();  // so that no portrait of this size is left from an earlier test
+  Display::draw();
+  const int first = shown();
+  EXPECT_GE(first, 1);
+  EXPECT_LT(first, Count);
+  int frames = 1;
+  for (int before = first; shown() < Count && frames < 2 * Count; ++frames) {
+    Display::draw();
+    EXPECT_GT(shown(), before) << "frame " << frames;
+    before = shown();
+  }
+  EXPECT_EQ(shown(), Count);
+
+  page.child("portrait0").item().set("sprite", std::string("portrait/hero_1020"));
+  for (int i = 0; i < Count; ++i) EXPECT_TRUE(isShown(page.child(fmt::format("portrait{}", i)), false)) << i;
+}
+
+// A rounded or mirrored picture is cut once and kept; what it is kept by must tell every look apart.
+TEST_F(Pictures, ACutPictureIsKeptForItsOwnLooksOnly) {
+  // The arrow points right: its tip is in the right half of the middle line.
+  const auto pointsRight = [](const ui::Node& node) {
+    const engine::Rect area = node.bounds();
+    const float middle = area.y + area.height / 2;
+    const Color left = Display::pixelAt({area.x + area.width * 0.3f, middle});
+    const Color right = Display::pixelAt({area.x + area.width * 0.7f, middle});
+    return right.r + right.g + right.b > left.r + left.g + left.b;
+  };
+  const ui::Node arrow = page.child("arrow");
+  const ui::Node twin = page.child("twin");
+  EXPECT_TRUE(pointsRight(arrow));
+  EXPECT_FALSE(pointsRight(twin));
+  arrow.item().set("mirror", true);
+  twin.item().set("mirror", false);
+  EXPECT_FALSE(pointsRight(arrow));
+  EXPECT_TRUE(pointsRight(twin));
+
+  const ui::Node sky = page.child("sky");
+  const auto corner = [&] {
+    const Color pixel = Display::pixelAt({sky.bounds().x + 1, sky.bounds().y + 1});
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const float square = corner();
+  EXPECT_GT(square, 0.1f);
+  sky.item().set("radius", 30.0);
+  EXPECT_LT(corner(), 0.02f);
+  sky.item().set("radius", 0.0);
+  EXPECT_EQ(corner(), square);
+}
+
+// A picture on whole pixels is copied to the screen, which gives the pixels that filtering it would. Once it grows or
+// shrinks, or comes back to its size, it must look as a picture first drawn that way does.
+TEST_F(Pictures, ACopiedPictureThatScalesIsFilteredAsAFreshOneIs) {
+  const ui::Node early = page.child("early");
+  const ui::Node late = page.child("late");
+  late.setActive(false);
+  Display::pixelAt({0, 0});  // every picture made
+  const auto differences = [&] {
+    int count = 0;
+    for (float x = 0; x < 160; x += 3) {
+      for (float y = 0; y < 160; y += 3) {
+        const Color one = Display::shownAt({x, 800 + y});
+        const Color other = Display::shownAt({200 + x, 800 + y});
+        count += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.001f;
+      }
+    }
+    return count;
+  };
+  for (const double scale : {0.9, 1.0, 1.15}) {
+    early.item().set("scale", scale);
+    late.item().set("scale", scale);
+    late.setActive(true);
+    Display::draw();
+    EXPECT_EQ(differences(), 0) << scale;
+    late.setActive(false);
+    Display::draw();
+  }
+}
+
+}  // namespace
