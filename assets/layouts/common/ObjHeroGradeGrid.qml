@@ -6,6 +6,8 @@ Item {
     property int size: 28
     property int look: 0
     property int count: 0
+    // The stars made so far, of which the first `count` show: a row that shows another hero makes none anew.
+    property int made: 0
     readonly property string star: look === 1 ? "grade/awakened" : look === 2 ? "grade/ascended" : "star"
 
     implicitWidth: row.width
@@ -18,9 +20,9 @@ Item {
         spacing: -stars.size / 5
 
         Repeater {
-            model: stars.count
+            model: stars.made
 
-            Icon { name: stars.star; size: stars.size }
+            Icon { name: stars.star; size: stars.size; visible: index < stars.count }
         }
     }
 }

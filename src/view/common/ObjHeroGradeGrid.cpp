@@ -9,7 +9,9 @@ void ObjHeroGradeGrid::BuildGrade(int grade, int awake) {
   _awaken = awake;
   const int tier = awake < 1 ? 0 : awake <= AwakeningsPerTier ? 1 : 2;
   _row.active(tier);
-  _row.setProperty("count", tier == 0 ? grade : awake - (tier - 1) * AwakeningsPerTier);
+  const int count = tier == 0 ? grade : awake - (tier - 1) * AwakeningsPerTier;
+  _row.setProperty("count", count);
+  if (count > static_cast<int>(_row.number("made"))) _row.setProperty("made", count);
 }
 
 void ObjHeroGradeGrid::Build(const Hero& hero) { BuildGrade(hero.grade, hero.awake); }
