@@ -1,6 +1,11 @@
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
@@ -106,6 +111,34 @@ TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
   Assets::unloadUnused();
   EXPECT_LT(residentMegabytes(), freed - Blocks * BlockSize / Megabyte / 4);
 }
+
+#if defined(__GLIBC__)
+TEST(Memory, EveryThreadAllocatesFromTheOneHeapSoThatWhatOneFreesServesTheOthers) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  const auto heaps = [] {
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* report = open_memstream(&text, &length);
+    malloc_info(0, report);
+    std::fclose(report);
+    const std::string xml(text, length);
+    std::free(text);
+    int count = 0;
+    for (size_t at = xml.find("<heap nr="); at != std::string::npos; at = xml.find("<heap nr=", at + 1)) ++count;
+    return count;
+  };
+  // A thread's first allocation is where the allocator would give it a heap of its own.
+  std::thread([] {
+    std::vector<std::unique_ptr<char[]>> blocks(100);
+    for (auto& block : blocks) block = std::make_unique<char[]>(1000);
+  }).join();
+  EXPECT_EQ(heaps(), 1);
+}
+#endif
 
 TEST(Application, OpensOnlyWebLinks) {
   LogCapture log;
