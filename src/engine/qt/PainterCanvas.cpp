@@ -31,7 +31,9 @@ Color coarse(Color tint) {
 }
 
 QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
+  // Keyed by the text, so every new number that floats up adds one: what they hold goes at each unloading.
   static QCache<QString, QImage> cache(TextCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
   const qreal size = style.size * PixelsPerUnit / 10 * scale;
   const auto key = toQt(
       fmt::format("{}{}{}{} {}", style.topColor.hex(), style.bottomColor.hex(), style.outlineColor.hex(), size, text));
@@ -43,7 +45,8 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   const QRectF bounds = glyphs.boundingRect();
   const qreal margin = size / 8 + 2;
   QImage image = blankImage((bounds.size() + QSizeF(2 * margin, 2 * margin)).toSize());
-  QPainter painter(&image);
+  QImage standIn = paintingStandIn(image);
+  QPainter painter(&standIn);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.translate(QPointF(margin, margin) - bounds.topLeft());
   painter.strokePath(glyphs, QPen(toQt(style.outlineColor), size / 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
