@@ -1,13 +1,20 @@
+#include <cstdio>
 #include <fstream>
+#include <thread>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/Photo.h"
 #include "engine/assets/Sprite.h"
 #include "engine/system/Application.h"
 #include "engine/system/Keyboard.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "engine/world/Prefab.h"
 #include "support/Testing.h"
 
 namespace {
@@ -106,6 +113,70 @@ TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
   Assets::unloadUnused();
   EXPECT_LT(residentMegabytes(), freed - Blocks * BlockSize / Megabyte / 4);
 }
+
+#if defined(__GLIBC__)
+TEST(Memory, EveryThreadAllocatesFromTheOneHeapSoThatWhatOneFreesServesTheOthers) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  const auto heaps = [] {
+    char* text = nullptr;
+    size_t length = 0;
+    FILE* report = open_memstream(&text, &length);
+    malloc_info(0, report);
+    std::fclose(report);
+    const std::string xml(text, length);
+    std::free(text);
+    int count = 0;
+    for (size_t at = xml.find("<heap nr="); at != std::string::npos; at = xml.find("<heap nr=", at + 1)) ++count;
+    return count;
+  };
+  // A thread's first allocation is where the allocator would give it a heap of its own.
+  std::thread([] {
+    std::vector<std::unique_ptr<char[]>> blocks(100);
+    for (auto& block : blocks) block = std::make_unique<char[]>(1000);
+  }).join();
+  EXPECT_EQ(heaps(), 1);
+}
+#endif
+
+#if defined(__GLIBC__)
+TEST(Photo, APictureKeepsItsFileRatherThanItsPixelsAndShowsAlike) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  constexpr int Copies = 20;
+  constexpr double Megabyte = 1 << 20;
+  const auto heapMegabytes = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / Megabyte;
+  };
+  std::ifstream in(Assets::root().parent_path() / "sandbox/content/banners/pack_1_English.jpg", std::ios::binary);
+  const std::string file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(file.empty());
+  EXPECT_FALSE(decodePhoto("no picture"));
+
+  const double before = heapMegabytes();
+  std::vector<Sprite> photos;
+  for (int i = 0; i < Copies; ++i) photos.push_back(decodePhoto(file));
+  // Its pixels are a few thousand times its file.
+  const Vec2 size = photos.front().size();
+  ASSERT_GT(size.x * size.y * 4 * Copies / Megabyte, 10);
+  EXPECT_LT(heapMegabytes() - before, 1);
+
+  const Color sky = ui::Display::pixelAt({360, 640});
+  Object& scene = Prefab("test", Json::parse(fmt::format(R"({{"Camera": {{"layers": ["Default"]}}, "Sprite": "{}"}})",
+                                                         photos.back().key())))
+                      .instantiate();
+  EXPECT_NE(ui::Display::pixelAt({360, 640}), sky);
+  scene.destroy();
+  stepFrames();
+}
+#endif
 
 TEST(Application, OpensOnlyWebLinks) {
   LogCapture log;

@@ -1,5 +1,11 @@
+#include <cstdlib>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "base/Random.h"
 #include "engine/animation/Figure.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/FigureView.h"
@@ -126,6 +132,39 @@ TEST(Drawing, AFigureInALayoutAndItsPortraitShowItsFace) {
   build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/humanoid"})");
   EXPECT_TRUE(isSkin({360, 640}));
 }
+
+#if defined(__GLIBC__)
+// Every new number that floats up is lettered once and kept for the frames that show it again. What is kept is its
+// pixels, up to the 4 MB that the cache of letterings holds; the painter that lettered one, if the picture kept it,
+// came to four times that. All of it goes when the unused assets do, so that a day of numbers leaves nothing behind.
+TEST(Drawing, FloatingNumbersKeepOnlyTheirPixelsAndGoWhenTheUnusedAssetsDo) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  constexpr int Numbers = 150;
+  constexpr double Kilobyte = 1024;
+  const auto heapKilobytes = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / Kilobyte;
+  };
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/number": {"Text": {"text": "7"}}})");
+  auto& number = *scene.find("number")->get<TextRenderer>();
+  for (int frame = 0; frame < 2; ++frame) ui::Display::draw();  // the world's two pictures
+  Assets::unloadUnused();
+  const double before = heapKilobytes();
+  for (int i = 0; i < Numbers; ++i) {
+    number.text = std::to_string(1'000'000 + 7'919 * i);
+    ui::Display::draw();
+  }
+  EXPECT_LT(heapKilobytes() - before, 6 * Kilobyte);
+  Assets::unloadUnused();
+  EXPECT_LT(heapKilobytes() - before, Kilobyte / 2);
+  scene.destroy();
+  stepFrames();
+}
+#endif
 
 // A figure that an opaque page hides is not drawn meanwhile, but shows as it is now once the page goes; one laid over
 // the page is drawn as usual. Each changes only what it shows, which nothing but the frame's look at it draws.

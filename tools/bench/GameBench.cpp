@@ -4,6 +4,9 @@
 #include <numeric>
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -12,6 +15,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
@@ -73,6 +77,17 @@ double residentMegabytes() {
   double residentPages = 0;
   std::ifstream("/proc/self/statm") >> allPages >> residentPages;
   return residentPages * getpagesize() / (1 << 20);
+}
+
+/// What the allocator has handed out and not had back, in megabytes: beside the resident figure, it tells memory that
+/// is used from pages that the allocator keeps but cannot give back.
+double heapMegabytes() {
+#if defined(__GLIBC__)
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / (1 << 20);
+#else
+  return 0;
+#endif
 }
 
 int objectsBelow(const engine::Object& object) {
@@ -230,25 +245,63 @@ void drawnMemory() {
   report("rss_mb", residentMegabytes());
 }
 
+/// Resident memory at like moments of the unloading cycle over one hour: `floor` is the mean of the readings just after
+/// each unloading, when the caches have let go of what nothing shows; `peak` is the highest reading of the hour, at any
+/// moment, which is bounded by the caches' caps filling between two unloadings.
+struct HourMemory {
+  double floor = 0;
+  double heap = 0;  // what the allocator has handed out, at the same moments as `floor`
+  double peak = 0;
+};
+
 /// A day of play: every ten minutes of game time, a hundred random taps and then a wait, with a frame drawn now and
-/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths. The kinds of
-/// object that grew most are listed at the end; VELKOR_GROWTH_HOURS shortens the day for a quicker look.
+/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths. The assets
+/// are let go every five minutes or so, and the caches fill again in between, so a reading at a random moment of that
+/// cycle says more about the moment than about the hour: memory is compared at like moments, just after unloadings and
+/// at the hour's highest. The kinds of object that grew most are listed at the end; VELKOR_GROWTH_HOURS shortens the
+/// day for a quicker look.
 void memoryGrowth() {
   constexpr double DrawInterval = 30;
   constexpr int Hours = 24;
   constexpr int TapsPerRound = 100;
   constexpr double Round = 10 * Minute;
+  int unloadings = 0;
+  const auto counting = engine::Assets::onUnloadUnused().add([&] { ++unloadings; });
   Session session;
   std::string lastSight;
   int64_t lastCreated = -1;
+  HourMemory memory;
+  std::vector<double> floors;
+  std::vector<double> heaps;
+  // Waits `seconds` a frame at a time, reading the memory in the frame that follows each unloading.
+  const auto waitReading = [&](double seconds) {
+    int seen = unloadings;  // one during the monkey's taps is read late, so it is left out
+    const auto end = engine::Clock::unscaledTime() + seconds;
+    session.waitUntil(
+        [&] {
+          if (unloadings != seen) {
+            floors.push_back(residentMegabytes());
+            heaps.push_back(heapMegabytes());
+          }
+          seen = unloadings;
+          return engine::Clock::unscaledTime() >= end;
+        },
+        "the wait", seconds + 1);
+    memory.peak = std::max(memory.peak, residentMegabytes());
+  };
   const auto playAnHour = [&] {
     const std::clock_t before = std::clock();
+    memory = {};
+    floors.clear();
+    heaps.clear();
     for (double round = 0; round < Hour; round += Round) {
       session.monkey(TapsPerRound);
+      memory.peak = std::max(memory.peak, residentMegabytes());
       backOutOfPopups(session);
       for (double time = 0; time < Round - 30; time += DrawInterval) {  // the monkey's own time, about half a minute
-        session.wait(DrawInterval);
+        waitReading(DrawInterval);
         ui::Display::draw();
+        memory.peak = std::max(memory.peak, residentMegabytes());
       }
       session.takeProblems();  // random taps may well be refused; the figures are about what they leave behind
       session.network().exchanges.clear();
@@ -263,26 +316,39 @@ void memoryGrowth() {
       lastSight = sight;
       lastCreated = engine::Object::createdCount();
     }
+    // Unloadings come about every five minutes, so an hour without one has gone wrong.
+    if (floors.empty()) throw Error("no unloading was seen in an hour of play");
+    memory.floor = sum(floors) / static_cast<double>(floors.size());
+    memory.heap = sum(heaps) / static_cast<double>(heaps.size());
     return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };
   playAnHour();
   const double firstCpu = playAnHour();
-  const double memory = residentMegabytes();
+  const HourMemory firstMemory = memory;
   const int objects = objectsBelow(engine::Object::root());
   const int64_t created = engine::Object::createdCount();
   std::map<std::string, int> kinds;
   countKinds(engine::Object::root(), kinds);
   const int hours = std::getenv("VELKOR_GROWTH_HOURS") ? std::atoi(std::getenv("VELKOR_GROWTH_HOURS")) : Hours;
   std::vector<double> cpuPerHour{firstCpu};
+  const auto printHour = [&](int hour, double cpu, int objectCount) {
+    fmt::print(
+        stderr,
+        "  hour {}: {:.1f} MB after unloadings ({:.1f} MB of it handed out), {:.1f} MB at most, {:.1f} s, {} objects\n",
+        hour, memory.floor, memory.heap, memory.peak, cpu, objectCount);
+  };
+  printHour(2, firstCpu, objects);
   for (int hour = 3; hour <= hours; ++hour) {
     cpuPerHour.push_back(playAnHour());
-    fmt::print(stderr, "  hour {}: {:.1f} MB, {:.1f} s, {} objects\n", hour, residentMegabytes(), cpuPerHour.back(),
-               objectsBelow(engine::Object::root()));
+    printHour(hour, cpuPerHour.back(), objectsBelow(engine::Object::root()));
   }
+  engine::Assets::onUnloadUnused().remove(counting);
   std::map<std::string, int> kindsAfter;
   countKinds(engine::Object::root(), kindsAfter);
   printKindGrowth(kinds, kindsAfter);
-  report("rss_growth_day", residentMegabytes() / memory - 1);
+  report("rss_growth_day", memory.floor / firstMemory.floor - 1);
+  report("rss_peak_growth_day", memory.peak / firstMemory.peak - 1);
+  report("heap_growth_day", memory.heap / firstMemory.heap - 1);
   // One hour's processor time swings by a third with the screens that the monkey happens to open, so the growth is
   // read off the straight line that fits every hour.
   report("cpu_per_hour_growth_day", trendGrowth(cpuPerHour));

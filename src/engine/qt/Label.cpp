@@ -339,7 +339,8 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
   const qreal bleed = _outlineWidth * 1.5 + 2;
   const QRect area = (set->align() + QMarginsF(bleed, bleed, bleed, bleed)).toAlignedRect();
   QImage image = blankImage(area.size() * pixelScale);
-  QPainter painter(&image);
+  QImage standIn = paintingStandIn(image);
+  QPainter painter(&standIn);
   painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
   painter.scale(pixelScale, pixelScale);
   painter.translate(-area.topLeft());

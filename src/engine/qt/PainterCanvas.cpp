@@ -52,7 +52,9 @@ QList<QGlyphRun> glyphsOf(const QString& text, const QFont& font) {
 }
 
 QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
+  // Keyed by the text, so every new number that floats up adds one: what they hold goes at each unloading.
   static QCache<QString, QImage> cache(TextCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
   const qreal size = style.size * PixelsPerUnit / 10 * scale;
   const auto key = toQt(
       fmt::format("{}{}{}{} {}", style.topColor.hex(), style.bottomColor.hex(), style.outlineColor.hex(), size, text));
@@ -68,7 +70,8 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   // On a row of pixels, so that the glyphs' outlines, each stroked once for every text that has it, are laid where a
   // stroke of the whole line would be, to a quarter of a pixel across.
   const QPointF baseline(margin - bounds.left(), std::round(margin - bounds.top()));
-  QPainter painter(&image);
+  QImage standIn = paintingStandIn(image);
+  QPainter painter(&standIn);
   painter.setRenderHint(QPainter::Antialiasing);
   const QPen outline(toQt(style.outlineColor), size / 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   for (const QGlyphRun& run : glyphsOf(toQt(text), font)) {

@@ -8,17 +8,20 @@ namespace engine {
 
 Sprite decodePhoto(std::string_view bytes) {
   static std::map<std::string, Drawing> photos;
-  const QImage image = QImage::fromData(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
-  if (image.isNull()) return nullptr;
+  const QByteArray file(bytes.data(), static_cast<qsizetype>(bytes.size()));
+  const QSize size = QImage::fromData(file).size();
+  if (size.isEmpty()) return nullptr;
 
   if (photos.empty()) {
     Sprite::provide("photo", [](const std::string& name) {
       return photos.contains(name) ? std::optional(photos.at(name)) : std::nullopt;
     });
   }
+  // The file is kept and read again when the picture is drawn at a size, which is cached like any sprite's, rather
+  // than its pixels: a banner's pixels weigh hundreds of times its file, and would outlast every screen that shows it.
   const auto name = std::to_string(photos.size());
-  photos[name] = {.size = {static_cast<float>(image.width()), static_cast<float>(image.height())},
-                  .paint = [image](Surface& surface) { surface.painter.drawImage(0, 0, image); }};
+  photos[name] = {.size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+                  .paint = [file](Surface& surface) { surface.painter.drawImage(0, 0, QImage::fromData(file)); }};
   return Sprite::find("photo", name);
 }
 

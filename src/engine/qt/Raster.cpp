@@ -128,9 +128,14 @@ QImage blankImage(QSize pixels) {
   return image;
 }
 
+QImage paintingStandIn(QImage& image) {
+  return {image.bits(), image.width(), image.height(), image.bytesPerLine(), image.format()};
+}
+
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
   const auto paint = [&] {
-    QPainter painter(&image);
+    QImage standIn = paintingStandIn(image);
+    QPainter painter(&standIn);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     work(painter);
   };

@@ -20,9 +20,15 @@ namespace qt {
 /// A transparent image in the format that draws fastest.
 QImage blankImage(QSize pixels);
 
-/// Has `work` paint on `image`, with antialiasing, and waits for it. Qt shares each fill of a few dozen lines among the
-/// threads of its pool, which costs more than the fill, unless it is on one of them already. So that is where a tall
-/// image is painted; one too short to be shared is painted where it is asked for, which spares the handover.
+/// An image that shares the pixels of `image`, to paint on in its stead. An image keeps the engine that first painted
+/// on it, with every buffer that the engine grew for outlines and strokes, for as long as it lives; the stand-in takes
+/// them away with it, so that a kept picture costs its pixels alone. `image` must not be shared, and must outlive it.
+QImage paintingStandIn(QImage& image);
+
+/// Has `work` paint on `image`, through a stand-in, with antialiasing, and waits for it. Qt shares each fill of a few
+/// dozen lines among the threads of its pool, which costs more than the fill, unless it is on one of them already. So
+/// that is where a tall image is painted; one too short to be shared is painted where it is asked for, which spares the
+/// handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
 /// Has `cache` let go, whenever the assets drop what is unused, of the entries that nothing outside it holds. Its bound

@@ -57,6 +57,8 @@ void merge(Board& board, const Json& array) {
     state.checkChatTime = line->create_at;
     if (!isBlocked(line->player_id)) board[line->chat_id] = line;
   }
+  // The channel's greeting, under 0, stays.
+  while (countOf(board) - static_cast<int>(board.contains(0)) > KeptLines) board.erase(board.upper_bound(0));
 }
 
 std::string withNames(std::string_view key, const ChatLine& line) {

@@ -56,7 +56,10 @@ void setCurChatChannel(const Json& json);
 // A fresh board holds only the line that announces the channel.
 void InitChatBoard();
 void InitLanguageChatBoard();
-// Each takes the lines that are new, not older than the check time, and not from a blocked player.
+/// The most lines that a board keeps besides its channel's greeting: a room talks all day, and its oldest lines go.
+constexpr int KeptLines = 100;
+// Each takes the lines that are new, not older than the check time, and not from a blocked player, and keeps the
+// newest `KeptLines`.
 void UpdateChatBoard(const Json& array);
 void UpdateLanguageChatBoard(const Json& array);
 RefList<ChatBoard> getChatBoardList();

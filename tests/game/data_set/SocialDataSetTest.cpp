@@ -42,6 +42,28 @@ TEST(ChatDataSet, TakesEachFreshLineOnceAndNoneFromBlockedPlayers) {
   EXPECT_THAT(ids(), ElementsAre(0, 2));
 }
 
+// A room talks all day: the board keeps its greeting and the newest lines, whatever order they come in.
+TEST(ChatDataSet, KeepsTheGreetingAndOnlyTheNewestLines) {
+  ChatDataSet::InitCheckTime();
+  ChatDataSet::setCurChatChannel(10000);
+  ChatDataSet::SetBlockPlayerList(Json::array());
+  ChatDataSet::InitChatBoard();
+  for (int round = 0; round < 3; ++round) {
+    std::vector<std::string> lines;
+    for (int i = ChatDataSet::KeptLines; i > 0; --i) {
+      lines.push_back(
+          fmt::format(R"({{"chat_id": {}, "player_id": 1, "create_at": @0}})", round * ChatDataSet::KeptLines + i));
+    }
+    ChatDataSet::UpdateChatBoard(timedJson(fmt::format("[{}]", fmt::join(lines, ","))));
+  }
+  const auto ids = mapped(ChatDataSet::getChatBoardList(), [](const auto& line) { return line->chat_id; });
+  ASSERT_EQ(countOf(ids), ChatDataSet::KeptLines + 1);
+  EXPECT_EQ(ids.front(), 0);
+  EXPECT_EQ(ids[1], 2 * ChatDataSet::KeptLines + 1);
+  EXPECT_EQ(ids.back(), 3 * ChatDataSet::KeptLines);
+  ChatDataSet::InitChatBoard();
+}
+
 TEST(ChatDataSet, ANameCannotBringMarkupOrBreakALine) {
   const auto line = recordOf<GuildBoard>(
       R"({"action_type": "HeroGacha", "target_name_1": "<size=900>{1}Bob", "target_name_2": "x"})");
