@@ -39,7 +39,11 @@ namespace fs = std::filesystem;
 /// A data folder of its own, and what the game and the sandbox have saved in it.
 class KilledInPlay : public testing::Test {
  protected:
-  void SetUp() override { fs::create_directories(folder); }
+  /// Made afresh by the test below alone: the process of one game is given its folder, and never ends its test.
+  void makeFolder() {
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
   void TearDown() override { fs::remove_all(folder); }
 
   Json localSave() const {
@@ -181,27 +185,35 @@ const Moment moments[] = {
      }},
 };
 
-/// The game runs many times faster than real time, so it kills itself: at a random moment of play, at the start or the
-/// end of a frame, or else just after the server has answered one of the moment's first requests and before the game
-/// has heard the answer.
+/// The game runs many times faster than real time, so it kills itself: in a frame of the moment, at the frame's start
+/// or its end, or else just after the server has answered one of the moment's first requests and before the game has
+/// heard the answer. Which, and when, follow from `seed` alone, and the moment is counted in frames of the stepped
+/// clock, so that the same seed kills the game at the same point however busy the machine is.
 void killWithin(drive::Driver& driver, const Moment& moment, uint64_t seed) {
   Random random(seed + 1);
   if (random.unit() < 0.5) {
-    const double deadline = engine::Clock::wallTime() + random.unit() * moment.length;
-    const auto phase = random.unit() < 0.5 ? engine::Frame::Phase::Begin : engine::Frame::Phase::End;
-    engine::Frame::on(phase).add(Callback<>([deadline] {
-      if (engine::Clock::wallTime() >= deadline) raise(SIGKILL);
+    const int64_t frame = engine::Clock::frame() + std::llround(random.unit() * moment.length / FrameTime);
+    const bool isAtStart = random.unit() < 0.5;
+    fmt::print("the game is killed {} at the {} of frame {}\n", moment.name, isAtStart ? "start" : "end", frame);
+    std::fflush(stdout);
+    engine::Frame::on(isAtStart ? engine::Frame::Phase::Begin : engine::Frame::Phase::End).add(Callback<>([frame] {
+      if (engine::Clock::frame() >= frame) raise(SIGKILL);
     }));
     return;
   }
-  auto requests = std::make_shared<int>(1 + static_cast<int>(random.unit() * 3));
+  const int request = 1 + static_cast<int>(random.unit() * 3);
+  fmt::print("the game is killed {} once the server has answered its request {} of the moment\n", moment.name, request);
+  auto requests = std::make_shared<int>(request);
   driver.network().beforeSend.add(Callback<const std::string&>([&driver, requests](const std::string& path) {
     if (!path.starts_with("api/") && --*requests == 0) driver.network().spoil(path, [](auto&) { raise(SIGKILL); });
   }));
+  std::fflush(stdout);
 }
 
 /// Set in the process of one game: what `playGame` needs, as JSON.
 constexpr auto GameVariable = "VELKOR_KILLED_IN_PLAY_GAME";
+/// Chooses the seed of the test below, which otherwise is new each run.
+constexpr auto SeedVariable = "VELKOR_KILLED_IN_PLAY_SEED";
 
 /// Starts the game on `folder`, checks what the last run left, says on `verdict` whether all was well, and then plays
 /// `moment`; with none, it quits. Never returns.
@@ -217,6 +229,7 @@ constexpr auto GameVariable = "VELKOR_KILLED_IN_PLAY_GAME";
     EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
     driver.saveClock(GoOn);  // it will not end by itself
     said = testing::Test::HasFailure() ? 'n' : 'y';
+    std::fflush(stdout);  // what failed, before any exit
     if (write(verdict, &said, 1) != 1 || said == 'n') _exit(EXIT_FAILURE);
     if (!moment) {
       driver.quit();
@@ -287,8 +300,11 @@ TEST_F(KilledInPlay, DISABLED_PlaysOneGameInAProcessOfItsOwn) {
 /// The game plays on its stepped clock against the sandbox in the same process, and is killed at random in each
 /// moment. At the next start it has what the server holds, and has lost nothing that it had saved.
 TEST_F(KilledInPlay, ItStartsWithWhatTheServerHoldsAndLosesNoMoreThanItsLastSave) {
-  const auto seed = std::random_device()();
-  SCOPED_TRACE(fmt::format("seed {}", seed));
+  const char* chosen = std::getenv(SeedVariable);
+  const uint64_t seed = chosen ? std::stoull(chosen) : std::random_device()();
+  fmt::print("seed {0}; {1}={0} plays these games again\n", seed, SeedVariable);
+  SCOPED_TRACE(fmt::format("{}={}", SeedVariable, seed));
+  makeFolder();
   Random random(seed);
   std::optional<Left> left;
   const auto run = [&](const Moment* moment) {
