@@ -183,6 +183,10 @@ void screenOpenings() {
   const auto& choice = screenChoice();
   Session session;
   std::vector<std::pair<double, UI::Type>> openings;
+  // Every screen opens over the voyage as the session began, as a player opens it. What an opening took away, as a
+  // content page takes away the stage's own screens, comes back as soon as it closes: closed here by a bare hide, the
+  // page cannot lead back to them as it does in play.
+  const auto voyage = UIManager::activeTypes();
   for (const auto screen : UIMeta::types()) {
     if (UIManager::isActive(screen)) continue;
     if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
@@ -195,6 +199,9 @@ void screenOpenings() {
     UIManager::hide(screen);
     UIManager::HideAllPopup();
     session.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
+    for (const auto shown : voyage) {
+      if (!UIManager::isActive(shown)) UIManager::show(shown);
+    }
     session.wait(SettleTime);
     ui::Display::draw();
     session.check();
