@@ -144,7 +144,9 @@ std::string expandTexts(std::string_view source) {
 }
 
 std::string findSampleFolder() {
-  for (auto above = fs::canonical("/proc/self/exe"); above != above.root_path(); above = above.parent_path()) {
+  // The link, not its target: a program whose file has since been built anew runs on, and its folder is still there.
+  for (auto above = fs::read_symlink("/proc/self/exe").parent_path(); above != above.root_path();
+       above = above.parent_path()) {
     if (const auto folder = above / "sandbox/content"; fs::is_directory(folder)) return folder;
   }
   throw Error("sandbox/content is in none of the folders above the program");

@@ -115,13 +115,13 @@ constexpr auto HourFolderVariable = "VELKOR_FIRST_HOUR_DIR";
 /// only the test below. A fork would not do once Qt has started its threads.
 bool playsTheHourInAnotherProcess(const std::filesystem::path& dataDir) {
   std::fflush(stdout);
-  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  const auto program = std::filesystem::read_symlink(RunningProgram);
   // Before the fork: a child of a process with threads may only exec.
   setenv(HourFolderVariable, dataDir.c_str(), true);
   const pid_t child = fork();
   if (child != 0) unsetenv(HourFolderVariable);
   if (child == 0) {
-    execl(program.c_str(), program.c_str(), "--gtest_also_run_disabled_tests",
+    execl(RunningProgram, program.c_str(), "--gtest_also_run_disabled_tests",
           "--gtest_filter=FirstHour.DISABLED_IsPlayedInAProcessOfItsOwn", nullptr);
     _exit(EXIT_FAILURE);
   }

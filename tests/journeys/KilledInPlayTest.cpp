@@ -269,14 +269,14 @@ pid_t startGame(const fs::path& folder, uint64_t seed, const Left* left, const M
   std::vector<char*> environment;
   for (auto& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
-  const auto program = fs::read_symlink("/proc/self/exe");
+  const auto program = fs::read_symlink(RunningProgram);
   std::string also = "--gtest_also_run_disabled_tests";
   std::string filter = "--gtest_filter=KilledInPlay.DISABLED_PlaysOneGameInAProcessOfItsOwn";
   std::array<char*, 4> arguments = {const_cast<char*>(program.c_str()), also.data(), filter.data(), nullptr};
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
-    execve(program.c_str(), arguments.data(), environment.data());
+    execve(RunningProgram, arguments.data(), environment.data());
     _exit(EXIT_FAILURE);
   }
   return child;

@@ -84,7 +84,7 @@ bool passesInAnotherProcess(const std::function<void()>& checks) {
     _exit(testing::Test::HasFailure());
   }
 
-  const auto program = std::filesystem::read_symlink("/proc/self/exe");
+  const auto program = std::filesystem::read_symlink(RunningProgram);
   const auto filter = fmt::format("--gtest_filter={}.{}", test->test_suite_name(), test->name());
   // Made before the fork: a child of a process with threads may only exec.
   std::vector<std::string> variables = {fmt::format("{}={}", ProcessVariable, testProcessId()),
@@ -102,7 +102,7 @@ bool passesInAnotherProcess(const std::function<void()>& checks) {
   std::fflush(stdout);
   const pid_t child = fork();
   if (child == 0) {
-    execve(program.c_str(), arguments.data(), environment.data());
+    execve(RunningProgram, arguments.data(), environment.data());
     _exit(EXIT_FAILURE);
   }
   int status = 0;

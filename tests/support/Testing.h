@@ -19,6 +19,10 @@ void stepSeconds(double seconds);
 /// Steps until `condition` holds; false when it still does not after `limit` seconds.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double limit = 30);
 
+/// This program as it was started, even after its file has been built anew: what a test runs again in a process of its
+/// own, so that both processes are the same program.
+constexpr auto RunningProgram = "/proc/self/exe";
+
 /// Runs `checks` in a new process and tells whether they passed there, so that a test can start the game again and see
 /// only what the first game kept. The new process is this program, run anew for the same test up to this call: the
 /// test's code before the call runs there again, and the calls before this one do not. It cannot be a bare fork, since
