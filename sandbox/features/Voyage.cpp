@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
@@ -44,6 +45,12 @@ void recordBoss(Call& call, int bossId) {
   call.state("player").set("last_boss_id", bossId).set("level", bossId + 1);
   call.reach("BossStageClearCheck", bossId);
   call.reach("PlayerLevelUp", bossId + 1);
+}
+
+/// Counted by the device, and held to what every JSON reader keeps exactly.
+int64_t changeCount(Call& call) {
+  constexpr double Most = 1e15;
+  return static_cast<int64_t>(std::clamp(call.number("change_count"), 0.0, Most));
 }
 
 void sync(Call& call) {
@@ -181,13 +188,18 @@ void takeProgress(Call& call) {
           ? static_cast<int64_t>(std::clamp(call.number("change_at"), 0.0, static_cast<double>(call.now())))
           : call.now();
   // Reports may pass each other on the way. One that the device made before the copy held, or before a return to base
-  // that it had not yet heard of, is older than what it would replace, and is let go.
+  // that it had not yet heard of, is older than what it would replace, and is let go. Within one second the device's
+  // count of changes tells the order; of reports that count none, the later arrival is the later.
   const bool isBeforeReturn =
       call.has("return_count") && call.integer("return_count") < call.state("player")["return_count"].asInt(0);
-  if (madeAt < progress["change_at"].asLong(0) || isBeforeReturn) return;
+  const auto changes = call.has("change_count") ? std::optional(changeCount(call)) : std::nullopt;
+  const int64_t heldAt = progress["change_at"].asLong(0);
+  const bool isOlderInTheSecond = madeAt == heldAt && changes && *changes < progress["change_count"].asLong(0);
+  if (madeAt < heldAt || isOlderInTheSecond || isBeforeReturn) return;
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
   progress.set("stage", stage).set("change_at", madeAt);
+  progress.set("change_count", changes.value_or(0));
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 

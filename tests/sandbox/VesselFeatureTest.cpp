@@ -63,8 +63,10 @@ TEST(SandboxVessel, AKnightWorksInOneFacilityAtATime) {
 
 namespace {
 
-/// Reports the progress at a stage, as the device made it at `madeAt` and knowing of `returns` returns to base.
-bool report(Session& session, int stage, int64_t madeAt, std::optional<int> returns = {}) {
+/// Reports the progress at a stage, as the device made it at `madeAt` after `changes` changes, and knowing of `returns`
+/// returns to base.
+bool report(Session& session, int stage, int64_t madeAt, std::optional<int> returns = {},
+            std::optional<int64_t> changes = {}) {
   Form form{{"stage", stage},
             {"mana", "1000"},
             {"metal", "0"},
@@ -77,14 +79,12 @@ bool report(Session& session, int stage, int64_t madeAt, std::optional<int> retu
             {"change_at", madeAt},
             {"is_repeat_stage", false}};
   if (returns) form.set("return_count", *returns);
+  if (changes) form.set("change_count", *changes);
   return session.ask("player/sync", form).success;
 }
 
-Json heldCopy(Session& session) {
-  Json copy;
-  session.arrange([&](sandbox::Call& call) { copy = call.state("player_sync_data"); });
-  return copy;
-}
+/// Read without loading it into the client, which would report its own copy again.
+Json heldCopy(Session& session) { return session.ask("player/main").json["player_sync_data"]; }
 
 // The device keeps the copy of its progress that is dated later, so the server dates a report when the device made it:
 // a report that reached the server a second after a newer local save must not look newer than that save.
@@ -116,6 +116,33 @@ TEST(SandboxVoyage, AReportThatArrivesAfterANewerOneIsLetGo) {
       << "of the same second the later arrival wins, as the device's own";
   ASSERT_TRUE(report(session, 315, now));
   EXPECT_EQ(heldCopy(session)["stage"].asInt(), 315);
+}
+
+// Within one second the device's count of changes orders its reports, whichever arrives first.
+TEST(SandboxVoyage, OfTwoReportsOfOneSecondTheOneWithMoreChangesIsKept) {
+  Session session(Account::Veteran);
+  stepSeconds(10);
+  int64_t now = 0;
+  session.arrange([&](sandbox::Call& call) { now = call.now(); });
+  struct Case {
+    int stage;
+    std::optional<int64_t> changes;
+    int held;
+    const char* why;
+  };
+  const Case cases[] = {
+      {310, 40, 310, ""},
+      {305, 38, 310, "made earlier, arrived later"},
+      {311, 40, 311, "the same copy, sent again"},
+      {312, int64_t{1} << 40, 312, ""},
+      {313, {}, 313, "one that counts none is taken in order of arrival"},
+      {314, 1, 314, "and after it, any count"},
+  };
+  for (const auto& [stage, changes, held, why] : cases) {
+    ASSERT_TRUE(report(session, stage, now, {}, changes));
+    EXPECT_EQ(heldCopy(session)["stage"].asInt(), held) << stage << " " << why;
+  }
+  EXPECT_EQ(heldCopy(session)["change_count"].asLong(), 1);
 }
 
 // A report sent just before a return to base may reach the server after it, in the same second: it would give back the

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Console.h"
@@ -39,14 +41,16 @@ void saveLocally() {
   LocalSaveSyncData(save.dump());
 }
 
-/// Whether the server's copy is the one to go on from. The local copy is at least as new as anything that this device
-/// sent, and times are whole seconds, so a server copy of the same second holds less than ours, unless we have none or
-/// the server made a return to base whose answer never reached us.
+/// Whether the server's copy is the one to go on from: when we have none, when the server made a return to base whose
+/// answer never reached us, or else when it is the later by its time and, within one second, by its count of changes:
+/// a report sent without a local save may leave the server a copy of the same second that holds more than ours. On a
+/// full tie ours is kept.
 bool isServerCopyLater(const PlayerStageInfo& serverCopy, const Json& localSave) {
-  if (state.progress->change_at <= 0) return true;
+  const auto& local = *state.progress;
+  if (local.change_at <= 0) return true;
   const Json returns = localSave[ReturnsKey];
   if (returns && getPlayer() && returns.asInt(0) < getPlayer()->return_count) return true;
-  return serverCopy.change_at > state.progress->change_at;
+  return std::pair(serverCopy.change_at, serverCopy.change_count) > std::pair(local.change_at, local.change_count);
 }
 
 void AfterSyncCallback(const Response& res) {

@@ -59,6 +59,29 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
   EXPECT_TRUE(log.errors.empty());
 }
 
+// A report may leave the server a copy of the same second that holds more than the last local save.
+TEST_F(IdleProgress, OfTwoCopiesOfOneSecondTheOneWithMoreChangesWins) {
+  const Json serverCopy = Json::parse(
+      R"({"player_sync_data": {"change_at": 1000, "change_count": 5, "stage": 7, "mana": "5", "metal": "0"}})");
+  const std::pair<std::string, int> cases[] = {
+      {R"({"player_stage": 9, "change_at": 1000, "change_count": 6})", 9},
+      {R"({"player_stage": 9, "change_at": 1000, "change_count": 5})", 9},  // a tie keeps our own
+      {R"({"player_stage": 9, "change_at": 1001, "change_count": 1})", 9},
+      {R"({"player_stage": 9, "change_at": 1000})", 7},  // a save from before changes were counted
+      {R"({"player_stage": 9, "change_at": 1000, "change_count": 4})", 7},
+  };
+  for (const auto& [local, stage] : cases) {
+    CSave::SetString(SaveKey, local);
+    PlayerDataSet::SetPlayerStageInfoGameStart(serverCopy);
+    EXPECT_EQ(progress()->GetStage(), stage) << local;
+  }
+  // It counts on from the copy that it took, and saves the count.
+  progress()->UpdateStage(8);
+  EXPECT_EQ(progress()->change_count, 6);
+  PlayerDataSet::SaveData(false);
+  EXPECT_EQ(PlayerStageInfo(CSave::GetString(SaveKey)).change_count, 6);
+}
+
 TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   stepSeconds(2);
   progress()->UpdateStage(33);
@@ -66,6 +89,7 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   progress()->PlayTime = 90;
   PlayerDataSet::playerResource()->addMana(BBNumber(1.5, 40));
   const int64_t changedAt = progress()->change_at;
+  const int64_t changes = progress()->change_count;
   const int syncCount = progress()->syncCount;
   session.network().fail("player/sync", 0);
   PlayerDataSet::SaveData(true);
@@ -77,10 +101,10 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   session.settle();
   EXPECT_EQ(
       session.lastFields("player/sync"),
-      fmt::format("change_at={} enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 enchant_tanker=1 "
-                  "guide_count=0 is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 play_time=90 "
-                  "return_count=0 stage=33 sync_count=1",
-                  changedAt));
+      fmt::format("change_at={} change_count={} enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 "
+                  "enchant_tanker=1 guide_count=0 is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 "
+                  "play_time=90 return_count=0 stage=33 sync_count=1",
+                  changedAt, changes));
 
   // Now the server has it too.
   CSave::DelData(SaveKey);
@@ -88,18 +112,21 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   EXPECT_EQ(progress()->GetStage(), 33);
 }
 
-// Reports are sent as the progress changes, without waiting for each other's answers, so they may arrive in any order.
+// Reports are sent as the progress changes, without waiting for each other's answers, so they may arrive in any order,
+// also two of the same second.
 TEST_F(IdleProgress, OfTwoReportsThatCrossOnTheWayTheServerKeepsTheNewer) {
   stepSeconds(2);
-  progress()->UpdateStage(40);
-  const Form older = progress()->getParam();
-  stepSeconds(2);
-  progress()->UpdateStage(41);
-  ASSERT_TRUE(session.ask("player/sync", progress()->getParam()).success);
-  ASSERT_TRUE(session.ask("player/sync", older).success);
-  int held = 0;
-  session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
-  EXPECT_EQ(held, 41);
+  for (const double gap : {2.0, 0.0}) {
+    progress()->UpdateStage(progress()->GetStage() + 1);
+    const Form older = progress()->getParam();
+    stepSeconds(gap);
+    progress()->UpdateStage(progress()->GetStage() + 1);
+    ASSERT_TRUE(session.ask("player/sync", progress()->getParam()).success);
+    ASSERT_TRUE(session.ask("player/sync", older).success);
+    int held = 0;
+    session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
+    EXPECT_EQ(held, progress()->GetStage()) << gap << " s apart";
+  }
 }
 
 // A copy that the server made, as after a return to base, is dated by its clock, which this device reckons only to the

@@ -50,6 +50,7 @@ PlayerStageInfo::PlayerStageInfo(std::string_view data) {
 void PlayerStageInfo::readLocalSave(const Json& save) {
   _stage = save.at("player_stage").asInt();
   change_at = save.at("change_at").asLong();
+  read(save, "change_count", change_count);
   _mana = StartingMana;
   read(save, "player_mana", _mana);
   read(save, "metal", _metal);
@@ -64,7 +65,7 @@ void PlayerStageInfo::readLocalSave(const Json& save) {
 }
 
 void PlayerStageInfo::setdata(const Json& json) {
-  BEAN_FILL(json, player_id, change_at);
+  BEAN_FILL(json, player_id, change_at, change_count);
   _stage = json.at("stage").asInt();
   _mana = BBNumber(json.at("mana").text());
   _metal = BBNumber(json.at("metal").text());
@@ -106,16 +107,18 @@ void PlayerStageInfo::setEnchantLevel(Role role, int level) {
 /// Never earlier than before: a copy taken from the server, as after a return to base, may be dated a little ahead of
 /// this device's reckoning of the server's clock, and what follows from it must not look older than it.
 void PlayerStageInfo::updateChangeAt() {
-  if (!SyncStop) change_at = std::max(change_at, TimeControl::getCurrentServerTime());
+  if (SyncStop) return;
+  change_at = std::max(change_at, TimeControl::getCurrentServerTime());
+  ++change_count;
 }
 
 Form PlayerStageInfo::getParam() const {
   Form form{{"stage", _stage}, {"mana", _mana}, {"metal", _metal}, {"guide_count", _guideCount}};
   for (const auto& [role, key] : EnchantKeys) form.set(key, getEnchantLevel(role));
   form.set("play_time", PlayTime).set("sync_count", syncCount);
-  // Reports may arrive out of order: by when this copy was made, and by the returns to base known when it was sent,
-  // the server tells an older report from a newer one.
-  form.set("change_at", change_at);
+  // Reports may arrive out of order: by when this copy was made, its changes within that second, and the returns to
+  // base known when it was sent, the server tells an older report from a newer one.
+  form.set("change_at", change_at).set("change_count", change_count);
   if (const auto& player = PlayerDataSet::getPlayer()) form.set("return_count", player->return_count);
   return form;
 }
@@ -127,7 +130,8 @@ Json PlayerStageInfo::MakeDataToJson() const {
                        {"guide_count", _guideCount},
                        {"enchant_data", getEnchantDataToJson()},
                        {"play_time", PlayTime},
-                       {"change_at", change_at}});
+                       {"change_at", change_at},
+                       {"change_count", change_count}});
 }
 
 Json PlayerStageInfo::getEnchantDataToJson() const {

@@ -50,6 +50,9 @@ class PlayerStageInfo : public Bean {
   int64_t PlayTime = 0;  // seconds
   int syncCount = 1;
   int64_t change_at = 0;  // server time
+  /// How many changes this copy has had, kept across starts and taken over with the server's copy: of two copies
+  /// changed in the same second, the one with more is the later.
+  int64_t change_count = 0;
 
  private:
   void readLocalSave(const Json& save);
