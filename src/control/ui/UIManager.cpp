@@ -61,10 +61,12 @@ const ui::Node& frameNode() {
 
 ui::Node screensNode() { return frameNode().child("Screens"); }
 
-/// Out of sight and reach, while its routines and animations go on.
+/// Out of sight and reach, while its routines and animations go on. The battery saver keeps the interface so for
+/// hours, so its pictures are let go meanwhile.
 void setConcealed(const ui::Node& node, bool isConcealed) {
   node.setAlpha(isConcealed ? 0 : 1);
   node.setInteractable(!isConcealed);
+  ui::Display::letGoOfPictures(node, isConcealed);
 }
 
 std::vector<Type>& stackOf(Type type) { return state.stacks[UIMeta::find(type)->layer]; }
