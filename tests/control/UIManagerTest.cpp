@@ -2,6 +2,7 @@
 #include "control/ui/Notices.h"
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "support/Screens.h"
@@ -163,6 +164,33 @@ TEST_F(Screens, OnlyTheMostRecentlyClosedScreensAreKept) {
   stepFrames();
   EXPECT_EQ(copiesOf(wandered.front()), 1);
   EXPECT_THAT(activeTypes(), ElementsAre(PageB, wandered.front()));
+}
+
+// Kept for hours, the last ten closed would come to be the ten biggest: one closed before the last unloading of the
+// unused assets and not opened since is let go at the next, and opens again as new; one closed since, or open, stays.
+TEST_F(Screens, AClosedScreenUnusedSinceTheLastUnloadingIsLetGoAtTheNext) {
+  init();
+  const Type early{940}, late{941};
+  for (const Type type : {early, late}) addPopup(UIMeta::popup<Probe>(type, "kit/Dialog"));
+  show(PageA);
+  show(early);
+  hide(early);
+  stepFrames();
+  engine::Assets::unloadUnused();
+  show(late);
+  hide(late);
+  stepFrames();
+  EXPECT_NE(get(early), nullptr);
+
+  engine::Assets::unloadUnused();
+  stepFrames();
+  EXPECT_EQ(get(early), nullptr);
+  EXPECT_NE(get(late), nullptr);
+  EXPECT_NE(get(PageA), nullptr);
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(get(late), nullptr);
+  EXPECT_TRUE(show(early));
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA, early));
 }
 
 // The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.

@@ -54,6 +54,19 @@ TEST_F(Pictures, NewOnesBeyondAFramesShareFollowInTheNextFramesAndAScreenshotHas
   for (int i = 0; i < Count; ++i) EXPECT_TRUE(isShown(page.child(fmt::format("portrait{}", i)), false)) << i;
 }
 
+// The interface under the battery saver stays alive out of sight for hours: its pictures are let go meanwhile, and
+// drawn again when it shows.
+TEST_F(Pictures, ThoseBelowANodeOutOfSightAreLetGoUntilItShowsAgain) {
+  const ui::Node portrait = page.child("portrait0");
+  EXPECT_TRUE(isShown(portrait, false));
+  Display::letGoOfPictures(page, true);
+  Display::draw();
+  EXPECT_FALSE(isShown(portrait, true));
+  Display::letGoOfPictures(page, false);
+  EXPECT_TRUE(isShown(portrait, false));
+  EXPECT_TRUE(isShown(page.child("sky"), false));
+}
+
 // A rounded or mirrored picture is cut once and kept; what it is kept by must tell every look apart.
 TEST_F(Pictures, ACutPictureIsKeptForItsOwnLooksOnly) {
   // The arrow points right: its tip is in the right half of the middle line.

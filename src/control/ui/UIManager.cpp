@@ -7,6 +7,7 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
 #include "control/ui/UIMeta.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/system/Application.h"
@@ -38,6 +39,9 @@ struct State {
   std::vector<PendingHide> pendingHides;
   /// Pages and popups made, not preloaded and not open, the most recently used last.
   std::vector<Type> closed;
+  /// For each of them, how many unloadings of the unused assets had been when it closed.
+  std::map<Type, int> closedAt;
+  int unloadings = 0;
 } state;
 
 std::vector<std::function<bool()>> backBlockers;
@@ -57,10 +61,12 @@ const ui::Node& frameNode() {
 
 ui::Node screensNode() { return frameNode().child("Screens"); }
 
-/// Out of sight and reach, while its routines and animations go on.
+/// Out of sight and reach, while its routines and animations go on. The battery saver keeps the interface so for
+/// hours, so its pictures are let go meanwhile.
 void setConcealed(const ui::Node& node, bool isConcealed) {
   node.setAlpha(isConcealed ? 0 : 1);
   node.setInteractable(!isConcealed);
+  ui::Display::letGoOfPictures(node, isConcealed);
 }
 
 std::vector<Type>& stackOf(Type type) { return state.stacks[UIMeta::find(type)->layer]; }
@@ -78,18 +84,32 @@ void bindToBack(UIBase& screen, std::string_view name) {
 /// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
 /// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
 /// were showing, such as the menu's tab, for their next opening, so they stay.
+void letGo(Type type) {
+  std::erase(state.closed, type);
+  state.closedAt.erase(type);
+  if (isOpen(type)) return;
+  if (UIBase* screen = get(type)) screen->object().destroy();
+  state.screens.erase(type);
+}
+
 void keepClosed(Type type) {
   std::erase(state.closed, type);
   const auto* row = UIMeta::find(type);
   const bool isLetGo = !row->isPreloaded && (row->layer == Layer::Popup || row->layer == Layer::Page);
-  if (!isOpen(type) && isLetGo) state.closed.push_back(type);
-  while (countOf(state.closed) > KeptClosedScreens) {
-    const Type oldest = state.closed.front();
-    state.closed.erase(state.closed.begin());
-    if (isOpen(oldest)) continue;
-    if (UIBase* screen = get(oldest)) screen->object().destroy();
-    state.screens.erase(oldest);
+  if (!isOpen(type) && isLetGo) {
+    state.closed.push_back(type);
+    state.closedAt[type] = state.unloadings;
   }
+  while (countOf(state.closed) > KeptClosedScreens) letGo(state.closed.front());
+}
+
+/// A screen closed before the last unloading and not opened since is let go at the next, as the assets that nothing
+/// shows are: ten big screens, kept for hours, cost more than making one again.
+void letGoOfUnused() {
+  for (const Type type : std::vector(state.closed)) {
+    if (state.closedAt[type] < state.unloadings) letGo(type);
+  }
+  ++state.unloadings;
 }
 
 /// Null, after an error line, when the screen cannot be made.
@@ -145,6 +165,7 @@ void makeRoom(Layer layer, bool isSavePrev) {
 }  // namespace
 
 void init() {
+  [[maybe_unused]] static const auto unloading = engine::Assets::onUnloadUnused().add(letGoOfUnused);
   [[maybe_unused]] static const auto backKey = engine::Application::onBackKey().add(onBack);
   [[maybe_unused]] static const auto tapSound = ui::Display::onTapSound().add([](std::string_view name) {
     SoundManager::playClickSound(parseEnum<SoundClickType>(name).value_or(SoundClickType::None));

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "base/Error.h"
+#include "engine/core/Frame.h"
 #include "engine/system/Memory.h"
 
 namespace engine::Assets {
@@ -83,8 +84,15 @@ Signal<>& onUnloadUnused() {
 }
 
 void unloadUnused() {
+  // What the caches let go of is given back at once; what they destroyed goes at the end of the frame, and its pages
+  // are given back then.
+  static bool isReleaseDue = false;
+  [[maybe_unused]] static const auto releasing = Frame::on(Frame::Phase::End).add([] {
+    if (std::exchange(isReleaseDue, false)) Memory::release();
+  });
   onUnloadUnused()();
   Memory::release();
+  isReleaseDue = true;
 }
 
 }  // namespace engine::Assets

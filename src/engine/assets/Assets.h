@@ -29,7 +29,8 @@ std::vector<std::string> list(std::string_view folder, std::string_view suffix =
 
 /// Caches drop what nothing else holds when this is raised.
 Signal<>& onUnloadUnused();
-/// Raises it, and then gives what the caches let go back to the system.
+/// Raises it, and then gives what the caches let go back to the system, and again at the end of the frame what was
+/// destroyed meanwhile.
 void unloadUnused();
 
 }  // namespace engine::Assets

@@ -107,6 +107,10 @@ std::optional<Vec2> tapPoint(const Node& node) {
   return {};
 }
 
+void letGoOfPictures(const Node& node, bool isLetGo) {
+  Painted::letGoOfPicturesBelow(quickItemOf(node.item()), isLetGo);
+}
+
 bool takesPointer(Vec2 point) { return Stage::instance().pick(toQt(point)) != nullptr; }
 
 void reveal(const Node& node) {

@@ -166,6 +166,33 @@ bool Painted::isOnPaper() const {
   return _isOnPaper;
 }
 
+namespace {
+
+/// Of `Painted::letGoOfPicturesBelow`.
+QList<QPointer<QQuickItem>>& picturelessRoots() {
+  static QList<QPointer<QQuickItem>> roots;
+  return roots;
+}
+
+}  // namespace
+
+void Painted::letGoOfPicturesBelow(QQuickItem& root, bool isLetGo) {
+  auto& roots = picturelessRoots();
+  roots.removeIf([](const QPointer<QQuickItem>& one) { return !one; });
+  if (roots.contains(&root) == isLetGo) return;
+  isLetGo ? roots.append(&root) : void(roots.removeAll(&root));
+  const auto redraw = [](auto& self, QQuickItem& item) -> void {
+    if (auto* painted = qobject_cast<Painted*>(&item)) painted->update();
+    for (auto* child : item.childItems()) self(self, *child);
+  };
+  redraw(redraw, root);
+}
+
+bool Painted::isLetGo() const {
+  return std::ranges::any_of(picturelessRoots(),
+                             [this](QQuickItem* root) { return root && (root == this || root->isAncestorOf(this)); });
+}
+
 void Painted::watchPlace() {
   static QList<QPointer<Painted>> shown;
   [[maybe_unused]] static const auto checking = Stage::beforeDraw().add([] {
@@ -196,7 +223,7 @@ bool Painted::isCopied(const QRectF& place, QSize pixels) const {
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   Placed placed;
-  if (isVisible() && !size().isEmpty()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  if (isVisible() && !size().isEmpty() && !isLetGo()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
   _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
   const auto filtering = _isCopy ? QSGTexture::Nearest : QSGTexture::Linear;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.

@@ -42,6 +42,9 @@ class Painted : public QQuickItem {
   bool isOnPaper() const;
   Q_SIGNAL void paperChanged();
 
+  /// Lets go of the pictures of every item below `root`, which stays alive out of sight, or has them drawn again.
+  static void letGoOfPicturesBelow(QQuickItem& root, bool isLetGo);
+
  protected:
   struct Placed {
     QImage image;
@@ -58,6 +61,7 @@ class Painted : public QQuickItem {
 
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
+  bool isLetGo() const;
   /// Whether a picture of `pixels` in `place` lands on whole pixels of the screen at its own size. The renderer copies
   /// such a picture, which costs a fraction of filtering it and gives the same pixels.
   bool isCopied(const QRectF& place, QSize pixels) const;

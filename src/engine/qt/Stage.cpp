@@ -159,6 +159,14 @@ Stage::Stage() {
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
   QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
+  // Each compiled layout keeps its compilation unit, and with it what the type loader read for it, for as long as
+  // someone holds it; a long game opens hundreds of layouts, most of them once. So at each unloading the stage lets go
+  // of those it holds, and the type loader of those that no live object was made from, which the next opening reads
+  // again from the disk cache. A layout whose objects live on stays loaded, and coming back to it costs nothing.
+  Assets::onUnloadUnused().add([this] {
+    _layouts.clear();
+    _engine->trimComponentCache();
+  });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
   });

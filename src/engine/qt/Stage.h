@@ -29,7 +29,7 @@ class Stage final : public QObject {
   QQuickWindow& window() const { return *_window; }
   /// Of the design size, scaled to fit the window. Layouts go into it; the world goes in with a negative z.
   QQuickItem& canvas() const { return *_canvas; }
-  /// A cached layout of assets/layouts. Throws `Error` when it does not load.
+  /// A cached layout of assets/layouts, good until the unused assets are let go. Throws `Error` when it does not load.
   QQmlComponent& layout(std::string_view name);
 
   /// Finishes the pending layout work of what is visible, and of the hidden layout that `wanted` is a part of.

@@ -37,6 +37,9 @@ void pressKey(engine::Keyboard::Key key);
 std::optional<engine::Vec2> tapPoint(const Node& node);
 inline bool canTap(const Node& node) { return tapPoint(node).has_value(); }
 /// Whether a press at the point lands on a layout rather than on the world behind them.
+/// For a node that stays alive out of sight for a while, such as the interface under the battery saver: lets go of
+/// the pictures below it, which are drawn again once this is undone.
+void letGoOfPictures(const Node& node, bool isLetGo);
 bool takesPointer(engine::Vec2 point);
 /// Scrolls the views around it until it is in sight.
 void reveal(const Node& node);
