@@ -81,9 +81,7 @@ void bindToBack(UIBase& screen, std::string_view name) {
   if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
 }
 
-/// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
-/// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
-/// were showing, such as the menu's tab, for their next opening, so they stay.
+/// Destroys a closed screen, unless it has been opened again meanwhile.
 void letGo(Type type) {
   std::erase(state.closed, type);
   state.closedAt.erase(type);
@@ -92,6 +90,9 @@ void letGo(Type type) {
   state.screens.erase(type);
 }
 
+/// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
+/// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
+/// were showing, such as the menu's tab, for their next opening, so they stay.
 void keepClosed(Type type) {
   std::erase(state.closed, type);
   const auto* row = UIMeta::find(type);
