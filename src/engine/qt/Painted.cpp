@@ -6,6 +6,7 @@
 #include <QSGImageNode>
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
@@ -91,6 +92,17 @@ struct RasterBudget {
   static int kindOf(const Sprite& sprite) { return sprite.drawing().paint ? 0 : 1; }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
+
+  /// How many rows of a new picture of documents, `width` pixels wide and `area` in all, this frame makes, if what it
+  /// is expected to cost is more than a whole frame has: as many as fit in what is left, a few at least when the frame
+  /// has made nothing yet, and none when it is not so dear.
+  std::optional<int> rowsThatFit(int kind, int width, qint64 area) const {
+    constexpr int FewestRows = 8;
+    const double perRow = perPixel[kind] * width;
+    if (!isLimited || kind != 1 || perRow <= 0 || perPixel[kind] * double(area) <= PerFrame) return std::nullopt;
+    const int rows = int(std::max(0.0, left) / perRow);
+    return hasStarted || rows >= FewestRows ? rows : FewestRows;
+  }
 
   void wait(QQuickItem& item) {
     if (!waiting.contains(&item)) waiting.append(&item);
@@ -273,17 +285,24 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   const qint64 area = qint64(whole.width()) * whole.height();
   // A fill that moves on a picture already shown is no new picture, and waits for nothing.
   const bool isNew = !isCached || isKept;
-  if (isNew && !budget.allows(isCached ? 0 : budget.perPixel[kind] * double(area))) {
+  // One that costs more than a frame has is made a band of rows in each frame, and shows once it is whole.
+  auto rows = isCached ? std::nullopt : budget.rowsThatFit(kind, whole.width(), area);
+  if ((rows && *rows <= 0) || (!rows && isNew && !budget.allows(isCached ? 0 : budget.perPixel[kind] * double(area)))) {
     budget.wait(*this);
     return {};
   }
   if (!isNew && !isCut) return {rasterise(_sprite, whole, fromQt(_tint), _isGrey), place};
   const auto began = std::chrono::steady_clock::now();
-  QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
+  QImage image = rows ? rasteriseRows(_sprite, whole, *rows, fromQt(_tint), _isGrey)
+                      : rasterise(_sprite, whole, fromQt(_tint), _isGrey);
   if (_isMirrored) image = image.mirrored(true, false);
-  if (isCut) image = cut(image, pixels, pixelScale);
-  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, kind,
-               isCached ? 0 : area);
+  if (isCut && !image.isNull()) image = cut(image, pixels, pixelScale);
+  const qint64 made = isCached ? 0 : rows ? qint64(whole.width()) * *rows : area;
+  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, kind, made);
+  if (image.isNull()) {
+    budget.wait(*this);
+    return {};
+  }
   if (isKept && !image.isNull()) cuts.insert(key, new QImage(image), image.sizeInBytes());
   return {image, place};
 }
