@@ -60,7 +60,7 @@ void paintOnceNearSight(QQuickItem& item) {
 /// their pictures follow a frame or two later, instead of holding up the frame. One picture can cost more than the
 /// whole budget (a portrait drawn from a figure takes several milliseconds), so a picture starts only when what its
 /// kind has cost per pixel so far says that it fits in what is left; the first of a frame always starts, so that every
-/// frame makes progress and holds at most one picture dearer than the budget.
+/// frame makes progress. A document that would cost more than a whole frame's share is made a band of rows a frame.
 ///
 /// The budget is a fixed share of every frame rather than what is left of it after the game's work: a screen is made
 /// between frames, in the handling of a tap, where no frame has begun to count, and a budget that shrank with that work
@@ -74,8 +74,9 @@ struct RasterBudget {
   bool hasStarted = false;
   bool isLimited = true;
   QList<QPointer<QQuickItem>> waiting;
-  /// Seconds a pixel, of pictures drawn by code and of pictures read from documents.
-  std::array<double, 2> perPixel{};
+  /// Seconds a pixel, of small and of large pictures drawn by code and read from documents: most of what a small one
+  /// costs is what every picture does, and most of a large one's is its pixels.
+  std::array<double, 4> perPixel{};
 
   static RasterBudget& get() {
     static RasterBudget budget;
@@ -89,7 +90,11 @@ struct RasterBudget {
     return budget;
   }
 
-  static int kindOf(const Sprite& sprite) { return sprite.drawing().paint ? 0 : 1; }
+  static int kindOf(const Sprite& sprite, qint64 area) {
+    constexpr qint64 LargeArea = 160 * 160;
+    return (sprite.drawing().paint ? 0 : 2) + (area >= LargeArea);
+  }
+  static bool isDocument(int kind) { return kind >= 2; }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
 
@@ -99,7 +104,8 @@ struct RasterBudget {
   std::optional<int> rowsThatFit(int kind, int width, qint64 area) const {
     constexpr int FewestRows = 8;
     const double perRow = perPixel[kind] * width;
-    if (!isLimited || kind != 1 || perRow <= 0 || perPixel[kind] * double(area) <= PerFrame) return std::nullopt;
+    if (!isLimited || !isDocument(kind) || perRow <= 0 || perPixel[kind] * double(area) <= PerFrame)
+      return std::nullopt;
     const int rows = int(std::max(0.0, left) / perRow);
     return hasStarted || rows >= FewestRows ? rows : FewestRows;
   }
@@ -281,8 +287,8 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   }
   auto& budget = RasterBudget::get();
   const bool isCached = isRasterised(_sprite, whole, fromQt(_tint), _isGrey);
-  const int kind = RasterBudget::kindOf(_sprite);
   const qint64 area = qint64(whole.width()) * whole.height();
+  const int kind = RasterBudget::kindOf(_sprite, area);
   // A fill that moves on a picture already shown is no new picture, and waits for nothing.
   const bool isNew = !isCached || isKept;
   // One that costs more than a frame has is made a band of rows in each frame, and shows once it is whole.

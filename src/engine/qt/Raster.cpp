@@ -54,13 +54,18 @@ void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, 
   for (const auto& complaint : complaints) Console::defect(fmt::format("The sprite {}: {}", spriteKey, complaint));
 }
 
-/// Draws the sprite over all of `image`, but only on the `rows` of it.
-void drawRows(QImage& image, const Sprite& sprite, const QRect& rows) {
+/// Draws the sprite over all of `image`, but only on `count` of its rows from `top`. They are painted as an image of
+/// their own, since a document's gradient may be drawn through a picture of all that it covers on its device, which a
+/// clip does not make smaller.
+void drawRows(QImage& image, const Sprite& sprite, int top, int count) {
   const Drawing& drawing = sprite.drawing();
-  paintOn(image, [&](QPainter& painter) {
-    if (rows != image.rect()) painter.setClipRect(rows);
-    for (const auto& layer : drawing.layers) drawDocument(painter, image.rect(), layer, sprite.key());
+  QImage rows(image.bits() + qsizetype(top) * image.bytesPerLine(), image.width(), count, image.bytesPerLine(),
+              image.format());
+  const QRect area(0, -top, image.width(), image.height());
+  paintOn(rows, [&](QPainter& painter) {
+    for (const auto& layer : drawing.layers) drawDocument(painter, area, layer, sprite.key());
     if (!drawing.paint) return;
+    painter.translate(0, -top);
     painter.scale(image.width() / drawing.size.x, image.height() / drawing.size.y);
     Surface surface{painter};
     guarded(sprite.key(), [&] { drawing.paint(surface); });
@@ -69,7 +74,7 @@ void drawRows(QImage& image, const Sprite& sprite, const QRect& rows) {
 
 QImage draw(const Sprite& sprite, QSize pixels) {
   QImage image = blankImage(pixels);
-  drawRows(image, sprite, image.rect());
+  drawRows(image, sprite, 0, pixels.height());
   return image;
 }
 
@@ -204,7 +209,7 @@ QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint, 
   auto& [image, done] = partials()[key];
   if (image.isNull()) image = blankImage(pixels);
   const QRect band(0, done, pixels.width(), std::clamp(rows, 1, pixels.height() - done));
-  drawRows(image, sprite, band);
+  drawRows(image, sprite, band.top(), band.height());
   // A tinted picture is shaded as it is drawn, rather than drawn plain and kept plain besides.
   if (grey || rgba != qRgb(255, 255, 255)) shadeRows(image, band.top(), band.bottom() + 1, rgba, grey);
   rows = band.height();
