@@ -67,7 +67,11 @@ std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
         (face < 0 ? 1.25f * std::max(figure->size.x, figure->size.y) : figure->portraitSpan) * figure->scale;
     const Affine toDevice = scaling(surface.painter.transform().m11()) *
                             looking(focus, Vec2{1, 1} * (PortraitSize / 2), PortraitSize / span);
-    PainterCanvas canvas(surface.painter, toDevice.a * figure->scale);
+    // Its parts are rasterised at the nearest of a few scales an octave, where portraits of a figure at sizes that
+    // differ by a little share them, rather than at exactly the portrait's own scale.
+    constexpr float StepsPerOctave = 4;
+    const float scale = std::exp2(std::round(std::log2(toDevice.a * figure->scale) * StepsPerOctave) / StepsPerOctave);
+    PainterCanvas canvas(surface.painter, scale);
     pose.draw(canvas, {toDevice});
   };
   return Drawing{.size = {PortraitSize, PortraitSize}, .paint = paint};
