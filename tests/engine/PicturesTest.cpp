@@ -116,7 +116,8 @@ TEST_F(Pictures, ACopiedPictureThatScalesIsFilteredAsAFreshOneIs) {
 }
 
 // A picture that costs more than a frame has for new pictures is made a band of rows in each frame. It shows once it is
-// whole, some frames later, and as it shows when it is made at once.
+// whole, some frames later, and as it shows when it is made at once. What it costs is told by what it cost at other
+// sizes, since another large document may cost a tenth as much a pixel.
 TEST_F(Pictures, OneDearerThanAFrameFollowsWholeSomeFramesLater) {
   for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
   for (int i = 0; i < 16; ++i) page.child(fmt::format("portrait{}", i)).setActive(false);
@@ -130,7 +131,15 @@ TEST_F(Pictures, OneDearerThanAFrameFollowsWholeSomeFramesLater) {
     return colors;
   };
   glow.setActive(true);
-  Display::pixelAt({0, 0});  // made at once, which tells what a picture of its kind costs
+  Display::pixelAt({0, 0});  // made at once, which tells what it costs
+  glow.setActive(false);
+  const ui::Node sky = page.child("sky");
+  sky.setActive(true);
+  for (const float size : {600, 620, 640, 660, 680, 700}) {
+    sky.setSize({size, size});
+    Display::pixelAt({0, 0});  // a plain gradient, which costs little a pixel
+  }
+  sky.setActive(false);
   const auto resized = [&](float size) {
     glow.setActive(false);
     Display::draw();

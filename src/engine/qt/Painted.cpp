@@ -1,6 +1,7 @@
 #include "engine/qt/Painted.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
@@ -77,6 +78,8 @@ struct RasterBudget {
   /// Seconds a pixel, of small and of large pictures drawn by code and read from documents: most of what a small one
   /// costs is what every picture does, and most of a large one's is its pixels.
   std::array<double, 4> perPixel{};
+  /// The same of each sprite that has been rasterised, at any size: documents of one size differ tenfold in cost.
+  QHash<const Drawing*, double> perPixelOf;
 
   static RasterBudget& get() {
     static RasterBudget budget;
@@ -96,15 +99,18 @@ struct RasterBudget {
   }
   static bool isDocument(int kind) { return kind >= 2; }
 
+  /// Seconds a pixel that a new picture of `sprite` is expected to cost.
+  double costOf(const Sprite& sprite, int kind) const { return perPixelOf.value(&sprite.drawing(), perPixel[kind]); }
+
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
 
   /// How many rows of a new picture of documents, `width` pixels wide and `area` in all, this frame makes, if what it
   /// is expected to cost is more than a whole frame has: as many as fit in what is left, a few at least when the frame
   /// has made nothing yet, and none when it is not so dear.
-  std::optional<int> rowsThatFit(int kind, int width, qint64 area) const {
+  std::optional<int> rowsThatFit(const Sprite& sprite, int kind, int width, qint64 area) const {
     constexpr int FewestRows = 8;
-    const double perRow = perPixel[kind] * width;
-    if (!isLimited || !isDocument(kind) || perRow <= 0 || perPixel[kind] * double(area) <= PerFrame)
+    const double perRow = costOf(sprite, kind) * width;
+    if (!isLimited || !isDocument(kind) || perRow <= 0 || costOf(sprite, kind) * double(area) <= PerFrame)
       return std::nullopt;
     const int rows = int(std::max(0.0, left) / perRow);
     return hasStarted || rows >= FewestRows ? rows : FewestRows;
@@ -114,13 +120,15 @@ struct RasterBudget {
     if (!waiting.contains(&item)) waiting.append(&item);
   }
 
-  /// What a picture took; `pixels` of a new raster of `kind`, or none when it was only cut.
-  void spend(double seconds, bool isNew, int kind, qint64 pixels) {
+  /// What a picture of `sprite` took; `pixels` of a new raster of `kind`, or none when it was only cut.
+  void spend(double seconds, bool isNew, const Sprite& sprite, int kind, qint64 pixels) {
     left -= seconds;
     hasStarted = hasStarted || isNew;
     if (pixels <= 0) return;
     const double measured = seconds / double(pixels);
     perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
+    double& own = perPixelOf[&sprite.drawing()];
+    own = own > 0 ? own + Learning * (measured - own) : measured;
   }
 };
 
@@ -292,8 +300,9 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   // A fill that moves on a picture already shown is no new picture, and waits for nothing.
   const bool isNew = !isCached || isKept;
   // One that costs more than a frame has is made a band of rows in each frame, and shows once it is whole.
-  auto rows = isCached ? std::nullopt : budget.rowsThatFit(kind, whole.width(), area);
-  if ((rows && *rows <= 0) || (!rows && isNew && !budget.allows(isCached ? 0 : budget.perPixel[kind] * double(area)))) {
+  auto rows = isCached ? std::nullopt : budget.rowsThatFit(_sprite, kind, whole.width(), area);
+  if ((rows && *rows <= 0) ||
+      (!rows && isNew && !budget.allows(isCached ? 0 : budget.costOf(_sprite, kind) * double(area)))) {
     budget.wait(*this);
     return {};
   }
@@ -304,7 +313,8 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   if (_isMirrored) image = image.mirrored(true, false);
   if (isCut && !image.isNull()) image = cut(image, pixels, pixelScale);
   const qint64 made = isCached ? 0 : rows ? qint64(whole.width()) * *rows : area;
-  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, kind, made);
+  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, _sprite, kind,
+               made);
   if (image.isNull()) {
     budget.wait(*this);
     return {};
