@@ -60,8 +60,9 @@ void paintOnceNearSight(QQuickItem& item) {
 /// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
 /// their pictures follow a frame or two later, instead of holding up the frame. One picture can cost more than the
 /// whole budget (a portrait drawn from a figure takes several milliseconds), so a picture starts only when what its
-/// kind has cost per pixel so far says that it fits in what is left; the first of a frame always starts, so that every
-/// frame makes progress. A document that would cost more than a whole frame's share is made a band of rows a frame.
+/// sprite, or else its kind, has cost a pixel so far says that it fits in what is left; the first of a frame always
+/// starts, so that every frame makes progress. A document that would cost more than a whole frame's share on its own is
+/// made a band of rows a frame, and shows once it is whole.
 ///
 /// The budget is a fixed share of every frame rather than what is left of it after the game's work: a screen is made
 /// between frames, in the handling of a tap, where no frame has begun to count, and a budget that shrank with that work
@@ -319,7 +320,7 @@ Painted::Placed Picture::paint(qreal pixelScale) {
     budget.wait(*this);
     return {};
   }
-  if (isKept && !image.isNull()) cuts.insert(key, new QImage(image), image.sizeInBytes());
+  if (isKept) cuts.insert(key, new QImage(image), image.sizeInBytes());
   return {image, place};
 }
 
