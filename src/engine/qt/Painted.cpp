@@ -79,7 +79,7 @@ struct RasterBudget {
   /// Seconds a pixel, of small and of large pictures drawn by code and read from documents: most of what a small one
   /// costs is what every picture does, and most of a large one's is its pixels.
   std::array<double, 4> perPixel{};
-  /// The same of each sprite that has been rasterised, at any size: documents of one size differ tenfold in cost.
+  /// The same of each sprite that has been rasterised large, at any size: large documents differ tenfold in cost.
   QHash<const Drawing*, double> perPixelOf;
 
   static RasterBudget& get() {
@@ -99,9 +99,12 @@ struct RasterBudget {
     return (sprite.drawing().paint ? 0 : 2) + (area >= LargeArea);
   }
   static bool isDocument(int kind) { return kind >= 2; }
+  static bool isLarge(int kind) { return kind % 2 == 1; }
 
-  /// Seconds a pixel that a new picture of `sprite` is expected to cost.
-  double costOf(const Sprite& sprite, int kind) const { return perPixelOf.value(&sprite.drawing(), perPixel[kind]); }
+  /// Seconds a pixel that a new picture of `sprite` and `kind` is expected to cost.
+  double costOf(const Sprite& sprite, int kind) const {
+    return isLarge(kind) ? perPixelOf.value(&sprite.drawing(), perPixel[kind]) : perPixel[kind];
+  }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
 
@@ -128,6 +131,7 @@ struct RasterBudget {
     if (pixels <= 0) return;
     const double measured = seconds / double(pixels);
     perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
+    if (!isLarge(kind)) return;
     double& own = perPixelOf[&sprite.drawing()];
     own = own > 0 ? own + Learning * (measured - own) : measured;
   }
