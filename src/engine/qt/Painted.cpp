@@ -76,10 +76,10 @@ struct RasterBudget {
   bool hasStarted = false;
   bool isLimited = true;
   QList<QPointer<QQuickItem>> waiting;
-  /// Seconds a pixel, of small and of large pictures drawn by code and read from documents: most of what a small one
-  /// costs is what every picture does, and most of a large one's is its pixels.
-  std::array<double, 4> perPixel{};
-  /// The same of each sprite that has been rasterised large, at any size: large documents differ tenfold in cost.
+  /// Seconds a pixel, of pictures drawn by code and of small and of large pictures read from documents: most of what a
+  /// small document costs is what every picture does, and most of a large one's is its pixels.
+  std::array<double, 3> perPixel{};
+  /// The same of each sprite that has been read large, at any size: large documents differ tenfold in cost.
   QHash<const Drawing*, double> perPixelOf;
 
   static RasterBudget& get() {
@@ -94,16 +94,15 @@ struct RasterBudget {
     return budget;
   }
 
+  static constexpr int LargeDocument = 2;
   static int kindOf(const Sprite& sprite, qint64 area) {
     constexpr qint64 LargeArea = 160 * 160;
-    return (sprite.drawing().paint ? 0 : 2) + (area >= LargeArea);
+    return sprite.drawing().paint ? 0 : area >= LargeArea ? LargeDocument : 1;
   }
-  static bool isDocument(int kind) { return kind >= 2; }
-  static bool isLarge(int kind) { return kind % 2 == 1; }
 
   /// Seconds a pixel that a new picture of `sprite` and `kind` is expected to cost.
   double costOf(const Sprite& sprite, int kind) const {
-    return isLarge(kind) ? perPixelOf.value(&sprite.drawing(), perPixel[kind]) : perPixel[kind];
+    return kind == LargeDocument ? perPixelOf.value(&sprite.drawing(), perPixel[kind]) : perPixel[kind];
   }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
@@ -114,7 +113,7 @@ struct RasterBudget {
   std::optional<int> rowsThatFit(const Sprite& sprite, int kind, int width, qint64 area) const {
     constexpr int FewestRows = 8;
     const double perRow = costOf(sprite, kind) * width;
-    if (!isLimited || !isDocument(kind) || perRow <= 0 || costOf(sprite, kind) * double(area) <= PerFrame)
+    if (!isLimited || kind != LargeDocument || perRow <= 0 || costOf(sprite, kind) * double(area) <= PerFrame)
       return std::nullopt;
     const int rows = int(std::max(0.0, left) / perRow);
     return hasStarted || rows >= FewestRows ? rows : FewestRows;
@@ -131,7 +130,7 @@ struct RasterBudget {
     if (pixels <= 0) return;
     const double measured = seconds / double(pixels);
     perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
-    if (!isLarge(kind)) return;
+    if (kind != LargeDocument) return;
     double& own = perPixelOf[&sprite.drawing()];
     own = own > 0 ? own + Learning * (measured - own) : measured;
   }
