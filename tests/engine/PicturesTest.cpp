@@ -128,4 +128,48 @@ TEST_F(Pictures, ACopiedPictureThatScalesIsFilteredAsAFreshOneIs) {
   }
 }
 
+// A picture that costs more than a frame has for new pictures is made a band of rows in each frame. It shows once it is
+// whole, some frames later, and as it shows when it is made at once. What it costs is told by what it cost at other
+// sizes, since another large document may cost a tenth as much a pixel.
+TEST_F(Pictures, OneDearerThanAFrameFollowsWholeSomeFramesLater) {
+  for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
+  for (int i = 0; i < 16; ++i) page.child(fmt::format("portrait{}", i)).setActive(false);
+  const ui::Node glow = page.child("glow");
+  const auto samples = [&](bool inLastFrame) {
+    std::vector<std::string> colors;
+    for (float at = 8; at < 700; at += 23) {
+      colors.push_back((inLastFrame ? Display::shownAt({at, at}) : Display::pixelAt({at, at})).hex());
+      colors.push_back((inLastFrame ? Display::shownAt({at, 350}) : Display::pixelAt({at, 350})).hex());
+    }
+    return colors;
+  };
+  glow.setActive(true);
+  Display::pixelAt({0, 0});  // made at once, which tells what it costs
+  glow.setActive(false);
+  const ui::Node sky = page.child("sky");
+  sky.setActive(true);
+  for (const float size : {600, 620, 640, 660, 680, 700}) {
+    sky.setSize({size, size});
+    Display::pixelAt({0, 0});  // a plain gradient, which costs little a pixel
+  }
+  sky.setActive(false);
+  const auto resized = [&](float size) {
+    glow.setActive(false);
+    Display::draw();
+    engine::Assets::unloadUnused();
+    glow.setSize({size, size});
+    glow.setActive(true);
+  };
+
+  resized(700);
+  int frames = 0;
+  for (; frames < 60 && !isShown(glow, true); ++frames) Display::draw();
+  EXPECT_GT(frames, 1) << "made in the first frame";
+  EXPECT_LT(frames, 60);
+  const auto inBands = samples(true);
+  resized(700);
+  EXPECT_EQ(samples(false), inBands);
+  glow.setActive(false);
+}
+
 }  // namespace

@@ -247,8 +247,8 @@ TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
   view.object().destroy();
 }
 
-// Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, only a
-// picture of the frame just before, and only one of the size that the world has now.
+// Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, and only
+// a picture of the frame just before.
 TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {
   Object& scene =
       build(R"({"Camera": {"layers": ["Default"]}, "Sprite": {"art": "field/bar_fill", "color": "#ff0000"}})");
@@ -276,6 +276,44 @@ TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {
   sheet.setActive(true);
   EXPECT_EQ(nextFrameShows("#00ff00"), "#00FF00") << "a picture of another size";
   sheet.object().destroy();
+}
+
+// A screen that opens often covers or uncovers part of the world. The rows that the frame before drew stand as it drew
+// them, and only the rows that it did not draw are painted, as they are now.
+TEST(Drawing, TheFrameThatBuildsAScreenPaintsOnlyTheWorldThatTheFrameBeforeDidNotDraw) {
+  Object& scene = build(
+      R"({"Camera": {"layers": ["Default"]}, "scale": 130, "Sprite": {"art": "field/bar_fill", "color": "#ff0000"}})");
+  auto& mark = *scene.get<SpriteRenderer>();
+  const ui::Node sheet(ui::Display::canvas().instantiate("kit/Sheet"));
+  const auto shown = [](float y) { return ui::Display::shownAt({360, y}).hex(); };
+  const auto nextFrameBuilds = [&](bool isCovered, const char* color) {
+    stepFrames();
+    ui::Display::draw();
+    sheet.setActive(isCovered);
+    mark.color = *Color::parse(color);
+    Frame::noteScreenBuilt();
+    stepFrames();
+    ui::Display::draw();
+  };
+  const float above = 200;   // the world, above the sheet
+  const float below = 1100;  // the sheet when it is shown, and the world when it is not
+  sheet.setActive(false);
+  nextFrameBuilds(false, "#00ff00");
+  ASSERT_EQ(shown(above), "#FF0000");
+  ASSERT_EQ(shown(below), "#FF0000");
+
+  nextFrameBuilds(true, "#0000ff");
+  EXPECT_EQ(shown(above), "#00FF00") << "the world above a sheet that covers more of it";
+  EXPECT_NE(shown(below), "#00FF00");
+  EXPECT_NE(shown(below), "#0000FF");
+  nextFrameBuilds(false, "#ff0000");
+  EXPECT_EQ(shown(above), "#0000FF") << "as the frame before drew it";
+  EXPECT_EQ(shown(below), "#FF0000") << "what the frame before did not draw";
+  stepFrames();
+  ui::Display::draw();
+  EXPECT_EQ(shown(above), "#FF0000") << "the frame after";
+  sheet.object().destroy();
+  scene.destroy();
 }
 
 }  // namespace

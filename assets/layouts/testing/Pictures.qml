@@ -28,4 +28,5 @@ Item {
         Picture { sprite: "ui/arrow"; x: 16; y: 16; width: 128; height: 128 }
     }
     Picture { objectName: "sky"; sprite: "ui/sky"; fit: Picture.Stretch; x: 400; y: 600; width: 128; height: 128 }
+    Picture { objectName: "glow"; sprite: "ui/rays"; color: "#ffd040"; visible: false; x: 0; y: 0; width: 640; height: 640 }
 }

@@ -1,11 +1,13 @@
 #include "engine/qt/Painted.h"
 
 #include <QCache>
+#include <QHash>
 #include <QPainterPath>
 #include <QPointer>
 #include <QSGImageNode>
 #include <array>
 #include <chrono>
+#include <optional>
 
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
@@ -58,8 +60,9 @@ void paintOnceNearSight(QQuickItem& item) {
 /// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
 /// their pictures follow a frame or two later, instead of holding up the frame. One picture can cost more than the
 /// whole budget (a portrait drawn from a figure takes several milliseconds), so a picture starts only when what its
-/// kind has cost per pixel so far says that it fits in what is left; the first of a frame always starts, so that every
-/// frame makes progress and holds at most one picture dearer than the budget.
+/// sprite, or else its kind, has cost a pixel so far says that it fits in what is left; the first of a frame always
+/// starts, so that every frame makes progress. A document that would cost more than a whole frame's share on its own is
+/// made a band of rows a frame, and shows once it is whole.
 ///
 /// The budget is a fixed share of every frame rather than what is left of it after the game's work: a screen is made
 /// between frames, in the handling of a tap, where no frame has begun to count, and a budget that shrank with that work
@@ -73,8 +76,11 @@ struct RasterBudget {
   bool hasStarted = false;
   bool isLimited = true;
   QList<QPointer<QQuickItem>> waiting;
-  /// Seconds a pixel, of pictures drawn by code and of pictures read from documents.
-  std::array<double, 2> perPixel{};
+  /// Seconds a pixel, of pictures drawn by code and of small and of large pictures read from documents: most of what a
+  /// small document costs is what every picture does, and most of a large one's is its pixels.
+  std::array<double, 3> perPixel{};
+  /// The same of each sprite that has been read large, at any size: large documents differ tenfold in cost.
+  QHash<const Drawing*, double> perPixelOf;
 
   static RasterBudget& get() {
     static RasterBudget budget;
@@ -88,21 +94,45 @@ struct RasterBudget {
     return budget;
   }
 
-  static int kindOf(const Sprite& sprite) { return sprite.drawing().paint ? 0 : 1; }
+  static constexpr int LargeDocument = 2;
+  static int kindOf(const Sprite& sprite, qint64 area) {
+    constexpr qint64 LargeArea = 160 * 160;
+    return sprite.drawing().paint ? 0 : area >= LargeArea ? LargeDocument : 1;
+  }
+
+  /// Seconds a pixel that a new picture of `sprite` and `kind` is expected to cost.
+  double costOf(const Sprite& sprite, int kind) const {
+    return kind == LargeDocument ? perPixelOf.value(&sprite.drawing(), perPixel[kind]) : perPixel[kind];
+  }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
+
+  /// How many rows of a new picture of documents, `width` pixels wide and `area` in all, this frame makes, if what it
+  /// is expected to cost is more than a whole frame has: as many as fit in what is left, a few at least when the frame
+  /// has made nothing yet, and none when it is not so dear.
+  std::optional<int> rowsThatFit(const Sprite& sprite, int kind, int width, qint64 area) const {
+    constexpr int FewestRows = 8;
+    const double perRow = costOf(sprite, kind) * width;
+    if (!isLimited || kind != LargeDocument || perRow <= 0 || costOf(sprite, kind) * double(area) <= PerFrame)
+      return std::nullopt;
+    const int rows = int(std::max(0.0, left) / perRow);
+    return hasStarted || rows >= FewestRows ? rows : FewestRows;
+  }
 
   void wait(QQuickItem& item) {
     if (!waiting.contains(&item)) waiting.append(&item);
   }
 
-  /// What a picture took; `pixels` of a new raster of `kind`, or none when it was only cut.
-  void spend(double seconds, bool isNew, int kind, qint64 pixels) {
+  /// What a picture of `sprite` took; `pixels` of a new raster of `kind`, or none when it was only cut.
+  void spend(double seconds, bool isNew, const Sprite& sprite, int kind, qint64 pixels) {
     left -= seconds;
     hasStarted = hasStarted || isNew;
     if (pixels <= 0) return;
     const double measured = seconds / double(pixels);
     perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
+    if (kind != LargeDocument) return;
+    double& own = perPixelOf[&sprite.drawing()];
+    own = own > 0 ? own + Learning * (measured - own) : measured;
   }
 };
 
@@ -296,22 +326,31 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   }
   auto& budget = RasterBudget::get();
   const bool isCached = isRasterised(_sprite, whole, fromQt(_tint), _isGrey);
-  const int kind = RasterBudget::kindOf(_sprite);
   const qint64 area = qint64(whole.width()) * whole.height();
+  const int kind = RasterBudget::kindOf(_sprite, area);
   // A fill that moves on a picture already shown is no new picture, and waits for nothing.
   const bool isNew = !isCached || isKept;
-  if (isNew && !budget.allows(isCached ? 0 : budget.perPixel[kind] * double(area))) {
+  // One that costs more than a frame has is made a band of rows in each frame, and shows once it is whole.
+  auto rows = isCached ? std::nullopt : budget.rowsThatFit(_sprite, kind, whole.width(), area);
+  if ((rows && *rows <= 0) ||
+      (!rows && isNew && !budget.allows(isCached ? 0 : budget.costOf(_sprite, kind) * double(area)))) {
     budget.wait(*this);
     return {};
   }
   if (!isNew && !isCut) return {rasterise(_sprite, whole, fromQt(_tint), _isGrey), place};
   const auto began = std::chrono::steady_clock::now();
-  QImage image = rasterise(_sprite, whole, fromQt(_tint), _isGrey);
+  QImage image = rows ? rasteriseRows(_sprite, whole, *rows, fromQt(_tint), _isGrey)
+                      : rasterise(_sprite, whole, fromQt(_tint), _isGrey);
   if (_isMirrored) image = image.mirrored(true, false);
-  if (isCut) image = cut(image, pixels, pixelScale);
-  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, kind,
-               isCached ? 0 : area);
-  if (isKept && !image.isNull()) cuts.insert(key, new QImage(image), image.sizeInBytes());
+  if (isCut && !image.isNull()) image = cut(image, pixels, pixelScale);
+  const qint64 made = isCached ? 0 : rows ? qint64(whole.width()) * *rows : area;
+  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, _sprite, kind,
+               made);
+  if (image.isNull()) {
+    budget.wait(*this);
+    return {};
+  }
+  if (isKept) cuts.insert(key, new QImage(image), image.sizeInBytes());
   return {image, place};
 }
 

@@ -5,6 +5,7 @@
 #include <QSvgRenderer>
 #include <QThreadPool>
 #include <future>
+#include <map>
 #include <mutex>
 
 #include <fmt/format.h>
@@ -53,16 +54,27 @@ void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, 
   for (const auto& complaint : complaints) Console::defect(fmt::format("The sprite {}: {}", spriteKey, complaint));
 }
 
-QImage draw(const Sprite& sprite, QSize pixels) {
-  QImage image = blankImage(pixels);
+/// Draws the sprite over all of `image`, but only on `count` of its rows from `top`. They are painted as an image of
+/// their own, since a document's gradient may be drawn through a picture of all that it covers on its device, which a
+/// clip does not make smaller.
+void drawRows(QImage& image, const Sprite& sprite, int top, int count) {
   const Drawing& drawing = sprite.drawing();
-  paintOn(image, [&](QPainter& painter) {
-    for (const auto& layer : drawing.layers) drawDocument(painter, image.rect(), layer, sprite.key());
+  QImage rows(image.bits() + qsizetype(top) * image.bytesPerLine(), image.width(), count, image.bytesPerLine(),
+              image.format());
+  const QRect area(0, -top, image.width(), image.height());
+  paintOn(rows, [&](QPainter& painter) {
+    for (const auto& layer : drawing.layers) drawDocument(painter, area, layer, sprite.key());
     if (!drawing.paint) return;
-    painter.scale(pixels.width() / drawing.size.x, pixels.height() / drawing.size.y);
+    painter.translate(0, -top);
+    painter.scale(image.width() / drawing.size.x, image.height() / drawing.size.y);
     Surface surface{painter};
     guarded(sprite.key(), [&] { drawing.paint(surface); });
   });
+}
+
+QImage draw(const Sprite& sprite, QSize pixels) {
+  QImage image = blankImage(pixels);
+  drawRows(image, sprite, 0, pixels.height());
   return image;
 }
 
@@ -85,17 +97,24 @@ void onPaintingThread(const std::function<void()>& work) {
   done.get();
 }
 
+/// Greys and then multiplies the `rows` of a premultiplied image.
+void shadeRows(QImage& image, int top, int bottom, QRgb tint, bool grey) {
+  const QRgb factor = qPremultiply(tint);
+  for (int y = top; y < bottom; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (QRgb* pixel = line; pixel != line + image.width(); ++pixel) {
+      if (*pixel == 0) continue;
+      const int level = qGray(*pixel);
+      const QRgb from = grey ? qRgba(level, level, level, qAlpha(*pixel)) : *pixel;
+      *pixel = qRgba(qRed(from) * qRed(factor) / 255, qGreen(from) * qGreen(factor) / 255,
+                     qBlue(from) * qBlue(factor) / 255, qAlpha(from) * qAlpha(factor) / 255);
+    }
+  }
+}
+
 QImage shade(QImage image, QRgb tint, bool grey) {
   image.convertTo(QImage::Format_ARGB32_Premultiplied);
-  const QRgb factor = qPremultiply(tint);
-  auto* first = reinterpret_cast<QRgb*>(image.bits());
-  for (QRgb* pixel = first; pixel != first + image.width() * image.height(); ++pixel) {
-    if (*pixel == 0) continue;
-    const int level = qGray(*pixel);
-    const QRgb from = grey ? qRgba(level, level, level, qAlpha(*pixel)) : *pixel;
-    *pixel = qRgba(qRed(from) * qRed(factor) / 255, qGreen(from) * qGreen(factor) / 255,
-                   qBlue(from) * qBlue(factor) / 255, qAlpha(from) * qAlpha(factor) / 255);
-  }
+  shadeRows(image, 0, image.height(), tint, grey);
   return image;
 }
 
@@ -118,6 +137,28 @@ QCache<RasterKey, QImage>& rasterCache() {
 
 RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
   return {&sprite.drawing(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
+}
+
+/// A picture made a band of rows at a time, and how many of its rows are done.
+struct Partial {
+  QImage image;
+  int rows = 0;
+};
+
+std::map<RasterKey, Partial>& partials() {
+  static std::map<RasterKey, Partial> made;
+  // One that is no longer asked for is let go with the other pictures that nothing shows.
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] { made.clear(); });
+  return made;
+}
+
+/// Caches a picture that is whole, as it is shown.
+QImage keep(const RasterKey& key, QImage image) {
+  // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
+  // it, which then goes unpainted.
+  if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
+  rasterCache().insert(key, new QImage(image), image.sizeInBytes());
+  return image;
 }
 
 }  // namespace
@@ -153,12 +194,30 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
   if (const QImage* cached = cache.object(key)) return *cached;
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
-  QImage image = isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey);
-  // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
-  // it, which then goes unpainted.
-  if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  cache.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  partials().erase(key);
+  return keep(key, isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey));
+}
+
+QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint, bool grey) {
+  if (!sprite || pixels.isEmpty()) return {};
+  const QRgb rgba = toQt(tint).rgba();
+  const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
+  if (const QImage* cached = rasterCache().object(key)) {
+    rows = 0;
+    return *cached;
+  }
+  auto& [image, done] = partials()[key];
+  if (image.isNull()) image = blankImage(pixels);
+  const QRect band(0, done, pixels.width(), std::clamp(rows, 1, pixels.height() - done));
+  drawRows(image, sprite, band.top(), band.height());
+  // A tinted picture is shaded as it is drawn, rather than drawn plain and kept plain besides.
+  if (grey || rgba != qRgb(255, 255, 255)) shadeRows(image, band.top(), band.bottom() + 1, rgba, grey);
+  rows = band.height();
+  done = band.bottom() + 1;
+  if (done < pixels.height()) return {};
+  QImage whole = std::move(image);
+  partials().erase(key);
+  return keep(key, std::move(whole));
 }
 
 }  // namespace engine::qt

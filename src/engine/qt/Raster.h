@@ -46,6 +46,10 @@ inline bool isHeldElsewhere(const QImage& image) { return !image.isDetached(); }
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached. One
 /// without a see-through pixel comes without an alpha channel.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
+/// Goes on with the picture that `rasterise` would answer, by `rows` more of its rows from the top (and says how many
+/// it made), and answers it once it is whole, as `rasterise` then does; until then, none. So a large picture, which
+/// costs more than a frame has for new pictures, is made over several frames, each paying for its part.
+QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint = {}, bool grey = false);
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 

@@ -67,7 +67,11 @@ std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
         (face < 0 ? 1.25f * std::max(figure->size.x, figure->size.y) : figure->portraitSpan) * figure->scale;
     const Affine toDevice = scaling(surface.painter.transform().m11()) *
                             looking(focus, Vec2{1, 1} * (PortraitSize / 2), PortraitSize / span);
-    PainterCanvas canvas(surface.painter, toDevice.a * figure->scale);
+    // Its parts are rasterised at the nearest of a few scales an octave, where portraits of a figure at sizes that
+    // differ by a little share them, rather than at exactly the portrait's own scale.
+    constexpr float StepsPerOctave = 4;
+    const float scale = std::exp2(std::round(std::log2(toDevice.a * figure->scale) * StepsPerOctave) / StepsPerOctave);
+    PainterCanvas canvas(surface.painter, scale);
     pose.draw(canvas, {toDevice});
   };
   return Drawing{.size = {PortraitSize, PortraitSize}, .paint = paint};
@@ -92,25 +96,36 @@ WorldItem::WorldItem(QQuickItem& canvas) {
   });
 }
 
-bool WorldItem::mayHoldPicture(QSize pixels) const {
-  if (!Frame::hasBuiltScreen() || _isHeld || _lastPicture < 0) return false;
+int WorldItem::heldRows(QSize pixels) const {
+  if (!Frame::hasBuiltScreen() || _isHeld || _lastPicture < 0 || _lastPaintedFrame < Clock::frame() - 1) return 0;
   const QImage& last = _pictures[_lastPicture];
-  return last.size() == pixels && _lastPaintedFrame >= Clock::frame() - 1;
+  return last.width() == pixels.width() ? std::min(last.height(), pixels.height()) : 0;
 }
 
 Painted::Placed WorldItem::paint(qreal pixelScale) {
   const QSize pixels = (size() * pixelScale).toSize();
   const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);
-  _isHeld = mayHoldPicture(pixels);
-  if (_isHeld) return {_pictures[_lastPicture], place};
-  _lastPaintedFrame = Clock::frame();
+  // A screen that opens often uncovers or covers some of the world: the rows that the frame before drew stand as it
+  // drew them, and only those that it did not draw are painted.
+  const int held = heldRows(pixels);
+  _isHeld = held > 0;
+  if (_isHeld && _pictures[_lastPicture].size() == pixels) return {_pictures[_lastPicture], place};
+  if (!_isHeld) _lastPaintedFrame = Clock::frame();
   // The texture on screen shares its picture until the new one replaces it, so the new one is drawn on the other.
-  _lastPicture = _pictures[0].isNull() || _pictures[0].isDetached() ? 0 : 1;
+  const int last = std::exchange(_lastPicture, _pictures[0].isNull() || _pictures[0].isDetached() ? 0 : 1);
+  if (held > 0 && _lastPicture == last) _lastPicture = 1 - last;
   QImage& picture = _pictures[_lastPicture];
   if (picture.size() != pixels) picture = QImage(pixels, QImage::Format_RGB32);
-  paintOn(picture, [&](QPainter& painter) {
+  if (held > 0) {
+    const QImage& before = _pictures[last];
+    std::copy_n(before.constBits(), qsizetype(held) * before.bytesPerLine(), picture.bits());
+  }
+  if (held == pixels.height()) return {picture, place};
+  QImage below(picture.bits() + qsizetype(held) * picture.bytesPerLine(), pixels.width(), pixels.height() - held,
+               picture.bytesPerLine(), picture.format());
+  paintOn(below, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
-    Camera::drawAll(canvas, scaling(pixelScale));
+    Camera::drawAll(canvas, Affine{.ty = -static_cast<float>(held)} * scaling(pixelScale));
   });
   return {picture, place};
 }

@@ -14,8 +14,9 @@ class WorldItem final : public Painted {
 
  private:
   Placed paint(qreal pixelScale) override;
-  /// Whether the last picture may stand for this frame's: see `Frame::noteScreenBuilt`.
-  bool mayHoldPicture(QSize pixels) const;
+  /// How many rows from the top of the last picture may stand for this frame's, of a picture of `pixels`: see
+  /// `Frame::noteScreenBuilt`.
+  int heldRows(QSize pixels) const;
 
   QImage _pictures[2];
   int _lastPicture = -1;
