@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "base/Error.h"
@@ -47,6 +48,17 @@ TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
   const auto again = Display::canvas().instantiate("testing/Wanted");
   EXPECT_EQ(ui::Text(again.child("label")).get(), "Wanted");
   for (const auto& made : {wanted, again}) made.object().destroy();
+}
+
+// The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread
+// reads. A crash at the end fails the other process; it depends on the moment, so the end is tried several times.
+TEST(Layouts, TheProgramEndsCleanlyWhileLayoutsLoadAhead) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    EXPECT_TRUE(passesInAnotherProcess([] {
+      Display::loadAhead({"testing/Early", "testing/Wanted", "testing/Later"});
+      std::exit(testing::Test::HasFailure());
+    }));
+  }
 }
 
 }  // namespace

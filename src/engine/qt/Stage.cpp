@@ -182,6 +182,9 @@ void Stage::loadAhead(const std::vector<std::string>& names) {
     if (!isLoaded(name) && !_loadingAhead.contains(name) && !contains(_ahead, name)) _ahead.push_back(name);
   }
   followLoadsAhead();
+  // The loader thread reads Qt's statics, which the end of the program destroys: it must be idle by then. Registered
+  // after the first loads began, so that it runs before what they set up is gone.
+  [[maybe_unused]] static const bool isAwaitedAtExit = std::atexit([] { instance().finishLoadsAhead(); }) == 0;
 }
 
 void Stage::followLoadsAhead() {
@@ -205,6 +208,12 @@ void Stage::followLoadsAhead() {
     _loadingAhead[name] = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())),
                                                           QQmlComponent::Asynchronous);
   }
+}
+
+void Stage::finishLoadsAhead() {
+  _ahead.clear();
+  // A synchronous component of the same file waits for its load.
+  for (const auto& [name, component] : std::exchange(_loadingAhead, {})) QQmlComponent(_engine, component->url());
 }
 
 void Stage::settle(const QQuickItem* wanted) {

@@ -57,6 +57,8 @@ class Stage final : public QObject {
   void fitCanvas();
   /// Keeps what has loaded ahead, and starts the next.
   void followLoadsAhead();
+  /// Waits for the loads under way and starts no more.
+  void finishLoadsAhead();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
