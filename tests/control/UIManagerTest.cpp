@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
 #include "control/ui/SceneManager.h"
@@ -191,6 +194,25 @@ TEST_F(Screens, AClosedScreenUnusedSinceTheLastUnloadingIsLetGoAtTheNext) {
   EXPECT_EQ(get(late), nullptr);
   EXPECT_TRUE(show(early));
   EXPECT_THAT(activeTypes(), ElementsAre(PageA, early));
+}
+
+// After start-up the preloaded screens are made, and the layouts of the others load in the background, so that their
+// first opening waits for no file; the screen is made only when it opens.
+TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {
+  const Type made{940}, later{941};
+  addPopup(UIMeta::popup<Probe>(made, "kit/Dialog").preloaded());
+  addPopup(UIMeta::popup<Probe>(later, "testing/Later"));
+  preload();
+  EXPECT_NE(get(made), nullptr);
+  EXPECT_EQ(get(later), nullptr);
+  ASSERT_TRUE(stepUntil([] {
+    if (ui::Display::isLoaded("testing/Later")) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return false;
+  }));
+  EXPECT_EQ(get(later), nullptr);
+  EXPECT_TRUE(show(later));
+  EXPECT_THAT(taken(), ElementsAre(fmt::format("open {}", later)));
 }
 
 // The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.

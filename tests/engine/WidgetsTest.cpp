@@ -153,34 +153,6 @@ TEST_F(Widgets, ObjectsAndItemsFollowEachOther) {
   EXPECT_EQ(page.child("shelf").size().x, second.size().x);
 }
 
-// The unloading lets go of the compiled layouts: what was made from one lives on, bindings, handlers and templates
-// and all, and the next use loads it again.
-TEST_F(Widgets, WhatWasMadeBeforeAnUnloadingGoesOnWorkingAndItsLayoutsLoadAgain) {
-  engine::Assets::unloadUnused();
-  stepFrames();
-  const ui::Button button = page.child("button");
-  button.onClick([&] { events.push_back("click"); });
-  tap(button);
-  EXPECT_THAT(events, ElementsAre("click"));
-  page.child("looks").setProperty("look", 1);
-  stepFrames();
-  EXPECT_TRUE(page.child("shown").isShown());
-  const auto copy = page.child("shelf").instantiate();
-  copy.setActive(true);
-  stepFrames();
-  EXPECT_GT(copy.size().x, 0);
-
-  const ui::Node again = Display::canvas().instantiate("testing/Bench");
-  const ui::Node rows = Display::canvas().instantiate("testing/Rows");
-  again.setActive(true);
-  stepFrames();
-  EXPECT_TRUE(again.child("shown").isActive());
-  EXPECT_FALSE(again.child("hidden").isActive());
-  again.object().destroy();
-  rows.object().destroy();
-  stepFrames();
-}
-
 TEST_F(Widgets, AClipRunsOnTheEngineClockAndRestartsWhenShown) {
   const ui::Clip clip = page.child("clip");
   clip.on("half", [&] { events.push_back("half"); });

@@ -185,9 +185,13 @@ void reset() {
 }
 
 void preload() {
+  std::vector<std::string> layouts;
   for (const Type type : UIMeta::types()) {
-    if (const auto* row = UIMeta::find(type); row->isPreloaded) obtain(*row);
+    const auto* row = UIMeta::find(type);
+    if (row->isPreloaded) obtain(*row);
+    if (!get(type)) layouts.push_back(row->layout);
   }
+  ui::Display::loadAhead(layouts);
 }
 
 bool show(Type type, Param param, bool isSavePrev) {

@@ -33,7 +33,8 @@ extern UI::Type saveBelowType;
 void init();
 /// Closes and destroys every screen, for the return to the title.
 void reset();
-/// Creates the screens whose rows ask for it, so that their first opening is quick.
+/// Creates the screens whose rows ask for it, so that their first opening is quick, and starts loading the layouts of
+/// all the others in the background, so that none of their first openings waits for its file.
 void preload();
 
 /// Creates the screen on first use, then runs `onActivate`, shows it and runs `AfterActivate`. Popups stack. On the

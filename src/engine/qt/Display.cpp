@@ -140,6 +140,10 @@ std::vector<Node> controls(const Node& root) {
 
 void draw() { Stage::instance().render(); }
 
+void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
+
+bool isLoaded(std::string_view layout) { return Stage::instance().isLoaded(layout); }
+
 namespace {
 
 /// With every picture in place.

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <filesystem>
 
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -159,26 +160,60 @@ Stage::Stage() {
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
   QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
-  // Each compiled layout keeps its compilation unit, and with it what the type loader read for it, for as long as
-  // someone holds it; a long game opens hundreds of layouts, most of them once. So at each unloading the stage lets go
-  // of those it holds, and the type loader of those that no live object was made from, which the next opening reads
-  // again from the disk cache. A layout whose objects live on stays loaded, and coming back to it costs nothing.
-  Assets::onUnloadUnused().add([this] {
-    _layouts.clear();
-    _engine->trimComponentCache();
-  });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
+    followLoadsAhead();
   });
 }
 
 QQmlComponent& Stage::layout(std::string_view name) {
   if (const auto found = _layouts.find(name); found != _layouts.end()) return *found->second;
+  // A synchronous component of a file that is loading ahead waits for that load, rather than starting its own.
+  if (const auto loading = _loadingAhead.find(name); loading != _loadingAhead.end()) _loadingAhead.erase(loading);
   const auto file = Assets::locate(fmt::format("layouts/{}.qml", name));
   if (!file) throw Error("There is no layout {}", name);
   auto component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())));
   if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
   return *(_layouts[std::string(name)] = std::move(component));
+}
+
+void Stage::loadAhead(const std::vector<std::string>& names) {
+  for (const auto& name : names) {
+    if (!isLoaded(name) && !_loadingAhead.contains(name) && !contains(_ahead, name)) _ahead.push_back(name);
+  }
+  followLoadsAhead();
+  // The loader thread reads Qt's statics, which the end of the program destroys: it must be idle by then. Registered
+  // after the first loads began, so that it runs before what they set up is gone.
+  [[maybe_unused]] static const bool isAwaitedAtExit = std::atexit([] { instance().finishLoadsAhead(); }) == 0;
+}
+
+void Stage::followLoadsAhead() {
+  // The loader thread takes its work in order, and a layout that is wanted at once waits behind whatever is queued
+  // there: so only a few are queued at a time.
+  constexpr size_t AtATime = 2;
+  for (auto loading = _loadingAhead.begin(); loading != _loadingAhead.end();) {
+    auto& [name, component] = *loading;
+    if (component->isLoading()) {
+      ++loading;
+      continue;
+    }
+    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, std::move(component));
+    loading = _loadingAhead.erase(loading);
+  }
+  while (_loadingAhead.size() < AtATime && !_ahead.empty()) {
+    const std::string name = std::move(_ahead.front());
+    _ahead.pop_front();
+    const auto file = Assets::locate(fmt::format("layouts/{}.qml", name));
+    if (isLoaded(name) || !file) continue;
+    _loadingAhead[name] = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())),
+                                                          QQmlComponent::Asynchronous);
+  }
+}
+
+void Stage::finishLoadsAhead() {
+  _ahead.clear();
+  // A synchronous component of the same file waits for its load.
+  for (const auto& [name, component] : std::exchange(_loadingAhead, {})) QQmlComponent(_engine, component->url());
 }
 
 void Stage::settle(const QQuickItem* wanted) {

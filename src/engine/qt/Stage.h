@@ -4,8 +4,11 @@
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <deque>
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Frame.h"
 #include "engine/core/Signal.h"
@@ -31,6 +34,12 @@ class Stage final : public QObject {
   QQuickItem& canvas() const { return *_canvas; }
   /// A cached layout of assets/layouts, good until the unused assets are let go. Throws `Error` when it does not load.
   QQmlComponent& layout(std::string_view name);
+  /// Reads and compiles these layouts, and the kit pieces that they name, on Qt's loader thread, a few at a time, so
+  /// that their first use finds them ready. One asked for meanwhile is finished at once. Those that fail to load are
+  /// left for their first use to report. Each is kept as `layout` keeps it, so what this holds is bounded by the files.
+  void loadAhead(const std::vector<std::string>& names);
+  /// Whether `layout` has this one ready, by its own asking or ahead.
+  bool isLoaded(std::string_view name) const { return _layouts.contains(name); }
 
   /// Finishes the pending layout work of what is visible, and of the hidden layout that `wanted` is a part of.
   void settle(const QQuickItem* wanted = nullptr);
@@ -46,6 +55,10 @@ class Stage final : public QObject {
 
   bool eventFilter(QObject* watched, QEvent* event) override;
   void fitCanvas();
+  /// Keeps what has loaded ahead, and starts the next.
+  void followLoadsAhead();
+  /// Waits for the loads under way and starts no more.
+  void finishLoadsAhead();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
@@ -55,6 +68,8 @@ class Stage final : public QObject {
   QQuickItem* _canvas = nullptr;
   QImage _frame;
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;
+  std::deque<std::string> _ahead;  // still to start
+  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loadingAhead;
 };
 
 }  // namespace engine::qt

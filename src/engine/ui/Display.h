@@ -15,6 +15,12 @@ namespace ui::Display {
 /// The parent of all layouts.
 inline Node canvas() { return Node(Item::canvas()); }
 
+/// Reads and compiles these layouts (names as `Node::instantiate` takes them) in the background, a few at a time, so
+/// that making them later pays for their items alone. What fails to load is reported only where it is made.
+void loadAhead(const std::vector<std::string>& layouts);
+/// Whether a layout is read and compiled, so that making it costs no loading.
+bool isLoaded(std::string_view layout);
+
 /// How layouts turn a `key` into a text. Call it again when the texts have changed. Answers the one it replaces.
 std::function<std::string(const std::string& key)> setTranslator(
     std::function<std::string(const std::string& key)> translate);

@@ -1,0 +1,64 @@
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "base/Error.h"
+#include "engine/ui/Display.h"
+#include "engine/ui/Widgets.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace Display = ui::Display;
+
+/// The loader thread works in real time, and a frame of the tests takes next to none.
+bool stepUntilLoaded(std::string_view layout) {
+  return stepUntil([layout] {
+    if (Display::isLoaded(layout)) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    return false;
+  });
+}
+
+// A layout loaded ahead is ready before anything asks for it, and makes its items as one loaded on demand would; a
+// name that has no file is only reported where it is made.
+TEST(Layouts, LoadAheadInTheBackgroundAndLeaveFaultsToTheirFirstUse) {
+  LogCapture log;
+  Display::loadAhead({"testing/Early", "testing/NoSuchLayout"});
+  ASSERT_TRUE(stepUntilLoaded("testing/Early"));
+  EXPECT_FALSE(Display::isLoaded("testing/NoSuchLayout"));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+
+  const auto early = Display::canvas().instantiate("testing/Early");
+  EXPECT_EQ(ui::Text(early.child("label")).get(), "Early");
+  EXPECT_TRUE(early.child("slot/iconImage"));
+  early.object().destroy();
+  EXPECT_THAT([] { Display::canvas().instantiate("testing/NoSuchLayout"); },
+              testing::ThrowsMessage<Error>(testing::HasSubstr("testing/NoSuchLayout")));
+}
+
+// One wanted while it still loads is finished there and then; the load ahead that was under way leaves it be.
+TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
+  Display::loadAhead({"testing/Wanted"});
+  const auto wanted = Display::canvas().instantiate("testing/Wanted");
+  EXPECT_TRUE(Display::isLoaded("testing/Wanted"));
+  EXPECT_EQ(ui::Text(wanted.child("label")).get(), "Wanted");
+  stepSeconds(1);
+  EXPECT_TRUE(Display::isLoaded("testing/Wanted"));
+  const auto again = Display::canvas().instantiate("testing/Wanted");
+  EXPECT_EQ(ui::Text(again.child("label")).get(), "Wanted");
+  for (const auto& made : {wanted, again}) made.object().destroy();
+}
+
+// The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread
+// reads. A crash at the end fails the other process; it depends on the moment, so the end is tried several times.
+TEST(Layouts, TheProgramEndsCleanlyWhileLayoutsLoadAhead) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    EXPECT_TRUE(passesInAnotherProcess([] {
+      Display::loadAhead({"testing/Early", "testing/Wanted", "testing/Later"});
+      std::exit(testing::Test::HasFailure());
+    }));
+  }
+}
+
+}  // namespace
