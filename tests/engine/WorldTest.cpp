@@ -247,6 +247,29 @@ TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
   view.object().destroy();
 }
 
+// The world paints its sprites anew in each frame and holds none of their pictures: an unloading of the unused assets
+// keeps those asked for just now, so that the frame after it makes none of them again; it lets go of those that
+// nothing has asked for in a while.
+TEST(Drawing, TheWorldsPicturesInSightOutlastAnUnloading) {
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": {"art": "field/bar_fill"}})");
+  auto& sprite = *scene.get<SpriteRenderer>();
+  stepFrames(2);
+  ui::Display::draw();
+  const int64_t made = ui::Display::picturesMade();
+  Assets::unloadUnused();
+  sprite.color = *Color::parse("#fffffe");  // the world paints again, from the same plain picture
+  ui::Display::draw();
+  EXPECT_EQ(ui::Display::picturesMade(), made);
+
+  stepSeconds(2);
+  Assets::unloadUnused();
+  sprite.color = *Color::parse("#ffffff");
+  ui::Display::draw();
+  EXPECT_GT(ui::Display::picturesMade(), made);
+  scene.destroy();
+  stepFrames();
+}
+
 // Building a screen costs about a frame, so that frame shows the world as the frame before drew it. Only once, and only
 // a picture of the frame just before.
 TEST(Drawing, TheFrameThatBuildsAScreenShowsTheWorldAsTheFrameBeforeDrewIt) {

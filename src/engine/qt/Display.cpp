@@ -10,6 +10,7 @@
 #include "engine/qt/Keys.h"
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/Painted.h"
+#include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
 
@@ -139,6 +140,8 @@ std::vector<Node> controls(const Node& root) {
 }
 
 void draw() { Stage::instance().render(); }
+
+int64_t picturesMade() { return engine::qt::rastersMade(); }
 
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
 

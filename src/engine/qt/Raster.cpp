@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
 
@@ -129,10 +130,36 @@ bool coversAll(const QImage& image) {
 // The drawing's address, then size and greyness, then the tint.
 using RasterKey = std::pair<const void*, std::pair<qint64, QRgb>>;
 
-QCache<RasterKey, QImage>& rasterCache() {
-  static QCache<RasterKey, QImage> cache(CacheBytes);
-  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
+/// A cached picture, and when it was last asked for on the unscaled clock.
+struct Raster {
+  QImage image;
+  double askedAt = 0;
+};
+
+/// Long enough to span the frames between two paintings of what is in sight.
+constexpr double RecentSeconds = 1;
+
+QCache<RasterKey, Raster>& rasterCache() {
+  static QCache<RasterKey, Raster> cache(CacheBytes);
+  // What nothing holds is let go, unless it was asked for just now: the world paints its sprites anew in each frame
+  // and keeps none, and making all of them again at once would hold up the frame after the unloading.
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    const double now = Clock::unscaledTime();
+    for (const RasterKey& key : cache.keys()) {
+      const Raster& raster = *cache.object(key);
+      if (isHeldElsewhere(raster.image) || now - raster.askedAt < RecentSeconds) continue;
+      cache.remove(key);
+    }
+  });
   return cache;
+}
+
+/// The cached picture of `key`, if there is one.
+const QImage* cachedRaster(const RasterKey& key) {
+  Raster* raster = rasterCache().object(key);
+  if (!raster) return nullptr;
+  raster->askedAt = Clock::unscaledTime();
+  return &raster->image;
 }
 
 RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
@@ -152,12 +179,15 @@ std::map<RasterKey, Partial>& partials() {
   return made;
 }
 
+int64_t wholeMade = 0;
+
 /// Caches a picture that is whole, as it is shown.
 QImage keep(const RasterKey& key, QImage image) {
+  ++wholeMade;
   // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
   // it, which then goes unpainted.
   if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  rasterCache().insert(key, new QImage(image), image.sizeInBytes());
+  rasterCache().insert(key, new Raster{image, Clock::unscaledTime()}, image.sizeInBytes());
   return image;
 }
 
@@ -183,16 +213,17 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
   image.height() < UnsharedLines ? paint() : onPaintingThread(paint);
 }
 
+int64_t rastersMade() { return wholeMade; }
+
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));
 }
 
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
-  auto& cache = rasterCache();
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
-  if (const QImage* cached = cache.object(key)) return *cached;
+  if (const QImage* cached = cachedRaster(key)) return *cached;
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
   partials().erase(key);
   return keep(key, isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey));
@@ -202,7 +233,7 @@ QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint, 
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
-  if (const QImage* cached = rasterCache().object(key)) {
+  if (const QImage* cached = cachedRaster(key)) {
     rows = 0;
     return *cached;
   }

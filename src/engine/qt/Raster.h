@@ -3,6 +3,7 @@
 #include <QCache>
 #include <QImage>
 #include <QPainter>
+#include <cstdint>
 #include <functional>
 
 #include "engine/assets/Assets.h"
@@ -50,6 +51,8 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey 
 /// it made), and answers it once it is whole, as `rasterise` then does; until then, none. So a large picture, which
 /// costs more than a frame has for new pictures, is made over several frames, each paying for its part.
 QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint = {}, bool grey = false);
+/// How many pictures `rasterise` and `rasteriseRows` have made whole.
+int64_t rastersMade();
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 

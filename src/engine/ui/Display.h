@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -42,10 +43,10 @@ void pressKey(engine::Keyboard::Key key);
 /// A point at which a tap reaches the widget; none when it is hidden, disabled or covered.
 std::optional<engine::Vec2> tapPoint(const Node& node);
 inline bool canTap(const Node& node) { return tapPoint(node).has_value(); }
-/// Whether a press at the point lands on a layout rather than on the world behind them.
 /// For a node that stays alive out of sight for a while, such as the interface under the battery saver: lets go of
 /// the pictures below it, which are drawn again once this is undone.
 void letGoOfPictures(const Node& node, bool isLetGo);
+/// Whether a press at the point lands on a layout rather than on the world behind them.
 bool takesPointer(engine::Vec2 point);
 /// Scrolls the views around it until it is in sight.
 void reveal(const Node& node);
@@ -65,6 +66,8 @@ std::vector<Node> controls(const Node& root);
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.
 void draw();
+/// How many pictures have been made from their sprites since the start, by the world and the layouts alike.
+int64_t picturesMade();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
