@@ -2,6 +2,9 @@ import kit
 
 // The mini-game tab of the short event popup: mining or trading, whichever the live event runs.
 Group {
+    objectName: "miniGamePanel"
+    anchors.fill: parent
+
     Layout.fillWidth: true
     Layout.fillHeight: true
     implicitHeight: 820
