@@ -9,7 +9,7 @@ Group {
     Layout.fillHeight: true
     implicitHeight: 820
 
-    // Each made when it is first wanted.
-    Group { objectName: "MiningPlace"; anchors.fill: parent; slot: SlotShortEventMiniGameMining { objectName: "Mining"; anchors.fill: parent } }
-    Group { objectName: "TradingPlace"; anchors.fill: parent; slot: SlotShortEventMiniGameTrading { objectName: "Trading"; anchors.fill: parent } }
+    // Each loaded and made when it is first wanted.
+    Group { objectName: "MiningPlace"; anchors.fill: parent }
+    Group { objectName: "TradingPlace"; anchors.fill: parent }
 }
