@@ -289,3 +289,20 @@ TEST_F(Helpers, ADeferredPanelIsMadeOnceWhenFirstWantedAndFillsItsPlace) {
   EXPECT_FALSE(tabs.find("secondPanel"));
   tabs.object().destroy();
 }
+
+TEST_F(Helpers, ADeferredPanelOfAFileOfItsOwnLoadsTheFileOnlyWhenFirstWanted) {
+  const ui::Node tabs = Display::canvas().instantiate("testing/Tabs");
+  tabs.setActive(true);
+  const auto third = Deferred<CountedPanel>::ofLayout(tabs.child("thirdPlace"), "testing/TabPanel");
+  const auto missing = Deferred<CountedPanel>::ofLayout(tabs.child("secondPlace"), "testing/NoSuchPanel");
+  EXPECT_FALSE(tabs.find("thirdPanel"));
+
+  third->OnActivate();
+  EXPECT_TRUE(tabs.child("thirdPanel/label").isShown());
+  EXPECT_EQ(tabs.child("thirdPanel").bounds().height, tabs.child("thirdPlace").bounds().height);
+  EXPECT_GT(tabs.child("thirdPanel").bounds().height, 0);
+  third->OnActivate();
+  EXPECT_EQ(third->creations, 1);
+  EXPECT_THROW(missing->OnActivate(), Error) << "only a part that is wanted reads its file";
+  tabs.object().destroy();
+}

@@ -85,10 +85,19 @@ TEST_F(Familiars, AnEvolutionSpendsTheSoulsAndRaisesTheGrade) {
   const int grade = record(2)["grade"].asInt();
   setOnServer(2, "exp", 1000);
   openInfo(2, PartyType::None);
-  press("FamiliarInfo/evolutionBtn");
+  driver.tap("FamiliarInfo/evolutionBtn");
+  driver.expect(Type::FamiliarResult);
   EXPECT_EQ(record(2)["grade"].asInt(), grade + 1);
   EXPECT_LT(record(2)["exp"].asInt(), 1000);
   EXPECT_EQ(FamiliarDataSet::getFamiliar(2)->grade, grade + 1);
+
+  // The result's showcase springs open by itself, while the popup and the interface behind it keep their size.
+  EXPECT_LT(widget("FamiliarResult/showcase").number("scale"), 1);
+  const ui::Node popups = UIManager::layerNode(UI::Layer::Popup);
+  EXPECT_EQ(popups.number("scale"), 1);
+  EXPECT_EQ(ui::Node(*popups.object().parent()).number("scale"), 1) << "the whole interface springs open";
+  driver.wait(1);
+  EXPECT_EQ(widget("FamiliarResult/showcase").number("scale"), 1);
 }
 
 TEST_F(Familiars, AResetTakesTheFamiliarBackToLevelOneForCash) {

@@ -86,7 +86,12 @@ struct Rankings : testing::Test {
     });
   }
 
-  bool shown(std::string_view path) { return widget(path).isShown(); }
+  /// A panel that has not been made yet is not shown either.
+  bool shown(std::string_view path) {
+    const auto slash = path.find('/');
+    const auto node = widget(path.substr(0, slash)).find(path.substr(slash + 1));
+    return node && node.isShown();
+  }
 
   drive::Driver driver;
   std::string toast;
@@ -103,6 +108,7 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   EXPECT_EQ(textOf("NewRanking/titleText"), Locale::get("RANKING_USER_TAB"));
   EXPECT_TRUE(shown("NewRanking/panelPlayerRanking"));
   EXPECT_FALSE(shown("NewRanking/panelNewbieRanking"));
+  EXPECT_FALSE(widget("NewRanking").find("panelContentsRanking")) << "a panel out of sight is made at the opening";
   EXPECT_FALSE(shown("NewRanking/newbieInfoBtn"));
   EXPECT_FALSE(shown("NewRanking/panelPlayerRanking/seasonRewardBtn"));
   EXPECT_EQ(sent("ranking/ranking_hero"), 1);

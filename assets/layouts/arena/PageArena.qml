@@ -59,13 +59,13 @@ Page {
         Tab { objectName: "recordToggle"; key: "ARENA.TAB_RECORDS"; icon: "icon/scroll" }
         Tab { objectName: "rankingToggle"; key: "ARENA.TAB_RANKING"; icon: "icon/crown" }
     }
-    // Each tab's panel is made when the tab is first opened.
+    // Each tab's panel is loaded and made when the tab is first opened.
     Group {
         Layout.fillHeight: true
 
-        Group { objectName: "seedPlace"; anchors.fill: parent; slot: PanelArenaSeed { objectName: "seedPanel"; anchors.fill: parent } }
-        Group { objectName: "recordPlace"; anchors.fill: parent; slot: PanelArenaRecord { objectName: "recordPanel"; anchors.fill: parent } }
-        Group { objectName: "rankingPlace"; anchors.fill: parent; slot: PanelArenaRanking { objectName: "rankingPanel"; anchors.fill: parent } }
+        Group { objectName: "seedPlace"; anchors.fill: parent }
+        Group { objectName: "recordPlace"; anchors.fill: parent }
+        Group { objectName: "rankingPlace"; anchors.fill: parent }
     }
 
     overlay: Item {

@@ -2,6 +2,9 @@ import kit
 
 // The player's last battles, one a page.
 VBox {
+    objectName: "recordPanel"
+    anchors.fill: parent
+
     ToggleGroup {
         Tab { objectName: "attackToggle"; key: "ARENA.ATTACKS"; icon: "icon/swords" }
         Tab { objectName: "defenseToggle"; key: "ARENA.DEFENCES"; icon: "icon/shield" }

@@ -2,6 +2,9 @@ import kit
 
 // The opponents on offer.
 VBox {
+    objectName: "seedPanel"
+    anchors.fill: parent
+
     HBox {
         Icon { name: "icon/swords"; size: 34 }
         Label { key: "ARENA.MY_POWER"; hug: true }

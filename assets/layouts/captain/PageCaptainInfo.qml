@@ -100,13 +100,13 @@ Page {
         IconButton { objectName: "heroLeftBtn"; icon: "arrow"; mirror: true; x: 70; y: stage.height - 130 }
         IconButton { objectName: "heroRightBtn"; icon: "arrow"; x: stage.width - width - 70; y: stage.height - 130 }
     }
-    // Each tab's panel is made when the tab is first opened.
+    // Each tab's panel is loaded and made when the tab is first opened.
     Parchment {
-        Group { objectName: "levelUpPlace"; anchors.fill: parent; slot: PanelCaptainInfoLevelup { objectName: "levelUpPanel"; anchors.fill: parent } }
-        Group { objectName: "equipPlace"; anchors.fill: parent; slot: PanelCaptainInfoEquip { objectName: "equipPanel"; anchors.fill: parent } }
-        Group { objectName: "promotePlace"; anchors.fill: parent; slot: PanelCaptainInfoPromote { objectName: "promotePanel"; anchors.fill: parent } }
-        Group { objectName: "awakenPlace"; anchors.fill: parent; slot: PanelCaptainInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent } }
-        Group { objectName: "skinPlace"; anchors.fill: parent; slot: PanelCaptainSkin { objectName: "skinPanel"; anchors.fill: parent } }
+        Group { objectName: "levelUpPlace"; anchors.fill: parent }
+        Group { objectName: "equipPlace"; anchors.fill: parent }
+        Group { objectName: "promotePlace"; anchors.fill: parent }
+        Group { objectName: "awakenPlace"; anchors.fill: parent }
+        Group { objectName: "skinPlace"; anchors.fill: parent }
     }
     ToggleGroup {
         objectName: "tabs"

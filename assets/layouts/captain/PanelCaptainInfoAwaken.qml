@@ -4,6 +4,9 @@ import "../hero"
 import "../widgets"
 
 VBox {
+    objectName: "awakenPanel"
+    anchors.fill: parent
+
     component Material: Tappable {
         implicitWidth: soul.implicitWidth
         implicitHeight: soul.implicitHeight

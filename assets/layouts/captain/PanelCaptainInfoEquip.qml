@@ -2,6 +2,9 @@ import kit
 import "../hero"
 
 Item {
+    objectName: "equipPanel"
+    anchors.fill: parent
+
     VBox {
         anchors.fill: parent
 

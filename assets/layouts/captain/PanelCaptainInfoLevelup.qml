@@ -3,6 +3,9 @@ import "../hero"
 import "../widgets"
 
 Item {
+    objectName: "levelUpPanel"
+    anchors.fill: parent
+
     VBox {
         anchors.fill: parent
 

@@ -4,6 +4,9 @@ import "../hero"
 import "../widgets"
 
 VBox {
+    objectName: "promotePanel"
+    anchors.fill: parent
+
     HBox {
         Heading { key: "KNIGHT.PROMOTE_NEXT"; hug: true }
         ObjHeroGradeGrid { objectName: "nextGradeGrid"; size: 44 }

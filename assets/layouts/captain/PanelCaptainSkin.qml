@@ -1,6 +1,9 @@
 import kit
 
 VBox {
+    objectName: "skinPanel"
+    anchors.fill: parent
+
     Card {
         Heading { objectName: "skinNameText"; align: Qt.AlignLeft }
         Body { objectName: "statText"; align: Qt.AlignLeft }

@@ -3,6 +3,9 @@ import "../mission"
 
 // The missions of a seasonal or dungeon event.
 VBox {
+    objectName: "missionPanel"
+    anchors.fill: parent
+
     EventAchieveTrack { objectName: "achieveTrack" }
     HBox {
         Layout.fillWidth: false

@@ -3,6 +3,9 @@ import "../shop"
 
 // The in-app packages that an event sells.
 VBox {
+    objectName: "packagePanel"
+    anchors.fill: parent
+
     HBox {
         Layout.fillWidth: false
         spacing: 4

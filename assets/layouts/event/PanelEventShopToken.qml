@@ -2,6 +2,9 @@ import kit
 
 // An event's own shop.
 VBox {
+    objectName: "tokenPanel"
+    anchors.fill: parent
+
     HBox {
         Layout.fillWidth: false
         spacing: 4

@@ -5,6 +5,9 @@ import "../reward"
 // The short event's missions by day, and its score steps. Looks of "scoreReward": 0 short of the goal, 1 claimable,
 // 2 every step claimed.
 VBox {
+    objectName: "missionPanel"
+    anchors.fill: parent
+
     ToggleGroup {
         objectName: "days"
 

@@ -20,14 +20,14 @@ Dialog {
         IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "EVENT.PASS" }
     }
     EventTabs {}
-    // Each tab's panel is made when the tab is first opened.
+    // Each tab's panel is loaded and made when the tab is first opened.
     Group {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Group { objectName: "missionPlace"; anchors.fill: parent; slot: PanelEventMission { objectName: "missionPanel"; anchors.fill: parent } }
-        Group { objectName: "miniGamePlace"; anchors.fill: parent; slot: PanelDungeonEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent } }
-        Group { objectName: "packagePlace"; anchors.fill: parent; slot: PanelEventShopPackage { objectName: "packagePanel"; anchors.fill: parent } }
-        Group { objectName: "tokenPlace"; anchors.fill: parent; slot: PanelEventShopToken { objectName: "tokenPanel"; anchors.fill: parent } }
+        Group { objectName: "missionPlace"; anchors.fill: parent }
+        Group { objectName: "miniGamePlace"; anchors.fill: parent }
+        Group { objectName: "packagePlace"; anchors.fill: parent }
+        Group { objectName: "tokenPlace"; anchors.fill: parent }
     }
 }

@@ -5,6 +5,9 @@ Dialog {
     titleKey: "FAMILIAR.EVOLVED"
 
     Showcase {
+        id: showcase
+
+        objectName: "showcase"
         implicitHeight: 240
         color: Theme.violet
 
@@ -13,7 +16,8 @@ Dialog {
             objectName: "anim"
             autoPlay: false
 
-            NumberAnimation { target: parent.parent; property: "scale"; from: 0.7; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
+            // Only the showcase springs open: the rest of the interface keeps its size, and nothing else is drawn anew.
+            NumberAnimation { target: showcase; property: "scale"; from: 0.7; to: 1; duration: Theme.slow; easing.type: Easing.OutBack }
         }
     }
     HBox {

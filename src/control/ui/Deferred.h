@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/ui/Widgets.h"
 
@@ -23,10 +24,20 @@ class Deferred {
     return Deferred(std::move(place), spawn<Made>, std::move(create));
   }
 
+  /// A part whose layout is a file of its own, such as "captain/PanelCaptainInfoEquip", made as the view `Made`. A
+  /// `slot` template loads its layout, and every layout that it uses, together with the screen's; a file is loaded
+  /// only when the part is first wanted. Its root names the part and fills the place.
+  template <class Made = T>
+  static Deferred ofLayout(ui::Node place, std::string layout, Create create = onCreate) {
+    Deferred deferred(std::move(place), spawn<Made>, std::move(create));
+    deferred._layout = std::move(layout);
+    return deferred;
+  }
+
   /// Makes it on the first call.
   T& get() const {
     if (!_part) {
-      T& part = _make(_place);
+      T& part = _make(_place, _layout);
       _part = &part;
       _create(part);
     }
@@ -39,20 +50,21 @@ class Deferred {
   T* made() const { return _part.get(); }
 
  private:
-  using Make = T& (*)(const ui::Node&);
+  using Make = T& (*)(const ui::Node&, std::string_view);
 
   Deferred(ui::Node place, Make make, Create create)
       : _place(std::move(place)), _make(make), _create(std::move(create)) {}
 
   static void onCreate(T& part) { part.OnCreate(); }
   template <class Made>
-  static T& spawn(const ui::Node& place) {
-    return place.spawn<Made>();
+  static T& spawn(const ui::Node& place, std::string_view layout) {
+    return place.spawn<Made>(layout);
   }
 
   ui::Node _place;
   Make _make;
   Create _create;
+  std::string _layout;  // empty for the place's slot template
   mutable Handle<T> _part;
 };
 

@@ -625,9 +625,11 @@ class PageArena final : public PageWorldmapContents {
   ui::Toggle _seedToggle = child("seedToggle");
   ui::Toggle _recordToggle = child("recordToggle");
   ui::Toggle _rankingToggle = child("rankingToggle");
-  Deferred<PanelArenaSeed> _seedPanel = child("seedPlace");
-  Deferred<PanelArenaRecord> _recordPanel = child("recordPlace");
-  Deferred<PanelArenaRanking> _rankingPanel = child("rankingPlace");
+  Deferred<PanelArenaSeed> _seedPanel = Deferred<PanelArenaSeed>::ofLayout(child("seedPlace"), "arena/PanelArenaSeed");
+  Deferred<PanelArenaRecord> _recordPanel =
+      Deferred<PanelArenaRecord>::ofLayout(child("recordPlace"), "arena/PanelArenaRecord");
+  Deferred<PanelArenaRanking> _rankingPanel =
+      Deferred<PanelArenaRanking>::ofLayout(child("rankingPlace"), "arena/PanelArenaRanking");
   ui::Node _skipScreen = child("skipScreen");
 };
 

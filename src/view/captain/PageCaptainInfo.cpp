@@ -235,9 +235,9 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   }
 
   template <class Panel>
-  Deferred<PanelCaptainInfo> panel(std::string_view place) {
-    return Deferred<PanelCaptainInfo>::of<Panel>(child(place),
-                                                 [this](PanelCaptainInfo& made) { made.attachTo(*this); });
+  Deferred<PanelCaptainInfo> panel(std::string_view place, std::string layout) {
+    return Deferred<PanelCaptainInfo>::ofLayout<Panel>(child(place), std::move(layout),
+                                                       [this](PanelCaptainInfo& made) { made.attachTo(*this); });
   }
 
   ui::FigureView _captainSD = child("captainSD");
@@ -256,11 +256,11 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   ui::Button _heroRightBtn = child("heroRightBtn");
   OrderedMap<PanelType, ui::Toggle> _toggles = childrenOf("tabs");
   OrderedMap<PanelType, Deferred<PanelCaptainInfo>> _panels{
-      {PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPlace")},
-      {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPlace")},
-      {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePlace")},
-      {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPlace")},
-      {PanelType::Skin, panel<PanelCaptainSkin>("skinPlace")}};
+      {PanelType::LevelUp, panel<PanelCaptainInfoLevelup>("levelUpPlace", "captain/PanelCaptainInfoLevelup")},
+      {PanelType::Equip, panel<PanelCaptainInfoEquip>("equipPlace", "captain/PanelCaptainInfoEquip")},
+      {PanelType::Promote, panel<PanelCaptainInfoPromote>("promotePlace", "captain/PanelCaptainInfoPromote")},
+      {PanelType::Awaken, panel<PanelCaptainInfoAwaken>("awakenPlace", "captain/PanelCaptainInfoAwaken")},
+      {PanelType::Skin, panel<PanelCaptainSkin>("skinPlace", "captain/PanelCaptainSkin")}};
   ui::Clip _levelUp20Eff = child("levelUp20Eff");
   SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff")};
 

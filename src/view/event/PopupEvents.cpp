@@ -248,10 +248,14 @@ class PopupSeasonalEvent final : public PopupEventBase {
   ui::Button _rankingBtn = child("rankingBtn");
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
-  Deferred<PanelSeasonalEventMission> _missionPanel = child("missionPlace");
-  Deferred<PanelSeasonalEventMiniGame> _miniGamePanel = child("miniGamePlace");
-  Deferred<PanelSeasonalEventShopPackage> _packagePanel = child("packagePlace");
-  Deferred<PanelSeasonalEventShopToken> _tokenPanel = child("tokenPlace");
+  Deferred<PanelSeasonalEventMission> _missionPanel =
+      Deferred<PanelSeasonalEventMission>::ofLayout(child("missionPlace"), "event/PanelEventMission");
+  Deferred<PanelSeasonalEventMiniGame> _miniGamePanel = Deferred<PanelSeasonalEventMiniGame>::ofLayout(
+      child("miniGamePlace"), "event/minigame/PanelSeasonalEventMiniGame");
+  Deferred<PanelSeasonalEventShopPackage> _packagePanel =
+      Deferred<PanelSeasonalEventShopPackage>::ofLayout(child("packagePlace"), "event/PanelEventShopPackage");
+  Deferred<PanelSeasonalEventShopToken> _tokenPanel =
+      Deferred<PanelSeasonalEventShopToken>::ofLayout(child("tokenPlace"), "event/PanelEventShopToken");
 };
 
 class PopupDungeonEvent final : public PopupEventBase {
@@ -311,10 +315,14 @@ class PopupDungeonEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenAUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _tokenBUIObjEnum = child("tokenBEnum");
-  Deferred<PanelDungeonEventMission> _missionPanel = child("missionPlace");
-  Deferred<PanelDungeonEventMiniGame> _miniGamePanel = child("miniGamePlace");
-  Deferred<PanelDungeonEventShopPackage> _packagePanel = child("packagePlace");
-  Deferred<PanelDungeonEventShopToken> _tokenPanel = child("tokenPlace");
+  Deferred<PanelDungeonEventMission> _missionPanel =
+      Deferred<PanelDungeonEventMission>::ofLayout(child("missionPlace"), "event/PanelEventMission");
+  Deferred<PanelDungeonEventMiniGame> _miniGamePanel =
+      Deferred<PanelDungeonEventMiniGame>::ofLayout(child("miniGamePlace"), "event/minigame/PanelDungeonEventMiniGame");
+  Deferred<PanelDungeonEventShopPackage> _packagePanel =
+      Deferred<PanelDungeonEventShopPackage>::ofLayout(child("packagePlace"), "event/PanelEventShopPackage");
+  Deferred<PanelDungeonEventShopToken> _tokenPanel =
+      Deferred<PanelDungeonEventShopToken>::ofLayout(child("tokenPlace"), "event/PanelEventShopToken");
 };
 
 class PopupShortEvent final : public PopupEventBase {
@@ -416,10 +424,14 @@ class PopupShortEvent final : public PopupEventBase {
   ui::Nested<UIObjEnum> _miniGameTicketUIObjEnum = child("ticketEnum");
   ui::Nested<UIObjEnum> _tokenUIObjEnum = child("tokenEnum");
   ui::Nested<UIObjEnum> _cashUIObjEnum = child("cashEnum");
-  Deferred<PanelShortEventMission> _missionPanel = child("missionPlace");
-  Deferred<PanelShortEventMiniGame> _miniGamePanel = child("miniGamePlace");
-  Deferred<PanelShortEventShopPackage> _packagePanel = child("packagePlace");
-  Deferred<PanelShortEventShopToken> _tokenPanel = child("tokenPlace");
+  Deferred<PanelShortEventMission> _missionPanel =
+      Deferred<PanelShortEventMission>::ofLayout(child("missionPlace"), "event/PanelShortEventMission");
+  Deferred<PanelShortEventMiniGame> _miniGamePanel =
+      Deferred<PanelShortEventMiniGame>::ofLayout(child("miniGamePlace"), "event/minigame/PanelShortEventMiniGame");
+  Deferred<PanelShortEventShopPackage> _packagePanel =
+      Deferred<PanelShortEventShopPackage>::ofLayout(child("packagePlace"), "event/PanelEventShopPackage");
+  Deferred<PanelShortEventShopToken> _tokenPanel =
+      Deferred<PanelShortEventShopToken>::ofLayout(child("tokenPlace"), "event/PanelEventShopToken");
 };
 
 const auto seasonal = UIMeta::popup<PopupSeasonalEvent>(UI::Type::PopupSeasonalEvent, "event/PopupSeasonalEvent").add();

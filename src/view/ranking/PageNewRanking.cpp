@@ -1,3 +1,4 @@
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -245,10 +246,6 @@ class PageNewRanking final : public UIBase {
     _newbieInfoBtn.onClick([] { UIManager::show(Type::NewbieRankingInfo); });
     // Nothing to search for yet: the button stays out of sight.
     _searchBtn.setActive(false);
-    panelNewbieRanking->onCreate(_curPlayerState);
-    panelPlayerRanking->onCreate(_curPlayerState);
-    panelGuildRanking->onCreate(_curGuildState);
-    panelContentsRanking->onCreate(_curContentsState);
   }
 
   void onActivate(const Param& param) override {
@@ -267,10 +264,7 @@ class PageNewRanking final : public UIBase {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
-    panelNewbieRanking->onDeactivate();
-    panelPlayerRanking->onDeactivate();
-    panelGuildRanking->onDeactivate();
-    panelContentsRanking->onDeactivate();
+    forEachMade([](auto& panel) { panel.onDeactivate(); });
   }
 
  private:
@@ -279,12 +273,26 @@ class PageNewRanking final : public UIBase {
     return state == Key::None ? Param() : Param{{"ranking_state", state}};
   }
 
-  void showOnly(const ui::View& panel) {
-    for (const ui::View* each :
-         {static_cast<const ui::View*>(&*panelNewbieRanking), static_cast<const ui::View*>(&*panelPlayerRanking),
-          static_cast<const ui::View*>(&*panelGuildRanking), static_cast<const ui::View*>(&*panelContentsRanking)}) {
-      each->setActive(each == &panel);
-    }
+  /// A panel is made when it is first shown, and knows the page's state for its boards from then on.
+  template <class Panel, class Key>
+  Deferred<Panel> panel(std::string_view place, Key& pageState) {
+    return {child(place), [&pageState](Panel& made) { made.onCreate(pageState); }};
+  }
+
+  template <class Action>
+  void forEachMade(Action action) {
+    if (auto* made = panelNewbieRanking.made()) action(*made);
+    if (auto* made = panelPlayerRanking.made()) action(*made);
+    if (auto* made = panelGuildRanking.made()) action(*made);
+    if (auto* made = panelContentsRanking.made()) action(*made);
+  }
+
+  /// Hides the other panels that have been made, and makes the shown one if it was not.
+  template <class Panel>
+  Panel& showOnly(const Deferred<Panel>& shown) {
+    forEachMade([&](const ui::View& each) { each.setActive(&each == shown.made()); });
+    shown->setActive(true);
+    return *shown;
   }
 
   void Build() {
@@ -292,22 +300,18 @@ class PageNewRanking final : public UIBase {
     switch (_curPageState) {
       case PageState::Contents:
         _titleTabText.set(Locale::get("RANKING_CONTENTS_TAB"));
-        showOnly(*panelContentsRanking);
-        return panelContentsRanking->onActivate(panelParam(_curContentsState));
+        return showOnly(panelContentsRanking).onActivate(panelParam(_curContentsState));
       case PageState::Guild:
         _titleTabText.set(Locale::get("GUILD.TAB_RANKING"));
-        showOnly(*panelGuildRanking);
-        return panelGuildRanking->onActivate(panelParam(_curGuildState));
+        return showOnly(panelGuildRanking).onActivate(panelParam(_curGuildState));
       case PageState::Player:
         if (!isNewbieRunning()) {
           _titleTabText.set(Locale::get("RANKING_USER_TAB"));
-          showOnly(*panelPlayerRanking);
-          return panelPlayerRanking->onActivate(panelParam(_curPlayerState));
+          return showOnly(panelPlayerRanking).onActivate(panelParam(_curPlayerState));
         }
         _titleTabText.set(Locale::get("RANKING_NEWBIE_TAB"));
         _newbieInfoBtn.setActive(true);
-        showOnly(*panelNewbieRanking);
-        return panelNewbieRanking->onActivate(panelParam(_curPlayerState));
+        return showOnly(panelNewbieRanking).onActivate(panelParam(_curPlayerState));
     }
   }
 
@@ -328,13 +332,13 @@ class PageNewRanking final : public UIBase {
   ui::Button _leftBtn = child("leftBtn");
   ui::Button _rightBtn = child("rightBtn");
   ui::Button _newbieInfoBtn = child("newbieInfoBtn");
-  ui::Nested<PanelNewbieRanking> panelNewbieRanking = child("panelNewbieRanking");
-  ui::Nested<PanelPlayerRanking> panelPlayerRanking = child("panelPlayerRanking");
-  ui::Nested<PanelContentsRanking> panelContentsRanking = child("panelContentsRanking");
-  ui::Nested<PanelGuildRanking> panelGuildRanking = child("panelGuildRanking");
   RankingState _curPlayerState = RankingState::Promote;
   RankingState _curContentsState = RankingState::Arena;
   GuildRankingState _curGuildState = GuildRankingState::Fame;
+  Deferred<PanelNewbieRanking> panelNewbieRanking = panel<PanelNewbieRanking>("newbiePlace", _curPlayerState);
+  Deferred<PanelPlayerRanking> panelPlayerRanking = panel<PanelPlayerRanking>("playerPlace", _curPlayerState);
+  Deferred<PanelContentsRanking> panelContentsRanking = panel<PanelContentsRanking>("contentsPlace", _curContentsState);
+  Deferred<PanelGuildRanking> panelGuildRanking = panel<PanelGuildRanking>("guildPlace", _curGuildState);
   PageState _curPageState = PageState::Player;
 };
 

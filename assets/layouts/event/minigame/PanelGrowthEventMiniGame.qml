@@ -1,17 +1,17 @@
 import kit
 
 // The mini-game tab of the seasonal and the dungeon event: the live event's game, and its mission row below. The games
-// stand on one another; the class makes and shows the one of the live event.
+// stand on one another; the class loads, makes and shows the one of the live event.
 VBox {
     Group {
         Layout.fillWidth: true
         Layout.fillHeight: true
         implicitHeight: 700
 
-        Group { objectName: "StarMachinePlace"; anchors.fill: parent; slot: SlotMiniGameStarMachine { objectName: "StarMachine"; anchors.fill: parent } }
-        Group { objectName: "BlueMarblePlace"; anchors.fill: parent; slot: SlotMiniGameBlueMarble { objectName: "BlueMarble"; anchors.fill: parent } }
-        Group { objectName: "RoulettePlace"; anchors.fill: parent; slot: SlotMiniGameRoulette { objectName: "Roulette"; anchors.fill: parent } }
-        Group { objectName: "OvenPlace"; anchors.fill: parent; slot: SlotMiniGameOven { objectName: "Oven"; anchors.fill: parent } }
+        Group { objectName: "StarMachinePlace"; anchors.fill: parent }
+        Group { objectName: "BlueMarblePlace"; anchors.fill: parent }
+        Group { objectName: "RoulettePlace"; anchors.fill: parent }
+        Group { objectName: "OvenPlace"; anchors.fill: parent }
     }
     SlotMiniGameMission { objectName: "missionSlot" }
 }

@@ -1,2 +1,2 @@
 // The mini-game tab of the seasonal event popup.
-PanelGrowthEventMiniGame {}
+PanelGrowthEventMiniGame { objectName: "miniGamePanel"; anchors.fill: parent }

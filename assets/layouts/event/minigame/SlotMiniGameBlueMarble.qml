@@ -3,6 +3,8 @@ import kit
 // The dice board: sixteen spaces round a square, the die in the middle. Space i follows space i - 1 clockwise from the
 // top left corner.
 VBox {
+    objectName: "BlueMarble"
+    anchors.fill: parent
     spacing: Theme.gap
 
     Group {

@@ -3,6 +3,8 @@ import "../../reward"
 
 // The sky oven: tickets fill it in three stages (look of "oven"), each with its own glow, and a full oven bakes.
 VBox {
+    objectName: "Oven"
+    anchors.fill: parent
     spacing: Theme.gap
 
     Group {

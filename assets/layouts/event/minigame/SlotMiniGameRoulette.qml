@@ -2,6 +2,8 @@ import kit
 
 // The lucky wheel. Sector i sits 45 * i degrees clockwise from the pointer at the top, as the code's angles expect.
 VBox {
+    objectName: "Roulette"
+    anchors.fill: parent
     spacing: Theme.gap
 
     Group {

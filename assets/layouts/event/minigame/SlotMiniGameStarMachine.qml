@@ -3,6 +3,8 @@ import kit
 // The star machine: three wheels of stars behind glass. A draw spins them and rings the bell; "machineAnim" ends
 // when it is over.
 VBox {
+    objectName: "StarMachine"
+    anchors.fill: parent
     spacing: Theme.gap
 
     Group {

@@ -4,6 +4,8 @@ import "../../reward"
 // The quarry: the floor, its three prizes with their found marks, 25 cells, and auto digging under a cover that
 // stops it.
 VBox {
+    objectName: "Mining"
+    anchors.fill: parent
     spacing: Theme.gap
 
     HBox {

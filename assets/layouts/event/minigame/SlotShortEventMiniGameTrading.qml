@@ -2,6 +2,8 @@ import kit
 
 // The market: the floor the player has reached, the next special trade still to take, and the floors of trades.
 VBox {
+    objectName: "Trading"
+    anchors.fill: parent
     spacing: Theme.gap
 
     HBox {

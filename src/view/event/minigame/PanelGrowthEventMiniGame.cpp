@@ -42,7 +42,7 @@ SlotMiniGame* PanelGrowthEventMiniGame::game(MiniGameType type) const {
   if (const auto found = _slotMiniGameDic.find(type); found != _slotMiniGameDic.end()) return found->second;
   const ui::Node place = optionalChild(enumName(type) + "Place");
   if (type == MiniGameType::NONE || !place) return nullptr;
-  SlotMiniGame& made = makeMiniGame(type, place.instantiate());
+  SlotMiniGame& made = makeMiniGame(type, place.instantiate("event/minigame/SlotMiniGame" + enumName(type)));
   made.OnCreate();
   _slotMiniGameDic.emplace(type, &made);
   return &made;

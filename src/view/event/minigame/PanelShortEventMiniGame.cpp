@@ -22,7 +22,8 @@ void PanelShortEventMiniGame::Build() { BuildMiniGame(); }
 SlotShortEventMiniGame* PanelShortEventMiniGame::game(ShortMiniGameType type) const {
   if (const auto found = _slotMiniGameDic.find(type); found != _slotMiniGameDic.end()) return found->second;
   if (type == ShortMiniGameType::NONE) return nullptr;
-  SlotShortEventMiniGame& made = makeShortMiniGame(type, child(enumName(type) + "Place").instantiate());
+  SlotShortEventMiniGame& made = makeShortMiniGame(
+      type, child(enumName(type) + "Place").instantiate("event/minigame/SlotShortEventMiniGame" + enumName(type)));
   made.OnCreate();
   _slotMiniGameDic.emplace(type, &made);
   return &made;
