@@ -1,4 +1,5 @@
 #include "base/Error.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/View.h"
@@ -230,6 +231,32 @@ TEST_F(Widgets, ALabelSetBackToAnEarlierLookShowsItAgain) {
     label.set(markup);
     EXPECT_EQ(redness() > 0.5f, isRed) << markup;
   }
+}
+
+// A font that has drawn letters answers its next shapes moved by part of a pixel, unless they come from a copy that
+// nothing draws with. Letters of sizes drawn nowhere else come before each stroking.
+TEST_F(Widgets, AnOutlinedTextLooksTheSameWhenItsOutlinesAreStrokedAgain) {
+  const ui::Text title = page.child("titleText");
+  const ui::Text label = page.child("label");
+  const auto picture = [&] {
+    Display::draw();
+    const engine::Rect area = title.bounds();
+    std::vector<engine::Color> pixels;
+    for (float y = area.y; y < area.y + area.height; ++y) {
+      for (float x = area.x; x < area.x + area.width; ++x) pixels.push_back(Display::shownAt({x, y}));
+    }
+    return pixels;
+  };
+  label.set("<size=129%>Jq</size>");
+  Display::draw();
+  title.set("Wayward Heroes 1,234,567");
+  const auto before = picture();
+  title.set("");
+  label.set("<size=146%>qJ</size>");
+  Display::draw();
+  engine::Assets::unloadUnused();
+  title.set("Wayward Heroes 1,234,567");
+  EXPECT_TRUE(picture() == before);
 }
 
 TEST(Markup, ReadsOnlyItsOwnTags) {

@@ -5,7 +5,9 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QtEndian>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
@@ -22,6 +24,8 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
+/// A copy of a font's shapes is kept for each thread that strokes outlines.
+constexpr qsizetype LargestShapeCopy = 4 << 20;
 constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
@@ -35,18 +39,111 @@ QColor darkened(const QColor& color) {
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
 }
 
+/// Of what texts are made from and nothing shows, such as glyphs' outlines: an unloading of the unused assets lets go
+/// only of what was not asked for since the one before, so that the letters in use are not stroked anew after each.
+template <typename Key, typename Value>
+class InUse {
+ public:
+  explicit InUse(qsizetype maxCost) : _entries(maxCost) {
+    Assets::onUnloadUnused().add([this] {
+      for (const Key& key : _entries.keys()) {
+        if (!std::exchange(_entries.object(key)->isAskedFor, false)) _entries.remove(key);
+      }
+    });
+  }
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+
+  const Value* find(const Key& key) {
+    Entry* entry = _entries.object(key);
+    if (!entry) return nullptr;
+    entry->isAskedFor = true;
+    return &entry->value;
+  }
+  void insert(const Key& key, Value value, qsizetype cost) { _entries.insert(key, new Entry{std::move(value)}, cost); }
+
+ private:
+  struct Entry {
+    Value value;
+    bool isAskedFor = true;
+  };
+  QCache<Key, Entry> _entries;
+};
+
+/// A font file of the tables that hold `font`'s glyphs' shapes, and of nothing that lays out or hints them; none for a
+/// font whose shapes take more than `LargestShapeCopy` bytes.
+QByteArray shapesOf(const QRawFont& font) {
+  QList<std::pair<QByteArray, QByteArray>> tables;
+  qsizetype bytes = 0;
+  for (const char* tag : {"CFF ", "glyf", "head", "hhea", "hmtx", "loca", "maxp"}) {  // in the order of their tags
+    QByteArray table = font.fontTable(tag);
+    bytes += table.size();
+    if (bytes > LargestShapeCopy) return {};
+    if (!table.isEmpty()) tables.emplace_back(tag, std::move(table));
+  }
+  QByteArray file;
+  const auto write = [&file](auto value) {
+    char bytes[sizeof(value)];
+    qToBigEndian(value, bytes);
+    file.append(bytes, sizeof(value));
+  };
+  const bool isCompact = !tables.empty() && tables.front().first == "CFF ";
+  write(quint32(isCompact ? 0x4F54544F : 0x00010000));  // "OTTO", or TrueType outlines
+  write(quint16(tables.size()));
+  write(quint16(0));  // the search hints, which a reader need not have
+  write(quint16(0));
+  write(quint16(0));
+  auto offset = quint32(12 + 16 * tables.size());
+  for (const auto& [tag, table] : tables) {
+    file.append(tag);
+    write(quint32(0));  // no checksum
+    write(offset);
+    write(quint32(table.size()));
+    offset += (table.size() + 3) & ~3;
+  }
+  for (const auto& [tag, table] : tables) file.append(table).append((4 - table.size() % 4) % 4, '\0');
+  return file;
+}
+
+/// A glyph's shape, read from a copy of its font that nothing draws with, or from the font itself when it is too large
+/// to copy, as fonts for thousands of characters are. The fonts that lay texts out also draw their letters, and one
+/// that has drawn a letter leaves its place within a pixel behind in the face that all its sizes share: the next shape
+/// read from any of them then lies up to a pixel aside, by a few sixty-fourths, and its outline differs from one
+/// stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once is the
+/// outline, and may be kept for as long as it is in use.
+QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
+  // Of each thread that strokes outlines, since a font belongs to the thread that made it.
+  thread_local QHash<QString, QRawFont> copies;
+  const QString face = font.familyName() + QChar(0) + font.styleName();
+  const QString key = face + QChar(0) + QString::number(font.pixelSize());
+  auto found = copies.find(key);
+  if (found == copies.end()) {
+    auto whole = copies.find(face);
+    if (whole == copies.end()) {
+      const QByteArray shapes = shapesOf(font);
+      whole = copies.insert(face, shapes.isEmpty() ? QRawFont() : QRawFont(shapes, 1, QFont::PreferNoHinting));
+    }
+    QRawFont sized = whole->isValid() ? *whole : font;
+    sized.setPixelSize(font.pixelSize());
+    found = copies.insert(key, sized);
+  }
+  return found->pathForGlyph(glyph);
+}
+
 }  // namespace
 
-QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
+Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place) {
   using Key = std::pair<QString, QList<qreal>>;
-  static QCache<Key, QImage> cache(OutlineCacheBytes);
-  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
-  shift = std::round(shift * 2) / 2;
-  const Key key{font.familyName(),
+  static InUse<Key, QImage> outlines(OutlineCacheBytes);
+  // To the nearest half pixel. A glyph three quarters of a pixel or more to the right is stroked as one on the next
+  // pixel, which gives the same pixels one further.
+  const QPoint pixel(std::floor(place.x() + 0.25), qRound(place.y()));
+  const qreal shift = std::floor((place.x() - pixel.x()) * 2 + 0.5) / 2;
+  const Key key{font.familyName() + QChar(0) + font.styleName(),
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
-  if (const QImage* cached = cache.object(key)) return *cached;
+  if (const QImage* known = outlines.find(key)) return {*known, pixel + known->offset()};
 
-  const QPainterPath path = font.pathForGlyph(glyph);
+  const QPainterPath path = shapeOf(font, glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
   const qreal reach = pen.widthF() / 2;
   const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
@@ -56,8 +153,8 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
     painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.strokePath(path, pen);
   });
-  cache.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  outlines.insert(key, image, image.sizeInBytes());
+  return {image, pixel + area.topLeft()};
 }
 
 namespace {
@@ -238,10 +335,9 @@ class Typeset {
         const auto glyphs = run.glyphIndexes();
         const auto places = run.positions();
         for (int i = 0; i < glyphs.size(); ++i) {
-          const QPointF place = toPixels.map(places[i] + drop);
-          const QPoint pixel(std::floor(place.x()), qRound(place.y()));
-          const QImage outline = outlineOf(run.rawFont(), glyphs[i], pen, toPixels.m11(), place.x() - pixel.x());
-          painter.drawImage(pixel + outline.offset(), outline);
+          const Outline outline =
+              outlineAt(run.rawFont(), glyphs[i], pen, toPixels.m11(), toPixels.map(places[i] + drop));
+          painter.drawImage(outline.at, outline.image);
         }
       }
     }

@@ -10,9 +10,14 @@ namespace engine::qt {
 class Typeset;
 
 QFont fontOf(const QString& family, qreal size);
-/// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
-/// Stroking is by far the dearest part of a text, so each outline is made once.
-QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift);
+struct Outline {
+  QImage image;
+  QPoint at;  // where its top left goes
+};
+/// The outline of a glyph whose origin is at `place`, in pixels, with `pen` at `scale`. Stroking is by far the dearest
+/// part of a text, so each outline is made once for all the places that share its position within a pixel, to the
+/// nearest half.
+Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place);
 
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {
