@@ -12,6 +12,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
 
 namespace engine::qt {
@@ -201,6 +202,12 @@ QCache<LabelKey, Measured>& measuredLabels() {
   return cache;
 }
 
+/// The labels that hold the lines they were measured with.
+QList<Label*>& measuredOnly() {
+  static QList<Label*> labels;
+  return labels;
+}
+
 QCache<LabelKey, Drawn>& drawnLabels() {
   static QCache<LabelKey, Drawn> cache(LabelCacheBytes);
   [[maybe_unused]] static const bool isDropping =
@@ -359,9 +366,20 @@ class Typeset {
   QSizeF _size{0, 0};
 };
 
+Label::Label() {
+  // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels.
+  [[maybe_unused]] static const auto forgetting =
+      connect(Stage::instance().canvas().window(), &QQuickWindow::afterRendering, [] {
+        for (Label* label : std::exchange(measuredOnly(), {})) label->_measured.reset();
+      });
+}
+
+Label::~Label() { measuredOnly().removeAll(this); }
+
 void Label::invalidate() {
   update();
   _isMeasured = false;
+  _measured.reset();
   polish();
 }
 
@@ -383,11 +401,18 @@ void Label::updatePolish() {
     auto measured = std::make_unique<Measured>();
     {
       const Remarks remarks;
-      const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
+      auto set = std::make_unique<Typeset>(*this, _text, _size, Unbounded);
+      const QSizeF natural = set->size();
       const bool isWrapped = wrapWidth > 0 && natural.width() > wrapWidth;
-      const qreal height = isWrapped ? Typeset(*this, _text, _size, wrapWidth).size().height() : natural.height();
-      measured->size = {std::ceil(natural.width()), std::ceil(height)};
+      if (isWrapped) set = std::make_unique<Typeset>(*this, _text, _size, wrapWidth);
+      measured->size = {std::ceil(natural.width()), std::ceil(set->size().height())};
       measured->remarks = remarks.lines;
+      // Lines that are not wrapped, or wrapped at the width of the label, are the lines it is drawn with.
+      if (!_wraps || isWrapped) {
+        if (!_measured) measuredOnly().append(this);
+        _measured = std::move(set);
+        _measuredWidth = wrapWidth;
+      }
     }
     setImplicitSize(measured->size.width(), measured->size.height());
     cache.insert(key, measured.release());
@@ -416,10 +441,15 @@ Painted::Placed Label::paint(qreal pixelScale) {
   return placed;
 }
 
-std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
+std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
   int size = _size;
-  std::optional<Typeset> set(std::in_place, *this, _text, size, width());
-  while (!set->fits() && size > _minSize) set.emplace(*this, _text, size = std::max(_minSize, size - 2), width());
+  std::unique_ptr<Typeset> set = _measured && (!_wraps || _measuredWidth == width())
+                                     ? std::move(_measured)
+                                     : std::make_unique<Typeset>(*this, _text, size, width());
+  _measured.reset();
+  while (!set->fits() && size > _minSize) {
+    set = std::make_unique<Typeset>(*this, _text, size = std::max(_minSize, size - 2), width());
+  }
   if (!set->fits()) {
     const auto plain = ui::Markup::plain(_text.toStdString());
     if (!_elides) {
@@ -429,7 +459,7 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
     const QFontMetricsF metrics(fontOf(_family, size));
     const int lines = _wraps ? std::max(1, int(height() / metrics.height())) : 1;
     const QString cut = metrics.elidedText(toQt(plain), Qt::ElideRight, width() * (lines > 1 ? lines * 0.85 : 1));
-    set.emplace(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
+    set = std::make_unique<Typeset>(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
   }
 
   const qreal bleed = _outlineWidth * 1.5 + 2;
