@@ -68,6 +68,34 @@ TEST_F(Widgets, AListDragsGlidesAndTurnsWithTheWheelButADragClicksNothing) {
   EXPECT_GT(scroll.offset(), 0);
 }
 
+// A text far beyond the edge of a list is drawn only when it comes near, and then in the same frame.
+TEST_F(Widgets, ATextBeyondTheEndOfAListShowsAsSoonAsItIsScrolledTo) {
+  page.setActive(false);
+  const ui::Node rows = Display::canvas().instantiate("testing/Rows");
+  rows.setActive(true);
+  const ui::ScrollView scroll = rows.child("scroll");
+  const auto lightPixels = [](const ui::Node& node) {
+    const engine::Rect area = node.bounds();
+    int count = 0;
+    for (float x = area.x; x < area.x + area.width; x += 2) {
+      const engine::Color pixel = Display::shownAt({x, area.y + area.height / 2});
+      count += pixel.r + pixel.g + pixel.b > 2.4f;
+    }
+    return count;
+  };
+  Display::draw();
+  const ui::Node first = scroll.child("row0");
+  const ui::Node last = scroll.child("row23");
+  ASSERT_GT(last.bounds().y, 1500);
+  EXPECT_GT(lightPixels(first), 0);
+  scroll.setOffset(scroll.maxOffset());
+  Display::draw();
+  EXPECT_GT(lightPixels(last), 0);
+  ui::Text(last).set("");
+  Display::draw();
+  EXPECT_EQ(lightPixels(last), 0);
+}
+
 TEST_F(Widgets, ATutorialOnlyEverSwitchesAToggleOn) {
   const ui::Toggle tab = page.child("tabs/1");
   tab.onChange([&](bool on) { events.push_back(on ? "on" : "off"); });

@@ -430,6 +430,8 @@ Painted::Placed Label::paint(qreal pixelScale) {
     repeat(known->remarks);
     return {known->image, known->area};
   }
+  // Far beyond the screen's edge, as the lower rows of a long list are, it is drawn once it comes near.
+  if (waitsForSight()) return {};
   auto drawn = std::make_unique<Drawn>();
   {
     const Remarks remarks;
