@@ -6,6 +6,7 @@
 #include <QPainterPath>
 #include <QTextLayout>
 #include <QtEndian>
+#include <mutex>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -25,8 +26,9 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
-/// A copy of a font's shapes is kept for each thread that strokes outlines.
-constexpr qsizetype LargestShapeCopy = 4 << 20;
+/// A copy of a font's shapes is kept for as long as the game runs: of a font for a few alphabets, not of one for
+/// thousands of characters.
+constexpr int MostCopiedGlyphs = 8000;
 constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
@@ -72,15 +74,13 @@ class InUse {
 };
 
 /// A font file of the tables that hold `font`'s glyphs' shapes, and of nothing that lays out or hints them; none for a
-/// font whose shapes take more than `LargestShapeCopy` bytes.
+/// font of more than `MostCopiedGlyphs`.
 QByteArray shapesOf(const QRawFont& font) {
+  const QByteArray profile = font.fontTable("maxp");
+  if (profile.size() < 6 || qFromBigEndian<quint16>(profile.constData() + 4) > MostCopiedGlyphs) return {};
   QList<std::pair<QByteArray, QByteArray>> tables;
-  qsizetype bytes = 0;
   for (const char* tag : {"CFF ", "glyf", "head", "hhea", "hmtx", "loca", "maxp"}) {  // in the order of their tags
-    QByteArray table = font.fontTable(tag);
-    bytes += table.size();
-    if (bytes > LargestShapeCopy) return {};
-    if (!table.isEmpty()) tables.emplace_back(tag, std::move(table));
+    if (QByteArray table = font.fontTable(tag); !table.isEmpty()) tables.emplace_back(tag, std::move(table));
   }
   QByteArray file;
   const auto write = [&file](auto value) {
@@ -113,8 +113,11 @@ QByteArray shapesOf(const QRawFont& font) {
 /// stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once is the
 /// outline, and may be kept for as long as it is in use.
 QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
-  // Of each thread that strokes outlines, since a font belongs to the thread that made it.
-  thread_local QHash<QString, QRawFont> copies;
+  // Shared by the threads that stroke outlines, one at a time: a copy costs a millisecond or two to make, and threads
+  // come and go.
+  static std::mutex guard;
+  static QHash<QString, QRawFont> copies;
+  const std::scoped_lock lock(guard);
   const QString face = font.familyName() + QChar(0) + font.styleName();
   const QString key = face + QChar(0) + QString::number(font.pixelSize());
   auto found = copies.find(key);
