@@ -68,6 +68,34 @@ TEST_F(Widgets, AListDragsGlidesAndTurnsWithTheWheelButADragClicksNothing) {
   EXPECT_GT(scroll.offset(), 0);
 }
 
+// A text far beyond the edge of a list is drawn only when it comes near, and then in the same frame.
+TEST_F(Widgets, ATextBeyondTheEndOfAListShowsAsSoonAsItIsScrolledTo) {
+  page.setActive(false);
+  const ui::Node rows = Display::canvas().instantiate("testing/Rows");
+  rows.setActive(true);
+  const ui::ScrollView scroll = rows.child("scroll");
+  const auto lightPixels = [](const ui::Node& node) {
+    const engine::Rect area = node.bounds();
+    int count = 0;
+    for (float x = area.x; x < area.x + area.width; x += 2) {
+      const engine::Color pixel = Display::shownAt({x, area.y + area.height / 2});
+      count += pixel.r + pixel.g + pixel.b > 2.4f;
+    }
+    return count;
+  };
+  Display::draw();
+  const ui::Node first = scroll.child("row0");
+  const ui::Node last = scroll.child("row23");
+  ASSERT_GT(last.bounds().y, 1500);
+  EXPECT_GT(lightPixels(first), 0);
+  scroll.setOffset(scroll.maxOffset());
+  Display::draw();
+  EXPECT_GT(lightPixels(last), 0);
+  ui::Text(last).set("");
+  Display::draw();
+  EXPECT_EQ(lightPixels(last), 0);
+}
+
 TEST_F(Widgets, ATutorialOnlyEverSwitchesAToggleOn) {
   const ui::Toggle tab = page.child("tabs/1");
   tab.onChange([&](bool on) { events.push_back(on ? "on" : "off"); });
@@ -231,6 +259,32 @@ TEST_F(Widgets, ALabelSetBackToAnEarlierLookShowsItAgain) {
     label.set(markup);
     EXPECT_EQ(redness() > 0.5f, isRed) << markup;
   }
+}
+
+// A font that has drawn letters answers its next shapes moved by part of a pixel, unless they come from a copy that
+// nothing draws with. Letters of sizes drawn nowhere else come before each stroking.
+TEST_F(Widgets, AnOutlinedTextLooksTheSameWhenItsOutlinesAreStrokedAgain) {
+  const ui::Text title = page.child("titleText");
+  const ui::Text label = page.child("label");
+  const auto picture = [&] {
+    Display::draw();
+    const engine::Rect area = title.bounds();
+    std::vector<engine::Color> pixels;
+    for (float y = area.y; y < area.y + area.height; ++y) {
+      for (float x = area.x; x < area.x + area.width; ++x) pixels.push_back(Display::shownAt({x, y}));
+    }
+    return pixels;
+  };
+  label.set("<size=129%>Jq</size>");
+  Display::draw();
+  title.set("Wayward Heroes 1,234,567");
+  const auto before = picture();
+  title.set("");
+  label.set("<size=146%>qJ</size>");
+  Display::draw();
+  engine::Assets::unloadUnused();
+  title.set("Wayward Heroes 1,234,567");
+  EXPECT_TRUE(picture() == before);
 }
 
 TEST(Markup, ReadsOnlyItsOwnTags) {

@@ -5,11 +5,15 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QtEndian>
+#include <mutex>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
 
 namespace engine::qt {
@@ -22,6 +26,9 @@ constexpr qreal Unbounded = 1e6;
 constexpr qreal InlineSpriteSize = 1.2;  // in font sizes
 constexpr qreal Tolerance = 1;
 constexpr qsizetype OutlineCacheBytes = 3 << 20;
+/// A copy of a font's shapes is kept for as long as the game runs: of a font for a few alphabets, not of one for
+/// thousands of characters.
+constexpr int MostCopiedGlyphs = 8000;
 constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
@@ -35,18 +42,112 @@ QColor darkened(const QColor& color) {
   return deep.darker(std::max(100, qGray(deep.rgb()) * 100 / brightest));
 }
 
+/// Of what texts are made from and nothing shows, such as glyphs' outlines: an unloading of the unused assets lets go
+/// only of what was not asked for since the one before, so that the letters in use are not stroked anew after each.
+template <typename Key, typename Value>
+class InUse {
+ public:
+  explicit InUse(qsizetype maxCost) : _entries(maxCost) {
+    Assets::onUnloadUnused().add([this] {
+      for (const Key& key : _entries.keys()) {
+        if (!std::exchange(_entries.object(key)->isAskedFor, false)) _entries.remove(key);
+      }
+    });
+  }
+  InUse(const InUse&) = delete;
+  InUse& operator=(const InUse&) = delete;
+
+  const Value* find(const Key& key) {
+    Entry* entry = _entries.object(key);
+    if (!entry) return nullptr;
+    entry->isAskedFor = true;
+    return &entry->value;
+  }
+  void insert(const Key& key, Value value, qsizetype cost) { _entries.insert(key, new Entry{std::move(value)}, cost); }
+
+ private:
+  struct Entry {
+    Value value;
+    bool isAskedFor = true;
+  };
+  QCache<Key, Entry> _entries;
+};
+
+/// A font file of the tables that hold `font`'s glyphs' shapes, and of nothing that lays out or hints them; none for a
+/// font of more than `MostCopiedGlyphs`.
+QByteArray shapesOf(const QRawFont& font) {
+  const QByteArray profile = font.fontTable("maxp");
+  if (profile.size() < 6 || qFromBigEndian<quint16>(profile.constData() + 4) > MostCopiedGlyphs) return {};
+  QList<std::pair<QByteArray, QByteArray>> tables;
+  for (const char* tag : {"CFF ", "glyf", "head", "hhea", "hmtx", "loca", "maxp"}) {  // in the order of their tags
+    if (QByteArray table = font.fontTable(tag); !table.isEmpty()) tables.emplace_back(tag, std::move(table));
+  }
+  QByteArray file;
+  const auto write = [&file](auto value) {
+    char bytes[sizeof(value)];
+    qToBigEndian(value, bytes);
+    file.append(bytes, sizeof(value));
+  };
+  const bool isCompact = !tables.empty() && tables.front().first == "CFF ";
+  write(quint32(isCompact ? 0x4F54544F : 0x00010000));  // "OTTO", or TrueType outlines
+  write(quint16(tables.size()));
+  write(quint16(0));  // the search hints, which a reader need not have
+  write(quint16(0));
+  write(quint16(0));
+  auto offset = quint32(12 + 16 * tables.size());
+  for (const auto& [tag, table] : tables) {
+    file.append(tag);
+    write(quint32(0));  // no checksum
+    write(offset);
+    write(quint32(table.size()));
+    offset += (table.size() + 3) & ~3;
+  }
+  for (const auto& [tag, table] : tables) file.append(table).append((4 - table.size() % 4) % 4, '\0');
+  return file;
+}
+
+/// A glyph's shape, read from a copy of its font that nothing draws with, or from the font itself when it is too large
+/// to copy, as fonts for thousands of characters are. The fonts that lay texts out also draw their letters, and one
+/// that has drawn a letter leaves its place within a pixel behind in the face that all its sizes share: the next shape
+/// read from any of them then lies up to a pixel aside, by a few sixty-fourths, and its outline differs from one
+/// stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once is the
+/// outline, and may be kept for as long as it is in use.
+QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
+  // Shared by the threads that stroke outlines, one at a time: a copy costs a millisecond or two to make, and threads
+  // come and go.
+  static std::mutex guard;
+  static QHash<QString, QRawFont> copies;
+  const std::scoped_lock lock(guard);
+  const QString face = font.familyName() + QChar(0) + font.styleName();
+  const QString key = face + QChar(0) + QString::number(font.pixelSize());
+  auto found = copies.find(key);
+  if (found == copies.end()) {
+    auto whole = copies.find(face);
+    if (whole == copies.end()) {
+      const QByteArray shapes = shapesOf(font);
+      whole = copies.insert(face, shapes.isEmpty() ? QRawFont() : QRawFont(shapes, 1, QFont::PreferNoHinting));
+    }
+    QRawFont sized = whole->isValid() ? *whole : font;
+    sized.setPixelSize(font.pixelSize());
+    found = copies.insert(key, sized);
+  }
+  return found->pathForGlyph(glyph);
+}
+
 }  // namespace
 
-QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift) {
+Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place) {
   using Key = std::pair<QString, QList<qreal>>;
-  static QCache<Key, QImage> cache(OutlineCacheBytes);
-  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
-  shift = std::round(shift * 2) / 2;
-  const Key key{font.familyName(),
+  static InUse<Key, QImage> outlines(OutlineCacheBytes);
+  // To the nearest half pixel. A glyph three quarters of a pixel or more to the right is stroked as one on the next
+  // pixel, which gives the same pixels one further.
+  const QPoint pixel(std::floor(place.x() + 0.25), qRound(place.y()));
+  const qreal shift = std::floor((place.x() - pixel.x()) * 2 + 0.5) / 2;
+  const Key key{font.familyName() + QChar(0) + font.styleName(),
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
-  if (const QImage* cached = cache.object(key)) return *cached;
+  if (const QImage* known = outlines.find(key)) return {*known, pixel + known->offset()};
 
-  const QPainterPath path = font.pathForGlyph(glyph);
+  const QPainterPath path = shapeOf(font, glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
   const qreal reach = pen.widthF() / 2;
   const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
@@ -56,8 +157,8 @@ QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sca
     painter.setTransform(toPixels * QTransform::fromTranslate(-area.x(), -area.y()));
     painter.strokePath(path, pen);
   });
-  cache.insert(key, new QImage(image), image.sizeInBytes());
-  return image;
+  outlines.insert(key, image, image.sizeInBytes());
+  return {image, pixel + area.topLeft()};
 }
 
 namespace {
@@ -102,6 +203,12 @@ struct Drawn {
 QCache<LabelKey, Measured>& measuredLabels() {
   static QCache<LabelKey, Measured> cache(MeasureCacheCount);
   return cache;
+}
+
+/// The labels that hold the lines they were measured with.
+QList<Label*>& measuredOnly() {
+  static QList<Label*> labels;
+  return labels;
 }
 
 QCache<LabelKey, Drawn>& drawnLabels() {
@@ -238,10 +345,9 @@ class Typeset {
         const auto glyphs = run.glyphIndexes();
         const auto places = run.positions();
         for (int i = 0; i < glyphs.size(); ++i) {
-          const QPointF place = toPixels.map(places[i] + drop);
-          const QPoint pixel(std::floor(place.x()), qRound(place.y()));
-          const QImage outline = outlineOf(run.rawFont(), glyphs[i], pen, toPixels.m11(), place.x() - pixel.x());
-          painter.drawImage(pixel + outline.offset(), outline);
+          const Outline outline =
+              outlineAt(run.rawFont(), glyphs[i], pen, toPixels.m11(), toPixels.map(places[i] + drop));
+          painter.drawImage(outline.at, outline.image);
         }
       }
     }
@@ -263,9 +369,20 @@ class Typeset {
   QSizeF _size{0, 0};
 };
 
+Label::Label() {
+  // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels.
+  [[maybe_unused]] static const auto forgetting =
+      connect(Stage::instance().canvas().window(), &QQuickWindow::afterRendering, [] {
+        for (Label* label : std::exchange(measuredOnly(), {})) label->_measured.reset();
+      });
+}
+
+Label::~Label() { measuredOnly().removeAll(this); }
+
 void Label::invalidate() {
   update();
   _isMeasured = false;
+  _measured.reset();
   polish();
 }
 
@@ -287,11 +404,18 @@ void Label::updatePolish() {
     auto measured = std::make_unique<Measured>();
     {
       const Remarks remarks;
-      const QSizeF natural = Typeset(*this, _text, _size, Unbounded).size();
+      auto set = std::make_unique<Typeset>(*this, _text, _size, Unbounded);
+      const QSizeF natural = set->size();
       const bool isWrapped = wrapWidth > 0 && natural.width() > wrapWidth;
-      const qreal height = isWrapped ? Typeset(*this, _text, _size, wrapWidth).size().height() : natural.height();
-      measured->size = {std::ceil(natural.width()), std::ceil(height)};
+      if (isWrapped) set = std::make_unique<Typeset>(*this, _text, _size, wrapWidth);
+      measured->size = {std::ceil(natural.width()), std::ceil(set->size().height())};
       measured->remarks = remarks.lines;
+      // Lines that are not wrapped, or wrapped at the width of the label, are the lines it is drawn with.
+      if (!_wraps || isWrapped) {
+        if (!_measured) measuredOnly().append(this);
+        _measured = std::move(set);
+        _measuredWidth = wrapWidth;
+      }
     }
     setImplicitSize(measured->size.width(), measured->size.height());
     cache.insert(key, measured.release());
@@ -309,6 +433,8 @@ Painted::Placed Label::paint(qreal pixelScale) {
     repeat(known->remarks);
     return {known->image, known->area};
   }
+  // Far beyond the screen's edge, as the lower rows of a long list are, it is drawn once it comes near.
+  if (waitsForSight()) return {};
   auto drawn = std::make_unique<Drawn>();
   {
     const Remarks remarks;
@@ -320,10 +446,15 @@ Painted::Placed Label::paint(qreal pixelScale) {
   return placed;
 }
 
-std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
+std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
   int size = _size;
-  std::optional<Typeset> set(std::in_place, *this, _text, size, width());
-  while (!set->fits() && size > _minSize) set.emplace(*this, _text, size = std::max(_minSize, size - 2), width());
+  std::unique_ptr<Typeset> set = _measured && (!_wraps || _measuredWidth == width())
+                                     ? std::move(_measured)
+                                     : std::make_unique<Typeset>(*this, _text, size, width());
+  _measured.reset();
+  while (!set->fits() && size > _minSize) {
+    set = std::make_unique<Typeset>(*this, _text, size = std::max(_minSize, size - 2), width());
+  }
   if (!set->fits()) {
     const auto plain = ui::Markup::plain(_text.toStdString());
     if (!_elides) {
@@ -333,7 +464,7 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) const {
     const QFontMetricsF metrics(fontOf(_family, size));
     const int lines = _wraps ? std::max(1, int(height() / metrics.height())) : 1;
     const QString cut = metrics.elidedText(toQt(plain), Qt::ElideRight, width() * (lines > 1 ? lines * 0.85 : 1));
-    set.emplace(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
+    set = std::make_unique<Typeset>(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
   }
 
   const qreal bleed = _outlineWidth * 1.5 + 2;

@@ -2,6 +2,7 @@
 
 #include <QPen>
 #include <QRawFont>
+#include <memory>
 
 #include "engine/qt/Painted.h"
 
@@ -10,9 +11,14 @@ namespace engine::qt {
 class Typeset;
 
 QFont fontOf(const QString& family, qreal size);
-/// A glyph's outline, `shift` of a pixel to the right, with its place from the glyph's origin as the image's offset.
-/// Stroking is by far the dearest part of a text, so each outline is made once.
-QImage outlineOf(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, qreal shift);
+struct Outline {
+  QImage image;
+  QPoint at;  // where its top left goes
+};
+/// The outline of a glyph whose origin is at `place`, in pixels, with `pen` at `scale`. Stroking is by far the dearest
+/// part of a text, so each outline is made once for all the places that share its position within a pixel, to the
+/// nearest half.
+Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place);
 
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {
@@ -35,6 +41,11 @@ class Label : public Painted {
   PAINTED_PROPERTY(bool, elide, _elides, false)
 
  public:
+  Label();
+  ~Label() override;
+  Label(const Label&) = delete;
+  Label& operator=(const Label&) = delete;
+
   const QString& text() const { return _text; }
   void setText(const QString& text);
   const QString& key() const { return _key; }
@@ -52,10 +63,14 @@ class Label : public Painted {
   void geometryChange(const QRectF& now, const QRectF& before) override;
   Placed paint(qreal pixelScale) override;
   /// The text laid out at the size that fits, drawn, and where the picture goes.
-  std::pair<QImage, QRectF> typeset(qreal pixelScale) const;
+  std::pair<QImage, QRectF> typeset(qreal pixelScale);
   void invalidate() override;
 
   bool _isMeasured = false;
+  /// The text as it was laid out to be measured, kept until it is drawn in the frame that measured it, when it is laid
+  /// out at the width that it is drawn at: shaping a text costs more than drawing it.
+  std::unique_ptr<Typeset> _measured;
+  qreal _measuredWidth = 0;
   QString _text;
   QString _key;
   bool _followsKey = true;

@@ -78,10 +78,8 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
     const auto indexes = run.glyphIndexes();
     const auto places = run.positions();
     for (qsizetype i = 0; i < indexes.size(); ++i) {
-      const QPointF place = baseline + places[i];
-      const QPoint pixel(std::floor(place.x()), qRound(place.y()));
-      const QImage stroke = outlineOf(run.rawFont(), indexes[i], outline, 1, place.x() - pixel.x());
-      painter.drawImage(pixel + stroke.offset(), stroke);
+      const Outline stroke = outlineAt(run.rawFont(), indexes[i], outline, 1, baseline + places[i]);
+      painter.drawImage(stroke.at, stroke.image);
     }
   }
   painter.translate(baseline);
