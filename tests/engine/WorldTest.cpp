@@ -151,13 +151,20 @@ TEST(Drawing, FloatingNumbersKeepOnlyTheirPixelsAndGoWhenTheUnusedAssetsDo) {
   };
   Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/number": {"Text": {"text": "7"}}})");
   auto& number = *scene.find("number")->get<TextRenderer>();
-  for (int frame = 0; frame < 2; ++frame) ui::Display::draw();  // the world's two pictures
+  const auto floatUp = [&](int count, int first) {
+    for (int i = 0; i < count; ++i) {
+      number.text = std::to_string(first + 7'919 * i);
+      ui::Display::draw();
+    }
+  };
+  // Once a screen's labels have used the fonts, the first few letterings on the painting thread each make Qt load a
+  // font of its own there (some 130 KB apiece, seven in all), which that thread keeps for its life whatever the
+  // numbers: they are not what numbers keep. So a short round goes first, which makes the world's two pictures too;
+  // it is let go as usual, and is short so that its pictures count for little should the unloading fail.
+  floatUp(16, 2'000'000);
   Assets::unloadUnused();
   const double before = heapKilobytes();
-  for (int i = 0; i < Numbers; ++i) {
-    number.text = std::to_string(1'000'000 + 7'919 * i);
-    ui::Display::draw();
-  }
+  floatUp(Numbers, 1'000'000);
   EXPECT_LT(heapKilobytes() - before, 6 * Kilobyte);
   Assets::unloadUnused();
   EXPECT_LT(heapKilobytes() - before, Kilobyte / 2);
