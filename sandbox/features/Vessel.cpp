@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
@@ -403,13 +405,21 @@ void cancelResearch(Call& call, const Research& research) {
   sendResearch(call, research, id);
 }
 
-std::vector<Route> researchRoutes(const Research& research) {
-  const std::string prefix = std::string(research.table) + "/";
+/// The requests of one kind of research, by their paths: to start a level, to finish it once its time is up or at once
+/// for diamonds, and to call it off.
+struct ResearchPaths {
+  const char* levelUp;
+  const char* complete;
+  const char* completeForCash;
+  const char* cancel;
+};
+
+std::vector<Route> researchRoutes(const Research& research, const ResearchPaths& paths) {
   const Research* kind = &research;
-  return {{prefix + "level_up", [kind](Call& call) { startResearch(call, *kind); }},
-          {prefix + "complete", [kind](Call& call) { completeResearch(call, *kind); }},
-          {prefix + "complete_cash", [kind](Call& call) { completeResearchForCash(call, *kind); }},
-          {prefix + "cancel", [kind](Call& call) { cancelResearch(call, *kind); }}};
+  return {{paths.levelUp, [kind](Call& call) { startResearch(call, *kind); }},
+          {paths.complete, [kind](Call& call) { completeResearch(call, *kind); }},
+          {paths.completeForCash, [kind](Call& call) { completeResearchForCash(call, *kind); }},
+          {paths.cancel, [kind](Call& call) { cancelResearch(call, *kind); }}};
 }
 
 std::vector<Route> vesselRoutes() {
@@ -423,9 +433,12 @@ std::vector<Route> vesselRoutes() {
                             {"velkor/change", changeVessel},
                             {"facility/level_up", levelUpFacility},
                             {"facility/set_hero", setFacilityHeroes}};
-  for (const Research* research : {&Laboratory, &Training}) {
-    for (auto& route : researchRoutes(*research)) routes.push_back(std::move(route));
-  }
+  std::ranges::move(researchRoutes(Laboratory, {"laboratory/level_up", "laboratory/complete",
+                                                "laboratory/complete_cash", "laboratory/cancel"}),
+                    std::back_inserter(routes));
+  std::ranges::move(
+      researchRoutes(Training, {"training/level_up", "training/complete", "training/complete_cash", "training/cancel"}),
+      std::back_inserter(routes));
   return routes;
 }
 
