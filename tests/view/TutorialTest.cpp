@@ -29,7 +29,7 @@ TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   EXPECT_EQ(presses, 1);
   EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
 
-  UIManager::hide(UI::Type::Enchant);
+  driver.tap("BottomMenu/homeBtn");
   driver.wait(1);
   driver.open(UI::Type::Enchant);
   driver.wait(1);

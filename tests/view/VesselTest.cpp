@@ -135,8 +135,9 @@ TEST_F(Vessel, ANewFacilityOpensOnce) {
 TEST_F(Vessel, ATabHiddenBeforeItsCrewHasLoadedLiftsTheFadeAllTheSame) {
   TabFade::start([] { UIManager::show(Type::Velkor); });
   driver.waitUntil([] { return UIManager::isActive(Type::Velkor); }, "the ship");
-  UIManager::hide(Type::Velkor);
+  UIManager::show(Type::Home);
   driver.wait(2);
+  EXPECT_FALSE(UIManager::isActive(Type::Velkor));
   EXPECT_FALSE(LoadingManager::GetNowLoading());
 }
 
