@@ -196,6 +196,27 @@ TEST_F(Screens, AClosedScreenUnusedSinceTheLastUnloadingIsLetGoAtTheNext) {
   EXPECT_THAT(activeTypes(), ElementsAre(PageA, early));
 }
 
+// A battle's screens are met once and then perhaps not for hours; the menu and the player's bar keep their state.
+TEST_F(Screens, AClosedScreenOfTheStagesLayersGoesLikeAPageButTheMenuStays) {
+  init();
+  const Type hud{942}, below{943}, menu{944};
+  addPopup(UIMeta::screen<Probe>(hud, "kit/Dialog", Layer::Top));
+  addPopup(UIMeta::screen<Probe>(below, "kit/Dialog", Layer::Below));
+  addPopup(UIMeta::screen<Probe>(menu, "kit/Dialog", Layer::Menu));
+  for (const Type type : {hud, below, menu}) show(type);
+  for (const Type type : {hud, below, menu}) hide(type);
+  stepFrames();
+  engine::Assets::unloadUnused();
+  EXPECT_NE(get(hud), nullptr) << "closed since the last unloading";
+  engine::Assets::unloadUnused();
+  stepFrames();
+  EXPECT_EQ(get(hud), nullptr);
+  EXPECT_EQ(get(below), nullptr);
+  EXPECT_NE(get(menu), nullptr);
+  EXPECT_TRUE(show(hud));
+  EXPECT_TRUE(isActive(hud));
+}
+
 // After start-up the preloaded screens are made, and the layouts of the others load in the background, so that their
 // first opening waits for no file; the screen is made only when it opens.
 TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {

@@ -90,13 +90,16 @@ void letGo(Type type) {
   state.screens.erase(type);
 }
 
-/// Notes a page or popup that has just closed, and destroys those closed beyond the ones kept, the longest unused
-/// first. One that its own closing opened again stays. The frame's screens (the menu, the stage's HUD) keep what they
-/// were showing, such as the menu's tab, for their next opening, so they stay.
+/// Notes a screen that has just closed, and destroys those closed beyond the ones kept, the longest unused first. One
+/// that its own closing opened again stays. The frame's own screens (the menu, the player's bar, the preloaded ones
+/// such as the stage's HUD) keep what they were showing, such as the menu's tab, for their next opening, so they stay;
+/// a page, a popup or a screen of the stage's layers that a battle or a tab showed goes like any other, or each one met
+/// once in a long game would stay for the rest of it.
 void keepClosed(Type type) {
   std::erase(state.closed, type);
   const auto* row = UIMeta::find(type);
-  const bool isLetGo = !row->isPreloaded && (row->layer == Layer::Popup || row->layer == Layer::Page);
+  constexpr std::array LetGoLayers{Layer::Top, Layer::Below, Layer::Under, Layer::Page, Layer::Popup};
+  const bool isLetGo = !row->isPreloaded && contains(LetGoLayers, row->layer);
   if (!isOpen(type) && isLetGo) {
     state.closed.push_back(type);
     state.closedAt[type] = state.unloadings;
