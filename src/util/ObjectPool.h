@@ -1,14 +1,15 @@
 #pragma once
 
 #include <concepts>
-#include <deque>
 #include <string>
 
 #include "engine/ui/Widgets.h"
+#include "util/IdleCopies.h"
 
-/// Copies of one piece of layout under one parent, reused first in, first out. A copy that is handed out belongs to the
-/// caller until it is returned, once, to its own pool. Copies are made only when they are asked for: a screen that
-/// made its rows ahead would pay for rows that never come into sight before it shows at all.
+/// Copies of one piece of layout under one parent. A copy that is handed out belongs to the caller until it is returned
+/// to its own pool; one returned again while idle is not kept twice. Copies are made only when they are asked for: a
+/// screen that made its rows ahead would pay for rows that never come into sight before it shows at all. The idle ones
+/// follow `IdleCopies`: those unused over a whole cycle of unloadings go.
 class NodePool {
  public:
   /// Copies `layout`, or by default the parent's `slot` template.
@@ -19,7 +20,7 @@ class NodePool {
   NodePool& operator=(NodePool&& other) noexcept;
 
   /// The number of idle copies.
-  int queueCount() const { return static_cast<int>(_idle.size()); }
+  int queueCount() { return _idle.count(); }
   void returnObj(const ui::Node& node);
 
  protected:
@@ -27,11 +28,9 @@ class NodePool {
   ui::Node take();
 
  private:
-  void destroyIdle();
-
   ui::Node _parent;
   std::string _layout;
-  std::deque<ui::Node> _idle;
+  IdleCopies<ui::Node> _idle;
 };
 
 /// A pool of plain widgets, such as `ui::Image`.

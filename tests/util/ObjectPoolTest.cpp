@@ -1,4 +1,5 @@
 #include "control/ui/UIBase.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Display.h"
 #include "support/Testing.h"
 #include "util/ObjectPool.h"
@@ -60,6 +61,62 @@ TEST(SlotPool, APoolThatGoesTakesItsIdleCopiesAndLeavesTheOnesHandedOut) {
   stepFrames(1);
   EXPECT_EQ(copies(), 1u) << "a list that changes its kind of slot again and again would grow";
   EXPECT_TRUE(kept->root());
+}
+
+TEST(SlotPool, KeepsTheCopiesUsedSinceTheLastUnloadingAndLetsGoOfTheOthersAtTheNext) {
+  const auto column = ui::Display::canvas().instantiate("kit/VBox");
+  column.setActive(true);
+  const auto copies = [&] {
+    stepFrames(1);  // what an unloading destroys goes at the end of the frame
+    return column.object().children().size();
+  };
+  SlotPool<CountingSlot> pool(column, "kit/Button");
+  std::vector<CountingSlot*> slots;
+  for (int i = 0; i < 6; ++i) slots.push_back(&pool.getObj());
+  CountingSlot& held = *slots.back();
+  slots.pop_back();
+  for (auto* slot : slots) pool.returnObj(*slot);
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(copies(), 6u) << "copies used since the unloading before stay";
+
+  // A steady use of two keeps cycling the same two, so the three others fall idle and go.
+  for (int round = 0; round < 3; ++round) {
+    auto& first = pool.getObj();
+    auto& second = pool.getObj();
+    pool.returnObj(first);
+    pool.returnObj(second);
+  }
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(copies(), 3u);
+  EXPECT_EQ(pool.queueCount(), 2);
+  EXPECT_TRUE(held.root().isShown()) << "a copy handed out stays with its holder";
+
+  // Held over two unloadings and returned just now, it was in use since the last one.
+  pool.returnObj(held);
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(copies(), 1u);
+  EXPECT_EQ(&pool.getObj(), &held);
+  pool.getObj();
+  EXPECT_EQ(copies(), 2u) << "a pool that has let go makes copies again";
+  column.object().destroy();
+}
+
+TEST(SlotPool, ACopyReturnedTwiceHasOneHolderAndOutlivesUnloadingsWhileInUse) {
+  const auto column = ui::Display::canvas().instantiate("kit/VBox");
+  column.setActive(true);
+  SlotPool<CountingSlot> pool(column, "kit/Button");
+  auto& twice = pool.getObj();
+  pool.returnObj(twice);
+  pool.returnObj(twice);
+  EXPECT_EQ(pool.queueCount(), 1);
+  auto& first = pool.getObj();
+  auto& second = pool.getObj();
+  EXPECT_NE(&first, &second);
+  for (int i = 0; i < 3; ++i) engine::Assets::unloadUnused();
+  stepFrames(1);
+  EXPECT_TRUE(first.root().isShown() && second.root().isShown());
+  EXPECT_EQ(column.object().children().size(), 2u);
+  column.object().destroy();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
@@ -183,7 +184,7 @@ TEST_F(Guilds, TheRenameIsOfferedOnTheMastersOwnGuildAlone) {
   EXPECT_FALSE(widget("GuildInfo/quitBtn").isShown());
 }
 
-TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
+TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameKeptUntilItFallsOutOfUseAndSendsTheLastChoice) {
   openGuild();
   driver.tap("GuildMain/infoBtn");
   driver.tap("GuildInfo/emblemBtn");
@@ -192,6 +193,16 @@ TEST_F(Guilds, TheEmblemEditorMakesOneFrameObjectAFrameAndSendsTheLastChoice) {
   EXPECT_FALSE(widget("GuildEmblemEdit/scroll/1/selectObj").isShown());
   for (const int frame : {1, 0, 1, 0}) driver.tap(fmt::format("GuildEmblemEdit/scroll/{}", frame));
   EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 2);
+  engine::Assets::unloadUnused();
+  driver.tap("GuildEmblemEdit/scroll/1");
+  engine::Assets::unloadUnused();
+  driver.wait(0.1);
+  EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 2)
+      << "both were shown since the unloading before";
+  engine::Assets::unloadUnused();
+  driver.wait(0.1);
+  EXPECT_EQ(countOf(widget("GuildEmblemEdit/frameParent").children()), 1) << "the hidden one was not";
+  EXPECT_TRUE(widget("GuildEmblemEdit/frameParent").children().front().isShown());
   // A part that the guild's level has not opened is chosen all the same, with a word of warning; the server refuses it.
   driver.tap("GuildEmblemEdit/scroll/4");
   EXPECT_EQ(toast, "Your guild needs a higher level for this.");

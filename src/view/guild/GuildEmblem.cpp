@@ -21,17 +21,24 @@ void ObjGuildEmblemPool::Build(int frameId, int thumbId) {
   if (frameId == 0) return _parent.setActive(false);
   _parent.setActive(true);
   OnDeactiveAllObj();
-  if (const auto* found = findIn(_objGuildEmblemDic, frameId)) {
-    _current = *found;
+  if (auto shown = _hidden[frameId].take()) {
+    _current = shown;
+    _currentFrameId = frameId;
     return BuildObj(thumbId);
   }
   Load(frameId, thumbId);
 }
 
 void ObjGuildEmblemPool::OnDeactiveAllObj() {
-  for (const auto& [frameId, emblem] : _objGuildEmblemDic) {
-    if (emblem) emblem->setActive(false);
-  }
+  if (!_current) return;
+  _current->setActive(false);
+  _hidden[_currentFrameId].put(std::exchange(_current, {}));
+}
+
+int ObjGuildEmblemPool::objectCount() {
+  int count = _current ? 1 : 0;
+  for (auto& [frameId, hidden] : _hidden) count += hidden.count();
+  return count;
 }
 
 void ObjGuildEmblemPool::BuildObj(int thumbId) {
@@ -41,23 +48,18 @@ void ObjGuildEmblemPool::BuildObj(int thumbId) {
   _current->BuildThumbnail(thumbId);
 }
 
-void ObjGuildEmblemPool::DeactivateCurrentSlot() {
-  if (_current) _current->setActive(false);
-}
-
 // Layouts are made at once, so the emblem shown is always the pair just asked for.
 void ObjGuildEmblemPool::Load(int frameId, int thumbId) {
-  if (_objGuildEmblemDic.contains(frameId)) return;
-  _objGuildEmblemDic[frameId] = {};
+  if (_failedFrames.contains(frameId)) return;
   if (!GuildDataSet::GetFrameSprite(frameId)) {
+    _failedFrames.insert(frameId);
     Log::e(fmt::format("[GuildFramePool] no frame {}", frameId));
     return;
   }
   auto& emblem = _parent.spawn<ObjGuildEmblem>("guild/ObjGuildEmblem");
   emblem.BuildFrame(frameId);
-  DeactivateCurrentSlot();
   _current = &emblem;
-  _objGuildEmblemDic[frameId] = &emblem;
+  _currentFrameId = frameId;
   BuildObj(thumbId);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
-#include "base/Containers.h"
+#include <map>
+#include <set>
+
 #include "base/Tracked.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIBase.h"
 #include "engine/ui/Widgets.h"
-#include "util/ObjectPool.h"
+#include "util/IdleCopies.h"
 
 /// One frame of a guild emblem, with the guild's picture in its window. Layout: guild/ObjGuildEmblem.
 class ObjGuildEmblem final : public ui::View {
@@ -22,7 +24,8 @@ class ObjGuildEmblem final : public ui::View {
 };
 
 /// Draws guild emblems in one place of a layout. Each frame gets one object, made when it is first shown and kept for
-/// reuse, hidden between uses; so a recycled row that shows another guild draws exactly what it was last asked for.
+/// reuse, hidden between uses; so a recycled row that shows another guild draws exactly what it was last asked for. The
+/// hidden ones follow `IdleCopies`, so a row that showed many guilds does not keep a frame of each for ever.
 class ObjGuildEmblemPool {
  public:
   explicit ObjGuildEmblemPool(ui::Node parent) : _parent(std::move(parent)) {}
@@ -30,17 +33,20 @@ class ObjGuildEmblemPool {
   /// Frame 0 hides the emblem's place.
   void Build(int frameId, int thumbId);
   void OnDeactiveAllObj();
-  void DeactivateCurrentSlot();
+  void DeactivateCurrentSlot() { OnDeactiveAllObj(); }
   ObjGuildEmblem* CurrentObj() const { return _current.get(); }
-  int objectCount() const { return countOf(_objGuildEmblemDic); }
+  /// Those that exist, shown or hidden.
+  int objectCount();
 
  private:
   void BuildObj(int thumbId);
   void Load(int frameId, int thumbId);
 
   ui::Node _parent;
-  OrderedMap<int, Handle<ObjGuildEmblem>> _objGuildEmblemDic;  // empty for a frame that could not be made
+  std::map<int, IdleCopies<Handle<ObjGuildEmblem>>> _hidden;  // by frame id
+  std::set<int> _failedFrames;                                // not tried again
   Handle<ObjGuildEmblem> _current;
+  int _currentFrameId = 0;
 };
 
 /// A part of the emblem editor's list: a frame or a picture, with its lock. Layout: guild/SlotGuildEmblemList.

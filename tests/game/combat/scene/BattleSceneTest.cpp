@@ -1,3 +1,4 @@
+#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Catalog.h"
@@ -13,6 +14,7 @@
 #include "game/combat/scene/CombatEffectManager.h"
 #include "game/combat/scene/CombatFieldManager.h"
 #include "game/combat/scene/CombatFlowLayer.h"
+#include "game/combat/scene/CombatFxObject.h"
 #include "game/combat/scene/CombatStatusFontObject.h"
 #include "game/combat/scene/CombatUnitRagdoll.h"
 #include "game/combat/scene/CombatUnitView.h"
@@ -257,6 +259,45 @@ TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
   GameOptionManager::SetCombatFxOn(false);
   CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_BOSS_BOOM_FX, {});
   EXPECT_EQ(engine::Object::createdCount(), warm);
+}
+
+TEST_F(BattleScene, NumbersAndEffectsPlayThroughUnloadingsWhichLetGoOfTheirUnusedCopies) {
+  const auto volley = [] {
+    for (int type = 0; type <= static_cast<int>(DamageTextType::Heal); ++type) {
+      CombatDmgFontObject::PrintDmgFont({}, "12", static_cast<DamageTextType>(type));
+      CombatStatusFontObject::PrintStatus({}, "Stun", static_cast<StatusTextType>(type % 4));
+      CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
+    }
+  };
+  const auto copies = [] {
+    stepFrames(1);  // what an unloading destroys goes at the end of the frame
+    const auto& scene = battle().object();
+    return countOf(scene.getAllInChildren<CombatTextBase>()) + countOf(scene.getAllInChildren<CombatFxObject>());
+  };
+  volley();
+  stepSeconds(2.1);
+  const auto busiest = copies();
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(copies(), busiest) << "the copies used since the unloading before stay";
+
+  auto& number = CombatDmgFontObject::PrintDmgFont({}, "34", DamageTextType::NormalAtk);
+  CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(copies(), 2) << "only the number and the effect in flight were used since";
+  EXPECT_TRUE(number.object().isActiveInHierarchy());
+  EXPECT_EQ(number.txtFont->text, "34");
+  stepSeconds(2.1);
+  EXPECT_FALSE(number.object().isActiveSelf()) << "it ended its flight and went back to its pool";
+
+  const auto made = engine::Object::createdCount();
+  EXPECT_EQ(&CombatDmgFontObject::PrintDmgFont({}, "56", DamageTextType::NormalAtk), &number);
+  EXPECT_EQ(engine::Object::createdCount(), made);
+  volley();
+  EXPECT_GT(engine::Object::createdCount(), made) << "the pools make again what they let go of";
+  stepFrames(1);
+  const auto texts = battle().object().getAllInChildren<CombatTextBase>();
+  EXPECT_EQ(countOf(filtered(texts, [](const auto* text) { return text->object().isActiveInHierarchy(); })),
+            countOf(texts));
 }
 
 TEST_F(BattleScene, RagdollsAndFigureEffectsEndOnTheBattlesClock) {
