@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include <unistd.h>
@@ -7,6 +8,7 @@
 #include <malloc.h>
 #endif
 
+#include "base/Containers.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Photo.h"
 #include "engine/assets/Sprite.h"
@@ -64,6 +66,47 @@ TEST_F(Files, SpritesComeFromFilesSheetsPalettesAndProviders) {
   EXPECT_FALSE(Sprite::find("a/late"));
   Sprite::provide("a", [](const std::string&) { return Drawing{{1, 2}}; });
   EXPECT_TRUE(Sprite::find("a/late"));
+}
+
+// An atlas keeps what it made while something holds it or asked for it since the unloading before; the rest goes, and
+// is made anew, alike, when it is asked for again.
+TEST_F(Files, ASpriteNeitherHeldNorAskedForSinceTheLastUnloadingGoesAtTheNext) {
+  write("art/kept/gem.svg", R"(<svg viewBox="0 0 10 20"><path fill="#ff0000"/></svg>)");
+  write("art/kept/small.sheet.svg", R"(<svg><symbol id="dot" viewBox="0 0 4 4"><circle/></symbol></svg>)");
+  write("art/kept/stacks.palette.json", R"({"pair": "kept/gem kept/dot@0.5,1,2"})");
+  Assets::setRoot(folder);
+  const Sprite held = Sprite::find("kept/gem");
+  const Json green = Json::parse(R"({"#ff0000": "#00c060"})");
+  // A symbol of a sheet, a stack, and a recolouring, none of them held.
+  const std::vector<std::function<Sprite()>> unheld{[] { return Sprite::find("kept/dot"); },
+                                                    [] { return Sprite::find("kept/pair"); },
+                                                    [&] { return held.recoloured(green); }};
+  std::vector<Sprite> first = mapped(unheld, [](const auto& make) { return make(); });
+  const auto identities = mapped(first, &Sprite::identity);
+  const auto layers = mapped(first, [](const Sprite& sprite) { return sprite.drawing().layers; });
+  first.clear();
+  const uint64_t dot = identities[0];
+
+  Assets::unloadUnused();  // all were asked for since the one before
+  EXPECT_EQ(Sprite::find("kept/dot").identity(), dot);
+  Assets::unloadUnused();
+  EXPECT_EQ(Sprite::find("kept/dot").identity(), dot);  // asked for since the last
+  for (size_t i = 1; i < unheld.size(); ++i) {
+    const Sprite again = unheld[i]();
+    EXPECT_NE(again.identity(), identities[i]) << i;
+    EXPECT_EQ(again.drawing().layers, layers[i]) << i;
+    EXPECT_EQ(unheld[i](), again) << i;
+  }
+
+  const auto heldLayers = held.drawing().layers;
+  for (int unloading = 0; unloading < 3; ++unloading) Assets::unloadUnused();
+  EXPECT_EQ(held.key(), "kept/gem");
+  EXPECT_EQ(held.drawing().layers, heldLayers);
+  EXPECT_EQ(Sprite::find("kept/gem"), held);
+  const Sprite dotAgain = Sprite::find("kept/dot");  // from its sheet, read again
+  EXPECT_NE(dotAgain.identity(), dot);
+  EXPECT_EQ(dotAgain.drawing().layers, layers[0]);
+  EXPECT_FALSE(Sprite::find("kept/nothing"));
 }
 
 TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {

@@ -34,6 +34,46 @@ TEST(Catalog, MergesBasesThenFillsInParameters) {
   EXPECT_THROW(catalog.find("loop"), Error);
 }
 
+// What it built stays while something holds it or asked for it since the unloading before, and goes at the next
+// otherwise; a key that nothing defines stays unbuilt.
+TEST(Catalog, WhatNothingHoldsAndNobodyAskedForSinceTheLastUnloadingGoesAtTheNext) {
+  struct Built {
+    int serial;
+  };
+  Catalog catalog("nowhere");
+  catalog.define(Json::parse(R"({"held": {}, "asked": {}, "left": {}})"));
+  int builds = 0;
+  const auto find = [&](std::string_view key) {
+    return catalog.cached<Built>(key, [&](const Json&) { return makeRef<Built>(++builds); });
+  };
+  const auto held = find("held");
+  const int asked = find("asked")->serial;
+  const int left = find("left")->serial;
+  EXPECT_FALSE(find("none"));
+
+  Assets::unloadUnused();  // all were asked for since the one before
+  EXPECT_EQ(find("asked")->serial, asked);
+  Assets::unloadUnused();
+  EXPECT_EQ(find("asked")->serial, asked);
+  EXPECT_NE(find("left")->serial, left);
+  for (int unloading = 0; unloading < 3; ++unloading) Assets::unloadUnused();
+  EXPECT_EQ(find("held"), held);
+  EXPECT_NE(find("asked")->serial, asked);
+  EXPECT_FALSE(find("none"));
+}
+
+// Figures share the clips of the same animation; one that no figure holds goes with the unused assets.
+TEST(Figure, ClipsAreSharedWhileAFigureHoldsThem) {
+  const Json definition = Json::parse(R"({"bones": {"arm": ["root"]}, "animations": {"wave": {"arm.turn": 45}}})");
+  auto first = makeRef<Figure>("first", definition);
+  const WeakRef<Clip> wave = first->animation("wave");
+  for (int unloading = 0; unloading < 3; ++unloading) Assets::unloadUnused();
+  EXPECT_EQ(Figure("second", definition).animation("wave"), wave.lock());
+  first = nullptr;
+  for (int unloading = 0; unloading < 2; ++unloading) Assets::unloadUnused();
+  EXPECT_FALSE(wave.lock());
+}
+
 TEST(Prefab, AFaultyOneNamesTheFaultAndLeavesNothingBehind) {
   for (const auto& [json, fault] : {std::pair{R"({"Gadget": {}})", "Gadget"},
                                     {R"({"Timeline": {"clip": {"ghost.x": 1}}})", "ghost"},
@@ -273,6 +313,45 @@ TEST(Drawing, TheWorldsPicturesInSightOutlastAnUnloading) {
   sprite.color = *Color::parse("#ffffff");
   ui::Display::draw();
   EXPECT_GT(ui::Display::picturesMade(), made);
+  scene.destroy();
+  stepFrames();
+}
+
+// A sprite's document is read once and drawn at whatever sizes and times are wanted, while it is drawn between
+// unloadings; after an unloading with none, the next goes without it.
+TEST(Drawing, ASpritesDocumentDrawnSinceTheLastUnloadingIsNotReadAgain) {
+  Sprite::provide("documents", [](const std::string& colour) {
+    return std::optional(
+        Drawing{.size = {40, 40},
+                .layers = {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 40 40">)"
+                                       R"(<rect width="40" height="40" fill="#{}"/></svg>)",
+                                       colour)}});
+  });
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": {"art": "documents/3366cc"}})");
+  auto& sprite = *scene.get<SpriteRenderer>();
+  const auto unloadAfterAWhile = [] {
+    stepSeconds(2);  // so that the pictures made of it go too
+    Assets::unloadUnused();
+  };
+  const auto drawAnew = [&] {
+    sprite.color = sprite.color == Color{} ? *Color::parse("#fffffe") : Color{};
+    ui::Display::draw();
+  };
+  stepFrames(2);
+  ui::Display::draw();
+  const int64_t read = ui::Display::documentsRead();
+  const int64_t made = ui::Display::picturesMade();
+  for (int unloading = 0; unloading < 3; ++unloading) {
+    unloadAfterAWhile();
+    drawAnew();
+  }
+  EXPECT_GE(ui::Display::picturesMade(), made + 3);
+  EXPECT_EQ(ui::Display::documentsRead(), read);
+
+  unloadAfterAWhile();  // the last drawing was since the unloading before
+  unloadAfterAWhile();
+  drawAnew();
+  EXPECT_EQ(ui::Display::documentsRead(), read + 1);
   scene.destroy();
   stepFrames();
 }

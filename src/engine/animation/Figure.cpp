@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "base/Text.h"
+#include "engine/assets/Assets.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Renderer.h"
 
@@ -29,10 +30,23 @@ Figure::Parts partsOf(const Json& json) {
   return parts;
 }
 
-/// Figures of one build have the same animations, which are most of a figure's weight.
+/// Figures of one build have the same animations, which are most of a figure's weight. One that no figure holds and
+/// none asked for since the unloading before goes at the next.
 Ref<Clip> sharedClip(const Json& json) {
-  static std::unordered_map<std::string, Ref<Clip>> clips;
-  Ref<Clip>& clip = clips[json.dump()];
+  struct Shared {
+    Ref<Clip> clip;
+    bool isAsked = true;  // since the last unloading
+  };
+  static std::unordered_map<std::string, Shared> clips;
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    for (auto entry = clips.begin(); entry != clips.end();) {
+      auto& [clip, isAsked] = entry->second;
+      const bool isKept = std::exchange(isAsked, false) || clip.shared().use_count() > 1;
+      entry = isKept ? std::next(entry) : clips.erase(entry);
+    }
+  });
+  auto& [clip, isAsked] = clips[json.dump()];
+  isAsked = true;
   if (!clip) clip = makeRef<Clip>(json);
   return clip;
 }

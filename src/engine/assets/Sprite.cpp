@@ -1,7 +1,6 @@
 #include "engine/assets/Sprite.h"
 
 #include <map>
-#include <memory>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -10,9 +9,15 @@
 
 namespace engine {
 
-struct Sprite::Entry {
+struct Sprite::Entry : Counted {
+  Entry(std::string key, Drawing drawing) : key(std::move(key)), drawing(std::move(drawing)) {}
+
   std::string key;
   Drawing drawing;
+  uint64_t identity = ++made;
+  bool isAsked = true;  // since the last unloading
+
+  static inline uint64_t made = 0;
 };
 
 namespace {
@@ -23,18 +28,26 @@ constexpr std::string_view TintsKey = "art/icon/tints.json";
 struct Atlas {
   std::string name;
   bool isIndexed = false;
+  bool isUsed = false;                         // since the last unloading
   std::map<std::string, std::string> symbols;  // each as a document of its own
   std::map<std::string, Json> recolourings;
   std::vector<Sprite::Provider> providers;
-  std::map<std::string, std::unique_ptr<Sprite::Entry>, std::less<>> sprites;  // null for a miss
+  std::map<std::string, Sprite, std::less<>> sprites;  // none for a miss
 
   std::string folder() const { return "art/" + name; }
 };
 
+using Atlases = std::map<std::string, Atlas, std::less<>>;
+
+Atlases& atlases() {
+  static auto& all = *new Atlases;  // sprites outlive other statics
+  return all;
+}
+
 Atlas& atlasNamed(std::string_view name) {
-  static auto& atlases = *new std::map<std::string, Atlas, std::less<>>;  // sprites outlive other statics
-  const auto found = atlases.find(name);
-  return found != atlases.end() ? found->second : atlases.emplace(name, Atlas{std::string(name)}).first->second;
+  auto& all = atlases();
+  const auto found = all.find(name);
+  return found != all.end() ? found->second : all.emplace(name, Atlas{std::string(name)}).first->second;
 }
 
 std::string_view between(std::string_view text, std::string_view open, std::string_view close) {
@@ -60,6 +73,7 @@ void addSymbols(Atlas& atlas, const std::string& sheet) {
 }
 
 Atlas& indexed(Atlas& atlas) {
+  atlas.isUsed = true;
   if (std::exchange(atlas.isIndexed, true)) return atlas;
   for (const auto& key : Assets::list(atlas.folder(), SheetSuffix)) addSymbols(atlas, Assets::read(key).value());
   for (const auto& key : Assets::list(atlas.folder(), ".palette.json")) {
@@ -170,14 +184,26 @@ std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
 
 }  // namespace
 
+Sprite::Sprite(Entry* entry) : _entry(entry) {
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] { letGoOfUnused(); });
+  hold();
+}
+
+const Sprite::Entry* Sprite::entry() const { return static_cast<const Entry*>(_entry); }
+
+void Sprite::destroy(Counted* entry) { delete static_cast<Entry*>(entry); }
+
 Sprite Sprite::find(std::string_view atlasName, std::string_view name) {
   auto& atlas = atlasNamed(atlasName);
-  if (const auto found = atlas.sprites.find(name); found != atlas.sprites.end()) return Sprite(found->second.get());
-  auto& entry = atlas.sprites[std::string(name)];  // a miss while it loads, so a circular palette ends
-  if (auto drawing = load(atlas, std::string(name))) {
-    entry = std::make_unique<Entry>(fmt::format("{}/{}", atlasName, name), std::move(*drawing));
+  if (const auto found = atlas.sprites.find(name); found != atlas.sprites.end()) {
+    if (found->second) static_cast<Entry*>(found->second._entry)->isAsked = true;
+    return found->second;
   }
-  return Sprite(entry.get());
+  auto& kept = atlas.sprites[std::string(name)];  // a miss while it loads, so a circular palette ends
+  if (auto drawing = load(atlas, std::string(name))) {
+    kept = Sprite(new Entry(fmt::format("{}/{}", atlasName, name), std::move(*drawing)));
+  }
+  return kept;
 }
 
 Sprite Sprite::find(std::string_view key) {
@@ -207,24 +233,46 @@ Sprite Sprite::recoloured(const Json& palette) const {
   if (!_entry || palette.size() == 0) return *this;
   const auto variant = fmt::format("{}{}", name(), palette.dump());
   const auto atlasName = key().substr(0, key().rfind('/'));
-  auto& entry = atlasNamed(atlasName).sprites[variant];
-  if (!entry) {
-    entry = std::make_unique<Entry>(atlasName + "/" + variant, drawing());
-    for (auto& layer : entry->drawing.layers) recolour(layer, palette);
+  auto& kept = atlasNamed(atlasName).sprites[variant];
+  if (kept) {
+    static_cast<Entry*>(kept._entry)->isAsked = true;
+  } else {
+    Drawing drawing = this->drawing();
+    for (auto& layer : drawing.layers) recolour(layer, palette);
+    kept = Sprite(new Entry(atlasName + "/" + variant, std::move(drawing)));
   }
-  return Sprite(entry.get());
+  return kept;
+}
+
+void Sprite::letGoOfUnused() {
+  for (auto& [name, atlas] : atlases()) {
+    std::erase_if(atlas.sprites, [](auto& kept) {
+      auto* entry = static_cast<Entry*>(kept.second._entry);
+      if (!entry) return false;
+      const bool isAsked = std::exchange(entry->isAsked, false);
+      return entry->holders == 1 && !isAsked;
+    });
+    // The symbols' texts and the palettes are read again by the next sprite that wants them.
+    if (!std::exchange(atlas.isUsed, false) && atlas.isIndexed) {
+      atlas.isIndexed = false;
+      atlas.symbols.clear();
+      atlas.recolourings.clear();
+    }
+  }
 }
 
 const std::string& Sprite::key() const {
   static const std::string none;
-  return _entry ? _entry->key : none;
+  return _entry ? entry()->key : none;
 }
 
 std::string_view Sprite::name() const { return std::string_view(key()).substr(key().rfind('/') + 1); }
 
 const Drawing& Sprite::drawing() const {
   static const Drawing none;
-  return _entry ? _entry->drawing : none;
+  return _entry ? entry()->drawing : none;
 }
+
+uint64_t Sprite::identity() const { return _entry ? entry()->identity : 0; }
 
 }  // namespace engine

@@ -143,6 +143,8 @@ void draw() { Stage::instance().render(); }
 
 int64_t picturesMade() { return engine::qt::rastersMade(); }
 
+int64_t documentsRead() { return engine::qt::documentsRead(); }
+
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
 
 bool isLoaded(std::string_view layout) { return Stage::instance().isLoaded(layout); }

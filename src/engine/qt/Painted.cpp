@@ -80,7 +80,7 @@ struct RasterBudget {
   /// small document costs is what every picture does, and most of a large one's is its pixels.
   std::array<double, 3> perPixel{};
   /// The same of each sprite that has been read large, at any size: large documents differ tenfold in cost.
-  QHash<const Drawing*, double> perPixelOf;
+  QHash<QString, double> perPixelOf;  // by key, since a sprite that is made anew costs what it did
 
   static RasterBudget& get() {
     static RasterBudget budget;
@@ -102,7 +102,8 @@ struct RasterBudget {
 
   /// Seconds a pixel that a new picture of `sprite` and `kind` is expected to cost.
   double costOf(const Sprite& sprite, int kind) const {
-    return kind == LargeDocument ? perPixelOf.value(&sprite.drawing(), perPixel[kind]) : perPixel[kind];
+    return kind == LargeDocument ? perPixelOf.value(QString::fromStdString(sprite.key()), perPixel[kind])
+                                 : perPixel[kind];
   }
 
   bool allows(double expected) const { return !isLimited || !hasStarted || expected <= left; }
@@ -131,14 +132,14 @@ struct RasterBudget {
     const double measured = seconds / double(pixels);
     perPixel[kind] = perPixel[kind] > 0 ? perPixel[kind] + Learning * (measured - perPixel[kind]) : measured;
     if (kind != LargeDocument) return;
-    double& own = perPixelOf[&sprite.drawing()];
+    double& own = perPixelOf[QString::fromStdString(sprite.key())];
     own = own > 0 ? own + Learning * (measured - own) : measured;
   }
 };
 
 /// A rounded, cropped or mirrored picture is cut from the raster once; one that fills part of itself changes with its
 /// fill and is cut at every paint.
-using CutKey = std::pair<quintptr, QList<qreal>>;
+using CutKey = std::pair<quint64, QList<qreal>>;
 
 QCache<CutKey, QImage>& cutPictures() {
   static QCache<CutKey, QImage> cache(CutCacheBytes);
@@ -316,7 +317,7 @@ Painted::Placed Picture::paint(qreal pixelScale) {
   const QRectF place(QPointF(qRound((width() - shown.width()) / 2), qRound((height() - shown.height()) / 2)), shown);
   const bool isCut = pixels != whole || _radius > 0 || _fill < 1;
   const bool isSteady = _fill >= 1;
-  const CutKey key{quintptr(&_sprite.drawing()),
+  const CutKey key{_sprite.identity(),
                    {qreal(whole.width()), qreal(whole.height()), qreal(pixels.width()), qreal(pixels.height()),
                     qreal(_tint.rgba()), qreal(_isGrey), qreal(_isMirrored), _radius * pixelScale}};
   const bool isKept = isSteady && (isCut || _isMirrored);

@@ -92,16 +92,16 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
 }
 
 /// From the sprite's own pixels to the canvas's.
-QTransform placementOf(Sprite sprite, const Pen& pen) {
+QTransform placementOf(const Sprite& sprite, const Pen& pen) {
   const Vec2 pivot = pivotOf(sprite);
   return placementOf(pen).translate(-pivot.x, -pivot.y);
 }
 
-QRectF coveredBy(Sprite sprite, const QTransform& placement) {
+QRectF coveredBy(const Sprite& sprite, const QTransform& placement) {
   return placement.mapRect(QRectF(0, 0, sprite.size().x, sprite.size().y));
 }
 
-bool isSeen(Sprite sprite, const Pen& pen, float fill) { return sprite && pen.tint.a > 0 && fill > 0; }
+bool isSeen(const Sprite& sprite, const Pen& pen, float fill) { return sprite && pen.tint.a > 0 && fill > 0; }
 
 }  // namespace
 
@@ -120,7 +120,7 @@ qreal PainterCanvas::rasterScale(const Affine& transform, Vec2 size) const {
   return std::min(_pixelScale * std::exp2(steps / 2), std::max(_pixelScale, LargestRaster / std::max(size.x, size.y)));
 }
 
-void Reach::draw(Sprite sprite, const Pen& pen, float fill) {
+void Reach::draw(const Sprite& sprite, const Pen& pen, float fill) {
   if (isSeen(sprite, pen, fill)) _area |= coveredBy(sprite, placementOf(sprite, pen));
 }
 
@@ -130,7 +130,7 @@ std::optional<QRect> Reach::area() const {
   return std::nullopt;
 }
 
-void PainterCanvas::draw(Sprite sprite, const Pen& pen, float fill) {
+void PainterCanvas::draw(const Sprite& sprite, const Pen& pen, float fill) {
   if (!isSeen(sprite, pen, fill)) return;
   const Vec2 size = sprite.size();
   QTransform placement = placementOf(sprite, pen);

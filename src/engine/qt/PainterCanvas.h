@@ -25,7 +25,7 @@ class PainterCanvas final : public Canvas {
   /// In seconds.
   double rasterisingTime() const { return _rasterisingTime; }
 
-  void draw(Sprite sprite, const Pen& pen, float fill) override;
+  void draw(const Sprite& sprite, const Pen& pen, float fill) override;
   void write(const std::string& text, const TextStyle& style, const Pen& pen) override;
 
  private:
@@ -45,7 +45,7 @@ class PainterCanvas final : public Canvas {
 /// Where a drawing would put its sprites, in the pixels of a canvas whose painter has no transform of its own.
 class Reach final : public Canvas {
  public:
-  void draw(Sprite sprite, const Pen& pen, float fill) override;
+  void draw(const Sprite& sprite, const Pen& pen, float fill) override;
   void write(const std::string&, const TextStyle&, const Pen&) override { _isBounded = false; }
 
   /// Empty when nothing would show, and none when that cannot be told, as of a text.

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <atomic>
 #include <future>
 #include <map>
 #include <mutex>
@@ -22,19 +23,31 @@ constexpr qsizetype CacheBytes = 32 << 20;
 /// Qt splits a fill among its pool's threads in bands of 64 lines, and keeps one of fewer than one and a half bands
 /// whole on the thread that asks for it.
 constexpr int UnsharedLines = 96;
-/// Of the documents' texts: reading one costs about as much as drawing it, and a figure draws the same parts at
-/// every size.
-constexpr qsizetype DocumentCacheBytes = 4 << 20;
+/// Of what the read documents hold, in all. Reading one costs about as much as drawing it, and a figure draws the same
+/// parts at every size.
+constexpr qsizetype DocumentCacheBytes = 32 << 20;
+/// What a read document holds, by the length of its text: the parsed tree about six times the text, and once drawn,
+/// about twice that, with a little more for each further size.
+constexpr qsizetype DocumentBytesPerCharacter = 12;
+
+std::atomic<int64_t> documentsReadSoFar = 0;
 
 void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, const std::string& spriteKey) {
   // Qt does not know the default radius of a gradient, and its complaints name no file.
   static const QRegularExpression withoutRadius(R"(<radialGradient(?![^>]*\sr=))");
-  static QCache<QByteArray, QSvgRenderer> documents(DocumentCacheBytes);
+  struct Document {
+    explicit Document(const QByteArray& text) : renderer(text) {}
+    QSvgRenderer renderer;
+    bool isDrawn = true;  // since the last unloading
+  };
+  static QCache<QByteArray, Document> documents(DocumentCacheBytes);
   static std::mutex guard;
-  // A read document holds many times its text, and more with each size it is drawn at, so none outlasts an unloading.
+  // What was drawn since the unloading before is likely to be drawn again, and stays; the rest goes.
   [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
     const std::scoped_lock lock(guard);
-    documents.clear();
+    for (const QByteArray& text : documents.keys()) {
+      if (!std::exchange(documents.object(text)->isDrawn, false)) documents.remove(text);
+    }
   });
 
   std::vector<std::string> complaints;
@@ -42,13 +55,15 @@ void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, 
   {
     const std::scoped_lock lock(guard);
     const QByteArray text = QByteArray::fromStdString(svg);
-    if (QSvgRenderer* document = documents.object(text)) {
-      document->render(&painter, area);
+    if (Document* document = documents.object(text)) {
+      document->isDrawn = true;
+      document->renderer.render(&painter, area);
     } else {
-      auto read = std::make_unique<QSvgRenderer>(
+      ++documentsReadSoFar;
+      auto read = std::make_unique<Document>(
           QString::fromUtf8(text).replace(withoutRadius, R"(<radialGradient r="0.5")").toUtf8());
-      read->render(&painter, area);
-      documents.insert(text, read.release(), text.size());
+      read->renderer.render(&painter, area);
+      documents.insert(text, read.release(), text.size() * DocumentBytesPerCharacter);
     }
   }
   Console::redirect(std::move(sink));
@@ -127,8 +142,8 @@ bool coversAll(const QImage& image) {
   return true;
 }
 
-// The drawing's address, then size and greyness, then the tint.
-using RasterKey = std::pair<const void*, std::pair<qint64, QRgb>>;
+// The sprite's identity, then size and greyness, then the tint.
+using RasterKey = std::pair<quint64, std::pair<qint64, QRgb>>;
 
 /// A cached picture, and when it was last asked for on the unscaled clock.
 struct Raster {
@@ -163,7 +178,7 @@ const QImage* cachedRaster(const RasterKey& key) {
 }
 
 RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
-  return {&sprite.drawing(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
+  return {sprite.identity(), {qint64(pixels.width()) << 32 | pixels.height() << 1 | grey, rgba}};
 }
 
 /// A picture made a band of rows at a time, and how many of its rows are done.
@@ -214,6 +229,8 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
 }
 
 int64_t rastersMade() { return wholeMade; }
+
+int64_t documentsRead() { return documentsReadSoFar; }
 
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));

@@ -53,6 +53,8 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey 
 QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint = {}, bool grey = false);
 /// How many pictures `rasterise` and `rasteriseRows` have made whole.
 int64_t rastersMade();
+/// How many sprite documents have been read to be drawn: one drawn again since the unloading before is not read anew.
+int64_t documentsRead();
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 

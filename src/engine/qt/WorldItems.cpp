@@ -230,7 +230,7 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   // A large figure's parts take tens of milliseconds to rasterise, which are spread over frames as other pictures'
   // are. Until the last is done, it shows as it last did whole, if that was the same figure, or not at all.
   spendRasterising(rasterising, isWhole ? nullptr : this);
-  const Figure* figure = shown.skeleton().figure() ? shown.skeleton().figure().get() : nullptr;
+  const Ref<Figure>& figure = shown.skeleton().figure();
   if (isWhole) {
     _lastWhole = {{image, place}, figure};
     return {image, place};

@@ -82,7 +82,7 @@ class Diorama : public Painted, public Tracked {
   bool _wasShown = false;
   struct {
     Placed placed;
-    const Figure* figure = nullptr;
+    Ref<Figure> figure;  // held, so that no other figure takes its place in memory and passes for it
   } _lastWhole;
 };
 

@@ -68,6 +68,8 @@ void screenshot(const std::filesystem::path& file);
 void draw();
 /// How many pictures have been made from their sprites since the start, by the world and the layouts alike.
 int64_t picturesMade();
+/// How many sprite documents have been read to be drawn since the start.
+int64_t documentsRead();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were

@@ -41,9 +41,28 @@ Json withParameters(Json definition) {
 }  // namespace
 
 Catalog::Catalog(std::string_view folder) {
+  listenForUnloadings();
   for (const auto& file : Assets::list(folder, ".json")) {
     guarded(file, [&] { define(Assets::json(file)); });
   }
+}
+
+Catalog::Catalog(const Catalog& other)
+    : Tracked(other), _definitions(other._definitions), _patterns(other._patterns), _built(other._built) {
+  listenForUnloadings();
+}
+
+void Catalog::listenForUnloadings() { Assets::onUnloadUnused().add(this, &Catalog::letGoOfUnused); }
+
+void Catalog::letGoOfUnused() {
+  OrderedMap<std::string, Built> kept;
+  for (auto entry = _built.begin(); entry != _built.end(); ++entry) {
+    Built& built = entry.value();
+    const bool isAsked = std::exchange(built.isAsked, false);
+    if (!built.value || isAsked || built.value.use_count() > 1) kept.emplace(entry->first, std::move(built));
+  }
+  // What is let go is destroyed after the map stops naming it, so that whatever that sets off finds the map whole.
+  std::swap(_built, kept);
 }
 
 void Catalog::define(const Json& definitions) {

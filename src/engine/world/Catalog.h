@@ -7,15 +7,19 @@
 #include "base/Error.h"
 #include "base/Json.h"
 #include "base/Ref.h"
+#include "base/Tracked.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
 
 /// Definitions by key, gathered from every JSON file in one folder of the assets. A definition may start from
 /// another (`"base"`), fill in its `$(parameters)` (`"with"`), and have a `*` in its key. See docs/art.md.
-class Catalog {
+class Catalog : public Tracked {
  public:
   explicit Catalog(std::string_view folder);
+  /// A copy lets go of what it built on its own.
+  Catalog(const Catalog& other);
+  Catalog& operator=(const Catalog& other) = default;
 
   /// Adds the members of `definitions`, in place of those with the same keys.
   void define(const Json& definitions);
@@ -26,13 +30,18 @@ class Catalog {
   /// Those without a `*`.
   std::vector<std::string> keys() const;
 
-  /// What `make` builds from the definition, built once for each key. Empty when there is no definition.
+  /// What `make` builds from the definition, built once for each key and kept while it is in use: an unloading of the
+  /// unused assets lets go of what nothing else holds and nobody asked for since the unloading before. Empty when there
+  /// is no definition.
   template <class T, class Make>
   Ref<T> cached(std::string_view key, Make make) {
-    if (const auto* built = findIn(_built, std::string(key))) return Ref<T>(std::static_pointer_cast<T>(*built));
+    if (auto* built = findIn(_built, std::string(key))) {
+      built->isAsked = true;
+      return Ref<T>(std::static_pointer_cast<T>(built->value));
+    }
     const Json definition = find(key);
     const Ref<T> built = definition ? make(definition) : nullptr;
-    _built[std::string(key)] = built.shared();
+    _built[std::string(key)] = {built.shared()};
     return built;
   }
 
@@ -42,7 +51,14 @@ class Catalog {
 
   OrderedMap<std::string, Json> _definitions;
   OrderedMap<std::string, Json> _patterns;
-  OrderedMap<std::string, std::shared_ptr<void>> _built;
+  struct Built {
+    std::shared_ptr<void> value;  // none for a key that nothing defines, which is kept
+    bool isAsked = true;          // since the last unloading
+  };
+  void listenForUnloadings();
+  void letGoOfUnused();
+
+  OrderedMap<std::string, Built> _built;
 };
 
 /// `base` with the members of `changes` laid over it at every depth. A null removes a member.

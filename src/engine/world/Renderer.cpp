@@ -46,7 +46,9 @@ void collect(const Object& object, Context context, std::vector<Placed>& placed)
 
 }  // namespace
 
-Vec2 pivotOf(Sprite sprite) { return sprite.drawing().corner == Vec2{} ? sprite.size() / 2 : -sprite.drawing().corner; }
+Vec2 pivotOf(const Sprite& sprite) {
+  return sprite.drawing().corner == Vec2{} ? sprite.size() / 2 : -sprite.drawing().corner;
+}
 
 Sprite artOf(const std::string& key) {
   static std::set<std::string> missing;

@@ -43,13 +43,13 @@ class Canvas {
   virtual ~Canvas() = default;
 
   /// With its pivot on the pen's origin. `fill` is how much of it shows, from the left.
-  virtual void draw(Sprite sprite, const Pen& pen, float fill = 1) = 0;
+  virtual void draw(const Sprite& sprite, const Pen& pen, float fill = 1) = 0;
   /// One line, centred on the pen's origin.
   virtual void write(const std::string& text, const TextStyle& style, const Pen& pen) = 0;
 };
 
 /// From the top left corner, in pixels: the drawing's own (0, 0), or its centre when that is the corner.
-Vec2 pivotOf(Sprite sprite);
+Vec2 pivotOf(const Sprite& sprite);
 
 /// The sprite of a key. A key that names nothing is warned of, once.
 Sprite artOf(const std::string& key);

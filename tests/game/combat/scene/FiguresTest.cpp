@@ -16,7 +16,7 @@ ui::FigureView figureView() { return ui::Display::canvas().instantiate("kit/Figu
 /// The SVG of everything that the object and those below it show.
 std::string looksOf(const engine::Object& object) {
   struct Recorder final : engine::Canvas {
-    void draw(engine::Sprite sprite, const engine::Pen&, float) override {
+    void draw(const engine::Sprite& sprite, const engine::Pen&, float) override {
       for (const auto& layer : sprite.drawing().layers) svg += layer;
     }
     void write(const std::string&, const engine::TextStyle&, const engine::Pen&) override {}
