@@ -287,6 +287,24 @@ TEST_F(Widgets, AnOutlinedTextLooksTheSameWhenItsOutlinesAreStrokedAgain) {
   EXPECT_TRUE(picture() == before);
 }
 
+// The copy of a font that outlines are read from holds megabytes, and goes once no letter has been stroked from it
+// since the unloading before; the next outline makes it again.
+TEST_F(Widgets, AFontCopyNotAskedForSinceTheLastUnloadingGoesAtTheNext) {
+  const ui::Text title = page.child("titleText");
+  for (int unloading = 0; unloading < 2; ++unloading) engine::Assets::unloadUnused();  // of what tests before drew
+  title.set("Wayward Heroes");
+  Display::draw();
+  const int kept = Display::fontCopiesKept();
+  ASSERT_GT(kept, 0);
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(Display::fontCopiesKept(), kept);
+  engine::Assets::unloadUnused();
+  EXPECT_EQ(Display::fontCopiesKept(), 0);
+  title.set("Wayward Heroes, again");
+  Display::draw();
+  EXPECT_EQ(Display::fontCopiesKept(), 2);  // the title's font, whole and at its size
+}
+
 TEST(Markup, ReadsOnlyItsOwnTags) {
   using namespace ui::Markup;
   const auto runs = parse("<color=#ff0000>a<size=50%>b</color>c</size><sprite name=\"x\" tint=1>", 24);

@@ -8,6 +8,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/Keys.h"
+#include "engine/qt/Label.h"
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
@@ -144,6 +145,8 @@ void draw() { Stage::instance().render(); }
 int64_t picturesMade() { return engine::qt::rastersMade(); }
 
 int64_t documentsRead() { return engine::qt::documentsRead(); }
+
+int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
 

@@ -112,29 +112,62 @@ QByteArray shapesOf(const QRawFont& font) {
 /// read from any of them then lies up to a pixel aside, by a few sixty-fourths, and its outline differs from one
 /// stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once is the
 /// outline, and may be kept for as long as it is in use.
-QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
-  // Shared by the threads that stroke outlines, one at a time: a copy costs a millisecond or two to make, and threads
-  // come and go.
-  static std::mutex guard;
-  static QHash<QString, QRawFont> copies;
-  const std::scoped_lock lock(guard);
-  const QString face = font.familyName() + QChar(0) + font.styleName();
-  const QString key = face + QChar(0) + QString::number(font.pixelSize());
-  auto found = copies.find(key);
-  if (found == copies.end()) {
-    auto whole = copies.find(face);
-    if (whole == copies.end()) {
-      const QByteArray shapes = shapesOf(font);
-      whole = copies.insert(face, shapes.isEmpty() ? QRawFont() : QRawFont(shapes, 1, QFont::PreferNoHinting));
-    }
-    QRawFont sized = whole->isValid() ? *whole : font;
-    sized.setPixelSize(font.pixelSize());
-    found = copies.insert(key, sized);
+/// The copies of fonts that shapes are read from. They are shared by the threads that stroke outlines, one at a time:
+/// a copy costs a millisecond or two to make, and threads come and go. A copy of a large font holds megabytes, so one
+/// not asked for since the unloading before goes at the next, as the outlines do: the letters of a script met once in a
+/// chat do not keep its font for the rest of the game.
+class FontCopies {
+ public:
+  static FontCopies& get() {
+    static FontCopies copies;
+    return copies;
   }
-  return found->pathForGlyph(glyph);
-}
+
+  QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
+    const std::scoped_lock lock(_guard);
+    const QString face = font.familyName() + QChar(0) + font.styleName();
+    Copy& whole = _copies[face];
+    if (!whole.isMade) {
+      const QByteArray shapes = shapesOf(font);
+      whole = {shapes.isEmpty() ? QRawFont() : QRawFont(shapes, 1, QFont::PreferNoHinting), true};
+    }
+    whole.isAskedFor = true;
+    const QRawFont shapes = whole.font.isValid() ? whole.font : font;  // before an insertion moves `whole`
+    Copy& sized = _copies[face + QChar(0) + QString::number(font.pixelSize())];
+    if (!sized.isMade) {
+      sized = {shapes, true};
+      sized.font.setPixelSize(font.pixelSize());
+    }
+    sized.isAskedFor = true;
+    return sized.font.pathForGlyph(glyph);
+  }
+
+  int count() {
+    const std::scoped_lock lock(_guard);
+    return int(_copies.size());
+  }
+
+ private:
+  struct Copy {
+    QRawFont font;
+    bool isMade = false;
+    bool isAskedFor = true;
+  };
+
+  FontCopies() {
+    Assets::onUnloadUnused().add([this] {
+      const std::scoped_lock lock(_guard);
+      _copies.removeIf([](auto& copy) { return !std::exchange(copy.value().isAskedFor, false); });
+    });
+  }
+
+  std::mutex _guard;
+  QHash<QString, Copy> _copies;
+};
 
 }  // namespace
+
+int fontCopiesKept() { return FontCopies::get().count(); }
 
 Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place) {
   using Key = std::pair<QString, QList<qreal>>;
@@ -147,7 +180,7 @@ Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sc
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
   if (const QImage* known = outlines.find(key)) return {*known, pixel + known->offset()};
 
-  const QPainterPath path = shapeOf(font, glyph);
+  const QPainterPath path = FontCopies::get().shapeOf(font, glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
   const qreal reach = pen.widthF() / 2;
   const QRect area = toPixels.mapRect(path.boundingRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect();
@@ -200,8 +233,9 @@ struct Drawn {
   std::vector<std::pair<Console::Level, std::string>> remarks;
 };
 
-QCache<LabelKey, Measured>& measuredLabels() {
-  static QCache<LabelKey, Measured> cache(MeasureCacheCount);
+/// Those measured since the unloading before; the texts that a page met once in a long game showed go at the next.
+InUse<LabelKey, Measured>& measuredLabels() {
+  static InUse<LabelKey, Measured> cache(MeasureCacheCount);
   return cache;
 }
 
@@ -397,7 +431,7 @@ void Label::updatePolish() {
     const qreal wrapWidth = _wraps && widthValid() ? width() : -1;
     const LabelKey key{_family + QChar(0) + _text, {qreal(_size), qreal(_wraps), wrapWidth}};
     auto& cache = measuredLabels();
-    if (const Measured* known = cache.object(key)) {
+    if (const Measured* known = cache.find(key)) {
       repeat(known->remarks);
       return setImplicitSize(known->size.width(), known->size.height());
     }
@@ -418,7 +452,7 @@ void Label::updatePolish() {
       }
     }
     setImplicitSize(measured->size.width(), measured->size.height());
-    cache.insert(key, measured.release());
+    cache.insert(key, std::move(*measured), 1);
   });
 }
 

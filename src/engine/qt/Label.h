@@ -19,6 +19,8 @@ struct Outline {
 /// part of a text, so each outline is made once for all the places that share its position within a pixel, to the
 /// nearest half.
 Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place);
+/// How many copies of fonts, each whole and at each size, outlines are read from now.
+int fontCopiesKept();
 
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {

@@ -87,8 +87,8 @@ QQuickItem& LayoutItem::content() const {
 }
 
 Object& LayoutItem::instantiate(std::string_view layout) {
-  auto* component =
-      layout.empty() ? quick().property("slot").value<QQmlComponent*>() : &Stage::instance().layout(layout);
+  const std::unique_ptr<QQmlComponent> ofLayout = layout.empty() ? nullptr : Stage::instance().layout(layout);
+  auto* component = ofLayout ? ofLayout.get() : quick().property("slot").value<QQmlComponent*>();
   if (!component) throw Error("{} has no slot template", object().path());
   auto* context = component->creationContext() ? component->creationContext() : component->engine()->rootContext();
   const Making making;

@@ -160,21 +160,39 @@ Stage::Stage() {
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
   QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
+  Assets::onUnloadUnused().add([this] { letGoOfUnusedLayouts(); });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
     followLoadsAhead();
   });
 }
 
-QQmlComponent& Stage::layout(std::string_view name) {
-  if (const auto found = _layouts.find(name); found != _layouts.end()) return *found->second;
-  // A synchronous component of a file that is loading ahead waits for that load, rather than starting its own.
-  if (const auto loading = _loadingAhead.find(name); loading != _loadingAhead.end()) _loadingAhead.erase(loading);
-  const auto file = Assets::locate(fmt::format("layouts/{}.qml", name));
-  if (!file) throw Error("There is no layout {}", name);
-  auto component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())));
+std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
+  auto found = _layouts.find(name);
+  if (found == _layouts.end()) {
+    // A synchronous component of a file that is loading ahead waits for that load, rather than starting its own.
+    if (const auto loading = _loadingAhead.find(name); loading != _loadingAhead.end()) _loadingAhead.erase(loading);
+    const auto file = Assets::locate(fmt::format("layouts/{}.qml", name));
+    if (!file) throw Error("There is no layout {}", name);
+    auto component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())));
+    if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
+    found = _layouts.emplace(name, Loaded{std::move(component)}).first;
+  }
+  found->second.isUsed = true;
+  // Of a layout that the engine holds compiled, so ready at once.
+  auto component = std::make_unique<QQmlComponent>(_engine, found->second.component->url());
   if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
-  return *(_layouts[std::string(name)] = std::move(component));
+  return component;
+}
+
+void Stage::letGoOfUnusedLayouts() {
+  bool isAnyGone = false;
+  for (auto loaded = _layouts.begin(); loaded != _layouts.end();) {
+    const bool isGone = !std::exchange(loaded->second.isUsed, false);
+    loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
+    isAnyGone = isAnyGone || isGone;
+  }
+  if (isAnyGone) _engine->trimComponentCache();
 }
 
 void Stage::loadAhead(const std::vector<std::string>& names) {
@@ -197,7 +215,7 @@ void Stage::followLoadsAhead() {
       ++loading;
       continue;
     }
-    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, std::move(component));
+    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component), true});
     loading = _loadingAhead.erase(loading);
   }
   while (_loadingAhead.size() < AtATime && !_ahead.empty()) {

@@ -32,8 +32,12 @@ class Stage final : public QObject {
   QQuickWindow& window() const { return *_window; }
   /// Of the design size, scaled to fit the window. Layouts go into it; the world goes in with a negative z.
   QQuickItem& canvas() const { return *_canvas; }
-  /// A cached layout of assets/layouts, good until the unused assets are let go. Throws `Error` when it does not load.
-  QQmlComponent& layout(std::string_view name);
+  /// A component of a layout of assets/layouts, to make one copy with. Throws `Error` when it does not load. A
+  /// component keeps the state of the last copy that it made (the maker, with stacks as big as the layout, and the
+  /// copy's context) until it makes the next, so each copy is made with one of its own, which costs next to nothing
+  /// once the layout is loaded: the loaded layouts are kept until an unloading of the unused assets finds one that
+  /// nothing made since the unloading before.
+  std::unique_ptr<QQmlComponent> layout(std::string_view name);
   /// Reads and compiles these layouts, and the kit pieces that they name, on Qt's loader thread, a few at a time, so
   /// that their first use finds them ready. One asked for meanwhile is finished at once. Those that fail to load are
   /// left for their first use to report. Each is kept as `layout` keeps it, so what this holds is bounded by the files.
@@ -59,6 +63,9 @@ class Stage final : public QObject {
   void followLoadsAhead();
   /// Waits for the loads under way and starts no more.
   void finishLoadsAhead();
+  /// Lets go of the loaded layouts that nothing made since the unloading before, and has the script engine drop what
+  /// it compiled of those that nothing uses now.
+  void letGoOfUnusedLayouts();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
@@ -67,7 +74,11 @@ class Stage final : public QObject {
   bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
   QImage _frame;
-  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;
+  struct Loaded {
+    std::unique_ptr<QQmlComponent> component;  // never makes a copy itself
+    bool isUsed = false;                       // since the unloading before
+  };
+  std::map<std::string, Loaded, std::less<>> _layouts;
   std::deque<std::string> _ahead;  // still to start
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loadingAhead;
 };

@@ -70,6 +70,8 @@ void draw();
 int64_t picturesMade();
 /// How many sprite documents have been read to be drawn since the start.
 int64_t documentsRead();
+/// How many copies of fonts the outlines of letters are read from now.
+int fontCopiesKept();
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
