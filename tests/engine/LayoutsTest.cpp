@@ -3,7 +3,6 @@
 #include <thread>
 
 #include "base/Error.h"
-#include "engine/assets/Assets.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
 #include "support/Testing.h"
@@ -49,23 +48,6 @@ TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
   const auto again = Display::canvas().instantiate("testing/Wanted");
   EXPECT_EQ(ui::Text(again.child("label")).get(), "Wanted");
   for (const auto& made : {wanted, again}) made.object().destroy();
-}
-
-// A loaded layout that nothing made since the unloading before goes at the next, and the next copy loads it again; the
-// copies made before live on.
-TEST(Layouts, OneUnusedSinceTheUnloadingBeforeGoesAtTheNextAndItsCopiesStay) {
-  const auto first = Display::canvas().instantiate("testing/Wanted");
-  engine::Assets::unloadUnused();
-  EXPECT_TRUE(Display::isLoaded("testing/Wanted"));
-  engine::Assets::unloadUnused();
-  EXPECT_FALSE(Display::isLoaded("testing/Wanted"));
-  const auto second = Display::canvas().instantiate("testing/Wanted");
-  EXPECT_TRUE(Display::isLoaded("testing/Wanted"));
-  for (const auto& made : {first, second}) {
-    ui::Text(made.child("label")).set("Still here");
-    EXPECT_EQ(ui::Text(made.child("label")).get(), "Still here");
-    made.object().destroy();
-  }
 }
 
 // The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread

@@ -63,9 +63,6 @@ class Stage final : public QObject {
   void followLoadsAhead();
   /// Waits for the loads under way and starts no more.
   void finishLoadsAhead();
-  /// Lets go of the loaded layouts that nothing made since the unloading before, and has the script engine drop what
-  /// it compiled of those that nothing uses now.
-  void letGoOfUnusedLayouts();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
@@ -74,12 +71,8 @@ class Stage final : public QObject {
   bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
   QImage _frame;
-  struct Loaded {
-    std::unique_ptr<QQmlComponent> component;  // never makes a copy itself
-    bool isUsed = false;                       // since the unloading before
-  };
-  std::map<std::string, Loaded, std::less<>> _layouts;
-  std::deque<std::string> _ahead;  // still to start
+  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;  // which never make copies themselves
+  std::deque<std::string> _ahead;                                               // still to start
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loadingAhead;
 };
 
