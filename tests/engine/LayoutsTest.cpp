@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/Error.h"
+#include "engine/assets/Assets.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
 #include "support/Testing.h"
@@ -48,6 +49,27 @@ TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
   const auto again = Display::canvas().instantiate("testing/Wanted");
   EXPECT_EQ(ui::Text(again.child("label")).get(), "Wanted");
   for (const auto& made : {wanted, again}) made.object().destroy();
+}
+
+// A layout loaded ahead waits for its first copy however long that takes; then, once it made none since the unloading
+// before, it goes at the next, and the next copy loads it again. The copies made before live on.
+TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
+  Display::loadAhead({"testing/Later"});
+  ASSERT_TRUE(stepUntilLoaded("testing/Later"));
+  for (int unloading = 0; unloading < 3; ++unloading) engine::Assets::unloadUnused();
+  EXPECT_TRUE(Display::isLoaded("testing/Later"));
+
+  const auto first = Display::canvas().instantiate("testing/Later");
+  engine::Assets::unloadUnused();
+  EXPECT_TRUE(Display::isLoaded("testing/Later"));
+  engine::Assets::unloadUnused();
+  EXPECT_FALSE(Display::isLoaded("testing/Later"));
+  const auto second = Display::canvas().instantiate("testing/Later");
+  EXPECT_TRUE(Display::isLoaded("testing/Later"));
+  for (const auto& made : {first, second}) {
+    EXPECT_EQ(ui::Text(made.child("label")).get(), "Later");
+    made.object().destroy();
+  }
 }
 
 // The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread

@@ -160,6 +160,7 @@ Stage::Stage() {
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
   QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
+  Assets::onUnloadUnused().add([this] { letGoOfUnusedLayouts(); });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
     followLoadsAhead();
@@ -175,12 +176,23 @@ std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
     if (!file) throw Error("There is no layout {}", name);
     auto component = std::make_unique<QQmlComponent>(_engine, QUrl::fromLocalFile(toQt(file->string())));
     if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
-    found = _layouts.emplace(name, std::move(component)).first;
+    found = _layouts.emplace(name, Loaded{std::move(component)}).first;
   }
+  found->second.hasMade = found->second.isUsed = true;
   // Of a layout that the engine holds compiled, so ready at once.
-  auto component = std::make_unique<QQmlComponent>(_engine, found->second->url());
+  auto component = std::make_unique<QQmlComponent>(_engine, found->second.component->url());
   if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
   return component;
+}
+
+void Stage::letGoOfUnusedLayouts() {
+  bool isAnyGone = false;
+  for (auto loaded = _layouts.begin(); loaded != _layouts.end();) {
+    const bool isGone = loaded->second.hasMade && !std::exchange(loaded->second.isUsed, false);
+    loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
+    isAnyGone = isAnyGone || isGone;
+  }
+  if (isAnyGone) _engine->trimComponentCache();
 }
 
 void Stage::loadAhead(const std::vector<std::string>& names) {
@@ -203,7 +215,7 @@ void Stage::followLoadsAhead() {
       ++loading;
       continue;
     }
-    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, std::move(component));
+    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component)});
     loading = _loadingAhead.erase(loading);
   }
   while (_loadingAhead.size() < AtATime && !_ahead.empty()) {

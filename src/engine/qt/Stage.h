@@ -35,8 +35,8 @@ class Stage final : public QObject {
   /// A component of a layout of assets/layouts, to make one copy with. Throws `Error` when it does not load. A
   /// component keeps the state of the last copy that it made (the maker, with stacks as big as the layout, and the
   /// copy's context) until it makes the next, so each copy is made with one of its own, which costs next to nothing
-  /// once the layout is loaded: the loaded layouts are kept until an unloading of the unused assets finds one that
-  /// nothing made since the unloading before.
+  /// once the layout is loaded. A loaded layout is kept until its first copy, and then until an unloading of the unused
+  /// assets finds that it made none since the unloading before.
   std::unique_ptr<QQmlComponent> layout(std::string_view name);
   /// Reads and compiles these layouts, and the kit pieces that they name, on Qt's loader thread, a few at a time, so
   /// that their first use finds them ready. One asked for meanwhile is finished at once. Those that fail to load are
@@ -63,6 +63,9 @@ class Stage final : public QObject {
   void followLoadsAhead();
   /// Waits for the loads under way and starts no more.
   void finishLoadsAhead();
+  /// Lets go of the loaded layouts that made copies before the unloading before and none since, and has the script
+  /// engine drop what it compiled of those that nothing uses now.
+  void letGoOfUnusedLayouts();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
   QQuickWindow* _window = nullptr;
@@ -71,8 +74,13 @@ class Stage final : public QObject {
   bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
   QImage _frame;
-  std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _layouts;  // which never make copies themselves
-  std::deque<std::string> _ahead;                                               // still to start
+  struct Loaded {
+    std::unique_ptr<QQmlComponent> component;  // which never makes a copy itself
+    bool hasMade = false;
+    bool isUsed = false;  // since the unloading before
+  };
+  std::map<std::string, Loaded, std::less<>> _layouts;
+  std::deque<std::string> _ahead;  // still to start
   std::map<std::string, std::unique_ptr<QQmlComponent>, std::less<>> _loadingAhead;
 };
 
