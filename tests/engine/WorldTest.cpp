@@ -74,6 +74,18 @@ TEST(Figure, ClipsAreSharedWhileAFigureHoldsThem) {
   EXPECT_FALSE(wave.lock());
 }
 
+// An animation read again alike shares the clip, and one changed in a copy of the definition has a clip of its own.
+TEST(Figure, ClipsFollowWhatTheAnimationsSay) {
+  const auto text = R"({"bones": {"arm": ["root"]}, "animations": {"wave": {"arm.turn": 45}}})";
+  const Json definition = Json::parse(text);
+  const Ref<Clip> wave = Figure("first", definition).animation("wave");
+  Json changed = definition;
+  changed.edit("animations").edit("wave").set("arm.turn", 90);
+  EXPECT_NE(Figure("changed", changed).animation("wave"), wave);
+  EXPECT_EQ(Figure("again", Json::parse(text)).animation("wave"), wave);
+  EXPECT_EQ(Figure("same", definition).animation("wave"), wave);
+}
+
 TEST(Prefab, AFaultyOneNamesTheFaultAndLeavesNothingBehind) {
   for (const auto& [json, fault] : {std::pair{R"({"Gadget": {}})", "Gadget"},
                                     {R"({"Timeline": {"clip": {"ghost.x": 1}}})", "ghost"},

@@ -182,7 +182,14 @@ void screenOpenings() {
   constexpr double SlowOpening = 50;  // ms; a first tap that takes longer feels like a stall
   const auto& choice = screenChoice();
   Session session;
-  std::vector<std::pair<double, UI::Type>> openings;
+  // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took.
+  struct Opening {
+    double time = 0;
+    UI::Type screen{};
+    double making = 0;
+    double drawing = 0;
+  };
+  std::vector<Opening> openings;
   // Every screen opens over the voyage as the session began, as a player opens it. What an opening took away, as a
   // content page takes away the stage's own screens, comes back as soon as it closes: closed here by a bare hide, the
   // page cannot lead back to them as it does in play.
@@ -190,11 +197,11 @@ void screenOpenings() {
   for (const auto screen : UIMeta::types()) {
     if (UIManager::isActive(screen)) continue;
     if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
-    const auto open = [&] {
-      session.open(screen);
-      ui::Display::draw();
-    };
-    openings.emplace_back(secondsOf(open) * 1000, screen);
+    Opening& opening = openings.emplace_back(Opening{.screen = screen});
+    opening.time = 1000 * secondsOf([&] {
+                     opening.making = 1000 * secondsOf([&] { session.open(screen); });
+                     opening.drawing = 1000 * secondsOf(ui::Display::draw);
+                   });
     session.wait(SettleTime);
     UIManager::hide(screen);
     UIManager::HideAllPopup();
@@ -207,14 +214,17 @@ void screenOpenings() {
     session.check();
   }
   if (openings.empty()) throw Error("no screen of that name can be opened");
-  std::ranges::sort(openings, std::greater());
-  for (const auto& [time, screen] : openings) {
-    if (choice.listsAll || time > SlowOpening) fmt::print(stderr, "  {:.0f} ms: {}\n", time, screen);
+  std::ranges::sort(openings, std::greater(),
+                    [](const Opening& opening) { return std::pair(opening.time, opening.screen); });
+  for (const auto& [time, screen, making, drawing] : openings) {
+    if (choice.listsAll || time > SlowOpening) {
+      fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f})\n", time, screen, making, drawing);
+    }
   }
-  report("screen_open_median_ms", openings.at(openings.size() / 2).first);
-  report("screen_open_max_ms", openings.front().first);
+  report("screen_open_median_ms", openings.at(openings.size() / 2).time);
+  report("screen_open_max_ms", openings.front().time);
   report("screens_over_50_ms", static_cast<double>(countOf(filtered(
-                                   openings, [](const auto& opening) { return opening.first > SlowOpening; }))));
+                                   openings, [](const Opening& opening) { return opening.time > SlowOpening; }))));
 }
 
 /// The page of all heroes holding a thousand cards, each with its figure, scrolled from end to end and back with a

@@ -38,14 +38,27 @@ Ref<Clip> sharedClip(const Json& json) {
     bool isAsked = true;  // since the last unloading
   };
   static std::unordered_map<std::string, Shared> clips;
+  // The text of each animation that was looked up since the unloading before, by the container that its definition
+  // shares with the figures of its build, so that it is written out once rather than once for each of them.
+  static std::unordered_map<const void*, std::pair<Json, std::string>> texts;
   [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    texts.clear();
     for (auto entry = clips.begin(); entry != clips.end();) {
       auto& [clip, isAsked] = entry->second;
       const bool isKept = std::exchange(isAsked, false) || clip.shared().use_count() > 1;
       entry = isKept ? std::next(entry) : clips.erase(entry);
     }
   });
-  auto& [clip, isAsked] = clips[json.dump()];
+  // Copies of an object share its members until one of them changes, which then has members of its own.
+  const void* container = json.isObject() ? &json.members() : nullptr;
+  const std::string written = container ? std::string() : json.dump();
+  const std::string* text = &written;
+  if (container) {
+    auto [known, isNew] = texts.try_emplace(container);
+    if (isNew) known->second = {json, json.dump()};  // held, so that its container stands for these contents
+    text = &known->second.second;
+  }
+  auto& [clip, isAsked] = clips[*text];
   isAsked = true;
   if (!clip) clip = makeRef<Clip>(json);
   return clip;

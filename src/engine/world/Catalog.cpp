@@ -19,16 +19,26 @@ Json filledText(std::string source, const Json& parameters) {
   return source;
 }
 
-Json filled(Json json, const Json& parameters) {
-  if (json.isText()) return text::contains(json.text(), "$(") ? filledText(json.text(), parameters) : json;
+bool holdsMark(const Json& json) {
+  if (json.isText()) return text::contains(json.text(), "$(");
+  if (json.isArray()) return std::ranges::any_of(json.elements(), holdsMark);
+  return json.isObject() &&
+         std::ranges::any_of(json.members(), [](const auto& member) { return holdsMark(member.second); });
+}
+
+/// Copies only the parts that hold a parameter's mark: the rest stays shared with the definition, which a figure's
+/// animations, most of its weight, are.
+Json filled(const Json& json, const Json& parameters) {
+  if (!holdsMark(json)) return json;
+  if (json.isText()) return filledText(json.text(), parameters);
   if (json.isArray()) {
-    for (Json& element : json.editElements()) element = filled(element, parameters);
-  } else if (json.isObject()) {
-    return Json::object(mapped(json.members(), [&](const Json::Member& member) {
-      return Json::Member(member.first, filled(member.second, parameters));
-    }));
+    Json copy = json;
+    for (Json& element : copy.editElements()) element = filled(element, parameters);
+    return copy;
   }
-  return json;
+  return Json::object(mapped(json.members(), [&](const Json::Member& member) {
+    return Json::Member(member.first, filled(member.second, parameters));
+  }));
 }
 
 Json withParameters(Json definition) {
