@@ -106,12 +106,6 @@ QByteArray shapesOf(const QRawFont& font) {
   return file;
 }
 
-/// A glyph's shape, read from a copy of its font that nothing draws with, or from the font itself when it is too large
-/// to copy, as fonts for thousands of characters are. The fonts that lay texts out also draw their letters, and one
-/// that has drawn a letter leaves its place within a pixel behind in the face that all its sizes share: the next shape
-/// read from any of them then lies up to a pixel aside, by a few sixty-fourths, and its outline differs from one
-/// stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once is the
-/// outline, and may be kept for as long as it is in use.
 /// The copies of fonts that shapes are read from. They are shared by the threads that stroke outlines, one at a time:
 /// a copy costs a millisecond or two to make, and threads come and go. A copy of a large font holds megabytes, so one
 /// not asked for since the unloading before goes at the next, as the outlines do: the letters of a script met once in a
@@ -123,6 +117,12 @@ class FontCopies {
     return copies;
   }
 
+  /// A glyph's shape, read from a copy of its font that nothing draws with, or from the font itself when it is too
+  /// large to copy, as fonts for thousands of characters are. The fonts that lay texts out also draw their letters, and
+  /// one that has drawn a letter leaves its place within a pixel behind in the face that all its sizes share: the next
+  /// shape read from any of them then lies up to a pixel aside, by a few sixty-fourths, and its outline differs from
+  /// one stroked before in a few pixels. The copy answers the same shape at every request, so an outline stroked once
+  /// is the outline, and may be kept for as long as it is in use.
   QPainterPath shapeOf(const QRawFont& font, quint32 glyph) {
     const std::scoped_lock lock(_guard);
     const QString face = font.familyName() + QChar(0) + font.styleName();
@@ -435,15 +435,15 @@ void Label::updatePolish() {
       repeat(known->remarks);
       return setImplicitSize(known->size.width(), known->size.height());
     }
-    auto measured = std::make_unique<Measured>();
+    Measured measured;
     {
       const Remarks remarks;
       auto set = std::make_unique<Typeset>(*this, _text, _size, Unbounded);
       const QSizeF natural = set->size();
       const bool isWrapped = wrapWidth > 0 && natural.width() > wrapWidth;
       if (isWrapped) set = std::make_unique<Typeset>(*this, _text, _size, wrapWidth);
-      measured->size = {std::ceil(natural.width()), std::ceil(set->size().height())};
-      measured->remarks = remarks.lines;
+      measured.size = {std::ceil(natural.width()), std::ceil(set->size().height())};
+      measured.remarks = remarks.lines;
       // Lines that are not wrapped, or wrapped at the width of the label, are the lines it is drawn with.
       if (!_wraps || isWrapped) {
         if (!_measured) measuredOnly().append(this);
@@ -451,8 +451,8 @@ void Label::updatePolish() {
         _measuredWidth = wrapWidth;
       }
     }
-    setImplicitSize(measured->size.width(), measured->size.height());
-    cache.insert(key, std::move(*measured), 1);
+    setImplicitSize(measured.size.width(), measured.size.height());
+    cache.insert(key, std::move(measured), 1);
   });
 }
 
