@@ -422,6 +422,16 @@ void leave(Call& call) {
   call.send("player_guild");
 }
 
+// As master.
+
+/// The guild goes with its members, its requests and its chat; the master waits to join another as one who left does.
+void dissolve(Call& call) {
+  requireMaster(call);
+  leaveGuildState(call);
+  call.send("player");
+  call.send("player_guild");
+}
+
 // As master or deputy.
 
 Json takeRequest(Call& call) {
@@ -636,6 +646,7 @@ const Feature guilds({
                {"guild/cancel_request", settled(cancelRequest)},
                {"guild/reload", settled(reload)},
                {"guild/leave", settled(leave)},
+               {"guild/break", settled(dissolve)},
                {"guild/accept", settled(acceptRequest)},
                {"guild/reject", settled(rejectRequest)},
                {"guild/promote", settled(promote)},

@@ -57,6 +57,23 @@ TEST(SandboxGuilds, ARefusedRequestGoesAndTheRejoinWaitFollowsLeaving) {
   EXPECT_TRUE(session.ask("guild/join", {{"guild_id", Instant}}).success);
 }
 
+// Only the master dissolves a guild, members and all, and then waits to join another as one who left.
+TEST(SandboxGuilds, TheMasterAloneDissolvesTheGuildWithItsMembers) {
+  Session session(Account::Veteran);
+  ASSERT_GT(guildOf(session), 0);
+  session.arrange([](sandbox::Call& call) { call.state("player_guild").set("position", "subMaster"); });
+  EXPECT_EQ(session.ask("guild/break").message, "no_authority");
+  session.arrange([](sandbox::Call& call) { call.state("player_guild").set("position", "master"); });
+  const Response dissolved = session.ask("guild/break");
+  ASSERT_TRUE(dissolved.success);
+  EXPECT_EQ(dissolved.json["player_guild"]["guild_id"].asInt(-1), 0);
+  EXPECT_EQ(dissolved.json["player"]["guild_id"].asInt(-1), 0);
+  EXPECT_FALSE(stored(session, "guild"));
+  EXPECT_EQ(stored(session, "guild_member_list").size(), 0);
+  EXPECT_EQ(session.ask("guild/break").message, session.ask("guild/leave").message) << "no guild to dissolve";
+  EXPECT_EQ(session.ask("guild/join", {{"guild_id", Instant}}).message, "guild_rejoin_wait");
+}
+
 /// What only a manager, or only the master, may ask; the fields are those of a real target.
 struct Rule {
   std::string path;

@@ -162,6 +162,29 @@ TEST_F(Guilds, OnlyTheMasterAndDeputiesManageAndTheListKeepsTiesInOrder) {
   EXPECT_FALSE(UIManager::isActive(Type::GuildNoticeChange));
 }
 
+// The master's dissolve button asks first; a "no" keeps the guild, a "yes" ends it on both sides.
+TEST_F(Guilds, TheMasterDissolvesTheGuildAfterSayingYes) {
+  openGuild();
+  driver.tap("GuildMain/toggleMember");
+  driver.tap("GuildMain/breakBtn");
+  driver.expect(Type::CommonPopup);
+  driver.tap("CommonPopup/noBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(sent("guild/break"), 0);
+  EXPECT_TRUE(stored("guild"));
+
+  driver.tap("GuildMain/breakBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.wait(1);
+  EXPECT_EQ(sent("guild/break"), 1);
+  EXPECT_FALSE(stored("guild"));
+  EXPECT_EQ(GuildDataSet::getPlayerGuild()->guild_id, 0);
+  EXPECT_EQ(textOf("CommonPopup/messageText"), "The guild has been dissolved.");
+  driver.tap("CommonPopup/yesBtn");
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+}
+
 TEST_F(Guilds, TheRenameIsOfferedOnTheMastersOwnGuildAlone) {
   openGuild();
   UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);

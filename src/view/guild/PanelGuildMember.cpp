@@ -352,8 +352,8 @@ void PanelGuildMember::OnCreate() {
   _requestToggle.onChange(this, [this](bool on) {
     if (on) BuildRequestList();
   });
-  // Dissolving a guild is not offered yet: the button is there, and does nothing.
-  _breakBtn.onClick(this, [] {});
+  _breakBtn.onClick(
+      this, [] { UIManager::showYesnoPopup(Locale::get("GUILD.GUILD_BREAK"), [] { GuildLogic::breakGuild({}); }); });
   _sortBtn.onClick(
       this, [this] { UIManager::show(Type::GuildSortingOption, PopupGuildSortingOption::MakeParam(_sortType)); });
   _applicationBtn.onClick(this, [] { UIManager::show(Type::GuildApplication); });
