@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -25,6 +26,10 @@ struct ScreenChoice {
   bool listsAll = false;
 };
 ScreenChoice& screenChoice();
+
+/// The seed of the games that the benchmarks play: the same seed taps the same way. Another shows that a figure is not
+/// the luck of one path.
+uint64_t& playSeed();
 
 void bigNumbers();
 void simulation();

@@ -35,7 +35,7 @@ constexpr double SettleTime = 2;
 /// The veteran's idle battle under its HUD.
 class Session : public drive::Driver {
  public:
-  Session() : Driver({.veteran = true}) {
+  Session() : Driver({.veteran = true, .seed = playSeed()}) {
     start();
     wait(SettleTime);
     UIManager::HideAllPopup();
@@ -138,11 +138,37 @@ double trendGrowth(const std::vector<double>& values) {
   return slope * (count - 1) / (meanY - slope * meanX);
 }
 
-/// Closes the popups that a player closes with the back key. A battle's result stays: only its own button leads on,
-/// and the next round's taps find it.
-void backOutOfPopups(Session& session) {
-  constexpr int MostPopups = 8;
-  for (int i = 0; i < MostPopups && UIManager::currentType(UI::Layer::Popup) != UI::Type::NONE; ++i) session.back();
+/// Closes a screen that `Session::open` opened over the voyage as the session began, and shows again what the opening
+/// took away, as a content page takes away the stage's own screens: closed here by a bare hide, the page cannot lead
+/// back to them as it does in play.
+void closeOver(Session& session, UI::Type screen, const std::vector<UI::Type>& voyage) {
+  session.wait(SettleTime);
+  UIManager::hide(screen);
+  UIManager::HideAllPopup();
+  session.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
+  for (const auto shown : voyage) {
+    if (!UIManager::isActive(shown)) UIManager::show(shown);
+  }
+  session.wait(SettleTime);
+  ui::Display::draw();
+  session.check();
+}
+
+/// What a player does before leaving the game for a while: backs out of the pages and popups that the taps left open,
+/// and wakes the interface with the battery saver's option as it was, since the taps may have turned it on in the
+/// options. A battle's result stays: only its own button leads on, and the next round's taps find it.
+void leaveForAWhile(Session& session, bool isSaverEnabled) {
+  constexpr int MostScreens = 12;
+  const auto isOver = [] {
+    return UIManager::currentType(UI::Layer::Page) != UI::Type::NONE ||
+           UIManager::currentType(UI::Layer::Popup) != UI::Type::NONE;
+  };
+  for (int i = 0; i < MostScreens && isOver(); ++i) {
+    session.back();
+    session.wait(1);
+  }
+  GameSafeModeLogic::SetEnableSafeMode(isSaverEnabled);
+  GameSafeModeLogic::SetActiveSafeMode(false);
 }
 
 }  // namespace
@@ -190,9 +216,7 @@ void screenOpenings() {
     double drawing = 0;
   };
   std::vector<Opening> openings;
-  // Every screen opens over the voyage as the session began, as a player opens it. What an opening took away, as a
-  // content page takes away the stage's own screens, comes back as soon as it closes: closed here by a bare hide, the
-  // page cannot lead back to them as it does in play.
+  // Every screen opens over the voyage as the session began, as a player opens it.
   const auto voyage = UIManager::activeTypes();
   for (const auto screen : UIMeta::types()) {
     if (UIManager::isActive(screen)) continue;
@@ -202,16 +226,7 @@ void screenOpenings() {
                      opening.making = 1000 * secondsOf([&] { session.open(screen); });
                      opening.drawing = 1000 * secondsOf(ui::Display::draw);
                    });
-    session.wait(SettleTime);
-    UIManager::hide(screen);
-    UIManager::HideAllPopup();
-    session.waitUntil([screen] { return !UIManager::isActive(screen); }, "the screen to close");
-    for (const auto shown : voyage) {
-      if (!UIManager::isActive(shown)) UIManager::show(shown);
-    }
-    session.wait(SettleTime);
-    ui::Display::draw();
-    session.check();
+    closeOver(session, screen, voyage);
   }
   if (openings.empty()) throw Error("no screen of that name can be opened");
   std::ranges::sort(openings, std::greater(),
@@ -272,11 +287,17 @@ struct HourMemory {
 };
 
 /// A day of play: every ten minutes of game time, a hundred random taps and then a wait, with a frame drawn now and
-/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths. The assets
-/// are let go every five minutes or so, and the caches fill again in between, so a reading at a random moment of that
-/// cycle says more about the moment than about the hour: memory is compared at like moments, just after unloadings and
-/// at the hour's highest. The kinds of object that grew most are listed at the end; VELKOR_GROWTH_HOURS shortens the
-/// day for a quicker look.
+/// then so that the picture caches take part. What the first hour sets up is the baseline of both growths, and it meets
+/// every screen once, as a player does sooner or later: what a first meeting sets up for good (the script engine's
+/// types, the pages of a font file, the allocator's layout around them) would otherwise read as growth over the hours
+/// in which a hundred random taps come upon the rarer screens. The assets are let go every five minutes or so, and the
+/// caches fill again in between, so a reading at a random moment of that cycle says more about the moment than about
+/// the hour: memory is compared at like moments, just after unloadings and at the hour's highest, and after each
+/// round the player backs out to the voyage before leaving the game, since a reading with the battery saver up is ten
+/// megabytes lower (the hidden interface lets go of its pictures) and one over a page reads what the page holds. Even
+/// so one hour's mean moves by a megabyte or two with where the taps left the game, so each growth is read off the
+/// straight line that fits every hour; the last hour against the second is printed beside it. The kinds of object that
+/// grew most are listed at the end; VELKOR_GROWTH_HOURS shortens the day for a quicker look.
 void memoryGrowth() {
   constexpr double DrawInterval = 30;
   constexpr int Hours = 24;
@@ -285,6 +306,7 @@ void memoryGrowth() {
   int unloadings = 0;
   const auto counting = engine::Assets::onUnloadUnused().add([&] { ++unloadings; });
   Session session;
+  const bool isSaverEnabled = GameSafeModeLogic::EnableSafeMode();
   std::string lastSight;
   int64_t lastCreated = -1;
   HourMemory memory;
@@ -314,7 +336,7 @@ void memoryGrowth() {
     for (double round = 0; round < Hour; round += Round) {
       session.monkey(TapsPerRound);
       memory.peak = std::max(memory.peak, residentMegabytes());
-      backOutOfPopups(session);
+      leaveForAWhile(session, isSaverEnabled);
       for (double time = 0; time < Round - 30; time += DrawInterval) {  // the monkey's own time, about half a minute
         waitReading(DrawInterval);
         ui::Display::draw();
@@ -339,9 +361,16 @@ void memoryGrowth() {
     memory.heap = sum(heaps) / static_cast<double>(heaps.size());
     return static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
   };
+  const auto voyage = UIManager::activeTypes();
+  for (const auto screen : UIMeta::types()) {
+    if (UIManager::isActive(screen)) continue;
+    session.open(screen);
+    ui::Display::draw();
+    closeOver(session, screen, voyage);
+  }
   playAnHour();
   const double firstCpu = playAnHour();
-  const HourMemory firstMemory = memory;
+  std::vector<HourMemory> hourly{memory};
   const int objects = objectsBelow(engine::Object::root());
   const int64_t created = engine::Object::createdCount();
   std::map<std::string, int> kinds;
@@ -357,17 +386,18 @@ void memoryGrowth() {
   printHour(2, firstCpu, objects);
   for (int hour = 3; hour <= hours; ++hour) {
     cpuPerHour.push_back(playAnHour());
+    hourly.push_back(memory);
     printHour(hour, cpuPerHour.back(), objectsBelow(engine::Object::root()));
   }
   engine::Assets::onUnloadUnused().remove(counting);
   std::map<std::string, int> kindsAfter;
   countKinds(engine::Object::root(), kindsAfter);
   printKindGrowth(kinds, kindsAfter);
-  report("rss_growth_day", memory.floor / firstMemory.floor - 1);
-  report("rss_peak_growth_day", memory.peak / firstMemory.peak - 1);
-  report("heap_growth_day", memory.heap / firstMemory.heap - 1);
-  // One hour's processor time swings by a third with the screens that the monkey happens to open, so the growth is
-  // read off the straight line that fits every hour.
+  report("rss_growth_day", trendGrowth(mapped(hourly, &HourMemory::floor)));
+  report("rss_last_hour_growth_day", hourly.back().floor / hourly.front().floor - 1);
+  report("rss_peak_growth_day", trendGrowth(mapped(hourly, &HourMemory::peak)));
+  report("heap_growth_day", trendGrowth(mapped(hourly, &HourMemory::heap)));
+  // One hour's processor time swings by a third with the screens that the monkey happens to open.
   report("cpu_per_hour_growth_day", trendGrowth(cpuPerHour));
   report("cpu_last_hour_growth_day", cpuPerHour.back() / firstCpu - 1);
   report("objects_created_day", static_cast<double>(engine::Object::createdCount() - created));

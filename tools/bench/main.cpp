@@ -25,6 +25,7 @@ double runChild(std::vector<std::string> arguments) {
   if (usesProcessorTime) arguments.emplace_back("--cpu-time");
   if (screenChoice().listsAll) arguments.emplace_back("--all-screens");
   for (const auto& screen : screenChoice().only) arguments.insert(arguments.end(), {"--screen", screen});
+  arguments.insert(arguments.end(), {"--seed", std::to_string(playSeed())});
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
@@ -65,6 +66,11 @@ ScreenChoice& screenChoice() {
   return choice;
 }
 
+uint64_t& playSeed() {
+  static uint64_t seed = 1;
+  return seed;
+}
+
 double now() {
   timespec time{};
   clock_gettime(usesProcessorTime ? CLOCK_PROCESS_CPUTIME_ID : CLOCK_MONOTONIC, &time);
@@ -88,6 +94,7 @@ int main(int argc, char** argv) try {
   app.add_flag("--cpu-time", bench::usesProcessorTime, "Count processor time, not wall time: for a busy machine");
   app.add_flag("--all-screens", bench::screenChoice().listsAll, "List every screen's opening, not only the slow ones");
   app.add_option("--screen", bench::screenChoice().only, "Open only these screens (repeatable): for a profile");
+  app.add_option("--seed", bench::playSeed(), "Tap with another seed, to see whether a figure holds on another path");
   app.add_option("--start-in", dataDir)->group("");
   CLI11_PARSE(app, argc, argv);
 
