@@ -1,3 +1,6 @@
+#include <map>
+
+#include "engine/assets/Assets.h"
 #include "engine/ui/Display.h"
 #include "support/Testing.h"
 
@@ -65,6 +68,41 @@ TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   icon.setProperty("name", std::string("star"));
   EXPECT_EQ(icon.string("sprite"), "ui/close");
   surfaces.object().destroy();
+}
+
+// A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
+// widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
+TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
+  constexpr std::string_view Plates[] = {"frame", "face", "hollow", "card", "badge", "slot", "square", "short"};
+  const auto drawn = [&](bool isWidened) {
+    ui::Display::widenPlates(isWidened);
+    const auto page = ui::Display::canvas().instantiate("testing/Plates");
+    page.setActive(true);
+    ui::Display::draw();
+    std::map<std::string_view, std::vector<engine::Color>> pixels;
+    for (const auto name : Plates) {
+      const engine::Rect area = page.child(name).bounds();
+      for (float y = area.y + 0.5f; y < area.y + area.height; ++y) {
+        for (float x = area.x + 0.5f; x < area.x + area.width; ++x)
+          pixels[name].push_back(ui::Display::shownAt({x, y}));
+      }
+    }
+    // So that no picture drawn one way stands for the other.
+    page.object().destroy();
+    stepFrames();
+    ui::Display::draw();
+    engine::Assets::unloadUnused();
+    return pixels;
+  };
+  const auto whole = drawn(false);
+  const auto widened = drawn(true);
+  for (const auto name : Plates) {
+    ASSERT_EQ(widened.at(name).size(), whole.at(name).size()) << name;
+    EXPECT_GT(whole.at(name).size(), 0) << name;
+    const auto differing = std::ranges::mismatch(widened.at(name), whole.at(name));
+    EXPECT_EQ(differing.in1, widened.at(name).end())
+        << name << " differs first at pixel " << differing.in1 - widened.at(name).begin();
+  }
 }
 
 }  // namespace

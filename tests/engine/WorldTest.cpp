@@ -254,6 +254,40 @@ TEST(Drawing, AFigureUnderAnOpaquePageShowsAsItIsNowOnceThePageGoes) {
   for (const ui::Node& made : {ui::Node(under.object()), page, ui::Node(over.object())}) made.object().destroy();
 }
 
+// A new screen costs about a frame's worth to build, so in the frame that draws it a moving figure that the frame
+// before drew shows as that frame drew it, as the world does, and moves on in the next; one whose looks the building
+// changed is drawn anew at once.
+TEST(Drawing, AMovingFigureShowsAsTheFrameBeforeDrewItOnceInTheFrameThatDrawsANewScreen) {
+  const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+  view.setActive(true);
+  view.setPosition({240, 520});
+  ASSERT_TRUE(view.set("humanoid", "move"));
+  const auto drawn = [&] {
+    stepFrames();
+    ui::Display::draw();
+    std::vector<Color> pixels;
+    const Rect area = view.bounds();
+    for (float y = area.y + 1; y < area.y + area.height; y += 3) {
+      for (float x = area.x + 1; x < area.x + area.width; x += 3) pixels.push_back(ui::Display::shownAt({x, y}));
+    }
+    return pixels;
+  };
+  for (int frame = 0; frame < 10; ++frame) drawn();  // until its parts are rasterised
+  const auto before = drawn();
+  ASSERT_NE(drawn(), before) << "it moves from frame to frame";
+
+  const auto last = drawn();
+  Frame::noteScreenBuilt();
+  EXPECT_EQ(drawn(), last);
+  EXPECT_NE(drawn(), last);
+
+  const auto unzoomed = drawn();
+  Frame::noteScreenBuilt();
+  view.setProperty("zoom", 1.25);
+  EXPECT_NE(drawn(), unzoomed);
+  view.object().destroy();
+}
+
 // The sky's colour is laid only where something could show it, but there always, whatever the picture showed before.
 TEST(Drawing, TheSkyShowsWhereTheOpaqueBackdropNoLongerReaches) {
   Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/backdrop": {"Sprite": "bg/sky"}})");

@@ -20,8 +20,9 @@ Signal<>& on(Phase phase);
 void step(double elapsed);
 
 /// Says that a new screen was built, which costs about as much as a whole frame may. So that the player sees the
-/// screen no later, the next drawing may show the world as the frame before drew it; the world moves on in the next.
-/// A tap builds its screen between two frames, so this holds until a frame is drawn.
+/// screen no later, the next drawing may show the world, and the moving figures of the layouts, as the frame before
+/// drew them; they move on in the next. A tap builds its screen between two frames, so this holds until a frame is
+/// drawn.
 void noteScreenBuilt();
 /// Whether a screen was built since the last frame was drawn.
 bool hasBuiltScreen();

@@ -148,6 +148,8 @@ int64_t documentsRead() { return engine::qt::documentsRead(); }
 
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
+void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
+
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
 
 bool isLoaded(std::string_view layout) { return Stage::instance().isLoaded(layout); }

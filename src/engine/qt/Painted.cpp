@@ -400,17 +400,59 @@ Painted::Placed Plate::paint(qreal pixelScale) {
                 qreal(_endColor.isValid() ? _endColor.rgba() : 0),
                 qreal(_endColor.isValid())};
   if (const QImage* cached = cache.object(key)) return {*cached, place};
-  QImage image = blankImage(pixels);
-  paintOn(image, [&](QPainter& painter) {
-    painter.scale(pixels.width() / width(), pixels.height() / height());
-    draw(painter);
+  if (!widens(pixels)) {
+    QImage image = blankImage(pixels);
+    paintOn(image, [&](QPainter& painter) {
+      painter.scale(pixels.width() / width(), pixels.height() / height());
+      draw(painter, boundingRect());
+    });
+    cache.insert(key, new QImage(image), image.sizeInBytes());
+    return {image, place};
+  }
+  // Its sides, with one column between them that stands for all the others.
+  const int side = sideWidth();
+  QImage narrow = blankImage({2 * side + 1, pixels.height()});
+  paintOn(narrow, [&](QPainter& painter) {
+    painter.scale(1, pixels.height() / height());
+    draw(painter, QRectF(0, 0, narrow.width(), height()));
   });
+  // Every pixel is written, so it needs no clearing first.
+  QImage image(pixels, narrow.format());
+  for (int y = 0; y < pixels.height(); ++y) {
+    const auto* from = reinterpret_cast<const QRgb*>(narrow.constScanLine(y));
+    auto* to = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::copy_n(from, side, to);
+    std::fill(to + side, to + pixels.width() - side, from[side]);
+    std::copy_n(from + side + 1, side, to + pixels.width() - side);
+  }
   cache.insert(key, new QImage(image), image.sizeInBytes());
   return {image, place};
 }
 
-void Plate::draw(QPainter& painter) const {
-  QRectF rect = boundingRect();
+namespace {
+
+bool arePlatesWidened = true;
+
+}  // namespace
+
+void widenPlates(bool isWidened) { arePlatesWidened = isWidened; }
+
+int Plate::sideWidth() const {
+  // The curve of each layer ends as far in as the outer one's, since each is inset by as much as its radius shrinks;
+  // the straight sides of the inner layers lie further in where the radius is smaller than the insets. The rim's
+  // gradient and the gloss run downwards only. Two pixels more for the antialiasing and the rounding.
+  constexpr qreal GlossInset = 3;
+  return int(std::ceil(std::max(_radius, _outlineWidth + _rimWidth + GlossInset))) + 2;
+}
+
+bool Plate::widens(QSize pixels) const {
+  // At its own width, each layer's picture is the same moved by whole pixels; narrow, no layer's radius is cut down
+  // by the width, since the narrow one is wider than the outer radius twice.
+  const bool isAcross = _endColor.isValid() && _endColor != _color;
+  return arePlatesWidened && !isAcross && pixels.width() == width() && pixels.width() > 2 * sideWidth() + 1;
+}
+
+void Plate::draw(QPainter& painter, QRectF rect) const {
   qreal radius = _radius;
   const auto shrink = [&](qreal by) {
     rect.adjust(by, by, -by, -by);

@@ -141,7 +141,17 @@ class Plate : public Painted {
 
  private:
   Placed paint(qreal pixelScale) override;
-  void draw(QPainter& painter) const;
+  /// Draws it over `rect`, its own box or one of another width.
+  void draw(QPainter& painter, QRectF rect) const;
+  /// Whether each column between its rounded sides is like the others, which is so of one whose colours change only
+  /// downwards, drawn at its own width in pixels: then it is drawn narrow and widened, since a large plate, such as a
+  /// popup's frame of a height not drawn before, costs milliseconds to draw whole.
+  bool widens(QSize pixels) const;
+  /// How far in from either side its rounded sides reach, in pixels.
+  int sideWidth() const;
 };
+
+/// Off, plates are always drawn whole: for the test that they look the same.
+void widenPlates(bool isWidened);
 
 }  // namespace engine::qt

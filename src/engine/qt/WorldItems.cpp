@@ -164,6 +164,7 @@ void Diorama::refresh() {
   if (isInSight() && !WorldCover::hides(*this, paintedArea())) update();
   const bool wasSetByCode = !std::exchange(_wasShown, true) && shown.skeleton().figure();
   if (!std::exchange(_isContentStale, false)) return;
+  _isChanged = true;
   const auto figure = _figure.toStdString();
   const auto prefab = _prefab.toStdString();
   if (!figure.empty() && !wasSetByCode && !shown.set(figure, _animation.toStdString()))
@@ -202,9 +203,24 @@ bool Diorama::isInSight() const {
   return mapRectToItem(&canvas, paintedArea()).intersects(canvas.boundingRect());
 }
 
+void Diorama::invalidate() {
+  _isChanged = true;
+  Painted::invalidate();
+}
+
+bool Diorama::isHeld(const ui::FigureView& shown, qreal pixelScale) const {
+  return Frame::hasBuiltScreen() && !_wasHeld && !_isChanged && _lastWhole.frame >= Clock::frame() - 1 &&
+         _lastWhole.figure == shown.skeleton().figure() && _lastWhole.size == size() &&
+         _lastWhole.pixelScale == pixelScale;
+}
+
 Painted::Placed Diorama::paint(qreal pixelScale) {
   const ui::FigureView shown = view();
   if (!shown || !isInSight()) return {};
+  // As the world does, a figure that the frame before drew whole shows as it drew it in the frame that draws a new
+  // screen, once: it moves on in the next.
+  _wasHeld = isHeld(shown, pixelScale);
+  if (_wasHeld) return _lastWhole.placed;
   // In the item's pixels. Each pixel of the picture is cleared, handed over and laid on the screen in every frame, so
   // the picture is no larger than what the figure covers in it.
   const Pen pen{scaling(pixelScale) * placement(shown), fromQt(_tint)};
@@ -232,7 +248,8 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   spendRasterising(rasterising, isWhole ? nullptr : this);
   const Ref<Figure>& figure = shown.skeleton().figure();
   if (isWhole) {
-    _lastWhole = {{image, place}, figure};
+    _lastWhole = {{image, place}, figure, size(), pixelScale, Clock::frame()};
+    _isChanged = false;
     return {image, place};
   }
   return _lastWhole.figure == figure ? _lastWhole.placed : Placed{};

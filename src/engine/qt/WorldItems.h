@@ -73,16 +73,25 @@ class Diorama : public Painted, public Tracked {
   void itemChange(ItemChange change, const ItemChangeData& data) override;
   /// Whether any of its painted area is on the canvas.
   bool isInSight() const;
+  /// Whether the picture that the frame before drew may stand for this frame's: see `Frame::noteScreenBuilt`.
+  bool isHeld(const ui::FigureView& shown, qreal pixelScale) const;
   Placed paint(qreal pixelScale) override;
+  void invalidate() override;
 
   QString _figure;
   QString _animation;
   QString _prefab;
   bool _isContentStale = false;
   bool _wasShown = false;
+  /// Whether its looks changed since its picture was last drawn whole.
+  bool _isChanged = true;
+  bool _wasHeld = false;
   struct {
     Placed placed;
     Ref<Figure> figure;  // held, so that no other figure takes its place in memory and passes for it
+    QSizeF size;
+    qreal pixelScale = 0;
+    int64_t frame = -1;
   } _lastWhole;
 };
 

@@ -72,6 +72,8 @@ int64_t picturesMade();
 int64_t documentsRead();
 /// How many copies of fonts the outlines of letters are read from now.
 int fontCopiesKept();
+/// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
+void widenPlates(bool isWidened);
 /// Draws a frame and answers one of its pixels.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
