@@ -238,4 +238,36 @@ TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
   }
 }
 
+TEST_F(SampleContent, EveryRewardHasItsNameAndDescription) {
+  const Session session;
+  // A text that is missing is reported, and the fixture fails on the report.
+  const auto describe = [](ResultItem::Target target, int id) {
+    ResultItemUtil::GetName(target, id, false);
+    ResultItemUtil::GetDesc(target, id);
+  };
+  forEachRow([&](const Json& row) {
+    for (const auto& [column, value] : row.members()) {
+      const auto at = column.find("reward_type");
+      const auto target = at == column.npos ? std::nullopt : parseEnum<ResultItem::Target>(value.text(""));
+      if (!target || *target == ResultItem::Target::None) continue;  // a blank, as on a mini-game's empty cell
+      const auto idColumn = std::string(column).replace(at, std::string_view("reward_type").size(), "reward_id");
+      describe(*target, row[idColumn].asInt(0));
+    }
+  });
+  // An event's own tokens and tickets are named after the event.
+  using enum ResultItem::Target;
+  const std::pair<std::string_view, std::vector<ResultItem::Target>> events[] = {
+      {"holiday_event.model.id", {HolidayEventToken}},
+      {"event.seasonal_model.id", {SeasonalEventToken, SeasonalEventMiniGameTicket}},
+      {"event.dungeon_model.id",
+       {DungeonEventTokenA, DungeonEventMiniGameTicket, DungeonEventTicket, DungeonEventTokenB}},
+      {"event.short_model.id", {ShortEventToken, ShortEventMiniGameTicket}},
+  };
+  for (const auto& [path, targets] : events) {
+    for (const auto& id : valuesOf(path)) {
+      for (const auto target : targets) describe(target, text::toInt(id));
+    }
+  }
+}
+
 }  // namespace
