@@ -94,23 +94,24 @@ TEST_F(Arena, TicketsRechargeOnTheClockAndAreBoughtInFives) {
   driver.wait(8);
   driver.expectText("Arena/ticketText", "1 / 5");
 
-  setCash(99);
+  // Five tickets at the table's 30 each: one diamond short is refused, the exact price buys them.
+  setCash(149);
   driver.tap("Arena/buyTicketBtn");
   EXPECT_EQ(textOf("CommonPopupPay/chanceText"), Locale::get("COMMON.REMAINING") + " 3 / 3");
   const auto sent = driver.network().sentTo("arena/buy_ticket").size();
   driver.tap("CommonPopupPay/confirmBtn");
   driver.wait(0.5);
-  EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent) << "the shown price of 100 is out of reach";
+  EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent) << "the shown price of 150 is out of reach";
   UIManager::HideAllPopup();
 
-  setCash(1000);
+  setCash(150);
   driver.tap("Arena/buyTicketBtn");
   driver.tap("CommonPopupPay/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(textOf("Arena/ticketText"), "6 / 5");
   EXPECT_FALSE(widget("Arena/ticketTimeText").isShown());
   EXPECT_EQ(serverArena()["buy_ticket_count"].asInt(), 5);
-  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), 900);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), 0);
 }
 
 TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
