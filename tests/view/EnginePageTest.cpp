@@ -66,3 +66,37 @@ TEST_F(EnginePage, WithoutMetalAPressOnlySaysSo) {
   press();
   EXPECT_EQ(sent("engine/reinforce") + sent("engine/upgrade") + sent("engine/passupgrade"), 0);
 }
+
+TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesIt) {
+  const auto just = [](BBNumber price) { return price; };
+  const auto below = [](BBNumber price) { return price * BBNumber(0.999999); };
+  const auto above = [](BBNumber price) { return price * BBNumber(1.000001); };
+  struct Case {
+    const char* name;
+    bool isGradePrice;  // else the price of one step
+    std::function<BBNumber(BBNumber)> metal;
+    int look;
+    std::string_view path;  // what a press sends, or nothing
+  };
+  const Case cases[] = {
+      {"just under a step", false, below, 0, {}},
+      {"a step's exact price", false, just, 1, "engine/reinforce"},
+      {"the grade's exact price", true, just, 1, "engine/reinforce"},
+      {"just over the grade's price", true, above, 3, "engine/passupgrade"},
+  };
+  const std::string_view paths[] = {"engine/reinforce", "engine/upgrade", "engine/passupgrade"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const PlayerEngine before = *EngineDataSet::playerEngine();
+    ASSERT_LT(before.reinforce + 1, before.Model->reinforce_count) << "every step here is a plain one";
+    std::map<std::string_view, int> sentBefore;
+    for (const auto path : paths) sentBefore[path] = sent(path);
+    const BBNumber price = c.isGradePrice ? EngineDataSet::GetUpGradePrice(before) : EngineDataSet::GetUpPrice(before);
+    holdMetal(c.metal(price));
+    driver.wait(0.1);
+    EXPECT_EQ(look(), c.look);
+    press();
+    for (const auto path : paths) EXPECT_EQ(sent(path), sentBefore[path] + (path == c.path ? 1 : 0)) << path;
+  }
+  EXPECT_EQ(EngineDataSet::playerEngine()->grade, 6);
+}
