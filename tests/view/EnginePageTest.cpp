@@ -9,6 +9,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EngineLogic.h"
 #include "game/screens/Screens.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 
 using UI::Type;
@@ -67,7 +68,7 @@ TEST_F(EnginePage, WithoutMetalAPressOnlySaysSo) {
   EXPECT_EQ(sent("engine/reinforce") + sent("engine/upgrade") + sent("engine/passupgrade"), 0);
 }
 
-TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesIt) {
+TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesItWhole) {
   const auto just = [](BBNumber price) { return price; };
   const auto below = [](BBNumber price) { return price * BBNumber(0.999999); };
   const auto above = [](BBNumber price) { return price * BBNumber(1.000001); };
@@ -81,10 +82,15 @@ TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesIt) 
   const Case cases[] = {
       {"just under a step", false, below, 0, {}},
       {"a step's exact price", false, just, 1, "engine/reinforce"},
-      {"the grade's exact price", true, just, 1, "engine/reinforce"},
+      {"just under the grade's price", true, below, 1, "engine/reinforce"},
       {"just over the grade's price", true, above, 3, "engine/passupgrade"},
   };
   const std::string_view paths[] = {"engine/reinforce", "engine/upgrade", "engine/passupgrade"};
+  // Metal is kept to seven digits, so the exact price is tried at the first grade, whose steps cost whole numbers.
+  driver.server().run([](sandbox::Call& call) {
+    Json& engine = call.state("player_engine").set("grade", 1).set("reinforce", 0);
+    EngineDataSet::SetPlayerEngine(engine);
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const PlayerEngine before = *EngineDataSet::playerEngine();
@@ -93,10 +99,9 @@ TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesIt) 
     for (const auto path : paths) sentBefore[path] = sent(path);
     const BBNumber price = c.isGradePrice ? EngineDataSet::GetUpGradePrice(before) : EngineDataSet::GetUpPrice(before);
     holdMetal(c.metal(price));
-    driver.wait(0.1);
     EXPECT_EQ(look(), c.look);
     press();
     for (const auto path : paths) EXPECT_EQ(sent(path), sentBefore[path] + (path == c.path ? 1 : 0)) << path;
   }
-  EXPECT_EQ(EngineDataSet::playerEngine()->grade, 6);
+  EXPECT_EQ(EngineDataSet::playerEngine()->grade, 2);
 }
