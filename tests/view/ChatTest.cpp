@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "base/Containers.h"
+#include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Markup.h"
@@ -17,6 +18,8 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
 #include "view/chat/PageChatGuild.h"
 
 using testing::Contains;
@@ -256,4 +259,46 @@ TEST(ChatSlots, AStampLineNamesItsStampOnlyByAWholeNumberThatFits) {
     line.target_name_1 = text;
     EXPECT_EQ(SlotChatBase::StampId(line), id) << '"' << text << '"';
   }
+}
+
+TEST_F(Chat, NewLinesFollowThePlayerAtTheEndAndLeaveTheListWhereItStandsWhileReadingBack) {
+  openWorld();
+  auto& list = widget("Chat/worldObj/scroll").view<RecyclingScrollList>();
+  int nextId = 1'000'000;
+  const auto arrive = [&](int count) {
+    Json lines = Json::array();
+    for (int i = 0; i < count; ++i) {
+      lines.push(Json::object({{"chat_id", nextId++},
+                               {"player_id", 990'000 + i},
+                               {"player_name", "Quill"},
+                               {"message", fmt::format("line {}", nextId)},
+                               {"create_at", TimeControl::getCurrentServerTime()}}));
+    }
+    ChatDataSet::UpdateChatBoard(lines);
+    MM::pub(MM::Key::ChatUpdate);
+    driver.wait(0.5);
+  };
+  arrive(30);
+  ASSERT_EQ(countOf(list.paramList()), countOf(ChatDataSet::getChatBoardList()));
+  EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1) << "at the end, new lines scroll into sight";
+
+  // Reading back, at and just under the edge: the list takes the new lines and stays where it is.
+  for (const float position : {0.5F, 0.98F}) {
+    SCOPED_TRACE(position);
+    list.setVerticalNormalizedPosition(position);
+    driver.wait(0.2);
+    const float before = list.verticalNormalizedPosition();
+    arrive(3);
+    EXPECT_EQ(countOf(list.paramList()), countOf(ChatDataSet::getChatBoardList()));
+    // The same rows stay in sight, so the longer list reads as a little further from its end.
+    EXPECT_LE(list.verticalNormalizedPosition(), before + 0.001F);
+    EXPECT_GT(list.verticalNormalizedPosition(), before - 0.2F);
+  }
+
+  // Just past the edge counts as the end.
+  list.setVerticalNormalizedPosition(0.99F);
+  driver.wait(0.2);
+  arrive(3);
+  EXPECT_EQ(countOf(list.paramList()), countOf(ChatDataSet::getChatBoardList()));
+  EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1);
 }
