@@ -532,8 +532,9 @@ TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
   driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
   driver.expectText("CaptainAwakenBattle/pureStarText", "0/30");
 
-  driver.tap("CaptainAwakenBattle/stageScroll/2");
-  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 3");
+  // The stage just past the next one to clear is the first that is locked.
+  driver.tap("CaptainAwakenBattle/stageScroll/1");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
   driver.tap("CaptainAwakenBattle/battleStartBtn");
   driver.wait(0.3);
   EXPECT_EQ(sentCount("captain/awaken_battle_start"), 0) << "a locked stage, asked about or not";
