@@ -535,12 +535,14 @@ TEST_F(CaptainInBattle, TheSanctuaryTellsItsStoryOnceAndItsWinsGivePureStars) {
   // The stage just past the next one to clear is the first that is locked.
   driver.tap("CaptainAwakenBattle/stageScroll/1");
   driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 2");
+  EXPECT_FALSE(widget("CaptainAwakenBattle/battleStartBtn").flag("available"));
   driver.tap("CaptainAwakenBattle/battleStartBtn");
   driver.wait(0.3);
   EXPECT_EQ(sentCount("captain/awaken_battle_start"), 0) << "a locked stage, asked about or not";
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
 
   driver.tap("CaptainAwakenBattle/stageScroll/0");
+  EXPECT_TRUE(widget("CaptainAwakenBattle/battleStartBtn").flag("available"));
   driver.tap("CaptainAwakenBattle/battleStartBtn");
   if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
   driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainAwakeBattle && CombatMain::isPlaying(); },
