@@ -136,3 +136,52 @@ TEST_F(Raid, TheRankingCountsFightsAgainstTheSummonersAllowance) {
   EXPECT_EQ(textOf("RaidRank/scroll/2/rankText"), "");
   EXPECT_EQ(textOf("RaidRank/scroll/2/damageText"), "5");
 }
+
+TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
+  open();
+  driver.tap("Raid/researchToggle");
+  const auto hold = [&](int points, int cash) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("raid_point", points);
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+  };
+  struct Case {
+    const char* button;
+    int points, cash;
+    const char* offered;  // the chooser, which starts at its most, or nothing for a refusal
+  };
+  // A search costs 100 points or 50 diamonds.
+  const Case cases[] = {
+      {"Raid/searchBtn", 99, 0, nullptr},
+      {"Raid/searchBtn", 100, 0, "1 / 1"},
+      {"Raid/searchBtn", 399, 0, "3 / 3"},
+      {"Raid/searchBtn", 3'100, 0, "30 / 30"},
+      {"Raid/diaSearchBtn", 0, 49, nullptr},
+      {"Raid/diaSearchBtn", 0, 149, "2 / 2"},
+      {"Raid/diaSearchBtn", 1'000'000, 50, "1 / 1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} with {} points and {} diamonds", c.button, c.points, c.cash));
+    hold(c.points, c.cash);
+    driver.tap(c.button);
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::MultiPay), c.offered != nullptr);
+    if (c.offered) EXPECT_EQ(textOf("MultiPay/countText"), c.offered);
+    UIManager::HideAllPopup();
+    driver.wait(0.1);
+  }
+}
+
+TEST_F(Raid, TheSearchRatesAreEachRewardsShareOfItsGradesWeight) {
+  open();
+  driver.tap("Raid/researchToggle");
+  driver.tap("Raid/rateBtn");
+  driver.expect(Type::RaidSearchRate);
+  // The weights are 45, 27 and 8 of 80.
+  EXPECT_EQ(textOf("RaidSearchRate/scroll/0/rateText"), "56.25%");
+  EXPECT_EQ(textOf("RaidSearchRate/scroll/1/rateText"), "33.75%");
+  EXPECT_EQ(textOf("RaidSearchRate/scroll/2/rateText"), "10%");
+}
