@@ -152,3 +152,19 @@ TEST_F(Alchemy, AFestivalMakesAsManyAsChosenOfItsHeroes) {
   EXPECT_EQ(material - fire(), 180);
   EXPECT_EQ(driver.network().sentTo("alchemy/creation_special_multi").size(), 1u);
 }
+
+TEST_F(Alchemy, TheRevealShowsTheEffectOfTheLastResultsTier) {
+  open();
+  driver.network().spoil("alchemy/creation_multi", [](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    Json& results = body.edit("response").edit("alchemy_result");
+    for (int i = 0; i < results.size(); ++i) results.editElements()[i].set("tier", i == 0 ? 3 : 2);
+    reply.body = body.dump();
+  });
+  press("Alchemy/heroSlots/0");
+  press("Alchemy/heroSlots/1");
+  press("Alchemy/createBtn");
+  ASSERT_EQ(AlchemyDataSet::AlchemyResultList().size(), 2u);
+  EXPECT_EQ(widget("Alchemy/alchemyResult").number("tier"), 2);
+  confirmResults(2);
+}
