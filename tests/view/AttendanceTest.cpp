@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/attendance/AttendanceModel.h"
@@ -65,6 +66,9 @@ TEST_F(Attendance, EachNewDayIsStampedAndTheLastDayAlsoPaysTheBoard) {
     driver.suspend(Day);
     openFromMenu();
     driver.expect(Type::RewardList);
+    driver.wait(2);
+    EXPECT_EQ(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown).size(), day == 7 ? 2u : 1u)
+        << "the day's reward, and on the last day the board's too";
     EXPECT_EQ(serverDay(), day);
     EXPECT_EQ(look(day), day % 5 == 0 ? 3 : 1);
     EXPECT_EQ(widget("AttendanceNew/rewardCheck").isShown(), day == 7);

@@ -110,7 +110,8 @@ TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
 }
 
 TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToIt) {
-  change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 7); });
+  // The points stand at every third mission: six reach the second exactly.
+  change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 6); });
   openSeasonal();
   const auto point = [](int i) { return fmt::format("PopupSeasonalEvent/missionPanel/achieveTrack/points/{}", i); };
   EXPECT_TRUE(widget(point(0) + "/getRewardBtn").isShown());
@@ -220,8 +221,12 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
 
   press("PopupShortEvent/missionPanel/days/day5");
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scroll/0/descText"), "Goal: 5");
+  tap("PopupShortEvent/missionPanel/getScoreRewardBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(driver.network().sentTo("event/short_score_reward").empty()) << "20 of the step's 100";
 
-  change([](sandbox::Call& call) { call.state("player_event_short").set("score", 150); });
+  // The step's exact score takes it.
+  change([](sandbox::Call& call) { call.state("player_event_short").set("score", 100); });
   driver.back();
   open("shortEventBtn", Type::PopupShortEvent);
   press("PopupShortEvent/tabs/Mission");

@@ -89,6 +89,24 @@ TEST_F(Guilds, TheGuildlessPageShowsHowEachGuildTakesCaptainsAndWaitsBetweenRefr
   EXPECT_EQ(sent("guild/recommend_list"), before + 2);
 }
 
+TEST_F(Guilds, AGuildWithEveryPlaceTakenTakesNobodyAndOneWithAPlaceLeftDoes) {
+  beGuildless();
+  driver.network().spoil("guild/recommend_list", [](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    Json& guilds = body.edit("response").edit("guild_list");
+    Json& full = guilds.editElements()[0];
+    full.set("member", full["max_member"]);
+    Json& roomy = guilds.editElements()[1];
+    roomy.set("member", roomy["max_member"].asInt() - 1);
+    reply.body = body.dump();
+  });
+  driver.tap("Home/guildBtn");
+  driver.expect(Type::GuildBefore);
+  driver.wait(0.5);
+  EXPECT_EQ(look("GuildBefore/scroll/0"), 2) << "full";
+  EXPECT_EQ(look("GuildBefore/scroll/1"), 0) << "one place left, taken at once";
+}
+
 TEST_F(Guilds, ASearchCountsTheBytesOfWhatWasTyped) {
   beGuildless();
   driver.tap("Home/guildBtn");
@@ -147,6 +165,16 @@ TEST_F(Guilds, OnlyTheMasterAndDeputiesManageAndTheListKeepsTiesInOrder) {
       std::vector({textOf("GuildMain/memberScroll/0/memberNameText"), textOf("GuildMain/memberScroll/1/memberNameText"),
                    textOf("GuildMain/memberScroll/2/memberNameText")}),
       ElementsAre("霧の底", me, "Old Biscuit"));
+
+  // A deputy manages the members but may not dissolve the guild.
+  setPosition("subMaster");
+  driver.back();
+  driver.wait(1);
+  openGuild();
+  driver.tap("GuildMain/toggleMember");
+  EXPECT_TRUE(widget("GuildMain/requestToggle").isShown());
+  EXPECT_FALSE(widget("GuildMain/breakBtn").isShown());
+  EXPECT_TRUE(widget("GuildMain/memberScroll/1/manageBtn").isShown());
 
   // A plain member is offered nothing, and the notice is not his to write.
   setPosition("member");

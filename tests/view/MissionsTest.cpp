@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -77,7 +78,20 @@ TEST_F(MissionPage, ClaimAllTakesEveryClaimableMissionOfTheTabAndOnlyThen) {
   EXPECT_TRUE(driver.network().sentTo("mission/limit_all_clear").empty());
   driver.back();
 
-  recruit(5);
+  // A mission under way shows how far it is, as the count and as the bar.
+  recruit(1);
+  open();
+  driver.tap("Mission/tabs/Repeat");
+  const auto rows = widget("Mission/scroll").children();
+  const auto row = std::ranges::find_if(rows, [](const ui::Node& slot) {
+    return slot.isShown() && ui::Text(slot.child("titleText")).get() == MissionDataSet::GetMissionName(WeeklyRecruit);
+  });
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ(ui::Text(row->child("countText")).get(), "(11/50)");
+  EXPECT_FLOAT_EQ(ui::Slider(row->child("progress")).value(), 0.22F);
+  driver.back();
+
+  recruit(4);
   open();
   driver.tap("Mission/tabs/Repeat");
   EXPECT_EQ(textOf("Mission/tabTitleText"), "Repeat");

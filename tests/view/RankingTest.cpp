@@ -117,7 +117,11 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   const auto heroes = RankingDataSet::getRankingHeroList();
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/scroll/0/nameText"), heroes.at(0)->name);
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/scroll/0/rankingText"), "1");
-  EXPECT_EQ(widget("NewRanking/panelPlayerRanking/scroll/0/rankingTypeSetting").number("look"), 1);
+  for (const auto& [row, medal] : {std::pair{0, 1}, {2, 3}, {3, 0}}) {
+    EXPECT_EQ(widget(fmt::format("NewRanking/panelPlayerRanking/scroll/{}/rankingTypeSetting", row)).number("look"),
+              medal)
+        << "the first three have medals";
+  }
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/scroll/0/awakenText"), ZUtil::commaNotation(heroes[0]->grade8));
   EXPECT_THAT(names("panelPlayerRanking"), Contains("<color=#ff0000>Squall</color>"));
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/mySlotRanking/nameText"), "Skylark");
