@@ -231,6 +231,7 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   open("shortEventBtn", Type::PopupShortEvent);
   press("PopupShortEvent/tabs/Mission");
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 1);
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/goalScoreCountText"), "(100/100)");
   const int mails = state("mailbox")["mails"].size();
   press("PopupShortEvent/missionPanel/getScoreRewardBtn");
   closeRewards();
