@@ -328,6 +328,10 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   driver.expect(Type::Pass);
   EXPECT_FALSE(UIManager::isActive(Type::PopupDungeonEvent)) << "the popups make way for the pass";
   EXPECT_TRUE(widget("Pass/seasonTabs/DungeonEventPass").flag("isOn"));
+  driver.back();
+  driver.wait(1);
+  EXPECT_TRUE(UIManager::isActive(Type::PopupDungeonEvent)) << "back leads to where the pass was opened";
+  EXPECT_FALSE(UIManager::isActive(Type::Pass));
 }
 
 TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackages) {
