@@ -162,6 +162,27 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
 }
 
+TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
+  driver.tap("Home/guildBtn");
+  driver.expect(Type::GuildMain);
+  driver.wait(1);
+  if (UIManager::isActive(Type::RewardList)) driver.tap("RewardList/closeBtn");
+  driver.tap("GuildMain/guildBossBtn");
+  driver.expect(Type::GuildBoss);
+  if (UIManager::isActive(Type::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
+  reopen();  // as the fight's result opens it again
+  driver.back();
+  driver.expect(Type::GuildMain, 20);
+  EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
+
+  // From the world map, back leads to the world map.
+  driver.back();
+  driver.waitUntil([] { return UIManager::isActive(Type::StageMain); }, "the stage", 20);
+  openPage();
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+}
+
 TEST_F(GuildBoss, TheFightsChatPreviewStaysOffWhenItsAnswerComesAfterTheOverlayClosed) {
   UIManager::show(Type::GuildBossBattleInfo);
   UIManager::hide(Type::GuildBossBattleInfo);  // before the chat's answer
