@@ -38,14 +38,15 @@ const Json& rowOfGrade(Call& call, std::string_view list, int grade) {
 }
 int needOf(Call& call, int grade) { return rowOfGrade(call, "monster_grade", grade)["need_purify"].asInt(); }
 
-/// Seasons are the weeks of the calendar: the fight closes an hour before the next one opens.
+/// Seasons are the weeks of the calendar. The fight lasts until the season ends, so that every countdown to it, the
+/// page's, the ranking's and the guild missions', reads the same.
 Json seasonAt(int64_t weekStart) {
   return Json::object({{"id", std::max<int64_t>(1, weekStart / Week - FirstWeek + 1)},
                        {"guild_boss_id", 1},
                        {"state", "running"},
                        {"start_at", weekStart},
                        {"battle_start_at", weekStart},
-                       {"close_at", weekStart + Week - 3600},
+                       {"close_at", weekStart + Week},
                        {"end_at", weekStart + Week}});
 }
 Json season(Call& call) { return seasonAt(call.weekStart()); }
@@ -466,6 +467,8 @@ void forgetGuildBossFight(Call& call) {
   for (const auto* document : {Fight, Monster, Share, Log, Settled, LastSeason}) call.state(document) = Json();
   if (torches) call.state(Fight) = Json::object({{"torch_count", torches}});
 }
+
+Json guildBossSeason(Call& call) { return season(call); }
 
 void sendGuildBossSummary(Call& call) {
   if (guildId(call) == 0 || !call.state("guild")) return;

@@ -13,6 +13,9 @@ void sendGuildWork(Call& call);
 /// "guild_boss_monster" and "guild_boss_ranking".
 void sendGuildBossSummary(Call& call);
 
+/// The guild boss's season of this week, as every reply that carries "guild_boss_season" gives it.
+Json guildBossSeason(Call& call);
+
 /// Forgets the guild boss fight of a guild that the player leaves; his own tickets and torches stay. A guild that he
 /// founds or joins later fights its own.
 void forgetGuildBossFight(Call& call);

@@ -343,6 +343,7 @@ void info(Call& call) {
   }
   call.reply("target_guild_member_list", members);
   call.reply("target_guild_research_list", Json::array());
+  call.reply("guild_boss_season", guildBossSeason(call));
 }
 
 void mayJoin(Call& call) {

@@ -3,6 +3,7 @@
 
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/GuildWork.h"
 #include "sandbox/features/Mail.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
@@ -246,7 +247,7 @@ void sendGuildBossBoard(Call& call) {
                        .set("score_change_at", call.now()));
   }
   sendGuildBoard(call, rows, "boss_score", "rank_guild_boss_all", "rank_guild_boss");
-  call.reply("guild_boss_season", runningSeason(call).set("guild_boss_id", 1).set("battle_start_at", call.weekStart()));
+  call.reply("guild_boss_season", guildBossSeason(call));
 }
 
 /// The player's membership, as the guild's own rows show it.

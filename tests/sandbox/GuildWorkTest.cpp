@@ -165,6 +165,20 @@ TEST_F(GuildWork, TheLastSeasonsResultComesOnceWithItsReward) {
   EXPECT_FALSE(ask("guild_boss/page").has("prev_season_snapshot"));
 }
 
+TEST_F(GuildWork, EveryReplyNamesOneGuildBossSeasonWithOneEnd) {
+  const Json page = ask("guild_boss/page")["guild_boss_season"];
+  const int guild = state("guild")["id"].asInt();
+  for (const auto& [path, fields] : std::vector<std::pair<std::string, std::string>>{
+           {"ranking/ranking_guild_boss", ""}, {"guild/guild_info", "guild_id=" + std::to_string(guild)}}) {
+    const Json season = ask(path, fields)["guild_boss_season"];
+    EXPECT_EQ(season["id"].asInt(), page["id"].asInt()) << path << " " << last;
+    EXPECT_EQ(season["end_at"].asLong(), page["end_at"].asLong()) << path;
+  }
+  EXPECT_EQ(page["id"].asInt(), 52);
+  EXPECT_EQ(page["close_at"].asLong(), page["end_at"].asLong()) << "the fight lasts as long as the season";
+  EXPECT_EQ(page["end_at"].asLong(), Monday + 7 * Day);
+}
+
 TEST_F(GuildWork, EveryMemberBringsTheSameGuildBossPartyEveryDay) {
   joinRivalGuild();
   const Json parties = ask("guild_boss/page")["guild_boss_party_view"];

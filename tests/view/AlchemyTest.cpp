@@ -121,6 +121,8 @@ TEST_F(Alchemy, ACreationWithNoResultLeavesThePageFree) {
 TEST_F(Alchemy, ARefreshSpendsAFreeOneAndRenewsTheOffers) {
   open();
   const std::string offers = state("player_alchemy")["tier1_hero_data"].text();
+  EXPECT_EQ(textOf("Alchemy/refreshCountText"), "3/3");
+  EXPECT_EQ(textOf("Alchemy/refreshTimeText"), "");  // no countdown while every free refresh is there
   press("Alchemy/refreshBtn");
   EXPECT_EQ(textOf("AlchemyRefresh/freeCountText"), "3/3");
   press("AlchemyRefresh/refreshBtn");
@@ -128,6 +130,7 @@ TEST_F(Alchemy, ARefreshSpendsAFreeOneAndRenewsTheOffers) {
   EXPECT_EQ(state("player_alchemy")["free_refresh_count"].asInt(), 2);
   EXPECT_NE(state("player_alchemy")["tier1_hero_data"].text(), offers);
   EXPECT_EQ(textOf("Alchemy/refreshCountText"), "2/3");
+  EXPECT_THAT(textOf("Alchemy/refreshTimeText"), testing::MatchesRegex("Next in [0-9]+:[0-9][0-9]:[0-9][0-9]"));
 }
 
 TEST_F(Alchemy, TheRatesFollowTheLevelsWeights) {

@@ -393,9 +393,12 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
   counting.add(MM::Key::CaptainChangeSkin, [&] { ++changes; });
   open();
   driver.tap("CaptainInfo/tabs/Skin");
+  // The worn everyday coat has no bonus, and says so.
+  driver.expectText("CaptainInfo/statText", "Worn for its looks alone: it brings no bonus.");
   driver.tap("CaptainInfo/setSkinBtn");
   driver.tap("CaptainInfo/skinScroll/1");
   driver.expectText("CaptainInfo/skinNameText", "Admiral's Best");
+  driver.expectText("CaptainInfo/statText", "Attack of the whole crew +5%");
   driver.tap("CaptainInfo/setSkinBtn");
   driver.wait(0.3);
   EXPECT_TRUE(driver.network().sentTo("captain/change_skin").empty()) << "worn, then not owned";

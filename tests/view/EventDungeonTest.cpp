@@ -179,6 +179,26 @@ TEST_F(EventDungeon, TheResultShowsAtMostOneTokenAndOneOtherRewardAndNoneForALos
 
 namespace {
 
+TEST_F(EventDungeon, BackFromThePassLeadsWhereThePassWasOpened) {
+  enterFromTheWorldMap();
+  tapAndWait("EventDungeon/passBtn");
+  driver.expect(Type::Pass);
+  driver.back();
+  driver.wait(1);
+  EXPECT_TRUE(UIManager::isActive(Type::EventDungeon));
+
+  // From the event's popup over the page, back comes to the popup again.
+  tapAndWait("EventDungeon/eventBtn");
+  driver.expect(Type::PopupDungeonEvent);
+  tapAndWait("PopupDungeonEvent/passBtn");
+  driver.expect(Type::Pass);
+  driver.back();
+  driver.wait(1);
+  EXPECT_TRUE(UIManager::isActive(Type::PopupDungeonEvent));
+  EXPECT_TRUE(UIManager::isActive(Type::EventDungeon));
+  EXPECT_FALSE(UIManager::isActive(Type::Pass));
+}
+
 TEST_F(EventDungeon, AnEventThatIsGoneSendsThePageAndTheResultHome) {
   enterFromTheWorldMap();
   // The daily reset finds the list without the dungeon event.

@@ -58,6 +58,11 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   int claimable = 0;
   for (const int id : {1, 2, 3}) claimable += stateOf(1, id) == static_cast<int>(MissionState::CanClear);
   ASSERT_GE(claimable, 2) << "the veteran has come to the day with summons and stages behind him";
+  // Far past the day's stage, its task reads as reached.
+  std::vector<std::string> counts;
+  for (int row = 0; row < 3; ++row) counts.push_back(textOf(fmt::format("Event/detailScroll/{}/countSlider", row)));
+  EXPECT_THAT(counts, testing::Contains("40/40"));
+  EXPECT_GT(PeriodMissionDataSet::GetPlayerCount(1, MissionModel::Objective::StageClearBest)->count, 40);
   EXPECT_EQ(widget("Event/detailScroll/0").number("look"), 0);
 
   tapAndWait("Event/detailScroll/0/getRewardBtn", 1);

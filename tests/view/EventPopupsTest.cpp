@@ -267,6 +267,19 @@ TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTh
       << "the second step takes the place of the first";
 }
 
+TEST_F(EventPopups, TheMarketsFloorListShowsItsFloorsAndWhatTheirTradesBring) {
+  driver.suspend(7 * Day);  // to the sprint that trades in a market
+  driver.wait(3);
+  open("shortEventBtn", Type::PopupShortEvent);
+  ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Trading);
+  press("PopupShortEvent/floorRewardBtn");
+  EXPECT_NE(toast, Locale::get("EVENT.MINIGAME_ALL_CLEAR")) << "on the first floor";
+  driver.expect(Type::ShortEventFloorReward);
+  EXPECT_EQ(widget("ShortEventFloorReward/scroll").number("count"), 6);
+  EXPECT_EQ(textOf("ShortEventFloorReward/scroll/0/nameText"), "Floor 1");
+  EXPECT_TRUE(widget("ShortEventFloorReward/scroll/0/reward3").isShown());
+}
+
 TEST_F(EventPopups, AGameThatPlaysHoldsItsTabAndThePopup) {
   driver.suspend(4.5 * Day);  // to the next festival, which plays on the dice board
   driver.wait(3);
@@ -321,6 +334,23 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   driver.expect(Type::Pass);
   EXPECT_FALSE(UIManager::isActive(Type::PopupDungeonEvent)) << "the popups make way for the pass";
   EXPECT_TRUE(widget("Pass/seasonTabs/DungeonEventPass").flag("isOn"));
+  driver.back();
+  driver.wait(1);
+  EXPECT_TRUE(UIManager::isActive(Type::PopupDungeonEvent)) << "back leads to where the pass was opened";
+  EXPECT_FALSE(UIManager::isActive(Type::Pass));
+}
+
+TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackages) {
+  for (const auto& [button, popup, name] : {std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent"},
+                                            std::tuple{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent"}}) {
+    SCOPED_TRACE(name);
+    open(button, popup);
+    press(fmt::format("{}/tabs/ShopPackage", name));
+    EXPECT_FALSE(widget(fmt::format("{}/packagePanel/emptyObj", name)).isShown());
+    EXPECT_TRUE(widget(fmt::format("{}/packagePanel/eventTr", name)).children().at(0).isShown());
+    driver.back();
+    driver.wait(0.5);
+  }
 }
 
 TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart) {

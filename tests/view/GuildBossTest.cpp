@@ -162,6 +162,27 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
 }
 
+TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
+  driver.tap("Home/guildBtn");
+  driver.expect(Type::GuildMain);
+  driver.wait(1);
+  if (UIManager::isActive(Type::RewardList)) driver.tap("RewardList/closeBtn");
+  driver.tap("GuildMain/guildBossBtn");
+  driver.expect(Type::GuildBoss);
+  if (UIManager::isActive(Type::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
+  reopen();  // as the fight's result opens it again
+  driver.back();
+  driver.expect(Type::GuildMain, 20);
+  EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
+
+  // From the world map, back leads to the world map.
+  driver.back();
+  driver.waitUntil([] { return UIManager::isActive(Type::StageMain); }, "the stage", 20);
+  openPage();
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+}
+
 TEST_F(GuildBoss, TheFightsChatPreviewStaysOffWhenItsAnswerComesAfterTheOverlayClosed) {
   UIManager::show(Type::GuildBossBattleInfo);
   UIManager::hide(Type::GuildBossBattleInfo);  // before the chat's answer
@@ -331,15 +352,26 @@ TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFree
   driver.wait(1);
   const ui::Node normal = panel.root().child("mission1");
   ASSERT_EQ(normal.number("look"), 0) << "ten pulls today meet the normal mission's goal";
-  EXPECT_TRUE(panel.root().child("missionToggle").flag("redDot"));
+  const ui::Node redDot = panel.root().child("guildMissionRedDot");
+  EXPECT_TRUE(redDot.isShown());
   tap(normal.child("clearBtn"));
   driver.expect(Type::RewardList, 5);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
   EXPECT_EQ(normal.number("look"), 2);
-  EXPECT_EQ(panel.root().child("missionToggle").flag("redDot"), GuildMissionDataSet::IsExistCanClear())
-      << "the easy mission may be claimable still";
+  EXPECT_EQ(redDot.isShown(), GuildMissionDataSet::IsExistCanClear()) << "the easy mission may be claimable still";
   EXPECT_EQ(GuildBossDataSet::GetGuildBoss()->recent_member_id, myId());
   EXPECT_TRUE(panel.root().child("memberName").isShown()) << "the card of the member who earned the last torch";
+
+  // Once every claimable mission is claimed, the dot goes.
+  const ui::Node easy = panel.root().child("mission0");
+  if (easy.number("look") == 0) {
+    driver.back();
+    driver.wait(0.5);
+    tap(easy.child("clearBtn"));
+    driver.expect(Type::RewardList, 5);
+  }
+  ASSERT_FALSE(GuildMissionDataSet::IsExistCanClear());
+  EXPECT_FALSE(redDot.isShown());
 }
 
 TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {

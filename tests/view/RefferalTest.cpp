@@ -64,6 +64,13 @@ TEST_F(Refferals, APlayerFoundByNameIsNamedOnceAndShownLiterally) {
 TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 2);
   EXPECT_EQ(widget("Refferal/tiers/2").number("state"), 3);  // reached, but the one before is not taken
+  // The padlock marks the tiers whose count is not reached, and no other.
+  const auto padlocks = [] {
+    std::vector<bool> locked;
+    for (int i = 0; i < 4; ++i) locked.push_back(widget(fmt::format("Refferal/tiers/{}/rewardSlot", i)).flag("locked"));
+    return locked;
+  };
+  EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   driver.tap("Refferal/tiers/0/claimBtn");
   closeRewards();
   EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 0);
@@ -73,6 +80,7 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   driver.tap("Refferal/tiers/2/claimBtn");
   closeRewards();
   EXPECT_EQ(widget("Refferal/tiers/3").number("state"), 1);
+  EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;
   EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);
 }

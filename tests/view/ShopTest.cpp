@@ -161,6 +161,40 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
   EXPECT_TRUE(InAppDataSet::playerShopFirstPurchase()->is_purchase);
 }
 
+TEST_F(Shop, APurchaseIsCreditedAtOnceAndItsLoyaltyRewardsWaitForTheSecondDaysGift) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& first = call.state("player_shop_first_purchase");
+    first = Json::object({{"is_purchase", false}, {"first_purchase_at", 0}, {"reward_day", 0}});
+    InAppDataSet::SetPlayerShopFirstPurchase(first);
+  });
+  UIManager::show(Type::PopupFirstPurchase);
+  driver.wait(0.5);
+  driver.tap("PopupFirstPurchase/repeatBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_not_first_buy")));
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  open();
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_FALSE(widget("RewardList/mailNoticeObj").isShown()) << "what was bought is in the hold already";
+  driver.wait(2);
+  driver.back();
+
+  UIManager::show(Type::PopupFirstPurchase);
+  driver.wait(0.5);
+  driver.tap("PopupFirstPurchase/rewardBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  driver.back();
+  driver.wait(0.5);
+  driver.tap("PopupFirstPurchase/repeatBtn");
+  EXPECT_EQ(toasts.back(), Locale::get("STORE.REPEAT_PURCHASE_LOCKED"))
+      << "bought, but only the first day's gift taken";
+  EXPECT_FALSE(UIManager::isActive(Type::ShopRepeatPurchase));
+}
+
 TEST_F(Shop, AnAdProductIsClaimedAfterItsAdAndNeverGoesToTheStore) {
   open();
   reveal(4);

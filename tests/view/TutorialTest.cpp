@@ -1,13 +1,19 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/data/party/Party.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/screens/Tutorial.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
+#include "view/party/PartyUtil.h"
 
 namespace {
 
 constexpr int EnchantTutorial = 1;
+constexpr int FirstDeckPlace = 34;  // the contents row that opens the party's first place
+constexpr int GuideKnight = 1002;
 
 struct Tutorial : testing::Test {
   Tutorial() { driver.start(); }
@@ -41,4 +47,29 @@ TEST_F(Tutorial, AWaitingStepWithoutItsTargetTakesAnyTap) {
   driver.tap("Tutorial/nextBtn");
   driver.tap("Tutorial/nextBtn");
   EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
+}
+
+// A new captain's first deck: each step waits for a press on its own place, so that a knight stands on deck before
+// the talk turns to saving.
+TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
+  // As the guide leaves it when it asks for two knights: the first place on deck open, and a second knight, whom the
+  // step before gave.
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::listAdd(call.state("player_contents"), "contents_list", FirstDeckPlace);
+    ContentsDataSet::SetPlayerContents(call.state("player_contents"), false);
+    call.grant("Hero", 1, GuideKnight);
+    HeroDataSet::setHeroList(Json::object({{"hero", call.state("hero")}}));
+  });
+  driver.open(UI::Type::PartyEdit);
+  const int before = PartyUtil::GetPartyMember(Party::MemberType::Battle, 1);
+  EXPECT_FALSE(driver.canTap("Tutorial/nextBtn"));
+  driver.tap("Tutorial/indicatorBtn");
+  EXPECT_TRUE(widget("PartyEdit/tutorialPartySetBtn").isShown()) << "the knights to choose from";
+  driver.tap("Tutorial/indicatorBtn");
+  EXPECT_FALSE(widget("PartyEdit/tutorialPartySetBtn").isShown()) << "one chosen";
+  EXPECT_TRUE(driver.network().sentTo("party/change").empty());
+  driver.tap("Tutorial/indicatorBtn");
+  EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
+  EXPECT_EQ(driver.network().sentTo("party/change").size(), 1);
+  EXPECT_NE(PartyUtil::GetPartyMember(Party::MemberType::Battle, 1), before);
 }

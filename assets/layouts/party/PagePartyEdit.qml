@@ -4,8 +4,13 @@ import "../hero"
 Page {
     header: IconButton { objectName: "helpBtn"; icon: "help" }
     overlay: HeroPicker {
-        // Lies over the second row, for the tutorial to point at and press.
-        Tappable { objectName: "tutorialPartySetBtn"; x: 48; y: parent.trayTop + 250; width: 624; height: 130; acceptedButtons: Qt.NoButton }
+        // Lies over the first row, for the tutorial to point at and press.
+        Tappable {
+            objectName: "tutorialPartySetBtn"
+            x: 48; y: parent.trayTop + 104; width: 624; height: 136
+            acceptedButtons: Qt.NoButton
+            TutorialTarget { tutorial: 2; step: 2 }
+        }
     }
 
     Caption { objectName: "descText" }
@@ -61,6 +66,6 @@ Page {
     }
     HBox {
         Button { objectName: "cancelBtn"; key: "COMMON.CANCEL" }
-        Button { objectName: "saveBtn"; key: "FORMATION.SAVE"; primary: true; Layout.fillWidth: true; TutorialTarget { tutorial: 2; step: 2 } }
+        Button { objectName: "saveBtn"; key: "FORMATION.SAVE"; primary: true; Layout.fillWidth: true; TutorialTarget { tutorial: 2; step: 3 } }
     }
 }

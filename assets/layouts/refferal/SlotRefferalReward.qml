@@ -1,11 +1,13 @@
 import kit
 import "../reward"
 
-// States: 0 taken, 1 below the count, 2 claimable, 3 locked.
+// States: 0 taken, 1 below the count, 2 claimable, 3 waiting for the tier before. The padlock stands for a count not
+// yet reached, whatever the tiers before.
 VBox {
     id: tier
 
     property int state: 1
+    property bool reached: false
 
     implicitWidth: 140
     spacing: 4
@@ -15,7 +17,7 @@ VBox {
         implicitHeight: 100
         Layout.alignment: Qt.AlignHCenter
 
-        SlotResultRewardBtn { objectName: "rewardSlot"; size: 100; locked: tier.state === 3 }
+        SlotResultRewardBtn { objectName: "rewardSlot"; size: 100; locked: tier.state !== 0 && !tier.reached }
         Icon { objectName: "takenObj"; name: "check"; size: 76; color: Theme.green; anchors.centerIn: parent }
     }
     Label { objectName: "countText"; size: Theme.smallSize }

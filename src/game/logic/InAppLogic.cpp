@@ -61,13 +61,15 @@ Ref<ShopInAppModel> boughtEntry(const Response& res) {
   return storeRow ? InAppDataSet::GetInAppModelByKey(storeRow->key) : nullptr;
 }
 
-void showPurchase(const ShopInAppModel& entry) {
+/// The popup says that the goods are in the mailbox only when the reply put them there.
+void showPurchase(const ShopInAppModel& entry, bool isMail) {
   const auto product = entry.shopInAppProductModel();
   if (!product) return;
   const bool isPass = product->productType == InAppProductType::Pass;
   const auto rewards = isPass ? RefList<ResultItem>{product->toResultItem()} : product->getRewardItemList(entry.id);
-  UIManager::show(UI::Type::RewardList,
-                  PopupRewardListScreen::MakeParam(rewards, {}, [] { MM::pub(MM::Key::ShopInAppRefresh); }, !isPass));
+  UIManager::show(
+      UI::Type::RewardList,
+      PopupRewardListScreen::MakeParam(rewards, {}, [] { MM::pub(MM::Key::ShopInAppRefresh); }, isMail && !isPass));
 }
 
 void storePasses(const Response& res) {
@@ -94,7 +96,7 @@ void deliver(const Response& res, const Ref<ShopInAppModel>& entry) {
   InAppDataSet::SetPlayerShopRepeatPurchase(res.json[PlayerShopRepeatPurchase::KEY]);
   InAppDataSet::SetPlayerShopRepeatPurchaseMission(res.json[PlayerShopRepeatPurchaseMission::KEY]);
   storePasses(res);
-  if (entry) showPurchase(*entry);
+  if (entry) showPurchase(*entry, wentToMail(res));
   InAppDataSet::updateInappUserList(res.json["chain_inapp_user_list"]);
 }
 
@@ -122,7 +124,8 @@ static void AfterBuyFreeInapp(const Response& res, int id, bool isAdv) {
   InAppDataSet::updateInappUser(res.json);
   ResultItemUtil::setResultItemList(res);
   endOverlay();
-  if (product) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true, isAdv));
+  if (product)
+    UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res), isAdv));
   InAppDataSet::updateInappUserList(res.json["chain_inapp_user_list"]);
   MM::pub(MM::Key::ShopInAppRefresh);
   slots._buyInappCb();

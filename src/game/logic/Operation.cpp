@@ -47,6 +47,10 @@ RefList<ResultItem> applyResult(const Response& res) {
   return gained;
 }
 
+bool wentToMail(const Response& res) {
+  return res.json["mail_is_exist"].asBool(false) && res.json["result"].size() == 0;
+}
+
 ResponseHandler silently(const Callback<>* slot) { return failureHandler(slot, nullptr); }
 
 ResponseHandler withPopup(const Callback<>* slot) {

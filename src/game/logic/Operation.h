@@ -51,6 +51,10 @@ void applyMissions(const Response& res);
 /// Applies the reply's rewards and costs, then its mission block. Returns the gained items.
 RefList<ResultItem> applyResult(const Response& res);
 
+/// Whether the reply put its goods in the mailbox, rather than crediting them at once: it reports new mail and
+/// carries no items of its own.
+bool wentToMail(const Response& res);
+
 // The failure handlers in use. Each calls what `slot` holds when the failure arrives, so the slot must be static.
 
 /// Tells nobody but the caller.

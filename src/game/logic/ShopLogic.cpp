@@ -69,7 +69,7 @@ static void AfterBuySkinShop(const Response& res, int id) {
   const auto rewards = entry ? entry->getRewardItemList() : RefList<ResultItem>{};
   ResultItemUtil::setResultItemList(res);
   endOverlay();
-  if (entry) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, true));
+  if (entry) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res)));
   slots._buySkinCb(rewards);
 }
 

@@ -44,7 +44,10 @@ struct PopupHotTimeScreen {
   static Param makeParam(Callback<> closeCb) { return {{"close_cb", closeCb}}; }
 };
 
-/// How to open `UI::Type::Pass`.
+/// How to open `UI::Type::Pass`. `backCb` runs when the player leaves the page by going back, to reopen a popup that
+/// led to it.
 struct PagePassScreen {
-  static Param MakeParam(bool isSeason, int passId) { return {{"is_season", isSeason}, {"pass_id", passId}}; }
+  static Param MakeParam(bool isSeason, int passId, Callback<> backCb = {}) {
+    return {{"is_season", isSeason}, {"pass_id", passId}, {"back_cb", std::move(backCb)}};
+  }
 };

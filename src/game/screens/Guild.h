@@ -40,3 +40,9 @@ struct PopupGuildInfoScreen {
 struct PageGuildMainScreen {
   static Param MakeParam(UIGuildUtil::PageGuildMainState state) { return {{"state", state}}; }
 };
+
+/// How to open `UI::Type::GuildBoss`: `isFromGuildHall` when the guild's hall leads there, so that back returns to
+/// the hall rather than to the world map. Opened without it, as after a fight, the page keeps the way back it had.
+struct PageGuildBossScreen {
+  static Param MakeParam(bool isFromGuildHall) { return {{"from_guild_hall", isFromGuildHall}}; }
+};

@@ -435,7 +435,8 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
     } else {
       _refreshCountText.set(fraction);
       _refreshCountText.setColor({1, 1, 1, 1});
-      _refreshTimeText.set(Locale::getValue("ENGINE.METAL_CHARGE_TIME_LEFT", "00:00:00"));
+      // Nothing is on its way while every free refresh is there.
+      _refreshTimeText.set("");
     }
   }
 

@@ -81,7 +81,7 @@ void PanelCaptainSkin::BuildCurrentSkin() {
   std::vector<std::string> effects;
   for (const int effectId : _currentSkinModel->effectList)
     effects.push_back(CaptainDataSet::GetCaptainSkinEffectStr(effectId));
-  _statText.set(effects.empty() ? "-" : fmt::format("{}", fmt::join(effects, "\n")));
+  _statText.set(effects.empty() ? Locale::get("CAPTAIN.SKIN_NO_EFFECT") : fmt::format("{}", fmt::join(effects, "\n")));
 }
 
 void PanelCaptainSkin::BuildScroll() {

@@ -135,9 +135,12 @@ class PopupEventBase : public UIBase {
 
   void OpenPass(PlayerPassSeason::SeasonPassType passId, bool isSavePrev) {
     if (isBusy() || !UIManager::canEnter(UI::Type::Pass)) return;
-    PassLogic::SeasonPage({this, [passId, isSavePrev] {
+    // Back from the pass comes back here.
+    PassLogic::SeasonPage({this, [passId, isSavePrev, popup = type] {
                              UIManager::HideAllPopup();
-                             UIManager::show(UI::Type::Pass, PagePassScreen::MakeParam(true, static_cast<int>(passId)),
+                             UIManager::show(UI::Type::Pass,
+                                             PagePassScreen::MakeParam(true, static_cast<int>(passId),
+                                                                       [popup] { UIManager::show(popup); }),
                                              isSavePrev);
                            }});
   }

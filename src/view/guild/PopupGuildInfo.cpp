@@ -190,7 +190,9 @@ class PopupGuildInfo final : public UIBase {
     };
     _fameRankingText.set(rank(guild.fame_rank));
     const auto season = GuildBossDataSet::GetGuildBossSeason();
-    _guildBossTitleText.set(Locale::getValue("GUILD.RANKING_GUILDBOSS", season ? season->id : 0));
+    // Without a season there is no number to give it.
+    _guildBossTitleText.set(season ? Locale::getValue("GUILD.RANKING_GUILDBOSS", season->id)
+                                   : Locale::get("GUILDBOSS.TITLE"));
     _guildBossText.set(rank(guild.boss_rank));
   }
 

@@ -53,6 +53,10 @@ void ObjPartyEditList::Build(bool isRefresh) {
   BuildScroll(mapped(_heroModels, [this](const auto& model) { return rowOf(model); }), isRefresh);
 }
 
+/// The tutorial's choice: the first knight listed who is not on deck yet and may stand here.
 void ObjPartyEditList::OnClickTutorialPartySetBtn() {
-  if (_heroModels.size() > 1) AddHero(_heroModels[1]->id);
+  for (const auto& model : _heroModels) {
+    const Row row = rowOf(model);
+    if (!row.isContains && !row.isBan) return AddHero(model->id);
+  }
 }

@@ -322,6 +322,7 @@ class PagePass final : public UIBase, public PagePassScreen {
     _currentType = PanelType::NONE;
     _firstPanelType = param.get("is_season", true) ? PanelType::Season : PanelType::Contents;
     _passId = param.get("pass_id", 1);
+    _backCb = param.get("back_cb", Callback<>{});
     follow({MM::Key::PassContentsUpdate, MM::Key::PassSeasonUpdate}, &PagePass::BuildReddot);
   }
 
@@ -339,7 +340,9 @@ class PagePass final : public UIBase, public PagePassScreen {
   }
 
   void onBack() override {
-    if (_currentType == PanelType::NONE || panel(_currentType).CanOnBack()) UIBase::onBack();
+    if (_currentType != PanelType::NONE && !panel(_currentType).CanOnBack()) return;
+    UIBase::onBack();
+    std::exchange(_backCb, {})();
   }
 
  private:
@@ -391,6 +394,7 @@ class PagePass final : public UIBase, public PagePassScreen {
   PanelType _firstPanelType = PanelType::Season;
   PanelType _currentType = PanelType::NONE;
   int _passId = 1;
+  Callback<> _backCb;
 };
 
 const auto registered = UIMeta::page<PagePass>(UI::Type::Pass, "pass/PagePass")

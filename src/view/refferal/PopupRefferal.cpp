@@ -113,6 +113,8 @@ class SlotRefferalReward final : public CustomSlotInterface {
     _claimBtn.setActive(state == 2);
     _takenObj.setActive(state == 0);
     root().setProperty("state", state);
+    const auto mine = RefferalDataSet::getPlayerRefferal();
+    root().setProperty("reached", mine && mine->total_refferal_count >= reward.reward_refferal_count);
   }
 
  private:

@@ -92,7 +92,10 @@ class PopupFirstPurchase final : public UIBase {
   }
 
   void OnClickShopRepeatPurchaseBtn() {
-    if (firstPurchase()->reward_day < 2) return UIManager::playToast(Locale::get("SERVER_not_first_buy"));
+    const auto record = firstPurchase();
+    if (!record->is_purchase) return UIManager::playToast(Locale::get("SERVER_not_first_buy"));
+    // Bought, but the loyalty rewards wait for the second day's gift.
+    if (record->reward_day < 2) return UIManager::playToast(Locale::get("STORE.REPEAT_PURCHASE_LOCKED"));
     UIManager::show(UI::Type::ShopRepeatPurchase);
   }
 

@@ -51,6 +51,7 @@
 #include "game/logic/WastelandLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/scene/UIMain.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Raid.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Worldmap.h"
@@ -418,7 +419,7 @@ class ObjWorldmapGuildBoss final : public ObjWorldmapContents {
     ContentsDataSet::UpdateWorldmapContentsAccess(_type);
     GuildBossLogic::Page({this, &ObjWorldmapGuildBoss::AfterGuildBoss});
   }
-  static void AfterGuildBoss() { UIManager::show(Type::GuildBoss); }
+  static void AfterGuildBoss() { UIManager::show(Type::GuildBoss, PageGuildBossScreen::MakeParam(false)); }
 };
 
 class ObjWorldmapGVG final : public ObjWorldmapContents {

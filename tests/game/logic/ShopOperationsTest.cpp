@@ -156,6 +156,30 @@ TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
   }
 }
 
+TEST(ShopOperations, APurchaseSaysThatItsGoodsAreInTheMailboxOnlyWhenTheReplyPutThemThere) {
+  Session session;
+  Json credited;
+  session.arrange([&](sandbox::Call& call) {
+    call.grant("Cash", 5);
+    credited = call.response();
+  });
+  credited.set("code", "velkor.pouch");
+  const std::vector<std::pair<std::string, bool>> cases{
+      {credited.dump(), false},
+      {R"({"code": "velkor.pouch", "mail_is_exist": true})", true},
+  };
+  for (const auto& [reply, isMail] : cases) {
+    SCOPED_TRACE(reply);
+    session.script("in_app/buy_in_app", reply);
+    InAppLogic::ClientPurchased(true, "receipt");
+    session.settle();
+    ASSERT_TRUE(UIManager::isActive(UI::Type::RewardList));
+    EXPECT_EQ(widget("RewardList/mailNoticeObj").isShown(), isMail);
+    UIManager::hide(UI::Type::RewardList);
+    session.settle();
+  }
+}
+
 TEST(ShopOperations, APurchaseWhoseEntryLeftTheTablesIsStillApplied) {
   constexpr int Unlisted = 987654;
   const std::vector<OperationCase> purchases{

@@ -268,10 +268,14 @@ class PageEventDungeon final : public PageWorldmapContents, public IUIHeroInfo {
     UIManager::enterAfter(EventLogic::DungeonEventPage, Type::PopupDungeonEvent);
   }
 
+  /// The page is set aside under the pass, so that back from the pass comes back here.
   void OnClickPassBtn() {
-    UIManager::enterAfter(
-        PassLogic::SeasonPage, Type::Pass,
-        PagePassScreen::MakeParam(true, static_cast<int>(PlayerPassSeason::SeasonPassType::DungeonEventPass)));
+    if (!UIManager::canEnter(Type::Pass)) return;
+    PassLogic::SeasonPage([] {
+      UIManager::show(
+          Type::Pass,
+          PagePassScreen::MakeParam(true, static_cast<int>(PlayerPassSeason::SeasonPassType::DungeonEventPass)), true);
+    });
   }
 
   void OnClickBonusInfoBtn() {

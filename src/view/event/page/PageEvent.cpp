@@ -191,7 +191,9 @@ class SlotPeriodMissionDetail final : public CustomSlotInterface {
       _countSlider.setRange(0, 1);
       return _countSlider.set(isDone ? 1 : 0);
     }
-    _countText.set(ZUtil::commaNotation(_playerCount->count) + "/" + ZUtil::commaNotation(goal));
+    // A day's task names a goal to reach, such as a stage: past it, it reads as reached, not as a count beyond it.
+    _countText.set(ZUtil::commaNotation(std::min<int64_t>(_playerCount->count, goal)) + "/" +
+                   ZUtil::commaNotation(goal));
     _countSlider.setRange(0, 1);
     // A goal of nothing is reached already.
     _countSlider.set(goal <= 0 ? 1.f : static_cast<float>(static_cast<double>(_playerCount->count) / goal));

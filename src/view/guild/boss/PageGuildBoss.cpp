@@ -46,6 +46,10 @@ namespace {
 using UI::Type;
 using TimeStr = TimeControl::TimeStrType;
 
+/// Where back leads: the guild's hall when the player came from it, else the world map. It outlives the page, which
+/// the fight closes.
+bool isFromGuildHall = false;
+
 constexpr float AUTO_REFRESH_TIME = 30;
 constexpr auto SHOW_BOSS_INFO_KEY = "show_boss_info";
 constexpr int RankingLevel = 4;
@@ -88,6 +92,7 @@ class PageGuildBoss final : public PageWorldmapContents {
 
   void onActivate(const Param& param) override {
     PageWorldmapContents::onActivate(param);
+    isFromGuildHall = param.get("from_guild_hall", isFromGuildHall);
     BuildSeason();
     BuildGuildInfo();
     BuildBossInfo();
@@ -134,6 +139,7 @@ class PageGuildBoss final : public PageWorldmapContents {
 
   void onBack() override {
     if (isBlockBack) return;
+    if (isFromGuildHall) return UIGuildUtil::enterGuild();
     ContentsLogic::worldmapPage({this, [this] {
                                    UIManager::hide(this);
                                    UIManager::show(Type::Worldmap);

@@ -7,6 +7,7 @@
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/logic/GuildBossLogic.h"
+#include "game/screens/Guild.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -78,4 +79,6 @@ void PanelGuildLobby::BuildGuildBoss() {
 void PanelGuildLobby::OnClickChangeStateBtn() { UIManager::enter(UI::Type::GuildMemberLobbyState); }
 
 /// The guild boss page opens once its request has answered; while it has no screen, the button says so.
-void PanelGuildLobby::OnClickGuildBossBtn() { UIManager::enterAfter(GuildBossLogic::Page, UI::Type::GuildBoss); }
+void PanelGuildLobby::OnClickGuildBossBtn() {
+  UIManager::enterAfter(GuildBossLogic::Page, UI::Type::GuildBoss, PageGuildBossScreen::MakeParam(true));
+}

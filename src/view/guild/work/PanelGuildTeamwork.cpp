@@ -403,7 +403,9 @@ void PanelGuildTeamwork::OnCompleteMissionDailyTimer() {
   GuildMissionLogic::refreshGuildMission({this, &PanelGuildTeamwork::BuildMission});
 }
 
-void PanelGuildTeamwork::BuildGuildMissionRedDot() { _missionToggle.setRedDot(GuildMissionDataSet::IsExistCanClear()); }
+void PanelGuildTeamwork::BuildGuildMissionRedDot() {
+  _guildMissionRedDot.setActive(GuildMissionDataSet::IsExistCanClear());
+}
 
 void PanelGuildTeamwork::AfterMissionClear() {
   // Off and on again plays the effect from its start; its end opens the rewards.

@@ -164,6 +164,7 @@ class PanelGuildTeamwork final : public UIPanel {
 
   ui::Toggle _teamworkToggle = child("teamworkToggle");
   ui::Toggle _missionToggle = child("missionToggle");
+  ui::Node _guildMissionRedDot = child("guildMissionRedDot");
   ui::Node _teamworkObj = child("teamworkObj");
   ui::Node _missionObj = child("missionObj");
   ui::Text _myJoinCountText = child("myJoinCountText");
