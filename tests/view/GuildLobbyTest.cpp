@@ -349,18 +349,11 @@ TEST_F(LobbyState, ConfirmingANewStateStoresItMovesTheMarkAndSaysSo) {
   EXPECT_TRUE(widget(row(0, "equipObj")).isShown());
   EXPECT_EQ(membership()["lobby_state_id"].asInt(), 1);
 
-  const auto* badge = player().m_playerStateObj;
-  EXPECT_TRUE(badge->m_stateObject->isActiveSelf()) << "the player's captain wears his state as well";
-  EXPECT_EQ(badge->m_stateSpr->sprite, GuildDataSet::GetLobbyStateEmoji(1));
   driver.tap(row(1));
   driver.tap("GuildMemberLobbyState/confirmBtn");
   driver.wait(0.5);
   EXPECT_EQ(membership()["lobby_state_id"].asInt(), 2);
   EXPECT_EQ(GuildDataSet::getPlayerGuild()->lobby_state_id, 2);
-  EXPECT_FALSE(UIManager::isActive(UI::Type::GuildMemberLobbyState)) << "the choice is done";
-  EXPECT_EQ(badge->m_stateSpr->sprite, GuildDataSet::GetLobbyStateEmoji(2));
-  driver.tap("903/changeStateBtn");
-  driver.expect(UI::Type::GuildMemberLobbyState);
   EXPECT_TRUE(widget(row(1, "equipObj")).isShown());
   EXPECT_FALSE(widget(row(0, "equipObj")).isShown());
   EXPECT_THAT(toasts, testing::Contains("Your lobby mood has changed."));

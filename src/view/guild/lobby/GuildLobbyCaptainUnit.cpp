@@ -211,11 +211,9 @@ void GuildLobbyCaptainUnit::InitCaptain(const Ref<CaptainView>&, const std::stri
                                         bool isPlayerUnit) {
   isPlayer = isPlayerUnit;
   if (isPlayer) {
-    // The player's own captain goes without its name, but wears the state that the members see.
     object().name = "LobbyCaptain_player";
-    playerState = lobbyState;
     m_playerNameTxt->object().setActive(false);
-    m_playerStateObj->SetPlayerState(lobbyState);
+    m_playerStateObj->SetPlayerState(0);
     return;
   }
   object().name = "LobbyCaptain_" + name;
@@ -236,11 +234,6 @@ void GuildLobbyCaptainUnit::InitCaptain(const Ref<PlayerGuild>& player, bool isP
   m_playerNameTxt->object().setActive(!isPlayer);
   m_playerStateObj->SetPlayerState(player->lobby_state_id);
   playerState = player->lobby_state_id;
-}
-
-void GuildLobbyCaptainUnit::SetLobbyState(int state) {
-  playerState = state;
-  m_playerStateObj->SetPlayerState(state);
 }
 
 void GuildLobbyCaptainUnit::setMoving(bool moving) {

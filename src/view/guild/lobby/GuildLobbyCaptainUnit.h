@@ -143,8 +143,6 @@ class GuildLobbyCaptainUnit final : public engine::Component {
 
   void InitCaptain(const Ref<CaptainView>& view, const std::string& name, int lobbyState, bool isPlayer);
   void InitCaptain(const Ref<PlayerGuild>& player, bool isPlayer);
-  /// A lobby state chosen since: the badge shows it and the next reaction follows it.
-  void SetLobbyState(int state);
 
   void SetDestPos(float x, float y, float z);
   void SetDestPos(GuildLobbyUnitSlot& slot);

@@ -235,9 +235,7 @@ engine::Routine GuildLobbyMain::EnterGuildLobby(Handle<GuildLobbyMain> self) {
   const GuildLobbyUnitSlot& start = *self->m_lobbyBg->m_startSlot;
   player.SetPosition(start.GetSetPos().x, start.GetSetPos().y, 0);
   player.SetDir(start.m_unitDir);
-  const auto membership = GuildDataSet::getPlayerGuild();
-  player.InitCaptain(PlayerDataSet::GetPlayerCaptain()->captainView, PlayerDataSet::player()->name,
-                     membership ? membership->lobby_state_id : 0, true);
+  player.InitCaptain(PlayerDataSet::GetPlayerCaptain()->captainView, PlayerDataSet::player()->name, 0, true);
   self->m_playerUnit = &player;
   self->onLateUpdate();
 

@@ -13,8 +13,6 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GuildLogic.h"
 #include "util/Locale.h"
-#include "view/guild/lobby/GuildLobbyCaptainUnit.h"
-#include "view/guild/lobby/GuildLobbyMain.h"
 
 namespace {
 
@@ -155,13 +153,9 @@ class PopupGuildMemberLobbyState final : public UIBase {
     GuildLogic::ChangeLobbyState(_currentId, {this, &PopupGuildMemberLobbyState::AfterChangeState});
   }
 
-  /// The state is the player's now: the hall shows it on the player's captain, and the choice is done.
   void AfterChangeState() {
     BuildScroll();
-    if (GuildLobbyMain::instance && GuildLobbyMain::instance->m_playerUnit)
-      GuildLobbyMain::instance->m_playerUnit->SetLobbyState(currentLobbyState());
     UIManager::playToast(Locale::get("GUILD.MEMBER_LOBBY_STATE_APPLY"));
-    onBack();
   }
 
   ui::FigureView _captainSD = child("captainSD");
