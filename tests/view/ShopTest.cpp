@@ -326,23 +326,107 @@ TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
   }
 }
 
-TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
-  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
-                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+namespace {
+
+/// The older page, which no screen type opens, and what its tabs show.
+struct OlderPage {
+  explicit OlderPage(ShopInAppModel::ShopInAppType type)
+      : page(OlderShopPage::create(UIManager::layerNode(UI::Layer::Page), PageNewShopInAppScreen::MakeParam(type))) {}
+  ~OlderPage() { page.root().setActive(false); }
+
+  ui::Node at(std::string_view path) const { return page.root().child(path); }
+  std::string text(std::string_view path) const { return ui::Text(at(path)).get(); }
+  void turn(std::string_view toggle) const { ui::Toggle(at(toggle)).set(true); }
+
+  std::vector<std::string> shownPanels() const {
+    return filtered(std::vector<std::string>{"panelSpecial", "panelPackage", "panelCash", "panelLimit", "panelSkin"},
+                    [this](const std::string& panel) { return at(panel).isShown(); });
+  }
+  /// The names of the costumes listed under `list`.
+  std::vector<std::string> costumes(std::string_view list) const {
+    return mapped(filtered(at(list).children(), &ui::Node::isShown),
+                  [](const ui::Node& slot) { return ui::Text(slot.child("nameText")).get(); });
+  }
+
+  UIBase& page;
+};
+
+}  // namespace
+
+TEST_F(Shop, TheOlderPageShowsTheTabsOwnPanelAndSellsCostumesOnTheFifth) {
+  const OlderPage older(ShopInAppModel::ShopInAppType::Special);
   driver.wait(0.5);
-  const ui::Node root = page.root();
-  EXPECT_EQ(ui::Text(root.child("group[0]/titleText")).get(), Locale::get("SHOP_IN_APP_205"));
-  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
-  EXPECT_TRUE(root.child("itemTr").isShown());
-  EXPECT_FALSE(root.child("objEmpty").isShown());
-  EXPECT_EQ(ui::Text(root.child("skinGroup[0]/titleText")).get(), Locale::get("SHOP_SKIN_1"));
-  ui::Button(root.child("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
+  EXPECT_THAT(older.shownPanels(), ElementsAre("panelSpecial"));
+  EXPECT_EQ(older.text("group[0]/titleText"), Locale::get("SHOP_IN_APP_205"));
+  EXPECT_EQ(older.text("group[0]/package1[0]/countText"), "3/3 left");
+  EXPECT_FALSE(older.at("objEmpty").isShown());
+  EXPECT_TRUE(text::contains(older.text("dailyTimeText"), ":"));
+
+  // Nothing of this page fills the packages, the diamonds or the limited offers.
+  struct Case {
+    const char* tab;
+    const char* panel;
+    bool saysEmpty;  // the page's own mark; the diamonds have one of their own
+  };
+  for (const auto& [tab, panel, saysEmpty] :
+       {Case{"tabs/Package", "panelPackage", true}, Case{"tabs/Cash", "panelCash", false},
+        Case{"tabs/Limit", "panelLimit", true}}) {
+    SCOPED_TRACE(tab);
+    older.turn(tab);
+    driver.wait(0.2);
+    EXPECT_THAT(older.shownPanels(), ElementsAre(panel));
+    EXPECT_EQ(older.at("objEmpty").isShown(), saysEmpty);
+  }
+
+  older.turn("tabs/Skin");
+  driver.wait(0.3);
+  EXPECT_THAT(older.shownPanels(), ElementsAre("panelSkin"));
+  EXPECT_FALSE(older.at("objEmpty").isShown());
+  EXPECT_FALSE(older.at("panelSkin/filter").isShown());
+  EXPECT_EQ(older.text("skinGroup[0]/titleText"), Locale::get("SHOP_SKIN_4")) << "the limited bundle, in its group";
+  EXPECT_EQ(older.text("SlotNewPackageGroup[0]/titleText"), Locale::get("SHOP_IN_APP_203"))
+      << "and the catalogue's costume package";
+  shot("older_shop_looks");
+
+  older.turn("panelSkin/heroSkinToggle");
+  driver.wait(0.3);
+  EXPECT_TRUE(older.at("panelSkin/filter").isShown());
+  EXPECT_THAT(older.costumes("heroSkinTr"), ElementsAre(ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100102),
+                                                        ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100202)));
+  older.turn("panelSkin/filter/roleToggleGroup/Tanker");
+  driver.wait(0.3);
+  EXPECT_THAT(older.costumes("heroSkinTr"), ElementsAre(ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100202)))
+      << "only the tanker's";
+  older.turn("panelSkin/captainSkinToggle");
+  driver.wait(0.3);
+  EXPECT_FALSE(older.at("panelSkin/filter").isShown());
+  EXPECT_THAT(older.costumes("captainSkinTr"),
+              ElementsAre(ResultItemUtil::GetName(ResultItem::Target::CaptainSkin, 1)));
+  EXPECT_THAT(older.costumes("heroSkinTr"), IsEmpty()) << "handed back to its pool";
+
+  older.turn("panelSkin/limitToggle");
+  driver.wait(0.3);
+  ui::Button(older.at("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
   driver.expect(Type::ShopSkinPurchasePackage);
   driver.tap("ShopSkinPurchasePackage/buyBtn");
   driver.expect(Type::RewardList);
-  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
-  EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
-  page.root().setActive(false);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(4)->remain_count, 0);
+}
+
+TEST_F(Shop, TheOlderPageOfTheChinaBuildSellsOnlyPackagesAndLooks) {
+  const auto kept = std::exchange(Setting::buildType, SettingInfo::BuildType::china);
+  {
+    const OlderPage older(ShopInAppModel::ShopInAppType::Cash);
+    driver.wait(0.5);
+    EXPECT_THAT(mapped(filtered(older.at("tabs").children(), &ui::Node::isShown),
+                       [](const ui::Node& tab) { return tab.object().name; }),
+                ElementsAre("Package", "Skin"));
+    EXPECT_FALSE(older.at("objEnum").isShown());
+    EXPECT_THAT(older.shownPanels(), ElementsAre("panelPackage")) << "whatever tab was asked for";
+    EXPECT_TRUE(older.at("panelPackage/routineToggle").isShown());
+    EXPECT_FALSE(older.at("panelPackage/growthToggle").isShown());
+  }
+  Setting::buildType = kept;
 }
 
 TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
@@ -525,7 +609,7 @@ struct OnestoreBuild {
 TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected) {
   const OnestoreBuild build;
   UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
-                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Special));
   const ui::Node root = page.root();
   driver.expect(Type::StandIn);
   EXPECT_FALSE(root.find("group[0]")) << "nothing is priced before the store answers";
@@ -535,7 +619,13 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   EXPECT_TRUE(root.child("storeFailedObj").isShown());
   EXPECT_FALSE(root.child("objEmpty").isShown());
   EXPECT_FALSE(LoadingManager::GetNowLoading());
+  ui::Toggle(root.child("tabs/Skin")).set(true);
+  driver.wait(0.3);
   EXPECT_TRUE(root.child("skinGroup[0]").isShown()) << "costumes are not sold through the store";
+  ui::Toggle(root.child("tabs/Special")).set(true);
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/declineBtn");
+  driver.wait(0.5);
 
   ui::Button(root.child("storeRetryBtn")).invoke();
   driver.expect(Type::StandIn);
@@ -544,7 +634,7 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   driver.wait(0.5);
   EXPECT_FALSE(root.find("group[0]")) << "the answer came for a page no longer shown";
 
-  page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Special));
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::StandIn)) << "the store stays connected";
   EXPECT_FALSE(root.child("storeFailedObj").isShown());
