@@ -641,3 +641,31 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
   page.root().setActive(false);
 }
+
+// The offer popups' buy step claims what an ad paid for as an ad's, and a gift's later claims after an ad, as the
+// shop's own slots do.
+TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
+  struct Case {
+    int entry;
+    bool needsAd;
+  };
+  for (const auto& [entry, needsAd] : {Case{106, true}, Case{105, false}, Case{105, true}}) {
+    SCOPED_TRACE(fmt::format("entry {}, bought {}", entry, InAppDataSet::GetBuyCount(entry)));
+    UIManager::show(Type::ShopInAppInducePurchase,
+                    PopupNewInAppInducePurchaseScreen::MakeParam(entry, InAppLogic::callbackBuy, {}, false));
+    driver.expect(Type::ShopInAppInducePurchase);
+    driver.tap("ShopInAppInducePurchase/buyBtn1");
+    if (needsAd) {
+      driver.expect(Type::StandIn);
+      driver.tap("StandIn/confirmBtn");
+    }
+    driver.expect(Type::RewardList);
+    const auto claims = driver.network().sentTo("in_app/buy_free_inapp");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back().fields.find("is_adv")->second, needsAd ? "True" : "False");
+    driver.tap("RewardList/closeBtn");
+    if (needsAd) driver.expect(Type::EventStamp);  // what an ad paid for leads to the stamp card
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
+}
