@@ -642,6 +642,33 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   page.root().setActive(false);
 }
 
+TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
+  // A package whose contents are its reward, so that it has no reward icon of its own to show.
+  const auto bundle = InAppDataSet::GetInAppModel(204);
+  ASSERT_TRUE(bundle);
+  bundle->banner_type = 2;
+  struct Case {
+    Type popup;
+    Param param;
+    const char* icon;
+    const char* picture;
+  };
+  for (const auto& [popup, param, icon, picture] :
+       {Case{Type::ShopInAppInducePurchase, PopupNewInAppInducePurchaseScreen::MakeParam(204, {}, {}, false),
+             "ShopInAppInducePurchase/iconImage2", "inapp_ver2/pack_204.jpg"},
+        Case{Type::ShopInAppPurchaseDia, PopupShopInAppPurchaseScreen::MakeParam(1, {}),
+             "ShopInAppPurchaseDia/iconImage", "inapp_ver2/pack_1.jpg"}}) {
+    SCOPED_TRACE(picture);
+    UIManager::show(popup, param);
+    driver.expect(popup);
+    driver.wait(0.3);
+    EXPECT_EQ(ui::Image(widget(icon)).get().key(), picture);
+    UIManager::hide(popup);
+    driver.wait(0.5);
+  }
+  bundle->banner_type = 0;
+}
+
 // The offer popups' buy step claims what an ad paid for as an ad's, and a gift's later claims after an ad, as the
 // shop's own slots do.
 TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
