@@ -669,6 +669,14 @@ TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
   bundle->banner_type = 0;
 }
 
+TEST_F(Shop, TheCostumeInfoPopupShowsTheLookThatAnOfferSells) {
+  UIManager::show(Type::PopupShopSkinInfo, PopupShopSkinInfoScreen::MakeParam(ShopDataSet::GetSkinModel(3)));
+  driver.expect(Type::PopupShopSkinInfo);
+  driver.wait(0.3);
+  EXPECT_EQ(textOf("PopupShopSkinInfo/nameText"), ResultItemUtil::GetName(ResultItem::Target::CaptainSkin, 1));
+  EXPECT_TRUE(widget("PopupShopSkinInfo/mainSD").isShown()) << "the captain wears it";
+}
+
 // The offer popups' buy step claims what an ad paid for as an ad's, and a gift's later claims after an ad, as the
 // shop's own slots do.
 TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
