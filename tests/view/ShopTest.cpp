@@ -642,6 +642,38 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   page.root().setActive(false);
 }
 
+TEST_F(Shop, TheMileageWheelRestsWithTheServersSectorUnderItsPointer) {
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  // Of the sectors' rewards, the one nearest the pointer above the wheel.
+  const auto underPointer = [] {
+    int nearest = -1;
+    float highest = 1e9f;
+    for (int sector = 0; sector < 8; ++sector) {
+      const auto box = widget(fmt::format("MileageRoulette/sectors/{}", sector)).bounds();
+      if (box.y + box.height / 2 < highest) {
+        highest = box.y + box.height / 2;
+        nearest = sector;
+      }
+    }
+    return nearest;
+  };
+  for (int slotId = 1; slotId <= 8; ++slotId) {
+    driver.network().spoil("shop/mileage_roulette", [slotId](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.edit("response").set("roulette_slot_id", slotId);
+      reply.body = body.dump();
+    });
+    driver.tap("MileageRoulette/confirmBtn");
+    driver.expect(Type::RewardList, 6);
+    EXPECT_EQ(underPointer(), slotId - 1) << "the server's slot " << slotId;
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.3);
+  }
+  shot("mileage_wheel");
+}
+
 TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
   // A package whose contents are its reward, so that it has no reward icon of its own to show.
   const auto bundle = InAppDataSet::GetInAppModel(204);
