@@ -7,6 +7,7 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
@@ -25,6 +26,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "view/shop/InAppRoad.h"
 #include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
@@ -640,6 +642,45 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   EXPECT_FALSE(root.child("storeFailedObj").isShown());
   EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
   page.root().setActive(false);
+}
+
+TEST_F(Shop, ThePurchaseRoadRefusesOnTheFirstOfItsThreeChecksToFail) {
+  constexpr int BoughtOut = 9901, Untouched = 9902;
+  InAppDataSet::updateInappUser(
+      Json::parse(fmt::format(R"({{"inapp_user": [{{"shop_inapp_id": {}, "buy_count": 2}}]}})", BoughtOut)));
+  const auto now = static_cast<int64_t>(engine::Clock::wallTime());
+  struct Case {
+    bool boughtOut, closed, locked;
+    const char* refusal;  // null when it passes to the server's check
+  };
+  for (const auto& [boughtOut, closed, locked, refusal] :
+       {Case{true, true, true, "SERVER_lack_count"}, Case{true, false, false, "SERVER_lack_count"},
+        Case{false, true, true, "SERVER_inapp_no_valid_time"}, Case{false, true, false, "SERVER_inapp_no_valid_time"},
+        Case{false, false, true, "SERVER_inapp_lack_objective_count"}, Case{false, false, false, nullptr}}) {
+    SCOPED_TRACE(fmt::format("bought out {}, closed {}, locked {}", boughtOut, closed, locked));
+    auto entry = makeRef<ShopInAppModel>();
+    entry->id = boughtOut ? BoughtOut : Untouched;
+    entry->key = "pouch";
+    entry->buy_count = 2;
+    entry->refreshType = ShopInAppModel::InappRefreshType::Limited;
+    entry->start_at = closed ? now - 7200 : now - 60;
+    entry->end_at = closed ? now - 3600 : now + 3600;
+    entry->objective = MissionModel::Objective::StageClearBest;
+    entry->objective_value = locked ? 1 << 30 : 0;
+    toasts.clear();
+    driver.network().exchanges.clear();
+    InAppRoad::BuyPaid(entry);
+    driver.wait(0.5);
+    if (refusal) {
+      EXPECT_THAT(toasts, ElementsAre(Locale::get(refusal)));
+      EXPECT_THAT(paths(), IsEmpty());
+    } else {
+      EXPECT_THAT(toasts, IsEmpty());
+      EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app"));
+      driver.tap("StandIn/declineBtn");
+      driver.wait(0.5);
+    }
+  }
 }
 
 TEST_F(Shop, TheMileageWheelRestsWithTheServersSectorUnderItsPointer) {
