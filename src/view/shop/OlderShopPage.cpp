@@ -987,7 +987,8 @@ class SlotShopTokenDia final : public CustomSlotInterface {
       case InAppProductType::Free:
       case InAppProductType::Ad:
         _nameText.setLiteral(entry.key);
-        _costText.set(_product->productType == InAppProductType::Free ? "Free" : "Show Ad");
+        _costText.set(Locale::get(_product->productType == InAppProductType::Free ? "INAPP.FREE_COST_TEXT"
+                                                                                  : "INAPP.AD_BTN_TEXT"));
         break;
       default:
         return;
