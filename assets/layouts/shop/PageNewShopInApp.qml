@@ -4,6 +4,14 @@ import "../widgets"
 // Five tabs, each over a panel of its own; the page shows the panel of the tab that is on.
 Page {
     titleKey: "INAPP.SHOP_TITLE"
+    // Over the middle of the panel, under its own tabs.
+    overlay: Card {
+        objectName: "objEmpty"
+        width: parent.width - 2 * Theme.margin
+        anchors.centerIn: parent
+        padding: 2 * Theme.margin
+        Body { key: "INAPP.EMPTY" }
+    }
     header: HBox {
         objectName: "objEnum"
         UIObjEnum { objectName: "objSkinEnum"; implicitWidth: 150 }
@@ -29,11 +37,6 @@ Page {
         padding: 2 * Theme.margin
         Body { key: "INAPP.STORE_CONNECT_FAILED" }
         Button { objectName: "storeRetryBtn"; key: "TITLE.RETRY"; primary: true }
-    }
-    Card {
-        objectName: "objEmpty"
-        padding: 2 * Theme.margin
-        Body { key: "INAPP.EMPTY" }
     }
 
     VBox {
