@@ -202,7 +202,7 @@ void deleteFriend(Call& call) {
   sendFriends(call);
 }
 
-/// Sends one gift, if the day's count allows; returns whether one went.
+/// Sends one gift, if the day's count allows; returns whether one went. The caller grants what it earns.
 bool giftTo(Call& call, Json& row) {
   Json& counts = playerFriend(call);
   if (!row["available_send_reward"].asBool() ||
@@ -210,7 +210,6 @@ bool giftTo(Call& call, Json& row) {
     return false;
   row.set("available_send_reward", false).set("send_reward_at", call.now());
   increase(counts, "today_send_gift", 1);
-  call.grant("FriendPoint", GiftPoints);
   call.count("FriendPointSend");
   return true;
 }
@@ -221,6 +220,7 @@ void sendGift(Call& call) {
   require(row != nullptr, "not_exist_friend");
   require(row->at("available_send_reward").asBool(), "already_send_gift");
   require(giftTo(call, *row), "max_send_gift");
+  call.grant("FriendPoint", GiftPoints);
   sendFriends(call);
 }
 
@@ -231,10 +231,11 @@ void exchangeAll(Call& call) {
     if (giftTo(call, row)) ++sent;
     if (row["available_receive_reward"].asBool()) {
       row.set("available_receive_reward", false).set("receive_reward_at", call.now());
-      call.grant("FriendPoint", GiftPoints);
       ++received;
     }
   }
+  // One gain for every gift sent and taken, so that the reward list shows one line of points.
+  if (sent + received > 0) call.grant("FriendPoint", GiftPoints * (sent + received));
   call.reply("send_count", sent);
   call.reply("receive_count", received);
   sendFriends(call);

@@ -216,3 +216,22 @@ TEST_F(Friends, TheMessengerNoticeClosesByItsButtonAndByTheBackdrop) {
     EXPECT_FALSE(UIManager::isActive(Type::LineNotice)) << closer;
   }
 }
+
+TEST_F(Friends, GiftsSentAndTakenAllAtOnceShowAsOneLineOfPoints) {
+  open();
+  driver.tap("Friend/receivedReqToggle");
+  for (int i = 0; i < 3; ++i) {
+    driver.tap("Friend/receivedReqScroll/0/acceptRequestBtn");
+    driver.wait(0.5);
+  }
+  driver.tap("Friend/friendToggle");
+  driver.expectText("Friend/friendCountText", "Friends 3/30");
+  const int before = friendPoints();
+  driver.tap("Friend/sendGiftAllBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(0.5);
+  const auto lines = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(ui::Text(lines[0].child("amountText")).get(), "60");
+  EXPECT_EQ(friendPoints(), before + 60);
+}

@@ -7,6 +7,7 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
@@ -25,6 +26,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "view/shop/InAppRoad.h"
 #include "view/shop/OlderShopPage.h"
 
 using testing::ElementsAre;
@@ -360,23 +362,107 @@ TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
   }
 }
 
-TEST_F(Shop, TheOlderPageListsTheSpecialsAsGroupsAndItems) {
-  UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
-                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+namespace {
+
+/// The older page, which no screen type opens, and what its tabs show.
+struct OlderPage {
+  explicit OlderPage(ShopInAppModel::ShopInAppType type)
+      : page(OlderShopPage::create(UIManager::layerNode(UI::Layer::Page), PageNewShopInAppScreen::MakeParam(type))) {}
+  ~OlderPage() { page.root().setActive(false); }
+
+  ui::Node at(std::string_view path) const { return page.root().child(path); }
+  std::string text(std::string_view path) const { return ui::Text(at(path)).get(); }
+  void turn(std::string_view toggle) const { ui::Toggle(at(toggle)).set(true); }
+
+  std::vector<std::string> shownPanels() const {
+    return filtered(std::vector<std::string>{"panelSpecial", "panelPackage", "panelCash", "panelLimit", "panelSkin"},
+                    [this](const std::string& panel) { return at(panel).isShown(); });
+  }
+  /// The names of the costumes listed under `list`.
+  std::vector<std::string> costumes(std::string_view list) const {
+    return mapped(filtered(at(list).children(), &ui::Node::isShown),
+                  [](const ui::Node& slot) { return ui::Text(slot.child("nameText")).get(); });
+  }
+
+  UIBase& page;
+};
+
+}  // namespace
+
+TEST_F(Shop, TheOlderPageShowsTheTabsOwnPanelAndSellsCostumesOnTheFifth) {
+  const OlderPage older(ShopInAppModel::ShopInAppType::Special);
   driver.wait(0.5);
-  const ui::Node root = page.root();
-  EXPECT_EQ(ui::Text(root.child("group[0]/titleText")).get(), Locale::get("SHOP_IN_APP_205"));
-  EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/countText")).get(), "3/3 left");
-  EXPECT_TRUE(root.child("itemTr").isShown());
-  EXPECT_FALSE(root.child("objEmpty").isShown());
-  EXPECT_EQ(ui::Text(root.child("skinGroup[0]/titleText")).get(), Locale::get("SHOP_SKIN_1"));
-  ui::Button(root.child("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
+  EXPECT_THAT(older.shownPanels(), ElementsAre("panelSpecial"));
+  EXPECT_EQ(older.text("group[0]/titleText"), Locale::get("SHOP_IN_APP_205"));
+  EXPECT_EQ(older.text("group[0]/package1[0]/countText"), "3/3 left");
+  EXPECT_FALSE(older.at("objEmpty").isShown());
+  EXPECT_TRUE(text::contains(older.text("dailyTimeText"), ":"));
+
+  // Nothing of this page fills the packages, the diamonds or the limited offers.
+  struct Case {
+    const char* tab;
+    const char* panel;
+    bool saysEmpty;  // the page's own mark; the diamonds have one of their own
+  };
+  for (const auto& [tab, panel, saysEmpty] :
+       {Case{"tabs/Package", "panelPackage", true}, Case{"tabs/Cash", "panelCash", false},
+        Case{"tabs/Limit", "panelLimit", true}}) {
+    SCOPED_TRACE(tab);
+    older.turn(tab);
+    driver.wait(0.2);
+    EXPECT_THAT(older.shownPanels(), ElementsAre(panel));
+    EXPECT_EQ(older.at("objEmpty").isShown(), saysEmpty);
+  }
+
+  older.turn("tabs/Skin");
+  driver.wait(0.3);
+  EXPECT_THAT(older.shownPanels(), ElementsAre("panelSkin"));
+  EXPECT_FALSE(older.at("objEmpty").isShown());
+  EXPECT_FALSE(older.at("panelSkin/filter").isShown());
+  EXPECT_EQ(older.text("skinGroup[0]/titleText"), Locale::get("SHOP_SKIN_4")) << "the limited bundle, in its group";
+  EXPECT_EQ(older.text("SlotNewPackageGroup[0]/titleText"), Locale::get("SHOP_IN_APP_203"))
+      << "and the catalogue's costume package";
+  shot("older_shop_looks");
+
+  older.turn("panelSkin/heroSkinToggle");
+  driver.wait(0.3);
+  EXPECT_TRUE(older.at("panelSkin/filter").isShown());
+  EXPECT_THAT(older.costumes("heroSkinTr"), ElementsAre(ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100102),
+                                                        ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100202)));
+  older.turn("panelSkin/filter/roleToggleGroup/Tanker");
+  driver.wait(0.3);
+  EXPECT_THAT(older.costumes("heroSkinTr"), ElementsAre(ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 100202)))
+      << "only the tanker's";
+  older.turn("panelSkin/captainSkinToggle");
+  driver.wait(0.3);
+  EXPECT_FALSE(older.at("panelSkin/filter").isShown());
+  EXPECT_THAT(older.costumes("captainSkinTr"),
+              ElementsAre(ResultItemUtil::GetName(ResultItem::Target::CaptainSkin, 1)));
+  EXPECT_THAT(older.costumes("heroSkinTr"), IsEmpty()) << "handed back to its pool";
+
+  older.turn("panelSkin/limitToggle");
+  driver.wait(0.3);
+  ui::Button(older.at("skinGroup[0]/skinPackage[0]/buyBtn")).invoke();
   driver.expect(Type::ShopSkinPurchasePackage);
   driver.tap("ShopSkinPurchasePackage/buyBtn");
   driver.expect(Type::RewardList);
-  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(1)->remain_count, 0);
-  EXPECT_TRUE(text::contains(ui::Text(root.child("dailyTimeText")).get(), ":"));
-  page.root().setActive(false);
+  EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(4)->remain_count, 0);
+}
+
+TEST_F(Shop, TheOlderPageOfTheChinaBuildSellsOnlyPackagesAndLooks) {
+  const auto kept = std::exchange(Setting::buildType, SettingInfo::BuildType::china);
+  {
+    const OlderPage older(ShopInAppModel::ShopInAppType::Cash);
+    driver.wait(0.5);
+    EXPECT_THAT(mapped(filtered(older.at("tabs").children(), &ui::Node::isShown),
+                       [](const ui::Node& tab) { return tab.object().name; }),
+                ElementsAre("Package", "Skin"));
+    EXPECT_FALSE(older.at("objEnum").isShown());
+    EXPECT_THAT(older.shownPanels(), ElementsAre("panelPackage")) << "whatever tab was asked for";
+    EXPECT_TRUE(older.at("panelPackage/routineToggle").isShown());
+    EXPECT_FALSE(older.at("panelPackage/growthToggle").isShown());
+  }
+  Setting::buildType = kept;
 }
 
 TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
@@ -559,7 +645,7 @@ struct OnestoreBuild {
 TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected) {
   const OnestoreBuild build;
   UIBase& page = OlderShopPage::create(UIManager::layerNode(UI::Layer::Page),
-                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+                                       PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Special));
   const ui::Node root = page.root();
   driver.expect(Type::StandIn);
   EXPECT_FALSE(root.find("group[0]")) << "nothing is priced before the store answers";
@@ -569,7 +655,13 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   EXPECT_TRUE(root.child("storeFailedObj").isShown());
   EXPECT_FALSE(root.child("objEmpty").isShown());
   EXPECT_FALSE(LoadingManager::GetNowLoading());
+  ui::Toggle(root.child("tabs/Skin")).set(true);
+  driver.wait(0.3);
   EXPECT_TRUE(root.child("skinGroup[0]").isShown()) << "costumes are not sold through the store";
+  ui::Toggle(root.child("tabs/Special")).set(true);
+  driver.expect(Type::StandIn);
+  driver.tap("StandIn/declineBtn");
+  driver.wait(0.5);
 
   ui::Button(root.child("storeRetryBtn")).invoke();
   driver.expect(Type::StandIn);
@@ -578,10 +670,144 @@ TEST_F(Shop, TheOlderPageOfTheOnestoreBuildPricesNothingUntilItsStoreIsConnected
   driver.wait(0.5);
   EXPECT_FALSE(root.find("group[0]")) << "the answer came for a page no longer shown";
 
-  page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash));
+  page.onActivate(PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Special));
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::StandIn)) << "the store stays connected";
   EXPECT_FALSE(root.child("storeFailedObj").isShown());
   EXPECT_EQ(ui::Text(root.child("group[0]/package1[0]/buyBtn/costText")).get(), "US$9.99");
   page.root().setActive(false);
+}
+
+TEST_F(Shop, ThePurchaseRoadRefusesOnTheFirstOfItsThreeChecksToFail) {
+  constexpr int BoughtOut = 9901, Untouched = 9902;
+  InAppDataSet::updateInappUser(
+      Json::parse(fmt::format(R"({{"inapp_user": [{{"shop_inapp_id": {}, "buy_count": 2}}]}})", BoughtOut)));
+  const auto now = static_cast<int64_t>(engine::Clock::wallTime());
+  struct Case {
+    bool boughtOut, closed, locked;
+    const char* refusal;  // null when it passes to the server's check
+  };
+  for (const auto& [boughtOut, closed, locked, refusal] :
+       {Case{true, true, true, "SERVER_lack_count"}, Case{true, false, false, "SERVER_lack_count"},
+        Case{false, true, true, "SERVER_inapp_no_valid_time"}, Case{false, true, false, "SERVER_inapp_no_valid_time"},
+        Case{false, false, true, "SERVER_inapp_lack_objective_count"}, Case{false, false, false, nullptr}}) {
+    SCOPED_TRACE(fmt::format("bought out {}, closed {}, locked {}", boughtOut, closed, locked));
+    auto entry = makeRef<ShopInAppModel>();
+    entry->id = boughtOut ? BoughtOut : Untouched;
+    entry->key = "pouch";
+    entry->buy_count = 2;
+    entry->refreshType = ShopInAppModel::InappRefreshType::Limited;
+    entry->start_at = closed ? now - 7200 : now - 60;
+    entry->end_at = closed ? now - 3600 : now + 3600;
+    entry->objective = MissionModel::Objective::StageClearBest;
+    entry->objective_value = locked ? 1 << 30 : 0;
+    toasts.clear();
+    driver.network().exchanges.clear();
+    InAppRoad::BuyPaid(entry);
+    driver.wait(0.5);
+    if (refusal) {
+      EXPECT_THAT(toasts, ElementsAre(Locale::get(refusal)));
+      EXPECT_THAT(paths(), IsEmpty());
+    } else {
+      EXPECT_THAT(toasts, IsEmpty());
+      EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app"));
+      driver.tap("StandIn/declineBtn");
+      driver.wait(0.5);
+    }
+  }
+}
+
+TEST_F(Shop, TheMileageWheelRestsWithTheServersSectorUnderItsPointer) {
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  // Of the sectors' rewards, the one nearest the pointer above the wheel.
+  const auto underPointer = [] {
+    int nearest = -1;
+    float highest = 1e9f;
+    for (int sector = 0; sector < 8; ++sector) {
+      const auto box = widget(fmt::format("MileageRoulette/sectors/{}", sector)).bounds();
+      if (box.y + box.height / 2 < highest) {
+        highest = box.y + box.height / 2;
+        nearest = sector;
+      }
+    }
+    return nearest;
+  };
+  for (int slotId = 1; slotId <= 8; ++slotId) {
+    driver.network().spoil("shop/mileage_roulette", [slotId](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.edit("response").set("roulette_slot_id", slotId);
+      reply.body = body.dump();
+    });
+    driver.tap("MileageRoulette/confirmBtn");
+    driver.expect(Type::RewardList, 6);
+    EXPECT_EQ(underPointer(), slotId - 1) << "the server's slot " << slotId;
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.3);
+  }
+  shot("mileage_wheel");
+}
+
+TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
+  // A package whose contents are its reward, so that it has no reward icon of its own to show.
+  const auto bundle = InAppDataSet::GetInAppModel(204);
+  ASSERT_TRUE(bundle);
+  bundle->banner_type = 2;
+  struct Case {
+    Type popup;
+    Param param;
+    const char* icon;
+    const char* picture;
+  };
+  for (const auto& [popup, param, icon, picture] :
+       {Case{Type::ShopInAppInducePurchase, PopupNewInAppInducePurchaseScreen::MakeParam(204, {}, {}, false),
+             "ShopInAppInducePurchase/iconImage2", "inapp_ver2/pack_204.jpg"},
+        Case{Type::ShopInAppPurchaseDia, PopupShopInAppPurchaseScreen::MakeParam(1, {}),
+             "ShopInAppPurchaseDia/iconImage", "inapp_ver2/pack_1.jpg"}}) {
+    SCOPED_TRACE(picture);
+    UIManager::show(popup, param);
+    driver.expect(popup);
+    driver.wait(0.3);
+    EXPECT_EQ(ui::Image(widget(icon)).get().key(), picture);
+    UIManager::hide(popup);
+    driver.wait(0.5);
+  }
+  bundle->banner_type = 0;
+}
+
+TEST_F(Shop, TheCostumeInfoPopupShowsTheLookThatAnOfferSells) {
+  UIManager::show(Type::PopupShopSkinInfo, PopupShopSkinInfoScreen::MakeParam(ShopDataSet::GetSkinModel(3)));
+  driver.expect(Type::PopupShopSkinInfo);
+  driver.wait(0.3);
+  EXPECT_EQ(textOf("PopupShopSkinInfo/nameText"), ResultItemUtil::GetName(ResultItem::Target::CaptainSkin, 1));
+  EXPECT_TRUE(widget("PopupShopSkinInfo/mainSD").isShown()) << "the captain wears it";
+}
+
+// The offer popups' buy step claims what an ad paid for as an ad's, and a gift's later claims after an ad, as the
+// shop's own slots do.
+TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
+  struct Case {
+    int entry;
+    bool needsAd;
+  };
+  for (const auto& [entry, needsAd] : {Case{106, true}, Case{105, false}, Case{105, true}}) {
+    SCOPED_TRACE(fmt::format("entry {}, bought {}", entry, InAppDataSet::GetBuyCount(entry)));
+    UIManager::show(Type::ShopInAppInducePurchase,
+                    PopupNewInAppInducePurchaseScreen::MakeParam(entry, InAppLogic::callbackBuy, {}, false));
+    driver.expect(Type::ShopInAppInducePurchase);
+    driver.tap("ShopInAppInducePurchase/buyBtn1");
+    if (needsAd) {
+      driver.expect(Type::StandIn);
+      driver.tap("StandIn/confirmBtn");
+    }
+    driver.expect(Type::RewardList);
+    const auto claims = driver.network().sentTo("in_app/buy_free_inapp");
+    ASSERT_FALSE(claims.empty());
+    EXPECT_EQ(claims.back().fields.find("is_adv")->second, needsAd ? "True" : "False");
+    driver.tap("RewardList/closeBtn");
+    if (needsAd) driver.expect(Type::EventStamp);  // what an ad paid for leads to the stamp card
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
 }

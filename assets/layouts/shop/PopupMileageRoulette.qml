@@ -28,14 +28,15 @@ Dialog {
                 objectName: "sectors"
                 anchors.fill: parent
 
-                // Sector i sits 45 i degrees anticlockwise from the top, upright.
+                // Sector i sits 45 i degrees clockwise from the pointer at the top, as the wheel's angles expect, and
+                // faces outwards, so that the one at rest stands upright under the pointer.
                 Repeater {
                     model: 8
                     Item {
                         anchors.fill: parent
-                        rotation: -45 * index
+                        rotation: 45 * index
 
-                        SlotResultReward { objectName: index; size: 84; rotation: 45 * index; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 26 } }
+                        SlotResultReward { objectName: index; size: 84; anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 26 } }
                     }
                 }
             }

@@ -44,11 +44,13 @@ struct PopupEventInAppPackageScreen {
   }
 };
 
-/// How to open `UI::Type::PopupShopSkinInfo`, for a skin of the captain or of a hero.
+/// How to open `UI::Type::PopupShopSkinInfo`, for a skin of the captain or of a hero, or for the look that a costume
+/// offer sells.
 struct PopupShopSkinInfoScreen {
   static Param MakeParam(ResultItem::Target rewardType, int rewardId) {
     return {{"rewardType", rewardType}, {"rewardId", rewardId}};
   }
+  static Param MakeParam(Ref<ShopSkinModel> offer) { return {{"shop_skin_model", std::move(offer)}}; }
 };
 
 /// How to open `UI::Type::ShopToken`.

@@ -1,9 +1,8 @@
-#include "base/Random.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UIRouletteWheel.h"
 #include "control/widgets/UITypeSetting.h"
-#include "engine/animation/Tween.h"
 #include "game/data/adv/AdvContentsModel.h"
 #include "game/data_set/AdvContentsDataSet.h"
 #include "game/logic/AdvContentsLogic.h"
@@ -21,16 +20,6 @@ using WheelType = AdvContentsDataSet::FortuneWheelType;
 using LoadingManager::LoadingType;
 
 NAMED_ENUM(ConfirmType, Free, CanAdv, CannotAdv, CannotAll);
-
-constexpr double FastTurn = 0.5;
-constexpr int FastTurns = 4;
-constexpr double SlowTurn = 2;
-
-/// Where on the wheel a sector's prize may come to rest, in degrees: the middle of its 45.
-struct AngleData {
-  float minValue = 0;
-  float maxValue = 0;
-};
 
 /// One sector of the wheel.
 class SlotFortuneWheelReward final : public ui::View {
@@ -62,10 +51,6 @@ class PopupFortuneWheel final : public UIBase {
   void onCreate() override {
     UIBase::onCreate();
     _confirmBtn.onClick(this, &PopupFortuneWheel::OnClickConfirmBtn);
-    for (int sector = 0; sector < 8; ++sector) {
-      const float middle = 360.f - 45.f * static_cast<float>(sector);
-      _angleDataDic.push_back({middle - 20, middle + 20});
-    }
   }
 
   void onActivate(const Param&) override {
@@ -151,25 +136,17 @@ class PopupFortuneWheel final : public UIBase {
     _isDirection = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_fortunewheel");
     LoadingManager::startLoading(LoadingType::Transparent);
-    _spin = engine::Tween::value(0.f, 360.f, FastTurn, {this, [this](float degrees) { _wheel.setRotation(degrees); }})
-                .ease(engine::Ease::Linear)
-                .loops(FastTurns)
-                .onFinish({this, &PopupFortuneWheel::WheelDirectionFinish});
+    _wheel.Spin(prizeSector(), {this, &PopupFortuneWheel::AfterDirection});
   }
 
-  /// The last sector that holds the prize wins; a prize on no sector rests at the top.
-  void WheelDirectionFinish() {
-    AngleData window;
-    for (int i = 0; i < countOf(_rewardSlotList) && i < countOf(_angleDataDic); ++i) {
+  /// The last sector that holds the prize; none, and the wheel rests at the top.
+  int prizeSector() const {
+    int sector = -1;
+    for (int i = 0; i < countOf(_rewardSlotList); ++i) {
       const auto& slot = *_rewardSlotList[i];
-      if (_reward && slot.RewardType == _reward->target && slot.RewardValue == BBNumber(_reward->amount))
-        window = _angleDataDic[i];
+      if (_reward && slot.RewardType == _reward->target && slot.RewardValue == BBNumber(_reward->amount)) sector = i;
     }
-    const float angle = Random::shared().range(window.minValue, std::nextafter(window.maxValue, window.maxValue + 1));
-    _spin = engine::Tween::value(0.f, 360.f + angle, SlowTurn,
-                                 {this, [this](float degrees) { _wheel.setRotation(degrees); }})
-                .ease(engine::Ease::OutSine)
-                .onFinish({this, &PopupFortuneWheel::AfterDirection});
+    return sector;
   }
 
   void AfterDirection() {
@@ -184,13 +161,12 @@ class PopupFortuneWheel final : public UIBase {
   ui::Button _confirmBtn = child("confirmBtn");
   UITypeSetting _confirmType = child("confirmBtn");
   ui::Text _advRefreshAtText = child("advRefreshAtText");
-  ui::Node _wheel = child("wheel");
+  /// Four turns of half a second, then two seconds' stop.
+  UIRouletteWheel _wheel{child("wheel"), {.turnSeconds = 0.5, .turns = 4, .stopSeconds = 2}};
   std::vector<ui::Nested<SlotFortuneWheelReward>> _rewardSlotList = childrenOf("wheel/sectors");
-  std::vector<AngleData> _angleDataDic;
   WheelType _currentType = WheelType::Free;
   ConfirmType _look = ConfirmType::Free;
   Ref<ResultItem> _reward;
-  engine::Tween _spin;
   bool _isAdv = false;
   bool _isDirection = false;
 };

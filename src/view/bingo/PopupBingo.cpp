@@ -95,11 +95,6 @@ class PanelBingoGame final : public UIPanel {
     listen(MM::Key::BingoAchieveRewardUpdate, &PanelBingoGame::BuildAchievements);
   }
 
-  void OnDeactivate() override {
-    UIPanel::OnDeactivate();
-    setActive(false);
-  }
-
  private:
   void Build() {
     const auto bingo = board();
@@ -234,11 +229,6 @@ class PanelBingoMission final : public UIPanel {
     UIPanel::OnActivate();
     Build();
     listen(MM::Key::BingoMissionClear, &PanelBingoMission::Build);
-  }
-
-  void OnDeactivate() override {
-    UIPanel::OnDeactivate();
-    setActive(false);
   }
 
  private:

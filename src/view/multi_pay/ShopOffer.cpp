@@ -62,7 +62,8 @@ int tokenLimit(const ShopTokenModel& row) {
 ShopOffer tokenOffer(ShopTokenModel::ShopTokenType shopType, int id) {
   const auto row = ShopDataSet::GetTokenModel(shopType, id);
   return withinBalance({
-      .title = Locale::get("SHOP.TITLE_TOKEN"),
+      .title =
+          Locale::get(shopType == ShopTokenModel::ShopTokenType::Mileage ? "INAPP.MILEAGE_SHOP" : "SHOP.TITLE_TOKEN"),
       .reward = row->toResultItem(),
       .currency = row->costType,
       .cost = row->cost,

@@ -22,11 +22,6 @@ void PanelPassBase::OnCreate() {
   _allClearBtn.onClick(this, [this] { OnClickAllClearBtn(); });
 }
 
-void PanelPassBase::OnDeactivate() {
-  UIPanel::OnDeactivate();
-  setActive(false);
-}
-
 void PanelPassBase::purchase(int passId, bool isSeason) {
   const auto entry = InAppDataSet::GetPassInAppModel(passId, isSeason);
   // A pass that the shop does not sell cannot be bought: the registry says so.

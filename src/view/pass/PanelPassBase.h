@@ -16,7 +16,6 @@ class PanelPassBase : public UIPanel {
 
   void OnCreate() override;
   virtual void OnActivate(int) { UIPanel::OnActivate(); }
-  void OnDeactivate() override;
 
  protected:
   using Claim = Callback<RefList<ResultItem>>;

@@ -48,6 +48,4 @@ class CaptainRow {
   int _loadCount = 0;
 };
 
-inline void BuildCaptain(CaptainRow& row, const RaidMemberView* view, int playerId) { row.Build(view, playerId); }
-
 }  // namespace RaidScreens

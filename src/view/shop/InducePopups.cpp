@@ -2,6 +2,7 @@
 // after fifty ads, and the reminders of a personal sale window.
 
 #include "base/Containers.h"
+#include "control/resource/ResourceManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -122,8 +123,7 @@ class PopupNewInAppInducePurchase final : public UIBase, public PopupNewInAppInd
       return loadBanner(_bannerImage2, _mainImgLoadingObj2);
     }
     _banner2Obj2.setActive(true);
-    _iconImage2.set(
-        ResultItemUtil::getResultItemSprite(_shopInAppProductModel->rewardType, _shopInAppProductModel->reward_id));
+    _iconImage2.set(ResourceManager::getSpriteFromAtlas(AtlasName::INAPP, _shopInAppProductModel->new_banner_key));
     const auto title = Locale::get(fmt::format("INAPP.PACKAGE_TITLE_{}", entry.id));
     for (const auto& text : {_title1Text2, _title2Text2, _title3Text2}) text.set(title);
     _descText2.set(Locale::get(fmt::format("INAPP.PACKAGE_DESC_{}", entry.id)));

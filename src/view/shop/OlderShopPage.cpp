@@ -1,7 +1,9 @@
-// The older in-app shop page and its slots. Nothing opens the page; the event screens may list package groups.
+// The older in-app shop page, its panels and their slots. Nothing opens the page; the event screens may list package
+// groups.
 
 #include "view/shop/OlderShopPage.h"
 
+#include <initializer_list>
 #include <map>
 
 #include "base/Containers.h"
@@ -18,6 +20,7 @@
 #include "game/data/player/Player.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/HeroListManager.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
@@ -42,6 +45,8 @@
 #include "view/reward/SlotResultReward.h"
 #include "view/shop/InAppRoad.h"
 #include "view/shop/SlotShopInApp.h"
+#include "view/shop/SlotShopSkin.h"
+#include "view/shop/SlotShopToken.h"
 #include "view/widgets/UIObjEnum.h"
 #include "view/widgets/UIObjFilter.h"
 
@@ -338,20 +343,6 @@ class SlotNewPackageGroup final : public CustomSlotInterface {
   Ref<ShopInAppProductModel> _product;
 };
 
-/// Whether the player has the look that a costume offer gives.
-bool ownsLook(const ShopSkinItemModel& item) {
-  if (item.rewardType == Target::CaptainSkin) return PlayerDataSet::playerCaptain()->isHaveSkin(item.reward_id);
-  if (item.rewardType != Target::HeroSkin) return false;
-  const auto skin = HeroDataSet::GetHeroSkin(item.reward_id);
-  const auto hero = skin ? HeroDataSet::getHero(skin->hero_id) : nullptr;
-  return hero && hero->IsHaveSkin(skin->skin_id);
-}
-
-BBNumber owned(Target currency) {
-  if (currency == Target::Cash) return BBNumber(PlayerDataSet::playerCash()->totalCash());
-  return PlayerDataSet::playerResource()->GetResource(currency);
-}
-
 /// A costume offer with its banner, bought after the package confirmation. Looks: 0 buyable, 2 sold out or owned.
 class SlotShopSkinPackage final : public CustomSlotInterface {
  public:
@@ -374,7 +365,7 @@ class SlotShopSkinPackage final : public CustomSlotInterface {
     _playerShopSkin = ShopDataSet::GetPlayerShopSkin(_shopSkinModel->id);
     _costText.set(ResultItemUtil::getAmountStr(_shopSkinModel->costType, 0, _shopSkinModel->cost, true));
     const bool isSoldOut = _playerShopSkin && _playerShopSkin->remain_count <= 0;
-    _uiTypeSetting.active(isSoldOut || (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) ? 2 : 0);
+    _uiTypeSetting.active(isSoldOut || (_shopSkinItemModel && SlotShopSkin::ownsLook(*_shopSkinItemModel)) ? 2 : 0);
     _illustBtn.setActive(_shopSkinItemModel && _shopSkinItemModel->rewardType == Target::HeroSkin);
     _bannerImage.setActive(false);
     _mainImgLoadingObj.setActive(true);
@@ -395,13 +386,13 @@ class SlotShopSkinPackage final : public CustomSlotInterface {
   void OnClickBuyBtn() {
     const auto offer = _shopSkinModel;
     if (!offer) return;
-    if (owned(offer->costType) < BBNumber(offer->cost)) {
+    if (SlotShopToken::owned(offer->costType) < BBNumber(offer->cost)) {
       if (offer->costType == Target::Cash) return UIManager::showPurchaseInducement();
       return UIManager::playToast(Locale::get("SERVER_lack_resource"));
     }
     if (_playerShopSkin && _playerShopSkin->remain_count < 1)
       return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    if (_shopSkinItemModel && ownsLook(*_shopSkinItemModel)) {
+    if (_shopSkinItemModel && SlotShopSkin::ownsLook(*_shopSkinItemModel)) {
       return UIManager::playToast(Locale::get("SERVER_already_have_skin"));
     }
     UIManager::show(UI::Type::ShopSkinPurchasePackage,
@@ -503,120 +494,131 @@ class SlotSkinGroup final : public CustomSlotInterface {
   Ref<ShopSkinModel> _first;
 };
 
-/// The older page: five tabs over panels whose lists the page leaves empty, save the Special one.
-class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
+using EmptyCallback = Callback<bool>;
+using ShopType = ShopInAppModel::ShopInAppType;
+
+bool isChinaBuild() { return Setting::buildType == SettingInfo::BuildType::china; }
+
+/// Slots of one kind taken from their pool, in the order shown.
+template <class Slot>
+class ShownSlots {
  public:
-  using UIBase::UIBase;
-  using ShopType = ShopInAppModel::ShopInAppType;
+  /// `layout` by default the parent's `slot` template.
+  explicit ShownSlots(ui::Node parent, std::string layout = {}) : _pool(std::move(parent), std::move(layout)) {}
 
-  void onCreate() override {
-    UIBase::onCreate();
-    for (const auto& [toggle, type] : {std::pair(_specialToggle, ShopType::Special),
-                                       {_packageToggle, ShopType::Package},
-                                       {_cashToggle, ShopType::Cash},
-                                       {_limitToggle, ShopType::Limit}}) {
-      toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(type, isOn); });
+  void show(const Param& param) {
+    Slot& slot = _pool.getObj();
+    slot.OnActivate(param);
+    _shown.push_back(&slot);
+  }
+  void clear() {
+    for (auto* slot : _shown) {
+      slot->Clear();
+      _pool.returnObj(*slot);
     }
-    _cashEnum->OnCreate(Target::Cash);
-    _skinEnum->OnCreate(Target::SkinTicket);
-    _storeRetryBtn.onClick(this, &PageNewShopInApp::ConnectStore);
-    if (Setting::buildType == SettingInfo::BuildType::china) {
-      for (const auto& hidden : {_specialToggle, _limitToggle, _cashToggle}) hidden.setActive(false);
-      _objEnum.setActive(false);
-    }
+    _shown.clear();
   }
-
-  void onActivate(const Param& param) override {
-    _shopType = param.get("shop_inapp_type", ShopType::Limit);
-    if (Setting::buildType == SettingInfo::BuildType::china) _shopType = ShopType::Package;
-    listen(MM::Key::ShopInAppRefresh, &PageNewShopInApp::AfterRefresh);
-    listen(MM::Key::ShopTokenRefresh, &PageNewShopInApp::AfterRefresh);
-    listen(MM::Key::DailyTimerTick, &PageNewShopInApp::OnTickDailyTimer);
-    listen(MM::Key::DailyTimerComplete, &PageNewShopInApp::OnTickDailyTimer);
-    listen(MM::Key::ChangeCash, &PageNewShopInApp::BuildCashEnum);
-    BuildEnum();
-    OnTickDailyTimer();
-    BuildSkins();
-    ConnectStore();
-  }
-
-  void onDeactivate() override {
-    UIBase::onDeactivate();
-    ++_storeAsked;  // an answer that comes after this is for a page no longer shown
-  }
+  bool empty() const { return _shown.empty(); }
+  int count() const { return countOf(_shown); }
 
  private:
-  /// The onestore build quotes prices only once its store is connected, so the specials wait for that; other stores
-  /// need no connection. After a failure the page says so and offers to try again.
-  void ConnectStore() {
-    _storeFailedObj.setActive(false);
-    if (!Setting::IsOnestore()) {
-      _isStoreOpen = true;
-      return BuildSpecial();
+  SlotPool<Slot> _pool;
+  std::vector<Slot*> _shown;
+};
+
+/// The costumes: groups of limited offers and the catalogue's costume packages, the knights' costumes by element and
+/// role, and the captain's.
+class PanelNewShopInAppSkin final : public ui::View, public IFilter {
+ public:
+  using Tab = ShopSkinModel::ShopSkinTabType;
+  using View::View;
+
+  void onCreate(EmptyCallback emptyBuildCb) {
+    _emptyBuildCb = std::move(emptyBuildCb);
+    for (const auto& [toggle, tab] : {std::pair(_limitToggle, Tab::Limited),
+                                      {_heroSkinToggle, Tab::HeroSkin},
+                                      {_captainSkinToggle, Tab::Costume}}) {
+      toggle.onChange(this, [this, tab](bool isOn) { OnChangeToggle(tab, isOn); });
     }
-    _isStoreOpen = false;
-    ClearSpecial();
-    _objEmpty.setActive(false);
-    StoreManager::Connect({this, [this, asked = ++_storeAsked](bool isOpen) {
-                             if (asked != _storeAsked) return;
-                             _isStoreOpen = isOpen;
-                             _storeFailedObj.setActive(!isOpen);
-                             if (isOpen) BuildSpecial();
-                           }});
   }
 
-  void BuildEnum() {
-    BuildCashEnum();
-    _skinEnum->BuildValue(PlayerDataSet::playerResource()->GetResource(Target::SkinTicket));
-    _specialToggle.setRedDot(InAppDataSet::isSpecialFreeAvailable());
-    _packageToggle.setRedDot(InAppDataSet::isPackageFreeAvailable());
+  void onActivate() {
+    _filterManager.Init();
+    _uiFilter->initData(*this);
   }
 
-  void BuildCashEnum() { _cashEnum->BuildValue(BBNumber(PlayerDataSet::playerCash()->totalCash())); }
-
-  void OnChangeToggle(ShopType type, bool isOn) {
+  void OnChangeToggle(Tab tab, bool isOn) {
     if (!isOn) return;
-    _shopType = type;
-    _objEmpty.setActive(false);
-    BuildEnum();
+    _tabType = tab;
+    Build(false);
   }
 
-  void AfterRefresh() {
-    _objEmpty.setActive(false);
-    BuildEnum();
-    if (_isStoreOpen) BuildSpecial();
+  void Build(bool /*isRefresh*/) {
+    ClearList();
+    _uiFilter->setActive(_tabType == Tab::HeroSkin);
+    switch (_tabType) {
+      case Tab::Limited:
+        BuildLimited();
+        break;
+      case Tab::HeroSkin:
+        for (const auto& offer : offersOf(Tab::HeroSkin)) _heroSkinList.show(SlotShopSkin::MakeParam(offer));
+        break;
+      default:
+        for (const auto& offer : offersOf(Tab::Costume)) _captainSkinList.show(SlotShopSkin::MakeParam(offer));
+        break;
+    }
+    _emptyBuildCb(_limitList.empty() && _inappList.empty() && _heroSkinList.empty() && _captainSkinList.empty());
   }
 
-  /// The costume offers on sale, a group of them each.
-  void BuildSkins() {
-    for (const auto* slot : _skinSlots) _skinPool.returnObj(*slot);
-    _skinSlots.clear();
+  void ClearList() {
+    _limitList.clear();
+    _inappList.clear();
+    _heroSkinList.clear();
+    _captainSkinList.clear();
+  }
+
+  FilterManager& filterManager() override { return _filterManager; }
+  void CompleteFilter() override { Build(false); }
+
+ private:
+  RefList<ShopSkinModel> offersOf(Tab tab) const {
+    auto offers = ShopDataSet::GetShopSkinModelListByTab(tab);
+    if (tab == Tab::HeroSkin) offers = HeroListManager::shopSkinModelFilterSorting(offers, _filterManager);
+    return filtered(offers, [](const auto& offer) { return offer->isAvailable(); });
+  }
+
+  /// The limited offers in groups by `group_id`, then every costume package of the catalogue, one group each.
+  void BuildLimited() {
     std::map<int, RefList<ShopSkinModel>> groups;
-    for (const auto& offer : ShopDataSet::GetSkinModelList()) {
-      if (offer->isAvailable()) groups[offer->group_id].push_back(offer);
-    }
-    for (const auto& [groupId, offers] : groups) {
-      auto& slot = _skinPool.getObj();
-      slot.OnActivate(SlotSkinGroup::MakeParam(offers));
-      _skinSlots.push_back(&slot);
+    for (const auto& offer : offersOf(Tab::Limited)) groups[offer->group_id].push_back(offer);
+    for (const auto& [groupId, offers] : groups) _limitList.show(SlotSkinGroup::MakeParam(offers));
+    for (const auto& entry : InAppDataSet::GetAllInAppModelList()) {
+      if (entry->productType() != InAppProductType::Skin || !entry->isAvailable() || !entry->isView()) continue;
+      _inappList.show(SlotNewPackageGroup::MakeParam(makeRef<RefList<ShopInAppModel>>(RefList<ShopInAppModel>{entry})));
     }
   }
 
-  void OnTickDailyTimer() {
-    _dailyTimeText.set(Locale::getValue(
-        "COMMON.LIMIT_TIME", TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, DailyTimer::EndTime())));
-  }
+  ui::Toggle _limitToggle = child("limitToggle");
+  ui::Toggle _heroSkinToggle = child("heroSkinToggle");
+  ui::Toggle _captainSkinToggle = child("captainSkinToggle");
+  ui::Nested<UIObjFilter> _uiFilter = child("filter");
+  ShownSlots<SlotSkinGroup> _limitList{child("limitTr")};
+  ShownSlots<SlotNewPackageGroup> _inappList{child("limitTr"), "shop/SlotNewPackageGroup"};
+  ShownSlots<SlotShopSkin> _heroSkinList{child("heroSkinTr")};
+  ShownSlots<SlotShopSkin> _captainSkinList{child("captainSkinTr")};
+  FilterManager _filterManager;
+  Tab _tabType = Tab::Limited;
+  EmptyCallback _emptyBuildCb;
+};
 
-  void ClearSpecial() {
-    for (const auto* slot : _groupSlots) _groupPool.returnObj(*slot);
-    for (const auto* slot : _itemSlots) _itemPool.returnObj(*slot);
-    _groupSlots.clear();
-    _itemSlots.clear();
-  }
+/// The specials: banner entries in groups by `group_id`, each group holding the newest step it has unlocked, and
+/// the other entries as items.
+class PanelNewShopInAppSpecial final : public ui::View {
+ public:
+  using View::View;
 
-  /// Banner entries go into groups by `group_id`, each holding the newest step it has unlocked; the rest are items.
-  void BuildSpecial() {
-    ClearSpecial();
+  void Build(bool /*isRefresh*/) {
+    ClearList();
     std::vector<Ref<RefList<ShopInAppModel>>> groups;
     std::map<int, Ref<RefList<ShopInAppModel>>> byGroup;
     std::vector<int> items;
@@ -637,17 +639,259 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
         group->push_back(entry);
       }
     }
-    for (const auto& group : groups) {
-      auto& slot = _groupPool.getObj();
-      slot.OnActivate(SlotNewPackageGroup::MakeParam(group));
-      _groupSlots.push_back(&slot);
+    for (const auto& group : groups) _packageList.show(SlotNewPackageGroup::MakeParam(group));
+    for (const int id : items) _itemList.show(SlotShopInApp::MakeParam(id));
+  }
+
+  void ClearList() {
+    _itemList.clear();
+    _packageList.clear();
+  }
+
+  bool isEmpty() const { return _itemList.empty() && _packageList.empty(); }
+
+ private:
+  ShownSlots<SlotShopInApp> _itemList{child("itemTr"), "shop/SlotShopInApp"};
+  ShownSlots<SlotNewPackageGroup> _packageList{child("packageTr")};
+};
+
+/// The packages, in a routine and a growth list that the page leaves empty.
+class PanelNewShopInAppPackage final : public ui::View {
+ public:
+  using View::View;
+
+  void onCreate(EmptyCallback emptyBuildCb) {
+    _emptyBuildCb = std::move(emptyBuildCb);
+    // The china build sells no growth packages.
+    if (isChinaBuild()) _growthToggle.setActive(false);
+  }
+
+  void Build(bool /*isRefresh*/) {
+    ClearList();
+    _emptyBuildCb(true);
+  }
+
+  void ClearList() {
+    _routineList.clear();
+    _growthList.clear();
+  }
+
+ private:
+  ui::Toggle _routineToggle = child("routineToggle");
+  ui::Toggle _growthToggle = child("growthToggle");
+  ShownSlots<SlotNewInAppItemGroup> _routineList{child("routineTr")};
+  ShownSlots<SlotNewPackageGroup> _growthList{child("growthTr")};
+  EmptyCallback _emptyBuildCb;
+};
+
+/// Diamonds, rewards and the mileage offers, in lists that the page leaves empty.
+class PanelNewShopInAppCash final : public ui::View {
+ public:
+  using View::View;
+
+  void Build(bool /*isRefresh*/) { ClearList(); }
+
+  void ClearList() {
+    _diaList.clear();
+    _rewardList.clear();
+    _mileageList.clear();
+    _mileageCustomList.clear();
+  }
+
+ private:
+  ui::Toggle _diaToggle = child("diaToggle");
+  ui::Toggle _rewardToggle = child("rewardToggle");
+  ui::Toggle _mileageToggle = child("mileageToggle");
+  ShownSlots<SlotShopInApp> _diaList{child("diaTr"), "shop/SlotShopInApp"};
+  ShownSlots<SlotShopInApp> _rewardList{child("rewardTr"), "shop/SlotShopInApp"};
+  ShownSlots<SlotShopToken> _mileageList{child("mileageTr"), "shop/SlotShopToken"};
+  ShownSlots<SlotShopToken> _mileageCustomList{child("mileageCustomTr"), "shop/SlotShopToken"};
+};
+
+/// The pick-up, contents and event offers, in lists that the page leaves empty.
+class PanelNewShopInAppLimit final : public ui::View {
+ public:
+  using View::View;
+
+  void onCreate(EmptyCallback emptyBuildCb) { _emptyBuildCb = std::move(emptyBuildCb); }
+
+  void Build(bool /*isRefresh*/) {
+    ClearList();
+    _emptyBuildCb(true);
+  }
+
+  void ClearList() {
+    _pickUpList.clear();
+    _contentsList.clear();
+    _eventList.clear();
+  }
+
+ private:
+  ui::Toggle _pickUpToggle = child("pickUpToggle");
+  ui::Toggle _contentsToggle = child("contentsToggle");
+  ui::Toggle _eventToggle = child("eventToggle");
+  ShownSlots<SlotNewPackageGroup> _pickUpList{child("pickUpTr")};
+  ShownSlots<SlotNewPackageGroup> _contentsList{child("contentsTr")};
+  ShownSlots<SlotNewPackageGroup> _eventList{child("eventTr")};
+  EmptyCallback _emptyBuildCb;
+};
+
+/// The older page: five tabs, each over a panel of its own. The page builds the panel of the tab that comes on.
+class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
+ public:
+  using UIBase::UIBase;
+
+  void onCreate() override {
+    UIBase::onCreate();
+    for (const auto& [toggle, type] : {std::pair(_specialToggle, ShopType::Special),
+                                       {_packageToggle, ShopType::Package},
+                                       {_cashToggle, ShopType::Cash},
+                                       {_limitToggle, ShopType::Limit}}) {
+      toggle.onChange(this, [this, type](bool isOn) { OnChangeToggle(type, isOn); });
     }
-    for (const int id : items) {
-      auto& slot = _itemPool.getObj();
-      slot.OnActivate(SlotShopInApp::MakeParam(id));
-      _itemSlots.push_back(&slot);
+    _skinToggle.onChange(this, &PageNewShopInApp::OnChangeSkinToggle);
+    _backBtn.onClick(this, &PageNewShopInApp::onBack);
+    _cashEnum->OnCreate(Target::Cash);
+    _skinEnum->OnCreate(Target::SkinTicket);
+    _storeRetryBtn.onClick(this, &PageNewShopInApp::ConnectStore);
+    const EmptyCallback emptyCb{this, &PageNewShopInApp::BuildEmpty};
+    panelSkin->onCreate(emptyCb);
+    panelPackage->onCreate(emptyCb);
+    panelLimit->onCreate(emptyCb);
+    if (isChinaBuild()) {
+      for (const auto& hidden : {_specialToggle, _limitToggle, _cashToggle}) hidden.setActive(false);
+      _objEnum.setActive(false);
     }
-    _objEmpty.setActive(groups.empty() && items.empty());
+  }
+
+  void onActivate(const Param& param) override {
+    panelSkin->onActivate();
+    _shopType = param.get("shop_inapp_type", ShopType::Limit);
+    if (isChinaBuild()) _shopType = ShopType::Package;
+    listen(MM::Key::ShopInAppRefresh, &PageNewShopInApp::AfterRefresh);
+    listen(MM::Key::ShopTokenRefresh, &PageNewShopInApp::AfterRefresh);
+    listen(MM::Key::DailyTimerTick, &PageNewShopInApp::OnTickDailyTimer);
+    listen(MM::Key::DailyTimerComplete, &PageNewShopInApp::OnTickDailyTimer);
+    listen(MM::Key::ChangeCash, &PageNewShopInApp::BuildCashEnum);
+    BuildEnum();
+    OnTickDailyTimer();
+    // The tab asked for comes on, and builds its panel by the change; one already on is built as it stands.
+    const auto& toggle = toggleOf(_shopType);
+    toggle.isOn() ? OnChangeToggle(_shopType, true) : toggle.set(true);
+  }
+
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    ++_storeAsked;  // an answer that comes after this is for a page no longer shown
+  }
+
+ private:
+  const ui::Toggle& toggleOf(ShopType type) const {
+    switch (type) {
+      case ShopType::Special:
+        return _specialToggle;
+      case ShopType::Package:
+        return _packageToggle;
+      case ShopType::Cash:
+        return _cashToggle;
+      default:
+        return _limitToggle;
+    }
+  }
+
+  void showPanel(const ui::View& shown) {
+    for (const ui::View* panel : std::initializer_list<const ui::View*>{
+             panelSkin.get(), panelSpecial.get(), panelPackage.get(), panelCash.get(), panelLimit.get()}) {
+      panel->setActive(panel == &shown);
+    }
+  }
+
+  void BuildEnum() {
+    BuildCashEnum();
+    _skinEnum->BuildValue(PlayerDataSet::playerResource()->GetResource(Target::SkinTicket));
+    _specialToggle.setRedDot(InAppDataSet::isSpecialFreeAvailable());
+    _packageToggle.setRedDot(InAppDataSet::isPackageFreeAvailable());
+  }
+
+  void BuildCashEnum() { _cashEnum->BuildValue(BBNumber(PlayerDataSet::playerCash()->totalCash())); }
+
+  void BuildEmpty(bool isEmpty) { _objEmpty.setActive(isEmpty); }
+
+  void OnChangeToggle(ShopType type, bool isOn) {
+    if (!isOn) return;
+    _shopType = type;
+    _isSkinTab = false;
+    BuildEmpty(false);
+    BuildEnum();
+    BuildInAppShop(false);
+  }
+
+  void OnChangeSkinToggle(bool isOn) {
+    if (!isOn) return;
+    _isSkinTab = true;
+    BuildEmpty(false);
+    BuildInAppShop(false);
+  }
+
+  void AfterRefresh() {
+    BuildEmpty(false);
+    BuildEnum();
+    BuildInAppShop(true);
+  }
+
+  /// The panel of the tab that is on, built anew.
+  void BuildInAppShop(bool isRefresh) {
+    BuildEmpty(false);
+    _storeFailedObj.setActive(false);
+    if (_isSkinTab) {
+      showPanel(*panelSkin);
+      return panelSkin->Build(isRefresh);
+    }
+    switch (_shopType) {
+      case ShopType::Special:
+        showPanel(*panelSpecial);
+        if (!isRefresh) return ConnectStore();
+        if (_isStoreOpen) BuildSpecial();
+        return;
+      case ShopType::Package:
+        showPanel(*panelPackage);
+        return panelPackage->Build(isRefresh);
+      case ShopType::Cash:
+        showPanel(*panelCash);
+        return panelCash->Build(isRefresh);
+      default:
+        showPanel(*panelLimit);
+        return panelLimit->Build(isRefresh);
+    }
+  }
+
+  /// The onestore build quotes prices only once its store is connected, so the specials wait for that; other stores
+  /// need no connection. After a failure the page says so and offers to try again.
+  void ConnectStore() {
+    _storeFailedObj.setActive(false);
+    if (!Setting::IsOnestore()) {
+      _isStoreOpen = true;
+      return BuildSpecial();
+    }
+    if (_isStoreOpen) return BuildSpecial();
+    panelSpecial->ClearList();
+    BuildEmpty(false);
+    StoreManager::Connect({this, [this, asked = ++_storeAsked](bool isOpen) {
+                             if (asked != _storeAsked) return;
+                             _isStoreOpen = isOpen;
+                             _storeFailedObj.setActive(!isOpen);
+                             if (isOpen) BuildSpecial();
+                           }});
+  }
+
+  void BuildSpecial() {
+    panelSpecial->Build(false);
+    BuildEmpty(panelSpecial->isEmpty());
+  }
+
+  void OnTickDailyTimer() {
+    _dailyTimeText.set(Locale::getValue(
+        "COMMON.LIMIT_TIME", TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, DailyTimer::EndTime())));
   }
 
   ui::Text _dailyTimeText = child("dailyTimeText");
@@ -655,19 +899,21 @@ class PageNewShopInApp final : public UIBase, public PageNewShopInAppScreen {
   ui::Nested<UIObjEnum> _cashEnum = child("objCashEnum");
   ui::Nested<UIObjEnum> _skinEnum = child("objSkinEnum");
   ui::Node _objEmpty = child("objEmpty");
-  ui::Node _storeFailedObj = child("storeFailedObj");
-  ui::Button _storeRetryBtn = child("storeRetryBtn");
+  ui::Toggle _skinToggle = child("tabs/Skin");
   ui::Toggle _specialToggle = child("tabs/Special");
   ui::Toggle _packageToggle = child("tabs/Package");
   ui::Toggle _cashToggle = child("tabs/Cash");
   ui::Toggle _limitToggle = child("tabs/Limit");
-  SlotPool<SlotSkinGroup> _skinPool{child("skinTr")};
-  std::vector<SlotSkinGroup*> _skinSlots;
-  SlotPool<SlotNewPackageGroup> _groupPool{child("packageTr")};
-  SlotPool<SlotShopInApp> _itemPool{child("itemTr"), "shop/SlotShopInApp"};
-  std::vector<SlotNewPackageGroup*> _groupSlots;
-  std::vector<SlotShopInApp*> _itemSlots;
+  ui::Button _backBtn = child("closeBtn");
+  ui::Nested<PanelNewShopInAppSkin> panelSkin = child("panelSkin");
+  ui::Nested<PanelNewShopInAppSpecial> panelSpecial = child("panelSpecial");
+  ui::Nested<PanelNewShopInAppPackage> panelPackage = child("panelPackage");
+  ui::Nested<PanelNewShopInAppCash> panelCash = child("panelCash");
+  ui::Nested<PanelNewShopInAppLimit> panelLimit = child("panelLimit");
+  ui::Node _storeFailedObj = child("storeFailedObj");
+  ui::Button _storeRetryBtn = child("storeRetryBtn");
   ShopType _shopType = ShopType::Limit;
+  bool _isSkinTab = false;
   bool _isStoreOpen = false;
   int _storeAsked = 0;
 };
@@ -741,7 +987,8 @@ class SlotShopTokenDia final : public CustomSlotInterface {
       case InAppProductType::Free:
       case InAppProductType::Ad:
         _nameText.setLiteral(entry.key);
-        _costText.set(_product->productType == InAppProductType::Free ? "Free" : "Show Ad");
+        _costText.set(Locale::get(_product->productType == InAppProductType::Free ? "INAPP.FREE_COST_TEXT"
+                                                                                  : "INAPP.AD_BTN_TEXT"));
         break;
       default:
         return;
@@ -804,28 +1051,18 @@ UIBase& OlderShopPage::create(const ui::Node& parent, const Param& param) {
   return page;
 }
 
-struct OlderShopPage::PackageGroupSlots::Pool {
-  SlotPool<SlotNewPackageGroup> slots;
-  std::vector<SlotNewPackageGroup*> shown;
+struct OlderShopPage::PackageGroupSlots::Pool : ShownSlots<SlotNewPackageGroup> {
+  using ShownSlots::ShownSlots;
 };
 
-OlderShopPage::PackageGroupSlots::PackageGroupSlots(ui::Node box)
-    : _pool(std::make_unique<Pool>(Pool{SlotPool<SlotNewPackageGroup>(std::move(box)), {}})) {}
+OlderShopPage::PackageGroupSlots::PackageGroupSlots(ui::Node box) : _pool(std::make_unique<Pool>(std::move(box))) {}
 
 OlderShopPage::PackageGroupSlots::~PackageGroupSlots() = default;
 
 void OlderShopPage::PackageGroupSlots::show(Ref<RefList<ShopInAppModel>> entries) {
-  auto& slot = _pool->slots.getObj();
-  slot.OnActivate(SlotNewPackageGroup::MakeParam(std::move(entries)));
-  _pool->shown.push_back(&slot);
+  _pool->show(SlotNewPackageGroup::MakeParam(std::move(entries)));
 }
 
-void OlderShopPage::PackageGroupSlots::clear() {
-  for (auto* slot : _pool->shown) {
-    slot->Clear();
-    _pool->slots.returnObj(*slot);
-  }
-  _pool->shown.clear();
-}
+void OlderShopPage::PackageGroupSlots::clear() { _pool->clear(); }
 
-int OlderShopPage::PackageGroupSlots::count() const { return countOf(_pool->shown); }
+int OlderShopPage::PackageGroupSlots::count() const { return _pool->count(); }

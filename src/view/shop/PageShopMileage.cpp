@@ -3,13 +3,12 @@
 #include <map>
 
 #include "base/Containers.h"
-#include "base/Random.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
-#include "engine/animation/Tween.h"
+#include "control/widgets/UIRouletteWheel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
@@ -111,19 +110,11 @@ class PopupMileageRoulette final : public UIBase {
  public:
   using UIBase::UIBase;
 
-  struct AngleData {
-    float minValue, maxValue;
-  };
-
   void onCreate() override {
     UIBase::onCreate();
     _rateBtn.onClick([] { UIManager::show(UI::Type::MileageRouletteRate); });
     _confirmBtn.onClick(this, [this] { OnClickSpin(false); });
     _multiBtn.onClick(this, [this] { OnClickSpin(true); });
-    for (int sector = 0; sector < SectorCount; ++sector) {
-      const float centre = 360.f - 45.f * static_cast<float>(sector);
-      _angleDataDic[sector] = {centre - 20, centre + 20};
-    }
   }
 
   void onActivate(const Param&) override {
@@ -146,8 +137,6 @@ class PopupMileageRoulette final : public UIBase {
   }
 
  private:
-  static constexpr int SectorCount = 8;
-
   static int64_t cost() { return ShopDataSet::GetConst()->mileage_roulette_cost; }
   static int used() {
     const auto record = ShopDataSet::GetPlayerShopMileageRoulette();
@@ -186,25 +175,11 @@ class PopupMileageRoulette final : public UIBase {
     MM::pub(MM::Key::ShopInAppRefresh);
   }
 
-  /// Four quick turns, then the stop.
   void WheelDirection() {
     _isDirection = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_fortunewheel");
     LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
-    _wheelSequence = engine::Tween::value(0.f, 360.f, 0.5, {this, &PopupMileageRoulette::turnWheel})
-                         .ease(engine::Ease::Linear)
-                         .loops(4)
-                         .onFinish({this, &PopupMileageRoulette::WheelDirectionFinish});
-  }
-
-  /// A sector that the wheel does not have gets no stop, but its rewards still show.
-  void WheelDirectionFinish() {
-    const auto band = _angleDataDic.find(_rewardId);
-    if (band == _angleDataDic.end()) return AfterWheelStop();
-    const float angle = Random::shared().range(band->second.minValue, band->second.maxValue);
-    _wheelSequence = engine::Tween::value(0.f, angle + 360.f, 2, {this, &PopupMileageRoulette::turnWheel})
-                         .ease(engine::Ease::OutQuad)
-                         .onFinish({this, &PopupMileageRoulette::AfterWheelStop});
+    _wheel.Spin(_rewardId, {this, &PopupMileageRoulette::AfterWheelStop});
   }
 
   void AfterWheelStop() {
@@ -214,22 +189,18 @@ class PopupMileageRoulette final : public UIBase {
     LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
   }
 
-  /// The wheel's angle counts counter-clockwise; the layout's turns the other way.
-  void turnWheel(float degrees) { _wheelTransform.setProperty("rotation", -degrees); }
-
   UIButtonUtil _confirmBtn = child("confirmBtn");
   UIButtonUtil _multiBtn = child("multiBtn");
   ui::Button _rateBtn = child("rateBtn");
   ui::Text _costText = child("confirmBtn/costText");
   ui::Text _multiCostText = child("multiBtn/costText");
   ui::Text _countText = child("countText");
-  ui::Node _wheelTransform = child("wheel");
+  /// Four turns of half a second, then two seconds' stop.
+  UIRouletteWheel _wheel{child("wheel"), {.turnSeconds = 0.5, .turns = 4, .stopSeconds = 2}};
   std::vector<ui::Nested<SlotResultReward>> _rewardSlotList = childrenOf("sectors");
-  engine::Tween _wheelSequence;
   RefList<ResultItem> _rewardList;
   int _rewardId = 0;
   bool _isDirection = false;
-  std::map<int, AngleData> _angleDataDic;
 };
 
 /// Each sector's reward and its chance.

@@ -1,6 +1,7 @@
 // The confirmations before a catalogue entry is bought: a diamond pack's, and a package's with its contents. Both only
 // show; their buy button runs what the opener handed over, and closes.
 
+#include "control/resource/ResourceManager.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -73,7 +74,7 @@ class PopupShopInAppPurchaseDia final : public UIBase, public PopupShopInAppPurc
 
  private:
   void BuildInApp() {
-    _iconImage.set(ResultItemUtil::getResultItemSprite(_product->rewardType, _product->reward_id));
+    _iconImage.set(ResourceManager::getSpriteFromAtlas(AtlasName::INAPP, _product->new_banner_key));
     _mileageText.set(ZUtil::commaNotation(_entry->mileage));
     _infoText.set(Locale::get(fmt::format("INAPP.PURCHASE_DESC_{}", _product->terms_type)));
     const auto reward =

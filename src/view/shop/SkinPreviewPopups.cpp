@@ -88,7 +88,9 @@ class PopupShopSkinIllustDetail final : public UIBase {
 
   static Param MakeParam(Ref<HeroSkinModel> skin) { return {{"heroSkinModel", std::move(skin)}}; }
 
+  /// What a load of an earlier showing reports late is dropped.
   void onActivate(const Param& param) override {
+    ++_generation;
     _heroSkinModel = param.get("heroSkinModel", Ref<HeroSkinModel>{});
     _heroModel = _heroSkinModel ? HeroDataSet::getHeroModel(_heroSkinModel->hero_id) : nullptr;
     if (!_heroSkinModel || !_heroModel) {
@@ -103,14 +105,16 @@ class PopupShopSkinIllustDetail final : public UIBase {
     _attributeTypeSetting.active(_heroModel->attribute);
     // The overlay ends however the illustration turns out, a failure included.
     _illustManager.ShowFullIllust(heroId, _heroSkinModel->skin_id,
-                                  {this, [this] {
-                                     _loadingObj.setActive(false);
+                                  {this, [this, wanted = _generation] {
                                      LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+                                     if (wanted == _generation) _loadingObj.setActive(false);
                                    }});
     _mainSD.setActive(false);
     HeroManager::setHeroSkinModelSkeletonGraphic(
         _mainSD, heroId, _heroSkinModel->skin_id,
-        {.animList = {HeroManager::IDLE_ARMED_ANIM}, .cb = {this, [this] { _mainSD.setActive(true); }}});
+        {.animList = {HeroManager::IDLE_ARMED_ANIM}, .cb = {this, [this, wanted = _generation] {
+                                                              if (wanted == _generation) _mainSD.setActive(true);
+                                                            }}});
   }
 
  private:
@@ -122,6 +126,7 @@ class PopupShopSkinIllustDetail final : public UIBase {
   UIFullIllustManager _illustManager{child("illustParent")};
   Ref<HeroSkinModel> _heroSkinModel;
   Ref<HeroModel> _heroModel;
+  int _generation = 0;
 };
 
 class SlotShopSkinItemInfo final : public CustomSlotInterface {

@@ -1,13 +1,11 @@
-#include <cmath>
 #include <vector>
 
 #include "base/Containers.h"
-#include "base/Random.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UIButtonUtil.h"
+#include "control/widgets/UIRouletteWheel.h"
 #include "control/widgets/UITypeSetting.h"
-#include "engine/animation/Tween.h"
 #include "game/data/event/EventMiniGameModel.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/logic/EventLogic.h"
@@ -19,27 +17,10 @@
 
 namespace {
 
-/// Where on the wheel a sector's prize comes to rest, in degrees.
-struct AngleData {
-  float minValue = 0;
-  float maxValue = 0;
-};
-
-/// An eight-sector wheel. The server names the sector; the wheel turns twice quickly, then slows to a stop somewhere
-/// inside that sector, never nearer than 2.5 degrees to its edge.
+/// An eight-sector wheel. The server names the sector; the wheel turns twice quickly, then slows to a stop in it.
 class SlotMiniGameRoulette final : public SlotMiniGameAuto {
  public:
-  static constexpr int SECTORS = 8;
-  static constexpr double FAST_TURN = 0.15;  // seconds a turn, twice
-  static constexpr int FAST_TURNS = 2;
-  static constexpr double SLOW_TURN = 1;
-
-  explicit SlotMiniGameRoulette(ui::Node root) : SlotMiniGameAuto(std::move(root)) {
-    for (int sector = 0; sector < SECTORS; ++sector) {
-      const float middle = 360.f - 45.f * static_cast<float>(sector);
-      _angleDataDic.push_back({middle - 20, middle + 20});
-    }
-  }
+  explicit SlotMiniGameRoulette(ui::Node root) : SlotMiniGameAuto(std::move(root)) {}
 
   void OnCreate() override {
     _onceBtn.onClick(this, [this] { OnClickPlay(false); });
@@ -87,7 +68,7 @@ class SlotMiniGameRoulette final : public SlotMiniGameAuto {
 
   /// `sector` from 0.
   void PlayResult(int sector) override {
-    _rewardId = std::clamp(sector, 0, SECTORS - 1);
+    _rewardId = sector;
     WheelDirection();
     MM::pub(MM::Key::EventMiniGameUpdate);
   }
@@ -95,18 +76,7 @@ class SlotMiniGameRoulette final : public SlotMiniGameAuto {
   void WheelDirection() {
     _isPlaying = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_fortunewheel");
-    _wheelSequence = engine::Tween::value(0.f, 360.f, FAST_TURN, {this, &SlotMiniGameRoulette::SetAngle})
-                         .ease(engine::Ease::Linear)
-                         .loops(FAST_TURNS)
-                         .onFinish({this, &SlotMiniGameRoulette::WheelDirectionFinish});
-  }
-
-  void WheelDirectionFinish() {
-    const AngleData range = _angleDataDic[_rewardId];
-    const float angle = Random::shared().range(range.minValue, std::nextafter(range.maxValue, range.maxValue + 1));
-    _wheelSequence = engine::Tween::value(0.f, angle + 360.f, SLOW_TURN, {this, &SlotMiniGameRoulette::SetAngle})
-                         .ease(engine::Ease::OutSine)
-                         .onFinish({this, &SlotMiniGameRoulette::AfterSpin});
+    _wheel.Spin(_rewardId, {this, &SlotMiniGameRoulette::AfterSpin});
   }
 
   void AfterSpin() {
@@ -115,10 +85,8 @@ class SlotMiniGameRoulette final : public SlotMiniGameAuto {
     _isPlaying = false;
   }
 
-  /// Clockwise, as the sectors are laid out.
-  void SetAngle(float degrees) { _wheelTransform.setRotation(degrees); }
-
-  ui::Node _wheelTransform = child("wheel");
+  /// Two turns of 0.15 s, then a second's stop.
+  UIRouletteWheel _wheel{child("wheel"), {.turnSeconds = 0.15, .turns = 2, .stopSeconds = 1}};
   std::vector<ui::Nested<SlotMiniGameRouletteReward>> _rewardSlotList = childrenOf("wheel/sectors");
   UIButtonUtil _onceBtn = child("onceBtn");
   ui::Image _onceImg = child("onceBtn/ticketImage");
@@ -129,8 +97,6 @@ class SlotMiniGameRoulette final : public SlotMiniGameAuto {
   ui::Text _autoText = child("autoBtn");
   UITypeSetting _autoBtnUITypeSetting = child("autoBtn");
   int _rewardId = 0;
-  engine::Tween _wheelSequence;
-  std::vector<AngleData> _angleDataDic;
 };
 
 }  // namespace
