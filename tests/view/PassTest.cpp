@@ -3,6 +3,7 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -164,6 +165,15 @@ TEST_F(VeteranPasses, TheEventsPassesShowTheirOwnLevelsAndPayThem) {
     EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 2);
     EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0);
   }
+}
+
+TEST_F(Passes, APassThatTheCatalogueDoesNotSellIsOnlyLogged) {
+  open();
+  InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {}})"));
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppPurchasePackage));
+  EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("NOT INAPP")));
 }
 
 TEST_F(Passes, TheChinaBuildSellsNoPass) {
