@@ -59,13 +59,16 @@ Json governingEvent(Call& call, int passId) {
 }
 
 /// The player's rows of the events' passes, made for the events that run now. A row whose event has ended stays
-/// until the next one, so that what it reached can still be claimed while its event is shown.
+/// until the next one, so that what it reached can still be claimed while its event is shown. A premium track bought
+/// before any event of its kind ran ("event_id" 0) holds for the first one.
 void followEvents(Call& call) {
   for (const int passId : {SeasonalEventPassId, DungeonEventPassId}) {
     const Json event = governingEvent(call, passId);
     if (!event) continue;
     Json& row = rowFor(call.state(Seasons), "pass_id", passId);
-    if (row["event_id"] != event["id"]) row = freshRow(passId, event["content_id"], event["id"]);
+    if (row["event_id"] == event["id"]) continue;
+    const bool isBoughtAhead = row["event_id"].asInt(0) == 0 && row["is_gold"].asBool(false);
+    row = freshRow(passId, event["content_id"], event["id"]).set("is_gold", isBoughtAhead);
   }
 }
 
@@ -209,7 +212,10 @@ const Feature passes({
               // A premium track, bought in the shop: its levels already reached can be claimed at once.
               {{"PassSeason"},
                [](Call& call, const Reward& change) {
-                 Json& row = seasonOf(call, change.id).set("is_gold", true);
+                 followEvents(call);
+                 Json& row = rowFor(call.state(Seasons), "pass_id", change.id);
+                 if (!row.has("event_id")) row = freshRow(change.id, 0, 0);
+                 row.set("is_gold", true);
                  call.report(change, row);
                  call.send(Seasons);
                }},
