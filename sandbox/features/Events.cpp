@@ -87,20 +87,7 @@ Json& hotTimeClaim(Call& call) {
 
 void listEvents(Call& call) {
   Json events = Json::array();
-  if (isLive(call)) {
-    const int64_t start = call.weekStart();
-    const int64_t end = start + 14 * SecondsPerDay;
-    events.push(Json::object({{"id", 1},
-                              {"type", "DungeonEvent"},
-                              {"content_id", DungeonId},
-                              {"event_target_type", "Everyone"},
-                              {"event_show_type", "NONE"},
-                              {"banner_img", ""},
-                              {"start_at", start},
-                              {"end_at", end},
-                              {"view_start_at", start},
-                              {"view_end_at", end}}));
-  }
+  if (const Json dungeon = dungeonEvent(call)) events.push(dungeon);
   for (const CalendarEvent& event : calendarEvents(call)) events.push(event.toJson());
   if (hasBoosts(call)) {
     for (const Boost& boost : Boosts) {
@@ -181,6 +168,7 @@ void endBattle(Call& call) {
   const bool isFirstWin = !listHas(dungeon, "floor", floor);
   if (isFirstWin) listAdd(dungeon, "floor", floor);
   call.pay("DungeonEventTicket", 1);
+  scoreEventPass(call, "DungeonEvent", 1);
   grantFloor(call, row, "", 1);
   if (isFirstWin) grantFloor(call, row, "first_", 1);
 }
@@ -190,6 +178,7 @@ void sweep(Call& call) {
   const Json& row = floorRow(call, call.integer("floor"));
   require(listHas(call.state(Dungeon), "floor", row["floor"].asInt()), "event_floor_locked");
   call.pay("DungeonEventTicket", count);
+  scoreEventPass(call, "DungeonEvent", count);
   grantFloor(call, row, "", count);
 }
 
@@ -349,6 +338,12 @@ const Feature events({
 });
 
 }  // namespace
+
+Json dungeonEvent(Call& call) {
+  if (!isLive(call)) return Json();
+  const int64_t start = call.weekStart();
+  return eventRow(1, "DungeonEvent", DungeonId, start, start + 14 * SecondsPerDay);
+}
 
 double eventBoost(Call& call, std::string_view boostType) {
   if (!hasBoosts(call)) return 1;

@@ -2,11 +2,15 @@
 
 #include <string_view>
 
+#include "base/Json.h"
+
 namespace sandbox {
 
 class Call;
 
 /// The factor of the boost of that type (a `boost_model` type such as "ReturnMagiciteBonus") that runs now; 1 for none.
 double eventBoost(Call& call, std::string_view boostType);
+/// The event dungeon's row of the event list while it runs for the player; null otherwise.
+Json dungeonEvent(Call& call);
 
 }  // namespace sandbox

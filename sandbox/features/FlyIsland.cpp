@@ -1,12 +1,15 @@
 #include <array>
 
 #include "sandbox/features/Modes.h"
+#include "sandbox/features/Rivals.h"
 
 namespace sandbox {
 namespace {
 
 constexpr Tickets tickets{"player_fly_island", "ticket_count", "refresh_at", "fly_island", "fly_island_const_model"};
 constexpr std::array elements{"Fire", "Water", "Earth", "Wind"};
+/// Each island's party as it was at its last win, which the sweep's bonus follows.
+constexpr auto SavedParties = "player_fly_island_party";
 
 std::string stageKey(int island) { return fmt::format("stage_{}", island); }
 
@@ -19,7 +22,24 @@ Json floorRow(Call& call, int island, int floor) {
 
 void showPage(Call& call) {
   tickets.refilled(call);
-  call.reply("player_fly_island_party", Json::array());
+  Json& saved = call.state(SavedParties);
+  if (!saved.isArray()) saved = Json::array();
+  call.reply(SavedParties, saved);
+}
+
+/// Keeps the party that has just won on the island, with the floor it won.
+void saveParty(Call& call, int island, int floor) {
+  const std::string type = fmt::format("FlyIsland{}", elements.at(island - 1));
+  const Json party = ownParty(call, type);
+  Json saved = Json::object({{"party_type", type}, {"floor", floor}});
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const auto key = fmt::format("hero_{}", slot);
+    saved.set(key, party ? party[key].asInt(0) : 0);
+  }
+  Json& parties = call.state(SavedParties);
+  if (!parties.isArray()) parties = Json::array();
+  rowFor(parties, "party_type", type) = saved;
+  call.reply(SavedParties, saved);
 }
 
 void start(Call& call) {
@@ -40,6 +60,7 @@ void win(Call& call) {
   const int island = floor["id"].asInt();
   const int best = std::max(record[stageKey(island)].asInt(), floor["floor"].asInt());
   record.set(stageKey(island), best);
+  saveParty(call, island, floor["floor"].asInt());
   call.pay("FlyTicket", 1);
 
   const Json& row = call.row("fly_island", "fly_island_model", "id", island);

@@ -12,6 +12,7 @@
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Contents.h"
 #include "sandbox/features/EventCalendar.h"
+#include "sandbox/features/Pass.h"
 
 namespace sandbox {
 namespace {
@@ -74,6 +75,7 @@ void spendPlays(Call& call, const GameEvent& event, int plays) {
   }
   call.pay(event.ticket, plays);
   call.count(event.progressName == "player_event_seasonal" ? "SSEventMinigameCount" : "DGEventMinigameCount", plays);
+  if (event.progressName == "player_event_seasonal") scoreEventPass(call, "SeasonalEvent", plays);
 }
 
 int ticketsOf(const GameEvent& event) { return (*event.progress)["mini_game_ticket"].asInt(0); }

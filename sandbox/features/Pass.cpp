@@ -2,10 +2,17 @@
 
 #include "base/Containers.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/EventCalendar.h"
+#include "sandbox/features/Events.h"
 #include "sandbox/features/Missions.h"
+#include "sandbox/features/Raid.h"
 
 // A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed. Claiming a
 // level also claims the levels below it that are still unpaid.
+//
+// The season passes run with an event each: the season pass with its own, week after week; the festival's with the
+// seasonal event, and the dungeon's with the event dungeon. A player's row of one belongs to one event ("event_id"),
+// and the next event of its kind begins it afresh.
 
 namespace sandbox {
 namespace {
@@ -14,11 +21,59 @@ constexpr auto Seasons = "player_pass_season";
 constexpr auto Contents = "player_pass_contents";
 constexpr auto NothingToClaim = "no_reward";
 constexpr int SeasonPassId = 1;
+constexpr int SeasonalEventPassId = 3;
+constexpr int DungeonEventPassId = 4;
 constexpr int SeasonEventId = 2;
+constexpr int RaidPassId = 3;
 
-const Json& seasonRow(Call& call) { return call.table("pass").at("model_season").at(size_t{0}); }
+/// The table's row of a season pass's season, or null.
+const Json* seasonModel(Call& call, int passId, int contentId) {
+  for (const Json& row : call.table("pass").at("model_season").elements()) {
+    if (row["id"].asInt() == passId && row["content_id"].asInt() == contentId) return &row;
+  }
+  return nullptr;
+}
+
+/// The season that the season pass runs now.
+int seasonContent(Call& call) {
+  return rowsWhere(call.table("pass").at("model_season"), "id", SeasonPassId).at(0)["content_id"].asInt();
+}
+
+Json freshRow(int passId, const Json& contentId, const Json& eventId) {
+  return Json::object({{"pass_id", passId},
+                       {"content_id", contentId},
+                       {"score", 0},
+                       {"base_level", 0},
+                       {"gold_level", 0},
+                       {"is_gold", false},
+                       {"event_id", eventId}});
+}
+
+/// The event of the list that an event's pass runs with now; null when none of its kind runs.
+Json governingEvent(Call& call, int passId) {
+  if (passId == SeasonalEventPassId) {
+    const auto event = liveEvent(call, "SeasonalEvent");
+    return event ? event->toJson() : Json();
+  }
+  return passId == DungeonEventPassId ? dungeonEvent(call) : Json();
+}
+
+/// The player's rows of the events' passes, made for the events that run now. A row whose event has ended stays
+/// until the next one, so that what it reached can still be claimed while its event is shown. A premium track bought
+/// before any event of its kind ran ("event_id" 0) holds for the first one.
+void followEvents(Call& call) {
+  for (const int passId : {SeasonalEventPassId, DungeonEventPassId}) {
+    const Json event = governingEvent(call, passId);
+    if (!event) continue;
+    Json& row = rowFor(call.state(Seasons), "pass_id", passId);
+    if (row["event_id"] == event["id"]) continue;
+    const bool isBoughtAhead = row["event_id"].asInt(0) == 0 && row["is_gold"].asBool(false);
+    row = freshRow(passId, event["content_id"], event["id"]).set("is_gold", isBoughtAhead);
+  }
+}
 
 Json& seasonOf(Call& call, int passId) {
+  followEvents(call);
   Json* row = editRow(call.state(Seasons), "pass_id", passId);
   require(row, "bad_request");
   return *row;
@@ -30,7 +85,9 @@ Json& contentsOf(Call& call, int passId) {
   return *row;
 }
 
+/// As the client counts it: the raid pass by the raid points earned, the others by their objective's counter.
 int64_t contentsProgress(Call& call, int passId) {
+  if (passId == RaidPassId) return accumulatedRaidPoints(call);
   const Json& pass = call.row("pass", "model_contents", "id", passId);
   return totalCount(call, pass["objective"].text());
 }
@@ -66,10 +123,15 @@ int claimLevels(Call& call, Json& row, const Json::Array& levels, int upTo, bool
 void claimSeason(Call& call, int upTo, bool base, bool gold) {
   const int passId = call.integer("pass_id", 1);
   Json& row = seasonOf(call, passId);
-  const Json season = seasonRow(call);
-  const auto levels = rowsWhere(call.table("pass")["model_season_level"], "pass_id", passId);
+  const int contentId = row["content_id"].asInt();
+  const Json* season = seasonModel(call, passId, contentId);
+  require(season, "bad_request");
+  const int64_t step = (*season)["level_score"].asLong();
+  Json::Array levels;
+  for (const Json& level : rowsWhere(call.table("pass")["model_season_level"], "pass_id", passId)) {
+    if (level["content_id"].asInt() == contentId) levels.push_back(level);
+  }
   const int64_t score = row["score"].asLong();
-  const int64_t step = season["level_score"].asLong();
   const int paid = claimLevels(call, row, levels, upTo, base, gold,
                                [&](const Json& level) { return score >= level["level"].asLong() * step; });
   require(paid > 0, NothingToClaim);
@@ -90,24 +152,24 @@ void claimContents(Call& call, int upTo, bool base, bool gold) {
 constexpr int AllLevels = std::numeric_limits<int>::max();
 
 void sendPage(Call& call) {
+  followEvents(call);
   call.reply("player_season_pass_list", call.state(Seasons));
   call.send(Contents);
 }
 
-Json freshSeason(Call& call) {
-  return Json::object({{"pass_id", SeasonPassId},
-                       {"content_id", seasonRow(call)["content_id"]},
-                       {"score", 0},
-                       {"base_level", 0},
-                       {"gold_level", 0},
-                       {"is_gold", false},
-                       {"event_id", SeasonEventId}});
+Json freshSeason(Call& call) { return freshRow(SeasonPassId, seasonContent(call), SeasonEventId); }
+
+/// A new season pass, and the events' passes kept as they are.
+void startSeason(Call& call) {
+  Json& rows = call.state(Seasons);
+  if (!rows.isArray()) rows = Json::array();
+  rowFor(rows, "pass_id", SeasonPassId) = freshSeason(call);
 }
 
 const Feature passes({
     .open =
         [](Call& call) {
-          call.state(Seasons) = Json::array({freshSeason(call)});
+          startSeason(call);
           Json contents = Json::array();
           for (const Json& pass : call.table("pass")["model_contents"].elements()) {
             contents.push(
@@ -116,14 +178,15 @@ const Feature passes({
           call.state(Contents) = contents;
         },
     // Halfway through the third level of the season.
-    .veteran = [](Call& call) { call.state(Seasons).editElements().front().set("score", 250); },
+    .veteran = [](Call& call) { seasonOf(call, SeasonPassId).set("score", 250); },
     .newDay =
         [](Call& call) {
           // A new season starts with each week.
-          if (call.dayStart() == call.weekStart()) call.state(Seasons) = Json::array({freshSeason(call)});
+          if (call.dayStart() == call.weekStart()) startSeason(call);
         },
     .main =
         [](Call& call) {
+          followEvents(call);
           call.send(Seasons);
           call.send(Contents);
         },
@@ -149,7 +212,10 @@ const Feature passes({
               // A premium track, bought in the shop: its levels already reached can be claimed at once.
               {{"PassSeason"},
                [](Call& call, const Reward& change) {
-                 Json& row = seasonOf(call, change.id).set("is_gold", true);
+                 followEvents(call);
+                 Json& row = rowFor(call.state(Seasons), "pass_id", change.id);
+                 if (!row.has("event_id")) row = freshRow(change.id, 0, 0);
+                 row.set("is_gold", true);
                  call.report(change, row);
                  call.send(Seasons);
                }},
@@ -168,7 +234,7 @@ Json seasonPassEvent(Call& call) {
   const int64_t end = start + 7 * SecondsPerDay;
   return Json::object({{"id", SeasonEventId},
                        {"type", "SeasonPass"},
-                       {"content_id", seasonRow(call)["content_id"]},
+                       {"content_id", seasonContent(call)},
                        {"event_target_type", "Everyone"},
                        {"event_show_type", "NONE"},
                        {"banner_img", ""},
@@ -179,11 +245,18 @@ Json seasonPassEvent(Call& call) {
 }
 
 void scoreSeasonPass(Call& call, int missionId) {
-  const Json& season = seasonRow(call);
   for (const Json& row : call.table("pass")["model_season_mission"].elements()) {
-    if (row["pass_season_id"] == season["id"] && row["mission_id"].asInt() == missionId)
+    if (row["pass_season_id"].asInt() == SeasonPassId && row["mission_id"].asInt() == missionId)
       call.grant("PassSeasonScore", row["score"].asLong());
   }
+}
+
+void scoreEventPass(Call& call, std::string_view eventType, int64_t tickets) {
+  const int passId = eventType == "SeasonalEvent" ? SeasonalEventPassId : DungeonEventPassId;
+  if (!governingEvent(call, passId)) return;
+  Json& row = seasonOf(call, passId);
+  const Json* season = seasonModel(call, passId, row["content_id"].asInt());
+  if (season) increase(row, "score", tickets * (*season)["ticket_score"].asLong(0));
 }
 
 }  // namespace sandbox

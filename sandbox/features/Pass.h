@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 #include "base/Json.h"
 
 namespace sandbox {
@@ -10,5 +13,8 @@ class Call;
 Json seasonPassEvent(Call& call);
 /// A claimed daily or weekly mission raises the season pass by the score that its table gives it.
 void scoreSeasonPass(Call& call, int missionId);
+/// The pass of the running event of that type ("SeasonalEvent" or "DungeonEvent") rises with the tickets that the
+/// event's plays spend.
+void scoreEventPass(Call& call, std::string_view eventType, int64_t tickets);
 
 }  // namespace sandbox

@@ -428,4 +428,6 @@ const Feature raids({
 
 Json rivalRaids(Call& call) { return otherRaids(call); }
 
+int64_t accumulatedRaidPoints(Call& call) { return call.state(stones.document)["accumulate_raid_point"].asLong(0); }
+
 }  // namespace sandbox

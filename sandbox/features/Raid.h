@@ -8,5 +8,7 @@ namespace sandbox {
 Json rivalRaids(Call& call);
 /// The player's shares in raids, his own and others'.
 constexpr auto RaidShares = "player_raid_battle_my_join";
+/// The raid points that the player has earned in all, which the raid pass counts.
+int64_t accumulatedRaidPoints(Call& call);
 
 }  // namespace sandbox

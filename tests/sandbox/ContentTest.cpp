@@ -5,6 +5,7 @@
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/world/Prefab.h"
+#include "game/data/event/GameEventType.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CarryingEffectDataSet.h"
@@ -238,35 +239,69 @@ TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
   }
 }
 
+/// The column that holds the id of the reward whose kind is in `column`; empty when `column` names no kind of reward.
+std::string idColumnOf(std::string_view column) {
+  for (const auto& [kind, id] :
+       {std::pair{"reward_type", "reward_id"}, {"reward_target", "reward_id"}, {"cost_type", "cost_id"}}) {
+    const auto at = column.find(kind);
+    if (at != column.npos) return std::string(column).replace(at, std::string_view(kind).size(), id);
+  }
+  return "";
+}
+
+/// Every reward that the content can grant or show, each by the id that the client names it with: the rows' rewards
+/// and costs, and what the events, the familiars and the boxes make of their own.
+std::set<std::pair<ResultItem::Target, int>> rewardsOfContent() {
+  using enum ResultItem::Target;
+  std::set<std::pair<ResultItem::Target, int>> rewards;
+  forEachRow([&](const Json& row) {
+    // An event's shop prices its goods in the event's own token.
+    int eventId = 0;
+    for (const auto& [column, value] : row.members()) {
+      if (column.ends_with("event_id")) eventId = value.asInt(0);
+    }
+    for (const auto& [column, value] : row.members()) {
+      const auto idColumn = idColumnOf(column);
+      const auto target = idColumn.empty() ? std::nullopt : parseEnum<ResultItem::Target>(value.text(""));
+      if (!target || *target == None) continue;  // a blank, as on a mini-game's empty cell
+      rewards.insert({*target, row.has(idColumn) ? row[idColumn].asInt(0) : eventId});
+    }
+  });
+  // Held, an event's token is named after its event, and its mini-game's ticket after the game.
+  const auto gameOf = [](const std::string& type) { return static_cast<int>(parseEnum<MiniGameType>(type).value()); };
+  const auto add =
+      [&](
+          std::string_view path, std::initializer_list<ResultItem::Target> targets,
+          const std::function<int(const std::string&)>& idOf = [](const std::string& id) { return text::toInt(id); }) {
+        for (const auto& value : valuesOf(path)) {
+          for (const auto target : targets) rewards.insert({target, idOf(value)});
+        }
+      };
+  add("holiday_event.model.id", {HolidayEventToken});
+  add("event.seasonal_model.id", {SeasonalEventToken});
+  add("event.seasonal_model.mini_game_type", {SeasonalEventMiniGameTicket}, gameOf);
+  add("event.dungeon_model.id", {DungeonEventTokenA, DungeonEventTicket, DungeonEventTokenB});
+  add("event.dungeon_model.mini_game_type", {DungeonEventMiniGameTicket}, gameOf);
+  add("event.short_model.id", {ShortEventToken, ShortEventMiniGameTicket});
+  // While no event of their kind runs, the screens that show them name them with 0.
+  for (const auto target : {HolidayEventToken, SeasonalEventToken, SeasonalEventMiniGameTicket, DungeonEventTokenA,
+                            DungeonEventMiniGameTicket, DungeonEventTicket, DungeonEventTokenB, ShortEventToken,
+                            ShortEventMiniGameTicket}) {
+    rewards.insert({target, 0});
+  }
+  add("familiar.familiar_model.id", {FamiliarSoul});
+  // What a box holds is granted by its own table.
+  add("pick_item.soul.hero_id", {HeroSoul});
+  add("pick_item.familiar_soul.familiar_id", {FamiliarSoul});
+  return rewards;
+}
+
 TEST_F(SampleContent, EveryRewardHasItsNameAndDescription) {
   const Session session;
   // A text that is missing is reported, and the fixture fails on the report.
-  const auto describe = [](ResultItem::Target target, int id) {
+  for (const auto& [target, id] : rewardsOfContent()) {
     ResultItemUtil::GetName(target, id, false);
     ResultItemUtil::GetDesc(target, id);
-  };
-  forEachRow([&](const Json& row) {
-    for (const auto& [column, value] : row.members()) {
-      const auto at = column.find("reward_type");
-      const auto target = at == column.npos ? std::nullopt : parseEnum<ResultItem::Target>(value.text(""));
-      if (!target || *target == ResultItem::Target::None) continue;  // a blank, as on a mini-game's empty cell
-      const auto idColumn = std::string(column).replace(at, std::string_view("reward_type").size(), "reward_id");
-      describe(*target, row[idColumn].asInt(0));
-    }
-  });
-  // An event's own tokens and tickets are named after the event.
-  using enum ResultItem::Target;
-  const std::pair<std::string_view, std::vector<ResultItem::Target>> events[] = {
-      {"holiday_event.model.id", {HolidayEventToken}},
-      {"event.seasonal_model.id", {SeasonalEventToken, SeasonalEventMiniGameTicket}},
-      {"event.dungeon_model.id",
-       {DungeonEventTokenA, DungeonEventMiniGameTicket, DungeonEventTicket, DungeonEventTokenB}},
-      {"event.short_model.id", {ShortEventToken, ShortEventMiniGameTicket}},
-  };
-  for (const auto& [path, targets] : events) {
-    for (const auto& id : valuesOf(path)) {
-      for (const auto target : targets) describe(target, text::toInt(id));
-    }
   }
 }
 

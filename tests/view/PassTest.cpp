@@ -3,11 +3,14 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PassDataSet.h"
+#include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "util/Setting.h"
 #include "view/pass/PanelPassBase.h"
 
@@ -18,6 +21,7 @@ namespace {
 
 constexpr int SeasonPass = 1;
 constexpr int StoryPass = 1;
+constexpr int RaidPass = 3;
 
 struct Passes : testing::Test {
   explicit Passes(bool veteran = false) : driver({.veteran = veteran}) { driver.start(); }
@@ -115,6 +119,61 @@ TEST_F(VeteranPasses, TheRaidPassPanelListsTheRaidPointLevelsByNumber) {
   EXPECT_EQ(ui::Text(panel.root().child("scroll/0/levelText")).get(), "1");  // its levels go by number
   panel.OnDeactivate();
   EXPECT_FALSE(panel.root().isShown());
+}
+
+TEST_F(VeteranPasses, TheRaidPassPaysForTheRaidPointsEarned) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& raid = call.state("player_raid");
+    raid.set("accumulate_raid_point", 250);
+    RaidDataSet::SetPlayerRaid(raid);
+  });
+  open();
+  driver.tap("Pass/panelTabs/Contents");
+  driver.tap("Pass/contentsTabs/RaidPass");
+  EXPECT_EQ(textOf("Pass/contentsPanel/titleText"), "Raid Pass");
+  EXPECT_EQ(widget("Pass/contentsPanel/scroll/0/freeTrack").number("look"), 1);
+  EXPECT_EQ(widget("Pass/contentsPanel/scroll/1/freeTrack").number("look"), 0);
+  driver.tap("Pass/contentsPanel/allClearBtn");
+  closeRewards();
+  EXPECT_EQ(PassDataSet::GetPlayerPassContents(RaidPass)->base_level, 1);
+  EXPECT_FALSE(PassDataSet::GetPlayerPassContents(RaidPass)->CanGetReward());
+}
+
+TEST_F(VeteranPasses, TheEventsPassesShowTheirOwnLevelsAndPayThem) {
+  // What the festival's wheel and the dungeon's keys have raised each pass to: a level and a half.
+  driver.server().run([](sandbox::Call& call) {
+    for (Json& row : call.state("player_pass_season").editElements()) {
+      const int passId = row["pass_id"].asInt();
+      if (passId == 3) row.set("score", 75);  // of 50 a level
+      if (passId == 4) row.set("score", 45);  // of 30 a level
+    }
+  });
+  open();
+  const std::pair<const char*, const char*> passes[] = {{"SeasonalEventPass", "Lantern Festival Pass"},
+                                                        {"DungeonEventPass", "Hollow Belfry Pass"}};
+  for (const auto& [tab, title] : passes) {
+    SCOPED_TRACE(tab);
+    driver.tap(fmt::format("Pass/seasonTabs/{}", tab));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("Pass/seasonPanel/titleText"), title);
+    EXPECT_NE(textOf("Pass/seasonPanel/descText"), Locale::get("EVENT.ALERT_END_1"));
+    EXPECT_EQ(textOf("Pass/seasonPanel/levelText"), "Level 1");
+    EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
+    shot(fmt::format("pass_{}", tab));
+    driver.tap("Pass/seasonPanel/scroll/0/freeTrack/claimBtn");
+    closeRewards();
+    EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 2);
+    EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0);
+  }
+}
+
+TEST_F(Passes, APassThatTheCatalogueDoesNotSellIsOnlyLogged) {
+  open();
+  InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {}})"));
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  driver.wait(1);
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppPurchasePackage));
+  EXPECT_THAT(driver.takeProblems(), testing::ElementsAre(testing::HasSubstr("NOT INAPP")));
 }
 
 TEST_F(Passes, TheChinaBuildSellsNoPass) {

@@ -256,6 +256,29 @@ TEST_F(RewardPopups, EveryEventShopMakesItsOwnRequest) {
   }
 }
 
+TEST_F(RewardPopups, AnEventsPriceTellsOfTheEventsOwnToken) {
+  const auto held = Json::object({{"holiday_event_id", 1}, {"point", 9000}, {"token", 9000}, {"token1", 9000}});
+  HolidayEventDataSet::SetPlayer(held);
+  EventDataSet::SetPlayerSeasonal(held);
+  EventDataSet::SetPlayerDungeon(held);
+  EventDataSet::SetPlayerShort(held);
+  using Popup = PopupMultiPayItemScreen;
+  const std::tuple<Type, Param, std::string, std::string> prices[] = {
+      {Type::MultiPayItem, Popup::MakeHolidayEventParam(1, 1), "MultiPayItem/costEnumObj", "Ribbon"},
+      {Type::MultiPayItem, Popup::MakeEventSeasonalParam(1, 1), "MultiPayItem/costEnumObj", "Lantern Token"},
+      {Type::MultiPayItem, Popup::MakeEventDungeonParam(1, 1), "MultiPayItem/costEnumObj", "Bell Shard"},
+      {Type::MultiPayItem, Popup::MakeEventShortParam(1, 1), "MultiPayItem/costEnumObj", "Quarry Token"},
+      {Type::PopupMultiPayEventDungeon, PopupMultiPayEventDungeonScreen::MakeParam({}),
+       "PopupMultiPayEventDungeon/objEnum", "Belfry Key"}};
+  for (const auto& [type, param, counter, name] : prices) {
+    SCOPED_TRACE(name);
+    show(type, param);
+    driver.tap(counter);
+    ASSERT_TRUE(isOpen(Type::RewardInfo));
+    EXPECT_EQ(textOf("RewardInfo/nameText"), name);
+  }
+}
+
 TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
   const auto offerUntil = [&](int seconds) {
     show(Type::MultiPay,

@@ -237,6 +237,32 @@ TEST_F(Vessel, AResearchThatFinishedWhileTheGameWasClosedIsShownOnceAtTheNextSta
   EXPECT_EQ(sent("laboratory/complete"), 1);
 }
 
+TEST_F(Vessel, ACollectionRefusedAtTheStartOfPlayLetsTheRestOfItGoOn) {
+  for (const auto facility : {"laboraotryBtn", "trainingRoomBtn"}) {
+    openFacility(facility, Type::FacilityResearch);
+    press("FacilityResearch/scroll/0/researchBtn");
+    press("FacilityResearchDesc/payBtn");
+    press("FacilityResearch/closeBtn");
+  }
+  driver.suspend(400);
+  driver.network().fail("laboratory/complete", 406);
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  // The player reads past the day's notices and the refusal.
+  driver.waitUntil(
+      [&] {
+        if (UIManager::isActive(Type::event_notice)) driver.back();
+        if (UIManager::isActive(Type::SystemPopup)) tap("SystemPopup/yesBtn");
+        return UIManager::isActive(Type::FacilityResearchDesc);
+      },
+      "the training's result");
+  EXPECT_EQ(sent("laboratory/complete"), 1);
+  EXPECT_EQ(sent("training/complete"), 1);
+  EXPECT_EQ(levelOn("training_list", 1), 1);
+  press("FacilityResearchDesc/confirmBtn");
+  std::ignore = driver.takeProblems();  // the refusal is reported on purpose
+}
+
 TEST_F(Vessel, NoFacilityOutgrowsTheBridge) {
   openFacility("strategyRoomBtn");
   press("VelkorFacility/levelUpBtn");

@@ -196,6 +196,23 @@ TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
 }
 
+TEST_F(Worldmap, AnIslandKeepsThePartyOfItsLastWinForTheSweepsBonus) {
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island2");  // the water island, for the two of the party
+  driver.expect(Type::FlyIsland);
+  EXPECT_EQ(textOf("FlyIsland/sweepBonusText"), "+0%") << "no win kept yet";
+  const std::string bonus = textOf("FlyIsland/bonusText");
+  ASSERT_NE(bonus, "+0%");
+  fight("FlyIsland/battleBtn", Type::BattleResultFlyIsland);
+  ASSERT_TRUE(FlyIslandDataSet::rewardItem()) << "won again";
+  driver.tap("BattleResultFlyIsland/confirmBtn");
+  driver.expect(Type::FlyIsland, 30);
+  driver.wait(1);
+  EXPECT_EQ(textOf("FlyIsland/sweepBonusText"), bonus);
+  shot("fly_island_kept_party");
+}
+
 TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
   const int cost = FlyIslandDataSet::constModel()->ticket_cost;
   driver.server().run([&](sandbox::Call& call) {

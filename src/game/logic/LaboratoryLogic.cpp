@@ -43,13 +43,15 @@ void levelUp(int laboratoryId, Callback<> cb) {
   });
 }
 
-void complete(Callback<> cb) {
+void complete(Callback<> cb, Callback<> failCb) {
   slots._completeCb = std::move(cb);
-  send("laboratory/complete", {}, [](const Response& res) {
-    storeFinishedResearch(res);
-    EngineDataSet::SetPlayerEngine(res.json["player_engine"]);
-    finishEndFirst(slots._completeCb);
-  });
+  send("laboratory/complete", {},
+       [](const Response& res) {
+         storeFinishedResearch(res);
+         EngineDataSet::SetPlayerEngine(res.json["player_engine"]);
+         finishEndFirst(slots._completeCb);
+       },
+       {.afterFailure = std::move(failCb)});
 }
 
 void completeCash(Callback<> cb) {

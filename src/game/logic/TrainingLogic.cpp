@@ -38,13 +38,15 @@ void levelUp(int trainingId, Callback<> cb) {
   });
 }
 
-void complete(Callback<> cb) {
+void complete(Callback<> cb, Callback<> failCb) {
   slots._completeCb = std::move(cb);
-  send("training/complete", {}, [](const Response& res) {
-    storeTraining(res);
-    strengthenRunningBattle();
-    finishEndFirst(slots._completeCb);
-  });
+  send("training/complete", {},
+       [](const Response& res) {
+         storeTraining(res);
+         strengthenRunningBattle();
+         finishEndFirst(slots._completeCb);
+       },
+       {.afterFailure = std::move(failCb)});
 }
 
 void completeCash(Callback<> cb) {

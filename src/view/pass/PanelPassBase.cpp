@@ -24,11 +24,8 @@ void PanelPassBase::OnCreate() {
 
 void PanelPassBase::purchase(int passId, bool isSeason) {
   const auto entry = InAppDataSet::GetPassInAppModel(passId, isSeason);
-  // A pass that the shop does not sell cannot be bought: the registry says so.
-  if (!entry) {
-    Log::w("NOT INAPP", passId);
-    return UIManager::enter(UI::Type::ShopInAppPurchasePackage);
-  }
+  // A pass that the catalogue does not sell cannot be bought, and there is nothing to show for it.
+  if (!entry) return Log::e("NOT INAPP", passId);
   if (entry->productType() != InAppProductType::Pass) return Log::e("NOT PASS", entry->id);
   const auto bought = InAppDataSet::GetInappUser(entry->id);
   if (bought && entry->buy_count > 0 && bought->buy_count >= entry->buy_count)

@@ -174,7 +174,9 @@ bool collectFinished(FacilityType type) {
     UIManager::show(UI::Type::FacilityResearchDesc, FacilityResearch::MakeDescParam(type, ResearchState::Done, state,
                                                                                     UIManager::onResearchResultAfter));
   });
-  type == FacilityType::Laboratory ? LaboratoryLogic::complete(show) : TrainingLogic::complete(show);
+  // A refusal is shown by the common handling; the chain goes on past it rather than stopping for the session.
+  const Callback<> goOn(UIManager::eventUpdateCheck);
+  type == FacilityType::Laboratory ? LaboratoryLogic::complete(show, goOn) : TrainingLogic::complete(show, goOn);
   return true;
 }
 

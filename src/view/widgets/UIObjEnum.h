@@ -10,7 +10,9 @@ class UIObjEnum final : public ui::View {
 
   /// May be called again, for another currency. `isActiveDirection` lets gains flash.
   void OnCreate(ResultItem::Target type, bool isActiveDirection = false) { OnCreate(type, 0, isActiveDirection); }
-  void OnCreate(ResultItem::Target type, int id, bool isActiveDirection);
+  /// `id` tells which of the target's things it is, such as an event's token. Given alone, it is taken as the id
+  /// and not as the flag above.
+  void OnCreate(ResultItem::Target type, int id, bool isActiveDirection = false);
   void BuildValue(BBNumber value);
   /// Flashes a gain.
   void ActiveDirection(BBNumber gain);
