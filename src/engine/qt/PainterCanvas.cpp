@@ -9,6 +9,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
 
 namespace engine::qt {
 namespace {
@@ -117,6 +118,8 @@ namespace engine {
 
 Vec2 inkOf(const std::string& text, const TextStyle& style) {
   if (text.empty()) return {};
+  // The fonts come with the application, which a battle played before anything is drawn has not needed yet.
+  qt::ensureApplication();
   const qreal size = qt::letterSize(style, 1);
   QPainterPath glyphs;
   glyphs.addText(0, 0, qt::fontOf(qt::TextFamily, size), qt::toQt(text));

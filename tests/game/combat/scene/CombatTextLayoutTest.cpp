@@ -102,7 +102,7 @@ TEST_F(FloatingTexts, ThoseOfOneMomentStandApartAndTheLighterGivesWay) {
     ASSERT_LT(placed.size(), 40u) << "the room near a place is bounded";
   }
   EXPECT_GE(placed.size(), 4u) << "above and beside";
-  EXPECT_FALSE(CombatDmgFontObject::PrintDmgFont(spot, "99", DamageTextType::NormalAtk, 2)) << "lighter";
+  EXPECT_FALSE(CombatDmgFontObject::PrintDmgFont(spot, "123.45M", DamageTextType::NormalAtk, 2)) << "lighter";
   EXPECT_FALSE(CombatDmgFontObject::PrintDmgFont(spot, "123.45M", DamageTextType::NormalAtk, 8)) << "as heavy";
   const auto inTheAir = [&] {
     return countOf(filtered(placed, [](const CombatTextBase* text) { return text->object().isActiveSelf(); }));
