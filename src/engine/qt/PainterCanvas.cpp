@@ -120,10 +120,16 @@ Vec2 inkOf(const std::string& text, const TextStyle& style) {
   if (text.empty()) return {};
   // The fonts come with the application, which a battle played before anything is drawn has not needed yet.
   qt::ensureApplication();
+  // A battle measures each of its numbers, and many of them again and again.
+  static QCache<QString, QSizeF> measured(1024);
   const qreal size = qt::letterSize(style, 1);
+  const QString key = qt::toQt(fmt::format("{} {}", size, text));
+  if (const QSizeF* known = measured.object(key))
+    return {static_cast<float>(known->width()), static_cast<float>(known->height())};
   QPainterPath glyphs;
   glyphs.addText(0, 0, qt::fontOf(qt::TextFamily, size), qt::toQt(text));
   const QSizeF inked = glyphs.boundingRect().size() + 2 * QSizeF(qt::outlineReach(size), qt::outlineReach(size));
+  measured.insert(key, new QSizeF(inked));
   return {static_cast<float>(inked.width()), static_cast<float>(inked.height())};
 }
 

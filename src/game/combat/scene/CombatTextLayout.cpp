@@ -30,7 +30,7 @@ constexpr float MostShift = 1.8f;
 constexpr float ShiftCost = 1.5f;
 constexpr float DropCost = 2;
 /// The flights are looked at this often; the curves of the texts' animations are smooth at this scale.
-constexpr float SampleStep = 1.f / 240;
+constexpr float SampleStep = 1.f / 120;
 /// Between the sides of the view and the texts.
 constexpr float SideMargin = 0.1f;
 /// The HUD above the battle reaches this far down the screen, in design pixels.
