@@ -75,7 +75,9 @@ void buyTicketByAd(Call& call) {
   Json& mine = call.state(Mine);
   require(increase(mine, "buy_ticket_adv_count", 1) <= rules(call)["buy_ticket_adv_count"].asInt(), "lack_count");
   call.grant("MineTicket", rules(call)["buy_ticket_add_value"].asInt());
+  call.count("WatchAds");
   call.send(Mine);
+  call.send("player_adv");
 }
 
 const WorldmapTile tile(sending({Mine}));

@@ -185,6 +185,34 @@ TEST(Drawing, AFigureInALayoutAndItsPortraitShowItsFace) {
   EXPECT_TRUE(isSkin({360, 640}));
 }
 
+// A line's ink fills the box that `inkOf` gives, centred on its object: the battle keeps its floating numbers apart by
+// it.
+TEST(Drawing, ALinesInkFillsTheBoxOfItsMeasure) {
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]},
+    "/number": {"Text": {"text": "246.25B", "size": 4, "top": "#ffffff", "outline": "#ff0000"}}})");
+  const auto& number = *scene.find("number")->get<TextRenderer>();
+  ui::Display::draw();
+  const Color ground = ui::Display::shownAt({4, 4});
+  float left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+  for (float y = 540; y < 740; ++y) {
+    for (float x = 60; x < 660; ++x) {
+      const Color seen = ui::Display::shownAt({x, y});
+      if (std::max({std::abs(seen.r - ground.r), std::abs(seen.g - ground.g), std::abs(seen.b - ground.b)}) < 0.1f)
+        continue;
+      left = std::min(left, x), right = std::max(right, x + 1), top = std::min(top, y),
+      bottom = std::max(bottom, y + 1);
+    }
+  }
+  const Vec2 ink = inkOf(number.text, number.style);
+  EXPECT_GT(ink.x, 100);
+  EXPECT_NEAR(right - left, ink.x, 3);
+  EXPECT_NEAR(bottom - top, ink.y, 3);
+  EXPECT_NEAR((left + right) / 2, 360, 2);
+  EXPECT_NEAR((top + bottom) / 2, 640, 2);
+  scene.destroy();
+  stepFrames();
+}
+
 #if defined(__GLIBC__)
 // Every new number that floats up is lettered once and kept for the frames that show it again. What is kept is its
 // pixels, up to the 4 MB that the cache of letterings holds; the painter that lettered one, if the picture kept it,

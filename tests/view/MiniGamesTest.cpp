@@ -260,6 +260,11 @@ TEST_F(MiniGames, TheStarMachinePaysWhenItsAnimationEnds) {
   driver.expect(Type::RewardList, 3);
   EXPECT_EQ(EventDataSet::MiniGameRewardList().size(), 10u);
   closeRewards();
+  for (int reel = 0; reel < 3; ++reel) {
+    const engine::Rect window = widget(fmt::format("903/StarMachine/reels/{}", reel)).bounds();
+    const engine::Rect star = widget(fmt::format("903/StarMachine/reels/{}/face", reel)).bounds();
+    EXPECT_NEAR(star.center().y, window.center().y, 1) << "every wheel stops with a whole star in its middle";
+  }
   shot("star_machine");
   driver.tap("903/StarMachine/infoBtn");
   driver.expect(Type::PopupToastInfoMiniGame);

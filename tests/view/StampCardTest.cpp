@@ -29,7 +29,7 @@ struct StampCard : testing::Test {
     driver.wait(1);
   }
 
-  bool isStamped(int stamp) { return widget(fmt::format("EventStamp/stamps/{}", stamp - 1)).isShown(); }
+  bool isStamped(int stamp) { return widget(fmt::format("EventStamp/stamps/{}/stamp", stamp - 1)).isShown(); }
   int groupLook(int group) {
     return static_cast<int>(widget(fmt::format("EventStamp/groups/{}", group - 1)).number("look"));
   }
@@ -61,4 +61,61 @@ TEST_F(StampCard, AFullCardIsClaimedByATapAndStartsOver) {
   EXPECT_EQ(AdvContentsDataSet::playerAdv()->stamp_count, 0);
   EXPECT_FALSE(isStamped(1));
   EXPECT_EQ(groupLook(1), 1);
+}
+
+// The stamps fill the card from the left, each over its own star: the first fifth of the first group's plate holds
+// the first stamp, whatever the number of stamps.
+TEST_F(StampCard, EachStampSitsOverItsOwnPlaceFromTheLeft) {
+  for (const int count : {1, 2, 7}) {
+    holdStamps(count);
+    openAfterAnAd();
+    for (int stamp = 1; stamp <= count; ++stamp) {
+      const engine::Rect plate = widget(fmt::format("EventStamp/groups/{}", (stamp - 1) / 5)).bounds();
+      const engine::Vec2 centre = widget(fmt::format("EventStamp/stamps/{}/stamp", stamp - 1)).bounds().center();
+      const float fifth = plate.width / 5, left = plate.x + static_cast<float>((stamp - 1) % 5) * fifth;
+      EXPECT_GT(centre.x, left) << count << " stamps, stamp " << stamp;
+      EXPECT_LT(centre.x, left + fifth) << count << " stamps, stamp " << stamp;
+      EXPECT_TRUE(plate.contains(centre)) << count << " stamps, stamp " << stamp;
+    }
+    driver.back();
+  }
+}
+
+// A card larger than the places on screen is full at its own size, as the server counts it.
+TEST_F(StampCard, ACardIsFullAtItsOwnSizeNotAtThePlacesShown) {
+  auto& card = *AdvContentsDataSet::GetStampConstModel();
+  const int size = card.max_reward_count;
+  card.max_reward_count = 12;
+  holdStamps(10);
+  openAfterAnAd();
+  EXPECT_FALSE(widget("EventStamp/rewardEffect").isShown());
+  EXPECT_EQ(textOf("EventStamp/closeText"), "Tap anywhere to close.");
+  driver.tap("EventStamp/rewardBtn");
+  EXPECT_TRUE(driver.network().sentTo("adv_contents/get_reward").empty());
+  driver.back();
+
+  holdStamps(12);
+  openAfterAnAd();
+  EXPECT_TRUE(widget("EventStamp/rewardEffect").isShown());
+  EXPECT_TRUE(isStamped(10));
+  card.max_reward_count = size;
+}
+
+// An ad watched for a ticket of the mine earns its stamp, as every rewarded ad does.
+TEST_F(StampCard, AnAdForATicketOfTheMineEarnsAStamp) {
+  holdStamps(3);
+  driver.tap("StageMain/worldmapBtn");
+  driver.expect(Type::Worldmap);
+  driver.wait(2);
+  driver.tap("Worldmap/magiciteMine");
+  driver.expect(Type::MagiciteMine, 30);
+  driver.tap("MagiciteMine/buyTicketBtn");
+  driver.tap("PayAdv/advBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.expect(Type::EventStamp);
+  driver.wait(1);
+  EXPECT_EQ(AdvContentsDataSet::playerAdv()->stamp_count, 4);
+  EXPECT_TRUE(isStamped(4));
+  EXPECT_FALSE(isStamped(5));
 }

@@ -108,6 +108,89 @@ TEST_F(Worldmap, CloudsDriftOnAndEveryOpeningStartsWithFiveOfThem) {
   EXPECT_EQ(clouds(), 5);
 }
 
+namespace {
+
+std::vector<ui::Node> cloudsShown() { return filtered(widget("Worldmap/cloudParent").children(), &ui::Node::isShown); }
+
+/// Every other pixel of a box, drawn anew once the pictures that a move asks for are made.
+std::vector<engine::Color> pixelsOf(const engine::Rect& box) {
+  ui::Display::draw();
+  ui::Display::draw();
+  std::vector<engine::Color> pixels;
+  for (float y = box.y + 1; y < box.y + box.height - 1; y += 2) {
+    for (float x = box.x + 1; x < box.x + box.width - 1; x += 2) pixels.push_back(ui::Display::shownAt({x, y}));
+  }
+  return pixels;
+}
+
+float difference(const engine::Color& one, const engine::Color& other) {
+  return std::max({std::abs(one.r - other.r), std::abs(one.g - other.g), std::abs(one.b - other.b)});
+}
+
+}  // namespace
+
+// A cloud drifts behind the labels of the tiles and the timers: one that passes over a label leaves its letters as they
+// were, but for the soft rims where they blend with what is behind. Under a popup it is dimmed with the rest of the
+// page.
+TEST_F(Worldmap, CloudsDriftBehindTheLabelsAndUnderPopups) {
+  openMap();
+  const auto clouds = cloudsShown();
+  ASSERT_FALSE(clouds.empty());
+  const auto clearTheSky = [&] {
+    for (const ui::Node& cloud : clouds) cloud.centerOn({-1000, -1000});
+  };
+  const ui::Node& cloud = clouds.front();
+  clearTheSky();
+  for (const char* path : {"Worldmap/tower/ticketText", "Worldmap/refreshTimeText", "Worldmap/eventTimeText"}) {
+    const ui::Node label = widget(path);
+    ASSERT_TRUE(label.isShown()) << path;
+    const engine::Rect box = label.bounds();
+    const auto clear = pixelsOf(box);
+    label.setAlpha(0);
+    const auto bare = pixelsOf(box);
+    label.setAlpha(1);
+    cloud.centerOn(box.center());
+    const auto clouded = pixelsOf(box);
+    cloud.centerOn({-1000, -1000});
+    int letters = 0, covered = 0;
+    for (size_t i = 0; i < clear.size(); ++i) {
+      if (difference(clear[i], bare[i]) < 0.5f) continue;
+      ++letters;
+      if (difference(clouded[i], clear[i]) > 0.1f) ++covered;
+    }
+    EXPECT_GT(letters, 10) << path;
+    EXPECT_LE(covered, letters / 10) << path << " has " << letters << " pixels of letters";
+  }
+
+  const engine::Vec2 corner{40, 1200};
+  const engine::Color sky = ui::Display::pixelAt(corner);
+  cloud.centerOn(corner);
+  const float shown = difference(ui::Display::pixelAt(corner), sky);
+  driver.tap("Worldmap/inventoryBtn");
+  driver.expect(Type::PopupInventory);
+  clearTheSky();
+  const engine::Color dimmedSky = ui::Display::pixelAt(corner);
+  cloud.centerOn(corner);
+  EXPECT_GT(shown, 0.1f);
+  EXPECT_LT(difference(ui::Display::pixelAt(corner), dimmedSky), 0.75f * shown);
+}
+
+// Each cloud shows at three times the size of its picture, its centre within the height of the page.
+TEST_F(Worldmap, CloudsAreThreeTimesTheirPictureAndCentredWithinThePage) {
+  openMap();
+  driver.wait(10);
+  const engine::Rect page = widget("Worldmap/cloudParent").bounds();
+  const auto clouds = cloudsShown();
+  ASSERT_GE(clouds.size(), 10u);
+  for (const ui::Node& cloud : clouds) {
+    EXPECT_EQ(cloud.number("scale"), 3);
+    EXPECT_NEAR(cloud.bounds().width, 3 * cloud.size().x, 1);
+    const float centre = cloud.bounds().center().y;
+    EXPECT_GE(centre, page.y);
+    EXPECT_LE(centre, page.y + page.height);
+  }
+}
+
 TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
   using ContentsModel::ContentsType::Tower;
   openMap();

@@ -26,19 +26,11 @@ Dialog {
                     color: look === 2 ? Qt.alpha(Theme.gold, 0.55) : Theme.tan
                     outline: Theme.leather
                     outlineWidth: 2
-
-                    // Where the stamps go.
-                    Row {
-                        anchors.centerIn: parent
-                        spacing: 14
-                        Repeater {
-                            model: 5
-                            Item { width: 98; height: 98; Icon { name: "star_off"; size: 60; anchors.centerIn: parent; opacity: 0.45 } }
-                        }
-                    }
                 }
             }
         }
+        // A place for each stamp over its group, with the star that waits for it: the places always stand, so that
+        // the stamps fill them from the left.
         Grid {
             objectName: "stamps"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -53,7 +45,9 @@ Dialog {
                     width: 98
                     height: 110
 
+                    Icon { objectName: "star"; name: "star_off"; size: 60; anchors.centerIn: parent; opacity: 0.45 }
                     Icon {
+                        objectName: "stamp"
                         name: "icon/medal"
                         size: 86
                         color: Theme.red

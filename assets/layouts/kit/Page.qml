@@ -1,13 +1,14 @@
 import kit
 
 // A whole screen under the night sky, which stacks its content. Its bar holds a "closeBtn", a "titleText" and whatever
-// is put into `header`.
+// is put into `header`; free items go in `overlay`, above the content, or in `underlay`, between it and the backdrop.
 Rectangle {
     id: page
 
     default property alias items: box.data
     property alias header: extras.data
     property alias overlay: cover.data
+    property alias underlay: under.data
     property alias titleKey: title.key
     property alias title: title.text
     property alias backdrop: backdrop.name
@@ -21,6 +22,7 @@ Rectangle {
     Blocker { visible: !page.transparent }
     WorldCover { visible: !page.transparent }
     Icon { id: backdrop; name: "sky"; anchors.fill: parent; fit: Picture.Cover; visible: !page.transparent }
+    Item { id: under; anchors.fill: parent }
     VBox {
         id: box
         anchors { fill: parent; margins: Theme.margin - 4; topMargin: bar.y + bar.height + Theme.gap + 4 }

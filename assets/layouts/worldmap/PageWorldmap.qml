@@ -1,6 +1,6 @@
 import kit
 
-// Every content mode, one tile each, under drifting clouds.
+// Every content mode, one tile each, with clouds drifting behind them.
 Page {
     titleKey: "WORLDMAP.TITLE"
     backdrop: "bg/sky"
@@ -43,10 +43,11 @@ Page {
         }
     }
 
-    overlay: Group {
+    // Drawn at three times their size.
+    underlay: Group {
         objectName: "cloudParent"
         anchors.fill: parent
         enabled: false
-        slot: Icon { name: "bg/cloud"; size: 160; opacity: 0.85 }
+        slot: Icon { name: "bg/cloud"; size: 56; opacity: 0.85 }
     }
 }

@@ -38,6 +38,9 @@ class Animator final : public Component {
   /// Enters the state of that name at once, `progress` of the way through its clip.
   void play(std::string_view state, float progress = 0);
   const std::string& stateName(int layer = 0) const { return _layers.at(layer).state().name; }
+  /// How far the layer is into its state's clip, in seconds of the clip.
+  float stateTime(int layer = 0) const { return _layers.at(layer).playhead.time(); }
+  const StateGraph& graph() const { return *_graph; }
   /// The length of the clip of the first state of that name.
   std::optional<float> clipLength(std::string_view state) const;
 

@@ -9,6 +9,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/Stage.h"
 
 namespace engine::qt {
 namespace {
@@ -51,11 +52,17 @@ QList<QGlyphRun> glyphsOf(const QString& text, const QFont& font) {
   return runs;
 }
 
+/// The pixel size of a style's letters at `scale` pixels to one of the pen's.
+qreal letterSize(const TextStyle& style, qreal scale) { return style.size * PixelsPerUnit / 10 * scale; }
+
+/// Half the width of a letter's outline, which lies across the edge of its face.
+qreal outlineReach(qreal size) { return size / 9; }
+
 QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   // Keyed by the text, so every new number that floats up adds one: what they hold goes at each unloading.
   static QCache<QString, QImage> cache(TextCacheBytes);
   [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
-  const qreal size = style.size * PixelsPerUnit / 10 * scale;
+  const qreal size = letterSize(style, scale);
   const auto key = toQt(
       fmt::format("{}{}{}{} {}", style.topColor.hex(), style.bottomColor.hex(), style.outlineColor.hex(), size, text));
   if (const QImage* cached = cache.object(key)) return *cached;
@@ -73,7 +80,7 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   QImage standIn = paintingStandIn(image);
   QPainter painter(&standIn);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPen outline(toQt(style.outlineColor), size / 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  const QPen outline(toQt(style.outlineColor), 2 * outlineReach(size), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
   for (const QGlyphRun& run : glyphsOf(toQt(text), font)) {
     const auto indexes = run.glyphIndexes();
     const auto places = run.positions();
@@ -104,6 +111,31 @@ QRectF coveredBy(const Sprite& sprite, const QTransform& placement) {
 bool isSeen(const Sprite& sprite, const Pen& pen, float fill) { return sprite && pen.tint.a > 0 && fill > 0; }
 
 }  // namespace
+
+}  // namespace engine::qt
+
+namespace engine {
+
+Vec2 inkOf(const std::string& text, const TextStyle& style) {
+  if (text.empty()) return {};
+  // The fonts come with the application, which a battle played before anything is drawn has not needed yet.
+  qt::ensureApplication();
+  // A battle measures each of its numbers, and many of them again and again.
+  static QCache<QString, QSizeF> measured(1024);
+  const qreal size = qt::letterSize(style, 1);
+  const QString key = qt::toQt(fmt::format("{} {}", size, text));
+  if (const QSizeF* known = measured.object(key))
+    return {static_cast<float>(known->width()), static_cast<float>(known->height())};
+  QPainterPath glyphs;
+  glyphs.addText(0, 0, qt::fontOf(qt::TextFamily, size), qt::toQt(text));
+  const QSizeF inked = glyphs.boundingRect().size() + 2 * QSizeF(qt::outlineReach(size), qt::outlineReach(size));
+  measured.insert(key, new QSizeF(inked));
+  return {static_cast<float>(inked.width()), static_cast<float>(inked.height())};
+}
+
+}  // namespace engine
+
+namespace engine::qt {
 
 PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale, std::optional<QColor> ground)
     : _painter(painter), _pixelScale(pixelScale), _ground(ground) {

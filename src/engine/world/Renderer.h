@@ -37,6 +37,10 @@ struct TextStyle {
   Color outlineColor = Color::rgb(0x2b2140);
 };
 
+/// The box that the ink of one line covers, outlines included, in the pixels of the pen that writes it. `Canvas::write`
+/// centres it on the pen's origin.
+Vec2 inkOf(const std::string& text, const TextStyle& style);
+
 /// What the world is drawn on. Pens given to it are in pixels.
 class Canvas {
  public:

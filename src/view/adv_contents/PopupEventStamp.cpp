@@ -16,23 +16,24 @@ namespace {
 
 constexpr int PerGroup = 5;
 
-/// One stamp of the card.
+/// The place of one stamp of the card, which stays while its stamp comes and goes.
 class SlotStamp final : public ui::View {
  public:
   using View::View;
 
   void PlayStamp() const {
-    setActive(true);
+    _stamp.setActive(true);
     _anim.rewind();
     _anim.play();
   }
   void ShowStamp() const {
-    setActive(true);
+    _stamp.setActive(true);
     _anim.complete();
   }
-  void HideStamp() const { setActive(false); }
+  void HideStamp() const { _stamp.setActive(false); }
 
  private:
+  ui::Node _stamp = child("stamp");
   UIDirection _anim = child("stampAnim");
 };
 
@@ -75,13 +76,15 @@ class PopupEventStamp final : public UIBase, public PopupEventStampScreen {
     const auto adv = AdvContentsDataSet::playerAdv();
     const auto card = AdvContentsDataSet::GetStampConstModel();
     const int count = adv ? adv->stamp_count : 0;
-    const int size = std::min(card ? card->max_reward_count : 0, countOf(_stamps));
+    // The card is full at its own size, whatever the number of places that the layout has for it; one without a size
+    // is never full.
+    const int size = card ? card->max_reward_count : 0;
     _canReward = size > 0 && count >= size;
     _animatedStamp = -1;
     _speechText.set(Locale::get(_canReward ? "STAMP.TEXT_1" : "STAMP.TEXT_0"));
     if (_canReward) {
       for (int k = 1; k <= countOf(_stamps); ++k) _stamps[k - 1]->ShowStamp();
-      if (animate) _animatedStamp = size - 1;
+      if (animate) _animatedStamp = std::min(size, countOf(_stamps)) - 1;
       for (const auto& group : _groups) group.active(2);
     } else {
       const int newest = adv ? adv->GetShowStampCount() : 0;

@@ -535,6 +535,7 @@ class PageWorldmap final : public UIBase {
 
  private:
   static constexpr int InitialClouds = 5;
+  static constexpr float CloudScale = 3;
 
   struct Cloud {
     ui::Node image;
@@ -585,11 +586,11 @@ class PageWorldmap final : public UIBase {
     // On a short screen a band can turn over; it is still a band.
     const float y = random.range(std::min(low, high), std::max(low, high));
     const float x = random.range(0, 2) == 0 ? halfWidth + 120 : -(halfWidth + 120);
-    const float scale = random.range(0.8f, 1.4f);
-    image.setScale(scale);
-    const float width = image.size().x;
-    const auto place = [image, halfWidth, halfHeight, y, width](float centreX) {
-      image.setPosition({halfWidth + centreX - width / 2, halfHeight - y});
+    image.setScale(CloudScale);
+    // By its centre, about which it is scaled; y grows upwards from the middle of the page.
+    const engine::Vec2 size = image.size();
+    const auto place = [image, halfWidth, halfHeight, y, size](float centreX) {
+      image.setPosition({halfWidth + centreX - size.x / 2, halfHeight - y - size.y / 2});
     };
     place(x);
     const int id = ++_cloudCount;

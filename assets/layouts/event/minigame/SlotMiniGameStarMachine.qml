@@ -21,22 +21,33 @@ VBox {
 
             Plate { anchors.fill: parent; radius: 50; color: Theme.dusk; relief: 30; outline: Theme.brass; outlineWidth: 8 }
             Plate { x: 40; y: 60; width: 360; height: 200; radius: 24; color: Theme.night; relief: -40; outline: Theme.outline; outlineWidth: Theme.line }
+            // Each wheel turns a whole number of times, the next one half as much again as the one before, so that all
+            // stop with a star at the middle of their windows; three stars a window apart keep a wheel full as it turns.
             Row {
+                objectName: "reels"
                 x: 60; y: 90
                 spacing: 20
                 Repeater {
                     model: 3
                     Item {
+                        id: reel
+                        readonly property real turn: (machine.spin * (1 + index * 0.5) + 0.5) % 1
+                        readonly property color tint: [Theme.gold, Theme.magic, Theme.red][index]
+                        objectName: index
                         width: 93
                         height: 140
                         clip: true
                         Plate { anchors.fill: parent; radius: 14; color: Theme.cream; relief: 20 }
-                        Icon {
-                            name: "star"
-                            size: 80
-                            color: [Theme.gold, Theme.magic, Theme.red][index]
-                            x: 6
-                            y: 30 + ((machine.spin * (1 + index * 0.4)) % 1) * 140 - 70
+                        Repeater {
+                            model: 3
+                            Icon {
+                                objectName: index === 1 ? "face" : ""
+                                name: "star"
+                                size: 80
+                                color: reel.tint
+                                x: 6
+                                y: (reel.height - height) / 2 + (reel.turn - 0.5 + index - 1) * reel.height
+                            }
                         }
                     }
                 }

@@ -98,5 +98,5 @@ void CombatUnit::ReserveStatusFont(std::string text, StatusTextType type, bool i
 }
 
 void CombatUnit::PrintDmgFont(DamageTextType type, const BBNumber& amount) {
-  if (unitView) _texts.PrintDmgFont(*unitView, type, amount.toDmgString());
+  if (unitView) _texts.PrintDmgFont(*unitView, type, amount);
 }

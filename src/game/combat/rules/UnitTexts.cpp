@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "engine/system/Application.h"
-#include "engine/world/Camera.h"
+#include "base/BBNumber.h"
 #include "game/combat/flow/CombatMain.h"
-#include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/scene/CombatDmgFontObject.h"
 #include "game/combat/scene/CombatStatusFontObject.h"
 #include "game/combat/scene/CombatUnitView.h"
@@ -15,29 +13,9 @@ namespace {
 constexpr int MAX_STATUS_COUNT = 10;
 constexpr double txtResetTime = 0.5;
 
-// Damage numbers, in world units: a number is about this tall, rises this far while it shows, and stays this far from
-// the sides of the view.
-constexpr float DamageLineHeight = 0.65f;
-constexpr float DamageRise = 0.45f;
-constexpr float DamageSideMargin = 1.f;
-/// About the room of one knight on the deck.
-constexpr float HealLane = 0.8f;
-/// The HUD above the battle reaches this far down the screen, in design pixels.
-constexpr float HudBottom = 280;
-
-/// Keeps a stack of numbers that starts at `place` within the view and below the HUD, a line apart.
-engine::Vec3 withinBattleArea(engine::Vec3 place, int line, int lines) {
-  const auto camera = CombatMain::cameraManager();
-  if (!camera) return place;
-  const engine::Camera& view = camera->mainCam();
-  const engine::Vec3 topLeft = view.screenToWorld({0, HudBottom});
-  const engine::Vec3 bottomRight = view.screenToWorld(engine::Application::DesignSize);
-  const float ceiling = topLeft.y - DamageRise - DamageLineHeight / 2;
-  const float lowest = std::min(place.y, ceiling - static_cast<float>(lines - 1) * DamageLineHeight);
-  const float y = lowest + static_cast<float>(line) * DamageLineHeight;
-  const float x =
-      std::clamp(place.x, topLeft.x + DamageSideMargin, std::max(topLeft.x, bottomRight.x - DamageSideMargin));
-  return {x, y, -y};
+/// Of two numbers in each other's way, the one of the more powers of ten stays.
+double weightOf(const BBNumber& amount) {
+  return amount.IsZero() ? 0 : amount.exponent + std::log10(std::abs(amount.significand));
 }
 
 }  // namespace
@@ -55,15 +33,10 @@ void UnitTexts::PrintStatusFonts(const CombatUnitView& view) {
   }
 }
 
-/// The numbers of one moment stack a line apart, so that they never cover each other or the HUD.
-void UnitTexts::PrintDmgFont(const CombatUnitView& view, DamageTextType type, const std::string& text) {
-  const engine::Vec3 anchor = view.GetDmgTxtPos();
-  int line = _damageStack.Next(CombatMain::MAX_DMG_FONT_COUNT);
-  // A heal reaches the whole crew at once, so every other knight along the deck takes the line above.
-  if (type == DamageTextType::Heal)
-    line = (line + (static_cast<int>(std::floor(anchor.x / HealLane)) & 1)) % CombatMain::MAX_DMG_FONT_COUNT;
-  const engine::Vec3 place = withinBattleArea(anchor, line, CombatMain::MAX_DMG_FONT_COUNT);
-  CombatDmgFontObject::PrintDmgFont(place, text, type);
+/// The numbers of one unit stack as they come; `CombatTextLayout` keeps them clear of the others in the air.
+void UnitTexts::PrintDmgFont(const CombatUnitView& view, DamageTextType type, const BBNumber& amount) {
+  const engine::Vec3 place = _damageStack.Place(view.GetDmgTxtPos(), CombatMain::MAX_DMG_FONT_COUNT);
+  CombatDmgFontObject::PrintDmgFont(place, amount.toDmgString(), type, weightOf(amount));
 }
 
 int UnitTexts::Stack::Next(int height) {

@@ -6,17 +6,18 @@
 #include "base/Enum.h"
 #include "engine/core/Geometry.h"
 
+class BBNumber;
 class CombatUnitView;
 
 NAMED_ENUM(StatusTextType, Buff, Debuff, CC, Status);
 NAMED_ENUM(DamageTextType, NormalAtk, Skill, Crit, SkillCrit, Bomb, Miss, Heal);
 
-/// Stacks the status texts and damage numbers above one unit, so that those of one moment do not cover each other.
+/// Stacks the status texts and damage numbers above one unit, as they come.
 class UnitTexts {
  public:
   void ReserveStatusFont(std::string text, StatusTextType type, bool ignoreOrder);
   void PrintStatusFonts(const CombatUnitView& view);
-  void PrintDmgFont(const CombatUnitView& view, DamageTextType type, const std::string& text);
+  void PrintDmgFont(const CombatUnitView& view, DamageTextType type, const BBNumber& amount);
 
  private:
   struct StatusFontData {

@@ -1,6 +1,7 @@
 #include "game/combat/scene/CombatDmgFontObject.h"
 
 #include "engine/world/Renderers.h"
+#include "game/combat/scene/CombatTextLayout.h"
 
 namespace {
 
@@ -30,11 +31,12 @@ Style styleOf(CombatDmgFontObject::DmgTxtType type) {
 
 }  // namespace
 
-CombatTextBase& CombatDmgFontObject::PrintDmgFont(engine::Vec3 position, std::string data, DmgTxtType type) {
+CombatTextBase* CombatDmgFontObject::PrintDmgFont(engine::Vec3 position, std::string data, DmgTxtType type,
+                                                  double weight) {
   static const std::string prefabKey = "Combat/font/CombatDmgTextPrefab";
   const Style style = styleOf(type);
   CombatTextBase& text = CombatTextBase::Show(prefabKey, position, std::move(data), style.trigger);
   text.txtFont->style.size = style.size;
   text.txtFont->sortingOrder = style.sortingOrder;
-  return text;
+  return CombatTextLayout::Place(text, position, weight) ? &text : nullptr;
 }

@@ -8,6 +8,8 @@ namespace CombatDmgFontObject {
 
 using DmgTxtType = DamageTextType;
 
-CombatTextBase& PrintDmgFont(engine::Vec3 position, std::string data, DmgTxtType type);
+/// As near `position` as there is room (`CombatTextLayout`); `weight` ranks it against the texts in its way. Null when
+/// it gave way to them.
+CombatTextBase* PrintDmgFont(engine::Vec3 position, std::string data, DmgTxtType type, double weight = 0);
 
 }  // namespace CombatDmgFontObject

@@ -8,6 +8,7 @@ namespace CombatStatusFontObject {
 
 using StatusType = StatusTextType;
 
-CombatTextBase& PrintStatus(engine::Vec3 position, std::string data, StatusType type, int order_idx = 0);
+/// As near `position` as there is room (`CombatTextLayout`). Null when it gave way to the texts there.
+CombatTextBase* PrintStatus(engine::Vec3 position, std::string data, StatusType type, int order_idx = 0);
 
 }  // namespace CombatStatusFontObject

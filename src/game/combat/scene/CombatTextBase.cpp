@@ -26,6 +26,7 @@ CombatTextBase& CombatTextBase::Show(const std::string& prefabKey, engine::Vec3 
   if (!text) throw Error("There is no prefab {}", prefabKey);
   text->_prefabKey = prefabKey;
   text->txtFont->text = std::move(data);
+  text->_trigger = trigger;
   text->anim->setTrigger(trigger);
   text->object().setWorldPosition(position);
   text->object().setActive(true);

@@ -22,9 +22,13 @@ class CombatTextBase final : public engine::Component {
   /// Back to the pool.
   void OnAnimationEnd();
 
+  /// What picked its animation when it was last shown.
+  const std::string& trigger() const { return _trigger; }
+
   Handle<engine::TextRenderer> txtFont;
   Handle<engine::Animator> anim;
 
  private:
   std::string _prefabKey;
+  std::string _trigger;
 };

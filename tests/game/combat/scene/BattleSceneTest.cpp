@@ -242,8 +242,9 @@ TEST_F(BattleScene, TheWreckEndsTheBattleOnceAndVesselAndCrewComeBack) {
 TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
   const auto volley = [] {
     for (int type = 0; type <= static_cast<int>(DamageTextType::Heal); ++type) {
-      CombatDmgFontObject::PrintDmgFont({}, "12", static_cast<DamageTextType>(type));
-      CombatStatusFontObject::PrintStatus({}, "Stun", static_cast<StatusTextType>(type % 4));
+      const float x = static_cast<float>(type) - 3;
+      CombatDmgFontObject::PrintDmgFont({x, 1}, "12", static_cast<DamageTextType>(type));
+      CombatStatusFontObject::PrintStatus({x, -1}, "Stun", static_cast<StatusTextType>(type % 4));
       CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
     }
   };
@@ -264,8 +265,9 @@ TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
 TEST_F(BattleScene, NumbersAndEffectsPlayThroughUnloadingsWhichLetGoOfTheirUnusedCopies) {
   const auto volley = [] {
     for (int type = 0; type <= static_cast<int>(DamageTextType::Heal); ++type) {
-      CombatDmgFontObject::PrintDmgFont({}, "12", static_cast<DamageTextType>(type));
-      CombatStatusFontObject::PrintStatus({}, "Stun", static_cast<StatusTextType>(type % 4));
+      const float x = static_cast<float>(type) - 3;
+      CombatDmgFontObject::PrintDmgFont({x, 1}, "12", static_cast<DamageTextType>(type));
+      CombatStatusFontObject::PrintStatus({x, -1}, "Stun", static_cast<StatusTextType>(type % 4));
       CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
     }
   };
@@ -280,7 +282,7 @@ TEST_F(BattleScene, NumbersAndEffectsPlayThroughUnloadingsWhichLetGoOfTheirUnuse
   engine::Assets::unloadUnused();
   EXPECT_EQ(copies(), busiest) << "the copies used since the unloading before stay";
 
-  auto& number = CombatDmgFontObject::PrintDmgFont({}, "34", DamageTextType::NormalAtk);
+  auto& number = *CombatDmgFontObject::PrintDmgFont({}, "34", DamageTextType::NormalAtk);
   CombatEffectManager::PlayFx(CombatEffectManager::DEFAULT_MONSTER_DIE_FX_02, {});
   engine::Assets::unloadUnused();
   EXPECT_EQ(copies(), 2) << "only the number and the effect in flight were used since";
@@ -290,7 +292,7 @@ TEST_F(BattleScene, NumbersAndEffectsPlayThroughUnloadingsWhichLetGoOfTheirUnuse
   EXPECT_FALSE(number.object().isActiveSelf()) << "it ended its flight and went back to its pool";
 
   const auto made = engine::Object::createdCount();
-  EXPECT_EQ(&CombatDmgFontObject::PrintDmgFont({}, "56", DamageTextType::NormalAtk), &number);
+  EXPECT_EQ(CombatDmgFontObject::PrintDmgFont({}, "56", DamageTextType::NormalAtk), &number);
   EXPECT_EQ(engine::Object::createdCount(), made);
   volley();
   EXPECT_GT(engine::Object::createdCount(), made) << "the pools make again what they let go of";

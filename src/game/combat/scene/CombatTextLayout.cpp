@@ -1,0 +1,232 @@
+#include "game/combat/scene/CombatTextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <vector>
+
+#include "base/Containers.h"
+#include "engine/animation/Animator.h"
+#include "engine/system/Application.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Renderers.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/CombatCameraManager.h"
+#include "game/combat/scene/CombatTextBase.h"
+
+namespace {
+
+using engine::Vec3;
+
+// In world units and seconds.
+/// Air kept between two texts.
+constexpr float Gap = 0.05f;
+/// How far a text may be moved from where it was asked for: up, down, and to either side.
+constexpr float MostRise = 1.8f;
+constexpr float MostDrop = 0.5f;
+constexpr float MostShift = 1.8f;
+/// A step aside counts this much more than one upwards, and one downwards this much more again.
+constexpr float ShiftCost = 1.5f;
+constexpr float DropCost = 2;
+/// The flights are looked at this often; the curves of the texts' animations are smooth at this scale.
+constexpr float SampleStep = 1.f / 120;
+/// Between the sides of the view and the texts.
+constexpr float SideMargin = 0.1f;
+/// The HUD above the battle reaches this far down the screen, in design pixels.
+constexpr float HudBottom = 280;
+
+/// A box in world units, or one relative to the place of its text.
+struct Box {
+  float left = std::numeric_limits<float>::infinity();
+  float right = -std::numeric_limits<float>::infinity();
+  float bottom = std::numeric_limits<float>::infinity();
+  float top = -std::numeric_limits<float>::infinity();
+
+  Box operator|(const Box& other) const {
+    return {std::min(left, other.left), std::max(right, other.right), std::min(bottom, other.bottom),
+            std::max(top, other.top)};
+  }
+  Box at(float x, float y) const { return {left + x, right + x, bottom + y, top + y}; }
+  bool meets(const Box& other) const {
+    return left < other.right + Gap && other.left < right + Gap && bottom < other.top + Gap && other.bottom < top + Gap;
+  }
+};
+
+/// What a text covers over what is left of its flight, relative to its place.
+struct Flight {
+  /// The state whose clip flies it; null for a text that stands still until it goes.
+  const engine::StateGraph::State* state = nullptr;
+  /// Where it stands before its animation takes it.
+  Box rest;
+  /// From each sample to the end.
+  std::vector<Box> ahead;
+
+  Box from(const engine::Animator& anim) const {
+    if (!state || anim.stateName() != state->name) return rest | ahead.front();
+    const auto sample = static_cast<size_t>(std::max(0.f, anim.stateTime()) / SampleStep);
+    return ahead[std::min(sample, ahead.size() - 1)];
+  }
+};
+
+struct Flying {
+  Handle<CombatTextBase> text;
+  Flight flight;
+  float x = 0;
+  float y = 0;
+  double weight = 0;
+
+  Box covers() const { return flight.from(*text->anim).at(x, y); }
+};
+
+std::vector<Flying> inTheAir;
+
+/// The state that the trigger of the text leads to from its first.
+const engine::StateGraph::State* stateOf(const engine::Animator& anim, std::string_view trigger) {
+  const engine::StateGraph& graph = anim.graph();
+  const int parameter = indexOf(graph.parameters, trigger);
+  const auto& states = graph.layers.front().states;
+  for (const auto& transition : states.front().transitions) {
+    if (std::ranges::any_of(transition.conditions, [&](const auto& term) { return term.parameter == parameter; }))
+      return &states[transition.target];
+  }
+  return nullptr;
+}
+
+float lifeOf(const engine::Clip& clip) {
+  const auto end = std::ranges::find(clip.events, "OnAnimationEnd", &engine::Clip::Event::name);
+  return end == clip.events.end() ? clip.length : end->time;
+}
+
+/// The text's box at a pose of its animated part.
+Box poseBox(engine::Vec2 ink, engine::Vec2 scale, engine::Vec2 place) {
+  const float halfWidth = ink.x * std::abs(scale.x) / 2, halfHeight = ink.y * std::abs(scale.y) / 2;
+  return {place.x - halfWidth, place.x + halfWidth, place.y - halfHeight, place.y + halfHeight};
+}
+
+Flight flightOf(const CombatTextBase& text) {
+  const engine::TextRenderer& font = *text.txtFont;
+  const engine::Object& part = font.object();
+  const engine::Vec2 ink = engine::inkOf(font.text, font.style) / engine::PixelsPerUnit;
+  Flight flight{stateOf(*text.anim, text.trigger()), poseBox(ink, part.scale, part.position.xy()), {}};
+  if (!flight.state) {
+    flight.ahead.push_back(flight.rest);
+    return flight;
+  }
+  const engine::Clip& clip = flight.state->clip;
+  const auto channel = [&](std::string_view property) -> const engine::Curve* {
+    const auto found = std::ranges::find_if(
+        clip.channels, [&](const auto& each) { return each.target.empty() && each.property == property; });
+    return found == clip.channels.end() ? nullptr : &found->curve;
+  };
+  const engine::Curve* scale = channel("scale");
+  const engine::Curve* x = channel("x");
+  const engine::Curve* y = channel("y");
+  const float life = lifeOf(clip);
+  const int samples = static_cast<int>(std::ceil(life / SampleStep)) + 1;
+  flight.ahead.resize(samples);
+  for (int i = samples - 1; i >= 0; --i) {
+    const float time = std::min(life, static_cast<float>(i) * SampleStep);
+    const engine::Vec2 size = scale ? scale->at(time).pair() : part.scale;
+    const engine::Vec2 place{x ? x->at(time).number() : part.position.x, y ? y->at(time).number() : part.position.y};
+    const Box pose = poseBox(ink, size, place);
+    flight.ahead[i] = i + 1 < samples ? pose | flight.ahead[i + 1] : pose;
+  }
+  return flight;
+}
+
+/// Where texts may go: within the view and below the HUD. Without a battle camera, anywhere.
+Box battleArea() {
+  const auto camera = CombatMain::cameraManager();
+  if (!camera) return {-INFINITY, INFINITY, -INFINITY, INFINITY};
+  const engine::Camera& view = camera->mainCam();
+  const Vec3 topLeft = view.screenToWorld({0, HudBottom});
+  const Vec3 bottomRight = view.screenToWorld(engine::Application::DesignSize);
+  return {topLeft.x + SideMargin, bottomRight.x - SideMargin, bottomRight.y, topLeft.y};
+}
+
+/// Moves `wanted` so that a box of `extent` there lies within `low` and `high`, as far as it fits.
+float within(float wanted, float lowExtent, float highExtent, float low, float high) {
+  return std::max(std::min(wanted, high - highExtent), low - lowExtent);
+}
+
+struct Spot {
+  float x;
+  float y;
+  float cost;
+};
+
+/// Nearest first: the place asked for, and those just beside, above or below each text in the way.
+std::vector<Spot> spotsNear(float x0, float y0, const Box& extent, const Box& area, const std::vector<Box>& others) {
+  std::vector<float> xs{x0}, ys{y0};
+  for (const Box& other : others) {
+    xs.push_back(other.left - Gap - extent.right);
+    xs.push_back(other.right + Gap - extent.left);
+    ys.push_back(other.top + Gap - extent.bottom);
+    ys.push_back(other.bottom - Gap - extent.top);
+  }
+  std::vector<Spot> spots;
+  for (const float x : xs) {
+    if (std::abs(x - x0) > MostShift || x + extent.left < area.left || x + extent.right > area.right) continue;
+    for (const float y : ys) {
+      const float rise = y - y0;
+      if (rise > MostRise || rise < -MostDrop || y + extent.top > area.top || y + extent.bottom < area.bottom) continue;
+      spots.push_back({x, y, (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost});
+    }
+  }
+  sortBy(spots, &Spot::cost);
+  return spots;
+}
+
+bool isFlying(const Flying& flying, const CombatTextBase& shown) {
+  const CombatTextBase* text = flying.text.get();
+  return text && text != &shown && text->object().isActiveInHierarchy();
+}
+
+}  // namespace
+
+bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
+  std::erase_if(inTheAir, [&](const Flying& flying) { return !isFlying(flying, text); });
+  Flying placed{&text, flightOf(text), 0, 0, weight};
+  const Box extent = placed.flight.from(*text.anim);
+  const Box area = battleArea();
+  const float x0 = within(wanted.x, extent.left, extent.right, area.left, area.right);
+  const float y0 = within(wanted.y, extent.bottom, extent.top, area.bottom, area.top);
+  const Box reach = Box{-MostShift, MostShift, -MostDrop, MostRise}.at(x0, y0) | extent.at(x0, y0);
+  const Box searched{reach.left + extent.left, reach.right + extent.right, reach.bottom + extent.bottom,
+                     reach.top + extent.top};
+  std::vector<Box> others;
+  std::vector<Flying*> near;
+  for (Flying& flying : inTheAir) {
+    const Box covered = flying.covers();
+    if (!covered.meets(searched)) continue;
+    others.push_back(covered);
+    near.push_back(&flying);
+  }
+  const auto isClear = [&](const Spot& spot) {
+    const Box box = extent.at(spot.x, spot.y);
+    return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
+  };
+  const auto spots = spotsNear(x0, y0, extent, area, others);
+  std::optional<Spot> chosen;
+  if (const auto clear = std::ranges::find_if(spots, isClear); clear != spots.end()) chosen = *clear;
+  if (!chosen) {
+    // No room: the text asked for takes its place if it outweighs all that is in the way there, or goes itself.
+    const Box box = extent.at(x0, y0);
+    std::vector<Flying*> inTheWay;
+    for (size_t i = 0; i < near.size(); ++i) {
+      if (others[i].meets(box)) inTheWay.push_back(near[i]);
+    }
+    if (std::ranges::any_of(inTheWay, [&](const Flying* other) { return other->weight >= weight; })) {
+      text.OnAnimationEnd();
+      return false;
+    }
+    for (Flying* other : inTheWay) other->text->OnAnimationEnd();
+    chosen = Spot{x0, y0, 0};
+  }
+  placed.x = chosen->x;
+  placed.y = chosen->y;
+  text.object().setWorldPosition({chosen->x, chosen->y, -chosen->y});
+  inTheAir.push_back(std::move(placed));
+  return true;
+}
