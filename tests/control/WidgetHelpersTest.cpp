@@ -161,6 +161,16 @@ TEST_F(Helpers, AMixedListWhoseRowsComeOutShorterSettlesAtItsNewEnd) {
   EXPECT_THAT(log.warnings, testing::IsEmpty());
 }
 
+// Several to a line, a slot wider than its cell is cut off at the list's sides, which is a flaw of the layout.
+TEST_F(Helpers, AListReportsSlotsWiderThanItsCells) {
+  LogCapture log;
+  page.child("grid").setProperty("columns", 5);
+  auto& list = page.child("grid").view<RecyclingScrollList>();
+  list.build<Slot>(items(10));
+  stepFrames();
+  EXPECT_TRUE(log.saw("wider than its 5 cells"));
+}
+
 TEST_F(Helpers, ACarouselSnapsToTheNextPage) {
   std::vector<int> pages;
   auto& carousel = page.child("carousel").view<DynamicHorizontalScrollSnap>();
