@@ -36,6 +36,7 @@
 #include "util/CSave.h"
 #include "util/MM.h"
 #include "view/captain/UICaptainInfo.h"
+#include "view/hero/HeroSamples.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -249,6 +250,27 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   EXPECT_EQ(stored("player_captain_preset").elements().front()["trait_pure_star"].text(), "3 1 0 0 0");
   EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->GetTraitPureStar(2), 1);
   EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
+}
+
+// Awakened, the captain has the job and trait buttons on the right, clear of the arrows to the knights, and the notice
+// of a new element rides on the button that opens the job, not on the role's text.
+TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
+  awaken(0);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
+  UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(HeroSamples::everyone(), 1));
+  driver.expect(Type::CaptainInfo);
+  driver.wait(0.5);
+  shot("captain_awakened");
+  for (const auto* arrow : {"heroLeftBtn", "heroRightBtn"}) {
+    ASSERT_TRUE(widget(fmt::format("CaptainInfo/{}", arrow)).isShown());
+    for (const auto* button : {"presetBtn", "jobChangeBtn", "traitBtn", "jobInfoBtn", "nameText"}) {
+      EXPECT_FALSE(overlap(widget(fmt::format("CaptainInfo/{}", arrow)).bounds(),
+                           widget(fmt::format("CaptainInfo/{}", button)).bounds()))
+          << arrow << " covers " << button;
+    }
+  }
+  EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").flag("redDot"));
+  EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
 }
 
 TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {
