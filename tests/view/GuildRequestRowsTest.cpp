@@ -87,6 +87,25 @@ TEST_F(GuildRequestRows, ARequestShowsItsCaptainAndIsAnsweredFromItsRow) {
   EXPECT_EQ(driver.network().sentTo("guild/reject").size(), 1u);
 }
 
+// A long name takes only the room that the buttons leave: each row's buttons keep one width and one place.
+TEST_F(GuildRequestRows, ALongNameMovesNoButton) {
+  const auto requests = GuildDataSet::getRequestList();
+  ASSERT_EQ(requests.size(), 2u);
+  std::vector<std::pair<engine::Rect, engine::Rect>> buttons;
+  for (const auto& request : requests) {
+    auto& row = make<GuildRequestListSlot>("guild/GuildRequestListSlot");
+    row.build(request);
+    driver.wait(0.05);
+    buttons.emplace_back(row.root().child("btn_accept/button").bounds(),
+                         row.root().child("btn_reject/button").bounds());
+  }
+  for (const auto& [accept, reject] : buttons) {
+    EXPECT_EQ(accept, buttons.front().first);
+    EXPECT_EQ(reject, buttons.front().second);
+    EXPECT_FALSE(overlap(accept, reject));
+  }
+}
+
 TEST_F(GuildRequestRows, ALevelsBenefitNamesTheLevelAndItsAttendanceReward) {
   auto& row = make<GuildRewardSlot>("guild/GuildRewardSlot");
   for (const int level : {1, 4}) {
