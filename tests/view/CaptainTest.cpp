@@ -261,11 +261,14 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   driver.expect(Type::CaptainInfo);
   driver.wait(0.5);
   shot("captain_awakened");
+  // A round button's caption hangs below its foot.
+  constexpr float Caption = 20;
   for (const auto* arrow : {"heroLeftBtn", "heroRightBtn"}) {
     ASSERT_TRUE(widget(fmt::format("CaptainInfo/{}", arrow)).isShown());
     for (const auto* button : {"presetBtn", "jobChangeBtn", "traitBtn", "jobInfoBtn", "nameText"}) {
-      EXPECT_FALSE(overlap(widget(fmt::format("CaptainInfo/{}", arrow)).bounds(),
-                           widget(fmt::format("CaptainInfo/{}", button)).bounds()))
+      auto area = widget(fmt::format("CaptainInfo/{}", button)).bounds();
+      area.height += Caption;
+      EXPECT_FALSE(overlap(widget(fmt::format("CaptainInfo/{}", arrow)).bounds(), area))
           << arrow << " covers " << button;
     }
   }
