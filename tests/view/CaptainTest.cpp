@@ -276,6 +276,22 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
 }
 
+// The sanctuary lets the lounge show around it, but its stages lie in a hollow of their own: what shows between two
+// rows is that hollow all along the gap, not the knights behind.
+TEST_F(CaptainPage, TheSanctuarysStagesHideTheLoungeBetweenTheirRows) {
+  driver.open(Type::CaptainAwakenBattle);
+  driver.wait(1);
+  const auto first = widget("CaptainAwakenBattle/stageScroll/0").bounds();
+  const auto second = widget("CaptainAwakenBattle/stageScroll/1").bounds();
+  const float gap = (first.y + first.height + second.y) / 2;
+  ASSERT_LT(first.y + first.height, second.y);
+  ui::Display::draw();
+  const auto hollow = ui::Display::shownAt({first.x + first.width / 2, gap});
+  for (float x = first.x + 10; x < first.x + first.width - 10; x += 10) {
+    EXPECT_EQ(ui::Display::shownAt({x, gap}), hollow) << "at " << x;
+  }
+}
+
 TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {
   awaken(0);
   CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
