@@ -42,7 +42,6 @@ void start(Call& call) {
   floorRow(call, floor);  // or refuses
   takeTicket(player, "ticket");
   beginBattle(call, player.set("battle_floor", floor));
-  call.count("GVGBattle");
 }
 
 /// A floor's own record; the first battle on it makes one.

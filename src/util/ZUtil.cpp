@@ -72,8 +72,13 @@ int stringToEnumValue(const EnumTable& table, std::string_view names, int defaul
   for (const auto& name : text::split(names, ",")) {
     const auto member = table.parse(name, true);
     if (!member) {
-      const auto reason = names.empty() ? "String is null" : "Parse failed";
-      engine::Console::warning(fmt::format("[StringToEnum] {}!! String is {}", reason, names));
+      // A name that no member has is a flaw of the content or of the server that sent it; an empty one is a value
+      // that was never set.
+      if (names.empty()) {
+        engine::Console::warning("[StringToEnum] String is null!!");
+      } else {
+        engine::Console::defect(fmt::format("[StringToEnum] Parse failed!! String is {}", names));
+      }
       return defaultValue;
     }
     value |= *member;

@@ -145,6 +145,32 @@ TEST_F(Helpers, AMixedListFitsEachRowAndReachesItsEnd) {
   EXPECT_NEAR(last.y + last.height, list.root().bounds().y + list.root().bounds().height, 1);
 }
 
+// Rows that come out shorter than the first as they come into sight pull the end back while the list scrolls to it:
+// the list settles at its new end, and nothing changes inside its own change.
+TEST_F(Helpers, AMixedListWhoseRowsComeOutShorterSettlesAtItsNewEnd) {
+  LogCapture log;
+  auto rows = items(60);
+  rows[0].set("text", "A long message that has to wrap over several lines of its narrow list.");
+  auto& list = page.child("mixed").view<RecyclingScrollList>();
+  list.build<Slot>(rows);
+  stepFrames();
+  list.setVerticalNormalizedPosition(1);
+  stepFrames(2);
+  const auto last = page.child("mixed/59").bounds();
+  EXPECT_NEAR(last.y + last.height, list.root().bounds().y + list.root().bounds().height, 1);
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+}
+
+// Several to a line, a slot wider than its cell is cut off at the list's sides, which is a flaw of the layout.
+TEST_F(Helpers, AListReportsSlotsWiderThanItsCells) {
+  LogCapture log;
+  page.child("grid").setProperty("columns", 5);
+  auto& list = page.child("grid").view<RecyclingScrollList>();
+  list.build<Slot>(items(10));
+  stepFrames();
+  EXPECT_TRUE(log.saw("wider than its 5 cells"));
+}
+
 TEST_F(Helpers, ACarouselSnapsToTheNextPage) {
   std::vector<int> pages;
   auto& carousel = page.child("carousel").view<DynamicHorizontalScrollSnap>();

@@ -70,6 +70,26 @@ TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   surfaces.object().destroy();
 }
 
+// Every kind of text of the kit shrinks until it fits a place too small for it at its own size, rather than being cut.
+TEST(Kit, EveryKindOfTextShrinksToFitItsPlace) {
+  LogCapture log;
+  const auto texts = ui::Display::canvas().instantiate("testing/LongTexts");
+  texts.setActive(true);
+  ui::Display::draw();
+  // A wrapping text runs too low at its own size, any other too far across.
+  const std::pair<const char*, bool> kinds[] = {{"body", true},     {"caption", true},     {"label", false},
+                                                {"heading", false}, {"title", false},      {"outlined", false},
+                                                {"button", false},  {"smallButton", false}};
+  for (const auto& [name, wraps] : kinds) {
+    const ui::Node text = texts.child(name);
+    const bool needsRoom =
+        wraps ? text.number("implicitHeight") > text.size().y : text.number("implicitWidth") > text.size().x;
+    EXPECT_TRUE(needsRoom) << name << " fits without shrinking";
+  }
+  EXPECT_THAT(log.warnings, testing::IsEmpty());
+  texts.object().destroy();
+}
+
 // A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
 // widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
 TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {

@@ -16,3 +16,7 @@ void tap(const ui::Node& node);
 inline void tap(std::string_view path) { tap(widget(path)); }
 /// Writes <name>.png into the tests' temporary folder.
 void shot(std::string_view name);
+/// Whether two areas share more than an edge.
+inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}

@@ -55,6 +55,18 @@ TEST(LocaleCoverage, EveryKeyHasOneText) {
   }
 }
 
+// One word for one thing: the texts call a knight never a hero, a mission never a quest, the ship never a vessel.
+TEST(LocaleCoverage, TextsUseTheGameWords) {
+  const std::pair<const char*, const char*> words[] = {
+      {"heroe?s?", "knight"}, {"quests?", "mission"}, {"vessels?", "ship"}};
+  for (const auto& [word, ours] : words) {
+    const std::regex stray(std::string(R"(\b)") + word + R"(\b)", std::regex::icase);
+    for (const auto& line : englishLines()) {
+      EXPECT_FALSE(std::regex_search(line.substr(line.find("||") + 2), stray)) << keyOf(line) << " means " << ours;
+    }
+  }
+}
+
 TEST(LocaleCoverage, EveryKeyInTheCodeAndTheLayoutsHasAText) {
   const auto keys = mapped(englishLines(), keyOf);
   const std::set<std::string> defined(keys.begin(), keys.end());

@@ -36,6 +36,7 @@
 #include "util/CSave.h"
 #include "util/MM.h"
 #include "view/captain/UICaptainInfo.h"
+#include "view/hero/HeroSamples.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -249,6 +250,46 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   EXPECT_EQ(stored("player_captain_preset").elements().front()["trait_pure_star"].text(), "3 1 0 0 0");
   EXPECT_EQ(CaptainDataSet::GetPlayerPreset(1)->GetTraitPureStar(2), 1);
   EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
+}
+
+// Awakened, the captain has the job and trait buttons on the right, clear of the arrows to the knights, and the notice
+// of a new element rides on the button that opens the job, not on the role's text.
+TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
+  awaken(0);
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
+  UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(HeroSamples::everyone(), 1));
+  driver.expect(Type::CaptainInfo);
+  driver.wait(0.5);
+  shot("captain_awakened");
+  // A round button's caption hangs below its foot.
+  constexpr float Caption = 20;
+  for (const auto* arrow : {"heroLeftBtn", "heroRightBtn"}) {
+    ASSERT_TRUE(widget(fmt::format("CaptainInfo/{}", arrow)).isShown());
+    for (const auto* button : {"presetBtn", "jobChangeBtn", "traitBtn", "jobInfoBtn", "nameText"}) {
+      auto area = widget(fmt::format("CaptainInfo/{}", button)).bounds();
+      area.height += Caption;
+      EXPECT_FALSE(overlap(widget(fmt::format("CaptainInfo/{}", arrow)).bounds(), area))
+          << arrow << " covers " << button;
+    }
+  }
+  EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").flag("redDot"));
+  EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
+}
+
+// The sanctuary lets the lounge show around it, but its stages lie in a hollow of their own: what shows between two
+// rows is that hollow all along the gap, not the knights behind.
+TEST_F(CaptainPage, TheSanctuarysStagesHideTheLoungeBetweenTheirRows) {
+  driver.open(Type::CaptainAwakenBattle);
+  driver.wait(1);
+  const auto first = widget("CaptainAwakenBattle/stageScroll/0").bounds();
+  const auto second = widget("CaptainAwakenBattle/stageScroll/1").bounds();
+  const float gap = (first.y + first.height + second.y) / 2;
+  ASSERT_LT(first.y + first.height, second.y);
+  ui::Display::draw();
+  const auto hollow = ui::Display::shownAt({first.x + first.width / 2, gap});
+  for (float x = first.x + 10; x < first.x + first.width - 10; x += 10) {
+    EXPECT_EQ(ui::Display::shownAt({x, gap}), hollow) << "at " << x;
+  }
 }
 
 TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {

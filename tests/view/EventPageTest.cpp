@@ -202,7 +202,7 @@ TEST_F(EventPage, TheBoostsListOnlyThoseThatRunWithTheirBonus) {
   driver.open(Type::EventBoost);
   driver.wait(0.5);
   EXPECT_EQ(textOf("EventBoost/scroll/0/descText"), "Magicite from a return to base +50%");
-  EXPECT_EQ(textOf("EventBoost/scroll/1/descText"), "Speed of the vessel's dash +100%");
+  EXPECT_EQ(textOf("EventBoost/scroll/1/descText"), "Speed of the ship's dash +100%");
   EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 0[01]:[0-9]{2}:[0-9]{2}"));
   EXPECT_FALSE(driver.canTap("EventBoost/scroll/2"));
 }

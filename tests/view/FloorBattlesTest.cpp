@@ -3,6 +3,7 @@
 #include "game/data/gvg/PlayerGVG.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/logic/GVGLogic.h"
+#include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 
@@ -35,4 +36,9 @@ TEST_F(FloorBattles, AWonBattleClearsItsFloorAndOpensTheNext) {
   EXPECT_EQ(GVGDataSet::playerGVG()->floor, 1);
   EXPECT_TRUE(GVGDataSet::GetPlayerFloor(1)->is_first_clear);
   EXPECT_EQ(GVGDataSet::playerGVG()->ticket, 4);
+
+  // The missions' counters that the battle moved are all objectives that the client knows.
+  bool isLoaded = false;
+  MissionLogic::Page([&] { isLoaded = true; });
+  driver.waitUntil([&] { return isLoaded; }, "the missions");
 }

@@ -87,6 +87,45 @@ TEST_F(GuildRequestRows, ARequestShowsItsCaptainAndIsAnsweredFromItsRow) {
   EXPECT_EQ(driver.network().sentTo("guild/reject").size(), 1u);
 }
 
+// A long name takes only the room that the buttons leave: each row's buttons keep one width and one place, in the
+// popup of requests as in the received request's own row.
+TEST_F(GuildRequestRows, ALongNameMovesNoButton) {
+  driver.server().run([](sandbox::Call& call) {
+    auto& requests = call.state("guild_request_list").editElements();
+    requests.front().set("player_name", "Captain Bartholomew of the Far Isles");
+    requests.back().set("player_name", "Ann");
+  });
+  bool loaded = false;
+  GuildLogic::reloadGuild([&] { loaded = true; });
+  driver.waitUntil([&] { return loaded; }, "the guild");
+  const auto requests = GuildDataSet::getRequestList();
+  ASSERT_EQ(requests.size(), 2u);
+
+  std::vector<std::pair<engine::Rect, engine::Rect>> buttons;
+  UIManager::show(UI::Type::GuildApplication);
+  driver.expect(UI::Type::GuildApplication);
+  for (const int row : {0, 1}) {
+    const auto path = fmt::format("GuildApplication/applicationScroll/{}", row);
+    buttons.emplace_back(widget(path + "/approvalButton").bounds(), widget(path + "/rejectButton").bounds());
+  }
+  auto& row = make<GuildRequestListSlot>("guild/GuildRequestListSlot");
+  for (const auto& request : requests) {
+    row.build(request);
+    driver.wait(0.05);
+    buttons.emplace_back(row.root().child("btn_accept/button").bounds(),
+                         row.root().child("btn_reject/button").bounds());
+  }
+  // Across the row, where a long name pushes.
+  const auto across = [](const engine::Rect& area) { return std::pair(area.x, area.width); };
+  for (size_t i = 0; i < buttons.size(); i += 2) {
+    EXPECT_EQ(across(buttons[i].first), across(buttons[i + 1].first))
+        << "the accept buttons of rows " << i << ", " << i + 1;
+    EXPECT_EQ(across(buttons[i].second), across(buttons[i + 1].second))
+        << "the decline buttons of rows " << i << ", " << i + 1;
+    EXPECT_FALSE(overlap(buttons[i].first, buttons[i].second));
+  }
+}
+
 TEST_F(GuildRequestRows, ALevelsBenefitNamesTheLevelAndItsAttendanceReward) {
   auto& row = make<GuildRewardSlot>("guild/GuildRewardSlot");
   for (const int level : {1, 4}) {

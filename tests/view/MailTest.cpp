@@ -4,6 +4,7 @@
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/Mail.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 
@@ -171,4 +172,22 @@ TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   driver.back();
   driver.wait(0.5);
   EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
+}
+
+// A long title takes only the room that the row's button leaves: the claim buttons keep one width and one place.
+TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::postReward(call, "A very long title for a letter that goes on and on about the weather", "", "Cash", 10);
+  });
+  open();
+  std::vector<engine::Rect> buttons;
+  for (int row = 0; row < 8 && driver.canTap(fmt::format("Mail/scroll/{}", row)); ++row) {
+    const auto button = widget(fmt::format("Mail/scroll/{}/receiveBtn", row));
+    if (button.isShown()) buttons.push_back(button.bounds());
+  }
+  ASSERT_GE(buttons.size(), 3u);
+  for (const auto& button : buttons) {
+    EXPECT_EQ(button.x, buttons.front().x);
+    EXPECT_EQ(button.width, buttons.front().width);
+  }
 }

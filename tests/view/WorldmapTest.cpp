@@ -447,6 +447,42 @@ struct Coast : Worldmap {
   }
 };
 
+// The page's buttons, captions included, stand clear of the board that the scene draws under it.
+TEST_F(Coast, ThePagesButtonsStandClearOfTheBoard) {
+  enter();
+  const auto& board = *StarryCoastMain::instance;
+  std::vector<std::pair<int, int>> cells;
+  for (const auto& tile : StarryCoastDataSet::GetPlayerTiles()) {
+    if (board.tileAt(tile->pos_x, tile->pos_y)) cells.emplace_back(tile->pos_x, tile->pos_y);
+  }
+  ASSERT_GT(cells.size(), 10u);
+  // A cell's corners lie half a step away along both axes of the board, which neighbours give.
+  const auto step = [&](int dx, int dy) {
+    for (const auto& [x, y] : cells) {
+      if (board.tileAt(x + dx, y + dy)) return board.screenPointOf(x + dx, y + dy) - board.screenPointOf(x, y);
+    }
+    return engine::Vec2{};
+  };
+  const engine::Vec2 across = step(1, 0), down = step(0, 1);
+  engine::Vec2 low = board.screenPointOf(cells[0].first, cells[0].second), high = low;
+  for (const auto& [x, y] : cells) {
+    for (const engine::Vec2 corner : {across + down, across - down, down - across, -across - down}) {
+      const auto point = board.screenPointOf(x, y) + corner * 0.5f;
+      low = {std::min(low.x, point.x), std::min(low.y, point.y)};
+      high = {std::max(high.x, point.x), std::max(high.y, point.y)};
+    }
+  }
+  const engine::Rect drawn{low.x, low.y, high.x - low.x, high.y - low.y};
+  // A round button's caption hangs below its foot.
+  constexpr float Caption = 20;
+  for (const auto* button : {"researchBtn", "relicBtn", "passBtn", "shopTokenBtn", "buyShovelBtn", "coastGunBtn",
+                             "homeBtn", "changeBtn", "sweepBtn"}) {
+    auto area = widget(fmt::format("StarryCoast/{}", button)).bounds();
+    area.height += Caption;
+    EXPECT_FALSE(overlap(area, drawn)) << button;
+  }
+}
+
 TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   enter();
   const int guns = StarryCoastDataSet::player()->coast_gun;

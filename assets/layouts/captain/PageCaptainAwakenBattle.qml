@@ -33,7 +33,13 @@ Page {
             Button { objectName: "formationBtn"; key: "FORMATION.TITLE_SANCTUARY"; icon: "icon/people" }
         }
     }
-    List { objectName: "stageScroll"; implicitHeight: 250; slot: SlotCaptainAwakenBattleStage {} }
+    // The page lets the lounge show through, but not between the rows.
+    Well {
+        implicitHeight: 266
+        Layout.fillWidth: true
+
+        List { objectName: "stageScroll"; anchors { fill: parent; margins: 8 } slot: SlotCaptainAwakenBattleStage {} }
+    }
     Card {
         HBox {
             Heading { objectName: "currentStageText"; align: Qt.AlignLeft }

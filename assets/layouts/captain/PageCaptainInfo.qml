@@ -94,8 +94,14 @@ Page {
                     Label { objectName: "presetNameText"; size: Theme.smallSize }
                 }
             }
-            IconButton { objectName: "jobChangeBtn"; icon: "icon/compass"; key: "CAPTAIN.JOB"; size: 72 }
-            IconButton { objectName: "traitBtn"; icon: "icon/scroll"; key: "CAPTAIN.TRAIT"; size: 72 }
+            // Side by side, so that the arrow below stays clear of them.
+            Row {
+                anchors.horizontalCenter: parent.horizontalCenter
+                spacing: Theme.tight
+
+                IconButton { objectName: "jobChangeBtn"; icon: "icon/compass"; key: "CAPTAIN.JOB"; size: 72 }
+                IconButton { objectName: "traitBtn"; icon: "icon/scroll"; key: "CAPTAIN.TRAIT"; size: 72 }
+            }
         }
         IconButton { objectName: "heroLeftBtn"; icon: "arrow"; mirror: true; x: 70; y: stage.height - 130 }
         IconButton { objectName: "heroRightBtn"; icon: "arrow"; x: stage.width - width - 70; y: stage.height - 130 }

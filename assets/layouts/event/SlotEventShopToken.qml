@@ -7,7 +7,8 @@ Card {
 
     property int look: 0
 
-    implicitWidth: 212
+    // Three to a row of the event popups' shops.
+    implicitWidth: 200
     padding: Theme.tight
 
     Showcase {

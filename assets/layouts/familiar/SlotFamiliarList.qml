@@ -6,7 +6,8 @@ Tappable {
 
     property int look: 2
 
-    implicitWidth: 200
+    // Three to a row of the picker's list.
+    implicitWidth: 180
     implicitHeight: 250
 
     CardFace { anchors.fill: parent; selected: slot.look === 1 }

@@ -5,9 +5,11 @@ Card {
     row: true
     padding: 10
 
+    // Takes what the buttons leave, so that a long name moves no button.
     VBox {
         spacing: 0
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
 
         HBox {
             Label { objectName: "levelText"; hug: true; color: Theme.gold }
@@ -24,6 +26,7 @@ Card {
         objectName: "btn_accept"
         implicitWidth: acceptButton.implicitWidth
         implicitHeight: acceptButton.implicitHeight
+        Layout.minimumWidth: implicitWidth
 
         SmallButton { id: acceptButton; objectName: "button"; key: "GUILD.ACCEPT"; color: Theme.green }
     }
@@ -31,6 +34,7 @@ Card {
         objectName: "btn_reject"
         implicitWidth: rejectButton.implicitWidth
         implicitHeight: rejectButton.implicitHeight
+        Layout.minimumWidth: implicitWidth
 
         SmallButton { id: rejectButton; objectName: "button"; key: "GUILD.REJECT"; color: Theme.dusk }
     }

@@ -12,8 +12,10 @@ Card {
 
         GuildEmblem { objectName: "emblemParent"; size: 92; anchors.centerIn: parent }
     }
+    // Takes what the button leaves, so that a long name moves no button.
     VBox {
         spacing: 0
+        Layout.preferredWidth: 0
 
         Heading { objectName: "guildNameText"; align: Qt.AlignLeft; elide: true }
         Label { objectName: "levelText"; align: Qt.AlignLeft }

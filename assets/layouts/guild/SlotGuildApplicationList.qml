@@ -16,8 +16,10 @@ Card {
             Icon { objectName: "loadingObj"; name: "icon/hourglass"; size: 48; anchors.centerIn: parent }
         }
     }
+    // Takes what the buttons leave, so that a long name moves no button.
     VBox {
         spacing: 0
+        Layout.preferredWidth: 0
 
         Heading { objectName: "memberNameText"; align: Qt.AlignLeft; elide: true }
         Label { objectName: "memberLevelText"; align: Qt.AlignLeft }

@@ -6,7 +6,7 @@ Lettering {
 
     family: Theme.font
     size: Theme.bodySize
-    minSize: Math.min(size, Theme.smallSize)
+    minSize: Math.min(size, Theme.leastSize)
     color: paper && outlineWidth === 0 ? Theme.ink : Theme.cream
     outline: Theme.outline
     darken: paper && outlineWidth === 0

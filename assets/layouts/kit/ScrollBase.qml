@@ -9,7 +9,9 @@ Flickable {
     property Component slot
     // The length of the content, along the scrolling.
     property real extent: 0
-    readonly property real offset: horizontal ? contentX : contentY
+    // Written by handlers, not bound: the flickable pulls its content back within bounds as soon as the extent
+    // shrinks, and a list that fills the rows coming into sight shrinks it while the offset is changing.
+    property real offset: 0
     readonly property real maxOffset: Math.max(0, extent - (horizontal ? width : height))
 
     function scrollTo(pixels) {
@@ -28,6 +30,9 @@ Flickable {
     boundsBehavior: Flickable.DragOverBounds
     Layout.fillWidth: true
     Layout.fillHeight: !horizontal
+    onContentXChanged: if (horizontal) offset = contentX
+    onContentYChanged: if (!horizontal) offset = contentY
+    onHorizontalChanged: offset = horizontal ? contentX : contentY
     onOffsetChanged: Host.notify(view, "scroll")
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 

@@ -43,6 +43,8 @@ QtObject {
     readonly property int headingSize: 28
     readonly property int bodySize: 24
     readonly property int smallSize: 20
+    // A text that would not fit its place at its size shrinks, as far as this.
+    readonly property int leastSize: 16
 
     readonly property int tight: 6
     readonly property int gap: 12

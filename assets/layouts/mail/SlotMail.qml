@@ -19,10 +19,12 @@ CardButton {
         Icon { visible: mail.look === 1; name: "info"; size: 72; anchors.centerIn: parent }
         RedDot { objectName: "unreadObj" }
     }
+    // Takes what the buttons leave, so that a long title moves no button.
     VBox {
         spacing: 2
+        Layout.preferredWidth: 0
 
-        Label { objectName: "titleText"; align: Qt.AlignLeft }
+        Label { objectName: "titleText"; align: Qt.AlignLeft; elide: true }
         Caption { objectName: "timeText"; align: Qt.AlignLeft; size: Theme.smallSize }
     }
     SmallButton {

@@ -33,15 +33,16 @@ Page {
             }
         }
     }
+    // In a row above the board, which fills the middle of the screen.
     HBox {
-        VBox {
-            Layout.fillWidth: false
-            IconButton { objectName: "researchBtn"; icon: "icon/flask"; key: "COAST.RESEARCH" }
-            IconButton { objectName: "relicBtn"; icon: "menu/relics"; key: "COAST.RELICS" }
-            IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "COAST.PASS" }
-            IconButton { objectName: "shopTokenBtn"; icon: "menu/tokens"; key: "COAST.SHOP" }
-        }
-        Spacer {}
+        Layout.fillWidth: false
+        Layout.alignment: Qt.AlignHCenter
+        spacing: 64
+
+        IconButton { objectName: "researchBtn"; icon: "icon/flask"; key: "COAST.RESEARCH" }
+        IconButton { objectName: "relicBtn"; icon: "menu/relics"; key: "COAST.RELICS" }
+        IconButton { objectName: "passBtn"; icon: "menu/pass"; key: "COAST.PASS" }
+        IconButton { objectName: "shopTokenBtn"; icon: "menu/tokens"; key: "COAST.SHOP" }
     }
     Spacer {}
     Card {

@@ -18,7 +18,8 @@ Page {
         objectName: "bossCard"
         row: true
 
-        Icon { objectName: "bossImage"; size: 180 }
+        // A portrait is cut from the figure around its face, so it is shown in a frame.
+        ItemSlot { objectName: "bossImage"; size: 180; portrait: true; grade: 5; tappable: false }
         VBox {
             HBox {
                 Layout.fillWidth: false

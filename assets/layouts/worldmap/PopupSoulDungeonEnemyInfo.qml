@@ -4,7 +4,7 @@ import "../reward"
 Dialog {
     title: " "
 
-    Icon { objectName: "enemyImage"; size: 180; radius: 20 }
+    ItemSlot { objectName: "enemyImage"; size: 180; portrait: true; grade: 3; tappable: false }
     Heading { objectName: "enemyNameText" }
     Label { objectName: "enemyLevelText" }
     Section { key: "SOULDUNGEON.REWARD" }

@@ -1,5 +1,9 @@
 #include "control/scroll/RecyclingScrollList.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Console.h"
+
 RecyclingScrollList::RecyclingScrollList(ui::Node root) : View(std::move(root)) {
   _scroll.onScroll(this, &RecyclingScrollList::fill);
 }
@@ -113,6 +117,12 @@ void RecyclingScrollList::measure(int line) {
   if (extent < 1 && !_isMixed) throw Error("The slots of {} have no size", object().path());
   if (_isMixed) _lineExtents[line] = extent;
   if (_usualExtent == 0) {
+    // Several to a line are centred in their cells, and the list cuts off what overflows at its sides.
+    const float across = _isHorizontal ? slot.size().y : slot.size().x;
+    if (_cellsPerLine > 1 && across > _scroll.number("cellSize") + 1) {
+      engine::Console::defect(fmt::format("The slots of {} are {} across, wider than its {} cells of {}",
+                                          object().path(), across, _cellsPerLine, _scroll.number("cellSize")));
+    }
     _usualExtent = extent;
     return placeLines();
   }

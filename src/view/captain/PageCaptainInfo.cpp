@@ -164,7 +164,8 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
 
   void BuildRedDot() {
     _toggles.at(PanelType::Promote).setRedDot(PlayerDataSet::GetPlayerCaptain()->CanPromote());
-    _jobInfoBtn.setRedDot(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false));
+    // The first awakening sets it, so it shows only beside the job button, which the awakening brings.
+    _jobChangeBtn.setRedDot(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false));
     _traitBtn.setRedDot(preset().IsRemainPureStar());
   }
 

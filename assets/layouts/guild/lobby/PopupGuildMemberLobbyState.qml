@@ -22,7 +22,8 @@ Dialog {
         implicitHeight: 520
         Layout.fillHeight: true
         slot: CardButton {
-            implicitWidth: 190
+            // Three to a row of the dialog.
+            implicitWidth: 180
             implicitHeight: 150
             padding: 6
 
