@@ -176,23 +176,6 @@ TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
   EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
 }
 
-// The back key never passes a pull by unseen: during the show it brings the cards, and on the cards it closes the page
-// as its close button does.
-TEST_F(Gacha, TheBackKeyBringsTheCardsAndThenCloses) {
-  hold(10, 0);
-  open();
-  confirm("Gacha/multiGachaBtn");
-  driver.tap("GachaDirection/skipBtn");
-  driver.expect(Type::GachaResult);
-  EXPECT_TRUE(widget("GachaResult/reveal").isShown());
-  driver.back();
-  EXPECT_FALSE(widget("GachaResult/reveal").isShown());
-  EXPECT_TRUE(widget("GachaResult/cards/10").isShown());
-  driver.back();
-  driver.expect(Type::Gacha);
-  EXPECT_FALSE(UIManager::isActive(Type::GachaResult));
-}
-
 TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {
   const auto view = makeRef<HeroView>();
   view->hero_id = 1001;

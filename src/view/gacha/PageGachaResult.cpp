@@ -69,10 +69,7 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
           [] { UIManager::show(UI::Type::EventStamp, PopupEventStampScreen::MakeParam(false)); });
   }
 
-  /// The close button, which shows with the cards, and the back key: during the show, the back key brings the cards
-  /// rather than leave before the player has seen whom the pull brought.
   void onBack() override {
-    if (_isRevealing) return showCards();
     GachaCounter::onBack();
     MissionDataSet::PlayMissionToast();
     _closeCb();
@@ -92,17 +89,13 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
     root().setProperty("isSolo", _gachaResultList.size() == 1);
   }
 
-  void showCards() {
-    _isRevealing = false;
-    _phase.active(Phase::Cards);
-  }
+  void showCards() { _phase.active(Phase::Cards); }
 
   /// Past the last hero, the cards follow.
   void reveal(int index) {
     if (index >= countOf(_gachaResultList)) return showCards();
     _currentIdx = index;
     BuildCurrent();
-    _isRevealing = true;
     _phase.active(Phase::Revealing);
     if (isShown()) _gachaAnim.restart();
   }
@@ -167,7 +160,6 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
   int _currentIdx = 0;
   int _gachaId = 0;
   bool _isAdv = false;
-  bool _isRevealing = false;
   Callback<> _closeCb;
 };
 
@@ -184,7 +176,10 @@ Param sample() {
   return PageGachaResult::MakeParam(views, StandardGachaId, {}, false, true);
 }
 
-const auto registered =
-    UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult").preloaded().sample(sample).add();
+const auto registered = UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult")
+                            .back(UI::BackType::None)
+                            .preloaded()
+                            .sample(sample)
+                            .add();
 
 }  // namespace
