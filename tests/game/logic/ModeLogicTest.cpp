@@ -261,7 +261,7 @@ TEST_F(ModeOperations, Wasteland) {
   EXPECT_EQ(WastelandDataSet::GetVelkorParts(3)->level, 1) << "the first rise of a part is nearly sure";
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
-  EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);
+  EXPECT_EQ(WastelandDataSet::RewardList().size(), 3u) << "cores, essence and magicite";
   EXPECT_THAT(rises, testing::ElementsAre(true, false, true));
 }
 
