@@ -389,6 +389,15 @@ TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
 }
 
+TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedBeforeItsPriceIsAsked) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_starry_coast").set("clear_map_list", ""); });
+  enter();
+  driver.tap("StarryCoast/sweepBtn");
+  EXPECT_THAT(toasts, testing::Contains(Locale::get("SERVER_coast_sweep_before_clear")));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
+  EXPECT_THAT(driver.network().sentTo("starry_coast/sweep"), IsEmpty());
+}
+
 TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
   enter();
   driver.network().fail("contents/worldmap_page", 500);
