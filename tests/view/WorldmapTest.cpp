@@ -169,6 +169,19 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1));
 }
 
+TEST_F(Worldmap, TheSoulDungeonOpensOnTheFloorThatCanBeFoughtAndChallengeFightsIt) {
+  openMap();
+  driver.tap("Worldmap/soulDungeon");
+  driver.expect(Type::SoulDungeon);
+  EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor1")).currentId(), 2) << "chosen";
+  driver.tap("SoulDungeon/battleBtn");
+  driver.wait(0.5);
+  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, testing::Not(testing::Contains(Locale::get("SOULDUNGEON.SELECT_STAGE"))));
+  EXPECT_EQ(driver.network().sentTo("soul_dungeon/start").size(), 1u);
+}
+
 TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   openMap();
   driver.tap("Worldmap/flyIsland");
