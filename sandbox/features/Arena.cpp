@@ -66,10 +66,16 @@ struct Opponent {
   Json partyView() const { return viewOf(party, heroes).set("captain_battle_power", captain["battle_power"]); }
 };
 
-/// The rivals on offer are the three around the player's score; each refresh moves the choice a little.
+/// Refreshes take turns over this many sets of rivals near the player's score, none sharing a rival.
+constexpr int OfferSets = 3;
+
+/// The rivals on offer are the three around the player's score; each refresh offers the next set of three, so that
+/// no rival of the set before comes back, even at either end of the boards.
 int firstOffered(const Json& record) {
-  const int shift = record["offer_shift"].asInt(0) % 3 - 1;
-  return std::clamp(record["score"].asInt() / PointsPerRival - 1 + shift, 0, RivalCount - TargetCount);
+  const int around = record["score"].asInt() / PointsPerRival - 1;
+  const int lowest = std::clamp(around - TargetCount, 0, RivalCount - OfferSets * TargetCount);
+  const int first = std::clamp((around - lowest) / TargetCount, 0, OfferSets - 1);
+  return lowest + (first + record["offer_shift"].asInt(0)) % OfferSets * TargetCount;
 }
 
 /// The best three of the season: the top rivals.

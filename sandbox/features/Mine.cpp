@@ -28,14 +28,14 @@ void start(Call& call) {
   call.send(Mine);
 }
 
-/// Pays by the level that the crystals reached; the stage is cleared at its own level.
+/// Pays a free return's magicite by the level that the crystals reached; the stage is cleared at its own level.
 void end(Call& call) {
   Json& mine = call.state(Mine);
   endBattle(call, mine);
   const int stage = mine["battle_stage"].asInt();
   const Json& row = call.row("magicite_mine", "stage", "stage", stage);
   const int level = std::min(call.integer("level"), row["level"].asInt());
-  const double magicite = baseReturnMagicite(call, row["reward_standard"].asInt() + level);
+  const double magicite = freeReturnMagicite(call, row["reward_standard"].asInt() + level);
   call.grant({.target = "Magicite", .bigAmount = magicite * (isBonusDay(call, rules(call)) ? 2 : 1)});
   if (level == row["level"].asInt() && stage > mine["stage"].asInt()) {
     mine.set("stage", stage);
@@ -52,7 +52,7 @@ void sweep(Call& call) {
   require(stage <= mine["stage"].asInt(), "magicitemine_sweep_lock");
   const int count = call.integer("count", 1, std::max(1, mine["ticket"].asInt()));
   const Json& row = call.row("magicite_mine", "stage", "stage", stage);
-  const double magicite = baseReturnMagicite(call, row["reward_standard"].asInt() + row["level"].asInt());
+  const double magicite = freeReturnMagicite(call, row["reward_standard"].asInt() + row["level"].asInt());
   for (int i = 0; i < count; ++i) takeTicket(mine, "ticket");
   call.grant({.target = "Magicite", .bigAmount = count * magicite * (isBonusDay(call, rules(call)) ? 2 : 1)});
   call.count("MagiciteMineBattle");

@@ -1,4 +1,3 @@
-#include "base/Text.h"
 #include "sandbox/features/Modes.h"
 
 namespace sandbox {
@@ -39,6 +38,12 @@ void refreshCube(Call& call) {
   call.send(Dungeon);
 }
 
+/// What the floor's ghost info promises: its soul coins and orbs.
+void payFloor(Call& call, const Json& row) {
+  call.grant("SoulCoin", row["reward"].asInt());
+  call.grant("EquipmentOrb", row["equipment_orb"].asInt());
+}
+
 /// A floor cleared before pays as a win, at once, for a ticket.
 void sweep(Call& call) {
   const int floor = call.row("soul_dungeon", "model", "id", call.integer("floor_id"))["id"].asInt();
@@ -48,8 +53,7 @@ void sweep(Call& call) {
   listAdd(dungeon, "play_floor", floor);
   call.pay("SoulTicket", 1);
   const Json& row = call.row("soul_dungeon", "model", "id", floor);
-  call.grant("HeroSoul", row["reward"].asInt(), text::splitInts(dungeon["current_hero"].text()).at(floor - 1));
-  call.grant("EquipmentOrb", row["equipment_orb"].asInt());
+  payFloor(call, row);
   call.count("SoulDungeonWin");
   call.send(Dungeon);
 }
@@ -75,8 +79,7 @@ void win(Call& call) {
   call.pay("SoulTicket", 1);
 
   const Json& row = call.row("soul_dungeon", "model", "id", floor);
-  call.grant("HeroSoul", row["reward"].asInt(), text::splitInts(dungeon["current_hero"].text()).at(floor - 1));
-  call.grant("EquipmentOrb", row["equipment_orb"].asInt());
+  payFloor(call, row);
   call.count("SoulDungeonWin");
   call.reach("SoulDungeonBest", floor);
 }

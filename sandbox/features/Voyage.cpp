@@ -219,6 +219,10 @@ double baseReturnMagicite(Call& call, int stage) {
   return (100.0 * steps + 100) * std::pow(1.1, steps / 10) * featureFactor(call, "IncMagiciteEarn");
 }
 
+double freeReturnMagicite(Call& call, int stage) {
+  return baseReturnMagicite(call, stage) * call.row("captain", "return_bonus_model", "id", 0)["bonus"].asDouble();
+}
+
 double featureFactor(Call& call, std::string_view featureType) {
   double factor = 1;
   for (const auto system :

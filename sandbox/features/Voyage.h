@@ -10,6 +10,8 @@ class Call;
 void takeProgress(Call& call);
 /// What a return from that stage pays before the pioneer bonus.
 double baseReturnMagicite(Call& call, int stage);
+/// What a free return from that stage pays, with no bonus of the moment: the measure of the magicite that modes pay.
+double freeReturnMagicite(Call& call, int stage);
 
 /// The product of what every growth system grants of one bonus, such as "IncMagiciteEarn".
 double featureFactor(Call& call, std::string_view featureType);

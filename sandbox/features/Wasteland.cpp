@@ -55,7 +55,10 @@ void end(Call& call) {
   if (level >= record["wasteland_level"].asInt()) recordRun(call, level);
   if (const int unpaid = level - record["paid_level"].asInt(); unpaid > 0) {
     record.set("paid_level", level);
-    call.grant("Core", unpaid * call.table("wasteland")["core_per_level"].asLong());
+    const Json& table = call.table("wasteland");
+    call.grant("Core", unpaid * table["core_per_level"].asLong());
+    call.grant("Essence", unpaid * table["essence_per_level"].asLong());
+    call.grant({.target = "Magicite", .bigAmount = unpaid * table["magicite_per_level"].asDouble()});
   }
   call.send(Wasteland);
   call.send(BestRun);

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -153,6 +155,27 @@ TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
   driver.tap("Arena/seeds/1/infoBtn");
   EXPECT_EQ(textOf("ArenaBattleInfo/nameText"), "???");
   EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), "-");
+}
+
+TEST_F(Arena, NewOpponentsAreThreeOthersEvenAtEitherEndOfTheBoards) {
+  open();
+  const auto offered = [] {
+    std::set<int> ids;
+    for (const auto& [slot, target] : ArenaDataSet::TargetInfoDic()) ids.insert(target.playerId);
+    return ids;
+  };
+  for (const int score : {0, 900, 9000}) {
+    edit([score](Json& record, int64_t) { record.set("score", score).set("target_refresh_at", 0); });
+    ArenaLogic::ArenaPage({});
+    driver.wait(0.5);
+    reopen();
+    const auto before = offered();
+    driver.tap("Arena/refreshBtn");
+    driver.wait(0.5);
+    const auto after = offered();
+    EXPECT_EQ(after.size(), 3u) << score;
+    for (const int id : after) EXPECT_FALSE(before.contains(id)) << score << ": " << id << " is offered again";
+  }
 }
 
 TEST_F(Arena, OtherPlayersNamesShowAsTheyAreWritten) {

@@ -109,9 +109,11 @@ TEST_F(BattleScreens, ADefeatShowsNoRewardOfTheWinBefore) {
 TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
   if (!UIManager::isRegistered(UI::Type::GVG)) UIMeta::page<UIBase>(UI::Type::GVG, "kit/Catalogue").add();
   driver.open(UI::Type::BattleResultGVG);
+  // The sample pays tokens and diamonds: each shows once.
   EXPECT_TRUE(widget("BattleResultGVG/rewardSlot").isShown());
-  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_TRUE(widget("BattleResultGVG/rewardSlot2").isShown());
   EXPECT_FALSE(widget("BattleResultGVG/rewardSlot3").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown()) << "the tokens are not listed a second time";
   driver.tap("BattleResultGVG/confirmBtn");
   driver.expect(UI::Type::GVG);
   EXPECT_EQ(CombatMain::gameMode(), GameMode::Stage);
@@ -120,7 +122,7 @@ TEST_F(BattleScreens, AFloorBattleResultShowsItsTokensAndLeadsBackToTheFloors) {
   driver.wait(0.1);
   GVGDataSet::SetBattleRewardList({});
   UIManager::show(UI::Type::BattleResultGVG, BattleResultScreen::makeParam(false));
-  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot4").isShown());
+  EXPECT_FALSE(widget("BattleResultGVG/rewardSlot").isShown());
   EXPECT_FALSE(widget("BattleResultGVG/rewardSlot2").isShown());
 }
 

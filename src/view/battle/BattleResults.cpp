@@ -63,11 +63,10 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
 
  private:
   void BuildResultItem() override {
-    // The tokens show twice: as the battle's reward and in the box that a lost battle also fills.
-    showRewards(GVGDataSet::BattleRewardList(), {{Target::Cash, _firstClearCash},
-                                                 {Target::Essence, _firstClearEssence},
-                                                 {Target::GVGEventToken, _rewardSlot},
-                                                 {Target::GVGEventToken, _defeatRewardSlot}});
+    // Won or lost, the tokens are paid once and show once: the rewards are one row here, with no box of a defeat's.
+    showRewards(
+        GVGDataSet::BattleRewardList(),
+        {{Target::Cash, _firstClearCash}, {Target::Essence, _firstClearEssence}, {Target::GVGEventToken, _rewardSlot}});
   }
 
   void OnClickConfirmBtn() override {
@@ -79,7 +78,6 @@ class PopupBattleResultGVG final : public UIBattleResultBase {
 
   RewardSlot _firstClearCash = child("rewardSlot2");
   RewardSlot _firstClearEssence = child("rewardSlot3");
-  RewardSlot _defeatRewardSlot = child("rewardSlot4");
 };
 
 class PopupBattleResultMagiciteMine final : public UIBattleResultBase {

@@ -86,10 +86,15 @@ TEST_F(StatModel, RaidAndTowerBosses) {
   RaidBattleInfo raid;
   raid.tier = 2;
   raid.level = 3;
+  raid.maxHp = 1000;
+  raid.remainHp = 350;
   const auto info = CombatUnitInfo::ofRaidBoss(raidBoss, raid);
   EXPECT_NEAR(base(info, Atk), std::pow(1.08, 77), 0.01);
   EXPECT_THAT(base(info, Def), about(226));
   EXPECT_THAT(base(info, Penetration), about(102));
+  build({fighter()}, {info});
+  EXPECT_THAT(hp(enemy()), about(350)) << "the boss keeps what earlier attempts left it";
+  EXPECT_THAT(statOf(enemy(), MaxHp), about(1000));
 
   TowerBossModel towerBoss;
   towerBoss.monster_id = 101;

@@ -78,8 +78,12 @@ TEST_F(ModeOperations, Arena) {
   EXPECT_EQ(ArenaDataSet::GetRecentBattleHistory()->opponent_name, ArenaDataSet::battleEnemyTargetInfo().name);
   EXPECT_TRUE(ArenaDataSet::battleReward());
 
+  // An empty place leaves its cell out, and only that one.
+  const auto cells = [] { return mapped(ArenaDataSet::MakeEnemyInfoList(), &CombatUnitInfo::cellIdx); };
+  const auto full = cells();
   ArenaDataSet::battleEnemyInfo().party->members.battle[1] = 0;
-  EXPECT_THAT(mapped(ArenaDataSet::MakeEnemyInfoList(), &CombatUnitInfo::cellIdx), testing::ElementsAre(0, 1, 3));
+  EXPECT_THAT(full, testing::Contains(2));
+  EXPECT_EQ(cells(), filtered(full, [](int cell) { return cell != 2; }));
 
   const Json entry = session.ask("arena/page").json["arena_battle_history_attack"].at(0);
   ArenaDataSet::SetBattleHistoryAttackList(Json::array(Json::Array(12, entry)));
@@ -261,7 +265,7 @@ TEST_F(ModeOperations, Wasteland) {
   EXPECT_EQ(WastelandDataSet::GetVelkorParts(3)->level, 1) << "the first rise of a part is nearly sure";
   EXPECT_EQ(failures, 2 * FailuresPerCheck);
   EXPECT_EQ(WastelandDataSet::playerWastelandParty()->TotalDamage, 4500);
-  EXPECT_EQ(WastelandDataSet::RewardList().size(), 1u);
+  EXPECT_EQ(WastelandDataSet::RewardList().size(), 3u) << "cores, essence and magicite";
   EXPECT_THAT(rises, testing::ElementsAre(true, false, true));
 }
 

@@ -149,6 +149,8 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofRaidBoss(const RaidBossModel& model, const
   stats[Def] = model.def + static_cast<float>(3 * levels + 220 * tiers);
   stats[Penetration] = model.penetration + static_cast<float>(100 * tiers) + static_cast<float>(levels);
   stats[MaxHp] = battleInfo.maxHp;
+  // Earlier attempts, the summoner's and every helper's, have left the boss this much.
+  info->m_remainHp = battleInfo.remainHp;
   return info;
 }
 
