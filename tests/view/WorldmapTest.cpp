@@ -252,19 +252,6 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_TRUE(SoulDungeonDataSet::playerSoulDungeon()->isAlreadyPlay(1));
 }
 
-TEST_F(Worldmap, TheSoulDungeonOpensOnTheFloorThatCanBeFoughtAndChallengeFightsIt) {
-  openMap();
-  driver.tap("Worldmap/soulDungeon");
-  driver.expect(Type::SoulDungeon);
-  EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor1")).currentId(), 2) << "chosen";
-  driver.tap("SoulDungeon/battleBtn");
-  driver.wait(0.5);
-  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
-  driver.wait(0.5);
-  EXPECT_THAT(toasts, testing::Not(testing::Contains(Locale::get("SOULDUNGEON.SELECT_STAGE"))));
-  EXPECT_EQ(driver.network().sentTo("soul_dungeon/start").size(), 1u);
-}
-
 TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   openMap();
   driver.tap("Worldmap/flyIsland");
@@ -538,12 +525,16 @@ TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");
 }
 
-TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedBeforeItsPriceIsAsked) {
+// The price is asked first; the map never finished is refused on the confirm, and nothing is sent.
+TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedOnItsConfirm) {
   driver.server().run([](sandbox::Call& call) { call.state("player_starry_coast").set("clear_map_list", ""); });
   enter();
   driver.tap("StarryCoast/sweepBtn");
+  driver.expect(Type::CommonPopupPay);
+  EXPECT_THAT(toasts, testing::Not(testing::Contains(Locale::get("SERVER_coast_sweep_before_clear"))));
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.3);
   EXPECT_THAT(toasts, testing::Contains(Locale::get("SERVER_coast_sweep_before_clear")));
-  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
   EXPECT_THAT(driver.network().sentTo("starry_coast/sweep"), IsEmpty());
 }
 

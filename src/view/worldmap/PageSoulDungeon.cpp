@@ -62,7 +62,6 @@ class SlotWorldContentsSoul final : public ui::View {
   /// A floor id of 0 leaves the slot hidden: a difficulty with fewer floors than slots.
   void OnActivate(int floor, bool isSelected) {
     _floor = floor;
-    _isSelected = isSelected;
     Model = SoulDungeonDataSet::getModel(floor);
     setActive(bool(Model));
     BuildState(isSelected);
@@ -71,11 +70,8 @@ class SlotWorldContentsSoul final : public ui::View {
     BuildUnlock();
   }
 
-  void Refresh() { RefreshSelect(false); }
-  void RefreshSelect(bool isSelected) {
-    _isSelected = isSelected;
-    isSelected ? setState(State::Select) : BuildState(false);
-  }
+  void Refresh() { BuildState(false); }
+  void RefreshSelect(bool isSelected) { isSelected ? setState(State::Select) : BuildState(false); }
   int floor() const { return _floor; }
 
  private:
@@ -115,11 +111,10 @@ class SlotWorldContentsSoul final : public ui::View {
     SoulDungeonDataSet::InitNewFloorUnlock();
   }
 
-  /// The floor opens when its effect has played, rather than waiting for some later rebuild, and shows whether it
-  /// was chosen meanwhile.
+  /// The floor opens when its effect has played, rather than waiting for some later rebuild.
   void EndUnlock() {
     _unlockEff.setActive(false);
-    if (_currentState == State::Lock) RefreshSelect(_isSelected);
+    if (_currentState == State::Lock) Refresh();
   }
 
   void OnClickThisBtn() {
@@ -138,7 +133,6 @@ class SlotWorldContentsSoul final : public ui::View {
   ui::Button _detailBtn = child("detailBtn");
   ui::Clip _unlockEff = child("unlockEff");
   int _floor = 0;
-  bool _isSelected = false;
   State _currentState = State::Lock;
   Ref<SoulDungeonModel> Model;
   Callback<int> _clickCb;
@@ -219,20 +213,9 @@ class PageSoulDungeon final : public PageWorldmapContents {
 
   void BuildSweep() { _sweepBtn.EnableSettingActive(_currentModelId != 0 && _currentModelId <= maxFloorId()); }
 
-  /// The first floor of the difficulty shown that can be fought, or 0. The page keeps it chosen, so that the one floor
-  /// that stands out among locked and played ones is the one that Challenge fights.
-  int FirstPlayableFloor() const {
-    const auto record = dungeon();
-    if (!record) return 0;
-    for (const auto& model : SoulDungeonDataSet::GetModelList(_difficulty)) {
-      if (record->isUnlock(model->id) && !record->isAlreadyPlay(model->id)) return model->id;
-    }
-    return 0;
-  }
-
   void MoveDifficultyCb(bool) {
     _difficulty = _difficultyMove->CurrentValue();
-    _currentModelId = FirstPlayableFloor();
+    _currentModelId = 0;
     BuildSweep();
     BuildSlots();
   }
@@ -307,7 +290,7 @@ class PageSoulDungeon final : public PageWorldmapContents {
   void AfterSweep(RefList<ResultItem> rewards) {
     SoulDungeonDataSet::setRewardItem(std::move(rewards));
     UIManager::show(Type::BattleResultSoul, PopupBattleResultSoulScreen::MakeParam(true, true));
-    _currentModelId = FirstPlayableFloor();
+    _currentModelId = 0;
     BuildSweep();
     BuildTicket();
     RefreshSlots();

@@ -128,7 +128,7 @@ class PageStarryCoast final : public PageWorldmapContents, public PageStarryCoas
   void BuildCash() { _cash->BuildValue(totalCash()); }
   void BuildPassReddot() { _passBtn.setRedDot(PassDataSet::CanGetRewardPass()); }
   void BuildRelicReddot() { _relicBtn.setRedDot(RelicDataSet::CanLevelUpRelic()); }
-  void BuildSweep() { _sweepBtn.EnableSettingActive(isMapClearedBefore() && canSweepDifficulty()); }
+  void BuildSweep() { _sweepBtn.EnableSettingActive(canSweepDifficulty()); }
 
   /// At the cap the countdown stops, so that no later tick writes its text back.
   void BuildShovel() {
@@ -223,17 +223,13 @@ class PageStarryCoast final : public PageWorldmapContents, public PageStarryCoas
             Locale::get("COMMON.REMAINING") + " " + ZUtil::commaNotation(rules->buy_coast_shovel_count - bought)));
   }
 
-  static bool isMapClearedBefore() { return coast() && coast()->IsClear(coastMap() ? coastMap()->map_id : 0); }
-
   int sweepCost() const {
     const auto research = StarryCoastDataSet::GetResearchModel(ResearchType::SweepCost);
     const auto level = research ? StarryCoastDataSet::GetCurrentResearchLevelModel(research->id) : nullptr;
     return level ? level->stat_value : 0;
   }
 
-  /// A map never finished before is refused before the price is asked, as one of too high a difficulty is.
   void OnClickSweepBtn() {
-    if (!isMapClearedBefore()) return UIManager::playToast(Locale::get("SERVER_coast_sweep_before_clear"));
     if (!canSweepDifficulty()) return UIManager::playToast(Locale::get("SERVER_coast_sweep_cannot_difficulty"));
     const int price = sweepCost();
     UIManager::show(Type::CommonPopupPay,
@@ -246,7 +242,8 @@ class PageStarryCoast final : public PageWorldmapContents, public PageStarryCoas
     const auto record = coast();
     if (!record || record->coast_shovel < sweepCost())
       return UIManager::playToast(Locale::get("SERVER_lack_coast_shovel"));
-    if (!isMapClearedBefore()) return UIManager::playToast(Locale::get("SERVER_coast_sweep_before_clear"));
+    if (!record->IsClear(coastMap() ? coastMap()->map_id : 0))
+      return UIManager::playToast(Locale::get("SERVER_coast_sweep_before_clear"));
     if (!canSweepDifficulty()) return UIManager::playToast(Locale::get("SERVER_coast_sweep_cannot_difficulty"));
     StarryCoastLogic::Sweep({this, &PageStarryCoast::AfterSweep});
   }
