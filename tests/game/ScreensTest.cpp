@@ -1,4 +1,6 @@
+#include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "drive/Driver.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
@@ -42,6 +44,37 @@ TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
     }));
   }
   UIManager::collectFinishedTraining = previous;
+}
+
+}  // namespace
+
+namespace {
+
+// A refusal is told by the common handling, and the start of play goes on past it to its later steps.
+TEST(GameScreens, ARefusedAttendanceAndBannerListLetTheRestOfTheStartOfPlayGoOn) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.suspend(24 * 3600);  // a new day, so that the attendance is asked again
+  UIManager::HideAllPopup();
+  std::ignore = driver.takeProblems();
+  bool wasAsked = false;
+  const auto previous = std::exchange(UIManager::collectFinishedTraining, [&] { return !(wasAsked = true); });
+  const auto sent = [&](std::string_view path) { return driver.network().sentTo(path).size(); };
+  const auto attendances = sent("attendance/page"), bannerLists = sent("event/banner_list");
+  driver.network().fail("attendance/page", 406);
+  driver.network().fail("event/banner_list", 406);
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  driver.waitUntil(
+      [&] {
+        if (UIManager::isActive(UI::Type::SystemPopup)) tap("SystemPopup/yesBtn");
+        return wasAsked;
+      },
+      "the later steps");
+  EXPECT_EQ(sent("attendance/page"), attendances + 1);
+  EXPECT_EQ(sent("event/banner_list"), bannerLists + 1);
+  UIManager::collectFinishedTraining = previous;
+  std::ignore = driver.takeProblems();  // the refusals are reported on purpose
 }
 
 }  // namespace

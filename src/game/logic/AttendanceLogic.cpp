@@ -81,9 +81,9 @@ static void afterAttendancePageResponse(const Response& res) {
   GameMain::startRoutine(AttendancePopupEnumerator());
 }
 
-void attendancePage(Callback<> cb) {
+void attendancePage(Callback<> cb, Callback<> failCb) {
   slots.pageCb = std::move(cb);
-  send("attendance/page", {}, afterAttendancePageResponse);
+  send("attendance/page", {}, afterAttendancePageResponse, {.afterFailure = std::move(failCb)});
 }
 
 static void afterLoadAttendancePageResponce(const Response& res) {

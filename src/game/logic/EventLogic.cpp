@@ -75,9 +75,10 @@ static void afterBannerListPage(const Response& res) {
   if (!UIManager::show(UI::Type::event_notice, param)) slots.callbackBanner();
 }
 
-void bannerListPage(Callback<> cb) {
+void bannerListPage(Callback<> cb, Callback<> failCb) {
   slots.callbackBanner = std::move(cb);
-  send("event/banner_list", {{"key", Locale::getCurLocaleLang()}}, afterBannerListPage, {.background = true});
+  send("event/banner_list", {{"key", Locale::getCurLocaleLang()}}, afterBannerListPage,
+       {.background = true, .afterFailure = std::move(failCb)});
 }
 
 void eventList(ResponseHandler cb, Callback<> failCb) {

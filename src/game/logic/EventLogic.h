@@ -12,7 +12,7 @@ struct ResultItem;
 namespace EventLogic {
 
 /// Shows the notices when there are any, and calls back once they are closed.
-void bannerListPage(Callback<> cb = {});
+void bannerListPage(Callback<> cb = {}, Callback<> failCb = {});
 void eventList(ResponseHandler cb, Callback<> failCb = {});
 void eventData(ResponseHandler cb, const std::vector<int>& eventIds);
 /// Sent for the event checksum that its reply carries.

@@ -24,13 +24,14 @@ bool showAndContinue(Type type) { return show(type, {{"close_cb", Callback<>(eve
 bool countAttendance() {
   const int64_t refreshAt = AttendanceDataSet::refreshAt();
   if (refreshAt > 0 && TimeControl::isTodayByGame(refreshAt)) return false;
-  AttendanceLogic::attendancePage(eventUpdateCheck);
+  // A refusal is shown by the common handling; the rest of the start of play goes on past it.
+  AttendanceLogic::attendancePage(eventUpdateCheck, eventUpdateCheck);
   return true;
 }
 
 bool showBanners() {
   if (!isRegistered(Type::event_notice)) return false;
-  EventLogic::bannerListPage(eventUpdateCheck);
+  EventLogic::bannerListPage(eventUpdateCheck, eventUpdateCheck);
   return true;
 }
 
