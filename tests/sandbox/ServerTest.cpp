@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <ranges>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -73,11 +74,13 @@ TEST(SandboxContent, SeriesExpandIntoRows) {
   EXPECT_THROW(expand("= unknown + 1"), Error);
 }
 
+// A feature's routes are asked last to first, so that a page, which comes first and may make what the others read,
+// has not been opened before them.
 TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
   for (const auto account : {Account::New, Account::Veteran}) {
     Session session(account);
     for (const auto& feature : Feature::all()) {
-      for (const auto& route : feature.routes) {
+      for (const auto& route : std::views::reverse(feature.routes)) {
         if (route.path == "auth/reset") continue;
         const Response res = session.ask(route.path);
         EXPECT_TRUE(res.statusCode == 200 || (res.statusCode == 406 && Locale::has("SERVER_" + res.message)))
