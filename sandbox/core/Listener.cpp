@@ -1,6 +1,7 @@
 #include "sandbox/core/Listener.h"
 
 #include <httplib.h>
+#include <sys/socket.h>
 
 #include "base/Error.h"
 #include "sandbox/core/Server.h"
@@ -15,6 +16,9 @@ constexpr size_t WorkerCount = 48;
 /// How long a worker waits for the next bytes, and how long a whole body may take.
 constexpr auto SocketTimeout = std::chrono::seconds(3);
 constexpr auto BodyTimeLimit = std::chrono::seconds(10);
+/// The connections that may wait to be accepted. The library listens with a backlog of 5, so that a few dozen clients
+/// connecting at once had their connections dropped or reset, and retried a second later.
+constexpr int Backlog = 1024;
 
 void refuse(httplib::Response& response, int status, std::string_view message) {
   response.status = status;
@@ -56,9 +60,10 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
   _http->set_read_timeout(SocketTimeout);
   _http->set_write_timeout(SocketTimeout);
   // The default options would let a second server share a port that is in use.
-  _http->set_socket_options([](int socket) {
+  _http->set_socket_options([this](int socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    _socket = socket;
   });
   _http->set_tcp_nodelay(true);
   // An idle connection would hold up the shutdown.
@@ -66,6 +71,8 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
 
   if (port == 0) _port = _http->bind_to_any_port(Loopback);
   if (_port < 0 || (port != 0 && !_http->bind_to_port(Loopback, port))) throw Error("cannot listen on port {}", port);
+  // Listening again on a listening socket only sets its backlog.
+  if (::listen(_socket, Backlog) != 0) throw Error("cannot listen on port {}", _port);
   _thread = std::thread([this] { _http->listen_after_bind(); });
   while (!_http->is_running()) std::this_thread::yield();
 }
