@@ -1,7 +1,12 @@
 #include "sandbox/core/Listener.h"
 
+#include <cstdlib>  // which names the C library, and so says whether the one below is there
+
 #include <httplib.h>
 #include <sys/socket.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/Error.h"
 #include "sandbox/core/Server.h"
@@ -19,6 +24,14 @@ constexpr auto BodyTimeLimit = std::chrono::seconds(10);
 /// The connections that may wait to be accepted. The library listens with a backlog of 5, so that a few dozen clients
 /// connecting at once had their connections dropped or reset, and retried a second later.
 constexpr int Backlog = 1024;
+
+#if defined(__GLIBC__)
+/// The workers allocate from one heap. By default each worker that meets another in the allocator is given a heap of
+/// its own and keeps there what it frees, so that with dozens of workers every heap grew to the most that any request
+/// had needed: 20,000 logins of a veteran grew the server by 40 MB. The requests are answered one at a time anyway. Set
+/// before `main`, so before any thread starts.
+[[maybe_unused]] const bool isOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+#endif
 
 void refuse(httplib::Response& response, int status, std::string_view message) {
   response.status = status;

@@ -190,6 +190,17 @@ TEST(SandboxServer, ASessionLeftUnusedIsDroppedAndItsPlayerLogsInAgain) {
   EXPECT_EQ(server.handle("model/list", first).status, 401);
 }
 
+// Each login supersedes the account's token before; the server keeps a few of those to tell a login elsewhere apart
+// from a forged token, and forgets the rest, however often the player logs in again.
+TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
+  Server server({});
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 12; ++i) tokens.push_back(logIn(server));
+  std::vector<int> statuses;
+  for (const auto& token : tokens) statuses.push_back(server.handle("model/list", token).status);
+  EXPECT_THAT(statuses, testing::ElementsAre(401, 401, 401, 401, 401, 401, 401, 409, 409, 409, 409, 200));
+}
+
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
   const Listener listener(server);
