@@ -1,6 +1,12 @@
 #include "sandbox/core/Listener.h"
 
+#include <cstdlib>  // which names the C library, and so says whether the one below is there
+
 #include <httplib.h>
+#include <sys/socket.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "base/Error.h"
 #include "sandbox/core/Server.h"
@@ -15,6 +21,17 @@ constexpr size_t WorkerCount = 48;
 /// How long a worker waits for the next bytes, and how long a whole body may take.
 constexpr auto SocketTimeout = std::chrono::seconds(3);
 constexpr auto BodyTimeLimit = std::chrono::seconds(10);
+/// The connections that may wait to be accepted. The library listens with a backlog of 5, so that a few dozen clients
+/// connecting at once had their connections dropped or reset, and retried a second later.
+constexpr int Backlog = 1024;
+
+#if defined(__GLIBC__)
+/// The workers allocate from one heap. By default each worker that meets another in the allocator is given a heap of
+/// its own and keeps there what it frees, so that with dozens of workers every heap grew to the most that any request
+/// had needed: 20,000 logins of a veteran grew the server by 40 MB. The requests are answered one at a time anyway. Set
+/// before `main`, so before any thread starts.
+[[maybe_unused]] const bool isOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+#endif
 
 void refuse(httplib::Response& response, int status, std::string_view message) {
   response.status = status;
@@ -56,9 +73,10 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
   _http->set_read_timeout(SocketTimeout);
   _http->set_write_timeout(SocketTimeout);
   // The default options would let a second server share a port that is in use.
-  _http->set_socket_options([](int socket) {
+  _http->set_socket_options([this](int socket) {
     const int yes = 1;
     setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    _socket = socket;
   });
   _http->set_tcp_nodelay(true);
   // An idle connection would hold up the shutdown.
@@ -66,6 +84,8 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
 
   if (port == 0) _port = _http->bind_to_any_port(Loopback);
   if (_port < 0 || (port != 0 && !_http->bind_to_port(Loopback, port))) throw Error("cannot listen on port {}", port);
+  // Listening again on a listening socket only sets its backlog.
+  if (::listen(_socket, Backlog) != 0) throw Error("cannot listen on port {}", _port);
   _thread = std::thread([this] { _http->listen_after_bind(); });
   while (!_http->is_running()) std::this_thread::yield();
 }

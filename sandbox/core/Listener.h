@@ -25,6 +25,7 @@ class Listener {
  private:
   std::unique_ptr<httplib::Server> _http;
   int _port;
+  int _socket = -1;
   std::thread _thread;
 };
 

@@ -32,6 +32,8 @@ Server::Reply failure(int status, std::string_view message) {
 constexpr int64_t SessionIdleSeconds = 30 * 60;
 /// At most this many sessions are kept at once. A veteran's takes about 225 kB.
 constexpr size_t MaxSessions = 200;
+/// A login on another device is told apart from a forged token for this many of an account's earlier logins.
+constexpr size_t SupersededTokens = 4;
 
 constexpr std::string_view Providers[] = {"google", "apple", "line", "games"};
 
@@ -160,7 +162,16 @@ Json Server::login(const Fields& fields) {
   const int account = linked != 0 ? linked : _store.accountOf(device);
   if (!identity.empty()) _store.link(identity, account);
   const auto token = unguessableToken();
-  _sessions[account] = {token, _store.load(account), _options.now()};
+  Session session{token, _store.load(account), _options.now()};
+  if (const auto earlier = _sessions.find(account); earlier != _sessions.end()) {
+    session.superseded = std::move(earlier->second.superseded);
+    session.superseded.push_back(earlier->second.token);
+    while (session.superseded.size() > SupersededTokens) {
+      _accountByToken.erase(session.superseded.front());
+      session.superseded.erase(session.superseded.begin());
+    }
+  }
+  _sessions[account] = std::move(session);
   _accountByToken[token] = _lastAccount = account;
   dropIdleSessions(account);
   return transact(account, "auth/login", fields, [&](Call& call) { answerLogin(call, token); });

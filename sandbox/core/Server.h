@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Store.h"
@@ -50,6 +51,8 @@ class Server {
     Documents account;
     /// Unix time of its last request.
     int64_t lastUsed = 0;
+    /// The account's latest tokens before `token`, oldest first, which are refused as used elsewhere.
+    std::vector<std::string> superseded;
   };
 
   /// Drops the sessions that have gone unused for a while, and the least used beyond the most that are kept, with
@@ -76,7 +79,7 @@ class Server {
   std::mutex _mutex;
   std::map<std::string, Handler, std::less<>> _routes;
   std::map<int, Session> _sessions;
-  std::map<std::string, int, std::less<>> _accountByToken;  // superseded tokens too
+  std::map<std::string, int, std::less<>> _accountByToken;  // the sessions' superseded tokens too
   int _lastAccount = 0;
 };
 

@@ -78,10 +78,14 @@ void sendCounters(Call& call) {
   call.send(Counters);
 }
 
-/// Refuses what the shop's own checks refuse: a used-up limit, a closed sale, an unreached objective.
-void checkOnSale(Call& call, const Json& entry) {
+void checkLimit(Call& call, const Json& entry) {
   const int limit = entry["buy_count"].asInt();
   require(limit < 1 || counterOf(call, entry)["buy_count"].asInt() < limit, "lack_count");
+}
+
+/// Refuses what the shop's own checks refuse: a used-up limit, a closed sale, an unreached objective.
+void checkOnSale(Call& call, const Json& entry) {
+  checkLimit(call, entry);
   const Json& window = catalogueNow(call)["shop_in_app_model"];
   const Json& now = *findRow(window, "id", entry["id"]);
   if (now["start_at"].asLong(0) > 0 && now["end_at"].asLong(0) > 0)
@@ -109,8 +113,10 @@ void grantProduct(Call& call, const Json& entry, bool isFirst) {
   if (entry["mileage"].asInt() > 0) call.grant("Mileage", entry["mileage"].asInt());
 }
 
-/// Counts one purchase of the entry and replies with its counter.
+/// Counts one purchase of the entry and replies with its counter. The limit is checked again here, since a payment
+/// made on one road may be delivered after the same entry was bought on another, or after other payments for it.
 void countPurchase(Call& call, const Json& entry) {
+  checkLimit(call, entry);
   Json& counter = counterOf(call, entry);
   const bool isFirst = counter["acc_count"].asInt(0) == 0;
   increase(counter, "buy_count", 1);

@@ -175,8 +175,15 @@ void strike(Call& call, const std::vector<std::pair<int, int>>& targets, int dam
   call.send(Map);
 }
 
+/// The map being dug, which the page makes on its first opening.
+Json& openMap(Call& call) {
+  Json& map = call.state(Map);
+  require(map["map_id"].asInt(0) != 0, "coast_map_not_open");
+  return map;
+}
+
 std::pair<int, int> target(Call& call) {
-  require(!call.state(Map)["is_finish"].asBool(), "coast_map_finished");
+  require(!openMap(call)["is_finish"].asBool(), "coast_map_finished");
   return {call.integer("pos_x"), call.integer("pos_y")};
 }
 
@@ -190,7 +197,7 @@ void showPage(Call& call) {
 
 void newMap(Call& call) {
   const int mapId = call.row("starry_coast", "map", "id", call.integer("map_id"))["id"].asInt();
-  require(call.state(Map)["is_finish"].asBool(), "coast_map_not_finished");
+  require(openMap(call)["is_finish"].asBool(), "coast_map_not_finished");
   require(isCleared(call, call.row("starry_coast", "map", "id", mapId)["unlock_map_id"].asInt()), "coast_map_locked");
   createMap(call, mapId);
   call.count("StarryCoastStart");
@@ -201,7 +208,7 @@ void newMap(Call& call) {
 /// A shovel and one point of the map's strength for each dig.
 void selectTile(Call& call) {
   const auto [x, y] = target(call);
-  Json& map = call.state(Map);
+  Json& map = openMap(call);
   require(map["current_hp"].asInt() >= 1, "coast_lack_hp");
   call.pay("CoastShovel", 1);
   call.count("CoastShovelUseCount");
@@ -219,7 +226,7 @@ void coastGun(Call& call) {
 
 /// The map ends; a map ended for the first time counts as cleared and opens the maps that wait for it.
 void finish(Call& call) {
-  Json& map = call.state(Map);
+  Json& map = openMap(call);
   const int mapId = map["map_id"].asInt();
   map.set("is_finish", true);
   std::vector<int> opened;
@@ -236,7 +243,7 @@ void finish(Call& call) {
 
 /// A map cleared before gives up all that is still buried, for shovels, and ends.
 void sweep(Call& call) {
-  Json& map = call.state(Map);
+  Json& map = openMap(call);
   const Json& row = call.row("starry_coast", "map", "id", map["map_id"]);
   require(isCleared(call, row["id"].asInt()), "coast_sweep_before_clear");
   constexpr std::array difficulties{"NONE", "Easy", "Normal", "Hard", "VeryHard"};

@@ -2,6 +2,7 @@
 #include <csignal>
 #include <fstream>
 #include <random>
+#include <regex>
 #include <thread>
 
 #include <fcntl.h>
@@ -14,6 +15,7 @@
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "base/Text.h"
+#include "control/ui/Choice.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -22,6 +24,7 @@
 #include "sandbox/core/Store.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 
 namespace {
 
@@ -82,6 +85,9 @@ class Program {
     return {std::istreambuf_iterator<char>(file), {}};
   }
 
+  /// How much of the log tells of start-up failures that have been answered.
+  size_t answeredUpTo = 0;
+
  private:
   void report(std::vector<std::tuple<uint16_t, uint16_t, int>> events) const {
     events.emplace_back(EV_SYN, SYN_REPORT, 0);
@@ -107,26 +113,52 @@ class RealProgram : public testing::Test {
     driver.tap("Terms/confirmBtn");
     driver.waitUntil([&] { return driver.canTap("Title/startBtn"); }, "the title");
     startButton = UIManager::get(UI::Type::Title)->root().child("startBtn").bounds().center();
+    Choice{.message = Locale::get("SERVER_comm_error"),
+           .confirmText = Locale::get("TITLE.RETRY"),
+           .declineText = Locale::get("TITLE.QUIT")}
+        .ask(UI::Type::StartFailure);
+    driver.waitUntil([&] { return driver.canTap("StartFailure/confirmBtn"); }, "the start-up's failure");
+    retryButton = UIManager::get(UI::Type::StartFailure)->root().child("confirmBtn").bounds().center();
 
     engine::Preferences::open(folder);
     CSave::SetBool(StartFlow::TERMS_KEY, true);
     engine::Preferences::close();
   }
 
-  void TearDown() override { fs::remove_all(folder); }
+  void TearDown() override {
+    RecordProperty("retries", retries);
+    fs::remove_all(folder);
+  }
 
-  /// Keeps pressing "start" until the login has begun.
-  void playUntil(const Program& program, const std::function<bool()>& condition) const {
+  /// Keeps pressing "start" until the login has begun. A request of the start-up that got no reply in time, as on a
+  /// machine busy with other work, puts up the start-up's failure: its "retry" is pressed, as a player would, until
+  /// the start-up asks again, and counted in `retries`.
+  void playUntil(Program& program, const std::function<bool()>& condition) {
     constexpr double Pause = 0.05;
     constexpr double Limit = 200;
+    static const std::regex Failure("No reply to\\s+(ss|auth|model|player)/");
+    static const std::regex AskedAgain("Request\\s+\\d+\\s+(ss|auth|model|player)/");
     for (double waited = 0; !condition(); waited += Pause) {
       if (waited > Limit) throw Error("the program does not get on:\n{}", program.log());
-      if (!text::contains(program.log(), "auth/login")) program.click(startButton);
+      const std::string log = program.log();
+      const std::string unanswered = log.substr(std::min(program.answeredUpTo, log.size()));
+      std::smatch failure, again;
+      if (std::regex_search(unanswered, failure, Failure) && !text::contains(log, "player/sync")) {
+        const std::string after = failure.suffix().str();
+        if (std::regex_search(after, again, AskedAgain)) {
+          program.answeredUpTo = log.size() - after.size() + again.position(0);
+          ++retries;
+        } else {
+          program.click(retryButton);
+        }
+      } else if (!text::contains(log, "auth/login")) {
+        program.click(startButton);
+      }
       sleepFor(Pause);
     }
   }
 
-  void playUntil(const Program& program, std::string_view line) const {
+  void playUntil(Program& program, std::string_view line) {
     playUntil(program, [&] { return text::contains(program.log(), line); });
   }
 
@@ -143,6 +175,8 @@ class RealProgram : public testing::Test {
 
   fs::path folder = fs::temp_directory_path() / fmt::format("velkor-kill-{}", getpid());
   Vec2 startButton;
+  Vec2 retryButton;
+  int retries = 0;
 };
 
 TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {

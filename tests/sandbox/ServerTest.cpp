@@ -1,4 +1,7 @@
+#include <atomic>
 #include <filesystem>
+#include <ranges>
+#include <thread>
 
 #include <arpa/inet.h>
 #include <httplib.h>
@@ -73,11 +76,13 @@ TEST(SandboxContent, SeriesExpandIntoRows) {
   EXPECT_THROW(expand("= unknown + 1"), Error);
 }
 
+// A feature's routes are asked last to first, so that a page, which comes first and may make what the others read,
+// has not been opened before them.
 TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
   for (const auto account : {Account::New, Account::Veteran}) {
     Session session(account);
     for (const auto& feature : Feature::all()) {
-      for (const auto& route : feature.routes) {
+      for (const auto& route : std::views::reverse(feature.routes)) {
         if (route.path == "auth/reset") continue;
         const Response res = session.ask(route.path);
         EXPECT_TRUE(res.statusCode == 200 || (res.statusCode == 406 && Locale::has("SERVER_" + res.message)))
@@ -185,6 +190,17 @@ TEST(SandboxServer, ASessionLeftUnusedIsDroppedAndItsPlayerLogsInAgain) {
   EXPECT_EQ(server.handle("model/list", first).status, 401);
 }
 
+// Each login supersedes the account's token before; the server keeps a few of those to tell a login elsewhere apart
+// from a forged token, and forgets the rest, however often the player logs in again.
+TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
+  Server server({});
+  std::vector<std::string> tokens;
+  for (int i = 0; i < 12; ++i) tokens.push_back(logIn(server));
+  std::vector<int> statuses;
+  for (const auto& token : tokens) statuses.push_back(server.handle("model/list", token).status);
+  EXPECT_THAT(statuses, testing::ElementsAre(401, 401, 401, 401, 401, 401, 401, 409, 409, 409, 409, 200));
+}
+
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
   const Listener listener(server);
@@ -213,6 +229,35 @@ TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   EXPECT_EQ(post("device_uid=patient")->status, 200);
   EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
   for (const int socket : sockets) ::close(socket);
+}
+
+// Clients that connect all at once, each request on a connection of its own. A listening backlog of a few dropped most
+// of their connections, which were tried again only a second later, or reset.
+TEST(SandboxServer, FiftyClientsConnectingAtOnceAreAllAnsweredPromptly) {
+  Server server({});
+  const Listener listener(server);
+  const auto port = std::stoi(text::split(listener.address(), ":").back());
+  constexpr int Clients = 50, Rounds = 4;
+  std::atomic<int> failed = 0, slow = 0;
+  for (int round = 0; round < Rounds; ++round) {
+    std::atomic<bool> go = false;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < Clients; ++i) {
+      clients.emplace_back([&] {
+        httplib::Client client("127.0.0.1", port);
+        while (!go) std::this_thread::yield();
+        const auto began = std::chrono::steady_clock::now();
+        const auto reply = client.Post("/api/log", "event=test", "application/x-www-form-urlencoded");
+        if (!reply || reply->status != 200) ++failed;
+        if (std::chrono::steady_clock::now() - began >= std::chrono::seconds(1)) ++slow;
+      });
+    }
+    go = true;
+    for (auto& client : clients) client.join();
+  }
+  EXPECT_EQ(failed, 0);
+  // A machine busy with other work may hold up one or two.
+  EXPECT_LE(slow, Clients * Rounds / 20);
 }
 
 // Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible.

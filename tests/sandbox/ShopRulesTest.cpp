@@ -95,6 +95,36 @@ TEST_F(ShopRules, AReceiptIsDeliveredOnceAndOnlyForAProductOnSale) {
   EXPECT_EQ(last, 406);
 }
 
+// Payments registered while the package was still on sale are delivered one at a time, and the limit holds for each.
+TEST_F(ShopRules, AOnceOnlyPackageIsDeliveredOnceWhateverRoadItsPaymentsTook) {
+  std::vector<std::string> payments;
+  for (int i = 0; i < 3; ++i) {
+    payments.push_back(ask("in_app/webgl_buy", "id=200&code=velkor.quiet_skies")["paymentId"].text());
+    ASSERT_EQ(last, 200);
+  }
+  std::vector<int> delivered;
+  for (const auto& pid : payments) {
+    ask("in_app/after_payment", "pid=" + pid);
+    delivered.push_back(last);
+  }
+  EXPECT_EQ(delivered, (std::vector<int>{200, 406, 406}));
+  const Json counters = server.run([](Call& call) { call.send("inapp_user"); })["inapp_user"];
+  int bought = 0;
+  for (const Json& counter : counters) {
+    if (counter["shop_inapp_id"].asInt() == 200) bought = counter["buy_count"].asInt();
+  }
+  EXPECT_EQ(bought, 1);
+
+  // A wallet payment for a package bought since through the store is not delivered either.
+  const auto pid = ask("in_app/webgl_buy", "id=101&code=velkor.starter")["paymentId"].text();
+  ask("in_app/buy_in_app",
+      "provider=googleplay&extra_data=&data=" +
+          text::percentEncoded(base64(R"({"store":"stand-in","code":"velkor.starter","order_id":"s1"})")));
+  ASSERT_EQ(last, 200);
+  ask("in_app/after_payment", "pid=" + pid);
+  EXPECT_EQ(last, 406);
+}
+
 TEST_F(ShopRules, AGiftIsFreeOnceAPeriodAndAnAdProductNeedsItsAd) {
   const auto claim = [&](int id, bool isAd) {
     ask("in_app/buy_free_inapp", fmt::format("id={}&is_adv={}", id, isAd ? "True" : "False"));

@@ -55,6 +55,15 @@ struct GuildBoss : testing::Test {
     driver.wait(0.5);
   }
 
+  /// Confirms a fight from the page, and sees it start after one join.
+  void fight() {
+    const auto joins = driver.network().sentTo("guild_boss/battle_join").size();
+    driver.tap("GuildBoss/battleBtn");
+    driver.tap("CommonPopup/yesBtn");
+    driver.expect(Type::GuildBossHud, 30);
+    EXPECT_EQ(driver.network().sentTo("guild_boss/battle_join").size(), joins + 1);
+  }
+
   int myId() const { return PlayerDataSet::getPlayer()->id; }
   static float look(std::string_view path) { return widget(path).number("look"); }
 
@@ -179,6 +188,53 @@ TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
   driver.back();
   driver.waitUntil([] { return UIManager::isActive(Type::StageMain); }, "the stage", 20);
   openPage();
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+}
+
+// Another guild's record, asked for from the boss's board, carries no season.
+TEST_F(GuildBoss, AFightFollowsALookAtAnotherGuildOnTheBoard) {
+  openPage();
+  driver.tap("GuildBoss/rankingBtn");
+  driver.expect(Type::NewRanking);
+  driver.wait(1);
+  const auto own = std::to_string(GuildDataSet::getPlayerGuild()->guild_id);
+  const auto lookedAtAnother = [&] {
+    const auto sent = driver.network().sentTo("guild/guild_info");
+    return !sent.empty() && sent.back().fields.find("guild_id")->second != own;
+  };
+  for (int row = 0; !lookedAtAnother(); ++row) {
+    ASSERT_LT(row, 5) << "a row of another guild";
+    driver.tap(fmt::format("NewRanking/panelGuildRanking/scroll/{}", row));
+    driver.wait(0.5);
+  }
+  driver.tap("NewRanking/closeBtn");
+  EXPECT_TRUE(GuildBossDataSet::GetGuildBossSeason()) << "the season stays";
+  fight();
+}
+
+// Rather than take a ticket for a fight that cannot be made, a page that has lost the season reads it again first.
+TEST_F(GuildBoss, AJoinWaitsForWhatTheFightIsMadeOf) {
+  openPage();
+  GuildBossDataSet::SetGuildBossSeason(Json());
+  const auto refreshes = driver.network().sentTo("guild_boss/refresh").size();
+  fight();
+  EXPECT_EQ(driver.network().sentTo("guild_boss/refresh").size(), refreshes + 1);
+}
+
+TEST_F(GuildBoss, AFightThatCannotStartLeavesThePlayerOnTheBosssPage) {
+  openPage();
+  driver.network().spoil("guild_boss/battle_join", [](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    body.edit("response").erase("guild_boss_monster");
+    reply.body = body.dump();
+  });
+  driver.tap("GuildBoss/battleBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.wait(3);
+  driver.expect(Type::GuildBoss, 30);
+  EXPECT_FALSE(UIManager::isActive(Type::GuildBossHud));
+  EXPECT_THAT(driver.takeProblems(), ElementsAre(testing::HasSubstr("the battle mode GuildBoss")));
   driver.back();
   driver.expect(Type::Worldmap, 20);
 }

@@ -176,6 +176,11 @@ int GetCurrentBossNeedPurifyCount() { return state.monster->GetGradeModel()->nee
 
 Ref<GuildBossMonsterModel> GetCurrentBossModel() { return state.monster->GetModel(); }
 
+bool HasCurrentBoss() {
+  const auto grade = state.monster ? state.monster->GetGradeModel() : nullptr;
+  return grade && GetMonsterModel(grade->monster_id);
+}
+
 RefList<CombatUnitInfo> MakeGuildBossInfo() {
   return {CombatUnitInfo::ofGuildBoss(*GetCurrentBossModel(), state.monster->grade)};
 }

@@ -82,6 +82,8 @@ BBNumber GetGuildBossHp(BBNumber baseHp, int grade, int level);
 BBNumber GetGuildBossAtk(BBNumber baseAtk, int grade, int level);
 int GetCurrentBossNeedPurifyCount();
 Ref<GuildBossMonsterModel> GetCurrentBossModel();
+/// Whether the fight against the boss being fought can be made: its record, and the season's rows for its grade.
+bool HasCurrentBoss();
 RefList<CombatUnitInfo> MakeGuildBossInfo();
 bool IsTorchActive();
 BBNumber GetTorchDamageRatio();

@@ -120,7 +120,9 @@ void search(const std::string& name, Callback<RefList<Guild>> cb) {
 }
 
 static void afterGuildInfo(const Response& res) {
-  GuildBossDataSet::SetGuildBossSeason(res.json["guild_boss_season"]);
+  // The season is every guild's, and the guild boss's fight is made from it: a record of another guild that does not
+  // carry it leaves the one known.
+  if (res.json["guild_boss_season"].isObject()) GuildBossDataSet::SetGuildBossSeason(res.json["guild_boss_season"]);
   finishEndFirst(slots.infoCb, rowOf<Guild>(res.json["target_guild"]),
                  rowsOf<PlayerGuild>(res.json["target_guild_member_list"]),
                  rowsOf<GuildResearch>(res.json["target_guild_research_list"]));

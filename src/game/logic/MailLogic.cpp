@@ -3,10 +3,12 @@
 #include "control/ui/UIManager.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MailDataSet.h"
+#include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 
 using namespace Operation;
 
@@ -32,6 +34,14 @@ void storeReceived(const Response& res, MailView::MailViewType type, int64_t mai
 void finishWithRedDot(const Callback<>& slot) {
   MailDataSet::UpdateExistMail();
   finish(slot);
+}
+
+void rereadMailbox() {
+  LostReply::read("mail/page", language(), [](const Response& res) {
+    storeMailbox(res);
+    MailDataSet::UpdateExistMail();
+    MM::pub(MM::Key::MailReceive);
+  });
 }
 
 }  // namespace
@@ -80,11 +90,13 @@ void ReceivePick(MailView::MailViewType type, int64_t mailId, int pickId, Callba
 
 void ReceiveAll(Callback<> cb) {
   slots._receiveAllCb = std::move(cb);
-  send("mail/receive_all", language(), [](const Response& res) {
-    storeMailbox(res);
-    MailDataSet::SetReceiveRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
-    finishWithRedDot(slots._receiveAllCb);
-  });
+  send("mail/receive_all", language(),
+       [](const Response& res) {
+         storeMailbox(res);
+         MailDataSet::SetReceiveRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+         finishWithRedDot(slots._receiveAllCb);
+       },
+       {.reread = rereadMailbox});
 }
 
 void LoadMailRewardPopup(ResultItem::Target rewardType) {

@@ -29,9 +29,9 @@ void send(std::string path, Form params, ResponseHandler onSuccess, Options opti
               .onSuccess = std::move(onSuccess),
               .onFailure = std::move(options.onFailure),
               .afterFailure =
-                  [letGo = std::move(options.afterFailure)](const Response& res) {
+                  [letGo = std::move(options.afterFailure), reread = std::move(options.reread)](const Response& res) {
                     letGo();
-                    LostReply::catchUpAfter(res);
+                    LostReply::catchUpAfter(res, reread);
                   },
               .ownsOverlay = !options.background});
 }

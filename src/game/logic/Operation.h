@@ -24,6 +24,9 @@ struct Options {
   ResponseHandler onFailure;
   /// Runs after the error handling, so that a caller, loop or lock can let go.
   Callback<> afterFailure;
+  /// Reads afresh what a claim touched when its reply was lost, since the server may have granted it: a retry would
+  /// be refused, and the screens would show the rows and the balance from before.
+  Callback<> reread;
 };
 
 /// Raises the Server overlay and posts to the game server.

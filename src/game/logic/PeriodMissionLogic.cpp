@@ -3,6 +3,7 @@
 #include "game/data/mission/PeriodMissionModel.h"
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
+#include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
 #include "game/reward/ResultItemUtil.h"
@@ -25,6 +26,19 @@ void storeRows(const Response& res) {
   PeriodMissionDataSet::UpdateReddot();
 }
 
+void storePage(const Response& res) {
+  storeRows(res);
+  PeriodMissionDataSet::SetPlayerCount(res.json[PlayerPeriodMissionCount::KEY]);
+}
+
+void rereadPage() {
+  LostReply::read("period_mission/page", {}, [](const Response& res) {
+    storePage(res);
+    MM::pub(MM::Key::PeriodMissionDetailClear);
+    MM::pub(MM::Key::MissionUpdateRedDot);
+  });
+}
+
 void finishClaim(const Callback<RefList<ResultItem>>& slot, const RefList<ResultItem>& items) {
   slot(items);
   MM::pub(MM::Key::MissionUpdateRedDot);
@@ -34,8 +48,7 @@ void finishClaim(const Callback<RefList<ResultItem>>& slot, const RefList<Result
 }  // namespace
 
 static void AfterPage(const Response& res) {
-  storeRows(res);
-  PeriodMissionDataSet::SetPlayerCount(res.json[PlayerPeriodMissionCount::KEY]);
+  storePage(res);
   finish(slots._pageCb);
 }
 
@@ -64,7 +77,7 @@ static void AfterClearDetail(const Response& res) {
 void ClearDetail(int periodMissionId, int day, int detailId, Callback<RefList<ResultItem>> cb) {
   slots._clearDetailCb = std::move(cb);
   send("period_mission/clear_detail", {{"period_mission_id", periodMissionId}, {"day", day}, {"detail_id", detailId}},
-       AfterClearDetail);
+       AfterClearDetail, {.reread = rereadPage});
 }
 
 static void AfterClearDetailAll(const Response& res) {
@@ -74,7 +87,8 @@ static void AfterClearDetailAll(const Response& res) {
 
 void ClearDetailAll(int periodMissionId, int day, Callback<RefList<ResultItem>> cb) {
   slots._clearDetailAllCb = std::move(cb);
-  send("period_mission/clear_detail_all", {{"period_mission_id", periodMissionId}, {"day", day}}, AfterClearDetailAll);
+  send("period_mission/clear_detail_all", {{"period_mission_id", periodMissionId}, {"day", day}}, AfterClearDetailAll,
+       {.reread = rereadPage});
 }
 
 }  // namespace PeriodMissionLogic

@@ -3,10 +3,12 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIType.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
+#include "util/MM.h"
 
 namespace ShopLogic {
 
@@ -39,7 +41,13 @@ static void AfterBuyToken(const Response& res) {
 
 void BuyToken(ShopTokenModel::ShopTokenType shopType, int id, int pickId, int count, Callback<RefList<ResultItem>> cb) {
   slots._buyTokenCb = std::move(cb);
-  send("shop/buy_token", {{"shop_type", shopType}, {"id", id}, {"pick_id", pickId}, {"count", count}}, AfterBuyToken);
+  send("shop/buy_token", {{"shop_type", shopType}, {"id", id}, {"pick_id", pickId}, {"count", count}}, AfterBuyToken,
+       {.reread = [] {
+         LostReply::read("shop/page", {}, [](const Response& res) {
+           ShopDataSet::SetPlayerShopToken(res.json[PlayerShopToken::KEY]);
+           MM::pub(MM::Key::ShopTokenRefresh);
+         });
+       }});
 }
 
 static void AfterPageSkinShop(const Response& res) {

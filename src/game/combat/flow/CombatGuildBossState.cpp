@@ -119,8 +119,9 @@ Callback<> CombatGuildBossState::serverErrorCallback() {
           }};
 }
 
+// The guild boss's page took the stage's screens away, so the way out of a fight cut short is the page again.
 void CombatGuildBossState::Leave() {
-  ReturnToStage([] { GuildBossLogic::Page({}); });
+  ReturnToStage([] { GuildBossLogic::Page([] { UIManager::show(UI::Type::GuildBoss); }); });
 }
 
 void CombatGuildBossState::OnEnd() {

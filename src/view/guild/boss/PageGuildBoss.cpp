@@ -383,10 +383,19 @@ class PageGuildBoss final : public PageWorldmapContents {
   }
 
   void BattleJoin() {
+    // The fight is made from what the page knows of the boss; a join without it would take a ticket for a fight that
+    // cannot start.
+    if (!GuildBossDataSet::HasCurrentBoss()) return GuildBossLogic::Refresh({this, &PageGuildBoss::JoinAfterRefresh});
     PageWorldmapContents::OnClickStartBtn();
     const auto boss = GuildBossDataSet::GetGuildBoss();
     GuildBossLogic::BattleJoin(boss ? boss->current_grade : 0, {this, &PageGuildBoss::AfterBattleJoin},
                                {this, &PageGuildBoss::AfterStartFail});
+  }
+
+  void JoinAfterRefresh() {
+    AfterRefresh();
+    if (!GuildBossDataSet::HasCurrentBoss()) return UIManager::showSystemPopup(Locale::get("SERVER_invalid_state"));
+    BattleJoin();
   }
 
   void AfterBattleJoin() {

@@ -141,6 +141,17 @@ class Fight : public PlayingTest {
     EXPECT_FALSE(CombatMain::IsStageMode()) << "the fight stays until the player has read the error";
     driver.tap("SystemPopup/yesBtn");
   }
+
+  /// A guild boss fight cut short leads back to the guild boss's page, which the fight is joined from; the page's way
+  /// out leads on to the stage.
+  void leaveTheGuildBossPage() {
+    driver.expect(Screen::GuildBoss, 30);
+    driver.wait(1);
+    if (UIManager::isActive(Screen::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
+    driver.back();
+    driver.expect(Screen::Worldmap, 20);
+    driver.back();
+  }
 };
 
 class EachMode : public Fight, public testing::WithParamInterface<Mode> {
@@ -218,6 +229,7 @@ TEST_P(EachMode, LeadsOutWhenItsReportIsRefused) {
   if (mode.mode == GameMode::GuildBoss) {
     driver.expect(Screen::CommonPopup, LongestFight);
     driver.tap("CommonPopup/yesBtn");
+    leaveTheGuildBossPage();
   } else {
     closeErrorPopup();
   }
@@ -270,6 +282,7 @@ TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
                                      std::pair(GameMode::GuildBossReady, Param())}) {
     battle().changeFSMState(ready, param);
     driver.wait(1);
+    if (ready == GameMode::GuildBossReady) leaveTheGuildBossPage();
     waitForStage();
     EXPECT_FALSE(SoundManager::IsStageMuted()) << enumName(ready);
     EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty())) << enumName(ready);
