@@ -118,6 +118,18 @@ bool isBusy() { return LoadingManager::GetNowLoading() || Comm::pendingCount() >
 
 double Newcomer::time() const { return engine::Clock::unscaledTime() - _startTime; }
 
+Newcomer::Wait Newcomer::longestWait() const {
+  Wait longest;
+  double last = 0;
+  const auto wait = [&](double until, int goal) {
+    if (until - last > longest.seconds) longest = {until - last, goal};
+    last = until;
+  };
+  for (const auto& goal : _goals) wait(goal.time, goal.id);
+  wait(time(), _goals.empty() ? 1 : _goals.back().id + 1);
+  return longest;
+}
+
 std::string Newcomer::describe(const Entry& entry) {
   const int seconds = static_cast<int>(entry.time);
   return fmt::format("{:02}:{:02}  stage {:3}  {} {}", seconds / 60, seconds % 60, entry.stage, entry.deed,
@@ -154,7 +166,7 @@ void Newcomer::takeTurn() {
   returnToStage();
   run(&Newcomer::claimRewards);
   run(&Newcomer::followGuide);
-  if (time() < _nextShopping) return;
+  if (_kind == Kind::Guided || time() < _nextShopping) return;
 
   _nextShopping = time() + ShoppingInterval;
   run(&Newcomer::spendMana);
@@ -241,9 +253,10 @@ void Newcomer::spendMana() {
 void Newcomer::enchant(int levels) {
   const auto canAfford = [] { return mana() >= EnchantLogic::getLevelUpCost(cheapestEnchant()); };
   if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
-  if (IsContentsUnlock(Content::AutoEnchant) && tap("Enchant/autoToggle")) {
+  if (IsContentsUnlock(Content::AutoEnchant) && (EnchantLogic::isAutoLevelUp() || tap("Enchant/autoToggle"))) {
     _driver.wait(Glance);
-    if (EnchantLogic::isAutoLevelUp()) tap("Enchant/autoToggle");  // the cores need mana too
+    // The cores need mana too, but a guided player raises them only when the guide asks.
+    if (EnchantLogic::isAutoLevelUp() && _kind == Kind::Eager) tap("Enchant/autoToggle");
     return note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
   }
   int taps = 0;
