@@ -85,20 +85,20 @@ void pressKey(Driver& driver, Arguments& args) {
   driver.key(*key);
 }
 
-/// Fails when a goal of the guide keeps the player waiting longer than the patience, to the end of the play.
+/// Fails when a goal of the guide keeps the player waiting longer than the limit, to the end of the play.
 void playAsNewcomer(Driver& driver, Arguments& args) {
   constexpr double Minute = 60;
   const double length = args.number() * Minute;
   const auto kind = args.empty() ? Newcomer::Kind::Eager : parseEnum<Newcomer::Kind>(args.word(), true);
   if (!kind) throw Error("there is no such newcomer");
-  const double patience = args.empty() ? length : args.number() * Minute;
+  const double limit = args.empty() ? length : args.number() * Minute;
   Newcomer newcomer(driver, *kind);
   newcomer.embark();
   newcomer.playFor(length);
   for (const auto& entry : newcomer.diary()) fmt::print("{}\n", Newcomer::describe(entry));
   for (const auto& goal : newcomer.goals())
     fmt::print("{:5.1f} min  goal {} {}\n", goal.time / Minute, goal.id, goal.objective);
-  if (const auto longest = newcomer.longestWait(); longest.seconds > patience) {
+  if (const auto longest = newcomer.longestWait(); longest.seconds > limit) {
     throw Error("the guide kept the player waiting {:.1f} minutes for goal {}", longest.seconds / Minute, longest.goal);
   }
 }
@@ -132,8 +132,8 @@ const Command commands[] = {
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},
     {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
-    {"newcomer", "MINUTES [eager|guided [PATIENCE]]",
-     "play as a new player who does what the guide says; fail if a goal takes more than PATIENCE minutes",
+    {"newcomer", "MINUTES [KIND [LIMIT]]",
+     "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes",
      playAsNewcomer},
 };
 
