@@ -102,6 +102,10 @@ Ref<Hero> weakestFighter() {
   return std::ranges::min(fighters(), {}, [](const auto& hero) { return hero->level; });
 }
 
+Ref<Hero> strongestFighter() {
+  return std::ranges::max(fighters(), {}, [](const auto& hero) { return hero->level; });
+}
+
 bool canLevelUp(int level) {
   return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
 }
@@ -230,6 +234,8 @@ void Newcomer::followGuide() {
     case Objective::KnightPromoteCount:
       return promoteKnight();
     case Objective::KnightMaxLevel:
+      // A guided player spends all it has on the knights only when sent to them, on the whole party.
+      return _kind == Kind::Eager ? raiseBestKnight(static_cast<int>(step->objective_value)) : levelUpKnights();
     case Objective::KnightLevelUpCount:
       return levelUpKnights();
     case Objective::BossStageClearCheck:
@@ -295,16 +301,29 @@ void Newcomer::arrangeParty() {
     note(Deed::Party, fmt::format("of {}", fighters().size()));
 }
 
-void Newcomer::levelUpKnights() {
+/// Answers the levels bought, or -1 when the knight's page did not open.
+int Newcomer::levelUpKnight(int heroId, int levels) {
+  if (!visitKnight(heroId)) return -1;
+  int taps = 0;
+  while (taps < levels && canLevelUp(HeroDataSet::getHero(heroId)->level) && tap("HeroInfo/levelUpBtn")) ++taps;
+  returnToStage();
+  return taps;
+}
+
+void Newcomer::levelUpKnights() { raiseBestKnight(0); }
+
+/// The guide asks for one knight of that level, so the strongest fighter is raised to it first; then the weakest.
+void Newcomer::raiseBestKnight(int level) {
   constexpr int LevelsAVisit = 5;
   if (!IsContentsUnlock(Content::KnightsTab)) return;
   int taps = 0;
+  const auto best = strongestFighter();
+  if (level > best->level && canLevelUp(best->level))
+    taps += std::max(0, levelUpKnight(best->hero_id, level - best->level));
   for (int visit = 0; visit < Party::SlotCount && canLevelUp(weakestFighter()->level); ++visit) {
-    const int id = weakestFighter()->hero_id;
-    if (!visitKnight(id)) break;
-    for (int i = 0; i < LevelsAVisit && canLevelUp(HeroDataSet::getHero(id)->level) && tap("HeroInfo/levelUpBtn"); ++i)
-      ++taps;
-    returnToStage();
+    const int bought = levelUpKnight(weakestFighter()->hero_id, LevelsAVisit);
+    if (bought < 0) break;
+    taps += bought;
   }
   if (taps > 0)
     note(Deed::LevelUp,

@@ -78,6 +78,8 @@ class Newcomer {
   void recruit();
   void arrangeParty();
   void levelUpKnights();
+  void raiseBestKnight(int level);
+  int levelUpKnight(int heroId, int levels);
   void promoteKnight();
   void collectIdleReward();
   void orderQuickHaul();
