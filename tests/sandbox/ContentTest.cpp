@@ -22,7 +22,9 @@
 #include "game/data_set/VelkorDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "sandbox/core/Call.h"
 #include "sandbox/core/Content.h"
+#include "sandbox/features/Parties.h"
 #include "support/Session.h"
 #include "util/Locale.h"
 
@@ -202,6 +204,59 @@ TEST_F(SampleContent, EveryRowHasItsIcon) {
   // Only some contents have a picture, and a missing one is reported.
   for (const auto& type : valuesOf("contents.model.contents_type")) {
     ContentsDataSet::GetContentsIcon(parseEnum<ContentsModel::ContentsType>(type).value());
+  }
+}
+
+/// Whatever the recruits bring, the steps of the guide before a goal pay for the knights, souls, diamonds and hauls
+/// that it asks for. Only the starting knight and the guide's own gifts are sure to be had.
+TEST_F(SampleContent, TheGuidePaysForEachOfItsGoals) {
+  constexpr int RecruitsAtOnce = 10;
+  const Json& heroes = content().table("hero");
+  const auto soulsToLeave = [&](int grade) {
+    const Json* row = sandbox::findRow(heroes["hero_grade_model"], "grade", grade);
+    return row ? row->at("soul_next").asInt() : 0;
+  };
+  const auto baseGrade = [&](int heroId) {
+    return sandbox::findRow(heroes["hero_model"], "id", heroId)->at("base_grade").asInt();
+  };
+  const int recruitPrice = content().table("gacha")["gacha_const_model"]["multi_gacha_price"].asInt();
+
+  std::map<int, int> souls{{sandbox::StarterHero, 0}};  // of each knight that is sure to be had
+  int64_t cash = 0;
+  int64_t recruits = 0;
+  int64_t hauls = 0;
+  for (const Json& step : content().table("mission")["guide_model"]) {
+    const auto objective = step["objective"].text();
+    const int64_t goal = step["objective_value"].asLong();
+    if (objective == "PositionKnights") EXPECT_GE(std::ssize(souls), goal) << step.dump();
+    if (objective == "KnightPromoteCount") {
+      int promotions = 0;
+      for (auto [heroId, left] : souls) {
+        for (int grade = baseGrade(heroId); soulsToLeave(grade) > 0 && left >= soulsToLeave(grade); ++grade) {
+          left -= soulsToLeave(grade);
+          ++promotions;
+        }
+      }
+      EXPECT_GE(promotions, goal) << step.dump();
+    }
+    if (objective == "GachaCount" && goal > recruits) {
+      const int64_t tens = (goal - recruits + RecruitsAtOnce - 1) / RecruitsAtOnce;
+      EXPECT_GE(cash, tens * recruitPrice) << step.dump();
+      cash -= tens * recruitPrice;
+      recruits += tens * RecruitsAtOnce;
+    }
+    if (objective == "IdleRewardGenerate") EXPECT_GE(hauls, goal) << step.dump();
+
+    const auto reward = step["reward_type"].text();
+    const int id = step["reward_id"].asInt();
+    const int64_t amount = step["reward_value"].asLong();
+    if (reward == "Cash") cash += amount;
+    if (reward == "IdleReward2H") hauls += amount;
+    if (reward == "HeroSoul" && souls.contains(id)) souls[id] += static_cast<int>(amount);
+    if (reward == "Hero") {
+      const bool isHad = souls.contains(id);
+      souls[id] += isHad ? heroes["duplicate_souls"].asInt() : 0;
+    }
   }
 }
 

@@ -31,6 +31,15 @@ ScreenChoice& screenChoice();
 /// the luck of one path.
 uint64_t& playSeed();
 
+/// How the hour benchmark plays: each kind of newcomer, or only `newcomer`, on `seeds` seeds from `playSeed` on, `jobs`
+/// games at once, and prints the worst of each figure over the seeds; on one seed, one newcomer's own figures.
+struct HourChoice {
+  std::string newcomer;
+  int seeds = 10;
+  int jobs = 4;
+};
+HourChoice& hourChoice();
+
 void bigNumbers();
 void simulation();
 void frames();
@@ -39,7 +48,7 @@ void screenOpenings();
 void longList();
 void drawnMemory();
 void memoryGrowth();
-/// Plays for an hour of game time: slow, so not among the defaults.
+/// Plays hours of game time: slow, so not among the defaults.
 void firstHour();
 /// What the start benchmark times from outside: it draws the title and the first frame of the stage.
 void startGame(const std::filesystem::path& dataDir);

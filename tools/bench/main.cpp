@@ -95,6 +95,11 @@ int main(int argc, char** argv) try {
   app.add_flag("--all-screens", bench::screenChoice().listsAll, "List every screen's opening, not only the slow ones");
   app.add_option("--screen", bench::screenChoice().only, "Open only these screens (repeatable): for a profile");
   app.add_option("--seed", bench::playSeed(), "Tap with another seed, to see whether a figure holds on another path");
+  app.add_option("--seeds", bench::hourChoice().seeds, "How many seeds the hour plays, from --seed on")
+      ->check(CLI::PositiveNumber);
+  app.add_option("--jobs", bench::hourChoice().jobs, "How many hours are played at once")->check(CLI::PositiveNumber);
+  app.add_option("--newcomer", bench::hourChoice().newcomer, "Play the hour with this newcomer alone: eager or guided")
+      ->check(CLI::IsMember({"eager", "guided"}));
   app.add_option("--start-in", dataDir)->group("");
   CLI11_PARSE(app, argc, argv);
 

@@ -102,6 +102,10 @@ Ref<Hero> weakestFighter() {
   return std::ranges::min(fighters(), {}, [](const auto& hero) { return hero->level; });
 }
 
+Ref<Hero> strongestFighter() {
+  return std::ranges::max(fighters(), {}, [](const auto& hero) { return hero->level; });
+}
+
 bool canLevelUp(int level) {
   return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
 }
@@ -117,6 +121,18 @@ bool isBusy() { return LoadingManager::GetNowLoading() || Comm::pendingCount() >
 }  // namespace
 
 double Newcomer::time() const { return engine::Clock::unscaledTime() - _startTime; }
+
+Newcomer::Wait Newcomer::longestWait() const {
+  Wait longest;
+  double last = 0;
+  const auto wait = [&](double until, int goal) {
+    if (until - last > longest.seconds) longest = {until - last, goal};
+    last = until;
+  };
+  for (const auto& goal : _goals) wait(goal.time, goal.id);
+  wait(time(), _goals.empty() ? 1 : _goals.back().id + 1);
+  return longest;
+}
 
 std::string Newcomer::describe(const Entry& entry) {
   const int seconds = static_cast<int>(entry.time);
@@ -154,7 +170,7 @@ void Newcomer::takeTurn() {
   returnToStage();
   run(&Newcomer::claimRewards);
   run(&Newcomer::followGuide);
-  if (time() < _nextShopping) return;
+  if (_kind == Kind::Guided || time() < _nextShopping) return;
 
   _nextShopping = time() + ShoppingInterval;
   run(&Newcomer::spendMana);
@@ -218,6 +234,8 @@ void Newcomer::followGuide() {
     case Objective::KnightPromoteCount:
       return promoteKnight();
     case Objective::KnightMaxLevel:
+      // A guided player spends all it has on the knights only when sent to them, on the whole party.
+      return _kind == Kind::Eager ? raiseBestKnight(static_cast<int>(step->objective_value)) : levelUpKnights();
     case Objective::KnightLevelUpCount:
       return levelUpKnights();
     case Objective::BossStageClearCheck:
@@ -241,9 +259,10 @@ void Newcomer::spendMana() {
 void Newcomer::enchant(int levels) {
   const auto canAfford = [] { return mana() >= EnchantLogic::getLevelUpCost(cheapestEnchant()); };
   if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
-  if (IsContentsUnlock(Content::AutoEnchant) && tap("Enchant/autoToggle")) {
+  if (IsContentsUnlock(Content::AutoEnchant) && (EnchantLogic::isAutoLevelUp() || tap("Enchant/autoToggle"))) {
     _driver.wait(Glance);
-    if (EnchantLogic::isAutoLevelUp()) tap("Enchant/autoToggle");  // the cores need mana too
+    // The cores need mana too, but a guided player raises them only when the guide asks.
+    if (EnchantLogic::isAutoLevelUp() && _kind == Kind::Eager) tap("Enchant/autoToggle");
     return note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
   }
   int taps = 0;
@@ -282,16 +301,29 @@ void Newcomer::arrangeParty() {
     note(Deed::Party, fmt::format("of {}", fighters().size()));
 }
 
-void Newcomer::levelUpKnights() {
+/// Answers the levels bought, or -1 when the knight's page did not open.
+int Newcomer::levelUpKnight(int heroId, int levels) {
+  if (!visitKnight(heroId)) return -1;
+  int taps = 0;
+  while (taps < levels && canLevelUp(HeroDataSet::getHero(heroId)->level) && tap("HeroInfo/levelUpBtn")) ++taps;
+  returnToStage();
+  return taps;
+}
+
+void Newcomer::levelUpKnights() { raiseBestKnight(0); }
+
+/// The guide asks for one knight of that level, so the strongest fighter is raised to it first; then the weakest.
+void Newcomer::raiseBestKnight(int level) {
   constexpr int LevelsAVisit = 5;
   if (!IsContentsUnlock(Content::KnightsTab)) return;
   int taps = 0;
+  const auto best = strongestFighter();
+  if (level > best->level && canLevelUp(best->level))
+    taps += std::max(0, levelUpKnight(best->hero_id, level - best->level));
   for (int visit = 0; visit < Party::SlotCount && canLevelUp(weakestFighter()->level); ++visit) {
-    const int id = weakestFighter()->hero_id;
-    if (!visitKnight(id)) break;
-    for (int i = 0; i < LevelsAVisit && canLevelUp(HeroDataSet::getHero(id)->level) && tap("HeroInfo/levelUpBtn"); ++i)
-      ++taps;
-    returnToStage();
+    const int bought = levelUpKnight(weakestFighter()->hero_id, LevelsAVisit);
+    if (bought < 0) break;
+    taps += bought;
   }
   if (taps > 0)
     note(Deed::LevelUp,

@@ -10,13 +10,16 @@
 
 namespace drive {
 
-/// A sensible new player: follows the guide, spends what comes in, and turns back at a wall. It may know whatever the
-/// screens show, but acts by taps alone. An errand that goes wrong is dropped and tried again later, so it also plays
-/// on a bad network; it throws `Error` only when there is no way back to the stage.
+/// A sensible new player who follows the guide. It may know whatever the screens show, but acts by taps alone. An
+/// errand that goes wrong is dropped and tried again later, so it also plays on a bad network; it throws `Error` only
+/// when there is no way back to the stage.
 class Newcomer {
  public:
   NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat,
                     Wall, Return);
+  /// An eager player also spends what comes in, fights each boss that waits and turns back at a wall; a guided one
+  /// does only what the guide asks for, on the screen that it points at. Both recruit by tens.
+  NAMED_MEMBER_ENUM(Kind, Eager, Guided);
 
   static constexpr auto Name = "Ada";
 
@@ -34,7 +37,7 @@ class Newcomer {
     double time = 0;  // seconds since `embark`
   };
 
-  explicit Newcomer(drive::Driver& driver) : _driver(driver) {}
+  explicit Newcomer(drive::Driver& driver, Kind kind = Kind::Eager) : _driver(driver), _kind(kind) {}
 
   /// From the launch, through whatever story is still unseen, to the running stage.
   void embark();
@@ -44,9 +47,17 @@ class Newcomer {
   /// Reads or closes everything that covers the stage.
   void returnToStage();
 
+  /// A wait for the next goal of the guide, and the step that ended it: one past the last goal met while it goes on.
+  struct Wait {
+    double seconds = 0;
+    int goal = 0;
+  };
+
   double time() const;
   const std::vector<Entry>& diary() const { return _diary; }
   const std::vector<Goal>& goals() const { return _goals; }
+  /// From the embarking or a goal met to the next, or to now.
+  Wait longestWait() const;
   static std::string describe(const Entry& entry);
 
   /// Called before each tap.
@@ -67,6 +78,8 @@ class Newcomer {
   void recruit();
   void arrangeParty();
   void levelUpKnights();
+  void raiseBestKnight(int level);
+  int levelUpKnight(int heroId, int levels);
   void promoteKnight();
   void collectIdleReward();
   void orderQuickHaul();
@@ -85,6 +98,7 @@ class Newcomer {
   void makeCaptain();
 
   drive::Driver& _driver;
+  Kind _kind;
   std::vector<Entry> _diary;
   std::vector<Goal> _goals;
   double _startTime = 0;

@@ -85,11 +85,22 @@ void pressKey(Driver& driver, Arguments& args) {
   driver.key(*key);
 }
 
+/// Fails when a goal of the guide keeps the player waiting longer than the limit, to the end of the play.
 void playAsNewcomer(Driver& driver, Arguments& args) {
-  Newcomer newcomer(driver);
+  constexpr double Minute = 60;
+  const double length = args.number() * Minute;
+  const auto kind = args.empty() ? Newcomer::Kind::Eager : parseEnum<Newcomer::Kind>(args.word(), true);
+  if (!kind) throw Error("there is no such newcomer");
+  const double limit = args.empty() ? length : args.number() * Minute;
+  Newcomer newcomer(driver, *kind);
   newcomer.embark();
-  newcomer.playFor(args.number() * 60);
+  newcomer.playFor(length);
   for (const auto& entry : newcomer.diary()) fmt::print("{}\n", Newcomer::describe(entry));
+  for (const auto& goal : newcomer.goals())
+    fmt::print("{:5.1f} min  goal {} {}\n", goal.time / Minute, goal.id, goal.objective);
+  if (const auto longest = newcomer.longestWait(); longest.seconds > limit) {
+    throw Error("the guide kept the player waiting {:.1f} minutes for goal {}", longest.seconds / Minute, longest.goal);
+  }
 }
 
 struct Command {
@@ -121,7 +132,9 @@ const Command commands[] = {
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},
     {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
-    {"newcomer", "MINUTES", "play as a new player who does what the guide says", playAsNewcomer},
+    {"newcomer", "MINUTES [KIND [LIMIT]]",
+     "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes",
+     playAsNewcomer},
 };
 
 /// Empty for a blank line or a comment.
