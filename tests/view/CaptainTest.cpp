@@ -610,3 +610,53 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
   }
   std::filesystem::remove_all(dataDir);
 }
+
+TEST_F(CaptainPage, ALevelIsBoughtWithExactlyItsPriceAndRefusedForOneLess) {
+  // A low level, whose price the save keeps to the unit.
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_captain").set("level", 1);
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+  });
+  open();
+  const int start = serverLevel();
+  const auto pay = [&](const BBNumber& magicite) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("magicite", magicite.ToString());
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  const BBNumber price =
+      HeroDataSet::GetDiffLevelUpCost(PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None), 1);
+  ASSERT_LT(static_cast<double>(price), 1e7) << "a price that the save keeps to the unit";
+  pay(price - BBNumber(1));
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(levelRequests(), 0) << "one short";
+  pay(price);
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(levelRequests(), 1);
+  EXPECT_EQ(serverLevel(), start + 1);
+}
+
+TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
+  awaken(4);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "3/4");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/trait_save").empty()) << "tier 1 holds one star short of tier 2";
+
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u) << "tier 1 holds its three";
+}

@@ -6,6 +6,7 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/PlayerFacility.h"
 #include "game/data/velkor/PlayerVelkor.h"
@@ -18,6 +19,7 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "view/home/TabFade.h"
 #include "view/velkor/FacilityResearch.h"
 
@@ -301,4 +303,21 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+}
+
+TEST_F(Vessel, AFacilityLevelLooksAffordableAtExactlyItsEssence) {
+  using Morvek::FacilityType;
+  openFacility("bridgeBtn");
+  const auto row = FacilityDataSet::GetFacility(FacilityType::Bridge)->getFacilityLevelModel();
+  ASSERT_TRUE(row);
+  const int price = FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost);
+  for (const auto& [essence, lacking] : {std::pair{price, false}, std::pair{price - 1, true}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    MM::pub(MM::Key::ChangeEssence);
+    driver.wait(0.1);
+    EXPECT_EQ(widget("VelkorFacility/levelUpBtn").flag("lacking"), lacking) << essence;
+  }
 }
