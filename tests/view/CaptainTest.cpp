@@ -13,6 +13,7 @@
 #include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainTraits.h"
 #include "game/data/captain/CaptainView.h"
@@ -34,6 +35,7 @@
 #include "support/Playing.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 #include "util/MM.h"
 #include "view/captain/UICaptainInfo.h"
 
@@ -659,4 +661,58 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
   driver.tap("CaptainInfoTrait/confirmBtn");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u) << "tier 1 holds its three";
+}
+
+TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
+  auto offered =
+      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
+  sortBy(offered, [](const auto& model) { return model->id; });
+  std::vector<int> materials, rows;
+  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
+    if (!HeroDataSet::getHero(offered[row]->id)) continue;
+    materials.push_back(offered[row]->id);
+    rows.push_back(row);
+  }
+  ASSERT_EQ(materials.size(), 2u);
+  const auto price = CaptainDataSet::GetAwakenModel(0);
+  ASSERT_TRUE(price);
+  const auto hold = [&](int stones, int pureSouls, int heroSouls) {
+    driver.server().run([&](sandbox::Call& call) {
+      for (const int heroId : materials)
+        sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", heroSouls);
+      call.state("player_resource").set("awaken_stone", stones).set("pure_soul", pureSouls);
+      HeroDataSet::updateHeroList(call.state("hero"));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  hold(price->awaken_stone, price->pure_soul, price->hero_soul);
+  open();
+  driver.tap("CaptainInfo/tabs/Awaken");
+  for (const int slot : {0, 1}) {
+    driver.tap(fmt::format("CaptainInfo/slotAwakenSelect{}", slot + 1));
+    driver.expect(Type::SoulList);
+    driver.tap(fmt::format("SoulList/scroll/{}", rows[slot]));
+    driver.tap("SoulList/confirmBtn");
+    driver.wait(0.3);
+  }
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  struct Short {
+    int stones, pureSouls, heroSouls;
+    const char* refusal;
+  };
+  for (const auto& c : {Short{price->awaken_stone - 1, price->pure_soul, price->hero_soul, "SERVER_lack_resource"},
+                        Short{price->awaken_stone, price->pure_soul - 1, price->hero_soul, "SERVER_lack_pure_soul"},
+                        Short{price->awaken_stone, price->pure_soul, price->hero_soul - 1, "SERVER_not_enough_soul"}}) {
+    hold(c.stones, c.pureSouls, c.heroSouls);
+    toasts.clear();
+    driver.tap("CaptainInfo/awakenBtn");
+    driver.wait(0.3);
+    EXPECT_THAT(toasts, testing::ElementsAre(Locale::get(c.refusal)));
+    EXPECT_TRUE(driver.network().sentTo("captain/awaken").empty()) << c.refusal;
+  }
+  hold(price->awaken_stone, price->pure_soul, price->hero_soul);
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.expect(Type::CaptainInfoAwakenResult);
+  EXPECT_EQ(driver.network().sentTo("captain/awaken").size(), 1u) << "the exact prices";
 }
