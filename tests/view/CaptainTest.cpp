@@ -716,3 +716,26 @@ TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
   driver.expect(Type::CaptainInfoAwakenResult);
   EXPECT_EQ(driver.network().sentTo("captain/awaken").size(), 1u) << "the exact prices";
 }
+
+TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
+  const auto holdPureSouls = [&](int souls) {
+    driver.server().run([&](sandbox::Call& call) {
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3));
+      call.state("player_resource").set("pure_soul", souls);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  holdPureSouls(0);
+  open();
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.wait(0.3);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_pure_soul")));
+  EXPECT_TRUE(driver.network().sentTo("captain/captain_promote").empty());
+  holdPureSouls(3);
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::CaptainPromoteResult);
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
+}

@@ -448,3 +448,26 @@ TEST_F(EventPopups, AShopItemBoughtAsOftenAsItMayBeIsSoldOutAndOneLessIsStillSol
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventPopups, AShopItemIsBoughtWithExactlyItsPriceInTokensAndRefusedForOneLess) {
+  const auto event = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
+  ASSERT_TRUE(event);
+  const auto first = EventDataSet::GetSeasonalShopModelList(event->content_id).front();
+  for (const int64_t tokens : {first->cost - 1, first->cost}) {
+    change([&](sandbox::Call& call) { call.state("player_event_seasonal").set("token", tokens); });
+    openSeasonal();
+    press("PopupSeasonalEvent/tabs/ShopToken");
+    toast.clear();
+    press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
+    EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), tokens == first->cost) << tokens << " tokens";
+    if (tokens < first->cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+    if (UIManager::isActive(Type::PopupSeasonalEvent)) driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace

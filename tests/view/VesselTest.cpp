@@ -9,8 +9,10 @@
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/PlayerFacility.h"
+#include "game/data/velkor/PlayerLaboratory.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/FacilityDataSet.h"
+#include "game/data_set/LaboratoryDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
@@ -320,4 +322,49 @@ TEST_F(Vessel, AFacilityLevelLooksAffordableAtExactlyItsEssence) {
     driver.wait(0.1);
     EXPECT_EQ(widget("VelkorFacility/levelUpBtn").flag("lacking"), lacking) << essence;
   }
+}
+
+TEST_F(Vessel, AFacilityLevelAndAResearchAreBoughtWithExactlyTheirEssence) {
+  using Morvek::FacilityType;
+  const auto setEssence = [&](int essence) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  openFacility("bridgeBtn");
+  const auto row = FacilityDataSet::GetFacility(FacilityType::Bridge)->getFacilityLevelModel();
+  const int levelPrice = FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost);
+  press("VelkorFacility/levelUpBtn");
+  setEssence(levelPrice - 1);
+  MM::pub(MM::Key::ChangeEssence);
+  EXPECT_TRUE(widget("FacilityLevelUp/levelUpBtn").flag("lacking"));
+  press("FacilityLevelUp/levelUpBtn");
+  expectToast("SERVER_lack_essence");
+  EXPECT_EQ(sent("facility/level_up"), 0);
+  setEssence(levelPrice);
+  MM::pub(MM::Key::ChangeEssence);
+  EXPECT_FALSE(widget("FacilityLevelUp/levelUpBtn").flag("lacking"));
+  press("FacilityLevelUp/levelUpBtn");
+  driver.expect(Type::FacilityLevelUpResult);
+  EXPECT_EQ(sent("facility/level_up"), 1) << "the exact price";
+  UIManager::HideAllPopup();
+  press("VelkorFacility/backBtn");
+  driver.expect(Type::Velkor);
+
+  press("Velkor/laboraotryBtn");
+  driver.expect(Type::VelkorFacility);
+  press("VelkorFacility/abilityBtn");
+  driver.expect(Type::FacilityResearch);
+  press("FacilityResearch/scroll/0/researchBtn");
+  driver.expect(Type::FacilityResearchDesc);
+  const int researchPrice = LaboratoryDataSet::getLevelModel(1, levelOn("laboratory_list", 1))->GetResultCost();
+  setEssence(researchPrice - 1);
+  press("FacilityResearchDesc/payBtn");
+  expectToast("SERVER_lack_essence");
+  EXPECT_EQ(sent("laboratory/level_up"), 0);
+  setEssence(researchPrice);
+  press("FacilityResearchDesc/payBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(sent("laboratory/level_up"), 1) << "the exact price";
 }
