@@ -68,6 +68,21 @@ struct CaptainPage : testing::Test {
     });
   }
 
+  /// The first two heroes that the veteran has among those the awakening's picker lists (three stars or more, by
+  /// id), and their rows in the picker.
+  static std::pair<std::vector<int>, std::vector<int>> awakeningMaterials() {
+    auto offered =
+        filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
+    sortBy(offered, [](const auto& model) { return model->id; });
+    std::vector<int> materials, rows;
+    for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
+      if (!HeroDataSet::getHero(offered[row]->id)) continue;
+      materials.push_back(offered[row]->id);
+      rows.push_back(row);
+    }
+    return {materials, rows};
+  }
+
   int serverLevel() { return stored("player_captain")["level"].asInt(); }
   int levelRequests() { return static_cast<int>(driver.network().sentTo("captain/level_up").size()); }
 
@@ -340,16 +355,7 @@ TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainAsHeWasLastChanged) {
 }
 
 TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
-  // The picker lists the heroes of three stars or more by id; the first two that the veteran has are chosen.
-  auto offered =
-      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
-  sortBy(offered, [](const auto& model) { return model->id; });
-  std::vector<int> materials, rows;
-  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
-    if (!HeroDataSet::getHero(offered[row]->id)) continue;
-    materials.push_back(offered[row]->id);
-    rows.push_back(row);
-  }
+  const auto [materials, rows] = awakeningMaterials();
   driver.server().run([&](sandbox::Call& call) {
     for (const int heroId : materials) sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", 100);
     call.state("player_resource").set("awaken_stone", 1000).set("pure_soul", 10);
@@ -664,15 +670,7 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
 }
 
 TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
-  auto offered =
-      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
-  sortBy(offered, [](const auto& model) { return model->id; });
-  std::vector<int> materials, rows;
-  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
-    if (!HeroDataSet::getHero(offered[row]->id)) continue;
-    materials.push_back(offered[row]->id);
-    rows.push_back(row);
-  }
+  const auto [materials, rows] = awakeningMaterials();
   ASSERT_EQ(materials.size(), 2u);
   const auto price = CaptainDataSet::GetAwakenModel(0);
   ASSERT_TRUE(price);
