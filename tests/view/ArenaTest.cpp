@@ -210,3 +210,23 @@ TEST_F(Arena, AClosedSeasonIsShownOnceAndPaid) {
   open();
   EXPECT_FALSE(UIManager::isActive(Type::ArenaSeasonChampion));
 }
+
+TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
+  open();
+  const int maxBuy = ArenaDataSet::GetArenaConstModel()->max_buy_ticket_count;
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  setCash(1000);
+  for (const auto& [bought, sold] : {std::pair{maxBuy, false}, std::pair{maxBuy - 5, true}}) {
+    edit([bought](Json& record, int64_t) { record.set("buy_ticket_count", bought); });
+    toasts.clear();
+    const auto sent = driver.network().sentTo("arena/buy_ticket").size();
+    driver.tap("Arena/buyTicketBtn");
+    driver.tap("CommonPopupPay/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent + (sold ? 1 : 0)) << bought << " bought";
+    if (!sold) EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_count")));
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
+}

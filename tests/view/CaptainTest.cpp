@@ -13,6 +13,7 @@
 #include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainTraits.h"
 #include "game/data/captain/CaptainView.h"
@@ -34,6 +35,7 @@
 #include "support/Playing.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 #include "util/MM.h"
 #include "view/captain/UICaptainInfo.h"
 #include "view/hero/HeroSamples.h"
@@ -65,6 +67,21 @@ struct CaptainPage : testing::Test {
       call.state("player_captain").set("awake", 1).set("pure_star", pureStars);
       PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
     });
+  }
+
+  /// The first two heroes that the veteran has among those the awakening's picker lists (three stars or more, by
+  /// id), and their rows in the picker.
+  static std::pair<std::vector<int>, std::vector<int>> awakeningMaterials() {
+    auto offered =
+        filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
+    sortBy(offered, [](const auto& model) { return model->id; });
+    std::vector<int> materials, rows;
+    for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
+      if (!HeroDataSet::getHero(offered[row]->id)) continue;
+      materials.push_back(offered[row]->id);
+      rows.push_back(row);
+    }
+    return {materials, rows};
   }
 
   int serverLevel() { return stored("player_captain")["level"].asInt(); }
@@ -379,16 +396,7 @@ TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainAsHeWasLastChanged) {
 }
 
 TEST_F(CaptainPage, AnAwakeningTakesTwoDifferentHeroesSoulsAndOpensTheJob) {
-  // The picker lists the heroes of three stars or more by id; the first two that the veteran has are chosen.
-  auto offered =
-      filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
-  sortBy(offered, [](const auto& model) { return model->id; });
-  std::vector<int> materials, rows;
-  for (int row = 0; row < countOf(offered) && materials.size() < 2; ++row) {
-    if (!HeroDataSet::getHero(offered[row]->id)) continue;
-    materials.push_back(offered[row]->id);
-    rows.push_back(row);
-  }
+  const auto [materials, rows] = awakeningMaterials();
   driver.server().run([&](sandbox::Call& call) {
     for (const int heroId : materials) sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", 100);
     call.state("player_resource").set("awaken_stone", 1000).set("pure_soul", 10);
@@ -653,4 +661,123 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
   std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(CaptainPage, ALevelIsBoughtWithExactlyItsPriceAndRefusedForOneLess) {
+  // A low level, whose price the save keeps to the unit.
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_captain").set("level", 1);
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+  });
+  open();
+  const int start = serverLevel();
+  const auto pay = [&](const BBNumber& magicite) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("magicite", magicite.ToString());
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  const BBNumber price =
+      HeroDataSet::GetDiffLevelUpCost(PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None), 1);
+  ASSERT_LT(static_cast<double>(price), 1e7) << "a price that the save keeps to the unit";
+  pay(price - BBNumber(1));
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(levelRequests(), 0) << "one short";
+  pay(price);
+  driver.tap("CaptainInfo/levelUpBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(levelRequests(), 1);
+  EXPECT_EQ(serverLevel(), start + 1);
+}
+
+TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
+  awaken(4);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "3/4");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(driver.network().sentTo("captain/trait_save").empty()) << "tier 1 holds one star short of tier 2";
+
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u) << "tier 1 holds its three";
+}
+
+TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
+  const auto [materials, rows] = awakeningMaterials();
+  ASSERT_EQ(materials.size(), 2u);
+  const auto price = CaptainDataSet::GetAwakenModel(0);
+  ASSERT_TRUE(price);
+  const auto hold = [&](int stones, int pureSouls, int heroSouls) {
+    driver.server().run([&](sandbox::Call& call) {
+      for (const int heroId : materials)
+        sandbox::editRow(call.state("hero"), "hero_id", heroId)->set("soul", heroSouls);
+      call.state("player_resource").set("awaken_stone", stones).set("pure_soul", pureSouls);
+      HeroDataSet::updateHeroList(call.state("hero"));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  hold(price->awaken_stone, price->pure_soul, price->hero_soul);
+  open();
+  driver.tap("CaptainInfo/tabs/Awaken");
+  for (const int slot : {0, 1}) {
+    driver.tap(fmt::format("CaptainInfo/slotAwakenSelect{}", slot + 1));
+    driver.expect(Type::SoulList);
+    driver.tap(fmt::format("SoulList/scroll/{}", rows[slot]));
+    driver.tap("SoulList/confirmBtn");
+    driver.wait(0.3);
+  }
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  struct Short {
+    int stones, pureSouls, heroSouls;
+    const char* refusal;
+  };
+  for (const auto& c : {Short{price->awaken_stone - 1, price->pure_soul, price->hero_soul, "SERVER_lack_resource"},
+                        Short{price->awaken_stone, price->pure_soul - 1, price->hero_soul, "SERVER_lack_pure_soul"},
+                        Short{price->awaken_stone, price->pure_soul, price->hero_soul - 1, "SERVER_not_enough_soul"}}) {
+    hold(c.stones, c.pureSouls, c.heroSouls);
+    toasts.clear();
+    driver.tap("CaptainInfo/awakenBtn");
+    driver.wait(0.3);
+    EXPECT_THAT(toasts, testing::ElementsAre(Locale::get(c.refusal)));
+    EXPECT_TRUE(driver.network().sentTo("captain/awaken").empty()) << c.refusal;
+  }
+  hold(price->awaken_stone, price->pure_soul, price->hero_soul);
+  driver.tap("CaptainInfo/awakenBtn");
+  driver.expect(Type::CaptainInfoAwakenResult);
+  EXPECT_EQ(driver.network().sentTo("captain/awaken").size(), 1u) << "the exact prices";
+}
+
+TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
+  const auto holdPureSouls = [&](int souls) {
+    driver.server().run([&](sandbox::Call& call) {
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3));
+      call.state("player_resource").set("pure_soul", souls);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  holdPureSouls(0);
+  open();
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.wait(0.3);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_pure_soul")));
+  EXPECT_TRUE(driver.network().sentTo("captain/captain_promote").empty());
+  holdPureSouls(3);
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::CaptainPromoteResult);
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
 }

@@ -231,12 +231,13 @@ TEST_F(Chat, TheChannelPopupSendsOnlyAWholeNumberAndMovesPastTheLastChannelToThe
   openWorld();
   driver.tap("Chat/channelBtn");
   driver.expect(UI::Type::ChatChannel);
-  for (const char* typed : {"", "seven", "-3", "12x", "4294967297"}) {
+  const int sentBefore = countOf(driver.network().sentTo("chat/change_chat_channel"));
+  for (const char* typed : {"", "seven", "-1", "-3", "12x", "4294967297"}) {
     ui::Input(widget("ChatChannel/inputField")).set(typed);
     driver.tap("ChatChannel/changeChannelBtn");
     driver.wait(0.5);
+    EXPECT_EQ(countOf(driver.network().sentTo("chat/change_chat_channel")), sentBefore) << '"' << typed << '"';
   }
-  const int sentBefore = countOf(driver.network().sentTo("chat/change_chat_channel"));
   ui::Input(widget("ChatChannel/inputField")).set("10000");
   driver.tap("ChatChannel/changeChannelBtn");
   driver.wait(1);

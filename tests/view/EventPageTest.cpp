@@ -9,6 +9,7 @@
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/logic/EventLogic.h"
 #include "game/screens/Event.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -303,6 +304,29 @@ TEST_F(EventPage, AnEventBannerShowsAGachaOrAnEventAndIsTappableOnlyWithACallbac
   EXPECT_FALSE(slot.root().isInteractable()) << "made without a callback";
   EXPECT_EQ(tapped, 0);
   pool.returnObj(slot);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPage, AScoreStepOpensAtItsExactScoreAndOnlyTheDaysThatHaveComeAreOpen) {
+  const auto second = PeriodMissionDataSet::GetScoreModel(1, 2);
+  ASSERT_TRUE(second);
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_period_mission")
+        .set("score", second->score)
+        .set("get_score_id", 1)
+        .set("start_at", call.dayStart() - 86400);  // the week's second day
+  });
+  openWeek();
+  ASSERT_EQ(mission()->GetCurrentDay(), 2);
+  EXPECT_TRUE(widget("Event/scoreSlots/2/getRewardBtn").isShown()) << "its score exactly";
+  EXPECT_FALSE(widget("Event/scoreSlots/3/getRewardBtn").isShown());
+  EXPECT_FALSE(widget("Event/scoreSlots/1/getRewardBtn").isShown()) << "claimed";
+  for (const auto& [day, locked] : {std::pair{1, false}, std::pair{2, false}, std::pair{3, true}}) {
+    EXPECT_EQ(widget(fmt::format("Event/daySlots/{}/lockObj", day)).isShown(), locked) << "day " << day;
+  }
 }
 
 }  // namespace

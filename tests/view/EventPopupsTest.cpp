@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
+#include "game/data/event/GameEvent.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/RankingDataSet.h"
@@ -439,3 +440,64 @@ TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
   EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/3/buyCountText"), "0/1");
   EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/3"), 1);
 }
+
+namespace {
+
+TEST_F(EventPopups, AShopItemBoughtAsOftenAsItMayBeIsSoldOutAndOneLessIsStillSold) {
+  const auto event = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
+  ASSERT_TRUE(event);
+  const auto rows = EventDataSet::GetSeasonalShopModelList(event->content_id);
+  ASSERT_FALSE(rows.empty());
+  for (const int left : {0, 1}) {
+    change([&](sandbox::Call& call) {
+      Json bought = Json::array();
+      for (const auto& row : rows) {
+        bought.push(Json::object({{"contents_id", row->seasonal_event_id},
+                                  {"shop_id", row->shop_id},
+                                  {"buy_count", row->max_buy_count - left}}));
+      }
+      call.state("player_event_seasonal_shop") = bought;
+      call.grant("SeasonalEventToken", 99999);
+    });
+    openSeasonal();
+    press("PopupSeasonalEvent/tabs/ShopToken");
+    EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/0"), left == 0 ? 1 : 0) << left << " left";
+    toast.clear();
+    press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
+    if (left == 0) {
+      EXPECT_EQ(toast, Locale::get("SERVER_lack_count"));
+      EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
+    } else {
+      EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem) || UIManager::isActive(Type::ShopPurchase)) << "one left";
+      UIManager::HideAllPopup();
+      driver.wait(0.5);
+    }
+    if (UIManager::isActive(Type::PopupSeasonalEvent)) driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventPopups, AShopItemIsBoughtWithExactlyItsPriceInTokensAndRefusedForOneLess) {
+  const auto event = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
+  ASSERT_TRUE(event);
+  const auto first = EventDataSet::GetSeasonalShopModelList(event->content_id).front();
+  for (const int64_t tokens : {first->cost - 1, first->cost}) {
+    change([&](sandbox::Call& call) { call.state("player_event_seasonal").set("token", tokens); });
+    openSeasonal();
+    press("PopupSeasonalEvent/tabs/ShopToken");
+    toast.clear();
+    press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
+    EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), tokens == first->cost) << tokens << " tokens";
+    if (tokens < first->cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+    if (UIManager::isActive(Type::PopupSeasonalEvent)) driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace

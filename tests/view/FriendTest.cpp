@@ -3,10 +3,13 @@
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/friend/Friend.h"
+#include "game/data/raid/RaidModel.h"
 #include "game/data_set/FriendDataSet.h"
+#include "game/data_set/RaidDataSet.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 using testing::ElementsAre;
@@ -234,4 +237,27 @@ TEST_F(Friends, GiftsSentAndTakenAllAtOnceShowAsOneLineOfPoints) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(ui::Text(lines[0].child("amountText")).get(), "60");
   EXPECT_EQ(friendPoints(), before + 60);
+}
+
+TEST_F(Friends, AFriendsRaidTakesTheLastBattleLeftAndRefusesWhenNoneIs) {
+  open();
+  driver.tap("Friend/receivedReqToggle");
+  driver.tap("Friend/receivedReqScroll/0/acceptRequestBtn");  // <b>Tinwhistle</b>, who has a raid up
+  driver.wait(0.5);
+  driver.back();
+  open();
+  ASSERT_EQ(textOf("Friend/friendScroll/0/nameText"), "<b>Tinwhistle</b>");
+  const auto rules = RaidDataSet::GetConst();
+  const int battles = rules->other_battle_count;
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  rules->other_battle_count = 0;
+  driver.tap("Friend/friendScroll/0/raidBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("FRIEND.RAID_UNABLE_JOIN"))) << "no battle left";
+  EXPECT_FALSE(UIManager::isActive(Type::Raid));
+  rules->other_battle_count = 1;
+  driver.tap("Friend/friendScroll/0/raidBtn");
+  driver.expect(Type::Raid);
+  rules->other_battle_count = battles;
 }

@@ -2,8 +2,10 @@
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
+#include "game/data/guild/Guild.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild_boss/GuildBoss.h"
+#include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/party/PartyView.h"
 #include "game/data/player/Player.h"
 #include "game/data/player/PlayerGuild.h"
@@ -439,6 +441,77 @@ TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {
             PlayerDataSet::getPlayer()->name);
   EXPECT_FALSE(panel.root().child("teamworkBtn").flag("available"));
   EXPECT_THAT(ui::Text(panel.root().child("teamworkTimeText")).get(), testing::AnyOf("01:00:00", "00:59:59"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GuildBoss, TheTorchTakesExactlyItsCostAndAFightTakesATicket) {
+  const int cost = GuildBossDataSet::GetConst()->torch_cost;
+  const auto torches = [&](int count) {
+    driver.server().run([&](sandbox::Call& call) { call.state("guild_boss").set("torch_count", count); });
+    GuildBossDataSet::GetGuildBoss()->torch_count = count;
+  };
+  openPage();
+  GuildDataSet::getPlayerGuild()->position = PlayerGuild::MemberPosition::master;
+  torches(cost - 1);
+  driver.tap("GuildBoss/torchBtn");
+  driver.expect(Type::GuildBossTorch);
+  driver.tap("GuildBossTorch/torchBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_lack_resource")) << "one torch short";
+  EXPECT_THAT(driver.network().sentTo("guild_boss/torch"), IsEmpty());
+  torches(cost);
+  driver.tap("GuildBossTorch/torchBtn");
+  driver.wait(1);
+  EXPECT_EQ(driver.network().sentTo("guild_boss/torch").size(), 1u);
+  EXPECT_TRUE(GuildBossDataSet::IsTorchActive());
+
+  GuildBossDataSet::GetPlayerGuildBoss()->ticket = 0;
+  driver.tap("GuildBoss/battleBtn");
+  EXPECT_EQ(toasts.back(), Locale::get("SERVER_lack_ticket"));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup)) << "no entry is offered";
+  GuildBossDataSet::GetPlayerGuildBoss()->ticket = 1;
+  driver.tap("GuildBoss/battleBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::CommonPopup)) << "the last ticket still enters";
+}
+
+TEST_F(GuildPanels, AResearchLineTakesPaymentsFromItsOpeningLevelAndBelowItsLastLevel) {
+  const auto model = GuildDataSet::getResearchModelList().front();
+  // Within the levels that the table still prices, so that only the line's own bounds refuse.
+  const auto [unlock, max] = std::pair{model->unlock_level, model->max_level};
+  model->unlock_level = 3;
+  model->max_level = 4;
+  struct Case {
+    int guildLevel, researchLevel, contribution;
+    bool opens;
+  };
+  for (const auto& c : {Case{2, 0, 300, false}, Case{3, 0, 300, true}, Case{3, 3, 300, true}, Case{3, 4, 300, false},
+                        Case{3, 0, 0, false}}) {
+    GuildDataSet::setGuildResearchList(Json::object(
+        {{"guild_research",
+          Json::array({Json::object({{"research_id", model->id}, {"level", c.researchLevel}, {"exp", 0}})})}}));
+    EXPECT_EQ(SlotGuildResearch::CanOpenPayPopup(*model, c.guildLevel, c.contribution), c.opens)
+        << "guild " << c.guildLevel << ", line " << c.researchLevel << ", contribution " << c.contribution;
+  }
+  model->unlock_level = unlock;
+  model->max_level = max;
+}
+
+TEST_F(GuildPanels, AJointOperationRewardIsReachedAtExactlyItsCount) {
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  const auto guildModel = GuildDataSet::getGuildModel();
+  const int first = guildModel->getTeamworkMissionCount(0), second = guildModel->getTeamworkMissionCount(1);
+  for (const auto& [total, reached] : {std::pair{first - 1, 0}, std::pair{first, 1}, std::pair{second, 2}}) {
+    GuildDataSet::getGuild()->total_teamwork = total;
+    panel.OnActivate();
+    driver.wait(0.1);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(panel.root().child(fmt::format("teamworkReward{}", i)).number("look"), i < reached ? 1 : 0)
+          << total << " operations, reward " << i;
+    }
+  }
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Widgets.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GuildLogic.h"
 #include "game/screens/Guild.h"
 #include "sandbox/core/Call.h"
@@ -398,4 +400,35 @@ TEST_F(Guilds, TheGenericGuildPopupsShowOnlyWhatTheyAreGiven) {
   driver.wait(0.5);
   EXPECT_EQ(typed, "New <i>words</i>");
   EXPECT_FALSE(UIManager::isActive(Type::GuildEditCommon));
+}
+
+TEST_F(Guilds, AGuildIsFoundedWithExactlyItsPriceAndNotForOneLess) {
+  beGuildless();
+  const int64_t price = GuildDataSet::getGuildModel()->create_price;
+  const auto setCash = [&](int64_t cash) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+  };
+  driver.tap("Home/guildBtn");
+  driver.tap("GuildBefore/createBtn");
+  driver.expect(Type::GuildCreate);
+  ui::Input(widget("GuildCreate/guildNameInput")).set("Sky Hold");
+  ui::Input(widget("GuildCreate/guildDescInput")).set("Up we go");
+  driver.tap("GuildCreate/nextBtn");
+  driver.wait(0.5);
+  const size_t checks = driver.network().sentTo("guild/check_valid").size();
+  setCash(price - 1);
+  driver.tap("GuildCreate/createBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("guild/check_valid").size(), checks) << "one diamond short";
+  UIManager::HideAllPopup();
+  driver.wait(0.3);
+  setCash(price);
+  driver.tap("GuildCreate/createBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("guild/check_valid").size(), checks + 1) << "the exact price";
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::GuildMain);
 }

@@ -5,6 +5,7 @@
 #include "game/logic/ContentsLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -57,4 +58,34 @@ TEST_F(Mine, ALevelTooLowKeepsTheClearedStageAndAFirstStageStaysPut) {
   open(0, 20, 2);  // even stage 1 wants level 28
   EXPECT_EQ(textOf("MagiciteMine/stageText"), "1");
   EXPECT_FALSE(widget("MagiciteMine/prevStageBtn").isShown());
+}
+
+TEST_F(Mine, OnlyTheStageAfterTheClearedOneOpensAndOnlyAClearedStageIsSwept) {
+  // The level would open stage 6 too: only the record keeps it shut.
+  open(4, 40, 2);
+  ASSERT_EQ(textOf("MagiciteMine/stageText"), "5");
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  driver.tap("MagiciteMine/nextStageBtn");
+  EXPECT_EQ(textOf("MagiciteMine/stageText"), "5") << "two past the cleared stage";
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("MAGICITEMINE.MUST_CLEAR_BEFORE")));
+
+  toasts.clear();
+  driver.tap("MagiciteMine/sweepBtn");
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPay)) << "stage 5 is not cleared yet";
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_magicitemine_sweep_lock")));
+  driver.tap("MagiciteMine/prevStageBtn");
+  driver.tap("MagiciteMine/sweepBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPay)) << "stage 4 is";
+}
+
+TEST_F(Mine, AStartWithoutATicketIsRefusedBeforeItIsSent) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  open(4, 40, 0);
+  driver.tap("MagiciteMine/startBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_magicitemine_ticket")));
+  EXPECT_THAT(driver.network().sentTo("magicite_mine/battle_start"), IsEmpty());
+  EXPECT_TRUE(UIManager::isActive(Type::MagiciteMine));
 }

@@ -12,6 +12,8 @@
 #include "sandbox/features/EventCalendar.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
+#include "util/MM.h"
 #include "util/ZUtil.h"
 #include "view/event/minigame/PanelDungeonEventMiniGame.h"
 #include "view/event/minigame/PanelSeasonalEventMiniGame.h"
@@ -460,4 +462,34 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
   MM::pub(MM::Key::EventShortMiniGame, true);
   EXPECT_EQ(look("Trading/nextSpecial"), 1);
   EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 6");
+}
+
+TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {
+  weeksOn(1);  // the market's week
+  const int price = EventDataSet::GetEventShortMiniGameTradingModel(2, 1, 1)->cost;
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const auto tokens = [&](int count) {
+    driver.server().run([&](sandbox::Call& call) {
+      Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+      progress.set("token", count);
+      EventDataSet::SetPlayerShort(progress);
+    });
+    MM::pub(MM::Key::EventShortMiniGame, true);
+  };
+  tokens(price - 1);
+  open(Short);
+  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource"))) << "one token short";
+  EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
+
+  tokens(1000);
+  toasts.clear();
+  driver.tap("903/Trading/scroll/1/trade1/tradeBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_invalid_state"))) << "floor 2 is not reached";
+  EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
+
+  tokens(price);
+  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::ShopPurchase)) << "the exact price";
 }

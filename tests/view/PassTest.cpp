@@ -1,13 +1,16 @@
 #include <filesystem>
+#include <tuple>
 
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
+#include "game/logic/PassLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
@@ -222,4 +225,46 @@ TEST(PremiumPass, IsBoughtThroughTheShopsPopupAndItsRewardsStayClaimableAfterARe
   driver.expect(Type::RewardList);
   EXPECT_GT(PassDataSet::GetPlayerPassSeason(SeasonPass)->gold_level, 0);
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}
+
+TEST_F(VeteranPasses, TheSeasonTrackReachesALevelAtItsExactScoreAndShowsTheGoldLevelsClaimed) {
+  const int levelScore = season()->SeasonModel()->level_score;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_pass_season")
+        .editElements()
+        .front()
+        .set("score", 2 * levelScore)
+        .set("is_gold", true)
+        .set("base_level", 0)
+        .set("gold_level", 2);
+  });
+  PassLogic::SeasonPage({});
+  driver.wait(0.5);
+  ASSERT_EQ(season()->score, 2 * levelScore);
+  open();
+  // The list opens on the level reached, the second.
+  for (const auto& [row, free, gold] : {std::tuple{1, 1, 2}, std::tuple{2, 0, 0}}) {
+    EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack", row)).number("look"), free)
+        << "level " << row + 1;
+    EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/goldTrack", row)).number("look"), gold)
+        << "level " << row + 1;
+  }
+  EXPECT_FALSE(driver.canTap("Pass/seasonPanel/scroll/1/goldTrack/claimBtn")) << "claimed already";
+}
+
+TEST_F(Passes, APassBoughtAsOftenAsItsEntryAllowsIsNotOfferedAgain) {
+  const auto entry = InAppDataSet::GetPassInAppModel(SeasonPass, true);
+  ASSERT_TRUE(entry);
+  ASSERT_GT(entry->buy_count, 0);
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  InAppDataSet::updateInappUserList(Json::object({{"shop_inapp_id", entry->id}, {"buy_count", entry->buy_count}}));
+  open();
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppPurchasePackage));
+
+  InAppDataSet::updateInappUserList(Json::object({{"shop_inapp_id", entry->id}, {"buy_count", entry->buy_count - 1}}));
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::ShopInAppPurchasePackage)) << "one purchase left";
 }

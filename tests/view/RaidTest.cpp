@@ -10,6 +10,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -184,4 +185,27 @@ TEST_F(Raid, TheSearchRatesAreEachRewardsShareOfItsGradesWeight) {
   EXPECT_EQ(textOf("RaidSearchRate/scroll/0/rateText"), "56.25%");
   EXPECT_EQ(textOf("RaidSearchRate/scroll/1/rateText"), "33.75%");
   EXPECT_EQ(textOf("RaidSearchRate/scroll/2/rateText"), "10%");
+}
+
+TEST_F(Raid, ASummonTakesTheLastStoneAndNoneIsRefusedBeforeItIsSent) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  for (const int stones : {0, 1}) {
+    editPlayerRaid([stones](Json& raid, int64_t now) {
+      raid.set("summon_stone", stones).set("last_summon_stone_at", now).set("battle_id", 0);
+    });
+    open();
+    toasts.clear();
+    driver.tap("Raid/summonBtn");
+    driver.expect(Type::RaidLevel);
+    driver.tap("RaidLevel/summonBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.network().sentTo("raid/summon").size(), stones == 0 ? 0u : 1u) << stones << " stones";
+    if (stones == 0) {
+      EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_summon_stone")));
+      UIManager::HideAllPopup();
+      UIManager::hide(Type::Raid);
+      driver.wait(0.5);
+    }
+  }
 }

@@ -7,6 +7,7 @@
 #include "drive/Driver.h"
 #include "game/data/player/Player.h"
 #include "game/data/ranking/RankingItem.h"
+#include "game/data_set/GuildDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "game/screens/Ranking.h"
@@ -392,4 +393,19 @@ TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStar
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
   std::filesystem::remove_all(dataDir);
+}
+
+TEST_F(Rankings, AGuildlessPlayersOwnGuildRowSaysSoAndAsksForNoGuild) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("guild") = Json();
+    call.state("player_guild").set("guild_id", 0).set("position", "member");
+  });
+  GuildDataSet::leaveGuild();
+  show(Screen::makeParam(Screen::PageState::Guild, Screen::RankingState::None, Screen::RankingState::None,
+                         Screen::GuildRankingState::Fame));
+  driver.tap("NewRanking/panelGuildRanking/mySlotRanking");
+  driver.wait(0.5);
+  ASSERT_EQ(sent("guild/refresh_player"), 1) << "the membership is asked for afresh";
+  expectToast("GUILD.NOT_JOIN");
+  EXPECT_EQ(sent("guild/guild_info"), 0);
 }

@@ -12,9 +12,11 @@
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
+#include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Shop.h"
@@ -811,3 +813,24 @@ TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
     driver.wait(0.5);
   }
 }
+
+namespace {
+
+TEST_F(Shop, ATokenOfferIsBoughtWithExactlyItsPriceAndRefusedForOneLess) {
+  driver.tap("Home/shopTokenBtn");
+  driver.expect(Type::ShopToken);
+  driver.tap("ShopToken/panel1/StarryCoast");
+  driver.wait(0.5);
+  const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::StarryCoast).front();
+  for (const int64_t coins : {int64_t{offer->cost} - 1, int64_t{offer->cost}}) {
+    driver.server().run([&](sandbox::Call& call) { call.state("player_starry_coast").set("coast_coin", coins); });
+    StarryCoastDataSet::player()->coast_coin = static_cast<int>(coins);
+    toasts.clear();
+    driver.tap("ShopToken/scroll/0/buyBtn");
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), coins == offer->cost) << coins << " coins";
+    if (coins < offer->cost) EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource")));
+  }
+}
+
+}  // namespace

@@ -6,10 +6,13 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/PlayerFacility.h"
+#include "game/data/velkor/PlayerLaboratory.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/FacilityDataSet.h"
+#include "game/data_set/LaboratoryDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
@@ -18,6 +21,7 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "view/home/TabFade.h"
 #include "view/velkor/FacilityResearch.h"
 
@@ -327,4 +331,66 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+}
+
+TEST_F(Vessel, AFacilityLevelLooksAffordableAtExactlyItsEssence) {
+  using Morvek::FacilityType;
+  openFacility("bridgeBtn");
+  const auto row = FacilityDataSet::GetFacility(FacilityType::Bridge)->getFacilityLevelModel();
+  ASSERT_TRUE(row);
+  const int price = FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost);
+  for (const auto& [essence, lacking] : {std::pair{price, false}, std::pair{price - 1, true}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    MM::pub(MM::Key::ChangeEssence);
+    driver.wait(0.1);
+    EXPECT_EQ(widget("VelkorFacility/levelUpBtn").flag("lacking"), lacking) << essence;
+  }
+}
+
+TEST_F(Vessel, AFacilityLevelAndAResearchAreBoughtWithExactlyTheirEssence) {
+  using Morvek::FacilityType;
+  const auto setEssence = [&](int essence) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  };
+  openFacility("bridgeBtn");
+  const auto row = FacilityDataSet::GetFacility(FacilityType::Bridge)->getFacilityLevelModel();
+  const int levelPrice = FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost);
+  press("VelkorFacility/levelUpBtn");
+  setEssence(levelPrice - 1);
+  MM::pub(MM::Key::ChangeEssence);
+  EXPECT_TRUE(widget("FacilityLevelUp/levelUpBtn").flag("lacking"));
+  press("FacilityLevelUp/levelUpBtn");
+  expectToast("SERVER_lack_essence");
+  EXPECT_EQ(sent("facility/level_up"), 0);
+  setEssence(levelPrice);
+  MM::pub(MM::Key::ChangeEssence);
+  EXPECT_FALSE(widget("FacilityLevelUp/levelUpBtn").flag("lacking"));
+  press("FacilityLevelUp/levelUpBtn");
+  driver.expect(Type::FacilityLevelUpResult);
+  EXPECT_EQ(sent("facility/level_up"), 1) << "the exact price";
+  UIManager::HideAllPopup();
+  press("VelkorFacility/backBtn");
+  driver.expect(Type::Velkor);
+
+  press("Velkor/laboraotryBtn");
+  driver.expect(Type::VelkorFacility);
+  press("VelkorFacility/abilityBtn");
+  driver.expect(Type::FacilityResearch);
+  press("FacilityResearch/scroll/0/researchBtn");
+  driver.expect(Type::FacilityResearchDesc);
+  const int researchPrice = LaboratoryDataSet::getLevelModel(1, levelOn("laboratory_list", 1))->GetResultCost();
+  setEssence(researchPrice - 1);
+  press("FacilityResearchDesc/payBtn");
+  expectToast("SERVER_lack_essence");
+  EXPECT_EQ(sent("laboratory/level_up"), 0);
+  setEssence(researchPrice);
+  press("FacilityResearchDesc/payBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(sent("laboratory/level_up"), 1) << "the exact price";
 }

@@ -3,12 +3,14 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/data/player/PlayerResource.h"
+#include "game/data/velkor/VelkorComponent.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -124,4 +126,18 @@ TEST_F(Workshop, NoBoxLeftOnlySaysSo) {
   press("VelkorComponent/pickBtn");
   EXPECT_EQ(toast, Locale::get("SERVER_lack_velkor_component_box"));
   EXPECT_EQ(countOf(driver.network().sentTo("velkor_component/pick")), 0);
+}
+
+TEST_F(Workshop, TheLevelUpDotShowsFromExactlyThePriceOfTheNextLevel) {
+  const auto row = VelkorComponentDataSet::GetLevelModel(VelkorComponentDataSet::GetPlayerComponent()->level);
+  ASSERT_TRUE(row);
+  for (const auto& [metal, dot] : {std::pair{row->level_up_metal - 1, false}, std::pair{row->level_up_metal, true}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("velkor_component_metal", metal);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    MM::pub(MM::Key::VelkorComponentChangeLevel);
+    driver.wait(0.1);
+    EXPECT_EQ(widget("VelkorComponent/levelUpRedDot").isShown(), dot) << metal;
+  }
 }

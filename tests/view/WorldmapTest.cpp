@@ -9,6 +9,7 @@
 #include "game/data/relic/Relic.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/starry_coast/StarryCoastModel.h"
 #include "game/data/tower/PlayerTower.h"
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ContentsDataSet.h"
@@ -26,6 +27,7 @@
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -548,6 +550,123 @@ TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
   driver.wait(0.5);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common));
   EXPECT_TRUE(UIManager::isActive(Type::StageMain) || UIManager::isActive(Type::Worldmap));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Worldmap, ATowerStartWithoutATicketIsRefusedBeforeItIsSent) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_tower").set("ticket_count", 0).set("ticket_update_at", call.now());
+  });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  toasts.clear();
+  driver.tap("Tower/battleBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
+  EXPECT_THAT(driver.network().sentTo("tower/tower_start"), IsEmpty());
+  EXPECT_TRUE(UIManager::isActive(Type::Tower));
+}
+
+TEST_F(Worldmap, TheSoulDungeonSweepsOnlyAWonFloorAndCountsItsLastFreeRefresh) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_soul_dungeon")
+        .set("max_floor_id", 1)
+        .set("ticket_count", 3)
+        .set("refresh_count", 1)
+        .set("refresh_at", call.dayStart() + 86400)
+        .set("play_floor", "");
+  });
+  openMap();
+  driver.tap("Worldmap/soulDungeon");
+  driver.expect(Type::SoulDungeon);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("SoulDungeon/refreshCountText"),
+            fmt::format("1 / {}", SoulDungeonDataSet::constModel()->max_refresh_count))
+      << "one free refresh is still free";
+  driver.tap("SoulDungeon/floor2");
+  ASSERT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "the next floor may be chosen";
+  EXPECT_FALSE(widget("SoulDungeon/sweepBtn").flag("available")) << "but not swept before it is won";
+  driver.tap("SoulDungeon/floor1");
+  EXPECT_TRUE(widget("SoulDungeon/sweepBtn").flag("available"));
+}
+
+TEST_F(Worldmap, AnIslandSweepsTheClearedFloorAndNotTheOneAfterIt) {
+  driver.server().run(
+      [](sandbox::Call& call) { call.state("player_fly_island").set("stage_3", 2).set("ticket_count", 3); });
+  openMap();
+  driver.tap("Worldmap/flyIsland");
+  driver.tap("FlyIslandChoice/island3");
+  driver.expect(Type::FlyIsland);
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("FlyIsland/sweepBtn").flag("available")) << "the page opens on the cleared floor";
+  driver.tap("FlyIsland/scroll/2");
+  EXPECT_FALSE(widget("FlyIsland/sweepBtn").flag("available")) << "floor 3 is playable but not cleared";
+  toasts.clear();
+  driver.tap("FlyIsland/sweepBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("FLYISLAND.MUST_CLEAR_CURRENT")));
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPay));
+  driver.tap("FlyIsland/scroll/1");
+  driver.tap("FlyIsland/sweepBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPay));
+}
+
+TEST_F(Coast, AtTheShovelCapTheClockStopsAndTheLastPurchaseOfTheDayIsTheLast) {
+  const auto rules = StarryCoastDataSet::GetConst();
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_starry_coast")
+        .set("coast_shovel", rules->max_coast_shovel)
+        .set("last_coast_shovel_at", call.now())
+        .set("buy_coast_shovel_count", rules->buy_coast_shovel_count);
+  });
+  enter();
+  EXPECT_EQ(textOf("StarryCoast/shovelTimeText"), "") << "a full stock grows no more";
+  toasts.clear();
+  driver.tap("StarryCoast/buyShovelBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_coast_lack_shovel_buy_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
+
+  StarryCoastDataSet::player()->buy_coast_shovel_count = rules->buy_coast_shovel_count - 1;
+  driver.tap("StarryCoast/buyShovelBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::CommonPopupPay)) << "one purchase left";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Worldmap, TheFloorBattlesTileShowsOnlyWhileTheirSeasonRuns) {
+  openMap();
+  EXPECT_TRUE(widget("Worldmap/gvg").isShown()) << "the running season";
+  driver.back();
+  driver.expect(Type::StageMain);
+  driver.network().spoil("contents/worldmap_page", [](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    Json& season = body.edit("response").edit("gvg_season");
+    season.set("end_at", season["start_at"].asLong() + 1);
+    reply.body = body.dump();
+  });
+  openMap();
+  EXPECT_FALSE(widget("Worldmap/gvg").isShown()) << "a season that has ended";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Coast, TheMapShowsOnePieceLitForEachRelicFound) {
+  enter();
+  const auto relics = StarryCoastDataSet::GetPlayerRelicTileList();
+  ASSERT_GE(relics.size(), 2u);
+  for (size_t i = 0; i < relics.size(); ++i) relics[i]->is_get = i == 0;
+  MM::pub(MM::Key::StarryCoastCreateMap);
+  driver.wait(0.3);
+  EXPECT_EQ(UITypeSetting(widget("StarryCoast/piece0")).currentId(), 1) << "the relic found";
+  EXPECT_EQ(UITypeSetting(widget("StarryCoast/piece1")).currentId(), 0) << "one still in the sand";
+  EXPECT_FALSE(widget(fmt::format("StarryCoast/piece{}", relics.size())).isShown()) << "the map has no more";
 }
 
 }  // namespace

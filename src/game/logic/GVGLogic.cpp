@@ -45,6 +45,8 @@ void Page(Callback<> cb) {
     GVGDataSet::SetSeason(res.json["gvg_season"]);
     storeProgress(res.json);
     GVGDataSet::SetPlayerGVGPass(res.json[PlayerGVGPass::KEY]);
+    // The shop's counts come with the page too: without them a restart would offer again what was bought.
+    GVGDataSet::SetPlayerShop(res.json[PlayerGVGShop::KEY]);
     finish(slots._pageCb);
   });
 }
