@@ -171,7 +171,7 @@ TEST(RankingRules, TheNewcomersRacePaysByTheRankOnceADayFromItsFirstDayToItsLast
        {Case{1, 3000}, Case{2, 1500}, Case{10, 1500}, Case{11, 600}, Case{100, 600}, Case{101, 300}}) {
     SandboxPlayer player(false);
     EXPECT_EQ(player.refused("player/newbie_ranking_reward"), "already_received") << "the race starts tomorrow";
-    player.now += SandboxPlayer::Day;
+    player.now += SandboxPlayer::Day - SandboxPlayer::Hour;  // the first second of the race
     player.run([=](Call& call) { call.state("player_newbie").set("cur_stage_rank", rank).set("cur_hero_rank", rank); });
     ASSERT_EQ(player.refused("player/newbie_ranking_reward"), "") << rank;
     EXPECT_EQ(raceCash(player), (std::vector<int64_t>{cash, cash})) << rank;
