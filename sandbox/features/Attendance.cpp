@@ -23,7 +23,9 @@ Json& currentRow(Call& call) {
   if (Json* weekly = editRow(rows, "attendance_id", Weekly)) return *weekly;
   Json& first = *editRow(rows, "attendance_id", FirstWeek);
   if (first["cur_idx"].asInt() < boardOf(call, FirstWeek)["period"].asInt()) return first;
-  rows.push(rowFor(Weekly));
+  // The weekly board starts on the game day after the first week's last, not on that same day again.
+  const Json lastDay = first["attendance_at"];
+  rows.push(rowFor(Weekly).set("attendance_at", lastDay));
   return *editRow(rows, "attendance_id", Weekly);
 }
 

@@ -1,0 +1,231 @@
+#include <array>
+#include <vector>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/SandboxPlayer.h"
+
+using sandbox::Call;
+
+namespace {
+
+constexpr auto Arena = "player_arena";
+constexpr auto Mine = "player_magicite_mine";
+
+/// Starts a fight with the first rival on offer, and ends it.
+Json fightInTheArena(SandboxPlayer& player, bool isWin) {
+  const int target = player.ask("arena/page")["target_arena1"]["player_id"].asInt();
+  player.ask("arena/arena_start", fmt::format("target_id={}", target));
+  EXPECT_EQ(player.refusal, "");
+  return player.ask("arena/arena_end", isWin ? "is_win=True" : "is_win=False");
+}
+
+/// Fights a stage of the mine to the crystal level reached.
+Json fightInTheMine(SandboxPlayer& player, int stage, int level) {
+  const Json started = player.ask("magicite_mine/battle_start", fmt::format("stage={}", stage));
+  EXPECT_EQ(player.refusal, "");
+  const int battle = started[Mine]["battle_id"].asInt();
+  return player.ask("magicite_mine/battle_end", fmt::format("battle_id={}&level={}", battle, level));
+}
+
+/// After the day's renewal, so that the tickets stay as arranged.
+void arrangeMine(SandboxPlayer& player, int cleared, int tickets, int level = 60) {
+  player.ask("player/main");
+  player.run([=](Call& call) {
+    call.state(Mine).set("stage", cleared).set("ticket", tickets);
+    call.state("player").set("level", level);
+  });
+}
+
+}  // namespace
+
+TEST(ArenaRules, TicketsSellAtTheirPriceUpToTheDailyCap) {
+  SandboxPlayer player;
+  for (int i = 0; i < 3; ++i) {
+    const Json bought = player.ask("arena/buy_ticket", "buy_count=5");
+    ASSERT_EQ(player.refusal, "") << "purchase " << i;
+    EXPECT_EQ(SandboxPlayer::change(bought, "Cash"), -150);
+    EXPECT_EQ(SandboxPlayer::change(bought, "ArenaTicket"), 5);
+  }
+  EXPECT_EQ(player.refused("arena/buy_ticket", "buy_count=1"), "lack_count") << "fifteen a day";
+  EXPECT_EQ(player.refused("arena/buy_ticket", "buy_count=6"), "bad_request") << "five at a time";
+  player.now += 23 * SandboxPlayer::Hour;
+  EXPECT_EQ(player.refused("arena/buy_ticket", "buy_count=1"), "") << "the next game day starts over";
+}
+
+TEST(ArenaRules, AFightMovesTheScoreAndTheLeagueAtItsEdges) {
+  struct Case {
+    int before;
+    bool isWin;
+    int after;
+    int league;
+    int coins;
+  };
+  // A league starts at 50 * id * (id - 1) points, and a win pays 15 + 5 * id coins, a loss 5.
+  for (const auto [before, isWin, after, league, coins] :
+       {Case{70, true, 100, 2, 25}, Case{69, true, 99, 1, 20}, Case{1470, true, 1500, 6, 45},
+        Case{110, false, 100, 2, 5}, Case{9, false, 0, 1, 5}}) {
+    SandboxPlayer player;
+    player.run([=](Call& call) { call.state(Arena).set("score", before).set("ticket_count", 1); });
+    const Json ended = fightInTheArena(player, isWin);
+    ASSERT_EQ(player.refusal, "") << before;
+    EXPECT_EQ(ended[Arena]["score"].asInt(), after) << before;
+    EXPECT_EQ(ended[Arena]["league_id"].asInt(), league) << before;
+    EXPECT_EQ(SandboxPlayer::change(ended, "HonorCoin"), coins) << before;
+    EXPECT_EQ(ended["arena_battle_history"]["score_change"].asInt(), after - before) << before;
+  }
+}
+
+TEST(ArenaRules, TheRivalsOnOfferChangeAtMostOnceInTenMinutes) {
+  SandboxPlayer player;
+  ASSERT_EQ(player.refused("arena/refresh_target"), "");
+  player.now += 599;
+  EXPECT_EQ(player.refused("arena/refresh_target"), "refresh_cool_time");
+  player.now += 1;
+  EXPECT_EQ(player.refused("arena/refresh_target"), "");
+}
+
+TEST(ArenaRules, ASeasonPaysByItsLeagueAndTheNextStartsALeagueLower) {
+  struct Case {
+    int score;
+    int cash;
+    int coins;
+    int next;
+  };
+  for (const auto [score, cash, coins, next] :
+       {Case{600, 800, 400, 300}, Case{599, 600, 300, 100}, Case{0, 200, 100, 0}}) {
+    SandboxPlayer player;
+    player.ask("arena/info");
+    player.run([=](Call& call) { call.state(Arena).set("score", score); });
+    player.now += 6 * SandboxPlayer::Day;
+    EXPECT_EQ(SandboxPlayer::change(player.ask("arena/info"), "Cash"), 0) << "Sunday is still the old season";
+    player.now += SandboxPlayer::Day;
+    const Json info = player.ask("arena/info");
+    EXPECT_EQ(SandboxPlayer::change(info, "Cash"), cash) << score;
+    EXPECT_EQ(SandboxPlayer::change(info, "HonorCoin"), coins) << score;
+    EXPECT_EQ(info[Arena]["score"].asInt(), next) << score;
+    EXPECT_EQ(SandboxPlayer::change(player.ask("arena/info"), "Cash"), 0) << "a season pays once";
+  }
+}
+
+TEST(MineRules, AStageOpensAfterTheOneBeforeAndAtItsLevel) {
+  struct Case {
+    int cleared;
+    int level;
+    int stage;
+    std::string_view refusal;
+  };
+  // Stage n opens at level 27 + n.
+  for (const auto& [cleared, level, stage, refusal] :
+       {Case{0, 28, 1, ""}, Case{0, 27, 1, "floor_locked"}, Case{0, 60, 2, "floor_locked"}, Case{5, 33, 6, ""},
+        Case{5, 60, 7, "floor_locked"}}) {
+    SandboxPlayer player;
+    arrangeMine(player, cleared, 1, level);
+    EXPECT_EQ(player.refused("magicite_mine/battle_start", fmt::format("stage={}", stage)), refusal)
+        << cleared << " cleared, level " << level << ", stage " << stage;
+  }
+  SandboxPlayer player;
+  arrangeMine(player, 1, 0);
+  EXPECT_EQ(player.refused("magicite_mine/battle_start", "stage=1"), "lack_ticket");
+}
+
+TEST(MineRules, AStageIsClearedOnlyAtItsFullLevelAndPaysTwiceOnItsBonusDays) {
+  SandboxPlayer player;
+  player.now += 4 * SandboxPlayer::Day;  // Friday
+  arrangeMine(player, 0, 4);
+  const Json short1 = fightInTheMine(player, 1, 9);
+  EXPECT_EQ(player.document(Mine)["stage"].asInt(), 0);
+  EXPECT_EQ(SandboxPlayer::change(short1, "Cash"), 0);
+
+  const Json full = fightInTheMine(player, 1, 10);
+  EXPECT_EQ(player.document(Mine)["stage"].asInt(), 1);
+  EXPECT_EQ(SandboxPlayer::change(full, "Cash"), 100) << "the first clear";
+  const double paid = SandboxPlayer::bigChange(full, "Magicite");
+  EXPECT_LT(SandboxPlayer::bigChange(short1, "Magicite"), paid) << "the level reached counts";
+
+  const Json beyond = fightInTheMine(player, 1, 99);
+  EXPECT_THAT(SandboxPlayer::bigChange(beyond, "Magicite"), about(paid)) << "no level beyond the stage's own";
+  EXPECT_EQ(SandboxPlayer::change(beyond, "Cash"), 0) << "a stage is first cleared once";
+
+  player.now += SandboxPlayer::Day;  // Saturday
+  arrangeMine(player, 1, 3);
+  EXPECT_THAT(SandboxPlayer::bigChange(fightInTheMine(player, 1, 10), "Magicite"), about(2 * paid));
+  const Json swept = player.ask("magicite_mine/sweep", "stage=1&count=2");
+  EXPECT_THAT(SandboxPlayer::bigChange(swept, "Magicite"), about(4 * paid)) << "a sweep pays a full fight's reward";
+  EXPECT_EQ(swept[Mine]["ticket"].asInt(), 0);
+}
+
+TEST(MineRules, OnlyAClearedStageIsSweptAndOnlyWithTheTicketsHeld) {
+  SandboxPlayer player;
+  arrangeMine(player, 3, 2);
+  EXPECT_EQ(player.refused("magicite_mine/sweep", "stage=4&count=1"), "magicitemine_sweep_lock");
+  EXPECT_EQ(player.refused("magicite_mine/sweep", "stage=3&count=3"), "bad_request");
+  EXPECT_EQ(player.refused("magicite_mine/sweep", "stage=3&count=2"), "");
+  arrangeMine(player, 0, 2);
+  EXPECT_EQ(player.refused("magicite_mine/sweep", "stage=1&count=1"), "magicitemine_sweep_lock");
+}
+
+TEST(MineRules, ADayRenewsTwoTicketsBelowTheCapAndThePurchasesThatRiseInPrice) {
+  struct Case {
+    int before;
+    int after;
+  };
+  for (const auto [before, after] : {Case{0, 2}, Case{3, 5}, Case{4, 4}}) {
+    SandboxPlayer player;
+    arrangeMine(player, 1, before);
+    player.now += SandboxPlayer::Day;
+    player.ask("player/main");
+    EXPECT_EQ(player.document(Mine)["ticket"].asInt(), after) << before;
+  }
+
+  SandboxPlayer player;
+  for (const int price : {100, 200, 300}) {
+    const Json bought = player.ask("magicite_mine/buy_ticket");
+    EXPECT_EQ(SandboxPlayer::change(bought, "Cash"), -price);
+    EXPECT_EQ(SandboxPlayer::change(bought, "MineTicket"), 1);
+  }
+  EXPECT_EQ(player.refused("magicite_mine/buy_ticket"), "lack_count");
+  EXPECT_EQ(player.refused("magicite_mine/buy_ticket_adv"), "");
+  EXPECT_EQ(player.refused("magicite_mine/buy_ticket_adv"), "lack_count");
+  player.now += SandboxPlayer::Day;
+  EXPECT_EQ(SandboxPlayer::change(player.ask("magicite_mine/buy_ticket"), "Cash"), -100);
+  EXPECT_EQ(player.refused("magicite_mine/buy_ticket_adv"), "");
+}
+
+TEST(WorldmapRules, TheMapNamesTheGameDayAndTheMineDoublesOnlyAtTheWeekend) {
+  constexpr std::array names{"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
+  SandboxPlayer player;
+  player.now = SandboxPlayer::Monday + 11 * SandboxPlayer::Hour;  // still Sunday's game day
+  EXPECT_EQ(player.ask("contents/worldmap_page")["today"].text(), "SUNDAY");
+  std::vector<double> paid;
+  for (int day = 0; day < 7; ++day) {
+    player.now = SandboxPlayer::Monday + day * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+    EXPECT_EQ(player.ask("contents/worldmap_page")["today"].text(), names.at(day));
+    arrangeMine(player, 1, 1);
+    paid.push_back(SandboxPlayer::bigChange(player.ask("magicite_mine/sweep", "stage=1&count=1"), "Magicite"));
+  }
+  EXPECT_GT(paid[0], 0);
+  for (int day = 1; day < 7; ++day) EXPECT_THAT(paid[day], about(day >= 5 ? 2 * paid[0] : paid[0])) << names.at(day);
+}
+
+TEST(WorldmapRules, ATicketGrowsEveryTickUpToTheCap) {
+  struct Case {
+    int64_t after;
+    int tickets;
+  };
+  // The arena's ticket grows every hour, up to five.
+  for (const auto [after, tickets] :
+       {Case{3599, 0}, Case{3600, 1}, Case{7199, 1}, Case{4 * 3600, 4}, Case{9 * 3600, 5}}) {
+    SandboxPlayer player;
+    player.run([&](Call& call) { call.state(Arena).set("ticket_count", 0).set("ticket_update_at", player.now); });
+    player.now += after;
+    EXPECT_EQ(player.ask("arena/info")[Arena]["ticket_count"].asInt(), tickets) << after;
+  }
+  SandboxPlayer player;
+  player.run([&](Call& call) { call.state(Arena).set("ticket_count", 0).set("ticket_update_at", player.now); });
+  player.now += 5400;
+  player.ask("arena/info");
+  player.now += 1800;
+  EXPECT_EQ(player.ask("arena/info")[Arena]["ticket_count"].asInt(), 2) << "a part of a tick counts towards the next";
+}

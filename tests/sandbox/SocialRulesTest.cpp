@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "base/Text.h"
+#include "support/SandboxPlayer.h"
+
+using sandbox::Call;
+
+namespace {
+
+constexpr int FirstRival = 9001;
+
+bool isFriend(SandboxPlayer& player, int id) {
+  return sandbox::findRow(player.ask("friend/friend_page")["friend"], "friend_id", id) != nullptr;
+}
+
+/// `count` friends who are not the rivals, as far as the caps are concerned.
+void arrangeFriends(SandboxPlayer& player, int count) {
+  player.run([=](Call& call) {
+    Json list = Json::array();
+    for (int i = 0; i < count; ++i) list.push(Json::object({{"friend_id", 100 + i}, {"available_send_reward", false}}));
+    call.state("friend") = list;
+  });
+}
+
+std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+/// The cash of the newcomers' race letters in the mailbox, in the order posted.
+std::vector<int64_t> raceCash(SandboxPlayer& player) {
+  std::vector<int64_t> cash;
+  const Json mails = player.document("mailbox")["mails"];
+  for (const Json& mail : mails.elements()) {
+    if (mail["title"].text() == "Newcomers' race" && mail["reward_target"].text() == "Cash")
+      cash.push_back(mail["reward_amount"].asLong());
+  }
+  return cash;
+}
+
+}  // namespace
+
+TEST(FriendRules, ARequestIsAnsweredAfterTenMinutesAndOnlyOddRivalsAccept) {
+  SandboxPlayer player(false);
+  for (const int rival : {1, 2})
+    ASSERT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + rival)), "");
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + 1)),
+            "already_send_friend_request");
+  player.now += 599;
+  EXPECT_FALSE(isFriend(player, FirstRival + 1));
+  player.now += 1;
+  EXPECT_TRUE(isFriend(player, FirstRival + 1));
+  EXPECT_FALSE(isFriend(player, FirstRival + 2));
+  EXPECT_EQ(player.document("send_friend_request").size(), 0) << "both were answered";
+}
+
+TEST(FriendRules, AcceptingStopsAtTheCapOfThirtyFriends) {
+  struct Case {
+    int friends;
+    std::string_view refusal;
+  };
+  // A new captain is asked by the rivals 3, 5 and 9.
+  for (const auto& [friends, refusal] : {Case{29, ""}, Case{30, "max_friend"}}) {
+    SandboxPlayer player(false);
+    arrangeFriends(player, friends);
+    EXPECT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)), refusal) << friends;
+  }
+  SandboxPlayer player(false);
+  ASSERT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)), "");
+  EXPECT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)),
+            "not_exist_friend_request");
+  EXPECT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 4)),
+            "not_exist_friend_request")
+      << "a rival who never asked";
+}
+
+TEST(FriendRules, AGiftGoesOnceADayToEachFriendUpToThirtyInAll) {
+  SandboxPlayer player(false);
+  ASSERT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)), "");
+  ASSERT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 5)), "");
+  EXPECT_EQ(
+      SandboxPlayer::change(player.ask("friend/send_gift", fmt::format("friend_id={}", FirstRival + 3)), "FriendPoint"),
+      10);
+  EXPECT_EQ(player.refused("friend/send_gift", fmt::format("friend_id={}", FirstRival + 3)), "already_send_gift");
+  const Json all = player.ask("friend/exchange_gift_all");
+  EXPECT_EQ(all["send_count"].asInt(), 1);
+  EXPECT_EQ(all["receive_count"].asInt(), 2);
+  EXPECT_EQ(SandboxPlayer::change(all, "FriendPoint"), 30);
+  EXPECT_EQ(SandboxPlayer::change(player.ask("friend/exchange_gift_all"), "FriendPoint"), 0);
+
+  player.now += SandboxPlayer::Day;
+  player.run([](Call& call) { call.state("player_friend").set("today_send_gift", 29); });
+  EXPECT_EQ(player.refused("friend/send_gift", fmt::format("friend_id={}", FirstRival + 3)), "");
+  EXPECT_EQ(player.refused("friend/send_gift", fmt::format("friend_id={}", FirstRival + 5)), "max_send_gift");
+}
+
+TEST(FriendRules, ASearchTakesTwoToFifteenCharactersOfAnyCase) {
+  struct Case {
+    std::string name;
+    std::string_view refusal;
+  };
+  SandboxPlayer player(false);
+  for (const auto& [name, refusal] : {Case{"a", "bad_request"}, Case{"ab", ""}, Case{repeated("a", 15), ""},
+                                      Case{repeated("a", 16), "bad_request"}, Case{repeated("é", 15), ""}}) {
+    EXPECT_EQ(player.refused("friend/search", "name=" + text::percentEncoded(name)), refusal) << name;
+  }
+  const Json found = player.ask("friend/search", "name=JUNIPER");
+  ASSERT_EQ(found["friend_view_list"].size(), 1);
+  EXPECT_EQ(found["friend_view_list"].at(0)["player_name"].text(), "Juniper");
+}
+
+TEST(ChatRules, ALineIsRefusedBlankOrLongerThanTwoHundredCharacters) {
+  struct Case {
+    std::string text;
+    std::string_view refusal;
+  };
+  SandboxPlayer player(false);
+  for (const auto& [said, refusal] :
+       {Case{" \t\n", "chat_empty"}, Case{repeated("a", 200), ""}, Case{repeated("a", 201), "chat_too_long"},
+        Case{repeated("語", 200), ""}, Case{repeated("語", 201), "chat_too_long"}}) {
+    EXPECT_EQ(player.refused("chat/send_chat", "msg=" + text::percentEncoded(said)), refusal)
+        << said.size() << " bytes";
+  }
+  EXPECT_EQ(player.refused("chat/send_guild_chat", "guild_id=1&player_id=1&msg=hi"), "guild_not_member");
+}
+
+TEST(ChatRules, FiftyPlayersMayBeBlockedAndAChannelPastTheLastIsTheFirst) {
+  struct Case {
+    int blocked;
+    std::string_view refusal;
+  };
+  for (const auto& [blocked, refusal] : {Case{49, ""}, Case{50, "chat_block_limit"}}) {
+    SandboxPlayer player(false);
+    player.run([=](Call& call) {
+      Json list = Json::array();
+      for (int i = 0; i < blocked; ++i) list.push(Json::object({{"id", 100 + i}, {"name", "x"}}));
+      call.state("chat_block") = list;
+    });
+    EXPECT_EQ(player.refused("chat/block", fmt::format("blocked_player_id={}", FirstRival)), refusal) << blocked;
+  }
+
+  SandboxPlayer player(false);
+  EXPECT_EQ(player.refused("chat/block", "blocked_player_id=77"), "chat_player_unknown");
+  for (const auto [asked, channel] : {std::pair(9999, 9999), std::pair(10000, 1)}) {
+    player.ask("chat/change_chat_channel", fmt::format("change_channel_id={}", asked));
+    EXPECT_EQ(player.document("chat_channel").asInt(), channel) << asked;
+  }
+}
+
+TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
+  struct Case {
+    int stage;
+    int rank;
+  };
+  // The rivals stand at 300, 450, ... 1950.
+  for (const auto [stage, rank] : {Case{1951, 1}, Case{1950, 1}, Case{1949, 2}, Case{300, 12}, Case{299, 13}}) {
+    SandboxPlayer player(false);
+    player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
+    EXPECT_EQ(player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt(), rank) << stage;
+  }
+}
+
+TEST(RankingRules, TheNewcomersRacePaysByTheRankOnceADayFromItsFirstDayToItsLast) {
+  struct Case {
+    int rank;
+    int64_t cash;
+  };
+  // Rank 1 pays 3000, 2 to 10 pay 1500, 11 to 100 pay 600, and any other 300.
+  for (const auto [rank, cash] :
+       {Case{1, 3000}, Case{2, 1500}, Case{10, 1500}, Case{11, 600}, Case{100, 600}, Case{101, 300}}) {
+    SandboxPlayer player(false);
+    EXPECT_EQ(player.refused("player/newbie_ranking_reward"), "already_received") << "the race starts tomorrow";
+    player.now += SandboxPlayer::Day - SandboxPlayer::Hour;  // the first second of the race
+    player.run([=](Call& call) { call.state("player_newbie").set("cur_stage_rank", rank).set("cur_hero_rank", rank); });
+    ASSERT_EQ(player.refused("player/newbie_ranking_reward"), "") << rank;
+    EXPECT_EQ(raceCash(player), (std::vector<int64_t>{cash, cash})) << rank;
+    EXPECT_EQ(player.refused("player/newbie_ranking_reward"), "already_received") << rank;
+  }
+
+  SandboxPlayer player(false);
+  // The race runs seven days from the next game day.
+  player.now += 7 * SandboxPlayer::Day;
+  EXPECT_EQ(player.refused("player/newbie_ranking_reward"), "");
+  EXPECT_EQ(player.refused("player/newbie_ranking_end"), "bad_request");
+  player.now += SandboxPlayer::Day - 3600;
+  EXPECT_EQ(player.refused("player/newbie_ranking_reward"), "already_received") << "the race is over";
+  EXPECT_EQ(player.refused("player/newbie_ranking_end"), "");
+}
+
+TEST(RankingRules, ANewcomerIsOvertakenOnlyByThoseAhead) {
+  struct Case {
+    int stage;
+    int rank;
+  };
+  // On the race's first day the newcomers stand at 8, 17, ... 107.
+  for (const auto [stage, rank] : {Case{107, 1}, Case{106, 2}, Case{8, 12}, Case{7, 13}}) {
+    SandboxPlayer player(false);
+    player.now += SandboxPlayer::Day;
+    player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
+    EXPECT_EQ(player.ask("player/newbie_check_ranking")["player_newbie"]["cur_stage_rank"].asInt(), rank) << stage;
+  }
+}
