@@ -176,6 +176,18 @@ TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
   EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
 }
 
+TEST_F(Gacha, OnlyTheCloseButtonLeavesTheResults) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam(RefList<HeroView>(11, view), 1, {}, false, true));
+  driver.wait(0.5);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_TRUE(UIManager::isActive(Type::GachaResult)) << "the back key does nothing here";
+  driver.tap("GachaResult/closeBtn");
+  EXPECT_FALSE(UIManager::isActive(Type::GachaResult));
+}
+
 TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {
   const auto view = makeRef<HeroView>();
   view->hero_id = 1001;

@@ -227,6 +227,19 @@ TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
   EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
 }
 
+// Every opening starts with no floor chosen, and no chosen floor looks so.
+TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
+  openMap();
+  driver.tap("Worldmap/soulDungeon");
+  driver.expect(Type::SoulDungeon);
+  for (int floor = 1; floor <= 4; ++floor)
+    EXPECT_NE(UITypeSetting(widget(fmt::format("SoulDungeon/floor{}", floor))).currentId(), 2) << floor;
+  driver.tap("SoulDungeon/battleBtn");
+  driver.wait(0.3);
+  EXPECT_THAT(toasts, testing::Contains(Locale::get("SOULDUNGEON.SELECT_STAGE")));
+  EXPECT_TRUE(driver.network().sentTo("soul_dungeon/start").empty());
+}
+
 TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   openMap();
   driver.tap("Worldmap/soulDungeon");
