@@ -33,18 +33,28 @@ constexpr int Backlog = 1024;
 [[maybe_unused]] const bool isOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
 #endif
 
-void refuse(httplib::Response& response, int status, std::string_view message) {
+/// Replies go out as they are. Over the loopback, compressing costs more than it saves, and the library compresses
+/// with brotli at its slowest setting whenever a client accepts it: the tables' 870 kB took 3 s, and on a machine busy
+/// with other work longer than a client waits. A body of known length the library leaves alone.
+void reply(httplib::Response& response, int status, std::string body, const std::string& contentType) {
   response.status = status;
-  response.set_content(fmt::format(R"({{"message": "{}"}})", message), "application/json");
+  const auto shared = std::make_shared<const std::string>(std::move(body));
+  response.set_content_provider(shared->size(), contentType,
+                                [shared](size_t offset, size_t length, httplib::DataSink& sink) {
+                                  return sink.write(shared->data() + offset, length);
+                                });
+}
+
+void refuse(httplib::Response& response, int status, std::string_view message) {
+  reply(response, status, fmt::format(R"({{"message": "{}"}})", message), "application/json");
 }
 
 }  // namespace
 
 Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::Server>()), _port(port) {
   const auto answer = [&server](const httplib::Request& request, std::string_view form, httplib::Response& response) {
-    const auto reply = server.handle(std::string_view(request.path).substr(1), form);
-    response.status = reply.status;
-    response.set_content(reply.body, reply.contentType);
+    auto served = server.handle(std::string_view(request.path).substr(1), form);
+    reply(response, served.status, std::move(served.body), served.contentType);
   };
   // The form is read by hand, because the library refuses one of more than 8 kB. A body that is too big or too slow is
   // refused whole, before any handler sees a part of it.

@@ -33,6 +33,8 @@ const Feature testFeature({.routes = {{"test/spend", spendThenCheck}}});
 
 Json responseOf(const Server::Reply& reply) { return Json::parse(reply.body)["response"]; }
 
+int portOf(const Listener& listener) { return std::stoi(text::split(listener.address(), ":").back()); }
+
 std::string logIn(Server& server) {
   return "login_token=" + responseOf(server.handle("auth/login", "device_uid=a%20b"))["login_token"].text();
 }
@@ -204,7 +206,7 @@ TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
   const Listener listener(server);
-  const auto port = std::stoi(text::split(listener.address(), ":").back());
+  const auto port = portOf(listener);
   httplib::Client client("127.0.0.1", port);
   client.set_read_timeout(std::chrono::seconds(20));
   const auto post = [&](const std::string& form) {
@@ -236,7 +238,7 @@ TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
 TEST(SandboxServer, FiftyClientsConnectingAtOnceAreAllAnsweredPromptly) {
   Server server({});
   const Listener listener(server);
-  const auto port = std::stoi(text::split(listener.address(), ":").back());
+  const auto port = portOf(listener);
   constexpr int Clients = 50, Rounds = 4;
   std::atomic<int> failed = 0, slow = 0;
   for (int round = 0; round < Rounds; ++round) {
@@ -258,6 +260,26 @@ TEST(SandboxServer, FiftyClientsConnectingAtOnceAreAllAnsweredPromptly) {
   EXPECT_EQ(failed, 0);
   // A machine busy with other work may hold up one or two.
   EXPECT_LE(slow, Clients * Rounds / 20);
+}
+
+// The game accepts every compression that its network library knows. Compressed at the library's slowest setting, the
+// tables took seconds on a quiet machine and more than the game waits on a busy one.
+TEST(SandboxServer, RepliesTravelAsTheyAreWhateverTheClientAccepts) {
+  Server server({});
+  const Listener listener(server);
+  httplib::Client client("127.0.0.1", portOf(listener));
+  client.set_decompress(false);
+  const httplib::Headers accepting{{"Accept-Encoding", "zstd, br, gzip, deflate"}};
+  const auto post = [&](const std::string& path, const std::string& form) {
+    const auto reply = client.Post(path, accepting, form, "application/x-www-form-urlencoded");
+    if (!reply) throw Error("no reply to {}", path);
+    EXPECT_EQ(reply->get_header_value("Content-Encoding"), "") << path;
+    return Json::parse(reply->body)["response"];
+  };
+
+  const auto token = post("/auth/login", "device_uid=reader")["login_token"].text();
+  EXPECT_EQ(post("/model/detail_all", "login_token=" + token)["model_list"].size(),
+            Content::sample().tableKeys().size());
 }
 
 // Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible.
