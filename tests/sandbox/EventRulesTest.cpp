@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/core/Call.h"
+#include "sandbox/features/EventCalendar.h"
+#include "support/SandboxPlayer.h"
+
+using sandbox::Call;
+
+namespace {
+
+constexpr int64_t Hour = SandboxPlayer::Hour;
+constexpr int64_t Day = SandboxPlayer::Day;
+
+/// A Tuesday afternoon in the first days of a month, when the festival, the sprint and the holiday event all run.
+constexpr int64_t MidJanuary = SandboxPlayer::Monday + 8 * Day + 13 * Hour;
+
+int dungeonTickets(SandboxPlayer& player) { return player.document("player_event_dungeon")["dungeon_ticket"].asInt(); }
+
+void setDungeonTickets(SandboxPlayer& player, int tickets) {
+  player.run([=](Call& call) { call.state("player_event_dungeon").set("dungeon_ticket", tickets); });
+}
+
+/// The diamonds of the hot-time gifts in the mailbox.
+int64_t gifts(SandboxPlayer& player) {
+  int64_t cash = 0;
+  const Json mails = player.document("mailbox")["mails"];
+  for (const Json& mail : mails.elements()) {
+    if (mail["title"].text() == "Hot time" && mail["reward_target"].text() == "Cash")
+      cash += mail["reward_amount"].asLong();
+  }
+  return cash;
+}
+
+}  // namespace
+
+// Only a win spends the ticket that the fight needed to begin.
+TEST(EventRules, AnEventDungeonFightNeedsATicketAndOnlyAWinSpendsIt) {
+  SandboxPlayer player;
+  const auto start = [&] {
+    return player.ask("event/dungeon_battle_start", "floor=1")["player_event_dungeon"]["battle_id"].asInt();
+  };
+  setDungeonTickets(player, 0);
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=1"), "lack_resource");
+
+  setDungeonTickets(player, 1);
+  const int lost = start();
+  ASSERT_EQ(player.refusal, "");
+  ASSERT_EQ(player.refused("event/dungeon_battle_end", fmt::format("battle_id={}&level=4", lost)), "");
+  EXPECT_EQ(dungeonTickets(player), 1) << "the floor's boss is level 5: a level 4 ends in defeat";
+  const int won = start();
+  const Json win = player.ask("event/dungeon_battle_end", fmt::format("battle_id={}&level=5", won));
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(win, "DungeonEventTicket"), -1);
+  EXPECT_EQ(dungeonTickets(player), 0);
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=1"), "lack_resource");
+}
+
+TEST(EventRules, ASweepSpendsATicketARunAndNeedsThemAll) {
+  SandboxPlayer player;
+  setDungeonTickets(player, 2);
+  EXPECT_EQ(player.refused("event/dungeon_sweep", "floor=1&count=3"), "lack_resource");
+  EXPECT_EQ(dungeonTickets(player), 2);
+  const Json swept = player.ask("event/dungeon_sweep", "floor=1&count=2");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(swept, "DungeonEventTicket"), -2);
+  EXPECT_EQ(dungeonTickets(player), 0);
+}
+
+// Every event shop sells an item up to its cap, counting what this purchase adds.
+TEST(EventRules, AnEventShopSellsUpToTheItemsCapAndNoMore) {
+  struct Case {
+    const char* shop;
+    const char* path;
+    const char* form;  // of the shop's event and item, and then the count
+    const char* purchases;
+    const char* progress;  // the event whose purchases they are, or "" for one that never changes
+    int cap;
+    const char* cost;
+    int price;
+  };
+  const Case cases[] = {
+      {"the event dungeon's", "event/dungeon_buy", "dungeon_event_id=1&shop_id=1", "player_event_dungeon_shop", "", 10,
+       "DungeonEventTokenA", 200},
+      {"the holiday event's", "holiday_event/buy", "holiday_event_id=1&shop_id=1", "player_holiday_event_shop", "", 5,
+       "HolidayEventToken", 100},
+      {"the festival's", "event/seasonal_buy", "seasonal_event_id={}&shop_id=1", "player_event_seasonal_shop",
+       "SeasonalEvent", 10, "SeasonalEventToken", 200},
+      {"the sprint's", "event/short_buy", "short_event_id={}&shop_id=1", "player_event_short_shop", "ShortEvent", 5,
+       "ShortEventToken", 100},
+  };
+  for (const Case& shop : cases) {
+    SCOPED_TRACE(shop.shop);
+    SandboxPlayer player;
+    player.now = MidJanuary;
+    int event = 0;
+    player.run([&](Call& call) {
+      if (*shop.progress) {
+        Json& progress = *sandbox::eventProgress(call, shop.progress);
+        progress.set("token", 5000);
+        event = progress["contents_id"].asInt();
+      }
+      sandbox::rowFor(call.state(shop.purchases), "shop_id", 1).set("buy_count", shop.cap - 1);
+    });
+    player.ask("player/main");
+    const std::string item = fmt::format(fmt::runtime(shop.form), event);
+    EXPECT_EQ(player.refused(shop.path, item + "&count=2"), "lack_count") << "one over the cap";
+    const Json bought = player.ask(shop.path, item + "&count=1");
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(bought, shop.cost), -shop.price);
+    const Json purchases = player.document(shop.purchases);
+    const Json* row = sandbox::findRow(purchases, "shop_id", 1);
+    ASSERT_TRUE(row);
+    EXPECT_EQ((*row)["buy_count"].asInt(), shop.cap);
+    EXPECT_EQ(player.refused(shop.path, item + "&count=1"), "lack_count") << "at the cap";
+  }
+}
+
+// Hot time opens on the game week's second day at noon and lasts three days; its gift comes once, by mail.
+TEST(EventRules, TheHotTimeGiftIsClaimedOnceAndOnlyWhileHotTimeLasts) {
+  const int64_t opens = SandboxPlayer::Monday + 36 * Hour;
+  const int64_t closes = opens + 3 * Day;
+  struct Case {
+    int64_t at;
+    const char* refusal;
+  };
+  for (const auto [at, refusal] :
+       {Case{opens - 1, "event_closed"}, Case{opens, ""}, Case{closes - 1, ""}, Case{closes, "event_closed"}}) {
+    SCOPED_TRACE(at - opens);
+    SandboxPlayer player(false);
+    player.now = at;
+    const Json events = player.ask("event/event_list")["event"];
+    const Json* hotTime = sandbox::findRow(events, "type", "HotTime");
+    ASSERT_TRUE(hotTime);
+    EXPECT_EQ((*hotTime)["start_at"].asLong(), opens);
+    EXPECT_EQ((*hotTime)["end_at"].asLong(), closes);
+    const std::string claim = fmt::format("event_id={}", (*hotTime)["id"].asInt());
+    EXPECT_EQ(player.refused("event/hot_time_get", claim), refusal);
+    EXPECT_EQ(gifts(player), *refusal ? 0 : 300);
+    if (*refusal) continue;
+    EXPECT_EQ(player.refused("event/hot_time_get", claim), "already_get_reward");
+    EXPECT_EQ(gifts(player), 300);
+  }
+}
