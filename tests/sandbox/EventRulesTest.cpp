@@ -33,31 +33,39 @@ int64_t gifts(SandboxPlayer& player) {
 
 }  // namespace
 
-// Only a win spends the ticket that the fight needed to begin.
+// Only a win spends the ticket that the fight needed to begin, and only the first win of a floor pays its diamonds.
 TEST(EventRules, AnEventDungeonFightNeedsATicketAndOnlyAWinSpendsIt) {
-  SandboxPlayer player;
+  SandboxPlayer player;  // the veteran has cleared the first two floors
   const auto start = [&] {
-    return player.ask("event/dungeon_battle_start", "floor=1")["player_event_dungeon"]["battle_id"].asInt();
+    return player.ask("event/dungeon_battle_start", "floor=3")["player_event_dungeon"]["battle_id"].asInt();
+  };
+  const auto end = [&](int battle, int level) {
+    return player.ask("event/dungeon_battle_end", fmt::format("battle_id={}&level={}", battle, level));
   };
   setDungeonTickets(player, 0);
-  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=1"), "lack_resource");
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=3"), "lack_resource");
 
-  setDungeonTickets(player, 1);
-  const int lost = start();
+  setDungeonTickets(player, 2);
+  end(start(), 4);
   ASSERT_EQ(player.refusal, "");
-  ASSERT_EQ(player.refused("event/dungeon_battle_end", fmt::format("battle_id={}&level=4", lost)), "");
-  EXPECT_EQ(dungeonTickets(player), 1) << "the floor's boss is level 5: a level 4 ends in defeat";
-  const int won = start();
-  const Json win = player.ask("event/dungeon_battle_end", fmt::format("battle_id={}&level=5", won));
+  EXPECT_EQ(dungeonTickets(player), 2) << "the floor's boss is level 5: a level 4 ends in defeat";
+  const Json first = end(start(), 5);
   ASSERT_EQ(player.refusal, "");
-  EXPECT_EQ(SandboxPlayer::change(win, "DungeonEventTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(first, "DungeonEventTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(first, "Cash"), 150) << "the third floor's first win";
+  EXPECT_GT(SandboxPlayer::change(first, "DungeonEventTokenA"), 0);
+  const Json again = end(start(), 5);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(again, "DungeonEventTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(again, "Cash"), 0);
   EXPECT_EQ(dungeonTickets(player), 0);
-  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=1"), "lack_resource");
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=3"), "lack_resource");
 }
 
-TEST(EventRules, ASweepSpendsATicketARunAndNeedsThemAll) {
+TEST(EventRules, ASweepOfAClearedFloorSpendsATicketARunAndNeedsThemAll) {
   SandboxPlayer player;
   setDungeonTickets(player, 2);
+  EXPECT_EQ(player.refused("event/dungeon_sweep", "floor=3&count=1"), "event_floor_locked") << "not cleared yet";
   EXPECT_EQ(player.refused("event/dungeon_sweep", "floor=1&count=3"), "lack_resource");
   EXPECT_EQ(dungeonTickets(player), 2);
   const Json swept = player.ask("event/dungeon_sweep", "floor=1&count=2");
@@ -66,52 +74,63 @@ TEST(EventRules, ASweepSpendsATicketARunAndNeedsThemAll) {
   EXPECT_EQ(dungeonTickets(player), 0);
 }
 
-// Every event shop sells an item up to its cap, counting what this purchase adds.
+// Every event shop sells an item of its own event up to the item's cap, counting what this purchase adds, at its
+// price for each one.
 TEST(EventRules, AnEventShopSellsUpToTheItemsCapAndNoMore) {
   struct Case {
     const char* shop;
     const char* path;
     const char* form;  // of the shop's event and item, and then the count
     const char* purchases;
-    const char* progress;  // the event whose purchases they are, or "" for one that never changes
+    const char* progress;    // the event whose purchases they are, or "" for the one event of that kind
+    const char* otherEvent;  // the refusal of another event's id
     int cap;
     const char* cost;
     int price;
   };
   const Case cases[] = {
-      {"the event dungeon's", "event/dungeon_buy", "dungeon_event_id=1&shop_id=1", "player_event_dungeon_shop", "", 10,
-       "DungeonEventTokenA", 200},
-      {"the holiday event's", "holiday_event/buy", "holiday_event_id=1&shop_id=1", "player_holiday_event_shop", "", 5,
-       "HolidayEventToken", 100},
+      {"the event dungeon's", "event/dungeon_buy", "dungeon_event_id={}&shop_id=1", "player_event_dungeon_shop", "",
+       "event_closed", 10, "DungeonEventTokenA", 200},
+      {"the holiday event's", "holiday_event/buy", "holiday_event_id={}&shop_id=1", "player_holiday_event_shop", "",
+       "event_closed", 5, "HolidayEventToken", 100},
       {"the festival's", "event/seasonal_buy", "seasonal_event_id={}&shop_id=1", "player_event_seasonal_shop",
-       "SeasonalEvent", 10, "SeasonalEventToken", 200},
-      {"the sprint's", "event/short_buy", "short_event_id={}&shop_id=1", "player_event_short_shop", "ShortEvent", 5,
-       "ShortEventToken", 100},
+       "SeasonalEvent", "event_end", 10, "SeasonalEventToken", 200},
+      {"the sprint's", "event/short_buy", "short_event_id={}&shop_id=1", "player_event_short_shop", "ShortEvent",
+       "event_end", 5, "ShortEventToken", 100},
   };
   for (const Case& shop : cases) {
     SCOPED_TRACE(shop.shop);
     SandboxPlayer player;
     player.now = MidJanuary;
-    int event = 0;
+    int event = 1;
     player.run([&](Call& call) {
       if (*shop.progress) {
         Json& progress = *sandbox::eventProgress(call, shop.progress);
         progress.set("token", 5000);
         event = progress["contents_id"].asInt();
       }
-      sandbox::rowFor(call.state(shop.purchases), "shop_id", 1).set("buy_count", shop.cap - 1);
+      sandbox::rowFor(call.state(shop.purchases), "shop_id", 1).set("buy_count", shop.cap - 3);
     });
-    player.ask("player/main");
-    const std::string item = fmt::format(fmt::runtime(shop.form), event);
-    EXPECT_EQ(player.refused(shop.path, item + "&count=2"), "lack_count") << "one over the cap";
-    const Json bought = player.ask(shop.path, item + "&count=1");
+    const auto buy = [&](int count) {
+      return player.ask(shop.path, fmt::format(fmt::runtime(shop.form), event) + fmt::format("&count={}", count));
+    };
+    const auto bought = [&] {
+      const Json purchases = player.document(shop.purchases);
+      const Json* row = sandbox::findRow(purchases, "shop_id", 1);
+      return row ? (*row)["buy_count"].asInt() : -1;
+    };
+    EXPECT_EQ(player.refused(shop.path, fmt::format(fmt::runtime(shop.form), event + 1) + "&count=1"), shop.otherEvent);
+    EXPECT_EQ(SandboxPlayer::change(buy(2), shop.cost), -2 * shop.price);
     ASSERT_EQ(player.refusal, "");
-    EXPECT_EQ(SandboxPlayer::change(bought, shop.cost), -shop.price);
-    const Json purchases = player.document(shop.purchases);
-    const Json* row = sandbox::findRow(purchases, "shop_id", 1);
-    ASSERT_TRUE(row);
-    EXPECT_EQ((*row)["buy_count"].asInt(), shop.cap);
-    EXPECT_EQ(player.refused(shop.path, item + "&count=1"), "lack_count") << "at the cap";
+    EXPECT_EQ(bought(), shop.cap - 1);
+    buy(2);
+    EXPECT_EQ(player.refusal, "lack_count") << "one over the cap";
+    EXPECT_EQ(SandboxPlayer::change(buy(1), shop.cost), -shop.price);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(bought(), shop.cap);
+    buy(1);
+    EXPECT_EQ(player.refusal, "lack_count") << "at the cap";
+    EXPECT_EQ(bought(), shop.cap);
   }
 }
 

@@ -193,6 +193,7 @@ TEST_F(GuildWork, AFightEarnsTheGuildFameAndTheSeasonsKnightWaitsInTheMailAcross
     std::vector<std::string> targets;
     for (const Json& item : end["result"]) targets.push_back(item["target"].text());
     EXPECT_THAT(targets, testing::ElementsAre("GuildCoin", "GuildFame"));
+    EXPECT_EQ(end["result"].at(0)["amount"].asInt(), 20) << "the grade's battle coins";
     EXPECT_EQ(end["result"].at(1)["amount"].asInt(), 10) << "the grade's battle fame";
     EXPECT_EQ(end["guild"]["fame"].asInt(), fameBefore + 10);
     EXPECT_EQ(hall.document("player_guild")["month_fame"].asInt(), 10) << "the member's share of the month";
