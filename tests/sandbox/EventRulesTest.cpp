@@ -160,3 +160,25 @@ TEST(EventRules, TheHotTimeGiftIsClaimedOnceAndOnlyWhileHotTimeLasts) {
     EXPECT_EQ(gifts(player), 300);
   }
 }
+
+// While the holiday event runs, an elite stage beaten for the first time earns twenty tokens, up to a hundred a day.
+TEST(EventRules, AnEliteFirstBeatenEarnsHolidayTokensUpToTheDaysMost) {
+  SandboxPlayer player;  // who has beaten the elites up to stage 300
+  const auto beat = [&](int stage, bool isWin = true) {
+    const Json reply =
+        player.ask("stage/elite_progression", fmt::format("stage={}&is_win={}", stage, isWin ? "True" : "False"));
+    EXPECT_EQ(player.refusal, "");
+    return SandboxPlayer::change(reply, "HolidayEventToken");
+  };
+  EXPECT_EQ(beat(301), 0) << "no holiday event at the end of December";
+  player.now = MidJanuary;
+  EXPECT_EQ(beat(302, false), 0) << "a defeat";
+  EXPECT_EQ(beat(302), 20);
+  EXPECT_EQ(beat(302), 0) << "beaten before";
+  player.run([](Call& call) { call.state("player_holiday_event").set("daily_point", 90); });
+  EXPECT_EQ(beat(303), 10) << "the rest of the day's hundred";
+  EXPECT_EQ(beat(304), 0);
+  player.now = SandboxPlayer::Monday + 9 * Day + 12 * Hour;  // the next day's turn
+  EXPECT_EQ(beat(305), 20);
+  EXPECT_EQ(player.document("player_holiday_event")["daily_point"].asInt(), 20);
+}
