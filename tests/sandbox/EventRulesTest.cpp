@@ -181,4 +181,8 @@ TEST(EventRules, AnEliteFirstBeatenEarnsHolidayTokensUpToTheDaysMost) {
   player.now = SandboxPlayer::Monday + 9 * Day + 12 * Hour;  // the next day's turn
   EXPECT_EQ(beat(305), 20);
   EXPECT_EQ(player.document("player_holiday_event")["daily_point"].asInt(), 20);
+  // It runs the month's first fortnight, and its shop stays open a day more, when nothing is earned any longer.
+  player.now = SandboxPlayer::Monday + 18 * Day + 13 * Hour;  // 15 January
+  EXPECT_EQ(beat(306), 0);
+  EXPECT_EQ(player.refused("holiday_event/buy", "holiday_event_id=1&shop_id=1&count=1"), "");
 }
