@@ -38,12 +38,6 @@ void leaveGuild(SandboxPlayer& player) {
   player.run([](sandbox::Call& call) { call.state("player_guild").set("guild_id", 0); });
 }
 
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 }  // namespace
 
 // A name is counted in letters, whatever their script: a Hangul syllable takes three bytes, a Greek letter two.

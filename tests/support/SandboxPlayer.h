@@ -16,6 +16,13 @@
 /// Big numbers travel with seven digits.
 inline testing::Matcher<double> about(double value) { return testing::DoubleNear(value, 2e-6 * std::abs(value)); }
 
+/// `piece` `times` over, for names and texts at their length limits.
+inline std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 class SandboxPlayer {
  public:
   static constexpr int64_t Monday = 1'798'416'000;  // 2026-12-28, 00:00 UTC
