@@ -3,16 +3,6 @@
 #include "base/Text.h"
 #include "support/SandboxPlayer.h"
 
-namespace {
-
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
-}  // namespace
-
 TEST(CaptainRules, ANameOfOneToSixteenCharactersWithoutControlsIsTakenForItsPrice) {
   struct Case {
     std::string name;

@@ -2,27 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "base/Json.h"
-#include "sandbox/core/Server.h"
-
-using namespace sandbox;
+#include "support/SandboxPlayer.h"
 
 namespace {
 
-constexpr int64_t Day = 86400;
-constexpr int64_t Epoch = 1767571200;  // 2026-01-05, 00:00 UTC, when the first events begin
+constexpr int64_t Day = SandboxPlayer::Day;
+constexpr int64_t Epoch = SandboxPlayer::Monday - 51 * 7 * Day;  // 2026-01-05, 00:00 UTC, when the first events begin
 
 struct EventCalendar : testing::Test {
-  EventCalendar() { token = "login_token=" + answer("auth/login", "device_uid=calendar")["login_token"].text(); }
-
-  Json answer(std::string_view path, const std::string& form) {
-    return Json::parse(server.handle(path, form).body)["response"];
-  }
-
   /// The events of a family that the list shows, as (id, live) pairs.
   std::vector<std::pair<int, bool>> shown(std::string_view type) {
     std::vector<std::pair<int, bool>> events;
-    const Json list = answer("event/event_list", token);
+    const Json list = player.ask("event/event_list");
     for (const Json& event : list["event"].elements()) {
       if (event["type"].text("") != type) continue;
       const bool live = event["start_at"].asLong() <= now && now < event["end_at"].asLong();
@@ -33,9 +24,8 @@ struct EventCalendar : testing::Test {
     return events;
   }
 
-  int64_t now = Epoch + 51 * 7 * Day + Day;
-  Server server{{.seed = 1, .now = [this] { return now; }}};
-  std::string token;
+  SandboxPlayer player{{.veteran = false, .now = Epoch + 51 * 7 * Day + Day}};
+  int64_t& now = player.now;
 };
 
 TEST_F(EventCalendar, EachFamilyRunsOneEventAtATimeWithADayBetween) {
@@ -53,7 +43,10 @@ TEST_F(EventCalendar, EachFamilyRunsOneEventAtATimeWithADayBetween) {
 }
 
 TEST_F(EventCalendar, TheChecksumOfTheListChangesWhenTheCalendarDoes) {
-  const auto checksum = [&] { return Json::parse(server.handle("event/refresh", token).body)["event_check"].asLong(); };
+  const auto checksum = [&] {
+    player.ask("event/refresh");
+    return player.envelope["event_check"].asLong();
+  };
   now = Epoch + 51 * 7 * Day + Day;
   const int64_t midRun = checksum();
   now += Day;
@@ -69,7 +62,7 @@ TEST_F(EventCalendar, TheEventsTakeTheirFamilysRowsInTurn) {
   std::vector<int> contents;
   for (int turn = 0; turn < 8; ++turn) {
     now = Epoch + turn * 7 * Day + Day;
-    const Json list = answer("event/event_list", token);
+    const Json list = player.ask("event/event_list");
     for (const Json& event : list["event"].elements()) {
       if (event["type"].text("") == "SeasonalEvent") contents.push_back(event["content_id"].asInt());
     }

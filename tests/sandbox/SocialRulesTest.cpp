@@ -22,12 +22,6 @@ void arrangeFriends(SandboxPlayer& player, int count) {
   });
 }
 
-std::string repeated(std::string_view piece, int times) {
-  std::string text;
-  for (int i = 0; i < times; ++i) text += piece;
-  return text;
-}
-
 /// The cash of the newcomers' race letters in the mailbox, in the order posted.
 std::vector<int64_t> raceCash(SandboxPlayer& player) {
   std::vector<int64_t> cash;

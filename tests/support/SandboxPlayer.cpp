@@ -1,14 +1,20 @@
 #include "support/SandboxPlayer.h"
 
-SandboxPlayer::SandboxPlayer(bool veteran) : _server({.veteran = veteran, .seed = 1, .now = [this] { return now; }}) {
+SandboxPlayer::SandboxPlayer(bool veteran) : SandboxPlayer(Options{.veteran = veteran}) {}
+
+SandboxPlayer::SandboxPlayer(Options options)
+    : now(options.now),
+      _server({.dataDir = std::move(options.dataDir), .veteran = options.veteran, .seed = 1, .now = [this] {
+                 return now;
+               }}) {
   _token = "login_token=" + ask("auth/login", "device_uid=rules")["login_token"].text();
 }
 
 Json SandboxPlayer::ask(std::string_view path, const std::string& form) {
   const auto reply = _server.handle(path, _token.empty() ? form : form.empty() ? _token : _token + "&" + form);
-  const Json body = Json::parse(reply.body);
-  refusal = reply.status == 200 ? "" : body["message"].text();
-  return reply.status == 200 ? body["response"] : Json();
+  envelope = Json::parse(reply.body);
+  refusal = reply.status == 200 ? "" : envelope["message"].text();
+  return reply.status == 200 ? envelope["response"] : Json();
 }
 
 std::string SandboxPlayer::refused(std::string_view path, const std::string& form) {

@@ -16,13 +16,29 @@
 /// Big numbers travel with seven digits.
 inline testing::Matcher<double> about(double value) { return testing::DoubleNear(value, 2e-6 * std::abs(value)); }
 
+/// `piece` `times` over, for names and texts at their length limits.
+inline std::string repeated(std::string_view piece, int times) {
+  std::string text;
+  for (int i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
 class SandboxPlayer {
  public:
   static constexpr int64_t Monday = 1'798'416'000;  // 2026-12-28, 00:00 UTC
   static constexpr int64_t Hour = 3600;
   static constexpr int64_t Day = 24 * Hour;
 
+  struct Options {
+    bool veteran = true;
+    /// The clock when the account signs in.
+    int64_t now = Monday + 13 * Hour;
+    /// With a folder, the accounts outlive the server: another player on the same folder signs in to the same one.
+    std::string dataDir;
+  };
+
   explicit SandboxPlayer(bool veteran = true);
+  explicit SandboxPlayer(Options options);
 
   /// Sends a request with these form fields ("a=1&b=2"). Returns its "response"; on a refusal, null, and `refusal`
   /// holds the message.
@@ -39,8 +55,10 @@ class SandboxPlayer {
   static int64_t change(const Json& reply, std::string_view target);
   static double bigChange(const Json& reply, std::string_view target);
 
-  int64_t now = Monday + 13 * Hour;
+  int64_t now;
   std::string refusal;
+  /// The last reply whole: its "response", or its refusal's "message", and what travels beside them.
+  Json envelope;
 
  private:
   sandbox::Server _server;

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/core/Call.h"
+#include "sandbox/features/EventCalendar.h"
+#include "support/SandboxPlayer.h"
+
+using sandbox::Call;
+
+namespace {
+
+constexpr int64_t Hour = SandboxPlayer::Hour;
+constexpr int64_t Day = SandboxPlayer::Day;
+
+/// A Tuesday afternoon in the first days of a month, when the festival, the sprint and the holiday event all run.
+constexpr int64_t MidJanuary = SandboxPlayer::Monday + 8 * Day + 13 * Hour;
+
+int dungeonTickets(SandboxPlayer& player) { return player.document("player_event_dungeon")["dungeon_ticket"].asInt(); }
+
+void setDungeonTickets(SandboxPlayer& player, int tickets) {
+  player.run([=](Call& call) { call.state("player_event_dungeon").set("dungeon_ticket", tickets); });
+}
+
+/// The diamonds of the hot-time gifts in the mailbox.
+int64_t gifts(SandboxPlayer& player) {
+  int64_t cash = 0;
+  const Json mails = player.document("mailbox")["mails"];
+  for (const Json& mail : mails.elements()) {
+    if (mail["title"].text() == "Hot time" && mail["reward_target"].text() == "Cash")
+      cash += mail["reward_amount"].asLong();
+  }
+  return cash;
+}
+
+}  // namespace
+
+// Only a win spends the ticket that the fight needed to begin, and only the first win of a floor pays its diamonds.
+TEST(EventRules, AnEventDungeonFightNeedsATicketAndOnlyAWinSpendsIt) {
+  SandboxPlayer player;  // the veteran has cleared the first two floors
+  const auto start = [&] {
+    return player.ask("event/dungeon_battle_start", "floor=3")["player_event_dungeon"]["battle_id"].asInt();
+  };
+  const auto end = [&](int battle, int level) {
+    return player.ask("event/dungeon_battle_end", fmt::format("battle_id={}&level={}", battle, level));
+  };
+  setDungeonTickets(player, 0);
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=3"), "lack_resource");
+
+  setDungeonTickets(player, 2);
+  end(start(), 4);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(dungeonTickets(player), 2) << "the floor's boss is level 5: a level 4 ends in defeat";
+  const Json first = end(start(), 5);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(first, "DungeonEventTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(first, "Cash"), 150) << "the third floor's first win";
+  EXPECT_GT(SandboxPlayer::change(first, "DungeonEventTokenA"), 0);
+  const Json again = end(start(), 5);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(again, "DungeonEventTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(again, "Cash"), 0);
+  EXPECT_EQ(dungeonTickets(player), 0);
+  EXPECT_EQ(player.refused("event/dungeon_battle_start", "floor=3"), "lack_resource");
+}
+
+TEST(EventRules, ASweepOfAClearedFloorSpendsATicketARunAndNeedsThemAll) {
+  SandboxPlayer player;
+  setDungeonTickets(player, 2);
+  EXPECT_EQ(player.refused("event/dungeon_sweep", "floor=3&count=1"), "event_floor_locked") << "not cleared yet";
+  EXPECT_EQ(player.refused("event/dungeon_sweep", "floor=1&count=3"), "lack_resource");
+  EXPECT_EQ(dungeonTickets(player), 2);
+  const Json swept = player.ask("event/dungeon_sweep", "floor=1&count=2");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(swept, "DungeonEventTicket"), -2);
+  EXPECT_EQ(dungeonTickets(player), 0);
+}
+
+// Every event shop sells an item of its own event up to the item's cap, counting what this purchase adds, at its
+// price for each one.
+TEST(EventRules, AnEventShopSellsUpToTheItemsCapAndNoMore) {
+  struct Case {
+    const char* shop;
+    const char* path;
+    const char* form;  // of the shop's event and item, and then the count
+    const char* purchases;
+    const char* progress;    // the event whose purchases they are, or "" for the one event of that kind
+    const char* otherEvent;  // the refusal of another event's id
+    int cap;
+    const char* cost;
+    int price;
+  };
+  const Case cases[] = {
+      {"the event dungeon's", "event/dungeon_buy", "dungeon_event_id={}&shop_id=1", "player_event_dungeon_shop", "",
+       "event_closed", 10, "DungeonEventTokenA", 200},
+      {"the holiday event's", "holiday_event/buy", "holiday_event_id={}&shop_id=1", "player_holiday_event_shop", "",
+       "event_closed", 5, "HolidayEventToken", 100},
+      {"the festival's", "event/seasonal_buy", "seasonal_event_id={}&shop_id=1", "player_event_seasonal_shop",
+       "SeasonalEvent", "event_end", 10, "SeasonalEventToken", 200},
+      {"the sprint's", "event/short_buy", "short_event_id={}&shop_id=1", "player_event_short_shop", "ShortEvent",
+       "event_end", 5, "ShortEventToken", 100},
+  };
+  for (const Case& shop : cases) {
+    SCOPED_TRACE(shop.shop);
+    SandboxPlayer player;
+    player.now = MidJanuary;
+    int event = 1;
+    player.run([&](Call& call) {
+      if (*shop.progress) {
+        Json& progress = *sandbox::eventProgress(call, shop.progress);
+        progress.set("token", 5000);
+        event = progress["contents_id"].asInt();
+      }
+      sandbox::rowFor(call.state(shop.purchases), "shop_id", 1).set("buy_count", shop.cap - 3);
+    });
+    const auto buy = [&](int count) {
+      return player.ask(shop.path, fmt::format(fmt::runtime(shop.form), event) + fmt::format("&count={}", count));
+    };
+    const auto bought = [&] {
+      const Json purchases = player.document(shop.purchases);
+      const Json* row = sandbox::findRow(purchases, "shop_id", 1);
+      return row ? (*row)["buy_count"].asInt() : -1;
+    };
+    EXPECT_EQ(player.refused(shop.path, fmt::format(fmt::runtime(shop.form), event + 1) + "&count=1"), shop.otherEvent);
+    EXPECT_EQ(SandboxPlayer::change(buy(2), shop.cost), -2 * shop.price);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(bought(), shop.cap - 1);
+    buy(2);
+    EXPECT_EQ(player.refusal, "lack_count") << "one over the cap";
+    EXPECT_EQ(SandboxPlayer::change(buy(1), shop.cost), -shop.price);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(bought(), shop.cap);
+    buy(1);
+    EXPECT_EQ(player.refusal, "lack_count") << "at the cap";
+    EXPECT_EQ(bought(), shop.cap);
+  }
+}
+
+// Hot time opens on the game week's second day at noon and lasts three days; its gift comes once, by mail.
+TEST(EventRules, TheHotTimeGiftIsClaimedOnceAndOnlyWhileHotTimeLasts) {
+  const int64_t opens = SandboxPlayer::Monday + 36 * Hour;
+  const int64_t closes = opens + 3 * Day;
+  struct Case {
+    int64_t at;
+    const char* refusal;
+  };
+  for (const auto [at, refusal] :
+       {Case{opens - 1, "event_closed"}, Case{opens, ""}, Case{closes - 1, ""}, Case{closes, "event_closed"}}) {
+    SCOPED_TRACE(at - opens);
+    SandboxPlayer player(false);
+    player.now = at;
+    const Json events = player.ask("event/event_list")["event"];
+    const Json* hotTime = sandbox::findRow(events, "type", "HotTime");
+    ASSERT_TRUE(hotTime);
+    EXPECT_EQ((*hotTime)["start_at"].asLong(), opens);
+    EXPECT_EQ((*hotTime)["end_at"].asLong(), closes);
+    const std::string claim = fmt::format("event_id={}", (*hotTime)["id"].asInt());
+    EXPECT_EQ(player.refused("event/hot_time_get", claim), refusal);
+    EXPECT_EQ(gifts(player), *refusal ? 0 : 300);
+    if (*refusal) continue;
+    EXPECT_EQ(player.refused("event/hot_time_get", claim), "already_get_reward");
+    EXPECT_EQ(gifts(player), 300);
+  }
+}
+
+// While the holiday event runs, an elite stage beaten for the first time earns twenty tokens, up to a hundred a day.
+TEST(EventRules, AnEliteFirstBeatenEarnsHolidayTokensUpToTheDaysMost) {
+  SandboxPlayer player;  // who has beaten the elites up to stage 300
+  const auto beat = [&](int stage, bool isWin = true) {
+    const Json reply =
+        player.ask("stage/elite_progression", fmt::format("stage={}&is_win={}", stage, isWin ? "True" : "False"));
+    EXPECT_EQ(player.refusal, "");
+    return SandboxPlayer::change(reply, "HolidayEventToken");
+  };
+  EXPECT_EQ(beat(301), 0) << "no holiday event at the end of December";
+  player.now = MidJanuary;
+  EXPECT_EQ(beat(302, false), 0) << "a defeat";
+  EXPECT_EQ(beat(302), 20);
+  EXPECT_EQ(beat(302), 0) << "beaten before";
+  player.run([](Call& call) { call.state("player_holiday_event").set("daily_point", 90); });
+  EXPECT_EQ(beat(303), 10) << "the rest of the day's hundred";
+  EXPECT_EQ(beat(304), 0);
+  player.now = SandboxPlayer::Monday + 9 * Day + 12 * Hour;  // the next day's turn
+  EXPECT_EQ(beat(305), 20);
+  EXPECT_EQ(player.document("player_holiday_event")["daily_point"].asInt(), 20);
+  // It runs the month's first fortnight, and its shop stays open a day more, when nothing is earned any longer.
+  player.now = SandboxPlayer::Monday + 18 * Day + 13 * Hour;  // 15 January
+  EXPECT_EQ(beat(306), 0);
+  EXPECT_EQ(player.refused("holiday_event/buy", "holiday_event_id=1&shop_id=1&count=1"), "");
+}
