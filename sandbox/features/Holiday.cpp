@@ -24,11 +24,15 @@ int64_t monthStart(int64_t time) {
 
 const Json& model(const Call& call) { return call.row("holiday_event", "model", "id", EventId); }
 
-/// The player's row, its day's count started over after the daily reset, and its windows those of the event.
+/// The player's row, its day's count started over after the daily reset, and its windows those of the event. The
+/// event comes back every month under the same id: each run's shop starts with all of its stock.
 Json& playerRow(Call& call, const Json& event) {
   Json& row = call.state(Player);
   if (!row.has("holiday_event_id")) {
     row = Json::object({{"holiday_event_id", EventId}, {"point", 0}, {"daily_point", 0}, {"is_popup_view", 0}});
+  }
+  if (row.has("start_at") && row["start_at"].asLong() != event["start_at"].asLong()) {
+    call.state(Purchases) = Json::array();
   }
   if (row["refresh_at"].asLong(0) <= call.now()) {
     row.set("daily_point", 0);
@@ -71,6 +75,7 @@ void buy(Call& call) {
           "event_closed");
   const int count = call.integer("count", 1);
   const Json& row = shopRow(call, call.integer("shop_id"));
+  playerRow(call, event);
   Json& bought = rowFor(call.state(Purchases), "shop_id", row["shop_id"]);
   bought.set("holiday_event_id", EventId);
   require(increase(bought, "buy_count", count) <= row["max_buy_count"].asInt(), "lack_count");

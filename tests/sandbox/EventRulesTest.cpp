@@ -186,3 +186,23 @@ TEST(EventRules, AnEliteFirstBeatenEarnsHolidayTokensUpToTheDaysMost) {
   EXPECT_EQ(beat(306), 0);
   EXPECT_EQ(player.refused("holiday_event/buy", "holiday_event_id=1&shop_id=1&count=1"), "");
 }
+
+// The holiday event comes back at every month's start under the same id; each run's shop has its whole stock again.
+TEST(EventRules, EachMonthsHolidayShopStartsWithItsWholeStock) {
+  SandboxPlayer player;  // with a thousand tokens
+  const auto buy = [&](int count) {
+    return player.refused("holiday_event/buy", fmt::format("holiday_event_id=1&shop_id=1&count={}", count));
+  };
+  const auto bought = [&] { return player.document("player_holiday_event_shop").at(0)["buy_count"].asInt(); };
+  player.now = MidJanuary;
+  EXPECT_EQ(buy(5), "");
+  EXPECT_EQ(buy(1), "lack_count") << "five a run";
+  player.now += 7 * Day;
+  EXPECT_EQ(buy(1), "lack_count") << "later in the same run";
+  EXPECT_EQ(bought(), 5);
+
+  player.now = MidJanuary + 31 * Day;  // early February
+  EXPECT_EQ(buy(1), "");
+  EXPECT_EQ(bought(), 1) << "February's first";
+  EXPECT_EQ(buy(5), "lack_count");
+}
