@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "support/SandboxPlayer.h"
 #include "support/Session.h"
 #include "support/Testing.h"
 
@@ -35,6 +36,19 @@ TEST(SandboxVessel, AResearchWaitsForTheClockOrForCash) {
   ASSERT_TRUE(early.success);
   EXPECT_EQ(early.json["player_training"]["level"].asInt(), 1);
   EXPECT_EQ(early.json["result"].at(0)["amount"].asInt(), 5) << "a cash a whole minute left, of 300 seconds";
+}
+
+// A step with a minute or less to go is finished for nothing; from 61 seconds on, each whole minute costs a cash.
+TEST(SandboxVessel, FinishingAStepEarlyIsFreeInItsLastMinute) {
+  for (const auto& [secondsLeft, cash] : {std::pair{61, 1}, {60, 0}, {119, 1}, {120, 2}}) {
+    SandboxPlayer player;
+    ASSERT_EQ(player.refused("training/level_up", "training_id=1"), "");
+    player.now = player.document("velkor")["training_level_up_at"].asLong() - secondsLeft;
+    const Json finished = player.ask("training/complete_cash");
+    ASSERT_EQ(player.refusal, "") << secondsLeft;
+    EXPECT_EQ(SandboxPlayer::change(finished, "Cash"), -cash) << secondsLeft << " seconds left";
+    EXPECT_EQ(finished["player_training"]["level"].asInt(), 1) << secondsLeft;
+  }
 }
 
 TEST(SandboxVessel, NoFacilityOutgrowsTheBridge) {
