@@ -51,6 +51,29 @@ TEST(SandboxVessel, FinishingAStepEarlyIsFreeInItsLastMinute) {
   }
 }
 
+// A level costs round(100 * 1.1 ^ level) magicite; a reset costs the raid's 100 cash and gives back what the levels
+// above the first took.
+TEST(SandboxVessel, AFamiliarFromLevelTwoIsResetToOneForCashAndItsLevelsMagiciteBack) {
+  struct Case {
+    int level;
+    std::string_view refusal;
+    double refund;
+  };
+  for (const auto& [level, refusal, refund] :
+       {Case{1, "familiar_level_reset_unable", 0}, Case{2, "", 110}, Case{3, "", 110 + 121}}) {
+    SandboxPlayer player;
+    player.run([level](sandbox::Call& call) {
+      sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("level", level);
+    });
+    const Json reset = player.ask("familiar/reset", "familiar_id=1");
+    EXPECT_EQ(player.refusal, refusal) << "level " << level;
+    if (!refusal.empty()) continue;
+    EXPECT_EQ(SandboxPlayer::change(reset, "Cash"), -100) << "level " << level;
+    EXPECT_THAT(SandboxPlayer::bigChange(reset, "FamiliarMagicite"), about(refund)) << "level " << level;
+    EXPECT_EQ(reset["familiar"]["level"].asInt(), 1);
+  }
+}
+
 TEST(SandboxVessel, NoFacilityOutgrowsTheBridge) {
   Session session(Account::Veteran);
   EXPECT_EQ(session.ask("facility/level_up", {{"facility_type", "Kitchen"}}).message,

@@ -5,6 +5,7 @@
 #include "game/data/party/Party.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Party.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
@@ -176,3 +177,33 @@ TEST_F(Familiars, AnOwnedSkinIsWornAndTakenOff) {
   EXPECT_FALSE(FamiliarDataSet::getFamiliarSkin(2)->is_equip);
   EXPECT_EQ(countOf(driver.network().sentTo("familiar/skin_un_equip")), 1);
 }
+
+namespace {
+
+// At level 1 there is nothing to reset; from level 2 the reset costs the raid's 100 cash, asked for before it is sent.
+TEST_F(Familiars, AResetIsRefusedAtLevelOneAndAsksForItsExactPrice) {
+  setOnServer(1, "level", 1);
+  openInfo(1, PartyType::None);
+  press("FamiliarInfo/resetBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_familiar_level_reset_unable"));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
+
+  setOnServer(1, "level", 2);
+  for (const auto [cash, sends] : {std::pair{99, false}, std::pair{100, true}}) {
+    driver.server().run([cash](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+    press("FamiliarInfo/resetBtn");
+    EXPECT_THAT(textOf("CommonPopupPay/confirmBtn/costText"), testing::EndsWith(" 100")) << cash;
+    press("CommonPopupPay/confirmBtn");
+    EXPECT_EQ(countOf(driver.network().sentTo("familiar/reset")), sends ? 1 : 0) << cash;
+    EXPECT_EQ(UIManager::isActive(Type::RewardList), sends) << cash;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    if (!sends) openInfo(1, PartyType::None);
+  }
+  EXPECT_EQ(record(1)["level"].asInt(), 1);
+}
+
+}  // namespace
