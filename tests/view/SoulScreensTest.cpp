@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/PlayerSoulLink.h"
@@ -87,3 +88,22 @@ TEST_F(SoulScreens, TheBondsPageCountsNothingWhenTheTableHasNoBonds) {
   driver.open(Type::Relationship);
   EXPECT_EQ(textOf("Relationship/degreeText"), Locale::getValue("RELATIONSHIP.DEGREE", "0", "0", "0"));
 }
+
+namespace {
+
+// Research that takes two origins off leaves three: the fourth and fifth places are covered and take no tap.
+TEST_F(SoulScreens, OriginPlacesFromTheOriginCountOnAreCoveredByResearch) {
+  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Laboratory,
+                                     Json::parse(R"({"DecOriginKnight": "-2"})"));
+  driver.open(Type::SoulLink);
+  for (const auto [place, covered] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}}) {
+    EXPECT_EQ(widget(fmt::format("SoulLink/origins/{}/researchObj", place)).isShown(), covered) << place;
+  }
+  EXPECT_FALSE(widget("SoulLink/origins/3/emptyObj").isShown());
+  tapAll({"SoulLink/origins/3"});
+  EXPECT_FALSE(widget("SoulLink/pickerScroll").isShown());
+  tapAll({"SoulLink/origins/2"});
+  EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
+
+}  // namespace
