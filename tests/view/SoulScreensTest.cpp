@@ -7,9 +7,11 @@
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data/hero/PlayerSoulLink.h"
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -104,6 +106,38 @@ TEST_F(SoulScreens, OriginPlacesFromTheOriginCountOnAreCoveredByResearch) {
   EXPECT_FALSE(widget("SoulLink/pickerScroll").isShown());
   tapAll({"SoulLink/origins/2"});
   EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
+
+}  // namespace
+
+namespace {
+
+// Ten souls make one conversion to fragments: a material with exactly ten is not short, one with nine is.
+TEST_F(SoulScreens, AMaterialIsShortOfSoulsOnlyBelowWhatAConversionTakes) {
+  const auto setSouls = [this](int souls) {
+    driver.server().run([souls](sandbox::Call& call) {
+      for (Json& hero : call.state("hero").editElements()) hero.set("soul", souls);
+      HeroDataSet::updateHeroList(call.state("hero"));
+    });
+  };
+  const auto choose = [this] {
+    tapAll({"SoulConversion/resource/chooseBtn", "SoulList/scroll/0", "SoulList/confirmBtn"});
+  };
+  ASSERT_EQ(HeroDataSet::GetConstModel()->convert_soul_fragment_cost, 10);
+  driver.open(Type::SoulConversion);
+  tapAll({"SoulConversion/SoulFragment"});
+  setSouls(19);
+  choose();
+  EXPECT_FALSE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << 19;
+  tapAll({"SoulConversion/conversionBtn"});
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  driver.back();
+  EXPECT_TRUE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << "9 left";
+
+  setSouls(10);
+  choose();
+  EXPECT_FALSE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << 10;
 }
 
 }  // namespace
