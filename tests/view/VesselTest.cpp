@@ -394,3 +394,31 @@ TEST_F(Vessel, AFacilityLevelAndAResearchAreBoughtWithExactlyTheirEssence) {
   driver.wait(0.5);
   EXPECT_EQ(sent("laboratory/level_up"), 1) << "the exact price";
 }
+
+namespace {
+
+// The list of researches marks a research short of essence below its price, not at it; and one whose time has come
+// while the list was closed is ready to collect at its next opening.
+TEST_F(Vessel, TheResearchListMarksAResearchShortBelowItsPriceAndReadyWhenItsTimeHasCome) {
+  const int price = LaboratoryDataSet::getLevelModel(1, levelOn("laboratory_list", 1))->GetResultCost();
+  for (const auto [essence, lacking] : {std::pair{price - 1, true}, std::pair{price, false}}) {
+    driver.server().run([essence](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    openFacility("laboraotryBtn", Type::FacilityResearch);
+    EXPECT_EQ(widget("FacilityResearch/scroll/0/researchBtn").flag("lacking"), lacking) << essence;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+
+  driver.server().run([](sandbox::Call& call) {
+    // Running, and due this very second.
+    call.state("velkor").set("laboratory_id", 1).set("laboratory_level_up_at", call.now());
+    VelkorDataSet::SetPlayerVelkor(call.state("velkor"));
+  });
+  openFacility("laboraotryBtn", Type::FacilityResearch);
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), static_cast<int>(FacilityResearch::ResearchState::Done));
+}
+
+}  // namespace
