@@ -16,6 +16,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "view/soul/SoulLinkRows.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -138,6 +139,47 @@ TEST_F(SoulScreens, AMaterialIsShortOfSoulsOnlyBelowWhatAConversionTakes) {
   setSouls(10);
   choose();
   EXPECT_FALSE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << 10;
+}
+
+}  // namespace
+
+namespace {
+
+// Two slots come free and ten more can be bought, one at a time: the first slot beyond those held is for sale, the
+// rest are locked, and once all are bought none is left to sell.
+TEST_F(SoulScreens, TheLinkSellsTheSlotAfterThoseHeldAndLocksTheRest) {
+  using SoulLinkRows::SlotState;
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array());
+  const auto link = HeroDataSet::GetPlayerSoulLink();
+  // The row for sale, or -1 for none.
+  for (const auto [bought, forSale] : {std::pair{0, 2}, {1, 3}, {9, 11}, {10, -1}}) {
+    link->add_member_count = bought;
+    const auto rows = SoulLinkRows::list(SoulLinkRows::SortType::Normal);
+    ASSERT_EQ(rows.size(), 12u) << bought;
+    for (int row = 0; row < 12; ++row) {
+      const SlotState expected = row < 2 + bought ? SlotState::Empty
+                                 : row == forSale ? SlotState::CanUnlock
+                                                  : SlotState::Lock;
+      EXPECT_EQ(rows[row].state, expected) << bought << " bought, row " << row;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Only a knight with souls can give them.
+TEST_F(SoulScreens, TheMaterialPickerOffersOnlyKnightsWithSouls) {
+  int withSouls = 0;
+  driver.server().run([&withSouls](sandbox::Call& call) {
+    for (Json& hero : call.state("hero").editElements()) hero.set("soul", withSouls++ < 2 ? 30 : 0);
+    HeroDataSet::updateHeroList(call.state("hero"));
+  });
+  driver.open(Type::SoulConversion);
+  tapAll({"SoulConversion/resource/chooseBtn"});
+  driver.expect(Type::SoulList);
+  EXPECT_EQ(widget("SoulList/scroll").number("count"), 2);
 }
 
 }  // namespace
