@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "support/SandboxPlayer.h"
 #include "support/Session.h"
 #include "support/Testing.h"
 
@@ -35,6 +36,42 @@ TEST(SandboxVessel, AResearchWaitsForTheClockOrForCash) {
   ASSERT_TRUE(early.success);
   EXPECT_EQ(early.json["player_training"]["level"].asInt(), 1);
   EXPECT_EQ(early.json["result"].at(0)["amount"].asInt(), 5) << "a cash a whole minute left, of 300 seconds";
+}
+
+// A step with a minute or less to go is finished for nothing; from 61 seconds on, each whole minute costs a cash.
+TEST(SandboxVessel, FinishingAStepEarlyIsFreeInItsLastMinute) {
+  for (const auto& [secondsLeft, cash] : {std::pair{61, 1}, {60, 0}, {119, 1}, {120, 2}}) {
+    SandboxPlayer player;
+    ASSERT_EQ(player.refused("training/level_up", "training_id=1"), "");
+    player.now = player.document("velkor")["training_level_up_at"].asLong() - secondsLeft;
+    const Json finished = player.ask("training/complete_cash");
+    ASSERT_EQ(player.refusal, "") << secondsLeft;
+    EXPECT_EQ(SandboxPlayer::change(finished, "Cash"), -cash) << secondsLeft << " seconds left";
+    EXPECT_EQ(finished["player_training"]["level"].asInt(), 1) << secondsLeft;
+  }
+}
+
+// A level costs round(100 * 1.1 ^ level) magicite; a reset costs the raid's 100 cash and gives back what the levels
+// above the first took.
+TEST(SandboxVessel, AFamiliarFromLevelTwoIsResetToOneForCashAndItsLevelsMagiciteBack) {
+  struct Case {
+    int level;
+    std::string_view refusal;
+    double refund;
+  };
+  for (const auto& [level, refusal, refund] :
+       {Case{1, "familiar_level_reset_unable", 0}, Case{2, "", 110}, Case{3, "", 110 + 121}}) {
+    SandboxPlayer player;
+    player.run([level](sandbox::Call& call) {
+      sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("level", level);
+    });
+    const Json reset = player.ask("familiar/reset", "familiar_id=1");
+    EXPECT_EQ(player.refusal, refusal) << "level " << level;
+    if (!refusal.empty()) continue;
+    EXPECT_EQ(SandboxPlayer::change(reset, "Cash"), -100) << "level " << level;
+    EXPECT_THAT(SandboxPlayer::bigChange(reset, "FamiliarMagicite"), about(refund)) << "level " << level;
+    EXPECT_EQ(reset["familiar"]["level"].asInt(), 1);
+  }
 }
 
 TEST(SandboxVessel, NoFacilityOutgrowsTheBridge) {

@@ -2,9 +2,11 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/familiar/Familiar.h"
+#include "game/data/familiar/FamiliarModel.h"
 #include "game/data/party/Party.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Party.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
@@ -176,3 +178,77 @@ TEST_F(Familiars, AnOwnedSkinIsWornAndTakenOff) {
   EXPECT_FALSE(FamiliarDataSet::getFamiliarSkin(2)->is_equip);
   EXPECT_EQ(countOf(driver.network().sentTo("familiar/skin_un_equip")), 1);
 }
+
+namespace {
+
+// At level 1 there is nothing to reset; from level 2 the reset costs the raid's 100 cash, asked for before it is sent.
+TEST_F(Familiars, AResetIsRefusedAtLevelOneAndAsksForItsExactPrice) {
+  setOnServer(1, "level", 1);
+  openInfo(1, PartyType::None);
+  press("FamiliarInfo/resetBtn");
+  EXPECT_EQ(toast, Locale::get("SERVER_familiar_level_reset_unable"));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
+
+  setOnServer(1, "level", 2);
+  for (const auto [cash, sends] : {std::pair{99, false}, std::pair{100, true}}) {
+    driver.server().run([cash](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cash).set("cash2", 0);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+    press("FamiliarInfo/resetBtn");
+    EXPECT_THAT(textOf("CommonPopupPay/confirmBtn/costText"), testing::EndsWith(" 100")) << cash;
+    press("CommonPopupPay/confirmBtn");
+    EXPECT_EQ(countOf(driver.network().sentTo("familiar/reset")), sends ? 1 : 0) << cash;
+    EXPECT_EQ(UIManager::isActive(Type::RewardList), sends) << cash;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    if (!sends) openInfo(1, PartyType::None);
+  }
+  EXPECT_EQ(record(1)["level"].asInt(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Level 3 costs round(100 * 1.1 ^ 3) = 133 magicite: that much enchants, one short is refused before it is sent.
+TEST_F(Familiars, AnEnchantTakesExactlyItsMagicite) {
+  setOnServer(1, "level", 3);
+  for (const auto [magicite, sends] : {std::pair{132, false}, std::pair{133, true}}) {
+    driver.server().run([magicite](sandbox::Call& call) {
+      call.state("player_resource").set("familiar_magicite", std::to_string(magicite));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    toast.clear();
+    openInfo(1, PartyType::None);
+    EXPECT_EQ(widget("FamiliarInfo/enchantBtn").flag("available"), sends) << magicite;
+    press("FamiliarInfo/enchantBtn");
+    EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), sends ? 1 : 0) << magicite;
+    EXPECT_EQ(toast, sends ? "" : Locale::get("SERVER_lack_familiar_magicite")) << magicite;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(record(1)["level"].asInt(), 4);
+}
+
+// An evolution takes the souls that the grade asks for: exactly that many evolve it and light the list's red dot.
+TEST_F(Familiars, AnEvolutionTakesExactlyTheSoulsOfItsGrade) {
+  const int grade = record(2)["grade"].asInt();
+  const int souls = FamiliarDataSet::getGradeModel(grade)->familiar_soul_next;
+  ASSERT_GT(souls, 0);
+  for (const auto [exp, evolves] : {std::pair{souls - 1, false}, std::pair{souls, true}}) {
+    setOnServer(2, "exp", exp);
+    toast.clear();
+    openInfo(2, PartyType::None);
+    EXPECT_EQ(widget("FamiliarList/scroll/1/reddot").isShown(), evolves) << exp;
+    EXPECT_EQ(widget("FamiliarInfo/evolutionBtn").flag("available"), evolves) << exp;
+    press("FamiliarInfo/evolutionBtn");
+    EXPECT_EQ(countOf(driver.network().sentTo("familiar/evolution")), evolves ? 1 : 0) << exp;
+    EXPECT_EQ(toast, evolves ? "" : Locale::get("SERVER_lack_familiar_soul")) << exp;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(record(2)["grade"].asInt(), grade + 1);
+}
+
+}  // namespace

@@ -515,3 +515,24 @@ TEST_F(GuildPanels, AJointOperationRewardIsReachedAtExactlyItsCount) {
 }
 
 }  // namespace
+
+namespace {
+
+// The page lays itself out after the ranking is built, which makes the list taller: the rows that the new room brings
+// into sight are made in the same frame, and no empty band stays between the list's rows and the player's own row.
+TEST_F(GuildBoss, TheRankingFillsTheRoomThatThePageGivesIt) {
+  driver.open(Type::GuildBoss);
+  driver.wait(0.5);
+  const auto list = widget("GuildBoss/rankingScroll");
+  const auto room = list.bounds();
+  ASSERT_EQ(list.number("count"), 4);
+  float bottom = room.y;
+  for (int row = 0; row < 4; ++row) {
+    if (const auto slot = list.find(std::to_string(row)))
+      bottom = std::max(bottom, slot.bounds().y + slot.bounds().height);
+  }
+  EXPECT_GE(bottom, room.y + room.height) << "the rows end above the list's own bottom";
+  EXPECT_LE(room.y + room.height, widget("GuildBoss/myRankingSlot").bounds().y);
+}
+
+}  // namespace

@@ -268,3 +268,42 @@ TEST_F(Passes, APassBoughtAsOftenAsItsEntryAllowsIsNotOfferedAgain) {
   driver.tap("Pass/seasonPanel/purchaseBtn");
   EXPECT_TRUE(UIManager::isActive(Type::ShopInAppPurchasePackage)) << "one purchase left";
 }
+
+namespace {
+
+/// Only the rows in sight are made.
+int firstRowInSight(const ui::Node& list) {
+  for (int row = 0; row < 10; ++row) {
+    if (list.find(std::to_string(row))) return row;
+  }
+  return -1;
+}
+
+// 200 raid points a level: a count of exactly a level's points has reached it, and both raid pass lists open at the
+// row of the highest level reached.
+TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
+  for (const auto [points, row] : {std::pair{600, 2}, std::pair{599, 1}}) {
+    driver.server().run([points](sandbox::Call& call) {
+      Json& raid = call.state("player_raid");
+      raid.set("accumulate_raid_point", points);
+      RaidDataSet::SetPlayerRaid(raid);
+    });
+    open();
+    driver.tap("Pass/panelTabs/Contents");
+    driver.tap("Pass/contentsTabs/RaidPass");
+    driver.wait(0.5);
+    EXPECT_EQ(firstRowInSight(widget("Pass/contentsPanel/scroll")), row) << points << " points";
+    EXPECT_EQ(widget(fmt::format("Pass/contentsPanel/scroll/{}/freeTrack", row)).number("look"), 1) << points;
+
+    auto& panel = widget("Pass/seasonPanel").spawn<PanelPassRaid>("pass/PanelPassRaid");
+    panel.OnCreate();
+    panel.OnActivate();
+    driver.wait(0.5);
+    EXPECT_EQ(firstRowInSight(panel.root().child("scroll")), row) << points << " points, the raid's own panel";
+    panel.OnDeactivate();
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace

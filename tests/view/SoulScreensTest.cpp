@@ -4,15 +4,19 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data/hero/PlayerSoulLink.h"
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "view/soul/SoulLinkRows.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -87,3 +91,95 @@ TEST_F(SoulScreens, TheBondsPageCountsNothingWhenTheTableHasNoBonds) {
   driver.open(Type::Relationship);
   EXPECT_EQ(textOf("Relationship/degreeText"), Locale::getValue("RELATIONSHIP.DEGREE", "0", "0", "0"));
 }
+
+namespace {
+
+// Research that takes two origins off leaves three: the fourth and fifth places are covered and take no tap.
+TEST_F(SoulScreens, OriginPlacesFromTheOriginCountOnAreCoveredByResearch) {
+  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Laboratory,
+                                     Json::parse(R"({"DecOriginKnight": "-2"})"));
+  driver.open(Type::SoulLink);
+  for (const auto [place, covered] : {std::pair{2, false}, std::pair{3, true}, std::pair{4, true}}) {
+    EXPECT_EQ(widget(fmt::format("SoulLink/origins/{}/researchObj", place)).isShown(), covered) << place;
+  }
+  EXPECT_FALSE(widget("SoulLink/origins/3/emptyObj").isShown());
+  tapAll({"SoulLink/origins/3"});
+  EXPECT_FALSE(widget("SoulLink/pickerScroll").isShown());
+  tapAll({"SoulLink/origins/2"});
+  EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
+
+}  // namespace
+
+namespace {
+
+// Ten souls make one conversion to fragments: a material with exactly ten is not short, one with nine is.
+TEST_F(SoulScreens, AMaterialIsShortOfSoulsOnlyBelowWhatAConversionTakes) {
+  const auto setSouls = [this](int souls) {
+    driver.server().run([souls](sandbox::Call& call) {
+      for (Json& hero : call.state("hero").editElements()) hero.set("soul", souls);
+      HeroDataSet::updateHeroList(call.state("hero"));
+    });
+  };
+  const auto choose = [this] {
+    tapAll({"SoulConversion/resource/chooseBtn", "SoulList/scroll/0", "SoulList/confirmBtn"});
+  };
+  ASSERT_EQ(HeroDataSet::GetConstModel()->convert_soul_fragment_cost, 10);
+  driver.open(Type::SoulConversion);
+  tapAll({"SoulConversion/SoulFragment"});
+  setSouls(19);
+  choose();
+  EXPECT_FALSE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << 19;
+  tapAll({"SoulConversion/conversionBtn"});
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  driver.back();
+  EXPECT_TRUE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << "9 left";
+
+  setSouls(10);
+  choose();
+  EXPECT_FALSE(widget("SoulConversion/resource/rewardSlot").flag("lacking")) << 10;
+}
+
+}  // namespace
+
+namespace {
+
+// Two slots come free and ten more can be bought, one at a time: the first slot beyond those held is for sale, the
+// rest are locked, and once all are bought none is left to sell.
+TEST_F(SoulScreens, TheLinkSellsTheSlotAfterThoseHeldAndLocksTheRest) {
+  using SoulLinkRows::SlotState;
+  HeroDataSet::SetPlayerSoulLinkMember(Json::array());
+  const auto link = HeroDataSet::GetPlayerSoulLink();
+  // The row for sale, or -1 for none.
+  for (const auto [bought, forSale] : {std::pair{0, 2}, {1, 3}, {9, 11}, {10, -1}}) {
+    link->add_member_count = bought;
+    const auto rows = SoulLinkRows::list(SoulLinkRows::SortType::Normal);
+    ASSERT_EQ(rows.size(), 12u) << bought;
+    for (int row = 0; row < 12; ++row) {
+      const SlotState expected = row < 2 + bought ? SlotState::Empty
+                                 : row == forSale ? SlotState::CanUnlock
+                                                  : SlotState::Lock;
+      EXPECT_EQ(rows[row].state, expected) << bought << " bought, row " << row;
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Only a knight with souls can give them.
+TEST_F(SoulScreens, TheMaterialPickerOffersOnlyKnightsWithSouls) {
+  int withSouls = 0;
+  driver.server().run([&withSouls](sandbox::Call& call) {
+    for (Json& hero : call.state("hero").editElements()) hero.set("soul", withSouls++ < 2 ? 30 : 0);
+    HeroDataSet::updateHeroList(call.state("hero"));
+  });
+  driver.open(Type::SoulConversion);
+  tapAll({"SoulConversion/resource/chooseBtn"});
+  driver.expect(Type::SoulList);
+  EXPECT_EQ(widget("SoulList/scroll").number("count"), 2);
+}
+
+}  // namespace

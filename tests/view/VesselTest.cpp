@@ -1,7 +1,10 @@
+#include <cmath>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -22,6 +25,7 @@
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "util/TimeControl.h"
 #include "view/home/TabFade.h"
 #include "view/velkor/FacilityResearch.h"
 
@@ -394,3 +398,38 @@ TEST_F(Vessel, AFacilityLevelAndAResearchAreBoughtWithExactlyTheirEssence) {
   driver.wait(0.5);
   EXPECT_EQ(sent("laboratory/level_up"), 1) << "the exact price";
 }
+
+namespace {
+
+// The list of researches marks a research short of essence below its price, not at it; and one whose time has come
+// while the list was closed is ready to collect at its next opening.
+TEST_F(Vessel, TheResearchListMarksAResearchShortBelowItsPriceAndReadyWhenItsTimeHasCome) {
+  const int price = LaboratoryDataSet::getLevelModel(1, levelOn("laboratory_list", 1))->GetResultCost();
+  for (const auto [essence, lacking] : {std::pair{price - 1, true}, std::pair{price, false}}) {
+    driver.server().run([essence](sandbox::Call& call) {
+      call.state("player_resource").set("essence", essence);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    openFacility("laboraotryBtn", Type::FacilityResearch);
+    EXPECT_EQ(widget("FacilityResearch/scroll/0/researchBtn").flag("lacking"), lacking) << essence;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+
+  openFacility("laboraotryBtn");
+  driver.waitUntil([&] { return driver.canTap("VelkorFacility/abilityBtn"); }, "the research button");
+  // A twentieth of a second after the whole second at which the research is due: no time is left.
+  const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+  engine::Clock::setWallTime(engine::Clock::wallTime() + std::ceil(serverTime) - serverTime + 0.05);
+  const auto due = static_cast<int64_t>(std::ceil(serverTime));
+  driver.server().run([due](sandbox::Call& call) {
+    call.state("velkor").set("laboratory_id", 1).set("laboratory_level_up_at", due);
+    VelkorDataSet::SetPlayerVelkor(call.state("velkor"));
+  });
+  tap("VelkorFacility/abilityBtn");
+  driver.expect(Type::FacilityResearch);
+  ASSERT_EQ(TimeControl::getRemainTime(due), 0);
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), static_cast<int>(FacilityResearch::ResearchState::Done));
+}
+
+}  // namespace

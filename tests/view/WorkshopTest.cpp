@@ -141,3 +141,51 @@ TEST_F(Workshop, TheLevelUpDotShowsFromExactlyThePriceOfTheNextLevel) {
     EXPECT_EQ(widget("VelkorComponent/levelUpRedDot").isShown(), dot) << metal;
   }
 }
+
+namespace {
+
+TEST_F(Workshop, TheWorkshopsLevelTakesExactlyItsPriceAndEndsAtTheLast) {
+  const auto setMetal = [this](int metal) {
+    driver.server().run([metal](sandbox::Call& call) {
+      call.state("player_resource").set("velkor_component_metal", metal);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    MM::pub(MM::Key::VelkorComponentMetalChange);
+    driver.wait(0.1);
+  };
+  const int price = VelkorComponentDataSet::GetLevelModel(1)->level_up_metal;
+  press("VelkorComponent/rateBtn");
+  for (const auto [metal, raises] : {std::pair{price - 1, false}, std::pair{price, true}}) {
+    toast.clear();
+    setMetal(metal);
+    EXPECT_EQ(widget("VelkorComponentLevel/levelUpBtn").flag("lacking"), !raises) << metal;
+    press("VelkorComponentLevel/levelUpBtn");
+    EXPECT_EQ(countOf(driver.network().sentTo("velkor_component/level_up")), raises ? 1 : 0) << metal;
+    EXPECT_EQ(toast, raises ? "" : Locale::get("SERVER_lack_velkor_component_metal")) << metal;
+  }
+  EXPECT_EQ(state("player_velkor_component")["level"].asInt(), 2);
+  press("VelkorComponentLevel/closeBtn");
+
+  const int last = VelkorComponentDataSet::MaxLevel();
+  driver.server().run([last](sandbox::Call& call) {
+    call.state("player_velkor_component").set("level", last);
+    VelkorComponentDataSet::SetPlayerComponent(call.state("player_velkor_component"));
+  });
+  setMetal(1'000'000);
+  press("VelkorComponent/rateBtn");
+  EXPECT_EQ(textOf("VelkorComponentLevel/nextLevelText"), "");
+  EXPECT_FALSE(driver.canTap("VelkorComponentLevel/levelUpBtn")) << "the last level has no button";
+}
+
+TEST_F(Workshop, TheLastBoxIsOpened) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_velkor_component").set("box", 1);
+    VelkorComponentDataSet::SetPlayerComponent(call.state("player_velkor_component"));
+  });
+  MM::pub(MM::Key::VelkorComponentChangeLevel);
+  press("VelkorComponent/pickBtn");
+  EXPECT_EQ(countOf(driver.network().sentTo("velkor_component/pick")), 1);
+  EXPECT_EQ(boxes(), 0);
+}
+
+}  // namespace

@@ -53,8 +53,9 @@ ScrollBase {
     implicitHeight: horizontal ? 200 : 520
     onCellSizeChanged: alignAll()
     onStretchChanged: alignAll()
-    onWidthChanged: Qt.callLater(refill)
-    onHeightChanged: Qt.callLater(refill)
+    // At once, so that a list that a layout has just made taller shows its new rows in the same picture.
+    onWidthChanged: refill()
+    onHeightChanged: refill()
 
     Column {
         parent: list

@@ -164,3 +164,27 @@ TEST_F(Modes, TheMinesTicketLimitFollowsTheLatestTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Modes, ASummonStoneRefillsOneStepBelowTheCapAndNeverPastIt) {
+  const auto rules = RaidDataSet::GetConst();
+  const int cap = rules->summon_stone_count;
+  ASSERT_GT(cap, 1);
+  const struct {
+    int stones, stonesAfter;
+    int64_t movedBy;
+  } cases[] = {{0, 1, rules->summon_stone_tick},
+               {cap - 1, cap, rules->summon_stone_tick},
+               {cap, cap, 0},
+               {cap + 2, cap + 2, 0}};  // rewards may bring more than the cap
+  for (const auto& [stones, stonesAfter, movedBy] : cases) {
+    const auto raid =
+        Bean::makeBean<PlayerRaid>(Json::object({{"summon_stone", stones}, {"last_summon_stone_at", now}}));
+    raid->UpdateSummonStone();
+    EXPECT_EQ(raid->summon_stone, stonesAfter) << stones;
+    EXPECT_EQ(raid->last_summon_stone_at, now + movedBy) << stones;
+  }
+}
+
+}  // namespace
