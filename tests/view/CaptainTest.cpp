@@ -781,3 +781,20 @@ TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
   driver.expect(Type::CaptainPromoteResult);
   EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
 }
+
+// The popup of many levels offers the most levels whose summed price the magicite pays, the exact price included.
+TEST_F(CaptainPage, TheManyLevelsPopupOffersEveryLevelThatTheMagicitePaysToTheExactPrice) {
+  CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
+  open();
+  const int level = PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None);
+  const BBNumber threeLevels = HeroDataSet::GetDiffLevelUpCost(level, 3);
+  for (const auto& [magicite, offered] : {std::pair{threeLevels, 3}, std::pair{threeLevels - BBNumber(1), 2}}) {
+    PlayerDataSet::playerResource()->magicite = magicite;
+    driver.hold("CaptainInfo/levelUpBtn", 1.7);
+    driver.expect(Type::CaptainInfoLevelup);
+    EXPECT_EQ(textOf("CaptainInfoLevelup/levelValueText"), fmt::format("+ {}", offered)) << offered;
+    driver.back();
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(levelRequests(), 0);
+}
