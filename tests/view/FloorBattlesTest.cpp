@@ -124,3 +124,19 @@ TEST_F(FloorBattleRules, AShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
   EXPECT_EQ(UITypeSetting(widget("GVGShop/scroll/0")).currentId(), 1) << "sold out";
   EXPECT_EQ(UITypeSetting(widget("GVGShop/scroll/1")).currentId(), 0) << "one left";
 }
+
+TEST_F(FloorBattleRules, AShopRowIsBoughtWithItsExactPriceAndRefusedOneTokenShort) {
+  record(1, 0);
+  open();
+  UIManager::show(Type::GVGShop);
+  driver.expect(Type::GVGShop);
+  driver.wait(0.3);
+  const auto row = GVGDataSet::GetShopModelList().at(0);
+  GVGDataSet::playerGVG()->token = row->cost - 1;
+  driver.tap("GVGShop/scroll/0/buyBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource")));
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
+  GVGDataSet::playerGVG()->token = row->cost;
+  driver.tap("GVGShop/scroll/0/buyBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem)) << "the exact price";
+}
