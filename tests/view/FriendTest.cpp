@@ -73,6 +73,7 @@ TEST_F(Friends, RequestsAreAnsweredSentAndWithdrawnAndGiftsGoBothWays) {
   driver.tap("Friend/receivedReqScroll/0/rejectRequestBtn");
   driver.wait(0.5);
   driver.expectText("Friend/receivedRequestCountText", "Requests received 1/20");
+  EXPECT_TRUE(widget("Friend/redDotObj").isShown()) << "one request is still waiting";
   EXPECT_THAT(storedNames("friend"), ElementsAre("<b>Tinwhistle</b>"));
   EXPECT_THAT(storedNames("receive_friend_request"), ElementsAre("<color=#ff0000>Squall</color>"));
 

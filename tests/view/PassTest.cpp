@@ -242,7 +242,7 @@ TEST_F(VeteranPasses, TheSeasonTrackReachesALevelAtItsExactScoreAndShowsTheGoldL
   driver.wait(0.5);
   ASSERT_EQ(season()->score, 2 * levelScore);
   open();
-  // The list opens on the level reached, the second.
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens on the level reached, the second";
   for (const auto& [row, free, gold] : {std::tuple{1, 1, 2}, std::tuple{2, 0, 0}}) {
     EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack", row)).number("look"), free)
         << "level " << row + 1;

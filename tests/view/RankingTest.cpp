@@ -409,3 +409,9 @@ TEST_F(Rankings, AGuildlessPlayersOwnGuildRowSaysSoAndAsksForNoGuild) {
   expectToast("GUILD.NOT_JOIN");
   EXPECT_EQ(sent("guild/guild_info"), 0);
 }
+
+TEST_F(Rankings, AnOwnRowWithoutAPlaceShowsADash) {
+  spoilNext("ranking/ranking_hero", [](Json& response) { response.edit("rank_hero_player").set("rank", 0); });
+  openFromStage();
+  EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/mySlotRanking/rankingText"), "-");
+}
