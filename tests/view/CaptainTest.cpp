@@ -148,6 +148,7 @@ TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
   driver.tap("CaptainInfo/resetBtn");
   driver.wait(0.3);
   EXPECT_EQ(driver.network().sentTo("captain/reset_level").size(), 1u) << "level 1 sends nothing";
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay)) << "nor asks for the cash";
 }
 
 TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {
@@ -797,4 +798,17 @@ TEST_F(CaptainPage, TheManyLevelsPopupOffersEveryLevelThatTheMagicitePaysToTheEx
     driver.wait(0.3);
   }
   EXPECT_EQ(levelRequests(), 0);
+}
+
+// With three stars and one of them spent, the most that another trait can take is the two left.
+TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
+  awaken(3);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/maxBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "3/3");
 }
