@@ -141,3 +141,19 @@ TEST_F(Workshop, TheLevelUpDotShowsFromExactlyThePriceOfTheNextLevel) {
     EXPECT_EQ(widget("VelkorComponent/levelUpRedDot").isShown(), dot) << metal;
   }
 }
+
+TEST_F(Workshop, TheWorkshopRisesForExactlyItsPriceAndNotForOneMetalLess) {
+  const auto row = VelkorComponentDataSet::GetLevelModel(VelkorComponentDataSet::GetPlayerComponent()->level);
+  ASSERT_TRUE(row);
+  press("VelkorComponent/rateBtn");
+  for (const auto& [held, level] : {std::pair{row->level_up_metal - 1, 1}, std::pair{row->level_up_metal, 2}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("velkor_component_metal", held);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    toast.clear();
+    press("VelkorComponentLevel/levelUpBtn");
+    EXPECT_EQ(state("player_velkor_component")["level"].asInt(), level) << held;
+    EXPECT_EQ(toast, level == 1 ? Locale::get("SERVER_lack_velkor_component_metal") : "") << held;
+  }
+}
