@@ -140,3 +140,13 @@ TEST_F(FloorBattleRules, AShopRowIsBoughtWithItsExactPriceAndRefusedOneTokenShor
   driver.tap("GVGShop/scroll/0/buyBtn");
   EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem)) << "the exact price";
 }
+
+TEST_F(FloorBattleRules, ASweepWithoutATicketIsRefusedBeforeItsCountIsAsked) {
+  record(2, 0);
+  open();
+  driver.tap("GVG/scroll/1");
+  GVGDataSet::playerGVG()->ticket = 0;
+  driver.tap("GVG/sweepBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPay));
+}

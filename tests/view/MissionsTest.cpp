@@ -127,3 +127,38 @@ TEST_F(MissionPage, TheDailyResetRenewsAnOpenPage) {
   // The new day's countdown runs again.
   EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith("23:59"));
 }
+
+namespace {
+
+/// The shown row of the tab whose title is the mission's name.
+ui::Node rowOf(const std::string& title) {
+  for (const auto& slot : widget("Mission/scroll").children()) {
+    if (slot.isShown() && ui::Text(slot.child("titleText")).get() == title) return slot;
+  }
+  return {};
+}
+
+}  // namespace
+
+// A daily and a weekly mission on one deed: each counts its own period, and an achievement shows its current step.
+TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep) {
+  MissionDataSet::SetPlayerMissionCount(Json::array(
+      {Json::object({{"objective", "ReturnCount"}, {"daily_count", 1}, {"weekly_count", 4}, {"total_count", 9}})}));
+  open();
+  for (const auto& [tab, missionId, count] : {std::tuple{"Daily", 105, "(1/1)"}, std::tuple{"Weekly", 202, "(4/10)"}}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    const auto row = rowOf(MissionDataSet::GetMissionName(missionId));
+    ASSERT_TRUE(row) << tab;
+    EXPECT_EQ(ui::Text(row.child("countText")).get(), count) << tab;
+  }
+
+  driver.tap("Mission/tabs/Achievement");
+  const auto record = MissionDataSet::GetPlayerAchievement(401);
+  ASSERT_TRUE(record);
+  const auto step = MissionDataSet::GetAchievementModel(401, record->current_idx);
+  ASSERT_TRUE(step);
+  const auto row = rowOf(MissionDataSet::GetAchievementName(step));
+  ASSERT_TRUE(row);
+  EXPECT_EQ(ui::Text(row.child("descText")).get(),
+            MissionDataSet::GetObjectiveDesc(step->objective, step->objective_value));
+}

@@ -6,6 +6,7 @@
 #include "game/data/pass/PassModel.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -267,4 +268,16 @@ TEST_F(Passes, APassBoughtAsOftenAsItsEntryAllowsIsNotOfferedAgain) {
   InAppDataSet::updateInappUserList(Json::object({{"shop_inapp_id", entry->id}, {"buy_count", entry->buy_count - 1}}));
   driver.tap("Pass/seasonPanel/purchaseBtn");
   EXPECT_TRUE(UIManager::isActive(Type::ShopInAppPurchasePackage)) << "one purchase left";
+}
+
+TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
+  // The tower pass counts the best floor, ten to a level.
+  MissionDataSet::SetPlayerMissionCount(Json::array(
+      {Json::object({{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", 30}})}));
+  open();
+  driver.tap("Pass/panelTabs/Contents");
+  driver.tap("Pass/contentsTabs/TowerPass");
+  driver.wait(0.3);
+  EXPECT_FALSE(widget("Pass/contentsPanel/scroll").find("1")) << "level 3 is reached at 30 exactly";
+  EXPECT_TRUE(widget("Pass/contentsPanel/scroll").find("2"));
 }
