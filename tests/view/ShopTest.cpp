@@ -878,3 +878,35 @@ TEST_F(Shop, TheMileageWheelSpinsTheDaysLastSpinAndRefusesTheNext) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Shop, AHolidayShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_holiday_event_shop") =
+        Json::array({Json::object({{"holiday_event_id", 1}, {"shop_id", 2}, {"buy_count", 9}}),
+                     Json::object({{"holiday_event_id", 1}, {"shop_id", 3}, {"buy_count", 20}})});
+    HolidayEventDataSet::SetPlayerShop(call.state("player_holiday_event_shop"));
+  });
+  driver.tap("StageMain/eventsBtn");
+  driver.tap("StageMain/eventEntries/holidayEventShopBtn");
+  driver.expect(Type::HolidayEventShop);
+  driver.wait(1);
+  driver.tap("HolidayEventShop/scroll/2/buyBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count"))) << "20 of 20 bought";
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
+  driver.tap("HolidayEventShop/scroll/1/buyBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem)) << "9 of 10 bought";
+}
+
+TEST_F(Shop, TenSpinsOfTheMileageWheelNeedTheMileageOfTen) {
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  PlayerDataSet::playerResource()->mileage = 10 * ShopDataSet::GetConst()->mileage_roulette_cost - 1;
+  driver.tap("MileageRoulette/multiBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_resource")));
+  EXPECT_THAT(driver.network().sentTo("shop/mileage_roulette"), IsEmpty());
+}
+
+}  // namespace
