@@ -153,9 +153,14 @@ TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep
   }
 
   driver.tap("Mission/tabs/Achievement");
-  const auto record = MissionDataSet::GetPlayerAchievement(401);
-  ASSERT_TRUE(record);
-  const auto step = MissionDataSet::GetAchievementModel(401, record->current_idx);
+  // An achievement with a step after its current one, so that the two cannot be told apart by falling back to the last.
+  Ref<AchievementModel> step;
+  for (const int missionId : {401, 402, 403}) {
+    const auto record = MissionDataSet::GetPlayerAchievement(missionId);
+    if (record && MissionDataSet::GetAchievementModel(missionId, record->current_idx + 1))
+      step = MissionDataSet::GetAchievementModel(missionId, record->current_idx);
+    if (step) break;
+  }
   ASSERT_TRUE(step);
   const auto row = rowOf(MissionDataSet::GetAchievementName(step));
   ASSERT_TRUE(row);
