@@ -8,6 +8,7 @@
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 using MissionState = MissionModel::MissionState;
@@ -140,7 +141,8 @@ ui::Node rowOf(const std::string& title) {
 
 }  // namespace
 
-// A daily and a weekly mission on one deed: each counts its own period, and an achievement shows its current step.
+// A daily and a weekly mission on one deed each count their own period; an achievement counts towards its current
+// step.
 TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep) {
   MissionDataSet::SetPlayerMissionCount(Json::array(
       {Json::object({{"objective", "ReturnCount"}, {"daily_count", 1}, {"weekly_count", 4}, {"total_count", 9}})}));
@@ -164,6 +166,7 @@ TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep
   ASSERT_TRUE(step);
   const auto row = rowOf(MissionDataSet::GetAchievementName(step));
   ASSERT_TRUE(row);
-  EXPECT_EQ(ui::Text(row.child("descText")).get(),
-            MissionDataSet::GetObjectiveDesc(step->objective, step->objective_value));
+  EXPECT_THAT(ui::Text(row.child("countText")).get(),
+              testing::EndsWith(fmt::format("/{})", ZUtil::commaNotation(step->objective_value))))
+      << "the goal of step " << step->idx;
 }
