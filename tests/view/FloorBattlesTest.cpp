@@ -150,3 +150,15 @@ TEST_F(FloorBattleRules, ASweepWithoutATicketIsRefusedBeforeItsCountIsAsked) {
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
   EXPECT_FALSE(UIManager::isActive(Type::MultiPay));
 }
+
+TEST_F(FloorBattleRules, TheTicketsClockStopsAtTheirCapAndRunsOneBelowIt) {
+  const int cap = GVGDataSet::GetConstModel()->max_ticket;
+  for (const auto& [tickets, isCounting] : {std::pair{cap, false}, std::pair{cap - 1, true}}) {
+    record(1, 0);
+    driver.server().run([&](sandbox::Call& call) { call.state("player_gvg").set("ticket", tickets); });
+    open();
+    EXPECT_EQ(textOf("GVG/ticketTimeText").empty(), !isCounting) << tickets;
+    UIManager::hide(Type::GVG);
+    driver.wait(0.3);
+  }
+}
