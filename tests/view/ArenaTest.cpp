@@ -2,6 +2,7 @@
 
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data/arena/ArenaSeason.h"
@@ -229,4 +230,44 @@ TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
     UIManager::HideAllPopup();
     driver.wait(0.5);
   }
+}
+
+TEST_F(Arena, TheFirstThreePlacesOfTheBoardWearAMedal) {
+  open();
+  driver.tap("Arena/rankingToggle");
+  driver.wait(0.5);
+  driver.tap("Arena/allLeaguesToggle");
+  driver.wait(0.5);
+  const int medals[] = {1, 2, 3, 0};
+  for (int row = 0; row < 4; ++row) {
+    ASSERT_EQ(textOf(fmt::format("Arena/scroll/{}/rankText", row)), std::to_string(row + 1));
+    EXPECT_EQ(UITypeSetting(widget(fmt::format("Arena/scroll/{}", row))).currentId(), medals[row]) << row;
+  }
+}
+
+TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
+  Json party = Json::object();
+  for (int slot = 1; slot <= 6; ++slot) party.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}}));
+  Json records = Json::array();
+  for (int id = 3; id >= 1; --id) {
+    records.push(Json::object({{"id", id},
+                               {"is_attacker", true},
+                               {"opponent_name", fmt::format("Rival {}", id)},
+                               {"player_party", party},
+                               {"opponent_party", party}}));
+  }
+  ArenaDataSet::SetBattleHistoryAttackList(records);
+  open();
+  driver.tap("Arena/recordToggle");
+  driver.wait(0.5);
+  const int count = static_cast<int>(ArenaDataSet::battleHistoryAttackList().size());
+  ASSERT_GE(count, 2);
+  for (int page = 1; page < count; ++page) {
+    EXPECT_TRUE(widget("Arena/nextBtn").isShown()) << page;
+    driver.tap("Arena/nextBtn");
+    driver.wait(0.5);
+  }
+  EXPECT_EQ(textOf("Arena/counterText"), fmt::format("{}/{}", count, count));
+  EXPECT_FALSE(widget("Arena/nextBtn").isShown());
+  EXPECT_TRUE(widget("Arena/prevBtn").isShown());
 }

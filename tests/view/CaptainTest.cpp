@@ -148,6 +148,7 @@ TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
   driver.tap("CaptainInfo/resetBtn");
   driver.wait(0.3);
   EXPECT_EQ(driver.network().sentTo("captain/reset_level").size(), 1u) << "level 1 sends nothing";
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay)) << "nor asks for the cash";
 }
 
 TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {
@@ -780,4 +781,34 @@ TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
   driver.tap("CaptainInfo/promoteBtn");
   driver.expect(Type::CaptainPromoteResult);
   EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
+}
+
+// The popup of many levels offers the most levels whose summed price the magicite pays, the exact price included.
+TEST_F(CaptainPage, TheManyLevelsPopupOffersEveryLevelThatTheMagicitePaysToTheExactPrice) {
+  CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
+  open();
+  const int level = PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None);
+  const BBNumber threeLevels = HeroDataSet::GetDiffLevelUpCost(level, 3);
+  for (const auto& [magicite, offered] : {std::pair{threeLevels, 3}, std::pair{threeLevels - BBNumber(1), 2}}) {
+    PlayerDataSet::playerResource()->magicite = magicite;
+    driver.hold("CaptainInfo/levelUpBtn", 1.7);
+    driver.expect(Type::CaptainInfoLevelup);
+    EXPECT_EQ(textOf("CaptainInfoLevelup/levelValueText"), fmt::format("+ {}", offered)) << offered;
+    driver.back();
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(levelRequests(), 0);
+}
+
+// With three stars and one of them spent, the most that another trait can take is the two left.
+TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
+  awaken(3);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
+  driver.tap("CaptainInfoTrait/maxBtn");
+  driver.expectText("CaptainInfoTrait/pureStarText", "3/3");
 }

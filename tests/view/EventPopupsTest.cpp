@@ -157,8 +157,9 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
   driver.wait(0.5);
   EXPECT_TRUE(widget("PopupSesonalEventRanking/mySlotRanking/emptyObj").isShown()) << "no points yet";
   EXPECT_EQ(textOf("PopupSesonalEventRanking/scroll/0/rankingText"), "1");
-  EXPECT_EQ(look("PopupSesonalEventRanking/scroll/0/rankLooks"), 1);
-  EXPECT_EQ(look("PopupSesonalEventRanking/scroll/3/rankLooks"), 0);
+  const int medals[] = {1, 2, 3, 0};  // the first three places only
+  for (int row = 0; row < 4; ++row)
+    EXPECT_EQ(look(fmt::format("PopupSesonalEventRanking/scroll/{}/rankLooks", row)), medals[row]) << row;
   const auto board = RankingDataSet::getRankingEventSeasonalDailyList();
   ASSERT_EQ(board.size(), size_t{sandbox::RivalCount + 1});
   for (int i = 0; i < 3; ++i)

@@ -124,3 +124,41 @@ TEST_F(FloorBattleRules, AShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
   EXPECT_EQ(UITypeSetting(widget("GVGShop/scroll/0")).currentId(), 1) << "sold out";
   EXPECT_EQ(UITypeSetting(widget("GVGShop/scroll/1")).currentId(), 0) << "one left";
 }
+
+TEST_F(FloorBattleRules, AShopRowIsBoughtWithItsExactPriceAndRefusedOneTokenShort) {
+  record(1, 0);
+  open();
+  UIManager::show(Type::GVGShop);
+  driver.expect(Type::GVGShop);
+  driver.wait(0.3);
+  const auto row = GVGDataSet::GetShopModelList().at(0);
+  GVGDataSet::playerGVG()->token = row->cost - 1;
+  driver.tap("GVGShop/scroll/0/buyBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource")));
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
+  GVGDataSet::playerGVG()->token = row->cost;
+  driver.tap("GVGShop/scroll/0/buyBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem)) << "the exact price";
+}
+
+TEST_F(FloorBattleRules, ASweepWithoutATicketIsRefusedBeforeItsCountIsAsked) {
+  record(2, 0);
+  open();
+  driver.tap("GVG/scroll/1");
+  GVGDataSet::playerGVG()->ticket = 0;
+  driver.tap("GVG/sweepBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPay));
+}
+
+TEST_F(FloorBattleRules, TheTicketsClockStopsAtTheirCapAndRunsOneBelowIt) {
+  const int cap = GVGDataSet::GetConstModel()->max_ticket;
+  for (const auto& [tickets, isCounting] : {std::pair{cap, false}, std::pair{cap - 1, true}}) {
+    record(1, 0);
+    driver.server().run([&](sandbox::Call& call) { call.state("player_gvg").set("ticket", tickets); });
+    open();
+    EXPECT_EQ(textOf("GVG/ticketTimeText").empty(), !isCounting) << tickets;
+    UIManager::hide(Type::GVG);
+    driver.wait(0.3);
+  }
+}

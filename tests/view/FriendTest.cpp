@@ -1,5 +1,6 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/friend/Friend.h"
@@ -73,6 +74,7 @@ TEST_F(Friends, RequestsAreAnsweredSentAndWithdrawnAndGiftsGoBothWays) {
   driver.tap("Friend/receivedReqScroll/0/rejectRequestBtn");
   driver.wait(0.5);
   driver.expectText("Friend/receivedRequestCountText", "Requests received 1/20");
+  EXPECT_TRUE(widget("Friend/redDotObj").isShown()) << "one request is still waiting";
   EXPECT_THAT(storedNames("friend"), ElementsAre("<b>Tinwhistle</b>"));
   EXPECT_THAT(storedNames("receive_friend_request"), ElementsAre("<color=#ff0000>Squall</color>"));
 
@@ -259,5 +261,24 @@ TEST_F(Friends, AFriendsRaidTakesTheLastBattleLeftAndRefusesWhenNoneIs) {
   rules->other_battle_count = 1;
   driver.tap("Friend/friendScroll/0/raidBtn");
   driver.expect(Type::Raid);
+  rules->other_battle_count = battles;
+}
+
+TEST_F(Friends, AFriendsRaidLooksSpentOnceNoBattleIsLeft) {
+  open();
+  driver.tap("Friend/receivedReqToggle");
+  driver.tap("Friend/receivedReqScroll/0/acceptRequestBtn");  // <b>Tinwhistle</b>, who has a raid up
+  driver.wait(0.5);
+  driver.back();
+  const auto rules = RaidDataSet::GetConst();
+  const int battles = rules->other_battle_count;
+  for (const auto& [allowed, look] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    rules->other_battle_count = allowed;
+    open();
+    ASSERT_EQ(textOf("Friend/friendScroll/0/nameText"), "<b>Tinwhistle</b>");
+    EXPECT_EQ(UITypeSetting(widget("Friend/friendScroll/0/raidBtn")).currentId(), look) << allowed;
+    driver.back();
+    driver.wait(0.3);
+  }
   rules->other_battle_count = battles;
 }

@@ -272,7 +272,7 @@ TEST_F(GuildLobby, ClosingThePageWhileTheHallFillsLeavesNothingBehind) {
 TEST_F(GuildLobby, ThePanelShowsFameTheMonthsBestAndTheGuildBoss) {
   // A guild without members, and not ranked: nobody is the month's best.
   GuildDataSet::leaveGuild();
-  GuildDataSet::setGuild(Json::object({{"guild", Json::object({{"id", 1}, {"fame", 12345}, {"fame_rank", -1}})}}));
+  GuildDataSet::setGuild(Json::object({{"guild", Json::object({{"id", 1}, {"fame", 12345}, {"fame_rank", 0}})}}));
   open();
   EXPECT_EQ(textOf("903/monthlyFameText"), "12,345");
   EXPECT_EQ(textOf("903/monthlyFameRankText"), "-") << "an unranked guild";

@@ -432,3 +432,17 @@ TEST_F(Guilds, AGuildIsFoundedWithExactlyItsPriceAndNotForOneLess) {
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::GuildMain);
 }
+
+TEST_F(Guilds, AnEmblemPartOpensAtItsExactGuildLevel) {
+  openGuild();
+  driver.tap("GuildMain/infoBtn");
+  // The fifth frame opens at guild level 4.
+  for (const auto& [level, isLocked] : {std::pair{3, true}, std::pair{4, false}}) {
+    GuildDataSet::getGuild()->level = level;
+    driver.tap("GuildInfo/emblemBtn");
+    driver.expect(Type::GuildEmblemEdit);
+    EXPECT_EQ(widget("GuildEmblemEdit/scroll/4/lockObj").isShown(), isLocked) << level;
+    driver.back();
+    driver.wait(0.3);
+  }
+}

@@ -191,3 +191,16 @@ TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {
     EXPECT_EQ(button.width, buttons.front().width);
   }
 }
+
+TEST_F(Mailbox, ADeletedMailShowsNoUnreadMark) {
+  open();
+  driver.tap("Mail/receiveAllBtn");
+  closeRewards();
+  driver.tap("Mail/scroll/2/deleteBtn");  // the notice, never opened
+  driver.wait(0.5);
+  driver.tap("Mail/deleteToggle");
+  driver.wait(0.3);
+  ASSERT_FALSE(MailDataSet::GetDeleteMailList().empty());
+  ASSERT_FALSE(MailDataSet::GetDeleteMailList().front()->is_read);
+  EXPECT_FALSE(widget("Mail/deleteScroll/0/unreadObj").isShown());
+}

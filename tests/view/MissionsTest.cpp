@@ -8,6 +8,7 @@
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 using MissionState = MissionModel::MissionState;
@@ -126,4 +127,46 @@ TEST_F(MissionPage, TheDailyResetRenewsAnOpenPage) {
   EXPECT_FALSE(widget("Mission/allClearBtn").flag("available"));
   // The new day's countdown runs again.
   EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith("23:59"));
+}
+
+namespace {
+
+/// The shown row of the tab whose title is the mission's name.
+ui::Node rowOf(const std::string& title) {
+  for (const auto& slot : widget("Mission/scroll").children()) {
+    if (slot.isShown() && ui::Text(slot.child("titleText")).get() == title) return slot;
+  }
+  return {};
+}
+
+}  // namespace
+
+// A daily and a weekly mission on one deed each count their own period; an achievement counts towards its current
+// step.
+TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep) {
+  MissionDataSet::SetPlayerMissionCount(Json::array(
+      {Json::object({{"objective", "ReturnCount"}, {"daily_count", 1}, {"weekly_count", 4}, {"total_count", 9}})}));
+  open();
+  for (const auto& [tab, missionId, count] : {std::tuple{"Daily", 105, "(1/1)"}, std::tuple{"Weekly", 202, "(4/10)"}}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    const auto row = rowOf(MissionDataSet::GetMissionName(missionId));
+    ASSERT_TRUE(row) << tab;
+    EXPECT_EQ(ui::Text(row.child("countText")).get(), count) << tab;
+  }
+
+  driver.tap("Mission/tabs/Achievement");
+  // An achievement with a step after its current one, so that the two cannot be told apart by falling back to the last.
+  Ref<AchievementModel> step;
+  for (const int missionId : {401, 402, 403}) {
+    const auto record = MissionDataSet::GetPlayerAchievement(missionId);
+    if (record && MissionDataSet::GetAchievementModel(missionId, record->current_idx + 1))
+      step = MissionDataSet::GetAchievementModel(missionId, record->current_idx);
+    if (step) break;
+  }
+  ASSERT_TRUE(step);
+  const auto row = rowOf(MissionDataSet::GetAchievementName(step));
+  ASSERT_TRUE(row);
+  EXPECT_THAT(ui::Text(row.child("countText")).get(),
+              testing::EndsWith(fmt::format("/{})", ZUtil::commaNotation(step->objective_value))))
+      << "the goal of step " << step->idx;
 }

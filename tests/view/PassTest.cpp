@@ -6,6 +6,7 @@
 #include "game/data/pass/PassModel.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -242,7 +243,7 @@ TEST_F(VeteranPasses, TheSeasonTrackReachesALevelAtItsExactScoreAndShowsTheGoldL
   driver.wait(0.5);
   ASSERT_EQ(season()->score, 2 * levelScore);
   open();
-  // The list opens on the level reached, the second.
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens on the level reached, the second";
   for (const auto& [row, free, gold] : {std::tuple{1, 1, 2}, std::tuple{2, 0, 0}}) {
     EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack", row)).number("look"), free)
         << "level " << row + 1;
@@ -304,6 +305,17 @@ TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
     driver.back();
     driver.wait(0.5);
   }
+}
+
+TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
+  // The tower pass counts the best floor, ten to a level.
+  MissionDataSet::SetPlayerMissionCount(Json::array(
+      {Json::object({{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", 30}})}));
+  open();
+  driver.tap("Pass/panelTabs/Contents");
+  driver.tap("Pass/contentsTabs/TowerPass");
+  driver.wait(0.3);
+  EXPECT_EQ(firstRowInSight(widget("Pass/contentsPanel/scroll")), 2) << "level 3 is reached at 30 exactly";
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data/raid/PlayerRaid.h"
+#include "game/data/raid/RaidModel.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/RaidLogic.h"
@@ -207,5 +209,42 @@ TEST_F(Raid, ASummonTakesTheLastStoneAndNoneIsRefusedBeforeItIsSent) {
       UIManager::hide(Type::Raid);
       driver.wait(0.5);
     }
+  }
+}
+
+// The day's allowance of fights in others' raids: the last of it starts at once, one past it asks first.
+TEST_F(Raid, HelpingPastTheDaysAllowanceAsksFirst) {
+  open();
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  driver.tap("RaidAssist/scroll/0");
+  RaidDataSet::playerRaid()->other_battle_count = RaidDataSet::GetConst()->other_battle_limit_count;
+  driver.tap("RaidAssist/battleBtn");
+  driver.expect(Type::RaidAssistCheck);
+  EXPECT_THAT(driver.network().sentTo("raid/battle_start"), IsEmpty());
+  UIManager::hide(Type::RaidAssistCheck);
+  driver.wait(0.3);
+  RaidDataSet::playerRaid()->other_battle_count -= 1;
+  driver.tap("RaidAssist/battleBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::RaidAssistCheck));
+  EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), 1u);
+}
+
+TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
+  open();
+  const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
+  RefList<PlayerRaidBattle> records;
+  for (int i = 0; i < 4; ++i) {
+    auto record = PlayerRaidBattle::MakeTemp(9002 + i, raid->battle_id);
+    record->damage = BBNumber(10 - i);
+    records.push_back(record);
+  }
+  UIManager::show(Type::RaidRank, {{"raidBattleInfo", raid}, {"playerRaidBattleList", records}});
+  driver.expect(Type::RaidRank);
+  const std::pair<int, std::string> places[] = {{1, ""}, {2, ""}, {3, ""}, {0, "4"}};
+  for (int row = 0; row < 4; ++row) {
+    EXPECT_EQ(UITypeSetting(widget(fmt::format("RaidRank/scroll/{}", row))).currentId(), places[row].first) << row;
+    EXPECT_EQ(textOf(fmt::format("RaidRank/scroll/{}/rankText", row)), places[row].second) << row;
   }
 }

@@ -409,3 +409,19 @@ TEST_F(Rankings, AGuildlessPlayersOwnGuildRowSaysSoAndAsksForNoGuild) {
   expectToast("GUILD.NOT_JOIN");
   EXPECT_EQ(sent("guild/guild_info"), 0);
 }
+
+TEST_F(Rankings, AnOwnRowWithoutAPlaceShowsADash) {
+  spoilNext("ranking/ranking_hero", [](Json& response) { response.edit("rank_hero_player").set("rank", 0); });
+  openFromStage();
+  EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/mySlotRanking/rankingText"), "-");
+}
+
+TEST_F(Rankings, AWastelandRowWithoutAWeeksLevelShowsAsEmpty) {
+  spoilNext("ranking/ranking_wasteland",
+            [](Json& response) { response.edit("rank_wasteland_all").editElements().front().set("week_level", 0); });
+  show(Screen::makeParam(Screen::PageState::Contents, Screen::RankingState::None, Screen::RankingState::Wasteland,
+                         Screen::GuildRankingState::None));
+  driver.wait(0.5);
+  EXPECT_TRUE(shown("NewRanking/panelContentsRanking/scroll/0/emptyObj"));
+  EXPECT_FALSE(shown("NewRanking/panelContentsRanking/scroll/1/emptyObj")) << "a week's level of 1 or more";
+}

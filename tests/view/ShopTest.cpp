@@ -9,10 +9,12 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/data/event/EventShortModel.h"
+#include "game/data/event/HolidayEventModel.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
@@ -831,6 +833,80 @@ TEST_F(Shop, ATokenOfferIsBoughtWithExactlyItsPriceAndRefusedForOneLess) {
     EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), coins == offer->cost) << coins << " coins";
     if (coins < offer->cost) EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource")));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shop, AHolidayShopRowIsBoughtWithItsExactPriceAndRefusedOneRibbonShort) {
+  driver.tap("StageMain/eventsBtn");
+  driver.tap("StageMain/eventEntries/holidayEventShopBtn");
+  driver.expect(Type::HolidayEventShop);
+  driver.wait(1);
+  const auto player = HolidayEventDataSet::GetPlayer(1);
+  ASSERT_TRUE(player);
+  // Row 3 sells essence for 30 ribbons.
+  for (const auto& [point, opens] : {std::pair{29, false}, std::pair{30, true}}) {
+    player->point = point;
+    toasts.clear();
+    driver.tap("HolidayEventShop/scroll/2/buyBtn");
+    EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), opens) << point;
+    if (!opens) EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_resource")));
+  }
+}
+
+// The spins start over daily; the day's last one is still spun, and the one after it is refused before it is sent.
+TEST_F(Shop, TheMileageWheelSpinsTheDaysLastSpinAndRefusesTheNext) {
+  const int limit = ShopDataSet::GetConst()->mileage_roulette_limit;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_shop_mileage_roulette") =
+        Json::object({{"count", limit - 1}, {"refresh_at", call.dayStart() + 86400}});
+    ShopDataSet::SetPlayerShopMileageRoulette(call.state("player_shop_mileage_roulette"));
+  });
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  driver.tap("MileageRoulette/confirmBtn");
+  driver.expect(Type::RewardList, 6);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.3);
+  toasts.clear();
+  driver.tap("MileageRoulette/confirmBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+  EXPECT_EQ(driver.network().sentTo("shop/mileage_roulette").size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Shop, AHolidayShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_holiday_event_shop") =
+        Json::array({Json::object({{"holiday_event_id", 1}, {"shop_id", 2}, {"buy_count", 9}}),
+                     Json::object({{"holiday_event_id", 1}, {"shop_id", 3}, {"buy_count", 20}})});
+    HolidayEventDataSet::SetPlayerShop(call.state("player_holiday_event_shop"));
+  });
+  driver.tap("StageMain/eventsBtn");
+  driver.tap("StageMain/eventEntries/holidayEventShopBtn");
+  driver.expect(Type::HolidayEventShop);
+  driver.wait(1);
+  driver.tap("HolidayEventShop/scroll/2/buyBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count"))) << "20 of 20 bought";
+  EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
+  driver.tap("HolidayEventShop/scroll/1/buyBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::MultiPayItem)) << "9 of 10 bought";
+}
+
+TEST_F(Shop, TenSpinsOfTheMileageWheelNeedTheMileageOfTen) {
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  PlayerDataSet::playerResource()->mileage = 10 * ShopDataSet::GetConst()->mileage_roulette_cost - 1;
+  driver.tap("MileageRoulette/multiBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_resource")));
+  EXPECT_THAT(driver.network().sentTo("shop/mileage_roulette"), IsEmpty());
 }
 
 }  // namespace

@@ -683,3 +683,77 @@ TEST_F(Coast, TheMapShowsOnePieceLitForEachRelicFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// A player on floor 6 has climbed floors 1 to 5: the season's notice pays those, and the reward list opens on floor 6.
+TEST_F(Worldmap, TheTowersListsOpenOnThePlayersFloorAndTheSeasonPaysTheFloorsBelowIt) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 6); });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  UIManager::show(Type::SoulDungeonRewardList);
+  driver.wait(0.3);
+  EXPECT_FALSE(widget("SoulDungeonRewardList/scroll").find("4")) << "floor 5 is above the first row shown";
+  EXPECT_EQ(textOf("SoulDungeonRewardList/scroll/5/floorText"), Locale::getValue("TOWER.FLOOR", "6"));
+  UIManager::hide(Type::SoulDungeonRewardList);
+
+  UIManager::show(Type::SoulDungeonSeasonReward);
+  driver.tap("SoulDungeonSeasonReward/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  std::vector<std::string> amounts;
+  for (const auto& slot : filtered(widget("RewardList/scroll").children(), &ui::Node::isShown))
+    amounts.push_back(ui::Text(slot.child("amountText")).get());
+  // Floors 1 to 4 pay 21 to 24 tower coins, floor 5 cash; floor 6 is not climbed yet.
+  EXPECT_THAT(amounts, testing::UnorderedElementsAre(testing::HasSubstr("90"), testing::HasSubstr("100")));
+}
+
+TEST_F(Worldmap, AShipPartOpensAtItsExactCaptainLevel) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("velkor_parts") = Json::array();
+    WastelandDataSet::SetVelkorParts(call.state("velkor_parts"));
+  });
+  PlayerDataSet::getPlayer()->level = 22;  // the second part's level
+  UIManager::show(Type::VelkorParts);
+  driver.wait(0.3);
+  EXPECT_EQ(UITypeSetting(widget("VelkorParts/scroll/1")).currentId(), 1) << "open";
+  EXPECT_EQ(UITypeSetting(widget("VelkorParts/scroll/2")).currentId(), 0) << "two levels short";
+  EXPECT_EQ(textOf("VelkorParts/scroll/2/lockText"), Locale::getValue("VELKORPARTS.UNLOCK_MESSAGE_SHORT", "24"));
+}
+
+TEST_F(Worldmap, TheWastelandsRankingOpensAtItsLevelAndNotBelow) {
+  PlayerDataSet::getPlayer()->level = 3;
+  UIManager::show(Type::Wasteland);
+  driver.expect(Type::Wasteland);
+  driver.tap("Wasteland/rankingBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "4")));
+  EXPECT_FALSE(UIManager::isActive(Type::NewRanking));
+  PlayerDataSet::getPlayer()->level = 4;
+  driver.tap("Wasteland/rankingBtn");
+  driver.expect(Type::NewRanking);
+}
+
+// Research 3 waits for research 1 at level 2; research 1 at level 1 costs 50 coast coins for its next level.
+TEST_F(Coast, AResearchOpensAtItsPrerequisitesLevelAndIsBoughtAtItsExactPrice) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_starry_coast_research") = Json::array({Json::object({{"research_id", 1}, {"level", 1}})});
+    call.state("player_starry_coast").set("coast_coin", 50);
+  });
+  enter();
+  StarryCoastDataSet::player()->coast_coin = 49;
+  UIManager::show(Type::StarryCoastResearch);
+  driver.wait(0.3);
+  EXPECT_EQ(UITypeSetting(widget("StarryCoastResearch/scroll/2")).currentId(), 2) << "research 1 is a level short";
+  driver.tap("StarryCoastResearch/scroll/0/researchBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_coast_coin")));
+  EXPECT_THAT(driver.network().sentTo("starry_coast/research_level_up"), IsEmpty());
+
+  StarryCoastDataSet::player()->coast_coin = 50;
+  driver.tap("StarryCoastResearch/scroll/0/researchBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("starry_coast/research_level_up").size(), 1u);
+  EXPECT_EQ(UITypeSetting(widget("StarryCoastResearch/scroll/2")).currentId(), 0) << "research 1 is at level 2 now";
+}
+
+}  // namespace
