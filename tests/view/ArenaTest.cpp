@@ -5,10 +5,15 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatAttackInfo.h"
+#include "game/combat/rules/CombatLogManager.h"
+#include "game/combat/rules/CombatUnit.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ArenaDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/ArenaLogic.h"
@@ -270,4 +275,54 @@ TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
   EXPECT_EQ(textOf("Arena/counterText"), fmt::format("{}/{}", count, count));
   EXPECT_FALSE(widget("Arena/nextBtn").isShown());
   EXPECT_TRUE(widget("Arena/prevBtn").isShown());
+}
+
+// The most valuable unit of the winning side is the one whose damage dealt and taken add up to the most; the losing
+// side has none. Two knights of the winner are given damage after the duel: the first deals a great deal, the second
+// takes twice as much, so that the second leads only by the sum.
+TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
+  CSave::SetBool("arena_combat_skip", true);
+  open();
+  driver.tap("Arena/seeds/0/battleBtn");
+  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
+
+  const auto& main = *CombatMain::instance;
+  const auto ownLog = CombatLogManager::getCurLog(main.m_playerGroup.get());
+  const auto rivalLog = CombatLogManager::getCurLog(main.m_enemyGroup.get());
+  ASSERT_TRUE(ownLog && rivalLog);
+  std::vector<int> slots;  // the positions of the party that hold a knight
+  const auto members = PartyDataSet::GetParty(Party::PartyType::Arena)->GetMemberList(Party::MemberType::Battle);
+  for (int k = 0; k < countOf(members); ++k) {
+    if (members[k] != 0 && ownLog->GetUnit(members[k])) slots.push_back(k);
+  }
+  ASSERT_GE(countOf(slots), 2);
+  const auto dealer = ownLog->GetUnit(members[slots[0]]);
+  const auto taker = ownLog->GetUnit(members[slots[1]]);
+  Ref<CombatUnit> rival;  // a knight of the loser, who now leads the losing side by the sum
+  for (const auto& unit : rivalLog->GetUnitList()) {
+    if (unit != rivalLog->GetCaptainUnit()) rival = unit;
+  }
+  ASSERT_TRUE(rival);
+  CombatAttackInfo dealt(*dealer, *rival, CombatSkillEffectModel::EffectType::Attack, 1, false);
+  dealt.actionAmount = BBNumber(1e15);
+  CombatLogManager::AddActionLog(dealt);
+  CombatAttackInfo taken(*taker, *taker, CombatSkillEffectModel::EffectType::Attack, 1, false);  // taken alone
+  taken.actionAmount = BBNumber(2e15);
+  CombatLogManager::AddActionLog(taken);
+
+  driver.tap("BattleResultArena/statisticBtn");
+  driver.expect(Type::ArenaBattleStatistic);
+  ASSERT_EQ(UITypeSetting(widget("ArenaBattleStatistic/playerSide/winTypeSetting")).currentId(), 0) << "a win";
+  const auto marked = [](std::string_view side) {
+    std::vector<int> shown;
+    for (int k = 0; k < 6; ++k) {
+      if (widget(fmt::format("ArenaBattleStatistic/{}/units/{}/mvpObj", side, k)).isShown()) shown.push_back(k);
+    }
+    return shown;
+  };
+  EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[1]));
+  EXPECT_FALSE(widget("ArenaBattleStatistic/playerSide/captainMVPObj").isShown());
+  EXPECT_THAT(marked("enemySide"), IsEmpty()) << "the losing side";
+  EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown());
 }
