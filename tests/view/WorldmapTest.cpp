@@ -28,6 +28,7 @@
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "util/TimeControl.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -757,3 +758,31 @@ TEST_F(Coast, AResearchOpensAtItsPrerequisitesLevelAndIsBoughtAtItsExactPrice) {
 }
 
 }  // namespace
+
+// The wasteland's tile says "daily refresh" once the mode is open, while no level has been chosen yet or once the
+// chosen one's day is over.
+TEST_F(Worldmap, TheWastelandTileCallsForADailyRefreshWhenNoLevelIsChosenOrItsDayIsOver) {
+  struct Case {
+    int level;
+    int64_t refreshIn;  // seconds from now
+    bool marked;
+  };
+  openMap();
+  for (const auto [level, refreshIn, marked] :
+       {Case{0, 3600, true}, Case{3, 3600, false}, Case{3, 60, false}, Case{3, 0, true}, Case{3, -60, true}}) {
+    const int64_t now = TimeControl::getCurrentServerTime();
+    WastelandDataSet::SetPlayerWasteland(Json::object({{"wasteland_level", level}, {"refresh_at", now + refreshIn}}));
+    UIManager::hide(Type::Worldmap);
+    UIManager::show(Type::Worldmap);
+    driver.wait(1.5);  // the tiles' reveal
+    EXPECT_EQ(widget("Worldmap/wasteland/markObj").isShown(), marked)
+        << "level " << level << ", refresh in " << refreshIn << " s";
+  }
+}
+
+TEST_F(NewPlayersMap, ALockedWastelandTileCallsForNoRefresh) {
+  WastelandDataSet::SetPlayerWasteland(Json::object({{"wasteland_level", 0}, {"refresh_at", 0}}));
+  openMap();
+  ASSERT_FALSE(ContentsDataSet::IsContentsUnlock(ContentsModel::ContentsType::Wasteland));
+  EXPECT_FALSE(widget("Worldmap/wasteland/markObj").isShown());
+}
