@@ -10,6 +10,7 @@
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
@@ -17,6 +18,7 @@
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
 #include "view/raid/UIRaidBattleInfo.h"
 
@@ -201,4 +203,27 @@ TEST_F(BattleScreens, ARaidWidgetCountsDownOnlyItsLatestRaid) {
   driver.wait(4);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+}
+
+// The next boss can be fought from the moment the furthest stage reached is its own unlock stage, not a stage before.
+TEST_F(BattleScreens, TheNextStageBossOpensAtItsUnlockStage) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const auto player = PlayerDataSet::player();
+  player->last_boss_id = CombatMain::m_curStageIdx() / 10 + 5;
+  const int unlock = StageDataSet::GetStageBossModel(player->last_boss_id + 1)->unlock_stage;
+  ASSERT_GT(unlock, CombatMain::m_curStageIdx() + 1);
+  for (const auto [reached, open] : {std::pair{unlock - 1, false}, std::pair{unlock, true}}) {
+    player->max_stage = reached;
+    toasts.clear();
+    driver.open(UI::Type::StageMainBoss);
+    EXPECT_EQ(widget("StageMainBoss/battleBtn").flag("available"), open) << reached;
+    if (!open) {
+      driver.tap("StageMainBoss/battleBtn");
+      EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_boss_stage_unable_battle"))) << reached;
+      EXPECT_THAT(driver.network().sentTo("stage/boss_start"), testing::IsEmpty());
+    }
+    UIManager::hide(UI::Type::StageMainBoss);
+    driver.wait(0.3);
+  }
 }
