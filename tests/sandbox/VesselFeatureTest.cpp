@@ -1,5 +1,6 @@
 #include <optional>
 
+#include "support/SandboxPlayer.h"
 #include "support/Session.h"
 #include "support/Testing.h"
 
@@ -177,3 +178,64 @@ TEST(SandboxVoyage, AReportMadeBeforeAReturnToBaseNeverUndoesIt) {
 }
 
 }  // namespace
+
+TEST(SandboxVessel, AResearchFinishesEarlyForACashAWholeMinuteLeftAndFreeInItsLastMinute) {
+  struct Case {
+    int64_t left;
+    int cash;
+  };
+  for (const auto [left, cash] : {Case{60, 0}, Case{61, 1}, Case{119, 1}, Case{120, 2}, Case{299, 4}}) {
+    SandboxPlayer player;
+    ASSERT_EQ(player.refused("laboratory/level_up", "laboratory_id=1"), "");
+    player.now = player.document("velkor")["laboratory_level_up_at"].asLong() - left;
+    const Json done = player.ask("laboratory/complete_cash");
+    ASSERT_EQ(player.refusal, "") << left;
+    EXPECT_EQ(SandboxPlayer::change(done, "Cash"), -cash) << left;
+    EXPECT_EQ(done["player_laboratory"]["level"].asInt(), 1) << left;
+  }
+}
+
+TEST(SandboxVessel, AFamiliarRisesToItsGradesCapAndFiveMoreATranscendenceAndIsResetFromTheSecondLevel) {
+  SandboxPlayer player;
+  // Level l costs round(100 * 1.1^l) magicite: the ninth 236, the first two 110 and 121.
+  player.run([](sandbox::Call& call) {
+    call.state("familiar") = Json::array({Json::object(
+        {{"familiar_id", 1}, {"grade", 1}, {"level", 9}, {"exp", 0}, {"is_equip", false}, {"transcend", 0}})});
+    call.state("player_resource").set("familiar_magicite", 236);
+  });
+  const Json raised = player.ask("familiar/enchant", "familiar_id=1&amount=1");
+  ASSERT_EQ(player.refusal, "") << "at its exact price";
+  EXPECT_EQ(raised["familiar"]["level"].asInt(), 10);
+  player.run([](sandbox::Call& call) { call.state("player_resource").set("familiar_magicite", 1e9); });
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=1"), "need_evolution") << "grade 1 stops at 10";
+  player.run(
+      [](sandbox::Call& call) { sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("transcend", 1); });
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=6"), "need_evolution");
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=5"), "");
+
+  player.run([](sandbox::Call& call) { sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("level", 3); });
+  const Json reset = player.ask("familiar/reset", "familiar_id=1");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(reset, "Cash"), -100);
+  EXPECT_THAT(SandboxPlayer::bigChange(reset, "FamiliarMagicite"), about(231));
+  EXPECT_EQ(reset["familiar"]["level"].asInt(), 1);
+  EXPECT_EQ(player.refused("familiar/reset", "familiar_id=1"), "familiar_level_reset_unable");
+}
+
+TEST(SandboxVessel, AFamiliarCopyOfAHigherGradeRaisesItAndAnyOtherBecomesTenSouls) {
+  SandboxPlayer player(false);
+  struct Grant {
+    int idx;  // ten times the familiar, and its grade
+    int amount;
+    int grade;
+    int souls;
+  };
+  for (const auto [idx, amount, grade, souls] :
+       {Grant{12, 1, 2, 0}, Grant{11, 3, 2, 30}, Grant{12, 2, 2, 50}, Grant{13, 1, 3, 50}}) {
+    player.run([=](sandbox::Call& call) { call.grant({.target = "Familiar", .amount = amount, .id = idx}); });
+    const Json familiars = player.document("familiar");
+    const Json familiar = *sandbox::findRow(familiars, "familiar_id", 1);
+    EXPECT_EQ(familiar["grade"].asInt(), grade) << idx << " x" << amount;
+    EXPECT_EQ(familiar["exp"].asInt(), souls) << idx << " x" << amount;
+  }
+}
