@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "support/SandboxPlayer.h"
 
 // The veteran masters a guild of his own.
@@ -21,4 +22,13 @@ TEST(GuildRules, ANewNameHasTwoToTwelveLetters) {
   EXPECT_EQ(player.refused("guild/change_guild_name", "name=A"), "invalid_guild_name_length");
   EXPECT_EQ(player.refused("guild/change_guild_name", "name=abcdefghijklm"), "invalid_guild_name_length");
   EXPECT_EQ(player.refused("guild/change_guild_name", "name=abcdefghijkl"), "");
+}
+
+TEST(GuildRules, ARenameTakesANameOtherThanItsOwnAndAnyRivals) {
+  SandboxPlayer player;
+  const std::string own = player.document("guild")["name"].text();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=" + text::percentEncoded(own)), "guild_name_same");
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=" + text::percentEncoded("風の港")),
+            "duplicate_guild_name");
 }
