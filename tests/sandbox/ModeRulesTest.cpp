@@ -329,3 +329,32 @@ TEST(FlyIslandRules, OnlyAWonFloorIsSweptAndTheFloorAfterItIsTheNextToFight) {
   EXPECT_EQ(SandboxPlayer::change(swept, "FlyTicket"), -2);
   EXPECT_EQ(player.refused("fly_island/start", "fly_island_id=2&floor=4"), "");
 }
+
+TEST(WastelandRules, EachLevelPaysOnceAGameDayAndAPartOpensAtItsPlayerLevel) {
+  SandboxPlayer player;
+  const auto fight = [&](int level) {
+    const int64_t battle = player.ask("wasteland/battle_start")["wasteland_battle_id"].asLong();
+    const Json ended =
+        player.ask("wasteland/battle_end",
+                   fmt::format("battle_id={}&level={}&captain_damage=1&best_damage_hero_id=0&best_damage=0&damage_1=0&"
+                               "damage_2=0&damage_3=0&damage_4=0&damage_5=0&damage_6=0",
+                               battle, level));
+    EXPECT_EQ(player.refusal, "") << level;
+    return SandboxPlayer::change(ended, "Core");
+  };
+  // Two cores a level.
+  EXPECT_EQ(fight(5), 10);
+  EXPECT_EQ(fight(3), 0);
+  EXPECT_EQ(fight(7), 4) << "the two levels above the fifth";
+  player.now += SandboxPlayer::Day;
+  EXPECT_EQ(fight(3), 6) << "a new game day";
+
+  // The first part opens at level 20 and costs 20 cores at its first level.
+  player.run([](Call& call) {
+    call.state("player").set("level", 19);
+    call.state("player_resource").set("core", 20);
+  });
+  EXPECT_EQ(player.refused("wasteland/upgrade_velkor_parts", "velkor_parts_id=1"), "velkor_parts_lock");
+  player.run([](Call& call) { call.state("player").set("level", 20); });
+  EXPECT_EQ(SandboxPlayer::change(player.ask("wasteland/upgrade_velkor_parts", "velkor_parts_id=1"), "Core"), -20);
+}
