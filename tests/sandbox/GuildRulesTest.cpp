@@ -196,3 +196,12 @@ TEST(GuildBossRules, TheMembersTicketsComeBackAtTheDaysTurnAndTheirBattlesCountF
   }
   EXPECT_GE(battles, spent) << "Monday's and Tuesday's battles";
 }
+
+TEST(GuildRules, ARenameTakesANameOtherThanItsOwnAndAnyRivals) {
+  SandboxPlayer player;
+  const std::string own = player.document("guild")["name"].text();
+  ASSERT_FALSE(own.empty());
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=" + text::percentEncoded(own)), "guild_name_same");
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=" + text::percentEncoded("風の港")),
+            "duplicate_guild_name");
+}

@@ -76,3 +76,16 @@ TEST(MissionRules, ARepeatGoalGrowsWithEachClaimAndAnAchievementStepsThroughItsR
   EXPECT_EQ(SandboxPlayer::change(player.ask("mission/achievement_clear", "mission_id=401"), "Cash"), 1000);
   EXPECT_EQ(player.refused("mission/achievement_clear", "mission_id=401"), "mission_not_complete");
 }
+
+TEST(MissionRules, AGuideStepIsClaimedInItsTurnOnly) {
+  SandboxPlayer player(false);
+  arrangeCount(player, "StageClearCheck", 10, 10, 10);
+  player.run([](Call& call) { call.state("mission_manager").set("guide_id", 1); });
+  // Steps 1 and 3 both ask for cleared stages, five and ten.
+  EXPECT_EQ(player.refused("mission/guide_clear", "guide_id=3"), "mission_not_complete") << "not yet its turn";
+  const Json claimed = player.ask("mission/guide_clear", "guide_id=1");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(claimed, "Cash"), 100);
+  EXPECT_EQ(player.document("mission_manager")["guide_id"].asInt(), 2);
+  EXPECT_EQ(player.refused("mission/guide_clear", "guide_id=1"), "mission_not_complete") << "claimed";
+}

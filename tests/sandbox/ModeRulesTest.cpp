@@ -229,3 +229,132 @@ TEST(WorldmapRules, ATicketGrowsEveryTickUpToTheCap) {
   player.now += 1800;
   EXPECT_EQ(player.ask("arena/info")[Arena]["ticket_count"].asInt(), 2) << "a part of a tick counts towards the next";
 }
+
+TEST(ArenaRules, OnlyARivalOnOfferIsFoughtAndTheRecordsFollowEachFight) {
+  SandboxPlayer player;
+  player.run([](Call& call) { call.state(Arena).set("score", 300).set("ticket_count", 20); });
+  const Json page = player.ask("arena/page");
+  const int first = page["target_arena1"]["player_id"].asInt();
+  ASSERT_EQ(page["target_arena3"]["player_id"].asInt(), first + 2);
+  for (const int other : {first - 1, first + 3}) {
+    EXPECT_EQ(player.refused("arena/arena_start", fmt::format("target_id={}", other)), "bad_request") << other;
+  }
+
+  struct Fight {
+    bool isWin;
+    int streak;
+    int best;
+  };
+  // A win brings 30 points and a loss takes 10; the best score stays when a loss lowers the score.
+  for (const auto [isWin, streak, best] :
+       {Fight{true, 1, 330}, Fight{true, 2, 360}, Fight{false, 0, 360}, Fight{true, 1, 380}, Fight{false, 0, 380}}) {
+    const Json ended = fightInTheArena(player, isWin);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(ended[Arena]["cur_streak_win"].asInt(), streak) << best;
+    EXPECT_EQ(ended[Arena]["best_score"].asInt(), best) << best;
+  }
+}
+
+TEST(ArenaRules, TheHistoryKeepsTheLastTenFightsNewestFirst) {
+  SandboxPlayer player;
+  player.run([](Call& call) { call.state(Arena).set("ticket_count", 20); });
+  for (int fight = 0; fight < 11; ++fight) fightInTheArena(player, fight % 2 == 0);
+  const Json history = player.ask("arena/page")["arena_battle_history_attack"];
+  ASSERT_EQ(history.size(), 10);
+  EXPECT_EQ(history.at(0)["id"].asInt(), 11) << "the eleventh fight";
+  EXPECT_EQ(history.at(9)["id"].asInt(), 2) << "the first fight is gone";
+}
+
+TEST(TowerRules, ALossKeepsTheBossWoundedButAliveAndAWinClimbsAndPaysTheFloor) {
+  SandboxPlayer player(false);
+  player.run(
+      [](Call& call) { call.state("player_tower").set("floor", 5).set("best_floor", 4).set("ticket_count", 5); });
+  const double fullHealth = 3e17 * std::pow(1.2, 4);  // the fifth floor's boss
+  const auto fight = [&](bool isWin, double remain) {
+    const int64_t battle = player.ask("tower/tower_start")["battle_id"].asLong();
+    EXPECT_EQ(player.refusal, "");
+    return player.ask("tower/tower_end", fmt::format("battle_id={}&is_win={}&remain_hp={:.0f}", battle,
+                                                     isWin ? "True" : "False", remain))["player_tower"];
+  };
+  struct Loss {
+    double remain;
+    double progress;
+  };
+  int tries = 0;
+  for (const auto [remain, progress] : {Loss{fullHealth / 4, 0.25}, Loss{0, 0.001}, Loss{2 * fullHealth, 1}}) {
+    const Json tower = fight(false, remain);
+    EXPECT_THAT(tower["remain_progress"].asDouble(), about(progress)) << progress;
+    EXPECT_EQ(tower["try_count"].asInt(), ++tries) << progress;
+    EXPECT_EQ(tower["floor"].asInt(), 5) << progress;
+  }
+  const int64_t battle = player.ask("tower/tower_start")["battle_id"].asLong();
+  const Json won = player.ask("tower/tower_end", fmt::format("battle_id={}&is_win=True&remain_hp=0", battle));
+  EXPECT_EQ(won["player_tower"]["floor"].asInt(), 6);
+  EXPECT_EQ(won["player_tower"]["best_floor"].asInt(), 5);
+  EXPECT_EQ(won["player_tower"]["try_count"].asInt(), 0);
+  EXPECT_THAT(won["player_tower"]["remain_progress"].asDouble(), about(1));
+  EXPECT_EQ(SandboxPlayer::change(won, "Cash"), 100) << "every fifth floor pays diamonds";
+}
+
+TEST(SoulDungeonRules, TwoFreeRefreshesADayThenCubesAndOnlyAWonFloorIsSweptOnceADay) {
+  SandboxPlayer player(false);
+  player.ask("soul_dungeon/page");
+  player.run([](Call& call) {
+    call.state("player_soul_dungeon").set("max_floor_id", 2).set("ticket_count", 5);
+    call.state("player_resource").set("cube", 50);
+  });
+  for (int free = 1; free <= 2; ++free) EXPECT_EQ(player.refused("soul_dungeon/refresh"), "") << free;
+  EXPECT_EQ(player.refused("soul_dungeon/refresh"), "lack_refresh_count");
+  EXPECT_EQ(SandboxPlayer::change(player.ask("soul_dungeon/refresh_cube"), "Cube"), -50);
+  EXPECT_EQ(player.refused("soul_dungeon/refresh_cube"), "lack_resource");
+
+  EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=3"), "floor_locked") << "not won yet";
+  EXPECT_EQ(SandboxPlayer::change(player.ask("soul_dungeon/sweep", "floor_id=2"), "SoulTicket"), -1);
+  EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=2"), "invalid_state") << "played today";
+  player.now += SandboxPlayer::Day;
+  EXPECT_EQ(player.refused("soul_dungeon/refresh"), "") << "a new day";
+  EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=2"), "");
+}
+
+TEST(FlyIslandRules, OnlyAWonFloorIsSweptAndTheFloorAfterItIsTheNextToFight) {
+  SandboxPlayer player(false);
+  player.ask("fly_island/page");
+  player.run([](Call& call) { call.state("player_fly_island").set("stage_2", 3).set("ticket_count", 5); });
+  EXPECT_EQ(player.refused("fly_island/sweep", "fly_island_id=2&stage=4&count=1"), "floor_locked");
+  EXPECT_EQ(player.refused("fly_island/start", "fly_island_id=2&floor=5"), "floor_locked");
+  // Floor 3 pays 14 water materials a ticket, twice that on the island's days.
+  const Json swept = player.ask("fly_island/sweep", "fly_island_id=2&stage=3&count=2");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(swept, "WaterMaterial"), 28);
+  EXPECT_EQ(SandboxPlayer::change(swept, "FlyTicket"), -2);
+  EXPECT_EQ(player.refused("fly_island/start", "fly_island_id=2&floor=4"), "");
+}
+
+TEST(WastelandRules, EachLevelPaysOnceAGameDayAndAPartOpensAtItsPlayerLevel) {
+  SandboxPlayer player;
+  const auto fight = [&](int level) {
+    const int64_t battle = player.ask("wasteland/battle_start")["wasteland_battle_id"].asLong();
+    const Json ended =
+        player.ask("wasteland/battle_end",
+                   fmt::format("battle_id={}&level={}&captain_damage=1&best_damage_hero_id=0&best_damage=0&damage_1=0&"
+                               "damage_2=0&damage_3=0&damage_4=0&damage_5=0&damage_6=0",
+                               battle, level));
+    EXPECT_EQ(player.refusal, "") << level;
+    return SandboxPlayer::change(ended, "Core");
+  };
+  // Two cores a level.
+  EXPECT_EQ(fight(5), 10);
+  EXPECT_EQ(fight(3), 0);
+  EXPECT_EQ(fight(7), 4) << "the two levels above the fifth";
+  player.now += SandboxPlayer::Day;
+  EXPECT_EQ(fight(3), 6) << "a new game day";
+
+  // The first part opens at level 20 and costs 20 cores at its first level.
+  player.run([](Call& call) {
+    call.state("player").set("level", 19);
+    call.state("player_resource").set("core", 20);
+  });
+  EXPECT_EQ(player.refused("wasteland/upgrade_velkor_parts", "velkor_parts_id=1"), "velkor_parts_lock");
+  player.run([](Call& call) { call.state("player").set("level", 20); });
+  EXPECT_EQ(SandboxPlayer::change(player.ask("wasteland/upgrade_velkor_parts", "velkor_parts_id=1"), "Core"), -20);
+}

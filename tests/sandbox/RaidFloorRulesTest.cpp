@@ -158,6 +158,7 @@ TEST(FloorRules, ASweepPaysTheBestFightOfAClearedFloorForATicketEach) {
   SandboxPlayer player(false);
   EXPECT_EQ(player.refused("gvg/sweep", "floor=1&count=1"), "invalid_state");
   fightAFloor(player, 1, 10);
+  fightAFloor(player, 1, 3);  // a weaker fight later keeps the best
   fightAFloor(player, 2, 4);
   player.run([](Call& call) { call.state(Floors).set("ticket", 3); });
   const Json swept = player.ask("gvg/sweep", "floor=1&count=2");
@@ -199,4 +200,54 @@ TEST(FloorRules, ThePassPaysEachLevelTheTokensEarnedReachOnce) {
   player.run([](Call& call) { call.state("player_gvg_pass").set("is_gold", true); });
   EXPECT_EQ(SandboxPlayer::change(player.ask("gvg/all_clear"), "Cash"), 400);
   EXPECT_EQ(player.refused("gvg/all_clear"), "invalid_state");
+}
+
+TEST(RaidRules, ASearchCostsItsPriceEachUpToThirtyAndTheGradeRisesAtItsExactCount) {
+  SandboxPlayer player(false);
+  const auto search = [&](std::string_view path, int count) {
+    return player.ask(path, fmt::format("count={}", count));
+  };
+  // A search costs 100 raid points or 50 diamonds; grade 1 takes 20 searches to leave.
+  player.run([](Call& call) { call.state("player_resource").set("raid_point", 1900); });
+  const Json first = search("raid/search", 19);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(first, "RaidPoint"), -1900);
+  EXPECT_EQ(first[Raid]["reward_grade"].asInt(), 1);
+  EXPECT_EQ(first[Raid]["reward_exp"].asInt(), 19);
+  EXPECT_EQ(player.refused("raid/search", "count=1"), "lack_resource") << "the points are spent";
+
+  const Json twentieth = search("raid/search_dia", 1);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(twentieth, "Cash"), -50);
+  EXPECT_EQ(twentieth[Raid]["reward_grade"].asInt(), 2);
+  EXPECT_EQ(twentieth[Raid]["reward_exp"].asInt(), 0);
+
+  player.run([](Call& call) { call.state("player_resource").set("raid_point", 3100); });
+  EXPECT_EQ(SandboxPlayer::change(search("raid/search", 30), "RaidPoint"), -3000);
+  EXPECT_EQ(player.refused("raid/search", "count=31"), "bad_request");
+  EXPECT_EQ(player.refused("raid/search_dia", "count=31"), "bad_request");
+}
+
+TEST(FloorRules, ThePassStopsAtItsLastLevelHoweverManyTokensAreEarned) {
+  SandboxPlayer player(false);
+  player.run([](Call& call) { call.state(Floors).set("accumulate_token", 1500); });  // fifteen levels' worth
+  const Json all = player.ask("gvg/all_clear");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(all, "Essence"), 50 * 55) << "levels 1 to 10";
+  EXPECT_EQ(player.document("player_gvg_pass")["base_level"].asInt(), 10);
+  EXPECT_EQ(player.refused("gvg/all_clear"), "invalid_state");
+}
+
+TEST(RaidRules, SettlingAllLeavesTheRaidsStillRunning) {
+  SandboxPlayer player(false);
+  summon(player, 1, 1);
+  EXPECT_EQ(player.refused("raid/calculate_all"), "raid_cannot_get_reward") << "nothing has ended";
+  player.now += 3601;
+  const int64_t running = summon(player, 1, 1);
+  const Json settled = player.ask("raid/calculate_all");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(settled["lose_count"].asInt(), 1);
+  EXPECT_EQ(settled["win_count"].asInt(), 0);
+  const Json raids = player.document("raid_battle_info_my");
+  EXPECT_TRUE(sandbox::findRow(raids, "battle_id", running)) << "still running";
 }

@@ -195,3 +195,24 @@ TEST(RankingRules, ANewcomerIsOvertakenOnlyByThoseAhead) {
     EXPECT_EQ(player.ask("player/newbie_check_ranking")["player_newbie"]["cur_stage_rank"].asInt(), rank) << stage;
   }
 }
+
+TEST(ChatRules, TheServerKeepsThePlayersLastHundredLines) {
+  SandboxPlayer player(false);
+  for (int said = 1; said <= 101; ++said) {
+    ASSERT_EQ(player.refused("chat/send_chat", fmt::format("msg=line{}", said)), "") << said;
+  }
+  const Json kept = player.document("chat_lines");
+  ASSERT_EQ(kept.size(), 100);
+  EXPECT_EQ(kept.at(0)["message"].text(), "line2");
+  EXPECT_EQ(kept.at(99)["message"].text(), "line101");
+}
+
+TEST(RankingRules, TheHeroBoardCountsTheKnightsOfTheThirdFourthFifthAndEighthGrades) {
+  SandboxPlayer player;
+  player.run([](Call& call) {
+    int grade = 2;
+    for (Json& hero : call.state("hero").editElements()) hero.set("grade", grade <= 8 ? grade++ : 1);
+  });
+  const Json own = player.ask("ranking/ranking_hero")["rank_hero_player"];
+  for (const auto grade : {"grade3", "grade4", "grade5", "grade8"}) EXPECT_EQ(own[grade].asInt(), 1) << grade;
+}

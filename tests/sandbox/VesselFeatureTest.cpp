@@ -38,42 +38,6 @@ TEST(SandboxVessel, AResearchWaitsForTheClockOrForCash) {
   EXPECT_EQ(early.json["result"].at(0)["amount"].asInt(), 5) << "a cash a whole minute left, of 300 seconds";
 }
 
-// A step with a minute or less to go is finished for nothing; from 61 seconds on, each whole minute costs a cash.
-TEST(SandboxVessel, FinishingAStepEarlyIsFreeInItsLastMinute) {
-  for (const auto& [secondsLeft, cash] : {std::pair{61, 1}, {60, 0}, {119, 1}, {120, 2}}) {
-    SandboxPlayer player;
-    ASSERT_EQ(player.refused("training/level_up", "training_id=1"), "");
-    player.now = player.document("velkor")["training_level_up_at"].asLong() - secondsLeft;
-    const Json finished = player.ask("training/complete_cash");
-    ASSERT_EQ(player.refusal, "") << secondsLeft;
-    EXPECT_EQ(SandboxPlayer::change(finished, "Cash"), -cash) << secondsLeft << " seconds left";
-    EXPECT_EQ(finished["player_training"]["level"].asInt(), 1) << secondsLeft;
-  }
-}
-
-// A level costs round(100 * 1.1 ^ level) magicite; a reset costs the raid's 100 cash and gives back what the levels
-// above the first took.
-TEST(SandboxVessel, AFamiliarFromLevelTwoIsResetToOneForCashAndItsLevelsMagiciteBack) {
-  struct Case {
-    int level;
-    std::string_view refusal;
-    double refund;
-  };
-  for (const auto& [level, refusal, refund] :
-       {Case{1, "familiar_level_reset_unable", 0}, Case{2, "", 110}, Case{3, "", 110 + 121}}) {
-    SandboxPlayer player;
-    player.run([level](sandbox::Call& call) {
-      sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("level", level);
-    });
-    const Json reset = player.ask("familiar/reset", "familiar_id=1");
-    EXPECT_EQ(player.refusal, refusal) << "level " << level;
-    if (!refusal.empty()) continue;
-    EXPECT_EQ(SandboxPlayer::change(reset, "Cash"), -100) << "level " << level;
-    EXPECT_THAT(SandboxPlayer::bigChange(reset, "FamiliarMagicite"), about(refund)) << "level " << level;
-    EXPECT_EQ(reset["familiar"]["level"].asInt(), 1);
-  }
-}
-
 TEST(SandboxVessel, NoFacilityOutgrowsTheBridge) {
   Session session(Account::Veteran);
   EXPECT_EQ(session.ask("facility/level_up", {{"facility_type", "Kitchen"}}).message,
@@ -214,3 +178,68 @@ TEST(SandboxVoyage, AReportMadeBeforeAReturnToBaseNeverUndoesIt) {
 }
 
 }  // namespace
+
+// A research or a training with a minute or less to go is finished for nothing; from 61 seconds on, each whole
+// minute left costs a cash.
+TEST(SandboxVessel, AStepFinishesEarlyForACashAWholeMinuteLeftAndFreeInItsLastMinute) {
+  struct Case {
+    int64_t left;
+    int cash;
+  };
+  for (const std::string road : {"laboratory", "training"}) {
+    for (const auto [left, cash] : {Case{60, 0}, Case{61, 1}, Case{119, 1}, Case{120, 2}, Case{299, 4}}) {
+      SandboxPlayer player;
+      ASSERT_EQ(player.refused(road + "/level_up", road + "_id=1"), "") << road;
+      player.now = player.document("velkor")[road + "_level_up_at"].asLong() - left;
+      const Json done = player.ask(road + "/complete_cash");
+      ASSERT_EQ(player.refusal, "") << road << ' ' << left;
+      EXPECT_EQ(SandboxPlayer::change(done, "Cash"), -cash) << road << ", " << left << " seconds left";
+      EXPECT_EQ(done["player_" + road]["level"].asInt(), 1) << road << ' ' << left;
+    }
+  }
+}
+
+TEST(SandboxVessel, AFamiliarRisesToItsGradesCapAndFiveMoreATranscendenceAndIsResetFromTheSecondLevel) {
+  SandboxPlayer player;
+  // Level l costs round(100 * 1.1^l) magicite: the ninth 236, the first two 110 and 121.
+  player.run([](sandbox::Call& call) {
+    call.state("familiar") = Json::array({Json::object(
+        {{"familiar_id", 1}, {"grade", 1}, {"level", 9}, {"exp", 0}, {"is_equip", false}, {"transcend", 0}})});
+    call.state("player_resource").set("familiar_magicite", 236);
+  });
+  const Json raised = player.ask("familiar/enchant", "familiar_id=1&amount=1");
+  ASSERT_EQ(player.refusal, "") << "at its exact price";
+  EXPECT_EQ(raised["familiar"]["level"].asInt(), 10);
+  player.run([](sandbox::Call& call) { call.state("player_resource").set("familiar_magicite", 1e9); });
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=1"), "need_evolution") << "grade 1 stops at 10";
+  player.run(
+      [](sandbox::Call& call) { sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("transcend", 1); });
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=6"), "need_evolution");
+  EXPECT_EQ(player.refused("familiar/enchant", "familiar_id=1&amount=5"), "");
+
+  player.run([](sandbox::Call& call) { sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("level", 3); });
+  const Json reset = player.ask("familiar/reset", "familiar_id=1");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(reset, "Cash"), -100);
+  EXPECT_THAT(SandboxPlayer::bigChange(reset, "FamiliarMagicite"), about(231));
+  EXPECT_EQ(reset["familiar"]["level"].asInt(), 1);
+  EXPECT_EQ(player.refused("familiar/reset", "familiar_id=1"), "familiar_level_reset_unable");
+}
+
+TEST(SandboxVessel, AFamiliarCopyOfAHigherGradeRaisesItAndAnyOtherBecomesTenSouls) {
+  SandboxPlayer player(false);
+  struct Grant {
+    int idx;  // ten times the familiar, and its grade
+    int amount;
+    int grade;
+    int souls;
+  };
+  for (const auto [idx, amount, grade, souls] :
+       {Grant{12, 1, 2, 0}, Grant{11, 3, 2, 30}, Grant{12, 2, 2, 50}, Grant{13, 1, 3, 50}}) {
+    player.run([=](sandbox::Call& call) { call.grant({.target = "Familiar", .amount = amount, .id = idx}); });
+    const Json familiars = player.document("familiar");
+    const Json familiar = *sandbox::findRow(familiars, "familiar_id", 1);
+    EXPECT_EQ(familiar["grade"].asInt(), grade) << idx << " x" << amount;
+    EXPECT_EQ(familiar["exp"].asInt(), souls) << idx << " x" << amount;
+  }
+}

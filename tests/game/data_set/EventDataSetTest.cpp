@@ -227,3 +227,22 @@ TEST(DappMissionDataSet, UsdtNeverLightsTheDotAndAnAbsentListKeepsTheRows) {
 }
 
 }  // namespace
+
+TEST(PassDataSet, TheStoryTowerAndRelicPassesEachLightTheContentsDot) {
+  PassDataSet::InitModel(Json::parse(R"({"pass": {
+      "model_contents": [{"id": 1, "objective": "StageClearBest"}, {"id": 2, "objective": "StageClearBest"},
+                         {"id": 4, "objective": "StageClearBest"}],
+      "model_contents_level": [{"pass_id": 1, "level": 1, "condition_value": 10},
+                               {"pass_id": 2, "level": 1, "condition_value": 10},
+                               {"pass_id": 4, "level": 1, "condition_value": 10}]}})"));
+  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "StageClearBest", "total_count": 15}])"));
+  for (const int unclaimed : {1, 2, 4}) {
+    for (const int passId : {1, 2, 4}) {
+      PassDataSet::SetPlayerPassContents(
+          Json::parse(fmt::format(R"({{"pass_id": {}, "base_level": {}}})", passId, passId == unclaimed ? 0 : 1)));
+    }
+    EXPECT_TRUE(PassDataSet::CanGetRewardContentsPass()) << unclaimed;
+  }
+  PassDataSet::SetPlayerPassContents(Json::parse(R"({"pass_id": 4, "base_level": 1})"));
+  EXPECT_FALSE(PassDataSet::CanGetRewardContentsPass()) << "all claimed";
+}

@@ -13,6 +13,7 @@
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
+#include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GachaDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -203,5 +204,21 @@ TEST(AlchemyDataSet, AnAbsentOrEmptyListLeavesTheLastResult) {
   for (const Json& list : {Json(), Json::array()}) {
     AlchemyDataSet::SetAlchemyResultList(list);
     EXPECT_EQ(AlchemyDataSet::AlchemyResult()->equipment_id, 10012);
+  }
+}
+
+TEST(AlchemyDataSet, ATierOpensAtItsFloorOfAnyIsland) {
+  Session session;
+  struct Case {
+    int floor;
+    int openTiers;
+  };
+  // Tiers 2 to 5 open at the tenth, twentieth, thirtieth and fortieth floors.
+  for (const auto [floor, openTiers] : {Case{0, 0}, Case{1, 1}, Case{9, 1}, Case{10, 2}, Case{39, 4}, Case{40, 5}}) {
+    FlyIslandDataSet::SetPlayerFlyIsland(
+        Json::object({{"stage_1", 0}, {"stage_2", 0}, {"stage_3", floor}, {"stage_4", 0}}));
+    int open = 0;
+    for (int tier = 1; tier <= 5; ++tier) open += AlchemyDataSet::IsTierOpen(tier);
+    EXPECT_EQ(open, openTiers) << floor;
   }
 }

@@ -121,3 +121,20 @@ TEST_F(Missions, EveryGoalHasItsText) {
 }
 
 }  // namespace
+
+TEST(MissionDataSet, EachKindOfClaimableMissionLightsTheMissionsDot) {
+  const std::pair<const char*, const char*> rows[] = {
+      {"can_clear_limit_list", R"({"mission_id": 101, "mission_type": "Daily", "state": "CanClear"})"},
+      {"can_clear_limit_list", R"({"mission_id": 201, "mission_type": "Weekly", "state": "CanClear"})"},
+      {"can_clear_repeat_list", R"({"mission_id": 301, "state": "CanClear"})"},
+      {"can_clear_achievement_list", R"({"mission_id": 401, "current_idx": 1, "state": "CanClear"})"}};
+  for (const auto& [list, row] : rows) {
+    Session session;
+    session.settle();
+    CheckExistCanClear();
+    ASSERT_FALSE(CanClearTotal()) << "a new account has nothing to claim";
+    const Json block = Json::object({{list, Json::array({Json::parse(row)})}});
+    SetCanClearViewList({.json = Json::object({{"player_mission_list", block}})}, false);
+    EXPECT_TRUE(CanClearTotal()) << row;
+  }
+}

@@ -9,6 +9,7 @@
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
@@ -188,3 +189,22 @@ TEST_F(Modes, ASummonStoneRefillsOneStepBelowTheCapAndNeverPastIt) {
 }
 
 }  // namespace
+
+TEST_F(Modes, ASoulDungeonFloorIsNewOnlyWhenTheBestFloorRose) {
+  SoulDungeonDataSet::setPlayerSoulDungeon(
+      Json::object({{"max_floor_id", 4}, {"current_hero", ""}, {"play_floor", ""}}));
+  SoulDungeonDataSet::CheckUnlock(4);
+  EXPECT_FALSE(SoulDungeonDataSet::IsNewFloorUnlock());
+  SoulDungeonDataSet::CheckUnlock(3);
+  EXPECT_TRUE(SoulDungeonDataSet::IsNewFloorUnlock());
+}
+
+TEST_F(Modes, AnArenaScoreBelowOneShowsAsADash) {
+  const auto shown = [](int score) {
+    const std::string text = ArenaDataSet::GetScoreStr(score);
+    return text.substr(text.rfind(' ') + 1);
+  };
+  EXPECT_EQ(shown(0), "-");
+  EXPECT_EQ(shown(1), "1");
+  EXPECT_EQ(shown(12345), "12,345");
+}

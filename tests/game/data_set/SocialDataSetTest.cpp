@@ -165,3 +165,18 @@ TEST(RankingDataSet, BoardsAreSortedAndOnlyAGuildsOwnRowIsCleared) {
 }
 
 }  // namespace
+
+TEST(GuildDataSet, AnEmblemOfALevelOpensAtThatGuildLevel) {
+  using enum Guild::EmblemUnlockType;
+  const auto guild = Bean::makeBean<Guild>(Json::parse(R"({"id": 9, "level": 4})"));
+  struct Case {
+    Guild::EmblemUnlockType type;
+    int value;
+    bool isOpen;
+  };
+  for (const auto [type, value, isOpen] :
+       {Case{Level, 4, true}, Case{Level, 5, false}, Case{NONE, 0, true}, Case{Reward, 0, false}}) {
+    EXPECT_EQ(GuildDataSet::IsEmblemUnlock(type, value, guild), isOpen) << value;
+  }
+  EXPECT_FALSE(GuildDataSet::IsEmblemUnlock(Level, 1, nullptr)) << "no guild";
+}

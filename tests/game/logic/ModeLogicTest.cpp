@@ -350,3 +350,16 @@ TEST_F(ModeOperations, TheGuildBossHasASeasonOnTheMapAndAPartyOfItsOwn) {
 }
 
 }  // namespace
+
+TEST_F(ModeOperations, AnArenaWinAcrossALeaguesEdgeRemembersTheLeagueAndScoreBeforeIt) {
+  session.arrange([](sandbox::Call& call) { call.state("player_arena").set("score", 70).set("ticket_count", 1); });
+  ArenaLogic::ArenaPage({});
+  session.settle();
+  ArenaLogic::Start(ArenaDataSet::TargetInfoDic().at(1).playerId, {}, {});
+  session.settle();
+  ArenaLogic::End(true, {});
+  session.settle();
+  EXPECT_EQ(ArenaDataSet::prevArenaLeagueId(), 1);
+  EXPECT_EQ(ArenaDataSet::prevArenaScore(), 70);
+  EXPECT_EQ(ArenaDataSet::getPlayerArena()->league_id, 2) << "a hundred points";
+}
