@@ -2,6 +2,7 @@
 
 #include "sandbox/core/Call.h"
 #include "sandbox/features/EventCalendar.h"
+#include "sandbox/features/Events.h"
 #include "support/SandboxPlayer.h"
 
 using sandbox::Call;
@@ -205,4 +206,36 @@ TEST(EventRules, EachMonthsHolidayShopStartsWithItsWholeStock) {
   EXPECT_EQ(buy(1), "");
   EXPECT_EQ(bought(), 1) << "February's first";
   EXPECT_EQ(buy(5), "lack_count");
+}
+
+// The return's boost runs from the game week's third day for three days, listed with that window, for a captain who
+// has reached the fly islands.
+TEST(EventRules, TheReturnsBoostCountsFromItsFirstSecondToItsLast) {
+  SandboxPlayer player;
+  const int64_t start = SandboxPlayer::Monday + 2 * Day + 12 * Hour;  // the week turns on Mondays at noon
+  const int64_t end = start + 3 * Day;
+  const auto boost = [&](int64_t at, std::string_view type = "ReturnMagiciteBonus") {
+    player.now = at;
+    double factor = 0;
+    player.run([&](Call& call) { factor = sandbox::eventBoost(call, type); });
+    return factor;
+  };
+  EXPECT_EQ(boost(start - 1), 1);
+  EXPECT_EQ(boost(start), 1.5);
+  EXPECT_EQ(boost(start, "SoulDungeonBonus"), 1) << "only the return's is paid for";
+  EXPECT_EQ(boost(end - 1), 1.5);
+  EXPECT_EQ(boost(end), 1);
+
+  player.now = start;
+  const Json events = player.ask("event/event_list")["event"];
+  const Json* listed = sandbox::findRow(events, "type", Json("EventBoost"));
+  ASSERT_TRUE(listed);
+  EXPECT_EQ((*listed)["start_at"].asLong(), start);
+  EXPECT_EQ((*listed)["end_at"].asLong(), end);
+
+  SandboxPlayer newcomer(false);
+  newcomer.now = start;
+  double factor = 0;
+  newcomer.run([&](Call& call) { factor = sandbox::eventBoost(call, "ReturnMagiciteBonus"); });
+  EXPECT_EQ(factor, 1) << "before the fly islands";
 }
