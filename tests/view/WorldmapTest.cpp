@@ -693,14 +693,14 @@ TEST_F(Worldmap, TheTowersListsOpenOnThePlayersFloorAndTheSeasonPaysTheFloorsBel
   openMap();
   driver.tap("Worldmap/tower");
   driver.expect(Type::Tower);
-  UIManager::show(Type::SoulDungeonRewardList);
+  UIManager::show(Type::TowerRewardList);
   driver.wait(0.3);
-  EXPECT_FALSE(widget("SoulDungeonRewardList/scroll").find("4")) << "floor 5 is above the first row shown";
-  EXPECT_EQ(textOf("SoulDungeonRewardList/scroll/5/floorText"), Locale::getValue("TOWER.FLOOR", "6"));
-  UIManager::hide(Type::SoulDungeonRewardList);
+  EXPECT_FALSE(widget("TowerRewardList/scroll").find("4")) << "floor 5 is above the first row shown";
+  EXPECT_EQ(textOf("TowerRewardList/scroll/5/floorText"), Locale::getValue("TOWER.FLOOR", "6"));
+  UIManager::hide(Type::TowerRewardList);
 
-  UIManager::show(Type::SoulDungeonSeasonReward);
-  driver.tap("SoulDungeonSeasonReward/confirmBtn");
+  UIManager::show(Type::TowerSeasonReward);
+  driver.tap("TowerSeasonReward/confirmBtn");
   driver.expect(Type::RewardList);
   driver.wait(2);
   std::vector<std::string> amounts;

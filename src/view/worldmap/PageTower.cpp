@@ -55,7 +55,7 @@ class PageTower final : public PageWorldmapContents {
     _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Tower), true); });
-    _rewardListBtn.onClick([] { UIManager::show(Type::SoulDungeonRewardList); });
+    _rewardListBtn.onClick([] { UIManager::show(Type::TowerRewardList); });
     _rankingBtn.onClick([] {
       using S = PageNewRankingScreen;
       UIManager::show(Type::NewRanking,
@@ -84,7 +84,7 @@ class PageTower final : public PageWorldmapContents {
 
   void AfterActivate() override {
     PageWorldmapContents::AfterActivate();
-    if (TowerDataSet::isFirstPage()) UIManager::show(Type::SoulDungeonSeasonReward);
+    if (TowerDataSet::isFirstPage()) UIManager::show(Type::TowerSeasonReward);
   }
 
   void Build() {
@@ -345,9 +345,9 @@ class PopupWorldContentsTowerLevel final : public UIBase, public IScrollSlotSour
 
 const auto page = UIMeta::page<PageTower>(Type::Tower, "worldmap/PageTower").loadedBy(TowerLogic::towerPage).add();
 const auto rewardList =
-    UIMeta::popup<PopupTowerRewardList>(Type::SoulDungeonRewardList, "worldmap/PopupTowerRewardList").add();
+    UIMeta::popup<PopupTowerRewardList>(Type::TowerRewardList, "worldmap/PopupTowerRewardList").add();
 const auto seasonReward =
-    UIMeta::popup<PopupTowerSeasonReward>(Type::SoulDungeonSeasonReward, "worldmap/PopupTowerSeasonReward").add();
+    UIMeta::popup<PopupTowerSeasonReward>(Type::TowerSeasonReward, "worldmap/PopupTowerSeasonReward").add();
 const auto levels =
     UIMeta::popup<PopupWorldContentsTowerLevel>(Type::TowerLevel, "worldmap/PopupWorldContentsTowerLevel").add();
 
