@@ -1,0 +1,193 @@
+#include <optional>
+
+#include <gtest/gtest.h>
+
+#include "support/SandboxPlayer.h"
+
+namespace {
+
+constexpr int64_t Hour = SandboxPlayer::Hour;
+constexpr int64_t Day = SandboxPlayer::Day;
+/// The veteran signs in on Monday at 13:00; the game day turns on Tuesday at 12:00.
+constexpr int64_t NextDay = SandboxPlayer::Monday + Day + 12 * Hour;
+
+/// A whole-number member of one of the account's documents.
+struct Holding {
+  std::string_view document;
+  std::string_view member;
+
+  int64_t in(SandboxPlayer& player) const { return player.document(document)[member].asLong(0); }
+};
+
+constexpr Holding Diamonds{"player_cash", "cash1"};
+
+/// What the device reports of its run with every claim of the idle haul and every return to base.
+const std::string RunReport =
+    "stage=300&mana=0&metal=0&guide_count=1&play_time=36&enchant_tanker=1&enchant_melee_dealer=1&"
+    "enchant_range_dealer=1&enchant_supporter=1";
+
+/// What one use costs and brings, as the tables show it.
+struct Trade {
+  Holding paid;
+  std::vector<int64_t> prices;  // of each use in turn; the last one holds for the rest
+  Holding got = {};
+  int64_t amount = 0;  // 0 where what it brings is not counted here
+};
+
+/// Something a player may do a number of times a game day, maybe with a wait between two.
+struct DailyLimit {
+  std::string_view name;
+  std::string_view path;
+  std::string form;
+  int uses;
+  int64_t cooldown;         // 0 for none
+  std::string_view spent;   // the refusal once the day's uses are spent
+  std::optional<Trade> trade;
+};
+
+std::vector<DailyLimit> dailyLimits() {
+  return {
+      {"the free spin", "adv_contents/fortune_wheel", "type=Free", 1, 0, "lack_count", {}},
+      {"an ad spin", "adv_contents/fortune_wheel", "type=Adv", 3, 300, "lack_count", {}},
+      {"an ad's idle haul", "idle_reward/base_reward_adv", RunReport, 3, 300, "lack_idle_reward_count", {}},
+      {"an ad's buff", "player/player_buff", "buff_id=1", 5, 60, "lack_count", {}},
+      {"a raid search by ad", "raid/search_adv", "", 3, 600, "lack_count", {}},
+      {"a raid summoned by ad", "raid/summon", "tier=1&level=1&use_adv=True", 2, 0, "lack_ticket", {}},
+      {"an ad's pull", "gacha/pick", "type=1&count=1&cost_type=Adv", 3, 0, "lack_count", {}},
+      {"an ad's mine ticket", "magicite_mine/buy_ticket_adv", "", 1, 0, "lack_count",
+       Trade{Diamonds, {0}, {"player_magicite_mine", "ticket"}, 1}},
+      {"a bought mine ticket", "magicite_mine/buy_ticket", "", 3, 0, "lack_count",
+       Trade{Diamonds, {100, 200, 300}, {"player_magicite_mine", "ticket"}, 1}},
+      {"a soul dungeon refresh", "soul_dungeon/refresh", "", 2, 0, "lack_refresh_count", {}},
+      {"a bought arena ticket", "arena/buy_ticket", "buy_count=1", 15, 0, "lack_count",
+       Trade{Diamonds, {30}, {"player_arena", "ticket_count"}, 1}},
+      {"a bought fly island ticket", "fly_island/buy_ticket", "buy_count=1", 10, 0, "lack_buy_count",
+       Trade{Diamonds, {30}, {"player_fly_island", "ticket_count"}, 1}},
+      {"a bought floor battle ticket", "gvg/buy_ticket", "count=1", 5, 0, "lack_count",
+       Trade{Diamonds, {50}, {"player_gvg", "ticket"}, 1}},
+      {"bought shovels", "starry_coast/buy_coast_shovel", "", 3, 0, "coast_lack_shovel_buy_count",
+       Trade{Diamonds, {100}, {"player_starry_coast", "coast_shovel"}, 10}},
+      {"a ruby deal of the day", "in_app/buy_red", "id=7&code=velkor.pouch", 5, 0, "lack_count",
+       Trade{{"player_cash", "rcash_free"}, {30}}},
+  };
+}
+
+}  // namespace
+
+// Each use is refused one second before its cooldown is over and taken at its end; the day's last use is taken and the
+// one after it refused until the day turns. What a use costs and brings is what the tables say, with plenty held.
+TEST(DailyLimits, EachDailyCountAndCooldownHoldsToItsLastUseAndStartsOverWithTheDay) {
+  for (const DailyLimit& limit : dailyLimits()) {
+    SCOPED_TRACE(limit.name);
+    SandboxPlayer player;
+    for (int use = 1; use <= limit.uses; ++use) {
+      if (use > 1 && limit.cooldown > 0) {
+        player.now += limit.cooldown - 1;
+        EXPECT_EQ(player.refused(limit.path, limit.form), "ad_cooldown") << "use " << use;
+        player.now += 1;
+      }
+      if (!limit.trade) {
+        EXPECT_EQ(player.refused(limit.path, limit.form), "") << "use " << use;
+        continue;
+      }
+      const Trade& trade = *limit.trade;
+      player.ask("player/main");  // the stocks that grow by the clock grow before they are read
+      const int64_t paid = trade.paid.in(player), got = trade.amount ? trade.got.in(player) : 0;
+      EXPECT_EQ(player.refused(limit.path, limit.form), "") << "use " << use;
+      const int64_t price = trade.prices.at(std::min<size_t>(use, trade.prices.size()) - 1);
+      EXPECT_EQ(paid - trade.paid.in(player), price) << "use " << use;
+      if (trade.amount) EXPECT_EQ(trade.got.in(player) - got, trade.amount) << "use " << use;
+    }
+    player.now += limit.cooldown;
+    EXPECT_EQ(player.refused(limit.path, limit.form), limit.spent) << "one past the day's last";
+    player.now = NextDay - 1;
+    EXPECT_EQ(player.refused(limit.path, limit.form), limit.spent) << "the last second of the day";
+    player.now = NextDay;
+    EXPECT_EQ(player.refused(limit.path, limit.form), "") << "the next day";
+  }
+}
+
+// A wait without a daily count: refused, with its message, one second before its end, and taken at it.
+TEST(DailyLimits, EachWaitIsRefusedUpToItsLastSecondAndTakenAtItsEnd) {
+  struct Wait {
+    std::string_view name;
+    std::string_view path;
+    std::string form;
+    int64_t wait;
+    std::string_view refusal;
+    int64_t price;  // in diamonds
+  };
+  const Wait waits[] = {
+      {"a free return", "captain/return_base", RunReport + "&return_type=0", 120, "return_cannot_get_reward", 0},
+      {"a return with a bonus", "captain/return_base", RunReport + "&return_type=1", 120, "return_cannot_get_reward",
+       300},
+      {"a return with the top bonus", "captain/return_base", RunReport + "&return_type=2", 120,
+       "return_cannot_get_reward", 600},
+      {"new arena rivals", "arena/refresh_target", "", 600, "refresh_cool_time", 0},
+      {"the idle haul", "idle_reward/base_reward", RunReport, 60, "idle_reward_min_limit_time", 0},
+  };
+  for (const Wait& wait : waits) {
+    SCOPED_TRACE(wait.name);
+    SandboxPlayer player;
+    for (int use = 1; use <= 2; ++use) {
+      const int64_t held = Diamonds.in(player);
+      ASSERT_EQ(player.refused(wait.path, wait.form), "") << "use " << use;
+      EXPECT_EQ(held - Diamonds.in(player), wait.price) << "use " << use;
+      player.now += wait.wait - 1;
+      EXPECT_EQ(player.refused(wait.path, wait.form), wait.refusal) << "use " << use;
+      EXPECT_EQ(Diamonds.in(player), held - wait.price) << "nothing paid for a refusal";
+      player.now += 1;
+    }
+  }
+}
+
+namespace {
+
+/// What a reply gave of one target, its costs left out.
+int64_t gainsIn(const Json& reply, std::string_view target) {
+  int64_t sum = 0;
+  for (const Json& entry : reply["result"].elements()) {
+    if (entry["target"].text() == target && entry["type"].text() != "Consume") sum += entry["amount"].asLong();
+  }
+  return sum;
+}
+
+}  // namespace
+
+// With plenty held, a purchase takes its price to the unit: the balance after is the balance before, less the price that
+// the tables show, plus whatever the purchase itself drew of the same goods.
+TEST(DailyLimits, APurchaseTakesThePriceTheTablesShowAndNoMore) {
+  struct Purchase {
+    std::string_view name;
+    std::string_view path;
+    std::string form;
+    Holding paid;
+    std::string_view target;
+    int64_t price;
+  };
+  const Holding raidPoints{"player_resource", "raid_point"}, cubes{"player_resource", "cube"},
+      tickets{"player_resource", "gacha_ticket"}, mileage{"player_resource", "mileage"};
+  const Purchase purchases[] = {
+      {"a pull", "gacha/pick", "type=1&count=1&cost_type=Cash", Diamonds, "Cash", 100},
+      {"eleven pulls", "gacha/pick", "type=1&count=11&cost_type=Cash", Diamonds, "Cash", 1000},
+      {"a pull for a ticket", "gacha/pick", "type=1&count=1&cost_type=GachaTicket", tickets, "GachaTicket", 1},
+      {"eleven pulls for ten tickets", "gacha/pick", "type=1&count=11&cost_type=GachaTicket", tickets, "GachaTicket",
+       10},
+      {"three raid searches", "raid/search", "count=3", raidPoints, "RaidPoint", 300},
+      {"three raid searches for diamonds", "raid/search_dia", "count=3", Diamonds, "Cash", 150},
+      {"ghosts for cubes", "soul_dungeon/refresh_cube", "", cubes, "Cube", 50},
+      {"three arena tickets", "arena/buy_ticket", "buy_count=3", Diamonds, "Cash", 90},
+      {"three fly island tickets", "fly_island/buy_ticket", "buy_count=3", Diamonds, "Cash", 90},
+      {"three floor battle tickets", "gvg/buy_ticket", "count=3", Diamonds, "Cash", 150},
+      {"a mileage spin", "shop/mileage_roulette", "use_multi=False", mileage, "Mileage", 100},
+      {"ten mileage spins", "shop/mileage_roulette", "use_multi=True", mileage, "Mileage", 1000},
+  };
+  for (const Purchase& purchase : purchases) {
+    SCOPED_TRACE(purchase.name);
+    SandboxPlayer player;
+    player.run([&](sandbox::Call& call) { call.state(purchase.paid.document).set(purchase.paid.member, 100'000); });
+    const Json reply = player.ask(purchase.path, purchase.form);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(100'000 - purchase.paid.in(player), purchase.price - gainsIn(reply, purchase.target));
+  }
+}
