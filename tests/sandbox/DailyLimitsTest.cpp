@@ -40,8 +40,8 @@ struct DailyLimit {
   std::string_view path;
   std::string form;
   int uses;
-  int64_t cooldown;         // 0 for none
-  std::string_view spent;   // the refusal once the day's uses are spent
+  int64_t cooldown;        // 0 for none
+  std::string_view spent;  // the refusal once the day's uses are spent
   std::optional<Trade> trade;
 };
 
@@ -96,7 +96,7 @@ TEST(DailyLimits, EachDailyCountAndCooldownHoldsToItsLastUseAndStartsOverWithThe
       EXPECT_EQ(player.refused(limit.path, limit.form), "") << "use " << use;
       const int64_t price = trade.prices.at(std::min<size_t>(use, trade.prices.size()) - 1);
       EXPECT_EQ(paid - trade.paid.in(player), price) << "use " << use;
-      if (trade.amount) EXPECT_EQ(trade.got.in(player) - got, trade.amount) << "use " << use;
+      if (trade.amount) EXPECT_EQ(trade.got.in(player)-got, trade.amount) << "use " << use;
     }
     player.now += limit.cooldown;
     EXPECT_EQ(player.refused(limit.path, limit.form), limit.spent) << "one past the day's last";
@@ -154,8 +154,8 @@ int64_t gainsIn(const Json& reply, std::string_view target) {
 
 }  // namespace
 
-// With plenty held, a purchase takes its price to the unit: the balance after is the balance before, less the price that
-// the tables show, plus whatever the purchase itself drew of the same goods.
+// With plenty held, a purchase takes its price to the unit: the balance after is the balance before, less the price
+// that the tables show, plus whatever the purchase itself drew of the same goods.
 TEST(DailyLimits, APurchaseTakesThePriceTheTablesShowAndNoMore) {
   struct Purchase {
     std::string_view name;
@@ -189,5 +189,48 @@ TEST(DailyLimits, APurchaseTakesThePriceTheTablesShowAndNoMore) {
     const Json reply = player.ask(purchase.path, purchase.form);
     ASSERT_EQ(player.refusal, "");
     EXPECT_EQ(100'000 - purchase.paid.in(player), purchase.price - gainsIn(reply, purchase.target));
+  }
+}
+
+// Every stock that grows by the clock: one more at each whole tick, a part of a tick kept, and none past its cap.
+TEST(DailyLimits, EveryTicketStockGrowsAtEachWholeTickUpToItsOwnCap) {
+  struct Stock {
+    std::string_view name;
+    std::string_view page;
+    Holding count;
+    std::string_view grewAt;
+    int cap;
+    int64_t tick;
+  };
+  const Stock stocks[] = {
+      {"arena tickets", "arena/info", {"player_arena", "ticket_count"}, "ticket_update_at", 5, Hour},
+      {"fly island tickets", "fly_island/page", {"player_fly_island", "ticket_count"}, "refresh_at", 10, Hour},
+      {"tower tickets", "tower/page", {"player_tower", "ticket_count"}, "ticket_update_at", 10, Hour / 2},
+      {"floor battle tickets", "gvg/page", {"player_gvg", "ticket"}, "last_ticket_at", 5, 2 * Hour},
+      {"summon stones", "raid/page", {"player_raid", "summon_stone"}, "last_summon_stone_at", 5, 2 * Hour},
+      {"shovels",
+       "contents/worldmap_page",
+       {"player_starry_coast", "coast_shovel"},
+       "last_coast_shovel_at",
+       30,
+       Hour / 4},
+  };
+  for (const Stock& stock : stocks) {
+    SCOPED_TRACE(stock.name);
+    SandboxPlayer player;
+    const int64_t start = player.now;
+    player.run([&](sandbox::Call& call) {
+      call.state(stock.count.document).set(stock.count.member, stock.cap - 2).set(stock.grewAt, start);
+    });
+    const auto heldAt = [&](int64_t after) {
+      player.now = start + after;
+      EXPECT_EQ(player.refused(stock.page), "");
+      return stock.count.in(player);
+    };
+    EXPECT_EQ(heldAt(stock.tick - 1), stock.cap - 2);
+    EXPECT_EQ(heldAt(stock.tick), stock.cap - 1);
+    EXPECT_EQ(heldAt(2 * stock.tick - 1), stock.cap - 1) << "the part of a tick after a whole one is kept";
+    EXPECT_EQ(heldAt(2 * stock.tick), stock.cap);
+    EXPECT_EQ(heldAt(10 * stock.tick), stock.cap);
   }
 }

@@ -76,8 +76,8 @@ TEST(TokenShops, EveryOfferChargesItsPriceUpToItsLimitAndStartsOverAtItsPeriodsT
     SandboxPlayer player;
     fillUp(player);
     const auto buy = [&] {
-      return player.refused("shop/buy_token",
-                            fmt::format("shop_type={}&id={}&count=1&pick_id=0", offer["shop_type"].text(), offer["id"].asInt()));
+      return player.refused("shop/buy_token", fmt::format("shop_type={}&id={}&count=1&pick_id=0",
+                                                          offer["shop_type"].text(), offer["id"].asInt()));
     };
     const std::string &paid = offer["cost_type"].text(), &got = offer["reward_type"].text();
     for (int i = 0; i < offer["buy_count"].asInt(); ++i) {
