@@ -68,9 +68,10 @@ int currentDay(Call& call) {
   return static_cast<int>(std::min<int64_t>(elapsed + 1, LastDay));
 }
 
+/// Open from its start up to the second before its end, as the client counts it.
 bool isActive(Call& call) {
   const Json& row = mission(call);
-  return row["start_at"].asLong() <= call.now() && call.now() <= row["end_at"].asLong();
+  return row["start_at"].asLong() <= call.now() && call.now() < row["end_at"].asLong();
 }
 
 int64_t countOf(Call& call, const Json& objective) {

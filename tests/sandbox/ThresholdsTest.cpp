@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/features/EventCalendar.h"
+#include "support/SandboxPlayer.h"
+
+using sandbox::Call;
+
+// Each claim and each price that a player can meet exactly: met at its very count, and refused one short of it.
+
+TEST(Thresholds, EachReferralTierIsClaimedAtItsExactCountAndNotOneBefore) {
+  struct Tier {
+    int slot;
+    int count;
+    std::string_view target;
+    int64_t amount;
+  };
+  // As the referral table pays them, each after the one before.
+  const Tier tiers[] = {
+      {1, 1, "Cash", 300}, {2, 3, "GachaTicket", 5}, {3, 5, "Cash", 1000}, {4, 10, "GachaTicket", 20}};
+  SandboxPlayer player(false);
+  for (const Tier& tier : tiers) {
+    SCOPED_TRACE(tier.slot);
+    const auto claim = [&](int referred) {
+      player.run([&](Call& call) { call.state("player_refferal").set("total_refferal_count", referred); });
+      return player.ask("refferal/refferal_reward", fmt::format("slot={}", tier.slot));
+    };
+    claim(tier.count - 1);
+    EXPECT_EQ(player.refusal, "lack_count");
+    const Json paid = claim(tier.count);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(paid, tier.target), tier.amount);
+  }
+}
+
+TEST(Thresholds, AFestivalShopRowWithAGoalSellsOnceItsCountIsReachedExactly) {
+  // The festival shop's fifth row wants thirty pulls in all; its random crate costs 150 tokens.
+  for (const auto [pulls, refusal] : {std::pair(29, "event_shop_lack_objective_count"), std::pair(30, "")}) {
+    SandboxPlayer player{{.now = SandboxPlayer::Monday + SandboxPlayer::Day + 13 * SandboxPlayer::Hour}};
+    int event = 0;
+    player.run([&](Call& call) {
+      Json& progress = *sandbox::eventProgress(call, "SeasonalEvent");
+      progress.set("token", 1000);
+      event = progress["contents_id"].asInt();
+      call.state("mission_count_list") = Json::array({Json::object(
+          {{"objective", "GachaCount"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", pulls}})});
+    });
+    EXPECT_EQ(player.refused("event/seasonal_buy", fmt::format("seasonal_event_id={}&shop_id=5&count=1", event)),
+              refusal)
+        << pulls;
+    EXPECT_EQ(player.document("player_event_seasonal")["token"].asInt(), *refusal ? 1000 : 850) << pulls;
+  }
+}
+
+TEST(Thresholds, EachMiniGamePlaysOnExactlyItsTicketsAndNotOnOneLess) {
+  constexpr int64_t Week = 7 * SandboxPlayer::Day;
+  // The festival's game changes each week, from the wheel in the second; the event dungeon's oven is always open.
+  struct Game {
+    const char* name;
+    int64_t now;
+    bool isSeasonal;
+    const char* path;
+    const char* form;
+    int plays;
+  };
+  constexpr int64_t Wheel = SandboxPlayer::Monday + 8 * SandboxPlayer::Day;
+  const Game games[] = {
+      {"a spin", Wheel, true, "event/roulette", "use_multi=False", 1},
+      {"ten spins", Wheel, true, "event/roulette", "use_multi=True", 10},
+      {"a draw", Wheel + 3 * Week, true, "event/starmachine", "use_multi=False", 1},
+      {"ten draws", Wheel + 3 * Week, true, "event/starmachine", "use_multi=True", 10},
+      {"a ticket in the oven", Wheel, false, "event/oven_stack", "is_max=False", 1},
+  };
+  for (const Game& game : games) {
+    for (const int held : {game.plays - 1, game.plays}) {
+      SCOPED_TRACE(fmt::format("{} on {} tickets", game.name, held));
+      SandboxPlayer player{{.now = game.now}};
+      const auto progress = [&](Call& call) -> Json& {
+        return game.isSeasonal ? *sandbox::eventProgress(call, "SeasonalEvent") : call.state("player_event_dungeon");
+      };
+      player.run([&](Call& call) { progress(call).set("mini_game_ticket", held).set("mini_game_value", 0); });
+      const std::string form = fmt::format("is_seasonal={}&id=1&{}", game.isSeasonal ? "True" : "False", game.form);
+      EXPECT_EQ(player.refused(game.path, form), held < game.plays ? "lack_minigame_ticket" : "");
+      player.run(
+          [&](Call& call) { EXPECT_EQ(progress(call)["mini_game_ticket"].asInt(), held < game.plays ? held : 0); });
+    }
+  }
+}
+
+namespace {
+
+/// Sets one objective's count of all time.
+void arrangeTotal(SandboxPlayer& player, std::string_view objective, int total) {
+  player.ask("player/main");  // after the day's restart
+  player.run([=](Call& call) {
+    call.state("mission_count_list") = Json::array(
+        {Json::object({{"objective", objective}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", total}})});
+  });
+}
+
+}  // namespace
+
+TEST(Thresholds, EachBingoMissionIsClaimedAtItsExactGoal) {
+  struct Mission {
+    int id;
+    std::string_view objective;
+    int goal;
+  };
+  // The first board's missions, as the bingo table sets them.
+  const Mission missions[] = {
+      {1, "StageClearCount", 20}, {2, "KnightLevelUpCount", 10}, {3, "GachaCount", 10}, {4, "ReturnCount", 2}};
+  for (const Mission& mission : missions) {
+    SCOPED_TRACE(mission.objective);
+    SandboxPlayer player;
+    const std::string form = fmt::format("mission_id={}", mission.id);
+    arrangeTotal(player, mission.objective, mission.goal - 1);
+    EXPECT_EQ(player.refused("mission/bingo_clear", form), "mission_not_complete");
+    arrangeTotal(player, mission.objective, mission.goal);
+    EXPECT_EQ(player.refused("mission/bingo_clear", form), "");
+  }
+}
+
+TEST(Thresholds, AWeeklyTaskIsDoneAtItsExactGoalAndAScoreStepPaysAtItsExactScore) {
+  SandboxPlayer player(false);
+  // The first day's second task wants ten pulls; the first score step wants forty points.
+  arrangeTotal(player, "GachaCount", 9);
+  EXPECT_EQ(player.refused("period_mission/clear_detail", "period_mission_id=1&day=1&detail_id=2"),
+            "mission_cannot_clear");
+  arrangeTotal(player, "GachaCount", 10);
+  EXPECT_EQ(player.refused("period_mission/clear_detail", "period_mission_id=1&day=1&detail_id=2"), "");
+
+  for (const auto [score, refusal] : {std::pair(39, "lack_score"), std::pair(40, "")}) {
+    player.run([score](Call& call) { call.state("player_period_mission").set("score", score); });
+    EXPECT_EQ(player.refused("period_mission/score_reward", "period_mission_id=1&score_id=1"), refusal) << score;
+  }
+}
+
+// The weekly tasks are open up to the second before their end, as the client counts them, and closed from it.
+TEST(Thresholds, TheWeeklyTasksCloseAtTheirEndSecond) {
+  constexpr int64_t End = SandboxPlayer::Monday + 12 * SandboxPlayer::Hour + 14 * SandboxPlayer::Day;
+  for (const auto [now, refusal] : {std::pair(End - 1, ""), std::pair(End, "period_mission_time_over")}) {
+    SandboxPlayer player(false);
+    player.now = now;
+    arrangeTotal(player, "GachaCount", 10);
+    EXPECT_EQ(player.refused("period_mission/clear_detail", "period_mission_id=1&day=1&detail_id=2"), refusal)
+        << now - End;
+  }
+}
