@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "sandbox/features/EventCalendar.h"
+#include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
 
 using sandbox::Call;
@@ -144,4 +145,94 @@ TEST(Thresholds, TheWeeklyTasksCloseAtTheirEndSecond) {
     EXPECT_EQ(player.refused("period_mission/clear_detail", "period_mission_id=1&day=1&detail_id=2"), refusal)
         << now - End;
   }
+}
+
+TEST(Thresholds, AnEquipmentCollectionRisesAtExactlyItsPiecesAndNotOneShort) {
+  // A level of a collection takes four pieces more than the one before: the second level, eight in all.
+  for (const auto [pieces, refusal] : {std::pair(7, "bad_request"), std::pair(8, "")}) {
+    SandboxPlayer player;
+    player.run([pieces](Call& call) {
+      call.state("player_equipment_collection") =
+          Json::array({Json::object({{"collection_id", 111}, {"count", pieces}, {"level", 1}})});
+    });
+    EXPECT_EQ(player.refused("collection/collection_equipment", "collection_id=111"), refusal) << pieces;
+    const Json records = player.document("player_equipment_collection");
+    const Json* record = sandbox::findRow(records, "collection_id", 111);
+    ASSERT_TRUE(record);
+    EXPECT_EQ((*record)["level"].asInt(), *refusal ? 1 : 2) << pieces;
+  }
+}
+
+TEST(Thresholds, AJointOperationIsJoinedWithTheLastCountLeftAndStartedAtItsVerySecond) {
+  const auto joinRivalGuild = [](SandboxPlayer& player) {
+    player.run([](Call& call) {
+      call.state("guild") = sandbox::rivalGuild(call, 0);
+      call.state("player_guild").set("guild_id", sandbox::FirstRivalGuildId).set("position", "member");
+    });
+  };
+  for (const int left : {0, 1}) {
+    SandboxPlayer player;
+    joinRivalGuild(player);
+    const int id = player.ask("guild/make_teamwork")["teamwork"]["id"].asInt();
+    ASSERT_EQ(player.refusal, "");
+    // Made another member's, with the player's place free.
+    const int rival = sandbox::FirstRivalId + sandbox::rivalGuildMembers(0).at(0);
+    player.run([&](Call& call) {
+      call.state("player_guild").set("teamwork_count", left);
+      sandbox::editRow(call.state("guild_teamwork"), "id", id)
+          ->set("create_id", rival)
+          .set("data", fmt::format("{},0,0", rival));
+    });
+    EXPECT_EQ(player.refused("guild/join_teamwork", fmt::format("teamwork_id={}", id)),
+              left ? "" : "lack_teamwork_count")
+        << left;
+    EXPECT_EQ(player.document("player_guild")["teamwork_count"].asInt(), 0) << left;
+  }
+
+  SandboxPlayer player;
+  joinRivalGuild(player);
+  player.run([&](Call& call) { call.state("player_guild").set("teamwork_create_at", player.now + 60); });
+  player.now += 59;
+  EXPECT_EQ(player.refused("guild/make_teamwork"), "before_teamwork_create_time");
+  player.now += 1;
+  EXPECT_EQ(player.refused("guild/make_teamwork"), "");
+}
+
+// Waits that a player sets off himself: refused up to their last second, open at their end.
+TEST(Thresholds, ARenameAndAResearchWaitUpToTheirLastSecond) {
+  SandboxPlayer player;  // the master of a guild of his own
+  ASSERT_EQ(player.refused("guild/change_guild_name", "name=Far Winds"), "");
+  player.now += SandboxPlayer::Day - 1;
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=Near Winds"), "guild_name_change_wait");
+  player.now += 1;
+  EXPECT_EQ(player.refused("guild/change_guild_name", "name=Near Winds"), "");
+
+  ASSERT_EQ(player.refused("laboratory/level_up", "laboratory_id=1"), "");
+  const int64_t done = player.document("velkor")["laboratory_level_up_at"].asLong();
+  ASSERT_GT(done, player.now);
+  player.now = done - 1;
+  EXPECT_EQ(player.refused("laboratory/complete"), "research_not_finished");
+  player.now = done;
+  EXPECT_EQ(player.refused("laboratory/complete"), "");
+}
+
+// A game day's attendance is taken once, from the day's first second to its last, and a claim made at the turn
+// holds for the whole of the new day.
+TEST(Thresholds, AttendanceIsTakenOnceAGameDayCountedFromItsFirstSecond) {
+  constexpr int64_t Turn = SandboxPlayer::Monday + SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  SandboxPlayer player(false);
+  ASSERT_TRUE(player.ask("attendance/page")["is_processed"].asBool());
+  for (const auto [now, isTaken] : {std::pair(Turn - 1, false), std::pair(Turn, true), std::pair(Turn + 1800, false),
+                                    std::pair(Turn + 3600, false)}) {
+    player.now = now;
+    EXPECT_EQ(player.ask("attendance/page")["is_processed"].asBool(), isTaken) << now - Turn;
+  }
+}
+
+TEST(Thresholds, AnAlchemyOfferIsMadeOnceAndRefusedAfter) {
+  SandboxPlayer player;
+  player.ask("alchemy/page");
+  EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=1"), "");
+  EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=1"), "lack_count");
+  EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=2"), "") << "another offer of the tier";
 }
