@@ -3,6 +3,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
+#include "support/Screens.h"
 #include "support/Testing.h"
 
 using testing::IsEmpty;
@@ -87,4 +88,24 @@ TEST_F(Profile, AFirstNameIsThePlayersAtOnceAndSentFromTheRecord) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().fields.find("name")->second, "Juniper");
   std::ignore = driver.takeProblems();  // the refusal is reported on purpose
+}
+
+// Each row of the look editor holds all its styles in full sight, with no arrow over any.
+TEST_F(Profile, TheLookEditorShowsEveryStyleOfARowInFull) {
+  for (const bool isTutorial : {true, false}) {
+    UIManager::show(UI::Type::Customize, PopupCustomizeScreen::makeParam(isTutorial));
+    driver.expect(UI::Type::Customize);
+    driver.wait(0.5);
+    for (const char* name : {"hairScroll", "eyeScroll"}) {
+      const ui::Node row = widget(fmt::format("Customize/{}", name));
+      const int count = static_cast<int>(row.number("count"));
+      EXPECT_GE(count, 5) << name;
+      for (int index = 0; index < count; ++index) {
+        const auto slot = widget(fmt::format("Customize/{}/{}", name, index)).bounds();
+        EXPECT_LE(slot.x + slot.width, row.bounds().x + row.bounds().width) << name << ' ' << index;
+      }
+    }
+    UIManager::hide(UI::Type::Customize);
+    driver.wait(0.3);
+  }
 }

@@ -9,7 +9,7 @@ Dialog {
     Input { objectName: "nicknameInput"; limit: 16 }
     UIObjEnum { objectName: "cashEnum" }
     HBox {
-        Button { objectName: "cancelBtn"; key: "COMMON.CANCEL"; color: Theme.dusk }
+        Button { objectName: "cancelBtn"; key: "COMMON.CANCEL"; color: Theme.dusk; Layout.fillHeight: true }
         CostButton { objectName: "changeBtn"; key: "USERINFO.EDIT_NAME" }
         Button { objectName: "changeTutorialBtn"; key: "COMMON.CONFIRM"; primary: true }
     }
