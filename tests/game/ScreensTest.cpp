@@ -7,6 +7,7 @@
 #include "game/screens/UIGuideManager.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "util/Setting.h"
 
 namespace {
 
@@ -38,6 +39,7 @@ TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnceAndThenLetTheOffersCome) 
   Session session;
   bool wasAsked = false;
   const auto previous = std::exchange(UIManager::collectFinishedTraining, [&] { return !(wasAsked = !wasAsked); });
+  Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
   InAppLogic::changeIsAbleInduce(false);
   UIManager::restartStartPopups();
   for (int i = 0; i < 2; ++i) {
