@@ -21,7 +21,13 @@ Card {
     VBox {
         spacing: 2
 
-        Label { objectName: "titleText"; align: Qt.AlignLeft }
+        HBox {
+            spacing: Theme.tight
+
+            Label { objectName: "titleText"; align: Qt.AlignLeft }
+            // The title that a feat's step grants beside its reward.
+            Badge { objectName: "tagText"; visible: text !== ""; color: Theme.gold }
+        }
         Caption { objectName: "descText"; align: Qt.AlignLeft; wrap: false }
         HBox {
             spacing: Theme.tight
