@@ -207,8 +207,7 @@ TEST_F(Workshop, ARollFittedFromTheWaitingListLeavesIt) {
   driver.expect(Type::VelkorComponentInventory);
   EXPECT_EQ(widget("VelkorComponentInventory/scroll").number("count"), waiting);
   press("VelkorComponentInventory/scroll/0");
-  const auto popup =
-      UIManager::isActive(Type::VelkorComponentChange) ? "VelkorComponentChange" : "VelkorComponentGet";
+  const auto popup = UIManager::isActive(Type::VelkorComponentChange) ? "VelkorComponentChange" : "VelkorComponentGet";
   press(fmt::format("{}/selectBtn", popup));
   driver.wait(0.5);
   ASSERT_TRUE(UIManager::isActive(Type::VelkorComponentInventory));
