@@ -112,7 +112,8 @@ void SlotMission::BuildAchievement() {
   }
   BuildState(state);
   BuildReward(step->rewardType, step->reward_id, step->reward_value);
-  if (step->tag_id != 0) _tagText.set(Locale::getValue("MISSION.ACHIEVEMENT_TAG", PlayerDataSet::GetTagName(step->tag_id)));
+  if (step->tag_id != 0)
+    _tagText.set(Locale::getValue("MISSION.ACHIEVEMENT_TAG", PlayerDataSet::GetTagName(step->tag_id)));
   BuildPassScore(false);
 }
 
