@@ -8,7 +8,7 @@ VBox {
     anchors.fill: parent
 
     HBox {
-        Heading { key: "KNIGHT.PROMOTE_NEXT"; hug: true }
+        Heading { objectName: "nextText"; hug: true }
         ObjHeroGradeGrid { objectName: "nextGradeGrid"; size: 44 }
         Spacer {}
         UIObjEnum { objectName: "pureSoulEnum"; implicitWidth: 190 }
@@ -17,7 +17,7 @@ VBox {
     Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
     Spacer {}
-    Caption { key: "CAPTAIN.PROMOTE_HINT" }
+    Caption { objectName: "promoteHint"; key: "CAPTAIN.PROMOTE_HINT" }
     HBox {
         Spacer {}
         CostButton { objectName: "promoteBtn"; key: "KNIGHT.TAB_PROMOTE"; primary: true; implicitWidth: 340 }

@@ -9,6 +9,7 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/CarryingEffectDataSet.h"
@@ -41,22 +42,15 @@ int PanelCaptainInfoLevelup::captainLevel() {
 
 bool PanelCaptainInfoLevelup::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
 
-bool PanelCaptainInfoLevelup::canAfford(int level) {
-  return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
-}
-
 void PanelCaptainInfoLevelup::OnCreate() {
   _infoBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickInfoBtn);
-  _resetBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickResetLevelBtn);
   _skillBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickSkillBtn);
   for (const auto& [part, slot] : _equipSlots) {
     ui::Button(slot->root()).onClick(this, [this, part] { OnClickEquipBtn(part); });
   }
   for (const auto& effect : _objGradeEffectList) effect->OnCreate();
   _objAwakenEffect->OnCreate();
-  _levelUpBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickLevelupBtn);
-  _levelUpBtn.onPress(this, [this] { startRoutine(waitForHold()); });
-  _levelUpBtn.onRelease(this, &PanelCaptainInfoLevelup::stopAllRoutines);
+  _buttons.OnCreate(*this, *this);
   _magiciteEnum->OnCreate(Target::Magicite);
 }
 
@@ -81,26 +75,21 @@ void PanelCaptainInfoLevelup::OnActivate() {
   });
 }
 
-std::string PanelCaptainInfoLevelup::gainOf(StatType stat, int level) const {
-  CaptainCombatData& data = *combatData();
-  const auto at = [&](int atLevel) {
-    return stat == StatType::Atk ? data.CalcBaseAtk(atLevel) : data.CalcBaseMaxHp(atLevel);
-  };
-  const BBNumber now = at(level);
-  const BBNumber next = at(level + 1);
-  return CommonEnumUtil::getStatStr(stat, next - now);
+std::string PanelCaptainInfoLevelup::gainOf(StatType stat) const {
+  return CommonEnumUtil::getStatStr(stat, _nextFigures.at(stat) - _figures.at(stat));
 }
 
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
-  const BBNumber cost = HeroDataSet::GetDiffLevelUpCost(level, 1);
-  const bool isShort = !canAfford(level);
-  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, cost, true));
+  const bool isShort = !climber()->canAffordLevel();
+  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, HeroDataSet::GetDiffLevelUpCost(level, 1), true));
   _levelUpBtn.SetLackResourceColor(isShort);
   _levelText.set(ZUtil::levelText(level));
-  _atkStatText.set(CommonEnumUtil::getStatStr(StatType::Atk, combatData()->CalcBaseAtk(level)));
-  _hpStatText.set(CommonEnumUtil::getStatStr(StatType::MaxHp, combatData()->CalcBaseMaxHp(level)));
-  _atkStatPlusText.set(fmt::format("(+{})", gainOf(StatType::Atk, level)));
-  _hpStatPlusText.set(fmt::format("(+{})", gainOf(StatType::MaxHp, level)));
+  _figures = Growth::ofCaptain(*combatData());
+  _nextFigures = Growth::ofCaptain(*combatData(), {.levels = 1});
+  _atkStatText.set(CommonEnumUtil::getStatStr(StatType::Atk, _figures.at(StatType::Atk)));
+  _hpStatText.set(CommonEnumUtil::getStatStr(StatType::MaxHp, _figures.at(StatType::MaxHp)));
+  _atkStatPlusText.set(fmt::format("(+{})", gainOf(StatType::Atk)));
+  _hpStatPlusText.set(fmt::format("(+{})", gainOf(StatType::MaxHp)));
   _levelUpBtn.setActive(true);
   _levelUpBtn.EnableSettingActive(!isShort);
 }
@@ -140,26 +129,12 @@ void PanelCaptainInfoLevelup::BuildMagicite() {
   BuildLevelInfo(captainLevel());
 }
 
-engine::Routine PanelCaptainInfoLevelup::waitForHold() {
-  _wasHeld = false;
-  co_await engine::seconds(minClickTime);
-  // Short of one level the hold offers nothing, and the release is a plain tap that says what is lacking.
-  if (!canAfford(captainLevel())) co_return;
-  _wasHeld = true;
-  UIManager::show(UI::Type::CaptainInfoLevelup, PopupCaptainInfoLevelUpScreen::MakeParam(this));
-}
-
-void PanelCaptainInfoLevelup::OnClickLevelupBtn() {
-  // The release that ends a hold which opened the popup buys nothing more.
-  if (std::exchange(_wasHeld, false)) return;
-  const int level = captainLevel();
-  if (!canAfford(level)) return toast("SERVER_lack_magicite");
-  SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_use_magicite");
+/// Shows what the level that is on its way gives, as the page will show it once the reply has come.
+void PanelCaptainInfoLevelup::PlayLevelUp(int level) {
   MM::pub(MM::Key::CaptainLevelUpEff);
-
   ui::Text(_levelUpPercentTextObj)
-      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", gainOf(StatType::Atk, level),
-                       gainOf(StatType::MaxHp, level)));
+      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", gainOf(StatType::Atk),
+                       gainOf(StatType::MaxHp)));
   _levelUpPercentTextObj.setActive(false);
   if (isBeforeEnhance(level)) {
     _levelUp20TextObj.setActive(false);
@@ -170,39 +145,18 @@ void PanelCaptainInfoLevelup::OnClickLevelupBtn() {
   } else {
     _levelUpPercentTextObj.setActive(true);
   }
-  CaptainLogic::levelUpCaptain(level, 1, {this, &PanelCaptainInfoLevelup::AfterLevelUpOne},
-                               {this, &PanelCaptainInfoLevelup::AfterLevelUpFailed});
 }
 
-void PanelCaptainInfoLevelup::AfterLevelUpOne() {
-  page().AfterChangeCaptain();
-  BuildLevelInfo(captainLevel());
-  BuildButton();
-}
-
-void PanelCaptainInfoLevelup::AfterLevelUpFailed() { BuildLevelInfo(captainLevel()); }
-
-void PanelCaptainInfoLevelup::AfterLevelUp(bool isSuccess) {
+void PanelCaptainInfoLevelup::AfterLevelUpOne(bool isSuccess) {
   if (!isSuccess) return BuildLevelInfo(captainLevel());
   page().AfterChangeCaptain();
   BuildLevelInfo(captainLevel());
   BuildButton();
-  MM::pub(MM::Key::CaptainLevelUpEff);
 }
 
-void PanelCaptainInfoLevelup::OnClickResetLevelBtn() {
-  if (PlayerDataSet::GetPlayerCaptain()->level == 1) return toast("SERVER_level_reset_unable");
-  UIManager::show(UI::Type::CommonPopupPay,
-                  PopupCommonPayScreen::MakeParam(Locale::get("CAPTAIN.LEVELUP.RESET.NOTICE"), Target::Cash,
-                                                  PlayerDataSet::playerCash()->totalCash(),
-                                                  HeroDataSet::GetConstModel()->level_reset_cost, {},
-                                                  {this, &PanelCaptainInfoLevelup::AfterResetLevelConfirm}));
-}
-
-void PanelCaptainInfoLevelup::AfterResetLevelConfirm() {
-  if (!PlayerDataSet::isCashEnough(HeroDataSet::GetConstModel()->level_reset_cost))
-    return UIManager::showPurchaseInducement();
-  CaptainLogic::ResetLevel({this, &PanelCaptainInfoLevelup::AfterResetLevel});
+void PanelCaptainInfoLevelup::AfterLevelUp(bool isSuccess) {
+  AfterLevelUpOne(isSuccess);
+  if (isSuccess) MM::pub(MM::Key::CaptainLevelUpEff);
 }
 
 void PanelCaptainInfoLevelup::AfterResetLevel(RefList<ResultItem> items) {

@@ -4,11 +4,12 @@
 #include "view/equipment/SlotEmblem.h"
 #include "view/equipment/SlotEquip.h"
 #include "view/hero/HeroAbilities.h"
+#include "view/hero/LevelUp.h"
 #include "view/hero/PanelHeroInfo.h"
 #include "view/widgets/UIObjEnum.h"
 
 /// The hero at a glance. A tap on its button buys one level, and a long press offers many.
-class PanelHeroInfoLevelup final : public PanelHeroInfo {
+class PanelHeroInfoLevelup final : public PanelHeroInfo, LevelUpButtons::Owner {
  public:
   using PanelHeroInfo::PanelHeroInfo;
 
@@ -19,31 +20,24 @@ class PanelHeroInfoLevelup final : public PanelHeroInfo {
 
   void OnCreate() override;
   void OnActivate() override;
-  /// For the popup that buys many levels.
-  void AfterLevelUp(bool isSuccess);
 
  private:
-  /// In seconds of game time.
-  static constexpr float minClickTime = 1.5f;
+  Ref<const Climber> climber() const override;
+  void PlayLevelUp(int level) override;
+  void AfterLevelUpOne(bool isSuccess) override { AfterReply(isSuccess); }
+  void AfterLevelUp(bool isSuccess) override;
+  void AfterResetLevel(RefList<ResultItem> refund) override;
 
   int level() const;
-  bool canAffordLevel() const;
+  /// What one more level adds to a figure, as the page will show it.
   std::string gainOf(StatType stat) const;
 
   void BuildHaveLevelInfo();
   void BuildStats();
   void BuildEquipment();
   void BuildMagicite();
-  void PlayGain();
   void AfterReply(bool isSuccess);
 
-  /// Says why not.
-  bool checkOwnLevel() const;
-  engine::Routine waitForHold();
-  void OnClickLevelUpBtn();
-  void OnClickResetBtn();
-  void ResetLevel();
-  void AfterResetLevel(Ref<ResultItem> refund);
   void OnClickInfoBtn() const;
   void OnClickEquipBtn(Morvek::EquipPart part) const;
   void OnClickEmblem() const;
@@ -64,12 +58,14 @@ class PanelHeroInfoLevelup final : public PanelHeroInfo {
   ui::Nested<HeroAbilities> _abilities = child("abilities");
   OrderedMap<Morvek::EquipPart, ui::Nested<SlotEquipMount>> _equipSlots = childrenOf("equipSlots");
   ui::Nested<SlotEmblem> _slotEmblem = child("slotEmblem");
-  bool _wasHeld = false;
+  LevelUpButtons _buttons{_levelUpBtn, _resetBtn};
+  /// The figures that the page shows now, and those of one level more.
+  StatMap _figures, _nextFigures;
 };
 
-/// How to open `UI::Type::HeroLevelUp`.
+/// How to open `UI::Type::HeroLevelUp`. The panel hears how the popup's request went.
 struct PopupHeroInfoLevelUpScreen {
-  static Param MakeParam(int heroId, Handle<PanelHeroInfoLevelup> panel) {
-    return {{"hero_id", heroId}, {"panel_hero_info_levelup", panel}};
+  static Param MakeParam(int heroId, Callback<bool> afterLevelUp) {
+    return {{"hero_id", heroId}, {"panel_hero_info_levelup", std::move(afterLevelUp)}};
   }
 };
