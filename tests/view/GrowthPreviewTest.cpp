@@ -13,6 +13,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/ZUtil.h"
+#include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
 
 using testing::IsEmpty;
@@ -25,6 +26,8 @@ namespace {
 
 constexpr int Knight = 1001;
 constexpr int CaptainLevel = 14;
+// Of the veteran's, at the highest grade.
+constexpr int TopGrade = 1048;
 
 /// The number that a stat text stands for: "1,234", or "50.09B" with a unit.
 double numberOf(std::string text) {
@@ -84,8 +87,8 @@ struct Growing : testing::Test {
     });
   }
 
-  void openKnight(PageHeroInfoScreen::PanelType panel) {
-    UIManager::show(Type::HeroInfo, PageHeroInfoScreen::MakeParam(Knight, nullptr, false, 1, panel));
+  void openKnight(PageHeroInfoScreen::PanelType panel, int heroId = Knight) {
+    UIManager::show(Type::HeroInfo, PageHeroInfoScreen::MakeParam(heroId, nullptr, false, 1, panel));
     driver->wait(0.2);
   }
   void openCaptain() {
@@ -151,6 +154,99 @@ TEST_F(Growing, ALevelUpAddsWhatItsPreviewAndItsFloatingGainSaid) {
       const double after = valueAndGain(textOf(c.page + "/" + stat + "/valueText")).first;
       expectSameFigure(after - before[stat], told[stat], std::string(c.name) + " " + stat);
       expectSameFigure(floating[index], told[stat], std::string(c.name) + " floating " + stat);
+    }
+    driver->back();
+    driver->wait(0.3);
+  }
+}
+
+TEST_F(Growing, APromotionAndAnAwakeningGiveWhatTheirPreviewsSaidAndTheirResultsShowIt) {
+  start(true);
+  struct Case {
+    const char* name;
+    std::function<void(sandbox::Call&)> setUp;
+    std::function<void()> open;
+    std::string screen, panel, tab;
+    /// Readies and sends the step.
+    std::function<void()> take;
+    Type result;
+  };
+  // The first two heroes that each slot offers, which the veteran owns.
+  const auto pickMaterials = [&]<class Slot>(std::string_view screen) {
+    for (const int slot : {1, 2}) {
+      auto& picker = widget(fmt::format("{}/slotAwakenSelect{}", screen, slot)).view<Slot>();
+      const auto owned = filtered(picker.heroSoulList(), [](const auto& model) { return bool(HeroDataSet::getHero(model->id)); });
+      ASSERT_GE(owned.size(), 2u) << screen;
+      picker.SelectHero(owned.at(slot - 1)->id);
+    }
+  };
+  const Case cases[] = {
+      {"knight's promotion", [](sandbox::Call& call) {
+         sandbox::editRow(call.state("hero"), "hero_id", Knight)->set("grade", 3).set("soul", 100000);
+       },
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo", "promotePanel", "HeroInfo/Promote",
+       [&] { driver->tap("HeroInfo/promoteBtn"); }, Type::HeroInfoPromoteResult},
+      {"knight's awakening", [](sandbox::Call& call) {
+         sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("awake", 0);
+         for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);
+         call.state("player_resource").set("awaken_stone", 100000);
+       },
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp, TopGrade); }, "HeroInfo", "awakenPanel",
+       "HeroInfo/Awaken",
+       [&] {
+         pickMaterials.operator()<SlotAwakenSelectSoul>("HeroInfo");
+         driver->tap("HeroInfo/awakenBtn");
+       },
+       Type::HeroInfoAwakenResult},
+      {"captain's promotion", [](sandbox::Call& call) {
+         call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3);
+         call.state("player_resource").set("pure_soul", 100000);
+       },
+       [&] { openCaptain(); }, "CaptainInfo", "promotePlace", "CaptainInfo/tabs/Promote",
+       [&] { driver->tap("CaptainInfo/promoteBtn"); }, Type::CaptainPromoteResult},
+      {"captain's awakening", [](sandbox::Call& call) {
+         call.state("player_captain").set("grade", 5).set("awake", 0);
+         call.state("player_resource").set("pure_soul", 100000).set("awaken_stone", 100000);
+         for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);
+       },
+       [&] { openCaptain(); }, "CaptainInfo", "awakenPlace", "CaptainInfo/tabs/Awaken",
+       [&] {
+         pickMaterials.operator()<SlotCaptainAwakenSoul>("CaptainInfo");
+         driver->tap("CaptainInfo/awakenBtn");
+       },
+       Type::CaptainInfoAwakenResult},
+  };
+  for (const auto& c : cases) {
+    edit(c.setUp);
+    c.open();
+    const std::map<std::string, std::string> lines{{"atkStat", "Atk"}, {"hpStat", "MaxHp"}};
+    const auto pageFigure = [&](const std::string& stat) {
+      return valueAndGain(textOf(fmt::format("{}/levelUpPanel/{}/valueText", c.screen, stat))).first;
+    };
+    std::map<std::string, double> before;
+    for (const auto& [stat, line] : lines) before[stat] = pageFigure(stat);
+
+    driver->tap(c.tab);
+    driver->wait(0.2);
+    std::map<std::string, std::pair<double, double>> told;
+    for (const auto& [stat, line] : lines)
+      told[stat] = valueAndGain(textOf(fmt::format("{}/{}/stats/{}/valueText", c.screen, c.panel, line)));
+    c.take();
+    driver->expect(c.result);
+    const auto resultName = enumName(c.result);
+    std::map<std::string, double> shown;
+    for (const auto& [stat, line] : lines)
+      shown[stat] = valueAndGain(textOf(fmt::format("{}/stats/{}/valueText", resultName, line))).first;
+    driver->tap(resultName + "/closeBtn");
+    driver->wait(0.3);
+    driver->tap(c.screen + "/LevelUp");
+    driver->wait(0.2);
+    for (const auto& [stat, line] : lines) {
+      const std::string what = std::string(c.name) + " " + line;
+      const double after = pageFigure(stat);
+      expectSameFigure(told[stat].first, after, what + ": the preview's figure");
+      expectSameFigure(told[stat].second, after - before[stat], what + ": the preview's gain");
+      expectSameFigure(shown[stat], after, what + ": the result's figure");
     }
     driver->back();
     driver->wait(0.3);
