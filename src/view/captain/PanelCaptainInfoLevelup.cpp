@@ -40,8 +40,6 @@ int PanelCaptainInfoLevelup::captainLevel() {
   return PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None);
 }
 
-bool PanelCaptainInfoLevelup::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
-
 void PanelCaptainInfoLevelup::OnCreate() {
   _infoBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickInfoBtn);
   _skillBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickSkillBtn);
@@ -50,8 +48,7 @@ void PanelCaptainInfoLevelup::OnCreate() {
   }
   for (const auto& effect : _objGradeEffectList) effect->OnCreate();
   _objAwakenEffect->OnCreate();
-  _buttons.OnCreate(*this, *this);
-  _magiciteEnum->OnCreate(Target::Magicite);
+  _controls.OnCreate(*this, *this);
 }
 
 void PanelCaptainInfoLevelup::OnActivate() {
@@ -75,26 +72,13 @@ void PanelCaptainInfoLevelup::OnActivate() {
   });
 }
 
-std::string PanelCaptainInfoLevelup::gainOf(StatType stat) const {
-  return CommonEnumUtil::getStatStr(stat, _nextFigures.at(stat) - _figures.at(stat));
-}
-
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
-  const bool isShort = !climber()->canAffordLevel();
-  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, HeroDataSet::GetDiffLevelUpCost(level, 1), true));
-  _levelUpBtn.SetLackResourceColor(isShort);
-  _levelText.set(ZUtil::levelText(level));
-  _figures = Growth::ofCaptain(*combatData());
-  _nextFigures = Growth::ofCaptain(*combatData(), {.levels = 1});
-  _atkStatText.set(CommonEnumUtil::getStatStr(StatType::Atk, _figures.at(StatType::Atk)));
-  _hpStatText.set(CommonEnumUtil::getStatStr(StatType::MaxHp, _figures.at(StatType::MaxHp)));
-  _atkStatPlusText.set(fmt::format("(+{})", gainOf(StatType::Atk)));
-  _hpStatPlusText.set(fmt::format("(+{})", gainOf(StatType::MaxHp)));
-  _levelUpBtn.setActive(true);
-  _levelUpBtn.EnableSettingActive(!isShort);
+  _controls.BuildCost();
+  _controls.BuildFigures(ZUtil::levelText(level), Growth::ofCaptain(*combatData()),
+                         Growth::ofCaptain(*combatData(), {.levels = 1}));
 }
 
-void PanelCaptainInfoLevelup::BuildButton() { _levelUpBtnType.active(isBeforeEnhance(captainLevel())); }
+void PanelCaptainInfoLevelup::BuildButton() { _controls.BuildButtonLook(captainLevel()); }
 
 void PanelCaptainInfoLevelup::BuildEquipment() {
   for (const auto& [part, slot] : _equipSlots) slot->OnActivate(combatData()->GetMountCaptainEquip(part));
@@ -125,7 +109,7 @@ void PanelCaptainInfoLevelup::BuildAwaken() {
 }
 
 void PanelCaptainInfoLevelup::BuildMagicite() {
-  _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite);
+  _controls.BuildMagicite();
   BuildLevelInfo(captainLevel());
 }
 
@@ -133,10 +117,10 @@ void PanelCaptainInfoLevelup::BuildMagicite() {
 void PanelCaptainInfoLevelup::PlayLevelUp(int level) {
   MM::pub(MM::Key::CaptainLevelUpEff);
   ui::Text(_levelUpPercentTextObj)
-      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", gainOf(StatType::Atk),
-                       gainOf(StatType::MaxHp)));
+      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", _controls.gainText(StatType::Atk),
+                       _controls.gainText(StatType::MaxHp)));
   _levelUpPercentTextObj.setActive(false);
-  if (isBeforeEnhance(level)) {
+  if (LevelUpControls::isBeforeEnhance(level)) {
     _levelUp20TextObj.setActive(false);
     _levelUp20PanelEffect.setActive(false);
     _levelUp20TextObj.setActive(true);

@@ -10,7 +10,7 @@
 #include "view/widgets/UIObjEnum.h"
 
 /// The captain at a glance. A tap on its button buys one level, and a hold of 1.5 seconds offers many.
-class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpButtons::Owner {
+class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpControls::Owner {
  public:
   using PanelCaptainInfo::PanelCaptainInfo;
 
@@ -25,7 +25,6 @@ class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpButtons::O
   void AfterResetLevel(RefList<ResultItem> items) override;
 
   static int captainLevel();
-  static bool isBeforeEnhance(int level);
 
   void BuildLevelInfo(int level);
   void BuildButton();
@@ -34,23 +33,12 @@ class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpButtons::O
   void BuildPromote();
   void BuildAwaken();
   void BuildMagicite();
-  /// What one more level adds to a figure, as the page will show it.
-  std::string gainOf(StatType stat) const;
 
   void OnClickInfoBtn() const;
   void OnClickSkillBtn() const;
   void OnClickEquipBtn(Morvek::EquipPart part) const;
 
-  ui::Text _levelText = child("levelText");
-  ui::Text _atkStatText = child("atkStat/valueText");
-  ui::Text _hpStatText = child("hpStat/valueText");
-  ui::Text _atkStatPlusText = child("atkStat/plusText");
-  ui::Text _hpStatPlusText = child("hpStat/plusText");
-  ui::Text _needMagiciteText = child("levelUpBtn/costText");
-  ui::Nested<UIObjEnum> _magiciteEnum = child("magiciteEnum");
-  UIButtonUtil _levelUpBtn = child("levelUpBtn");
-  UITypeSetting _levelUpBtnType = child("levelUpBtn");
-  ui::Button _resetBtn = child("resetBtn");
+  LevelUpControls _controls{root()};
   ui::Button _infoBtn = child("infoBtn");
   ui::Clip _levelUpPercentTextObj = child("levelUpPercentTextObj");
   ui::Clip _levelUp20TextObj = child("levelUp20TextObj");
@@ -62,9 +50,6 @@ class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpButtons::O
   std::vector<ui::Nested<ObjSpecialAbility>> _objGradeEffectList =
       children({"gradeEffect2", "gradeEffect3", "gradeEffect4", "gradeEffect5"});
   ui::Nested<ObjSpecialAbility> _objAwakenEffect = child("objAwakenEffect");
-  LevelUpButtons _buttons{_levelUpBtn, _resetBtn};
-  /// The figures that the page shows now, and those of one level more.
-  StatMap _figures, _nextFigures;
 };
 
 /// How to open `UI::Type::CaptainInfoLevelup`. The panel hears how the popup's request went.

@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UICountSliderUtil.h"
+#include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
@@ -193,16 +194,31 @@ int Climber::affordableLevels(BBNumber magicite) const {
 
 bool Climber::canAffordLevel() const { return PlayerDataSet::playerResource()->magicite >= costOf(1); }
 
-void LevelUpButtons::OnCreate(engine::Component& host, Owner& owner) {
+bool LevelUpControls::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
+
+LevelUpControls::LevelUpControls(const ui::Node& root)
+    : _levelText(root.child("levelText")),
+      _atkStatText(root.child("atkStat/valueText")),
+      _hpStatText(root.child("hpStat/valueText")),
+      _atkStatPlusText(root.child("atkStat/plusText")),
+      _hpStatPlusText(root.child("hpStat/plusText")),
+      _needMagiciteText(root.child("levelUpBtn/costText")),
+      _magiciteEnum(root.child("magiciteEnum")),
+      _levelUpBtn(root.child("levelUpBtn")),
+      _levelUpBtnType(root.child("levelUpBtn")),
+      _resetBtn(root.child("resetBtn")) {}
+
+void LevelUpControls::OnCreate(engine::Component& host, Owner& owner) {
   _host = &host;
   _owner = &owner;
-  _levelUpBtn.onClick(this, &LevelUpButtons::OnClickLevelUpBtn);
+  _magiciteEnum->OnCreate(Target::Magicite);
+  _levelUpBtn.onClick(this, &LevelUpControls::OnClickLevelUpBtn);
   _levelUpBtn.onPress(this, [this] { _host->startRoutine(waitForHold()); });
   _levelUpBtn.onRelease(this, [this] { _host->stopAllRoutines(); });
-  _resetBtn.onClick(this, &LevelUpButtons::OnClickResetBtn);
+  _resetBtn.onClick(this, &LevelUpControls::OnClickResetBtn);
 }
 
-engine::Routine LevelUpButtons::waitForHold() {
+engine::Routine LevelUpControls::waitForHold() {
   _wasHeld = false;
   co_await engine::seconds(minClickTime);
   const auto climber = _owner->climber();
@@ -215,7 +231,7 @@ engine::Routine LevelUpButtons::waitForHold() {
   climber->showLevelUpPopup({this, [this](bool isSuccess) { _owner->AfterLevelUp(isSuccess); }});
 }
 
-void LevelUpButtons::OnClickLevelUpBtn() {
+void LevelUpControls::OnClickLevelUpBtn() {
   // The release that ends a hold which opened the popup buys nothing more.
   if (std::exchange(_wasHeld, false)) return;
   const auto climber = _owner->climber();
@@ -226,18 +242,49 @@ void LevelUpButtons::OnClickLevelUpBtn() {
   climber->levelUp(1, {this, [this](bool isSuccess) { _owner->AfterLevelUpOne(isSuccess); }});
 }
 
-void LevelUpButtons::OnClickResetBtn() {
+void LevelUpControls::OnClickResetBtn() {
   const auto climber = _owner->climber();
   if (climber->level() == 1) return toast("SERVER_level_reset_unable");
   UIManager::show(UI::Type::CommonPopupPay,
                   PopupCommonPayScreen::MakeParam(Locale::get(climber->resetNotice()), Target::Cash,
                                                   PlayerDataSet::playerCash()->totalCash(),
                                                   HeroDataSet::GetConstModel()->level_reset_cost, {},
-                                                  {this, &LevelUpButtons::AfterResetConfirm}));
+                                                  {this, &LevelUpControls::AfterResetConfirm}));
 }
 
-void LevelUpButtons::AfterResetConfirm() {
+void LevelUpControls::AfterResetConfirm() {
   if (!PlayerDataSet::isCashEnough(HeroDataSet::GetConstModel()->level_reset_cost))
     return UIManager::showPurchaseInducement();
   _owner->climber()->resetLevel({this, [this](RefList<ResultItem> refund) { _owner->AfterResetLevel(refund); }});
+}
+
+void LevelUpControls::BuildFigures(std::string_view levelText, StatMap figures, StatMap next, bool isLinked) {
+  _figures = std::move(figures);
+  _nextFigures = std::move(next);
+  _levelText.set(levelText);
+  const auto build = [&](StatType stat, const ui::Text& valueText, const ui::Text& plusText) {
+    const auto text = CommonEnumUtil::getStatStr(stat, valueOr(_figures, stat));
+    valueText.set(isLinked ? HeroDataSet::WrapLinkLevelStr(text) : text);
+    plusText.set(_nextFigures.empty() ? "" : fmt::format("(+{})", gainText(stat)));
+  };
+  build(StatType::Atk, _atkStatText, _atkStatPlusText);
+  build(StatType::MaxHp, _hpStatText, _hpStatPlusText);
+}
+
+void LevelUpControls::BuildCost() {
+  const auto climber = _owner->climber();
+  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, climber->costOf(1), true));
+  _levelUpBtn.SetLackResourceColor(!climber->canAffordLevel());
+  _levelUpBtn.setActive(true);
+  _levelUpBtn.EnableSettingActive(climber->canAffordLevel() && climber->refusal().empty());
+}
+
+void LevelUpControls::BuildMagicite() const {
+  _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite);
+}
+
+void LevelUpControls::BuildButtonLook(int level) const { _levelUpBtnType.active(isBeforeEnhance(level)); }
+
+std::string LevelUpControls::gainText(StatType stat) const {
+  return CommonEnumUtil::getStatStr(stat, valueOr(_nextFigures, stat) - valueOr(_figures, stat));
 }

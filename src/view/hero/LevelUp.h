@@ -6,7 +6,10 @@
 #include "base/Callback.h"
 #include "base/Ref.h"
 #include "control/widgets/UIButtonUtil.h"
+#include "control/widgets/UITypeSetting.h"
 #include "engine/core/Routine.h"
+#include "game/data/StatMap.h"
+#include "view/widgets/UIObjEnum.h"
 
 struct ResultItem;
 
@@ -42,10 +45,12 @@ class Climber {
   virtual void showLevelUpPopup(Callback<bool> afterLevelUp) const = 0;
 };
 
-/// The level-up and reset buttons of a knight's or the captain's panel. A tap buys one level. A hold of `minClickTime`
-/// opens the popup of many levels instead; short of one level's magicite it opens nothing, and the release is then a
-/// tap that says what is lacking. The reset gives every level back for cash, once the player has confirmed the payment.
-class LevelUpButtons : public Tracked {
+/// What the level-up panels of a knight and of the captain share: the level with its attack and health and the gain of
+/// the next level, the magicite that the next level costs, and the level-up and reset buttons. A tap buys one level. A
+/// hold of `minClickTime` opens the popup of many levels instead; short of one level's magicite it opens nothing, and
+/// the release is then a tap that says what is lacking. The reset gives every level back for cash, once the player
+/// has confirmed the payment.
+class LevelUpControls : public Tracked {
  public:
   /// What each panel does its own way.
   class Owner {
@@ -66,11 +71,28 @@ class LevelUpButtons : public Tracked {
   /// In seconds of game time.
   static constexpr float minClickTime = 1.5f;
 
-  LevelUpButtons(UIButtonUtil levelUpBtn, ui::Button resetBtn)
-      : _levelUpBtn(std::move(levelUpBtn)), _resetBtn(std::move(resetBtn)) {}
+  /// Whether the next level earns a party enhancement.
+  static bool isBeforeEnhance(int level);
 
-  /// Once. `host`, which runs the hold, and `owner` are the panel; both outlive the buttons.
+  /// The widgets are those of the panel's layout at `root`.
+  explicit LevelUpControls(const ui::Node& root);
+
+  /// Once. `host`, which runs the hold, and `owner` are the panel; both outlive the controls.
   void OnCreate(engine::Component& host, Owner& owner);
+
+  /// The level text, and attack and health as `figures` hold them, each with the gain up to `next` unless that is
+  /// empty. A linked knight's figures are marked as the link's.
+  void BuildFigures(std::string_view levelText, StatMap figures, StatMap next, bool isLinked = false);
+  /// What the next level costs, and whether the button offers it.
+  void BuildCost();
+  void BuildMagicite() const;
+  /// The button's look before a level that earns a party enhancement.
+  void BuildButtonLook(int level) const;
+  /// What the next level adds to a figure, as the page will show it.
+  std::string gainText(StatType stat) const;
+
+  const UIButtonUtil& levelUpBtn() const { return _levelUpBtn; }
+  const ui::Button& resetBtn() const { return _resetBtn; }
 
  private:
   engine::Routine waitForHold();
@@ -78,9 +100,16 @@ class LevelUpButtons : public Tracked {
   void OnClickResetBtn();
   void AfterResetConfirm();
 
+  ui::Text _levelText;
+  ui::Text _atkStatText, _hpStatText;
+  ui::Text _atkStatPlusText, _hpStatPlusText;
+  ui::Text _needMagiciteText;
+  ui::Nested<UIObjEnum> _magiciteEnum;
   UIButtonUtil _levelUpBtn;
+  UITypeSetting _levelUpBtnType;
   ui::Button _resetBtn;
-  engine::Component* _host = nullptr;  // the panel that owns these buttons
+  StatMap _figures, _nextFigures;
+  engine::Component* _host = nullptr;  // the panel that owns these controls
   Owner* _owner = nullptr;             // the same panel
   bool _wasHeld = false;
 };

@@ -33,8 +33,6 @@ std::string levelTextOf(const Hero& hero) {
 
 }  // namespace
 
-bool PanelHeroInfoLevelup::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
-
 void PanelHeroInfoLevelup::markForGuide(ui::Node target) {
   using enum MissionModel::Objective;
   UIGuideManager::mark(std::move(target),
@@ -44,14 +42,13 @@ void PanelHeroInfoLevelup::markForGuide(ui::Node target) {
 
 void PanelHeroInfoLevelup::OnCreate() {
   _abilities->OnCreate();
-  _magiciteEnum->OnCreate(Target::Magicite);
   _slotEmblem->OnCreate({this, &PanelHeroInfoLevelup::OnClickEmblem});
   for (const auto& [part, slot] : _equipSlots) {
     ui::Button(slot->root()).onClick(this, [this, part] { OnClickEquipBtn(part); });
   }
   _infoBtn.onClick(this, &PanelHeroInfoLevelup::OnClickInfoBtn);
-  _buttons.OnCreate(*this, *this);
-  markForGuide(_levelUpBtn);
+  _controls.OnCreate(*this, *this);
+  markForGuide(_controls.levelUpBtn());
 }
 
 void PanelHeroInfoLevelup::OnActivate() {
@@ -61,7 +58,7 @@ void PanelHeroInfoLevelup::OnActivate() {
   BuildHaveLevelInfo();
   BuildEquipment();
   PanelHeroInfo::OnActivate();
-  follow({MM::Key::ChangeMagicite}, &PanelHeroInfoLevelup::BuildMagicite);
+  follow({MM::Key::ChangeMagicite}, [this] { _controls.BuildMagicite(); });
 }
 
 Ref<const Climber> PanelHeroInfoLevelup::climber() const { return Climber::knight(heroModel()->id); }
@@ -69,36 +66,20 @@ Ref<const Climber> PanelHeroInfoLevelup::climber() const { return Climber::knigh
 int PanelHeroInfoLevelup::level() const { return hero() ? hero()->GetApplyLevel() : 1; }
 
 void PanelHeroInfoLevelup::BuildHaveLevelInfo() {
-  const auto knight = climber();
-  _levelText.set(hero() ? levelTextOf(*hero()) : Locale::get("KNIGHT.NOT_RECRUITED"));
-  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, knight->costOf(1), true));
-  _levelUpBtn.SetLackResourceColor(!knight->canAffordLevel());
-  _levelUpBtn.EnableSettingActive(knight->canAffordLevel() && knight->refusal().empty());
-  _levelUpBtnType.active(isBeforeEnhance(level()));
-  _resetBtn.setActive(bool(hero()));
-  BuildStats();
-}
-
-void PanelHeroInfoLevelup::BuildStats() {
-  const bool isLinked = hero() && hero()->is_soul_link;
+  _controls.BuildCost();
+  _controls.BuildButtonLook(level());
+  _controls.resetBtn().setActive(bool(hero()));
+  if (!hero()) {
+    StatMap base;
+    for (const StatType stat : {StatType::Atk, StatType::MaxHp}) base[stat] = heroModel()->getBaseStat(stat);
+    return _controls.BuildFigures(Locale::get("KNIGHT.NOT_RECRUITED"), base, {});
+  }
   // The status popup reads the record's sums of its pieces as they stand now.
-  if (hero())
-    hero()->UpdateEquipStat(EquipmentDataSet::GetHeroPlayerEquipmentList(heroModel()->id),
-                            EmblemDataSet::GetPlayerEmblem(heroModel()->id));
-  _figures = hero() ? Growth::ofKnight(*hero()) : StatMap{};
-  _nextFigures = hero() && !isLinked ? Growth::ofKnight(*hero(), {.levels = 1}) : StatMap{};
-  const auto build = [&](StatType stat, const ui::Text& valueText, const ui::Text& plusText) {
-    const BBNumber value = hero() ? _figures.at(stat) : BBNumber(heroModel()->getBaseStat(stat));
-    const auto text = CommonEnumUtil::getStatStr(stat, value);
-    valueText.set(isLinked ? HeroDataSet::WrapLinkLevelStr(text) : text);
-    plusText.set(_nextFigures.empty() ? "" : fmt::format("(+{})", gainOf(stat)));
-  };
-  build(StatType::Atk, _atkStatText, _atkStatPlusText);
-  build(StatType::MaxHp, _hpStatText, _hpStatPlusText);
-}
-
-std::string PanelHeroInfoLevelup::gainOf(StatType stat) const {
-  return CommonEnumUtil::getStatStr(stat, _nextFigures.at(stat) - _figures.at(stat));
+  hero()->UpdateEquipStat(EquipmentDataSet::GetHeroPlayerEquipmentList(heroModel()->id),
+                          EmblemDataSet::GetPlayerEmblem(heroModel()->id));
+  const bool isLinked = hero()->is_soul_link;
+  _controls.BuildFigures(levelTextOf(*hero()), Growth::ofKnight(*hero()),
+                         isLinked ? StatMap{} : Growth::ofKnight(*hero(), {.levels = 1}), isLinked);
 }
 
 void PanelHeroInfoLevelup::BuildEquipment() {
@@ -107,17 +88,15 @@ void PanelHeroInfoLevelup::BuildEquipment() {
   _slotEmblem->OnActivate(heroId, bool(EmblemDataSet::GetPlayerEmblem(heroId)), false);
 }
 
-void PanelHeroInfoLevelup::BuildMagicite() { _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite); }
-
 /// Shows what the level that is on its way gives, as the page will show it once the reply has come.
 void PanelHeroInfoLevelup::PlayLevelUp(int level) {
   MM::pub(MM::Key::HeroLevelUpEff);
   ui::Text(_levelUpPanelEffect)
       .set(fmt::format("<sprite name=\"icon_status_1\" tint=1> +{}\n<sprite name=\"icon_status_2\" tint=1> +{}",
-                       gainOf(StatType::Atk), gainOf(StatType::MaxHp)));
+                       _controls.gainText(StatType::Atk), _controls.gainText(StatType::MaxHp)));
   _levelUpPanelEffect.setActive(false);
   _levelUpPanelEffect.setActive(true);
-  if (!isBeforeEnhance(level)) return;
+  if (!LevelUpControls::isBeforeEnhance(level)) return;
   _levelUp20PanelEffect.setActive(false);
   _levelUp20PanelEffect.setActive(true);
 }
