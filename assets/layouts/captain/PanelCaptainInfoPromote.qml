@@ -14,7 +14,7 @@ VBox {
         UIObjEnum { objectName: "pureSoulEnum"; implicitWidth: 190 }
     }
     AbilityCard {}
-    Section { key: "KNIGHT.BASE_STATS" }
+    Section { key: "KNIGHT.STATS" }
     StatLines {}
     Spacer {}
     Caption { objectName: "promoteHint"; key: "CAPTAIN.PROMOTE_HINT" }
