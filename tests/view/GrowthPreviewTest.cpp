@@ -175,18 +175,21 @@ TEST_F(Growing, APromotionAndAnAwakeningGiveWhatTheirPreviewsSaidAndTheirResults
   const auto pickMaterials = [&]<class Slot>(std::string_view screen) {
     for (const int slot : {1, 2}) {
       auto& picker = widget(fmt::format("{}/slotAwakenSelect{}", screen, slot)).view<Slot>();
-      const auto owned = filtered(picker.heroSoulList(), [](const auto& model) { return bool(HeroDataSet::getHero(model->id)); });
+      const auto owned =
+          filtered(picker.heroSoulList(), [](const auto& model) { return bool(HeroDataSet::getHero(model->id)); });
       ASSERT_GE(owned.size(), 2u) << screen;
       picker.SelectHero(owned.at(slot - 1)->id);
     }
   };
   const Case cases[] = {
-      {"knight's promotion", [](sandbox::Call& call) {
+      {"knight's promotion",
+       [](sandbox::Call& call) {
          sandbox::editRow(call.state("hero"), "hero_id", Knight)->set("grade", 3).set("soul", 100000);
        },
        [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo", "promotePanel", "HeroInfo/Promote",
        [&] { driver->tap("HeroInfo/promoteBtn"); }, Type::HeroInfoPromoteResult},
-      {"knight's awakening", [](sandbox::Call& call) {
+      {"knight's awakening",
+       [](sandbox::Call& call) {
          sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("awake", 0);
          for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);
          call.state("player_resource").set("awaken_stone", 100000);
@@ -198,13 +201,15 @@ TEST_F(Growing, APromotionAndAnAwakeningGiveWhatTheirPreviewsSaidAndTheirResults
          driver->tap("HeroInfo/awakenBtn");
        },
        Type::HeroInfoAwakenResult},
-      {"captain's promotion", [](sandbox::Call& call) {
+      {"captain's promotion",
+       [](sandbox::Call& call) {
          call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3);
          call.state("player_resource").set("pure_soul", 100000);
        },
        [&] { openCaptain(); }, "CaptainInfo", "promotePlace", "CaptainInfo/tabs/Promote",
        [&] { driver->tap("CaptainInfo/promoteBtn"); }, Type::CaptainPromoteResult},
-      {"captain's awakening", [](sandbox::Call& call) {
+      {"captain's awakening",
+       [](sandbox::Call& call) {
          call.state("player_captain").set("grade", 5).set("awake", 0);
          call.state("player_resource").set("pure_soul", 100000).set("awaken_stone", 100000);
          for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);

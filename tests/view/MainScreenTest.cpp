@@ -288,7 +288,8 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
 // after its digits would read as thousands of percent, and the voyage log's as rates by the hour.
 TEST_F(MainScreen, TheBonusesOfTheLevelReadAsAFullPercentageAndAsHourlyRates) {
   driver.open(Type::UserInfoBuff);
-  const BBNumber factor = PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
+  const BBNumber factor =
+      PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
   ASSERT_TRUE(factor * 100 >= 1000) << "a level whose percentage has four digits";
   auto text = textOf("UserInfoBuff/ATKHPtext");
   const auto percent = text.find('%');

@@ -117,8 +117,8 @@ void PanelCaptainInfoLevelup::BuildMagicite() {
 void PanelCaptainInfoLevelup::PlayLevelUp(int level) {
   MM::pub(MM::Key::CaptainLevelUpEff);
   ui::Text(_levelUpPercentTextObj)
-      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", _controls.gainText(StatType::Atk),
-                       _controls.gainText(StatType::MaxHp)));
+      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}",
+                       _controls.gainText(StatType::Atk), _controls.gainText(StatType::MaxHp)));
   _levelUpPercentTextObj.setActive(false);
   if (LevelUpControls::isBeforeEnhance(level)) {
     _levelUp20TextObj.setActive(false);

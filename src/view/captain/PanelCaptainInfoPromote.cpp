@@ -1,9 +1,9 @@
 #include "view/captain/PanelCaptainInfoPromote.h"
 
 #include "control/ui/UIManager.h"
-#include "game/data/hero/Growth.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/captain/PlayerCaptain.h"
+#include "game/data/hero/Growth.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"

@@ -7,7 +7,6 @@
 #include "view/hero/StatPreview.h"
 #include "view/widgets/UIObjEnum.h"
 
-
 /// The promotion tab: the grade that pure souls buy next, its effect, and the stats that it brings.
 class PanelCaptainInfoPromote final : public PanelCaptainInfo {
  public:

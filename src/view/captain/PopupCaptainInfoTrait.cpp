@@ -260,9 +260,9 @@ class PopupCaptainInfoTrait final : public UIBase, public PopupCaptainInfoTraitS
     _skillNameText.set(CaptainDataSet::GetTraitName(model->id));
     _traitLevelText.set(levelOf(level, CaptainDataSet::GetTraitMaxLevel(model->id)));
     // A trait not yet learned tells what its first level would give, rather than that it gives nothing.
-    _currentEffectText.set(level > 0 ? CaptainDataSet::GetTraitEffect(model->id, level)
-                                     : Locale::getValue("CAPTAIN.TRAIT_NOT_LEARNED",
-                                                        CaptainDataSet::GetTraitEffect(model->id, 1)));
+    _currentEffectText.set(
+        level > 0 ? CaptainDataSet::GetTraitEffect(model->id, level)
+                  : Locale::getValue("CAPTAIN.TRAIT_NOT_LEARNED", CaptainDataSet::GetTraitEffect(model->id, 1)));
     _traitType.active(level > 0 ? CaptainDataSet::GetTraitTierUIType(model->tier) : 0);
   }
 

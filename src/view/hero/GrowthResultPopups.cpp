@@ -47,9 +47,9 @@ class GrownKnight final : public Grown {
   explicit GrownKnight(int heroId) : _hero(HeroDataSet::getHero(heroId)) {}
 
   void ShowFigure(const ui::FigureView& figure, bool isPromotion, Callback<>) const override {
-    const std::vector<std::string> animations =
-        isPromotion ? std::vector<std::string>{"promote", HeroManager::IDLE_ARMED_ANIM}
-                    : std::vector<std::string>{HeroManager::IDLE_ANIM};
+    const std::vector<std::string> animations = isPromotion
+                                                    ? std::vector<std::string>{"promote", HeroManager::IDLE_ARMED_ANIM}
+                                                    : std::vector<std::string>{HeroManager::IDLE_ANIM};
     HeroManager::setHeroSkeletonGraphic(figure, _hero->hero_id, {animations});
   }
   std::string name() const override { return HeroDataSet::GetName(_hero->hero_id); }

@@ -246,10 +246,9 @@ void LevelUpControls::OnClickResetBtn() {
   const auto climber = _owner->climber();
   if (climber->level() == 1) return toast("SERVER_level_reset_unable");
   UIManager::show(UI::Type::CommonPopupPay,
-                  PopupCommonPayScreen::MakeParam(Locale::get(climber->resetNotice()), Target::Cash,
-                                                  PlayerDataSet::playerCash()->totalCash(),
-                                                  HeroDataSet::GetConstModel()->level_reset_cost, {},
-                                                  {this, &LevelUpControls::AfterResetConfirm}));
+                  PopupCommonPayScreen::MakeParam(
+                      Locale::get(climber->resetNotice()), Target::Cash, PlayerDataSet::playerCash()->totalCash(),
+                      HeroDataSet::GetConstModel()->level_reset_cost, {}, {this, &LevelUpControls::AfterResetConfirm}));
 }
 
 void LevelUpControls::AfterResetConfirm() {
@@ -279,9 +278,7 @@ void LevelUpControls::BuildCost() {
   _levelUpBtn.EnableSettingActive(climber->canAffordLevel() && climber->refusal().empty());
 }
 
-void LevelUpControls::BuildMagicite() const {
-  _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite);
-}
+void LevelUpControls::BuildMagicite() const { _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite); }
 
 void LevelUpControls::BuildButtonLook(int level) const { _levelUpBtnType.active(isBeforeEnhance(level)); }
 

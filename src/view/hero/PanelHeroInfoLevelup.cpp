@@ -2,9 +2,9 @@
 
 #include "control/sound/SoundManager.h"
 #include "game/data/CommonEnumUtil.h"
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
-#include "game/data/hero/Growth.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"

@@ -3,12 +3,12 @@
 #include "control/ui/UIMeta.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/PlayerCaptain.h"
+#include "game/data/hero/HeroModel.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Captain.h"
 #include "util/ZUtil.h"
-#include "game/data/hero/HeroModel.h"
-#include "game/data_set/HeroDataSet.h"
 #include "view/equipment/SlotStat.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/SlotStatLevel.h"
@@ -166,8 +166,9 @@ const bool registered[] = {
         .add(),
     UIMeta::popup<PopupStatus>(UI::Type::CaptainInfoStatus, "captain/PopupCaptainInfoStatus")
         .sample([] {
-          return PopupCaptainInfoStatusScreen::MakeParam(makeRef<CaptainCombatData>(
-              PlayerDataSet::GetPlayerCaptain(), CaptainDataSet::GetPlayerPreset(1), CaptainDataSet::GetPlayerTraitList(1)));
+          return PopupCaptainInfoStatusScreen::MakeParam(
+              makeRef<CaptainCombatData>(PlayerDataSet::GetPlayerCaptain(), CaptainDataSet::GetPlayerPreset(1),
+                                         CaptainDataSet::GetPlayerTraitList(1)));
         })
         .add(),
     UIMeta::popup<PopupHeroInfoAtk>(UI::Type::HeroInfoAtk, "hero/PopupHeroInfoAtk").sample(sampleBreakdown).add(),
