@@ -1,8 +1,6 @@
 #include "view/captain/PanelCaptainInfoLevelup.h"
 
-#include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainEquipment.h"
 #include "game/data/captain/CaptainModel.h"
@@ -10,22 +8,15 @@
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
 #include "game/data/hero/Growth.h"
-#include "game/data/hero/Hero.h"
-#include "game/data/hero/HeroTables.h"
 #include "game/data_set/CarryingEffectDataSet.h"
-#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SkillDataSet.h"
-#include "game/logic/CaptainLogic.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Captain.h"
-#include "game/screens/Common.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 
-using Target = ResultItem::Target;
 using Morvek::EquipPart;
 
 namespace {

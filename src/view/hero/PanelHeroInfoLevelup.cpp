@@ -1,26 +1,16 @@
 #include "view/hero/PanelHeroInfoLevelup.h"
 
-#include "control/sound/SoundManager.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
-#include "game/data/hero/HeroTables.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
-#include "game/data_set/HeroDataSet.h"
-#include "game/data_set/PlayerDataSet.h"
-#include "game/logic/HeroLogic.h"
-#include "game/reward/ResultItemUtil.h"
-#include "game/screens/Common.h"
 #include "game/screens/Equipment.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
-
-using Target = ResultItem::Target;
 
 namespace {
 
