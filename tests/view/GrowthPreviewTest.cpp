@@ -184,7 +184,12 @@ TEST_F(Growing, APromotionAndAnAwakeningGiveWhatTheirPreviewsSaidAndTheirResults
   const Case cases[] = {
       {"knight's promotion",
        [](sandbox::Call& call) {
-         sandbox::editRow(call.state("hero"), "hero_id", Knight)->set("grade", 3).set("soul", 100000);
+         // Revealed past what its grade opens: the promotion opens more of it, for the whole account.
+         sandbox::editRow(call.state("hero"), "hero_id", Knight)
+             ->set("grade", 3)
+             .set("awake", 0)
+             .set("reveal_level", 100)
+             .set("soul", 100000);
        },
        [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo", "promotePanel", "HeroInfo/Promote",
        [&] { driver->tap("HeroInfo/promoteBtn"); }, Type::HeroInfoPromoteResult},
