@@ -5,6 +5,7 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroRevealModel.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HeroListManager.h"
@@ -181,18 +182,24 @@ TEST_F(Growing, APromotionAndAnAwakeningGiveWhatTheirPreviewsSaidAndTheirResults
       picker.SelectHero(owned.at(slot - 1)->id);
     }
   };
+  const auto forAttack = filtered(HeroDataSet::getHeroList(), [](const auto& hero) {
+    const auto reveal = HeroDataSet::getHeroRevealModel(hero->heroModel()->reveal_id);
+    return reveal && reveal->revealType == StatType::Atk;
+  });
+  ASSERT_FALSE(forAttack.empty()) << "a knight whose hidden ability raises attack";
+  const int revealed = forAttack.front()->hero_id;
   const Case cases[] = {
       {"knight's promotion",
-       [](sandbox::Call& call) {
-         // Revealed past what its grade opens: the promotion opens more of it, for the whole account.
-         sandbox::editRow(call.state("hero"), "hero_id", Knight)
+       [&](sandbox::Call& call) {
+         // Revealed past what its grade opens: the promotion opens more of it, which raises the attack of every knight.
+         sandbox::editRow(call.state("hero"), "hero_id", revealed)
              ->set("grade", 3)
              .set("awake", 0)
              .set("reveal_level", 100)
              .set("soul", 100000);
        },
-       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo", "promotePanel", "HeroInfo/Promote",
-       [&] { driver->tap("HeroInfo/promoteBtn"); }, Type::HeroInfoPromoteResult},
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp, revealed); }, "HeroInfo", "promotePanel",
+       "HeroInfo/Promote", [&] { driver->tap("HeroInfo/promoteBtn"); }, Type::HeroInfoPromoteResult},
       {"knight's awakening",
        [](sandbox::Call& call) {
          sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("awake", 0);
