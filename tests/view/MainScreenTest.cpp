@@ -283,3 +283,20 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
   reopen(Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam({}, {}));
   EXPECT_FALSE(widget("ReturnLevelUp/essenceSlot").isActive());
 }
+
+// The bonuses of the account's level read as what they are: the knights' factor as a percentage in full, since a unit
+// after its digits would read as thousands of percent, and the voyage log's as rates by the hour.
+TEST_F(MainScreen, TheBonusesOfTheLevelReadAsAFullPercentageAndAsHourlyRates) {
+  driver.open(Type::UserInfoBuff);
+  const BBNumber factor =
+      PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
+  ASSERT_TRUE(factor * 100 >= 1000) << "a level whose percentage has four digits";
+  auto text = textOf("UserInfoBuff/ATKHPtext");
+  const auto percent = text.find('%');
+  ASSERT_NE(percent, std::string::npos) << text;
+  auto digits = text.substr(0, percent);
+  digits = digits.substr(digits.find_last_not_of("0123456789.,") + 1);
+  std::erase(digits, ',');
+  ASSERT_FALSE(digits.empty()) << text << ": no unit between the digits and the sign";
+  EXPECT_NEAR(std::stod(digits), (factor * 100).toDouble(), 0.01) << text;
+}
