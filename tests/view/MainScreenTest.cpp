@@ -180,6 +180,8 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   const int stage = CombatMain::m_curStageIdx();
   const auto promised = textOf("ReturnConfirm/getMagiciteText");
   driver.tap("ReturnConfirm/returnBtn");
+  // The paid tier's confirmation names its price, as its toggle does.
+  EXPECT_THAT(textOf("CommonPopup/messageText"), HasSubstr(textOf("ReturnConfirm/bonusToggle/1/costText")));
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
   EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
