@@ -240,6 +240,19 @@ TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::Contains(Locale::get("SOULDUNGEON.SELECT_STAGE")));
   EXPECT_TRUE(driver.network().sentTo("soul_dungeon/start").empty());
+
+  // The open floor, unchosen, looks less chosen than it does once chosen: plainer, and without the outline.
+  const auto face = [] {
+    const auto floor = widget("SoulDungeon/floor1");
+    const auto colour = std::get<engine::Color>(floor.item().get("color"));
+    return std::pair(colour.r + colour.g + colour.b, floor.flag("selected"));
+  };
+  const auto open = face();
+  driver.tap("SoulDungeon/floor1");
+  const auto chosen = face();
+  EXPECT_LT(open.first, chosen.first);
+  EXPECT_FALSE(open.second);
+  EXPECT_TRUE(chosen.second);
 }
 
 TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
