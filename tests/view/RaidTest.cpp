@@ -273,3 +273,25 @@ TEST_F(Raid, ThePassButtonOpensTheRaidSeasonsPassAndBackComesBackToThePage) {
   EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
 }
 
+// A boss that earlier fights have worn down: its number counts up to the health left, as its bar does, never to a full
+// health that it no longer has.
+TEST_F(Raid, TheBossNumberCountsUpToTheHealthThatEarlierFightsLeft) {
+  open();
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  driver.tap("RaidAssist/scroll/0");
+  driver.tap("RaidAssist/battleBtn");
+  driver.expect(Type::BossMain_Raid, 60);
+  const auto raid = RaidDataSet::BattleRaidInfo();
+  ASSERT_TRUE(raid);
+  const std::string left = raid->remainHp.toDmgString();
+  const std::string full = raid->maxHp.toDmgString();
+  ASSERT_NE(left, full);
+  std::vector<std::string> shown;
+  for (int step = 0; step < 40; ++step) {  // the intro's delay and count, and a little more
+    driver.wait(0.1);
+    shown.push_back(textOf("BossMain_Raid/bossHpTxt"));
+  }
+  EXPECT_THAT(shown, testing::Contains(left));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(full)));
+}
