@@ -168,12 +168,17 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
       "the guild's newest line in the fight's chat preview", 35);
   ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
+  const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
-  driver.expect(Type::GuildBoss, 30);
+  driver.waitUntil([] { return UIManager::isActive(Type::StageMain); }, "the voyage", 30);
+  EXPECT_EQ(driver.network().sentTo("guild_boss/page").size(), pages + 1) << "the state is fresh before the voyage";
+  EXPECT_FALSE(UIManager::isActive(Type::GuildBoss));
+  EXPECT_FALSE(UIManager::isActive(Type::GuildBossBattleResult));
+  openPage();
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
 }
 
-TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
+TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAReopening) {
   driver.tap("Home/guildBtn");
   driver.expect(Type::GuildMain);
   driver.wait(1);
@@ -181,7 +186,7 @@ TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
   driver.tap("GuildMain/guildBossBtn");
   driver.expect(Type::GuildBoss);
   if (UIManager::isActive(Type::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
-  reopen();  // as the fight's result opens it again
+  reopen();  // as a screen over it may, without saying where it came from
   driver.back();
   driver.expect(Type::GuildMain, 20);
   EXPECT_FALSE(UIManager::isActive(Type::Worldmap));

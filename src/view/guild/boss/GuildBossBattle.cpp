@@ -339,13 +339,12 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
 
   void OnClickConfirmBtn() override { GuildBossLogic::Page({this, &PopupBattleResultGuildBoss::AfterPage}); }
 
-  /// Back to the guild boss's page, over the stage that the fight gives way to.
+  /// Back to the voyage, once the guild boss's state is fresh.
   void AfterPage() {
     LoadingManager::startLoading(LoadingManager::LoadingType::Common,
                                  {this, [this] {
-                                    UIManager::hide(this);
                                     CombatMain::instance->changeFSMState(GameMode::Stage);
-                                    UIManager::show(Type::GuildBoss);
+                                    UIManager::hide(this);
                                   }});
   }
 
