@@ -170,10 +170,15 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   driver.expect(Type::GuildBossBattleResult, 150);
   const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
-  driver.waitUntil([] { return UIManager::isActive(Type::StageMain); }, "the voyage", 30);
+  driver.waitUntil(
+      [] {
+        return UIManager::isActive(Type::StageMain) && !UIManager::isActive(Type::GuildBossBattleResult) &&
+               !LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common);
+      },
+      "the voyage in sight", 30);
   EXPECT_EQ(driver.network().sentTo("guild_boss/page").size(), pages + 1) << "the state is fresh before the voyage";
   EXPECT_FALSE(UIManager::isActive(Type::GuildBoss));
-  EXPECT_FALSE(UIManager::isActive(Type::GuildBossBattleResult));
+  EXPECT_TRUE(UIManager::isActive(Type::BottomMenu));
   openPage();
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
 }
