@@ -12,6 +12,7 @@
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/GuildMissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/GuildChat.h"
@@ -543,6 +544,36 @@ TEST_F(GuildBoss, TheRankingFillsTheRoomThatThePageGivesIt) {
   }
   EXPECT_GE(bottom, room.y + room.height) << "the rows end above the list's own bottom";
   EXPECT_LE(room.y + room.height, widget("GuildBoss/myRankingSlot").bounds().y);
+}
+
+// The board's rows scroll above the player's own, which never covers them; knights who have fought say why they rest.
+TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
+  openPage();
+  GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
+      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "Me"}},
+          {{"player_id": 2, "player_name": "Gale"}}, {{"player_id": 3, "player_name": "Tern"}}]}})",
+      myId())));
+  GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
+      R"([{{"player_id": 2, "total_purify_count": 40}}, {{"player_id": 3, "total_purify_count": 20}},
+          {{"player_id": {}, "total_purify_count": 10}}])",
+      myId())));
+  const auto guildBoss = GuildBossDataSet::GetPlayerGuildBoss();
+  guildBoss->battleHeroList.clear();
+  reopen();
+  const auto list = widget("GuildBoss/rankingScroll").bounds();
+  const auto own = widget("GuildBoss/myRankingSlot").bounds();
+  EXPECT_LE(list.y + list.height, own.y) << "the own row lies below the board";
+  for (int row = 0; row < 2; ++row) {
+    const auto place = widget(fmt::format("GuildBoss/rankingScroll/{}", row)).bounds();
+    EXPECT_LE(place.y + place.height, list.y + list.height) << "row " << row << " is whole in sight";
+  }
+  EXPECT_FALSE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+
+  guildBoss->battleHeroList =
+      PartyDataSet::GetParty(Party::PartyType::GuildBoss)->GetMemberList(Party::MemberType::Battle);
+  reopen();
+  EXPECT_TRUE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  shot("guild_boss_resting");
 }
 
 }  // namespace
