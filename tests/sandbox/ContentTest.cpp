@@ -32,12 +32,15 @@ namespace {
 
 const sandbox::Content& content() { return sandbox::Content::sample(); }
 
-/// The distinct values of "table.member.column", with lists taken apart.
+/// The distinct values of "table.member.column" (or "table.member.member.column" for a member nested deeper), with
+/// lists taken apart.
 std::set<std::string> valuesOf(std::string_view path) {
   const auto names = text::split(path, ".");
+  const Json* rows = &content().table(names.at(0));
+  for (size_t i = 1; i + 1 < names.size(); ++i) rows = &rows->at(names[i]);
   std::set<std::string> values;
-  for (const Json& row : content().table(names.at(0)).at(names.at(1))) {
-    const auto list = text::replaceAll(row[names.at(2)].text(""), ",", " ");
+  for (const Json& row : *rows) {
+    const auto list = text::replaceAll(row[names.back()].text(""), ",", " ");
     for (auto& value : text::split(list, " ", text::Empty::Skip)) values.insert(std::move(value));
   }
   EXPECT_FALSE(values.empty()) << path << " holds nothing";
@@ -162,6 +165,7 @@ TEST_F(SampleContent, EveryRowHasItsTexts) {
       {"wasteland.parts_model.id", "VELKORPARTS.NAME_"},
       {"engine_core.core.id", "ENGINE.CORE_"},
       {"starry_coast.research.id", "COAST.RESEARCH_NAME_"},
+      {"shop.in_app_data_set.shop_in_app_model.product_id", "SHOP_IN_APP_"},
   };
   for (const auto& [path, list] : prefixes) {
     for (const auto& prefix : text::split(list, " ")) {
