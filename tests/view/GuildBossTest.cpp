@@ -68,6 +68,19 @@ struct GuildBoss : testing::Test {
   }
 
   int myId() const { return PlayerDataSet::getPlayer()->id; }
+
+  /// The player ("Me") and mates 2, named `mateName`, and 3 ("Tern") in the guild, and what each fighter has
+  /// purified, in the reply's order; fighter 0 is the player.
+  void setBoard(const std::string& mateName, std::initializer_list<std::pair<int, int>> purifications) {
+    Json members = Json::array();
+    for (const auto& [id, name] : {std::pair<int, std::string>(myId(), "Me"), {2, mateName}, {3, "Tern"}})
+      members.push(Json::object({{"player_id", id}, {"player_name", name}}));
+    GuildDataSet::setGuildMemberList(Json::object({{"guild_member_list", members}}));
+    Json fighters = Json::array();
+    for (const auto& [id, count] : purifications)
+      fighters.push(Json::object({{"player_id", id == 0 ? myId() : id}, {"total_purify_count", count}}));
+    GuildBossDataSet::SetJoinMemberBattleInfo(fighters);
+  }
   static float look(std::string_view path) { return widget(path).number("look"); }
 
   drive::Driver driver;
@@ -77,15 +90,8 @@ struct GuildBoss : testing::Test {
 TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   openPage();
   const int grade = GuildBossDataSet::GetGuildBossMonster()->grade;
-  GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
-      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "Me"}},
-          {{"player_id": 2, "player_name": "<b>Gale</b>"}}, {{"player_id": 3, "player_name": "Tern"}}]}})",
-      myId())));
   // The player's own count is of an earlier grade; the leader's is the list's maximum.
-  GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
-      R"([{{"player_id": 3, "total_purify_count": 5}}, {{"player_id": 2, "total_purify_count": 40}},
-          {{"player_id": 77, "total_purify_count": 5}}, {{"player_id": {}, "total_purify_count": 1}}])",
-      myId())));
+  setBoard("<b>Gale</b>", {{3, 5}, {2, 40}, {77, 5}, {0, 1}});
   GuildBossDataSet::SetPlayerGuildBossBattleInfo(
       Json::parse(fmt::format(R"({{"player_id": {}, "grade": {}, "total_purify_count": 30}})", myId(), grade - 1)));
   reopen();
@@ -549,14 +555,7 @@ TEST_F(GuildBoss, TheRankingFillsTheRoomThatThePageGivesIt) {
 // The board's rows scroll above the player's own, which never covers them; knights who have fought say why they rest.
 TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
   openPage();
-  GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
-      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "Me"}},
-          {{"player_id": 2, "player_name": "Gale"}}, {{"player_id": 3, "player_name": "Tern"}}]}})",
-      myId())));
-  GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
-      R"([{{"player_id": 2, "total_purify_count": 40}}, {{"player_id": 3, "total_purify_count": 20}},
-          {{"player_id": {}, "total_purify_count": 10}}])",
-      myId())));
+  setBoard("Gale", {{2, 40}, {3, 20}, {0, 10}});
   const auto guildBoss = GuildBossDataSet::GetPlayerGuildBoss();
   guildBoss->battleHeroList.clear();
   reopen();
