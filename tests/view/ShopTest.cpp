@@ -507,12 +507,15 @@ TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
   slot.root().setActive(false);
 }
 
-TEST_F(Shop, TheShopTabShowsOnlyWhileTheServerOpensTheShop) {
-  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+// A shop that the server has closed is greyed on the bar, and its page opens all the same.
+TEST_F(Shop, TheShopTabLooksClosedWhileTheServerClosesTheShopAndStillOpensIt) {
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").flag("available"));
   Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
   MM::pub(MM::Key::TutorialUpdate);
   driver.wait(0.2);
-  EXPECT_FALSE(widget("BottomMenu/inappBtn").isShown());
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+  EXPECT_FALSE(widget("BottomMenu/inappBtn").flag("available"));
+  open();
 }
 
 TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
