@@ -1,5 +1,6 @@
 // Holds the sample game against itself and against the client's assets. Figures are in FigureContentTest.cpp.
 
+#include <map>
 #include <set>
 
 #include "base/Text.h"
@@ -296,6 +297,22 @@ TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
       EXPECT_TRUE(content().banner(key)) << key;
     }
   }
+}
+
+/// A package that two events sold would share its purchase count between them. The festivals take turns, one a week,
+/// and sell the same, each week anew.
+TEST_F(SampleContent, EachEventSellsPackagesOfItsOwn) {
+  std::map<std::string, std::set<std::string>> sellersOf;
+  for (const auto& [kind, seller] :
+       {std::pair{"seasonal_model", "festival"}, {"dungeon_model", "dungeon"}, {"short_model", "short event"}}) {
+    for (const Json& row : content().table("event").at(kind)) {
+      for (const auto& id : text::split(row["shop_product_id"].text(""), " ", text::Empty::Skip))
+        sellersOf[id].insert(
+            fmt::format("{} {}", seller, kind == std::string_view("seasonal_model") ? 0 : row["id"].asInt()));
+    }
+  }
+  EXPECT_THAT(sellersOf, testing::Not(testing::IsEmpty()));
+  for (const auto& [id, sellers] : sellersOf) EXPECT_EQ(sellers.size(), 1U) << "entry " << id;
 }
 
 /// The column that holds the id of the reward whose kind is in `column`; empty when `column` names no kind of reward.
