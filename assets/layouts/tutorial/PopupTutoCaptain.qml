@@ -43,7 +43,7 @@ Item {
             Well { anchors.fill: parent }
             Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: 64; rightMargin: 64 } opacity: card.look > 1 ? 1 : 0.6 }
             Icon { name: "edit"; size: 44; x: parent.width - 60; y: 18; visible: card.look < 2 }
-            GuideArrow { visible: card.look === 1; anchors.horizontalCenterOffset: 190 }
+            GuideArrow { visible: card.look === 1; side: "right" }
         }
         Group {
             implicitHeight: 96

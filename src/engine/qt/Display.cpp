@@ -61,6 +61,35 @@ void collectControls(const Node& parent, std::vector<Node>& found) {
   }
 }
 
+/// A text that shrinks to fit, or is aligned within a wider place, takes only part of it.
+QRectF lettersOf(const Label& label) {
+  const qreal width = std::min(label.implicitWidth(), label.width());
+  const qreal height = std::min(label.implicitHeight(), label.height());
+  const int align = label.property("align").toInt();
+  const auto start = [](int flags, int first, int last, qreal room) {
+    return flags & first ? 0 : flags & last ? room : room / 2;
+  };
+  return {start(align, Qt::AlignLeft, Qt::AlignRight, label.width() - width),
+          start(align, Qt::AlignTop, Qt::AlignBottom, label.height() - height), width, height};
+}
+
+void collectTexts(const QQuickItem& parent, const QRectF& clip, const QQuickItem* except,
+                  std::vector<ShownText>& found) {
+  const QQuickItem& canvas = Stage::instance().canvas();
+  for (const QQuickItem* item : parent.childItems()) {
+    if (item == except || !item->isVisible() || item->opacity() <= 0) continue;
+    if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
+      const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
+      if (!area.isEmpty()) {
+        found.push_back({{float(area.x()), float(area.y()), float(area.width()), float(area.height())},
+                         Markup::plain(label->text().toStdString())});
+      }
+    }
+    const QRectF inner = item->clip() ? clip & canvas.mapRectFromItem(item, item->boundingRect()) : clip;
+    if (!inner.isEmpty()) collectTexts(*item, inner, except, found);
+  }
+}
+
 }  // namespace
 
 std::function<std::string(const std::string&)> setTranslator(std::function<std::string(const std::string&)> translate) {
@@ -137,6 +166,16 @@ std::vector<Node> controls(const Node& root) {
   std::vector<Node> found;
   Stage::instance().settle();
   collectControls(root, found);
+  return found;
+}
+
+std::vector<ShownText> textsShown(const Node& root, const Node& except) {
+  std::vector<ShownText> found;
+  Stage::instance().settle();
+  const QQuickItem& item = quickItemOf(root.item());
+  if (!item.isVisible()) return found;
+  const QQuickItem& canvas = Stage::instance().canvas();
+  collectTexts(item, canvas.boundingRect(), except ? &quickItemOf(except.item()) : nullptr, found);
   return found;
 }
 

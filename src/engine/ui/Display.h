@@ -62,6 +62,13 @@ std::vector<WidgetInfo> visibleWidgets(const Node& root);
 /// Those of them that take taps, whether or not a tap would reach them. Much cheaper.
 std::vector<Node> controls(const Node& root);
 
+struct ShownText {
+  engine::Rect area;  // where its letters stand, less what a clipping view hides
+  std::string text;   // without markup
+};
+/// The texts drawn below `root`, named or not, but none below `except`. Cheap enough for every frame.
+std::vector<ShownText> textsShown(const Node& root, const Node& except = {});
+
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.

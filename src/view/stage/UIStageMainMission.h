@@ -24,6 +24,8 @@ class UIStageMainMission final : public UIPanel {
   void OnClickRewardBtn();
   void AfterReward();
   void ChangeGuideCountCb();
+  /// Tells of a guide step that has just been reached, in a toast that claims it when tapped.
+  engine::Routine AnnounceGoal();
 
   ui::Button _rewardBtn = root();
   UITypeSetting _typeSetting = root();
