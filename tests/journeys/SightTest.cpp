@@ -63,11 +63,12 @@ TEST_F(Sight, AnArrowOverATextIsAFaultAndOneAimedBesideItsTargetCoversNone) {
   const auto target = page.child("target");
   const auto arrow = target.instantiate("frame/GuideArrow");
   arrow.setActive(true);
-  arrow.setProperty("side", std::string("top"));
-  EXPECT_THAT(faultsOf("Home", page), testing::ElementsAre(testing::HasSubstr("Token shop")));
-
-  UIPointer::aim(arrow, target.bounds());
+  auto& pointer = arrow.view<UIPointer>();
+  pointer.pointAt(target);
+  EXPECT_THAT(faultsOf("Home", page), IsEmpty());
   EXPECT_NE(arrow.string("side"), "top");
   EXPECT_FALSE(arrow.flag("inside")) << "there is room beside it";
-  EXPECT_THAT(faultsOf("Home", page), IsEmpty());
+
+  arrow.setProperty("side", std::string("top"));
+  EXPECT_THAT(faultsOf("Home", page), testing::ElementsAre(testing::HasSubstr("Token shop")));
 }

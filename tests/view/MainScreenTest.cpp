@@ -283,3 +283,20 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
   reopen(Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam({}, {}));
   EXPECT_FALSE(widget("ReturnLevelUp/essenceSlot").isActive());
 }
+
+TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapped) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  driver.open(Type::RewardInfo);
+  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  driver.wait(1);
+  EXPECT_NE(lastToast, notice) << "the toast would cover the popup";
+
+  driver.back();
+  driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+  const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+  ASSERT_TRUE(ui::Display::canTap(toast));
+  tap(toast);
+  driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
+  EXPECT_EQ(sent("mission/guide_clear"), 1);
+  EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
+}

@@ -97,9 +97,8 @@ void checkPointer(const std::string& screen, const ui::Node& root, std::vector<s
   const auto pointer = root.find("pointer");
   if (!pointer || !pointer.isShown()) return;
   const Rect arrow = arrowOf(pointer.bounds());
-  // The tutorial's own texts are drawn over its pointer.
-  const auto except = screen == "Tutorial" ? root : ui::Node();
-  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), except)) {
+  // What is drawn over the pointer hides it, such as a page over the page that holds it.
+  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), {}, pointer)) {
     if (overlaps(arrow, shown.area)) faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
   }
 }

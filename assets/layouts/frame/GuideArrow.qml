@@ -1,7 +1,4 @@
 import kit
 
-// Points at its parent from beside it.
-Pointer {
-    anchors.fill: parent
-    z: 10
-}
+// Points at what the code lays it over, from beside it.
+Pointer { z: 10 }

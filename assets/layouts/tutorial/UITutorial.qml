@@ -12,7 +12,7 @@ Item {
         objectName: "indicator"
 
         Plate { anchors { fill: parent; margins: -6 } color: "transparent"; radius: Theme.radius + 4; outline: Theme.gold; outlineWidth: 6 }
-        Pointer { id: pointer; objectName: "pointerSide"; anchors.fill: parent }
+        Pointer { id: pointer; objectName: "pointerSide" }
         Tappable { objectName: "indicatorBtn"; anchors.fill: parent }
     }
     Tappable { id: next; objectName: "nextBtn"; anchors.fill: parent; pressedScale: 1 }

@@ -2,13 +2,15 @@
 
 #include <limits>
 
-#include "engine/system/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 
-namespace UIPointer {
 namespace {
 
 using engine::Rect;
+
+/// Seconds between two looks at a pointer's place while its item stays where it is.
+constexpr double LookInterval = 0.25;
 
 struct Place {
   std::string_view side;
@@ -33,9 +35,9 @@ Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
   return {target.x + target.width + from, center.y - size / 2, to - from, size};
 }
 
-bool isOnScreen(const Rect& area) {
-  const auto screen = engine::Application::DesignSize;
-  return area.x >= 0 && area.y >= 0 && area.x + area.width <= screen.x && area.y + area.height <= screen.y;
+bool isWithin(const Rect& area, const Rect& room) {
+  return area.x >= room.x && area.y >= room.y && area.x + area.width <= room.x + room.width &&
+         area.y + area.height <= room.y + room.height;
 }
 
 bool overlaps(const Rect& a, const Rect& b) {
@@ -45,19 +47,38 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void aim(const ui::Node& pointer, const engine::Rect& target, const ui::Node& except) {
-  const auto texts = ui::Display::textsShown(ui::Display::canvas(), except);
+void UIPointer::pointAt(ui::Node target, ui::Node except) {
+  _target = std::move(target);
+  _except = std::move(except);
+  _aimedAt.reset();
+  onLateUpdate();
+}
+
+void UIPointer::onLateUpdate() {
+  if (!_target) return;
+  const Rect bounds = _target.bounds();
+  root().setSize({bounds.width, bounds.height});
+  root().centerOn(bounds.center());
+  if (_aimedAt != bounds || engine::Clock::unscaledTime() >= _nextLook) aim(bounds);
+}
+
+void UIPointer::aim(const Rect& target) {
+  _aimedAt = target;
+  _nextLook = engine::Clock::unscaledTime() + LookInterval;
+  // Texts drawn over the arrow hide it rather than the other way round.
+  const auto texts = ui::Display::textsShown(ui::Display::canvas(), _except, root());
+  // A list that holds the arrow would cut it off at its edges.
+  const Rect room = ui::Display::drawableArea(root());
   const Place* best = &Places[0];
   auto fewest = std::numeric_limits<std::ptrdiff_t>::max();
   for (const auto& place : Places) {
-    const Rect swept = sweptAt(place, target, pointer);
-    if (!isOnScreen(swept)) continue;
+    const Rect swept = sweptAt(place, target, root());
+    if (!isWithin(swept, room)) continue;
     const auto covered = std::ranges::count_if(texts, [&](const auto& text) { return overlaps(swept, text.area); });
     if (covered < fewest) std::tie(best, fewest) = std::pair(&place, covered);
     if (covered == 0) break;
   }
-  pointer.setProperty("side", std::string(best->side));
-  pointer.setProperty("inside", best->isInside);
+  root().setProperty("side", std::string(best->side));
+  root().setProperty("inside", best->isInside);
 }
 
-}  // namespace UIPointer

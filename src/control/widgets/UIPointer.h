@@ -1,16 +1,28 @@
 #pragma once
 
-#include <string_view>
+#include <optional>
 
-#include "engine/ui/Widgets.h"
+#include "engine/ui/View.h"
 
-/// The kit's `Pointer`: an arrow beside the item that it fills, which never covers that item and covers no text around
-/// it if it can help it.
-namespace UIPointer {
+/// The kit's `Pointer`: an arrow at a target, which never covers the target and covers no text around it if it can
+/// help it. It stands above, below, right or left of the target, or else just inside its edge in the same order, at the
+/// first place that stays on the screen and covers no text; where there is none, at the place that covers fewest. It
+/// follows the target, and looks for its place again whenever the target moves and now and then, since texts come and
+/// go.
+class UIPointer final : public ui::View {
+ public:
+  using View::View;
 
-/// Puts `pointer` at the first side of `target` where it stays on the screen and covers none of the texts shown outside
-/// `except`: above, below, right or left of it, or else just inside its edge in the same order; where there is no such
-/// place, at the one where it covers fewest.
-void aim(const ui::Node& pointer, const engine::Rect& target, const ui::Node& except = {});
+  /// From now on, and at once. The texts below `except` are drawn over the arrow, and it may lie under them.
+  void pointAt(ui::Node target, ui::Node except = {});
 
-}  // namespace UIPointer
+  void onLateUpdate() override;
+
+ private:
+  void aim(const engine::Rect& target);
+
+  ui::Node _target;
+  ui::Node _except;
+  std::optional<engine::Rect> _aimedAt;
+  double _nextLook = 0;
+};

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWheelEvent>
 
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Clock.h"
 #include "engine/qt/Convert.h"
@@ -73,20 +74,32 @@ QRectF lettersOf(const Label& label) {
           start(align, Qt::AlignTop, Qt::AlignBottom, label.height() - height), width, height};
 }
 
-void collectTexts(const QQuickItem& parent, const QRectF& clip, const QQuickItem* except,
-                  std::vector<ShownText>& found) {
+struct TextSearch {
+  const QQuickItem* except = nullptr;
+  const QQuickItem* under = nullptr;
+  bool isUnderReached = false;
+  std::vector<ShownText> found;
+};
+
+/// In the order they are drawn.
+void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& search) {
   const QQuickItem& canvas = Stage::instance().canvas();
-  for (const QQuickItem* item : parent.childItems()) {
-    if (item == except || !item->isVisible() || item->opacity() <= 0) continue;
+  const auto children = parent.childItems();
+  std::vector<QQuickItem*> items(children.begin(), children.end());
+  if (std::ranges::any_of(items, [](const QQuickItem* item) { return item->z() != 0; })) sortBy(items, &QQuickItem::z);
+  for (const QQuickItem* item : items) {
+    if (item == search.under) search.isUnderReached = true;
+    if (search.isUnderReached) return;
+    if (item == search.except || !item->isVisible() || item->opacity() <= 0) continue;
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
       const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
       if (!area.isEmpty()) {
-        found.push_back({{float(area.x()), float(area.y()), float(area.width()), float(area.height())},
-                         Markup::plain(label->text().toStdString())});
+        search.found.push_back({{float(area.x()), float(area.y()), float(area.width()), float(area.height())},
+                                Markup::plain(label->text().toStdString())});
       }
     }
     const QRectF inner = item->clip() ? clip & canvas.mapRectFromItem(item, item->boundingRect()) : clip;
-    if (!inner.isEmpty()) collectTexts(*item, inner, except, found);
+    if (!inner.isEmpty() || search.under) collectTexts(*item, inner, search);
   }
 }
 
@@ -169,14 +182,24 @@ std::vector<Node> controls(const Node& root) {
   return found;
 }
 
-std::vector<ShownText> textsShown(const Node& root, const Node& except) {
-  std::vector<ShownText> found;
+engine::Rect drawableArea(const Node& node) {
+  Stage::instance().settle();
+  const QQuickItem& canvas = Stage::instance().canvas();
+  QRectF area = canvas.boundingRect();
+  for (const QQuickItem* above = quickItemOf(node.item()).parentItem(); above; above = above->parentItem()) {
+    if (above->clip()) area &= canvas.mapRectFromItem(above, above->boundingRect());
+  }
+  return {float(area.x()), float(area.y()), float(area.width()), float(area.height())};
+}
+
+std::vector<ShownText> textsShown(const Node& root, const Node& except, const Node& under) {
   Stage::instance().settle();
   const QQuickItem& item = quickItemOf(root.item());
-  if (!item.isVisible()) return found;
-  const QQuickItem& canvas = Stage::instance().canvas();
-  collectTexts(item, canvas.boundingRect(), except ? &quickItemOf(except.item()) : nullptr, found);
-  return found;
+  if (!item.isVisible()) return {};
+  TextSearch search{.except = except ? &quickItemOf(except.item()) : nullptr,
+                    .under = under ? &quickItemOf(under.item()) : nullptr};
+  collectTexts(item, Stage::instance().canvas().boundingRect(), search);
+  return std::move(search.found);
 }
 
 void draw() { Stage::instance().render(); }

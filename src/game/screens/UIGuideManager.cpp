@@ -27,7 +27,7 @@ void pointAt(const ui::Node& target) {
   if (state.arrow) state.arrow.object().setParent(target.object());
   if (!state.arrow) state.arrow = target.instantiate("frame/GuideArrow");
   state.arrow.setActive(true);
-  UIPointer::aim(state.arrow, target.bounds());
+  state.arrow.view<UIPointer>().pointAt(target);
 }
 
 void hideArrow() {

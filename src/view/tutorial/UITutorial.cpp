@@ -56,13 +56,14 @@ class UITutorial final : public ui::View, public UITutorialScreen {
 
   void Build() {
     _indicatorPos = step().is_indicator ? GetIndicator(step()) : ui::Node();
-    _placedAt.reset();
     const bool waitsForTarget = step().is_tab && _indicatorPos;
     _indicatorBtn.setActive(waitsForTarget);
     _nextBtn.setActive(!waitsForTarget);
     _indicator.setActive(bool(_indicatorPos));
     _dim.setActive(!_indicatorPos);
     UpdateIndicator();
+    // The dialogue is drawn over the pointer.
+    if (_indicatorPos) _pointer->pointAt(_indicator, root());
     BuildDialogue();
   }
 
@@ -78,9 +79,6 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     const auto bounds = _indicatorPos.bounds();
     _indicator.setSize({bounds.width, bounds.height});
     _indicator.centerOn(bounds.center());
-    // The texts around a target stay while it stays, so the side is chosen again only once it has moved.
-    if (std::exchange(_placedAt, bounds) == bounds) return;
-    UIPointer::aim(_pointer, bounds, root());
   }
 
   void OnClickNextBtn() {
@@ -101,7 +99,7 @@ class UITutorial final : public ui::View, public UITutorialScreen {
 
   ui::Node _dim = child("dim");
   ui::Node _indicator = child("indicator");
-  ui::Node _pointer = child("pointerSide");
+  ui::Nested<UIPointer> _pointer = child("pointerSide");
   ui::Button _indicatorBtn = child("indicatorBtn");
   ui::Button _nextBtn = child("nextBtn");
   ui::Node _dialogueObj = child("dialogue");
@@ -112,8 +110,6 @@ class UITutorial final : public ui::View, public UITutorialScreen {
   RefList<TutorialDialogueModel> _currentDialogueList;
   size_t _currentIndex = 0;
   ui::Node _indicatorPos;
-  /// Where the target stood when the pointer's side was chosen.
-  std::optional<engine::Rect> _placedAt;
 };
 
 const UIMain::Attachment overlay([] {
