@@ -2,15 +2,12 @@
 
 #include <limits>
 
-#include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 
 namespace {
 
 using engine::Rect;
 
-/// Seconds between two looks at a pointer's place while its item stays where it is.
-constexpr double LookInterval = 0.25;
 
 struct Place {
   std::string_view side;
@@ -50,7 +47,6 @@ bool overlaps(const Rect& a, const Rect& b) {
 void UIPointer::pointAt(ui::Node target, ui::Node except) {
   _target = std::move(target);
   _except = std::move(except);
-  _aimedAt.reset();
   onLateUpdate();
 }
 
@@ -59,12 +55,10 @@ void UIPointer::onLateUpdate() {
   const Rect bounds = _target.bounds();
   root().setSize({bounds.width, bounds.height});
   root().centerOn(bounds.center());
-  if (_aimedAt != bounds || engine::Clock::unscaledTime() >= _nextLook) aim(bounds);
+  aim(bounds);
 }
 
 void UIPointer::aim(const Rect& target) {
-  _aimedAt = target;
-  _nextLook = engine::Clock::unscaledTime() + LookInterval;
   // Texts drawn over the arrow hide it rather than the other way round.
   const auto texts = ui::Display::textsShown(ui::Display::canvas(), _except, root());
   // A list that holds the arrow would cut it off at its edges.

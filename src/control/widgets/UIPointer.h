@@ -1,14 +1,11 @@
 #pragma once
 
-#include <optional>
-
 #include "engine/ui/View.h"
 
 /// The kit's `Pointer`: an arrow at a target, which never covers the target and covers no text around it if it can
 /// help it. It stands above, below, right or left of the target, or else just inside its edge in the same order, at the
-/// first place that stays on the screen and covers no text; where there is none, at the place that covers fewest. It
-/// follows the target, and looks for its place again whenever the target moves and now and then, since texts come and
-/// go.
+/// first place that stays within the lists around it and covers no text; where there is none, at the place that covers
+/// fewest. It follows the target, and looks for its place again in every frame, since texts come and go.
 class UIPointer final : public ui::View {
  public:
   using View::View;
@@ -23,6 +20,4 @@ class UIPointer final : public ui::View {
 
   ui::Node _target;
   ui::Node _except;
-  std::optional<engine::Rect> _aimedAt;
-  double _nextLook = 0;
 };
