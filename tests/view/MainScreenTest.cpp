@@ -74,6 +74,14 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
   EXPECT_EQ(textOf("EnumInfo/cashInfo/valueText"), ZUtil::commaNotation(PlayerDataSet::playerCash()->totalCash()));
 }
 
+TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
+  constexpr int CoresStep = 4;  // three levels of the engine cores
+  MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", CoresStep}}));
+  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "EngineCoreLevelUpCount", "total_count": 5}])"));
+  MM::pub(MM::Key::MissionUpdateRedDot);
+  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith("\n3/3"));
+}
+
 TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
   const int id = MissionDataSet::GetModelList(MissionModel::MissionType::Daily).at(0)->mission_id;
   const auto setState = [id](const char* state) {
