@@ -73,3 +73,18 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   EXPECT_EQ(driver.network().sentTo("party/change").size(), 1);
   EXPECT_NE(PartyUtil::GetPartyMember(Party::MemberType::Battle, 1), before);
 }
+
+// The pointer stands beside what a step points at, and covers no text of it or around it.
+TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  for (const auto screen : {UI::Type::Enchant, UI::Type::ReturnConfirm}) {
+    driver.open(screen);
+    driver.waitUntil(isPlaying, "the tutorial");
+    for (int step = 1; isPlaying(); ++step) {
+      driver.wait(0.5);
+      driver.lookForFaults(fmt::format("{} step {}:", screen, step));
+      driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+    }
+    driver.back();
+  }
+}
