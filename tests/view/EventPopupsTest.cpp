@@ -406,11 +406,11 @@ TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
       << "counting to the next reset, after " << left;
 }
 
-TEST_F(EventPopups, AMissionPastItsGoalShowsItsWholeCountAsDone) {
+TEST_F(EventPopups, AMissionPastItsGoalCountsNoFurtherThanItsGoal) {
   change([](sandbox::Call& call) { call.count("GachaCount", 7); });
   openSeasonal();
   // The day's visit, then the day's five recruits.
-  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/1/countText"), "(7/5)");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/1/countText"), "(5/5)");
   EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 1) << "claimable";
 }
 

@@ -15,9 +15,12 @@ using engine::Rect;
 
 /// The screens that hold rows of missions, tasks and passes, where a count "x/y" is progress towards a goal. Elsewhere
 /// such a count may well pass its second number: souls held against souls needed, tickets against a daily allowance.
-constexpr std::string_view GoalScreens[] = {"Mission",     "Pass",       "GVGPass",          "Event",
-                                            "StageMain",   "Bingo",      "EventGrowthDiary", "PopupSeasonalEvent",
-                                            "PopupDungeonEvent", "PopupShortEvent", "EventDungeon"};
+constexpr std::string_view GoalScreens[] = {"Mission",           "Pass",
+                                            "GVGPass",           "Event",
+                                            "StageMain",         "Bingo",
+                                            "EventGrowthDiary",  "PopupSeasonalEvent",
+                                            "PopupDungeonEvent", "PopupShortEvent",
+                                            "EventDungeon"};
 constexpr std::string_view RewardScreens[] = {"RewardList", "RewardListHero"};
 
 struct Count {
@@ -98,8 +101,9 @@ void checkPointer(const std::string& screen, const ui::Node& root, std::vector<s
   if (!pointer || !pointer.isShown()) return;
   const Rect arrow = arrowOf(pointer.bounds());
   // What is drawn over the pointer hides it, such as a page over the page that holds it.
-  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), {}, pointer)) {
-    if (overlaps(arrow, shown.area)) faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
+  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), pointer)) {
+    if (overlaps(arrow, shown.area))
+      faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
   }
 }
 

@@ -1,13 +1,13 @@
 #include "control/widgets/UIPointer.h"
 
 #include <limits>
+#include <optional>
 
 #include "engine/ui/Display.h"
 
 namespace {
 
 using engine::Rect;
-
 
 struct Place {
   std::string_view side;
@@ -44,9 +44,9 @@ bool overlaps(const Rect& a, const Rect& b) {
 
 }  // namespace
 
-void UIPointer::pointAt(ui::Node target, ui::Node except) {
+void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
   _target = std::move(target);
-  _except = std::move(except);
+  _avoid = std::move(avoid);
   onLateUpdate();
 }
 
@@ -60,7 +60,8 @@ void UIPointer::onLateUpdate() {
 
 void UIPointer::aim(const Rect& target) {
   // Texts drawn over the arrow hide it rather than the other way round.
-  const auto texts = ui::Display::textsShown(ui::Display::canvas(), _except, root());
+  const auto texts = ui::Display::textsShown(ui::Display::canvas(), root());
+  const auto avoided = _avoid && _avoid.isShown() ? std::optional(_avoid.bounds()) : std::nullopt;
   // A list that holds the arrow would cut it off at its edges.
   const Rect room = ui::Display::drawableArea(root());
   const Place* best = &Places[0];
@@ -68,11 +69,11 @@ void UIPointer::aim(const Rect& target) {
   for (const auto& place : Places) {
     const Rect swept = sweptAt(place, target, root());
     if (!isWithin(swept, room)) continue;
-    const auto covered = std::ranges::count_if(texts, [&](const auto& text) { return overlaps(swept, text.area); });
+    const auto covered = std::ranges::count_if(texts, [&](const auto& text) { return overlaps(swept, text.area); }) +
+                         (avoided && overlaps(swept, *avoided) ? 1 : 0);
     if (covered < fewest) std::tie(best, fewest) = std::pair(&place, covered);
     if (covered == 0) break;
   }
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);
 }
-

@@ -75,7 +75,6 @@ QRectF lettersOf(const Label& label) {
 }
 
 struct TextSearch {
-  const QQuickItem* except = nullptr;
   const QQuickItem* under = nullptr;
   bool isUnderReached = false;
   std::vector<ShownText> found;
@@ -90,7 +89,7 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
   for (const QQuickItem* item : items) {
     if (item == search.under) search.isUnderReached = true;
     if (search.isUnderReached) return;
-    if (item == search.except || !item->isVisible() || item->opacity() <= 0) continue;
+    if (!item->isVisible() || item->opacity() <= 0) continue;
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
       const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
       if (!area.isEmpty()) {
@@ -192,12 +191,11 @@ engine::Rect drawableArea(const Node& node) {
   return {float(area.x()), float(area.y()), float(area.width()), float(area.height())};
 }
 
-std::vector<ShownText> textsShown(const Node& root, const Node& except, const Node& under) {
+std::vector<ShownText> textsShown(const Node& root, const Node& under) {
   Stage::instance().settle();
   const QQuickItem& item = quickItemOf(root.item());
   if (!item.isVisible()) return {};
-  TextSearch search{.except = except ? &quickItemOf(except.item()) : nullptr,
-                    .under = under ? &quickItemOf(under.item()) : nullptr};
+  TextSearch search{.under = under ? &quickItemOf(under.item()) : nullptr};
   collectTexts(item, Stage::instance().canvas().boundingRect(), search);
   return std::move(search.found);
 }

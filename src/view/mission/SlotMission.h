@@ -5,8 +5,8 @@
 #include "game/data/mission/MissionModel.h"
 #include "view/reward/SlotResultReward.h"
 
-/// A count against its goal and its bar, which both stop at the goal: what is done past it counts for nothing. A goal of
-/// 0 is a full bar.
+/// A count against its goal and its bar, which both stop at the goal: what is done past it counts for nothing. A goal
+/// of 0 is a full bar.
 void showGoalCount(const ui::Text& text, const ui::Slider& bar, int64_t current, int64_t target);
 
 /// How a mission stands, drawn the same way on every mission list: a title, a count against its goal, and a reward.

@@ -62,8 +62,7 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     _indicator.setActive(bool(_indicatorPos));
     _dim.setActive(!_indicatorPos);
     UpdateIndicator();
-    // The dialogue is drawn over the pointer.
-    if (_indicatorPos) _pointer->pointAt(_indicator, root());
+    if (_indicatorPos) _pointer->pointAt(_indicator, _dialogueObj);
     BuildDialogue();
   }
 
