@@ -22,6 +22,7 @@ constexpr auto Dungeon = "player_event_dungeon";
 constexpr auto Purchases = "player_event_dungeon_shop";
 constexpr int DungeonId = 1;
 constexpr int DailyTickets = 5;
+constexpr int DungeonDays = 14;  // from the start of the week
 
 bool isLive(Call& call) { return isContentOpen(call, "EventDungeon"); }
 
@@ -100,6 +101,7 @@ void listEvents(Call& call) {
   events.push(eventRow(hotTimeEventId(call), "HotTime", HotTimeId, hotTime, hotTime + HotTimeDays * SecondsPerDay));
   events.push(periodMissionEvent(call));
   events.push(seasonPassEvent(call));
+  events.push(raidPassEvent(call));
   if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
 }
@@ -229,16 +231,17 @@ struct Notice {
   const char* link;
   int order;
   int isBig;
+  int days;  // from the start of the week: a notice of an event runs as long as the event
 };
 
 // The notices of the start of play, with pictures among the sandbox's banners.
 constexpr Notice Notices[] = {
-    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0},
+    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, 7},
     {"notice_belfry.svg",
      "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the festival "
      "find more.",
-     "https://community.velkor.example/belfry", 3, 1},
-    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0},
+     "https://community.velkor.example/belfry", 3, 1, DungeonDays},
+    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0, 7},
 };
 
 void sendBanners(Call& call) {
@@ -248,7 +251,7 @@ void sendBanners(Call& call) {
                                {"link", notice.link},
                                {"content", notice.content},
                                {"start_at", call.weekStart()},
-                               {"end_at", call.weekStart() + 7 * SecondsPerDay},
+                               {"end_at", call.weekStart() + notice.days * SecondsPerDay},
                                {"order", notice.order},
                                {"is_big", notice.isBig}}));
   }
@@ -342,7 +345,7 @@ const Feature events({
 Json dungeonEvent(Call& call) {
   if (!isLive(call)) return Json();
   const int64_t start = call.weekStart();
-  return eventRow(1, "DungeonEvent", DungeonId, start, start + 14 * SecondsPerDay);
+  return eventRow(1, "DungeonEvent", DungeonId, start, start + DungeonDays * SecondsPerDay);
 }
 
 double eventBoost(Call& call, std::string_view boostType) {

@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Mail.h"
 
 namespace sandbox {
 namespace {
@@ -62,12 +63,13 @@ Json& counterOf(Call& call, const Json& entry) {
   for (const auto member : {"buy_count", "acc_count", "daily_count", "is_view"}) {
     if (!counter.has(member)) counter.set(member, 0);
   }
+  // A period is counted from when it began: a month started today ends thirty days on, however often it is asked.
   const int64_t refreshAt = counter["refresh_at"].asLong(0);
   if (refreshAt > 0 && refreshAt <= call.now()) {
     counter.set("buy_count", 0);
     counter.set("daily_count", 0);
   }
-  counter.set("refresh_at", nextRefresh(call, entry["refresh_type"].text()));
+  if (refreshAt <= call.now()) counter.set("refresh_at", nextRefresh(call, entry["refresh_type"].text()));
   return counter;
 }
 
@@ -93,6 +95,25 @@ void checkOnSale(Call& call, const Json& entry) {
   if (entry["step_up_id"].asInt() > 0) {
     const Json& previous = entryOf(call, entry["step_up_id"].asInt());
     require(counterOf(call, previous)["buy_count"].asInt() > 0, "inapp_lack_objective_count");
+  }
+}
+
+bool isMonthlyCard(const Call& call, const Json& entry) {
+  return productOf(call, entry)["product_type"].text() == "Premium";
+}
+
+/// A running monthly card mails its daily share once a game day, the day it is bought included.
+void payMonthlyCards(Call& call) {
+  for (Json& counter : call.state(Counters).editElements()) {
+    const Json& entry = entryOf(call, counter["shop_inapp_id"].asInt());
+    const bool isRunning = counter["start_at"].asLong(0) > 0 && call.now() < counter["end_at"].asLong(0);
+    if (!isMonthlyCard(call, entry) || !isRunning || counter["daily_at"].asLong(0) >= call.dayStart()) continue;
+    counter.set("daily_at", call.now());
+    for (const Json& item :
+         rowsWhere(catalogue(call)["shop_in_app_premium_item_model"], "product_id", entry["product_id"])) {
+      postReward(call, "Captain's monthly", "Today's share of your monthly card.", item["reward_type"].text(),
+                 item["reward_value"].asLong(), item["reward_id"].asInt());
+    }
   }
 }
 
@@ -123,7 +144,15 @@ void countPurchase(Call& call, const Json& entry) {
   increase(counter, "acc_count", 1);
   increase(counter, "daily_count", 1);
   counter.set("buy_at", call.now());
+  // A monthly card runs for its period, and is sold again once it is over.
+  if (isMonthlyCard(call, entry)) {
+    counter.set("refresh_at", nextRefresh(call, entry["refresh_type"].text()));
+    counter.set("start_at", call.now());
+    counter.set("end_at", counter["refresh_at"].asLong());
+    counter.set("daily_at", 0);
+  }
   grantProduct(call, entry, isFirst);
+  payMonthlyCards(call);
   call.reply(Counters, counter);
   if (entry["tab_type"].text() != "Chain") return;
   Json::Array steps;
@@ -356,6 +385,7 @@ void open(Call& call) {
 }
 
 void sendMain(Call& call) {
+  payMonthlyCards(call);
   page(call);
   call.send(FirstPurchase);
   call.send(RepeatPurchase);

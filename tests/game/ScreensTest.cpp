@@ -2,10 +2,12 @@
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/logic/InAppLogic.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "util/Setting.h"
 
 namespace {
 
@@ -31,10 +33,14 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   for (const auto type : {Menu, Work}) UIMeta::remove(type);
 }
 
-TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
+// With the shop closed there is no walk of its offers, and the end of the start of play lets them come all the same:
+// once, so that a late call does not wake them while one is shown.
+TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnceAndThenLetTheOffersCome) {
   Session session;
   bool wasAsked = false;
   const auto previous = std::exchange(UIManager::collectFinishedTraining, [&] { return !(wasAsked = !wasAsked); });
+  Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
+  InAppLogic::changeIsAbleInduce(false);
   UIManager::restartStartPopups();
   for (int i = 0; i < 2; ++i) {
     UIManager::eventUpdateCheck();
@@ -42,6 +48,8 @@ TEST(GameScreens, TheStartOfPlayPopupsRunToTheirEndOnce) {
       UIManager::HideAllPopup();
       return wasAsked;
     }));
+    EXPECT_EQ(InAppLogic::isAbleInduce(), i == 0);
+    InAppLogic::changeIsAbleInduce(false);
   }
   UIManager::collectFinishedTraining = previous;
 }

@@ -1,5 +1,6 @@
 // Holds the sample game against itself and against the client's assets. Figures are in FigureContentTest.cpp.
 
+#include <map>
 #include <set>
 
 #include "base/Text.h"
@@ -32,12 +33,15 @@ namespace {
 
 const sandbox::Content& content() { return sandbox::Content::sample(); }
 
-/// The distinct values of "table.member.column", with lists taken apart.
+/// The distinct values of "table.member.column" (or "table.member.member.column" for a member nested deeper), with
+/// lists taken apart.
 std::set<std::string> valuesOf(std::string_view path) {
   const auto names = text::split(path, ".");
+  const Json* rows = &content().table(names.at(0));
+  for (size_t i = 1; i + 1 < names.size(); ++i) rows = &rows->at(names[i]);
   std::set<std::string> values;
-  for (const Json& row : content().table(names.at(0)).at(names.at(1))) {
-    const auto list = text::replaceAll(row[names.at(2)].text(""), ",", " ");
+  for (const Json& row : *rows) {
+    const auto list = text::replaceAll(row[names.back()].text(""), ",", " ");
     for (auto& value : text::split(list, " ", text::Empty::Skip)) values.insert(std::move(value));
   }
   EXPECT_FALSE(values.empty()) << path << " holds nothing";
@@ -162,6 +166,7 @@ TEST_F(SampleContent, EveryRowHasItsTexts) {
       {"wasteland.parts_model.id", "VELKORPARTS.NAME_"},
       {"engine_core.core.id", "ENGINE.CORE_"},
       {"starry_coast.research.id", "COAST.RESEARCH_NAME_"},
+      {"shop.in_app_data_set.shop_in_app_model.product_id", "SHOP_IN_APP_"},
   };
   for (const auto& [path, list] : prefixes) {
     for (const auto& prefix : text::split(list, " ")) {
@@ -292,6 +297,22 @@ TEST_F(SampleContent, EveryPrefabSoundAndBannerThatARowNamesExists) {
       EXPECT_TRUE(content().banner(key)) << key;
     }
   }
+}
+
+/// A package that two events sold would share its purchase count between them. The festivals take turns, one a week,
+/// and sell the same, each week anew.
+TEST_F(SampleContent, EachEventSellsPackagesOfItsOwn) {
+  std::map<std::string, std::set<std::string>> sellersOf;
+  for (const auto& [kind, seller] :
+       {std::pair{"seasonal_model", "festival"}, {"dungeon_model", "dungeon"}, {"short_model", "short event"}}) {
+    for (const Json& row : content().table("event").at(kind)) {
+      for (const auto& id : text::split(row["shop_product_id"].text(""), " ", text::Empty::Skip))
+        sellersOf[id].insert(
+            fmt::format("{} {}", seller, kind == std::string_view("seasonal_model") ? 0 : row["id"].asInt()));
+    }
+  }
+  EXPECT_THAT(sellersOf, testing::Not(testing::IsEmpty()));
+  for (const auto& [id, sellers] : sellersOf) EXPECT_EQ(sellers.size(), 1U) << "entry " << id;
 }
 
 /// The column that holds the id of the reward whose kind is in `column`; empty when `column` names no kind of reward.

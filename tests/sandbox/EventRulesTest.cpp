@@ -239,3 +239,16 @@ TEST(EventRules, TheReturnsBoostCountsFromItsFirstSecondToItsLast) {
   newcomer.run([&](Call& call) { factor = sandbox::eventBoost(call, "ReturnMagiciteBonus"); });
   EXPECT_EQ(factor, 1) << "before the fly islands";
 }
+
+// The belfry's notice of the start of play gives the belfry's own dates.
+TEST(EventRules, TheBelfrysNoticeRunsAsLongAsTheBelfry) {
+  SandboxPlayer player;
+  const Json events = player.ask("event/event_list")["event"];
+  const Json* belfry = sandbox::findRow(events, "type", "DungeonEvent");
+  ASSERT_NE(belfry, nullptr);
+  const Json notices = player.ask("event/banner_list")["banner_list"];
+  const Json* notice = sandbox::findRow(notices, "key", "notice_belfry.svg");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ((*notice)["start_at"].asLong(), (*belfry)["start_at"].asLong());
+  EXPECT_EQ((*notice)["end_at"].asLong(), (*belfry)["end_at"].asLong());
+}

@@ -32,6 +32,13 @@ std::string base64(std::string_view bytes) {
   return out;
 }
 
+/// The form of a stand-in store's receipt for one order of the product `code`.
+std::string receipt(std::string_view code, std::string_view order) {
+  return "provider=googleplay&extra_data=&data=" +
+         text::percentEncoded(
+             base64(fmt::format(R"({{"store":"stand-in","code":"{}","order_id":"{}"}})", code, order)));
+}
+
 }  // namespace
 
 TEST_F(ShopRules, EachTokenLimitStartsOverInItsOwnPeriod) {
@@ -60,11 +67,6 @@ TEST_F(ShopRules, APickOfferGrantsTheKnightPicked) {
 }
 
 TEST_F(ShopRules, AReceiptIsDeliveredOnceAndOnlyForAProductOnSale) {
-  const auto receipt = [](std::string_view code, std::string_view order) {
-    return "provider=googleplay&extra_data=&data=" +
-           text::percentEncoded(
-               base64(fmt::format(R"({{"store":"stand-in","code":"{}","order_id":"{}"}})", code, order)));
-  };
   const Json first = player.ask("in_app/buy_in_app", receipt("velkor.pouch", "a1"));
   ASSERT_EQ(player.refusal, "");
   EXPECT_EQ(first["inapp_user"]["buy_count"].asInt(), 1);
@@ -98,12 +100,48 @@ TEST_F(ShopRules, AOnceOnlyPackageIsDeliveredOnceWhateverRoadItsPaymentsTook) {
 
   // A wallet payment for a package bought since through the store is not delivered either.
   const auto pid = player.ask("in_app/webgl_buy", "id=101&code=velkor.starter")["paymentId"].text();
-  ASSERT_EQ(player.refused(
-                "in_app/buy_in_app",
-                "provider=googleplay&extra_data=&data=" +
-                    text::percentEncoded(base64(R"({"store":"stand-in","code":"velkor.starter","order_id":"s1"})"))),
-            "");
+  ASSERT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.starter", "s1")), "");
   EXPECT_EQ(player.refused("in_app/after_payment", "pid=" + pid), "lack_count");
+}
+
+// The captain's monthly card runs thirty days from its purchase, mails its share once a day, and is sold again only
+// once it is over.
+TEST_F(ShopRules, AMonthlyCardRunsItsMonthAndIsSoldAgainOnlyAfterIt) {
+  const auto shares = [&] {
+    int count = 0;
+    for (const Json& mail : player.document("mailbox")["mails"].elements())
+      count += mail["title"].text() == "Captain's monthly";
+    return count;
+  };
+  const auto card = [&] {
+    for (const Json& counter : player.document("inapp_user").elements()) {
+      if (counter["shop_inapp_id"].asInt() == 201) return counter;
+    }
+    return Json();
+  };
+  const int before = shares();
+  const Json bought = player.ask("in_app/buy_in_app", receipt("velkor.captain_daily", "m1"));
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(bought, "Cash"), 300) << "what comes at once";
+  const int64_t ends = card()["end_at"].asLong();
+  EXPECT_EQ(ends, SandboxPlayer::Monday + 12 * Hour + 30 * SandboxPlayer::Day)
+      << "thirty days from the game day's noon";
+  EXPECT_EQ(card()["start_at"].asLong(), player.now);
+  const int perDay = shares() - before;
+  EXPECT_EQ(perDay, 2) << "the first day's share of diamonds and essence";
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.captain_daily", "m2")), "lack_count");
+
+  player.ask("player/main");
+  EXPECT_EQ(shares() - before, perDay) << "a share a day";
+  player.now += 29 * SandboxPlayer::Day;
+  player.ask("player/main");
+  EXPECT_EQ(shares() - before, 2 * perDay);
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.captain_daily", "m3")), "lack_count") << "its last day";
+  player.now = ends;
+  player.ask("player/main");
+  EXPECT_EQ(shares() - before, 2 * perDay) << "over";
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.captain_daily", "m4")), "");
+  EXPECT_EQ(card()["end_at"].asLong(), ends + 30 * SandboxPlayer::Day);
 }
 
 TEST_F(ShopRules, AGiftIsFreeOnceAPeriodAndAnAdProductNeedsItsAd) {

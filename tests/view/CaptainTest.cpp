@@ -216,9 +216,28 @@ TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
   driver.wait(0.5);
   EXPECT_EQ(stored("player_captain")["preset_count"].asInt(), next);
   ASSERT_TRUE(CaptainDataSet::GetPlayerPreset(next));
+  // Whatever its number, every owned row sets its icons at one place.
+  const float iconsAt = widget("CaptainInfoPreset/slot1/roleImage").bounds().x;
+  for (int slot = 2; slot <= next; ++slot)
+    EXPECT_EQ(widget(fmt::format("CaptainInfoPreset/slot{}/roleImage", slot)).bounds().x, iconsAt) << slot;
 
   driver.tap(fmt::format("CaptainInfoPreset/slot{}/editNameBtn", next));
   driver.expect(Type::CommonPopupChangeText);
+  // White space of any script is no name.
+  const ui::Input field = widget("CommonPopupChangeText/inputField");
+  const std::string shown = field.value();
+  std::vector<std::string> toasts;
+  const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  for (const char* blank : {" \t", "\u3000\u00a0", "\u3164\u2009"}) {
+    field.set(blank);
+    driver.tap("CommonPopupChangeText/confirmBtn");
+    driver.wait(0.2);
+  }
+  UIManager::onToast().remove(listener);
+  EXPECT_THAT(toasts, testing::Each(Locale::get("COMMON.ENTER_TEXT_TOAST")));
+  EXPECT_EQ(toasts.size(), 3u);
+  EXPECT_TRUE(driver.network().sentTo("captain/preset_name_change").empty());
+  field.set(shown);
   driver.tap("CommonPopupChangeText/inputField");
   driver.type("<b>");  // after the name shown, which the field starts with
   driver.tap("CommonPopupChangeText/confirmBtn");
@@ -234,6 +253,14 @@ TEST_F(CaptainPage, ABoughtPresetIsRenamedAndViewedWithItsNameAsTyped) {
   driver.tap("CaptainInfoPreset/confirmBtn");
   driver.wait(0.3);
   driver.expectText("CaptainInfo/presetIdText", "1");
+
+  // A row's name chooses it too.
+  driver.tap("CaptainInfo/presetBtn");
+  driver.expect(Type::CaptainInfoPreset);
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/nameBtn", next));
+  driver.tap("CaptainInfoPreset/confirmBtn");
+  driver.wait(0.3);
+  driver.expectText("CaptainInfo/presetIdText", std::to_string(next));
 }
 
 TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
@@ -310,7 +337,7 @@ TEST_F(CaptainPage, TheSanctuarysStagesHideTheLoungeBetweenTheirRows) {
   }
 }
 
-TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWhenTaken) {
+TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnceAsked) {
   awaken(0);
   CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
   open();
@@ -321,12 +348,11 @@ TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnlyWh
   driver.network().fail("captain/job_change", 406);
   driver.tap("CaptainInfoJob/confirmBtn");
   driver.wait(0.5);
-  EXPECT_TRUE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "a refused change leaves the notice";
+  EXPECT_FALSE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY)) << "asking is seeing the notice";
   driver.tap("SystemPopup/yesBtn");
 
   driver.tap("CaptainInfoJob/confirmBtn");
   driver.wait(0.5);
-  EXPECT_FALSE(CSave::GetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY));
   const Json preset = stored("player_captain_preset").elements().front();
   EXPECT_EQ(preset["role"].text(), "Tanker");
   EXPECT_EQ(preset["attribute"].text(), "Water");
@@ -811,4 +837,49 @@ TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
   driver.tap("CaptainInfoTrait/maxBtn");
   driver.expectText("CaptainInfoTrait/pureStarText", "3/3");
+}
+
+// The traits of all tiers stand in columns, each tier says what it opens or that it is the highest, a trait not yet
+// learned tells what its first level gives, and a captain without pure stars is told where they are won.
+TEST_F(CaptainPage, TheTraitsTellWhatTheyWouldGiveAndWhereTheirStarsAreWon) {
+  awaken(0);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("CaptainInfoTrait/noStarsHint").isShown());
+  for (int tier = 1; tier <= CaptainDataSet::TraitMaxTier(); ++tier) {
+    const auto path = fmt::format("CaptainInfoTrait/tiers/{}", tier);
+    EXPECT_FALSE(textOf(path + "/unlockInfoText").empty()) << tier;
+    for (const int trait : {0, 1}) {
+      EXPECT_EQ(widget(fmt::format("{}/traits/trait{}", path, trait)).bounds().x,
+                widget(fmt::format("CaptainInfoTrait/tiers/1/traits/trait{}", trait)).bounds().x)
+          << "tier " << tier << ", trait " << trait;
+    }
+  }
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");
+  const auto firstLevel = CaptainDataSet::GetTraitEffect(CaptainDataSet::GetTraitModelListByTier(1).front()->id, 1);
+  EXPECT_EQ(textOf("CaptainInfoTrait/currentEffectText"),
+            ui::Markup::plain(Locale::getValue("CAPTAIN.TRAIT_NOT_LEARNED", firstLevel)));
+  driver.back();
+  driver.wait(0.3);
+
+  awaken(3);
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  EXPECT_FALSE(widget("CaptainInfoTrait/noStarsHint").isShown());
+}
+
+// At the highest grade the promotion tab says so, instead of offering a next grade for a price of nothing.
+TEST_F(CaptainPage, AtTheHighestGradeThePromotionTabSaysThatTheTopIsReached) {
+  driver.server().run([&](sandbox::Call& call) {
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", HeroDataSet::maxGrade()));
+  });
+  open();
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.wait(0.2);
+  EXPECT_EQ(textOf("CaptainInfo/nextText"), Locale::get("KNIGHT.TOP_GRADE"));
+  EXPECT_EQ(textOf("CaptainInfo/promoteBtn/costText"), Locale::get("KNIGHT.TOP_GRADE_REACHED"));
+  EXPECT_FALSE(widget("CaptainInfo/promoteHint").isShown());
+  EXPECT_FALSE(widget("CaptainInfo/promoteBtn").flag("available"));
 }

@@ -65,6 +65,15 @@ struct EventPopups : testing::Test {
 
   int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
 
+  /// The titles of the package groups that the popup's package tab shows.
+  static std::vector<std::string> packageTitles(std::string_view popup) {
+    std::vector<std::string> shown;
+    for (const auto& group : widget(fmt::format("{}/packagePanel/eventTr", popup)).children()) {
+      if (group.isShown()) shown.push_back(ui::Text(group.child("titleText")).get());
+    }
+    return shown;
+  }
+
   drive::Driver driver;
   std::string toast;
 };
@@ -249,17 +258,17 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
 TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTheNext) {
   openSeasonal();
   press("PopupSeasonalEvent/tabs/ShopPackage");
-  const auto titles = [] {
-    std::vector<std::string> shown;
-    for (const auto& group : widget("PopupSeasonalEvent/packagePanel/eventTr").children()) {
-      if (group.isShown()) shown.push_back(ui::Text(group.child("titleText")).get());
-    }
-    return shown;
-  };
+  const auto titles = [] { return packageTitles("PopupSeasonalEvent"); };
   EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Lantern bundle"}));
   EXPECT_FALSE(widget("PopupSeasonalEvent/packagePanel/emptyObj").isShown());
 
-  driver.tap("PopupSeasonalEvent/packagePanel/group[1]/package1[0]/buyBtn");
+  // Its contents are shown before anything is paid.
+  driver.tap("PopupSeasonalEvent/packagePanel/group[1]/package2[0]/buyBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), "Lantern bundle");
+  EXPECT_EQ(widget("ShopInAppPurchasePackage/scroll").number("count"), 1);
+  EXPECT_EQ(textOf("ShopInAppPurchasePackage/scroll/0/infoText"), "Recruit Ticket x5");
   for (const auto step : {"ShopInAppPurchasePackage/buyBtn", "StandIn/confirmBtn"}) {
     driver.wait(1);
     if (driver.canTap(step)) driver.tap(step);
@@ -274,6 +283,7 @@ TEST_F(EventPopups, TheMarketsFloorListShowsItsFloorsAndWhatTheirTradesBring) {
   driver.wait(3);
   open("shortEventBtn", Type::PopupShortEvent);
   ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Trading);
+  EXPECT_EQ(textOf("PopupShortEvent/miniGameRewardRateBtn"), "How to trade") << "trades have no chances";
   press("PopupShortEvent/floorRewardBtn");
   EXPECT_NE(toast, Locale::get("EVENT.MINIGAME_ALL_CLEAR")) << "on the first floor";
   driver.expect(Type::ShortEventFloorReward);

@@ -170,3 +170,17 @@ TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep
               testing::EndsWith(fmt::format("/{})", ZUtil::commaNotation(step->objective_value))))
       << "the goal of step " << step->idx;
 }
+
+// A feat's step that grants a title besides its reward says so on its row; the rows of other tabs, made from the same
+// slots, show none.
+TEST_F(MissionPage, AFeatShowsTheTitleThatItsStepGrants) {
+  open();
+  driver.tap("Mission/tabs/Achievement");
+  const auto feat = rowOf("Far Horizons");
+  ASSERT_TRUE(feat);
+  EXPECT_EQ(ui::Text(feat.child("tagText")).get(), "Title: Cloud Hopper");
+  driver.tap("Mission/tabs/Daily");
+  for (const auto& slot : widget("Mission/scroll").children()) {
+    if (slot.isShown()) EXPECT_FALSE(slot.child("tagText").isShown()) << ui::Text(slot.child("titleText")).get();
+  }
+}

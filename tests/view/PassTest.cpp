@@ -171,6 +171,26 @@ TEST_F(VeteranPasses, TheEventsPassesShowTheirOwnLevelsAndPayThem) {
   }
 }
 
+// The premium track is sold under its pass's name, and its popup says what the purchase opens: the track's rewards
+// come level by level, not at once.
+TEST_F(VeteranPasses, AnEventsPremiumTrackIsSoldByNameAndSaysWhatItOpens) {
+  open();
+  const std::pair<const char*, const char*> passes[] = {{"SeasonalEventPass", "Festival Pass: premium track"},
+                                                        {"DungeonEventPass", "Hollow Belfry Pass: premium track"}};
+  for (const auto& [tab, title] : passes) {
+    SCOPED_TRACE(tab);
+    driver.tap(fmt::format("Pass/seasonTabs/{}", tab));
+    driver.wait(0.5);
+    driver.tap("Pass/seasonPanel/purchaseBtn");
+    driver.expect(Type::ShopInAppPurchasePackage);
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), title);
+    EXPECT_THAT(textOf("ShopInAppPurchasePackage/descText"), testing::HasSubstr("premium track"));
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
 TEST_F(Passes, APassThatTheCatalogueDoesNotSellIsOnlyLogged) {
   open();
   InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {}})"));

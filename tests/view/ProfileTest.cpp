@@ -1,9 +1,15 @@
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainView.h"
+#include "game/data/player/PlayerInfo.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/PlayerLogic.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
+#include "sandbox/features/Rivals.h"
+#include "support/Screens.h"
 #include "support/Testing.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 
@@ -50,6 +56,12 @@ TEST_F(Profile, OnlyAnOwnedLookIsSent) {
 TEST_F(Profile, NameAndTitleChange) {
   edit("changeNameBtn");
   driver.type("Juniper");
+  driver.tap("UserInfoNameChange/cancelBtn");
+  waitForClose(UI::Type::UserInfoNameChange);
+  EXPECT_THAT(driver.network().sentTo("captain/change_name"), IsEmpty());
+
+  edit("changeNameBtn");
+  driver.type("Juniper");
   driver.tap("UserInfoNameChange/changeBtn");
   waitForClose(UI::Type::UserInfoNameChange);
   EXPECT_EQ(PlayerDataSet::player()->name, "Juniper");
@@ -61,14 +73,64 @@ TEST_F(Profile, NameAndTitleChange) {
   EXPECT_EQ(PlayerDataSet::player()->tag, PlayerDataSet::getTagList().at(0)->tag_id);
 }
 
-TEST_F(Profile, AFirstNameThatIsRefusedIsNotKept) {
-  const auto name = PlayerDataSet::player()->name;
+// The first name is the player's from its first send, and the tutorial's request takes it from there.
+TEST_F(Profile, AFirstNameIsThePlayersAtOnceAndSentFromTheRecord) {
   UIManager::show(UI::Type::UserInfoNameChange, PopupUserInfoNameChangeScreen::makeParam(true));
   driver.type("Juniper");
+  driver.tap("UserInfoNameChange/changeTutorialBtn");
+  EXPECT_EQ(PlayerDataSet::player()->name, "Juniper");
+  driver.tap("CommonPopup/noBtn");
+  driver.wait(0.3);
+  EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange));
+  EXPECT_EQ(PlayerDataSet::player()->name, "Juniper");
+
   driver.network().fail("contents/tutorial_captain_custom", 406);
   driver.tap("UserInfoNameChange/changeTutorialBtn");
   driver.tap("CommonPopup/yesBtn");
   driver.wait(1);
-  EXPECT_EQ(PlayerDataSet::player()->name, name);
   EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange));
+  const auto sent = driver.network().sentTo("contents/tutorial_captain_custom");
+  ASSERT_EQ(sent.size(), 1u);
+  EXPECT_EQ(sent.front().fields.find("name")->second, "Juniper");
+  std::ignore = driver.takeProblems();  // the refusal is reported on purpose
+}
+
+// Each row of the look editor holds all its styles in full sight, with no arrow over any.
+TEST_F(Profile, TheLookEditorShowsEveryStyleOfARowInFull) {
+  for (const bool isTutorial : {true, false}) {
+    UIManager::show(UI::Type::Customize, PopupCustomizeScreen::makeParam(isTutorial));
+    driver.expect(UI::Type::Customize);
+    driver.wait(0.5);
+    for (const char* name : {"hairScroll", "eyeScroll"}) {
+      const ui::Node row = widget(fmt::format("Customize/{}", name));
+      const int count = static_cast<int>(row.number("count"));
+      EXPECT_GE(count, 5) << name;
+      for (int index = 0; index < count; ++index) {
+        const auto slot = widget(fmt::format("Customize/{}/{}", name, index)).bounds();
+        EXPECT_LE(slot.x + slot.width, row.bounds().x + row.bounds().width) << name << ' ' << index;
+      }
+    }
+    UIManager::hide(UI::Type::Customize);
+    driver.wait(0.3);
+  }
+}
+
+// The server hears of the voyage only at its saves; the captain's own profile counts the stages sailed since.
+TEST_F(Profile, TheOwnBestStageIsWhereTheVoyageStandsAndARivalsIsTheServers) {
+  const int saved = PlayerDataSet::player()->max_stage;
+  driver.waitUntil([=] { return CombatMain::m_curStageIdx() > saved + 2; }, "a few stages", 120);
+  driver.tap("Home/captainRoomBtn");
+  driver.expect(UI::Type::UserInfoPopup);
+  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(CombatMain::m_curStageIdx()));
+  driver.tap("UserInfoPopup/closeBtn");
+
+  Json rival;
+  driver.server().run([&](sandbox::Call& call) { rival = sandbox::rivalProfile(call, 0); });
+  ASSERT_LT(rival["best_stage"].asInt(), CombatMain::m_curStageIdx());
+  bool isShown = false;
+  PlayerLogic::GetPlayerInfo(rival["player_id"].asInt(), [&](const Ref<PlayerInfo>& info) {
+    EXPECT_EQ(info->best_stage, rival["best_stage"].asInt());
+    isShown = true;
+  });
+  driver.waitUntil([&] { return isShown; }, "a rival's profile");
 }

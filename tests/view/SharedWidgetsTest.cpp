@@ -51,21 +51,35 @@ TEST(SharedWidgets, AThumbnailShowsOnlyAKnownHero) {
   }
 }
 
-TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedFor) {
+TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedForAndEachIsMadeOnce) {
   Session session;
   const ui::FigureView figure = shown("kit/Figure");
   UIFullIllustManager illustrations(figure);
   int callbacks = 0;
+  const auto made = [&] { return figure.stage().children().size(); };
+  const auto shownFigures = [&] {
+    return filtered(figure.stage().getAllInChildren<engine::Skeleton>(),
+                    [](auto* skeleton) { return skeleton->figure() && skeleton->object().isActiveInHierarchy(); })
+        .size();
+  };
 
   illustrations.ShowFullIllust(1001, [&] { ++callbacks; });
   illustrations.ShowFullIllust(-7, [&] { ++callbacks; });
   illustrations.ShowFullIllust(1002, 99, [&] { ++callbacks; });
   stepFrames();
-
   EXPECT_EQ(callbacks, 3);
-  const auto figures = filtered(figure.stage().getAllInChildren<engine::Skeleton>(),
-                                [](auto* skeleton) { return bool(skeleton->figure()); });
-  EXPECT_EQ(figures.size(), 1);
+  EXPECT_EQ(shownFigures(), 1u);
+
+  // The skin without a picture keeps the hero's own under its key; the hero's own look is one picture for skins 0
+  // and 1.
+  const auto before = made();
+  for (const int skin : {99, 0, 1, 99, 0}) illustrations.ShowFullIllust(1002, skin);
+  illustrations.ShowFullIllust(1001);
+  stepFrames();
+  EXPECT_EQ(made(), before + 1);
+  EXPECT_EQ(shownFigures(), 1u);
+  illustrations.SetAllIllustActive(false);
+  EXPECT_EQ(shownFigures(), 0u);
 }
 
 TEST(SharedWidgets, AValueFlashesAndSettles) {

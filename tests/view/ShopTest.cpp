@@ -507,12 +507,15 @@ TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
   slot.root().setActive(false);
 }
 
-TEST_F(Shop, TheShopTabShowsOnlyWhileTheServerOpensTheShop) {
-  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+// A shop that the server has closed is greyed on the bar, and its page opens all the same.
+TEST_F(Shop, TheShopTabLooksClosedWhileTheServerClosesTheShopAndStillOpensIt) {
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").flag("available"));
   Setting::setServerSettings(Json::parse(R"([{"key": "is_inapp_shop_open", "value": "0"}])"));
   MM::pub(MM::Key::TutorialUpdate);
   driver.wait(0.2);
-  EXPECT_FALSE(widget("BottomMenu/inappBtn").isShown());
+  EXPECT_TRUE(widget("BottomMenu/inappBtn").isShown());
+  EXPECT_FALSE(widget("BottomMenu/inappBtn").flag("available"));
+  open();
 }
 
 TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
@@ -910,3 +913,63 @@ TEST_F(Shop, TenSpinsOfTheMileageWheelNeedTheMileageOfTen) {
 }
 
 }  // namespace
+
+// An offer that pays more than its look says so on its card and in its confirmation.
+TEST_F(Shop, ACostumeOfferShowsAllThatItPays) {
+  driver.open(Type::HeroList);
+  driver.tap("HeroList/shopBtn");
+  driver.expect(Type::ShopInAppSkin);
+  driver.wait(0.5);
+  const auto regatta = [] {
+    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count"); ++i) {
+      const auto slot = fmt::format("ShopInAppSkin/scroll/{}", i);
+      if (textOf(slot + "/nameText") == "Regatta Day") return slot;
+    }
+    return std::string();
+  }();
+  ASSERT_NE(regatta, "");
+  EXPECT_EQ(textOf(regatta + "/extrasText"), "Also: Diamonds x100");
+  driver.tap(regatta + "/buyBtn");
+  driver.expect(Type::ShopPurchase);
+  EXPECT_EQ(textOf("ShopPurchase/nameText"), "Regatta Day");
+  EXPECT_EQ(textOf("ShopPurchase/extrasText"), "Also: Diamonds x100");
+}
+
+// The chain's steps read from its first down, however often it is opened and from wherever.
+TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
+  const auto chain = InAppDataSet::GetChainModelList().at(0);
+  const auto namesTopDown = [] {
+    std::vector<std::pair<float, std::string>> steps;
+    for (const auto& step : widget("ShopInAppChain/steps").children()) {
+      if (step.isShown()) steps.emplace_back(step.bounds().y, ui::Text(step.child("nameText")).get());
+    }
+    std::ranges::sort(steps);
+    return mapped(steps, [](const auto& step) { return step.second; });
+  };
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    UIManager::show(Type::ShopInAppChain, PopupChainPackageScreen::MakeParam(chain->id));
+    driver.wait(0.5);
+    EXPECT_THAT(namesTopDown(), ElementsAre("First step: a gift", "Second step", "Third step"));
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// A monthly card is bought once for its month, and its card counts the days that it still pays.
+TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
+  open();
+  driver.tap("ShopInApp/tabs/Package");
+  ASSERT_EQ(textOf("ShopInApp/scroll/0/titleText"), "Captain's monthly");
+  EXPECT_EQ(textOf("ShopInApp/scroll/0/limitTimeText"), "");
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopInApp/scroll/0/limitTimeText"), "29d left") << "thirty days from the game day's noon";
+  EXPECT_EQ(widget("ShopInApp/scroll/0").number("look"), 2) << "bought out";
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+}

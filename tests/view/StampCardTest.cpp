@@ -5,6 +5,7 @@
 #include "game/screens/Event.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -61,6 +62,26 @@ TEST_F(StampCard, AFullCardIsClaimedByATapAndStartsOver) {
   EXPECT_EQ(AdvContentsDataSet::playerAdv()->stamp_count, 0);
   EXPECT_FALSE(isStamped(1));
   EXPECT_EQ(groupLook(1), 1);
+}
+
+// Only a card opened after an ad speaks; one opened to look is claimed without a toast.
+TEST_F(StampCard, OnlyACardOpenedAfterAnAdToastsItsClaim) {
+  std::vector<std::string> toasts;
+  const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  for (const bool isView : {false, true}) {
+    holdStamps(10);
+    UIManager::show(Type::EventStamp, PopupEventStampScreen::MakeParam(isView));
+    driver.expect(Type::EventStamp);
+    driver.wait(1);
+    toasts.clear();
+    driver.tap("EventStamp/rewardBtn");
+    driver.expect(Type::RewardList);
+    EXPECT_EQ(std::ranges::count(toasts, Locale::get("STAMP.TOAST_AFTER_REWARD")), isView ? 0 : 1) << isView;
+    UIManager::hide(Type::RewardList);
+    UIManager::hide(Type::EventStamp);
+    driver.wait(0.5);
+  }
+  UIManager::onToast().remove(listener);
 }
 
 // The stamps fill the card from the left, each over its own star: the first fifth of the first group's plate holds

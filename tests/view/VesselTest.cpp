@@ -204,6 +204,8 @@ TEST_F(Vessel, TrainingFinishedEarlyForCashMakesTheCrewStronger) {
   press("FacilityResearchDesc/payBtn");
   driver.expect(Type::FacilityResearchDesc);
   EXPECT_TRUE(widget("FacilityResearchDesc/confirmBtn").isShown()) << "the reply shows the result";
+  EXPECT_THAT(textOf("FacilityResearchDesc/currentValueText"), testing::MatchesRegex("\\+[0-9.]+%"))
+      << "signed, as the laboratory writes its bonuses";
   EXPECT_EQ(levelOn("training_list", 1), 1);
   EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash - 3);
   EXPECT_EQ(state("player_cash")["cash1"].asLong() + state("player_cash")["cash2"].asLong(), cash - 3);

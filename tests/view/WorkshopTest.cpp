@@ -83,6 +83,10 @@ TEST_F(Workshop, TheAutomaticPickKeepsTheChosenGradeAndTheRestIsSoldAtOnce) {
   CSave::SetInt("velkor_component_auto_grade", 3);
   press("VelkorComponent/autoBtn");
   EXPECT_EQ(VelkorComponentDataSet::autoPick().StopAutoGrade, 3) << "the stored grade applies on every show";
+  // The grades go by the names that the workshop's level popup gives them; one that no level rolls is not offered.
+  EXPECT_EQ(textOf("VelkorComponentAutoPick/3"), "Rare");
+  EXPECT_EQ(textOf("VelkorComponentAutoPick/6"), "Mythic");
+  EXPECT_FALSE(widget("VelkorComponentAutoPick/7").isShown());
   press("VelkorComponentAutoPick/startBtn");
   EXPECT_TRUE(widget("VelkorComponent/cancelBtn").isShown());
   driver.wait(6);
@@ -189,3 +193,26 @@ TEST_F(Workshop, TheLastBoxIsOpened) {
 }
 
 }  // namespace
+
+// The list of waiting rolls is drawn anew after each choice made from it.
+TEST_F(Workshop, ARollFittedFromTheWaitingListLeavesIt) {
+  CSave::SetInt("velkor_component_auto_grade", 2);
+  press("VelkorComponent/autoBtn");
+  press("VelkorComponentAutoPick/startBtn");
+  driver.waitUntil([] { return VelkorComponentDataSet::GetComponentTempList().size() >= 2; }, "two waiting rolls");
+  press("VelkorComponent/cancelBtn");
+  driver.wait(3);
+  const int waiting = static_cast<int>(VelkorComponentDataSet::GetComponentTempList().size());
+  press("VelkorComponent/pickBtn");
+  driver.expect(Type::VelkorComponentInventory);
+  EXPECT_EQ(widget("VelkorComponentInventory/scroll").number("count"), waiting);
+  press("VelkorComponentInventory/scroll/0");
+  const auto popup = UIManager::isActive(Type::VelkorComponentChange) ? "VelkorComponentChange" : "VelkorComponentGet";
+  press(fmt::format("{}/selectBtn", popup));
+  driver.wait(0.5);
+  ASSERT_TRUE(UIManager::isActive(Type::VelkorComponentInventory));
+  EXPECT_EQ(widget("VelkorComponentInventory/scroll").number("count"), waiting - 1);
+  int shown = 0;
+  for (const auto& slot : widget("VelkorComponentInventory/scroll").children()) shown += slot.isShown();
+  EXPECT_EQ(shown, waiting - 1);
+}

@@ -10,7 +10,8 @@ Card {
     padding: Theme.tight
     implicitHeight: 104
 
-    Heading { objectName: "presetIdText"; hug: true; size: Theme.titleSize }
+    // One width for every number, so that the icons after it line up from row to row.
+    Heading { objectName: "presetIdText"; size: Theme.titleSize; Layout.fillWidth: false; Layout.preferredWidth: 40 }
     Looks {
         // Looks 0 to 3 the elements, 4 none.
         objectName: "attributeType"
@@ -25,21 +26,33 @@ Card {
         Icon { name: "base_point/icon_attribute_10"; size: 44 }
     }
     Icon { objectName: "roleImage"; size: 44; visible: slot.look === 0 }
-    VBox {
-        spacing: 0
+    Tappable {
+        // A tap on the name chooses the preset, as its box does.
+        objectName: "nameBtn"
+        pressedScale: 1
+        // It takes the width left, and a long name shrinks into it rather than push the icons aside.
+        implicitWidth: 120
+        implicitHeight: names.implicitHeight
         Layout.fillWidth: true
 
-        Label { objectName: "nameText"; align: Qt.AlignLeft; visible: slot.look === 0 }
-        Label { key: slot.look === 1 ? "CAPTAIN.PRESET_FOR_SALE" : "CAPTAIN.PRESET_LOCKED"; align: Qt.AlignLeft; visible: slot.look !== 0 }
-        Item {
-            // Look 1: the preset that the opener uses.
-            property int look: 0
+        VBox {
+            id: names
 
-            objectName: "activeType"
-            implicitHeight: 30
-            visible: slot.look === 0
+            anchors.fill: parent
+            spacing: 0
 
-            Badge { key: "CAPTAIN.PRESET_IN_USE"; color: Theme.good; visible: parent.look === 1; anchors.left: parent.left }
+            Label { objectName: "nameText"; align: Qt.AlignLeft; visible: slot.look === 0 }
+            Label { key: slot.look === 1 ? "CAPTAIN.PRESET_FOR_SALE" : "CAPTAIN.PRESET_LOCKED"; align: Qt.AlignLeft; visible: slot.look !== 0 }
+            Item {
+                // Look 1: the preset that the opener uses.
+                property int look: 0
+
+                objectName: "activeType"
+                implicitHeight: 30
+                visible: slot.look === 0
+
+                Badge { key: "CAPTAIN.PRESET_IN_USE"; color: Theme.good; visible: parent.look === 1; anchors.left: parent.left }
+            }
         }
     }
     IconButton { objectName: "editNameBtn"; icon: "edit"; size: 64; visible: slot.look === 0 }

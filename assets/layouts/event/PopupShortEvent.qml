@@ -25,7 +25,8 @@ Dialog {
         Spacer {}
 
         Badge { key: looks.look === 1 ? "EVENT.SHORT_KIND_TRADING" : "EVENT.SHORT_KIND_MINING"; color: looks.look === 1 ? Theme.green : Theme.amber }
-        IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: "EVENT.SHORT_RATES" }
+        // Trades are fixed, with no chances to list: there the button tells how trading works.
+        IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: looks.look === 1 ? "EVENT.SHORT_TRADING_HELP" : "EVENT.SHORT_RATES" }
         IconButton { objectName: "floorRewardBtn"; icon: "menu/missions"; key: "EVENT.SHORT_FLOOR_REWARD" }
     }
     EventTabs {}

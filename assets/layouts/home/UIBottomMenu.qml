@@ -12,6 +12,8 @@ Item {
         property alias icon: icon.name
         property alias key: label.key
         property bool selected: false
+        // A tab that is not available but opens all the same is greyed without a lock.
+        property bool lockable: true
 
         implicitWidth: 90
         sound: "Tab"
@@ -20,7 +22,7 @@ Item {
 
         Face { visible: tab.selected; color: Theme.sky; rim: Theme.gold; rimWidth: Theme.line }
         Icon { id: icon; size: tab.selected ? 66 : 58; grey: !tab.available; anchors { centerIn: parent; verticalCenterOffset: -16 } }
-        Icon { name: "lock"; size: 30; x: 6; y: 4; visible: !tab.available }
+        Icon { name: "lock"; size: 30; x: 6; y: 4; visible: tab.lockable && !tab.available }
         Outlined {
             id: label
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 9 }
@@ -48,6 +50,6 @@ Item {
         MenuTab { objectName: "knightBtn"; icon: "menu/heroes"; key: "TAB.KNIGHTS"; selected: menu.look === 3 }
         MenuTab { objectName: "velkorBtn"; icon: "menu/vessel"; key: "TAB.VELKOR"; selected: menu.look === 4 }
         MenuTab { objectName: "recruitBtn"; icon: "menu/recruit"; key: "MAIN.RECRUIT" }
-        MenuTab { objectName: "inappBtn"; icon: "menu/shop"; key: "TAB.SHOP" }
+        MenuTab { objectName: "inappBtn"; icon: "menu/shop"; key: "TAB.SHOP"; lockable: false }
     }
 }

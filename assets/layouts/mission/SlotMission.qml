@@ -21,7 +21,14 @@ Card {
     VBox {
         spacing: 2
 
-        Label { objectName: "titleText"; align: Qt.AlignLeft }
+        HBox {
+            spacing: Theme.tight
+
+            Label { objectName: "titleText"; align: Qt.AlignLeft; hug: true }
+            // The title that a feat's step grants beside its reward.
+            Badge { objectName: "tagText"; visible: text !== ""; color: Theme.gold }
+            Spacer {}
+        }
         Caption { objectName: "descText"; align: Qt.AlignLeft; wrap: false }
         HBox {
             spacing: Theme.tight

@@ -1,7 +1,7 @@
 import kit
 
 Dialog {
-    component Styles: List { horizontal: true; implicitHeight: 108; spacing: 8; slot: Component { SlotCaptainCustom {} } }
+    component Styles: List { horizontal: true; implicitHeight: 104; spacing: 8; slot: Component { SlotCaptainCustom {} } }
     component Colors: List { horizontal: true; implicitHeight: 72; slot: Component { SlotCaptainCustom { isSwatch: true } } }
 
     titleKey: "CAPTAIN.CUSTOM_TITLE"

@@ -8,6 +8,9 @@ Dialog {
     Body { objectName: "descText" }
     Input { objectName: "nicknameInput"; limit: 16 }
     UIObjEnum { objectName: "cashEnum" }
-    CostButton { objectName: "changeBtn"; key: "USERINFO.EDIT_NAME" }
-    Button { objectName: "changeTutorialBtn"; key: "COMMON.CONFIRM"; primary: true }
+    HBox {
+        Button { objectName: "cancelBtn"; key: "COMMON.CANCEL"; color: Theme.dusk; Layout.fillHeight: true }
+        CostButton { objectName: "changeBtn"; key: "USERINFO.EDIT_NAME" }
+        Button { objectName: "changeTutorialBtn"; key: "COMMON.CONFIRM"; primary: true }
+    }
 }

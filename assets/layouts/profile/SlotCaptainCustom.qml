@@ -9,7 +9,8 @@ Tappable {
     property bool selected: false
     property bool isSwatch: false
 
-    implicitWidth: isSwatch ? Theme.tapSize : 100
+    // Six styles, the most that a gender has, fit a row of the editor side by side.
+    implicitWidth: isSwatch ? Theme.tapSize : 96
     implicitHeight: implicitWidth
 
     CardFace { anchors.fill: parent; selected: slot.selected; radius: slot.isSwatch ? width / 2 : Theme.radius }

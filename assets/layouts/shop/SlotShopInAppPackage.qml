@@ -17,14 +17,15 @@ Card {
         Outlined { objectName: "titleText"; anchors { left: parent.left; right: infoBtn.left; top: parent.top; margins: Theme.gap } align: Qt.AlignLeft }
         IconButton { id: infoBtn; objectName: "infoBtn"; icon: "info"; size: 64; anchors { right: parent.right; top: parent.top; margins: Theme.tight } }
         IconButton { objectName: "illustBtn"; icon: "search"; size: 64; anchors { right: parent.right; top: infoBtn.bottom; margins: Theme.tight } }
+        Veil { objectName: "objectiveText"; visible: slot.look === 1; icon: "lock" }
+        Veil { visible: slot.look === 2; icon: "check"; key: "INAPP.SOLD_OUT" }
+        // Over the veils: a monthly card that is bought out still counts its days.
         HBox {
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }
             width: parent.width - 2 * Theme.gap
             Icon { name: "clock"; size: 30; visible: endText.text !== "" }
             Outlined { id: endText; objectName: "limitTimeText"; size: Theme.smallSize; align: Qt.AlignLeft }
         }
-        Veil { objectName: "objectiveText"; visible: slot.look === 1; icon: "lock" }
-        Veil { visible: slot.look === 2; icon: "check"; key: "INAPP.SOLD_OUT" }
     }
     HBox {
         HBox {

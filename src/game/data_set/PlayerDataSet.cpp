@@ -80,6 +80,12 @@ void setPlayer(const Json& reply) { updatePlayer(reply[Player::KEY]); }
 
 void updatePlayer(const Json& json) { replaceFrom(account.player, json); }
 
+void SetPlayerName(const std::string& name) {
+  auto renamed = makeRef<Player>(*account.player);
+  renamed->name = name;
+  account.player = std::move(renamed);
+}
+
 Ref<Player> getPlayer() { return account.player; }
 
 void setCsId(const Json& reply) { account.csId = reply["cs_id"].text(account.csId); }

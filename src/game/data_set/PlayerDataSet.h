@@ -32,6 +32,8 @@ void initModel(const Json& json);
 void setPlayer(const Json& reply);
 /// Takes the "player" member itself.
 void updatePlayer(const Json& json);
+/// A name that the server has yet to take: the record is replaced by a renamed copy.
+void SetPlayerName(const std::string& name);
 Ref<Player> getPlayer();
 inline Ref<Player> player() { return getPlayer(); }
 void setCsId(const Json& reply);

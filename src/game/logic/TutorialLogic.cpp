@@ -36,12 +36,11 @@ void ViewTutorial(int tutorialId, Callback<> cb) {
        {.background = true, .afterFailure = liftVeil});
 }
 
-void TutorialCaptainCustom(const std::string& name, Callback<> cb) {
+void TutorialCaptainCustom(Callback<> cb) {
   slots.s_returnCb = std::move(cb);
   const auto look = PlayerDataSet::GetPlayerCaptain()->captainView;
-  const Form captain{{"name", name},           {"gender", look->gender},
-                     {"hair", look->hair_idx}, {"hair_color", look->hair_color},
-                     {"eye", look->eye_idx},   {"eye_color", look->eye_color}};
+  const Form captain{{"name", PlayerDataSet::player()->name}, {"gender", look->gender}, {"hair", look->hair_idx},
+                     {"hair_color", look->hair_color},        {"eye", look->eye_idx},   {"eye_color", look->eye_color}};
   send("contents/tutorial_captain_custom", captain, AfterTutorialCaptainCustom);
 }
 

@@ -1,14 +1,12 @@
 #pragma once
 
-#include <string>
-
 #include "base/Callback.h"
 
 namespace TutorialLogic {
 
 /// The caller holds the transparent veil; a failure lifts it.
 void ViewTutorial(int tutorialId, Callback<> cb);
-/// Saves a new captain's name, together with the look that the editor has set on the local record.
-void TutorialCaptainCustom(const std::string& name, Callback<> cb);
+/// Saves the new captain's name and look, as the editor has set them on the local records.
+void TutorialCaptainCustom(Callback<> cb);
 
 }  // namespace TutorialLogic

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "game/data/event/EventHotTimeModel.h"
 #include "game/data/gvg/GVGModel.h"
 #include "game/data_set/AttendanceDataSet.h"
@@ -18,6 +20,7 @@ namespace {
 using UI::Type;
 
 size_t nextStep = 0;
+bool hasFinished = false;
 
 bool showAndContinue(Type type) { return show(type, {{"close_cb", Callback<>(eventUpdateCheck)}}); }
 
@@ -71,6 +74,7 @@ constexpr bool (*Steps[])() = {countAttendance, showBanners, showOfflineReward, 
 
 void restartStartPopups() {
   nextStep = 0;
+  hasFinished = false;
   isFirstInPageChk = true;
 }
 
@@ -78,6 +82,8 @@ void eventUpdateCheck() {
   while (nextStep < std::size(Steps)) {
     if (Steps[nextStep++]()) return;
   }
+  // The offers that come unasked wait for the start of play, whether or not the shop's walk ran.
+  if (!std::exchange(hasFinished, true)) InAppLogic::changeIsAbleInduce(true);
 }
 
 void onResearchResultAfter() {

@@ -104,7 +104,7 @@ class PopupEventStamp final : public UIBase, public PopupEventStampScreen {
     if (!_canReward) return UIManager::playToast(Locale::get("SERVER_raid_cannot_get_reward"));
     AdvContentsLogic::getStampReward({this, [this](const RefList<ResultItem>& rewards) {
                                         BuildStamp(false);
-                                        UIManager::playToast(Locale::get("STAMP.TOAST_AFTER_REWARD"));
+                                        if (!_isView) UIManager::playToast(Locale::get("STAMP.TOAST_AFTER_REWARD"));
                                         UIManager::show(UI::Type::RewardList,
                                                         PopupRewardListScreen::MakeParam(rewards));
                                       }});

@@ -84,13 +84,13 @@ class PopupCaptainInfoJob final : public UIBase, public PopupCaptainInfoJobScree
 
   void OnClickConfirmBtn() {
     if (PlayerDataSet::GetPlayerCaptain()->awake < 1) return UIManager::playToast(Locale::get("SERVER_not_awaken"));
+    // Choosing an element is seeing its notice, whatever the server answers.
+    if (_currentAttribute != Attribute::Normal) CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
     CaptainLogic::JobChange(_playerPreset->preset_id, _currentRole, _currentAttribute,
                             {this, &PopupCaptainInfoJob::AfterJobChange});
   }
 
-  /// The notice of a new element ends only with a change that the server took.
   void AfterJobChange() {
-    if (_currentAttribute != Attribute::Normal) CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
     UIManager::playToast(Locale::get("CAPTAIN.ROLE_CHANGE_COMPLETE"));
     onBack();
     MM::pub(MM::Key::CaptainChangeJob);

@@ -32,6 +32,9 @@ class SlotCaptainInfoPreset final : public ui::View {
       if (isOn && _preset) MM::pub(MM::Key::CaptainInfoPresetSelect, _presetId);
     });
     _unlockBtn.onClick(this, &SlotCaptainInfoPreset::OnClickUnlockBtn);
+    _nameBtn.onClick(this, [this] {
+      if (_preset) _selectToggle.set(true);
+    });
   }
 
   void OnActivate(int presetId, bool isCurrent) {
@@ -71,8 +74,7 @@ class SlotCaptainInfoPreset final : public ui::View {
 
   void PresetNameChange(std::string name) {
     if (ZUtil::getBytesLength(name) > MaxNameBytes) return toast("FORMATION.PRESET_TEXT_LENGTH_LIMIT");
-    if (std::ranges::all_of(name, [](unsigned char c) { return std::isspace(c); }))
-      return toast("COMMON.ENTER_TEXT_TOAST");
+    if (ZUtil::isBlank(name)) return toast("COMMON.ENTER_TEXT_TOAST");
     CaptainLogic::PresetNameChange(_presetId, name, {this, &SlotCaptainInfoPreset::AfterEditName});
   }
 
@@ -102,6 +104,7 @@ class SlotCaptainInfoPreset final : public ui::View {
   UITypeSetting _lockType = root();
   ui::Image _roleImage = child("roleImage");
   ui::Text _nameText = child("nameText");
+  ui::Button _nameBtn = child("nameBtn");
   ui::Button _editNameBtn = child("editNameBtn");
   ui::Toggle _selectToggle = child("selectToggle");
   ui::Button _unlockBtn = child("unlockBtn");

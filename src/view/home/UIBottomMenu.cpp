@@ -112,7 +112,8 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   void BuildTypeSetting() {
     for (const Tab& tab : Tabs) UIButtonUtil(child(tab.button)).EnableSettingActive(isUnlocked(tab.content));
     _recruitBtn.EnableSettingActive(isUnlocked(Content::Gacha));
-    _inappBtn.setActive(Setting::GetInteger("is_inapp_shop_open") > 0);
+    // A closed shop only looks closed: its page still opens.
+    _inappBtn.EnableSettingActive(Setting::GetInteger("is_inapp_shop_open") > 0);
   }
 
   void BuildKnightRedDot() {

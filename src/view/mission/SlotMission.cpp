@@ -6,9 +6,11 @@
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
+#include "util/Locale.h"
 #include "util/Log.h"
 #include "util/ZUtil.h"
 
@@ -59,6 +61,7 @@ void SlotMission::OnActivate(const Param& param) {
   _missionType = param.get<MissionType>("mission_type");
   _missionId = param.get<int>("mission_id");
   _passId = param.get<int>("pass_id");
+  _tagText.set("");
   switch (_missionType) {
     case MissionType::Daily:
     case MissionType::Weekly:
@@ -114,6 +117,8 @@ void SlotMission::BuildAchievement() {
   }
   BuildState(state);
   BuildReward(step->rewardType, step->reward_id, step->reward_value);
+  if (step->tag_id != 0)
+    _tagText.set(Locale::getValue("MISSION.ACHIEVEMENT_TAG", PlayerDataSet::GetTagName(step->tag_id)));
   BuildPassScore(false);
 }
 

@@ -58,6 +58,7 @@ class SlotMission final : public MissionRow {
   void BuildPassScore(bool isShown);
   void OnClickClaimBtn();
 
+  ui::Text _tagText = child("tagText");
   ui::Node _passScoreObj = child("passScoreObj");
   ui::Text _passScoreText = child("passScoreText");
   MissionModel::MissionType _missionType{};

@@ -23,6 +23,7 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
     _cashEnum->OnCreate(ResultItem::Target::Cash);
     changeBtn.onClick(this, &PopupUserInfoNameChange::onClickChange);
     changeTutorialBtn.onClick(this, &PopupUserInfoNameChange::onClickChangeTutorial);
+    cancelBtn.onClick(this, &PopupUserInfoNameChange::onBack);
     nicknameInput.onSubmit(this, [this] {
       if (isTutorial) onClickChangeTutorial();
     });
@@ -37,6 +38,7 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
     descText.set(
         Locale::get(isTutorial ? "USERINFO.TUTORIAL_NICKNAME_EDIT_MESSAGE" : "USERINFO.NICKNAME_EDIT_MESSAGE"));
     closeBtn.setActive(!isTutorial);
+    cancelBtn.setActive(!isTutorial);
     changeBtn.setActive(!isTutorial);
     changeTutorialBtn.setActive(isTutorial);
     _cashEnum->setActive(!isTutorial);
@@ -64,11 +66,11 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
                                         }});
   }
 
+  /// The name is the player's at once, and the tutorial's request sends it from there.
   void onClickChangeTutorial() {
     const auto nickname = nicknameInput.value();
-    const auto send = [this, nickname] {
-      TutorialLogic::TutorialCaptainCustom(nickname, {this, &PopupUserInfoNameChange::afterChange});
-    };
+    PlayerDataSet::SetPlayerName(nickname);
+    const auto send = [this] { TutorialLogic::TutorialCaptainCustom({this, &PopupUserInfoNameChange::afterChange}); };
     UIManager::showYesnoPopup(Locale::getValue("TUTORIAL.CONFIRM_NAME_POPUP", ui::Markup::escape(nickname)),
                               {this, send});
   }
@@ -83,6 +85,7 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
   ui::Text descText = child("descText");
   ui::Nested<UIObjEnum> _cashEnum = child("cashEnum");
   ui::Button closeBtn = child("closeBtn");
+  ui::Button cancelBtn = child("cancelBtn");
   ui::Button changeBtn = child("changeBtn");
   ui::Button changeTutorialBtn = child("changeTutorialBtn");
 

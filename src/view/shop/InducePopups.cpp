@@ -277,8 +277,7 @@ class PopupNewInAppInducePurchaseSkin final : public UIBase, public PopupNewInAp
   void Build() {
     _nameText.set(_shopInAppProductModel ? Locale::get(fmt::format("SHOP_IN_APP_{}", _shopInAppProductModel->id)) : "");
     _mainSD.setActive(false);
-    _illustManager.SetAllIllustActive(bool(_heroSkinModel));
-    if (!_heroSkinModel) return;
+    if (!_heroSkinModel) return _illustManager.SetAllIllustActive(false);
     // The overlay ends however the picture turns out.
     LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
     _illustManager.ShowFullIllust(_heroSkinModel->hero_id, _heroSkinModel->skin_id,

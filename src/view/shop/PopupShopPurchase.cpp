@@ -13,6 +13,7 @@
 #include "game/screens/Shop.h"
 #include "util/Locale.h"
 #include "view/reward/SlotResultReward.h"
+#include "view/shop/SlotShopSkin.h"
 
 namespace {
 
@@ -47,12 +48,14 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
     int costIconId = 0;                                        // the event whose token the price is in
     ResultItem::Target amountType = ResultItem::Target::None;  // how {1} is written, when not as the cost's
     std::string title = Locale::getValue("STORE.ITEM_PURCHASE");
+    std::string extras;  // what comes beside the reward
   };
 
   void Build(const Form& form) {
     _titleText.set(form.title);
     const auto name = ResultItemUtil::GetName(form.rewardType, form.rewardId);
     _nameText.set(name);
+    _extrasText.set(form.extras);
     _slotReward->BuildInfo(form.rewardType, form.rewardId, form.amount);
     _priceText.set(ResultItemUtil::getAmountStr(form.costType, form.costIconId, form.cost, true));
     const auto amountType = form.amountType == ResultItem::Target::None ? form.costType : form.amountType;
@@ -156,7 +159,8 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
            .amount = BBNumber(item->reward_value),
            .costType = row->costType,
            .costNameId = item->reward_id,
-           .cost = row->cost});
+           .cost = row->cost,
+           .extras = SlotShopSkin::extrasOf(*row)});
   }
 
   /// The callback runs first, so that its request is under way when the popup closes.
@@ -168,6 +172,7 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
 
   ui::Text _titleText = child("titleText");
   ui::Text _nameText = child("nameText");
+  ui::Text _extrasText = child("extrasText");
   ui::Nested<SlotResultRewardBtn> _slotReward = child("slotReward");
   ui::Text _priceText = child("buyBtn/costText");
   ui::Text _descText = child("descText");

@@ -163,8 +163,16 @@ void SlotShopInAppPackage::OnClickIllustBtn() {
 
 void SlotShopInAppPackage::BuildLimitTime() {
   const auto& entry = _shopInAppModel;
+  const auto user = entry ? InAppDataSet::GetInappUser(entry->id) : nullptr;
+  // A monthly card counts down the days that it still pays.
+  if (_shopProductModel && _shopProductModel->productType == InAppProductType::Premium) {
+    const bool isRunning = user && user->start_at > 0 && !TimeControl::nowIsAfter(user->end_at);
+    return _limitTimeText.set(
+        isRunning ? Locale::getValue("INAPP.PREMIUM_DAY_REMAIN",
+                                     TimeControl::getRemainTimeStr(TimeControl::TimeStrType::DD, user->end_at))
+                  : "");
+  }
   if (!entry || !entry->isLimited() || entry->end_at == 0) return _limitTimeText.set("");
-  const auto user = InAppDataSet::GetInappUser(entry->id);
   const int64_t end = entry->limit_time < 1 ? entry->end_at : (user ? user->end_at : 0);
   if (end <= 0) return _limitTimeText.set("");
   _limitTimeText.set(Locale::getValue("INAPP.TIME_END_AT",

@@ -26,6 +26,17 @@ bool SlotShopSkin::ownsLook(const ShopSkinItemModel& item) {
   return hero && hero->IsHaveSkin(skin->skin_id);
 }
 
+std::string SlotShopSkin::extrasOf(const ShopSkinModel& offer) {
+  const auto look = offer.getSkinItemModel();
+  std::string extras;
+  for (const auto& item : offer.itemModelList()) {
+    if (item == look) continue;
+    if (!extras.empty()) extras += ", ";
+    extras += ResultItemUtil::getNameAmount(item->rewardType, item->reward_id, BBNumber(item->reward_value));
+  }
+  return extras.empty() ? "" : Locale::getValue("STORE.SKIN_EXTRAS", extras);
+}
+
 void SlotShopSkin::OnCreate() {
   CustomSlotInterface::OnCreate();
   _buyBtn.onClick(this, &SlotShopSkin::OnClickBuyBtn);
@@ -47,6 +58,7 @@ int SlotShopSkin::stock() const { return _playerShopSkin ? _playerShopSkin->rema
 void SlotShopSkin::BuildSlot() {
   const auto& item = *_shopSkinItemModel;
   _nameText.set(ResultItemUtil::GetName(item.rewardType, item.reward_id));
+  _extrasText.set(extrasOf(*_shopSkinModel));
   _rewardBtn->BuildInfo(item.rewardType, item.reward_id, BBNumber(item.reward_value));
 }
 

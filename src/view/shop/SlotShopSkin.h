@@ -15,6 +15,8 @@ class SlotShopSkin final : public CustomSlotInterface {
   static Param MakeParam(Ref<ShopSkinModel> offer) { return {{"shop_skin_model", std::move(offer)}}; }
   /// Whether the player has the look that a costume offer's row gives.
   static bool ownsLook(const ShopSkinItemModel& item);
+  /// What an offer pays beside its look, as one line ("" when nothing), for its card and its confirmation.
+  static std::string extrasOf(const ShopSkinModel& offer);
 
   void OnCreate() override;
   void OnActivate(const Param& param) override;
@@ -31,6 +33,7 @@ class SlotShopSkin final : public CustomSlotInterface {
   UITypeSetting _cantBuyType = root();
   ui::Nested<SlotResultRewardBtn> _rewardBtn = child("rewardBtn");
   ui::Text _nameText = child("nameText");
+  ui::Text _extrasText = child("extrasText");
   ui::Text _buyCountText = child("buyCountText");
   UIButtonUtil _buyBtn = child("buyBtn");
   ui::Text _costText = child("buyBtn/costText");

@@ -35,8 +35,9 @@ int trainingLevel(int id) {
   return record ? record->level : 0;
 }
 
+/// Signed, as the laboratory writes its bonuses: "+0%" before the first level.
 std::string percentText(float statValue) {
-  return Locale::getValue("LABORATORY.PERCENT", ZUtil::commaNotation(statValue * 100, 2));
+  return (statValue < 0 ? "" : "+") + Locale::getValue("LABORATORY.PERCENT", ZUtil::commaNotation(statValue * 100, 2));
 }
 
 int facilityLevel(FacilityType type) {

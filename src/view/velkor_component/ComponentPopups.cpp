@@ -177,7 +177,8 @@ class PopupComponentInventory final : public UIBase {
 
   void onActivate(const Param&) override {
     BuildScroll();
-    listen(MM::Key::VelkorComponentSelect, [this] {
+    // The choice is published with the kind of component: only a handler that takes the message's values hears it.
+    listen(MM::Key::VelkorComponentSelect, [this](const MM::Args&) {
       if (VelkorComponentDataSet::IsExistTemp()) return BuildScroll();
       UIManager::hide(this);
     });
@@ -214,6 +215,10 @@ class PopupComponentAutoPick final : public UIBase {
     UIBase::onCreate();
     for (const auto& [grade, toggle] : _gradeToggles) {
       toggle.onChange(this, [this, grade](bool isOn) { OnChangeGradeToggle(grade, isOn); });
+      // Named as the workshop's level popup names them; a grade that no level of the workshop rolls is not offered.
+      const bool isRolled = VelkorComponentDataSet::GetGradeModel(VelkorComponentDataSet::MaxLevel(), grade) != nullptr;
+      toggle.setActive(isRolled);
+      if (isRolled) ui::Text(toggle).set(VelkorComponentDataSet::GetGradeStr(grade));
     }
     _battlePowerToggle.onChange(this, [](bool isOn) {
       VelkorComponentDataSet::autoPick().IsStopWhenBattlePower = isOn;

@@ -99,7 +99,21 @@ TEST_F(BattleFlow, PauseFastModeAndLocks) {
   battle.changeFSMState(GameMode::ArenaReady);
   play();
   EXPECT_FALSE(CombatMain::isPlaying());
-  EXPECT_EQ(CombatMain::GetStageExpireTime(BattleInfoType::EventBoss), CombatValue::FLYISLAND_EXPIRE_TIME());
+}
+
+// The clock of the battle's HUD starts from the limit of the stage type that the HUD stands for.
+TEST(BattleLimits, TheHudStartsFromTheLimitOfItsStageType) {
+  const auto row = [](const char* key, int seconds) {
+    return Json::object({{"key", key}, {"type", "float"}, {"value", std::to_string(seconds)}});
+  };
+  CombatValue::InitCombatValue(Json::array(
+      {row("_BOSS_STAGE_EXPIRE_TIME", 31), row("_ISLAND_STAGE_EXPIRE_TIME", 32), row("_ARENA_STAGE_EXPIRE_TIME", 33)}));
+  for (const auto& [hud, limit] : {std::pair(BattleInfoType::StoryBoss, 31),
+                                   {BattleInfoType::EventBoss, 31},
+                                   {BattleInfoType::FlyIsland, 32},
+                                   {BattleInfoType::Arena, 33}}) {
+    EXPECT_EQ(CombatMain::GetStageExpireTime(hud), limit) << static_cast<int>(hud);
+  }
 }
 
 TEST_F(BattleFlow, ReleasingThePlayLockResumesOnlyAStageThatIsSetUp) {

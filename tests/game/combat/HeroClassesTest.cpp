@@ -102,16 +102,26 @@ TEST_F(HeroClasses, AmplifyTheirHits) {
   EXPECT_THAT(skillHit(ally(), enemy()), about(160));
 }
 
-TEST_F(HeroClasses, ExecuteOnlyKnights) {
+// Monsters and bosses are spared; a knight, and a magicite crystal too, falls to the condition or the roll.
+TEST_F(HeroClasses, ExecuteAllButMonstersAndBosses) {
   const auto executes = [&](CombatUnit& target) { return ally().MakeNormalAttackInfo(target).isExecution; };
-  start({knight("rogue", 5)}, {fighter(), fighter({}, UnitType::magicite_crystal)});
+  const std::array targets{UnitType::enemy_promote, UnitType::magicite_crystal, UnitType::monster, UnitType::boss,
+                           UnitType::guildraid_boss};
+  const auto fieldAgainstAll = [&](std::string_view name, int grade) {
+    start({knight(name, grade)}, mapped(targets, [](UnitType type) { return fighter({}, type); }));
+  };
+  fieldAgainstAll("rogue", 5);
   EXPECT_FALSE(executes(enemy()));
-  for (const int index : {0, 1}) enemy(index).SetBossHp(100);
-  EXPECT_TRUE(executes(enemy(0)));
-  EXPECT_FALSE(executes(enemy(1)));
+  for (int index = 0; index < countOf(targets); ++index) {
+    enemy(index).SetBossHp(100);
+    EXPECT_EQ(executes(enemy(index)), index < 2) << index;
+  }
 
-  field("angelofthunder", 3);
-  EXPECT_NEAR(shareOf([&] { return executes(enemy()); }), 0.02, 0.019);
+  fieldAgainstAll("angelofthunder", 3);
+  for (int index = 0; index < countOf(targets); ++index) {
+    const double share = shareOf([&] { return executes(enemy(index)); });
+    EXPECT_NEAR(share, index < 2 ? 0.02 : 0, index < 2 ? 0.019 : 0) << index;
+  }
 }
 
 TEST_F(HeroClasses, RepeatTheirSkills) {

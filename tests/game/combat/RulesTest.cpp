@@ -144,7 +144,7 @@ TEST_F(Rules, ProtectionsAndRefusals) {
 
   give(enemy(1), "Stun");
   EXPECT_FALSE(enemy(1).IsCcState());
-  EXPECT_THAT(strike(ally(), enemy(1)), about(100)) << "bosses are not executed";
+  EXPECT_THAT(strike(ally(), enemy(1)), about(1000)) << "the hook alone decides; the heroes' own spare bosses";
 
   int taken = 0;
   enemy(2).RegisterTriggerAction(CheckTrigger::TakeDebuff, [&] { ++taken; });

@@ -78,6 +78,29 @@ TEST(InAppCatalogue, GroupsFollowTheOrder) {
   EXPECT_EQ(loner->getGroupLastShopModel(), loner);
 }
 
+// An entry that a screen still holds keeps what it found on first use, across a new catalogue whose records find
+// their own.
+TEST(InAppCatalogue, AHeldEntryKeepsTheProductAndPlaceThatItFoundFirst) {
+  loadCatalogue(R"({"id": 1, "product_id": 1, "group_id": 3, "order": 10},
+                   {"id": 2, "product_id": 1, "group_id": 3, "order": 20})");
+  const auto held = InAppDataSet::GetInAppModel(2);
+  const auto product = held->shopInAppProductModel();
+  const auto items = product->itemModelList();
+  EXPECT_EQ(held->getGroupIdx(), 2);
+  EXPECT_EQ(held->getGroupPrevShopModel()->id, 1);
+
+  loadCatalogue(R"({"id": 2, "product_id": 1, "group_id": 3, "order": 5},
+                   {"id": 3, "product_id": 1, "group_id": 3, "order": 30})");
+  EXPECT_EQ(held->shopInAppProductModel(), product);
+  EXPECT_EQ(product->itemModelList(), items);
+  EXPECT_EQ(held->getGroupIdx(), 2);
+  EXPECT_EQ(held->getGroupPrevShopModel()->id, 1);
+  const auto fresh = InAppDataSet::GetInAppModel(2);
+  EXPECT_NE(fresh->shopInAppProductModel(), product);
+  EXPECT_EQ(fresh->getGroupIdx(), 1);
+  EXPECT_FALSE(fresh->getGroupPrevShopModel());
+}
+
 TEST(InAppCatalogue, WhatCanStillBeBought) {
   loadCatalogue(
       R"({"id": 1, "product_id": 1}, {"id": 2, "product_id": 1, "buy_count": 1},

@@ -128,9 +128,9 @@ TEST(VoyageOperations, TheOpeningStoryLeadsThroughTheCaptainToTheFirstStage) {
   session.settle();
   CutsceneLogic::CutsceneFinish();
 
+  PlayerDataSet::SetPlayerName("Wren");  // as typed, before it is sent
   checkOperations(session, {{"contents/tutorial_captain_custom", [] {
-                               TutorialLogic::TutorialCaptainCustom("Wren",
-                                                                    [] { MM::pub(MM::Key::TutorialFinishCustom); });
+                               TutorialLogic::TutorialCaptainCustom([] { MM::pub(MM::Key::TutorialFinishCustom); });
                              }}});
   EXPECT_EQ(ContentsDataSet::playCutsceneId(), 1);
   ContentsLogic::AfterStageClear(5, false);  // a late reply must not disturb it

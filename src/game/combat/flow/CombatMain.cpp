@@ -44,6 +44,7 @@ constexpr float DashSpeed = 1.5f;
 StageType stageTypeOf(BattleInfoType infoType) {
   switch (infoType) {
     case BattleInfoType::StoryBoss:
+    case BattleInfoType::EventBoss:
       return StageType::BossStage;
     case BattleInfoType::Arena:
       return StageType::Arena;
@@ -56,7 +57,6 @@ StageType stageTypeOf(BattleInfoType infoType) {
       return StageType::Tower;
     case BattleInfoType::RaidBoss:
       return StageType::Raid;
-    case BattleInfoType::EventBoss:
     case BattleInfoType::FlyIsland:
       return StageType::Island;
     case BattleInfoType::GuildBoss:
@@ -332,6 +332,13 @@ void CombatMain::PlayWeatherEffect(bool flag) {
   weatherController->setActive(type != 0);
   // The weather's children are its kinds, from 1: snow, blossoms.
   for (const auto& kind : weatherController->children()) kind->setActive(kind->siblingIndex() + 1 == type);
+}
+
+engine::Routine CombatMain::StartContentsReadyState(engine::Routine preparation) {
+  if (instance) instance->m_playState = false;
+  StageMonsterInfo::SetTargetUnit(nullptr);
+  co_await engine::whilst(isStageChangeProc);
+  co_await preparation;
 }
 
 void CombatMain::ReturnBaseAndStart() { CombatStageState::get().StartStage(m_curStageIdx(), false); }

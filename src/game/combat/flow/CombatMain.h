@@ -102,6 +102,9 @@ class CombatMain final : public engine::Component {
   static void ProcReturnBase();
   /// Once home, and in the stage mode.
   static void ReturnBaseAndStart();
+  /// The way of a ready mode into its fight: play stops, and `preparation` waits for a stage start that is running, so
+  /// that a content's battle is never set up inside one.
+  static engine::Routine StartContentsReadyState(engine::Routine preparation);
 
   // The parts of the battle scene.
   Handle<CombatBgManager> m_combatBg;

@@ -2,7 +2,6 @@
 
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
-#include "game/combat/scene/StageMonsterInfo.h"
 #include "platform/PluginManager.h"
 
 CombatReadyState::CombatReadyState(CombatMain& combatMain, GameMode mode, GameMode fightMode, CombatType combatType,
@@ -22,8 +21,11 @@ engine::Routine CombatReadyState::Depart() { co_return; }
 engine::Routine CombatReadyState::Prepare(Param param) {
   co_await Depart();
   co_await Overlays::cover(_overlay);
+  co_await CombatMain::StartContentsReadyState(Enter(std::move(param)));
+}
+
+engine::Routine CombatReadyState::Enter(Param param) {
   co_await engine::endOfFrame();
-  StageMonsterInfo::SetTargetUnit(nullptr);
   combatMain.m_enemyGroup->ResetCombatGroup();
   combatMain.changeFSMState(_fightMode, param);
 }

@@ -21,6 +21,8 @@ class CombatReadyState : public CombatState {
 
  private:
   engine::Routine Prepare(Param param);
+  /// Once no stage is being set up.
+  engine::Routine Enter(Param param);
   void Abandon() override;
 
   GameMode _fightMode;

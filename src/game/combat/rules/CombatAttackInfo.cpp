@@ -48,7 +48,7 @@ CombatAttackInfo::CombatAttackInfo(CombatUnit& from, CombatUnit& to, EffectType 
       isSkill(isSkill),
       isAwakeningAttack(from.isAwakeningAttack),
       isIgnorePetrification(from.ignorePetrificationAttack) {
-  isExecution = from.checkExecutionAction && to.unit_info->isHeroOrCaptain() && from.checkExecutionAction(to);
+  isExecution = from.checkExecutionAction && from.checkExecutionAction(to);
   if (from.ignoreDefenceAttack) targetDefenseRatio -= from.ignoreDefenceRatio;
   isCrit = rollCritical(from, to);
   attributeRatio = CombatManager::GetAttributeCompatibilityRatio(from, to);

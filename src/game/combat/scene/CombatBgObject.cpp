@@ -66,9 +66,9 @@ void CombatBgObject::PlaySkyTowerEnterAnim() {
   for (auto* tower : towerSkeletonList) tower->play(0, "entry", false);
 }
 
+// The sprite scrollers keep still: only the flow layers move with the flow.
 void CombatBgObject::onUpdate() {
   for (auto* layer : {m_groundLayer, m_skyLayer}) {
     if (layer) layer->UpdateLayer(m_curFlowSpd);
   }
-  for (auto* scroller : m_bgScrollList) scroller->UpdateScroll(m_curFlowSpd);
 }

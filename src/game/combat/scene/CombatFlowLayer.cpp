@@ -73,10 +73,9 @@ void CombatFlowLayer::configure(const Json& json) {
   staticObjectList = object().getAllInChildren<CombatMapFloatingObject>();
 }
 
+// Each object comes back at the depth of its own height: one placed high re-enters unseen and fades in past 0.
 void CombatFlowLayer::Init(CombatBgObject::BgType bgType) {
-  // Never nearer than 0, or an object would come back in plain sight.
-  for (auto* drifting : staticObjectList)
-    drifting->Init(bgType, std::max(drifting->object().worldPosition().y, 0.f), endY, true);
+  for (auto* drifting : staticObjectList) drifting->Init(bgType, drifting->object().worldPosition().y, endY, true);
 }
 
 void CombatFlowLayer::SetStartView(bool flag) {
@@ -91,9 +90,12 @@ void CombatFlowLayer::UpdateLayer(float curFlowSpd) {
 void SpriteScroller::configure(const Json& json) {
   renderer = engine::linked<engine::SpriteRenderer>(object(), "");
   scroll_spd = engine::vec2Of(json["speed"]);
+  scroll_ratio = json["ratio"].asFloat(1);
+  is_no_move = json["still"].asBool(false);
 }
 
 void SpriteScroller::UpdateScroll(float flowSpd) {
-  const engine::Vec2 moved = renderer->offset + scroll_spd * stepAt(flowSpd);
+  if (is_no_move) return;
+  const engine::Vec2 moved = renderer->offset + scroll_spd * stepAt(flowSpd * scroll_ratio);
   renderer->offset = {std::fmod(moved.x, 1.f), std::fmod(moved.y, 1.f)};
 }

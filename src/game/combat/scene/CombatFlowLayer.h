@@ -58,7 +58,7 @@ class CombatFlowLayer final : public engine::Component {
   std::vector<CombatMapFloatingObject*> staticObjectList;
 };
 
-/// Shifts the tiles of the sprite on its object.
+/// Shifts the tiles of the sprite on its object, when asked to: the background does not drive it.
 class SpriteScroller final : public engine::Component {
  public:
   void configure(const Json& json);
@@ -66,6 +66,8 @@ class SpriteScroller final : public engine::Component {
 
  private:
   engine::SpriteRenderer* renderer = nullptr;
-  /// In tiles a second.
+  /// In tiles a second, at the flow speed 1 and the ratio 1.
   engine::Vec2 scroll_spd;
+  float scroll_ratio = 1;
+  bool is_no_move = false;
 };

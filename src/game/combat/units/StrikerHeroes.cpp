@@ -12,6 +12,11 @@ float stackedValue(const Ref<CombatAura>& aura) {
   return aura ? aura->statAmount.toFloat() * static_cast<float>(aura->curStack) : 0;
 }
 
+/// Monsters and bosses are never executed; anything else, a magicite crystal included, may be.
+bool isExecutable(const CombatUnit& target) {
+  return !target.unit_info->isNormalMonster() && !target.unit_info->isBossMonster();
+}
+
 }  // namespace
 
 CombatAttackInfo ArcherUnit::MakeSkillAttackInfo(CombatUnit& target, EffectType effType, float effNum) {
@@ -134,14 +139,16 @@ void RogueUnit::InitGradeEffect_05(const Row& row) {
   const auto custom = CustomEntry(row);
   if (!custom) return;
   checkExecutionAction = [targetCond = custom->GetCondType()](const CombatUnit& target) {
-    return CheckConditionSatisfy(target, targetCond);
+    return isExecutable(target) && CheckConditionSatisfy(target, targetCond);
   };
 }
 
 void AngelofthunderUnit::InitGradeEffect_03(const Row& row) {
   const auto custom = CustomEntry(row);
   if (!custom) return;
-  checkExecutionAction = [prob = custom->GetFloatValue("Prob")](const CombatUnit&) { return ZUtil::isHit(prob); };
+  checkExecutionAction = [prob = custom->GetFloatValue("Prob")](const CombatUnit& target) {
+    return isExecutable(target) && ZUtil::isHit(prob);
+  };
 }
 
 void VigilanteUnit::InitGradeEffect_05(const Row& row) {

@@ -77,7 +77,8 @@ void ShopInAppProductModel::setdata(const Json& json) {
 }
 
 RefList<ShopInAppProductItemModel> ShopInAppProductModel::itemModelList() const {
-  return InAppDataSet::GetInAppProductItemModelList(id);
+  if (!_itemModelList) _itemModelList = InAppDataSet::GetInAppProductItemModelList(id);
+  return *_itemModelList;
 }
 
 RefList<ResultItem> ShopInAppProductModel::getRewardItemList(int shopInappId) const {
@@ -115,10 +116,14 @@ void ShopInAppModel::setdata(const Json& json) {
   read(json, "refresh_type", refreshType);
 }
 
-Ref<InAppProviderModel> ShopInAppModel::inappProviderModel() const { return InAppDataSet::GetInAppProviderModel(key); }
+Ref<InAppProviderModel> ShopInAppModel::inappProviderModel() const {
+  if (!_inappProviderModel) _inappProviderModel = InAppDataSet::GetInAppProviderModel(key);
+  return _inappProviderModel;
+}
 
 Ref<ShopInAppProductModel> ShopInAppModel::shopInAppProductModel() const {
-  return InAppDataSet::GetInAppProductModel(product_id);
+  if (!_shopInAppProductModel) _shopInAppProductModel = InAppDataSet::GetInAppProductModel(product_id);
+  return _shopInAppProductModel;
 }
 
 InAppProductType ShopInAppModel::productType() const {
@@ -167,9 +172,15 @@ int64_t ShopInAppModel::getEndTime() const {
   return awaitsPersonalWindow ? 0 : end_at;
 }
 
-Ref<ShopInAppModel> ShopInAppModel::getGroupPrevShopModel() const { return groupMember(*this, getGroupIdx() - 1); }
+Ref<ShopInAppModel> ShopInAppModel::getGroupPrevShopModel() const {
+  if (!_prevShopModel && group_id >= 1) _prevShopModel = groupMember(*this, getGroupIdx() - 1);
+  return _prevShopModel;
+}
 
-Ref<ShopInAppModel> ShopInAppModel::getGroupNextModel() const { return groupMember(*this, getGroupIdx() + 1); }
+Ref<ShopInAppModel> ShopInAppModel::getGroupNextModel() const {
+  if (!_nextModel && group_id >= 1) _nextModel = groupMember(*this, getGroupIdx() + 1);
+  return _nextModel;
+}
 
 Ref<ShopInAppModel> ShopInAppModel::getGroupFirstShopModel() const {
   const auto group = groupOf(*this);
@@ -182,5 +193,7 @@ Ref<ShopInAppModel> ShopInAppModel::getGroupLastShopModel() const {
 }
 
 int ShopInAppModel::getGroupIdx() const {
-  return indexOf(mapped(groupOf(*this), [](const auto& entry) { return entry->id; }), id) + 1;
+  if (group_id < 1) return 0;
+  if (groupIdx < 1) groupIdx = indexOf(mapped(groupOf(*this), [](const auto& entry) { return entry->id; }), id) + 1;
+  return groupIdx;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "game/data/Bean.h"
@@ -80,6 +81,10 @@ struct ShopInAppProductModel : RewardRow {
   std::string banner_link_global() const;
   std::string banner_locale_link_global() const;
   std::string new_banner_link_global() const;
+
+ private:
+  // Filled on first use, and kept for the record's life: a new catalogue brings new records.
+  mutable std::optional<RefList<ShopInAppProductItemModel>> _itemModelList;
 };
 
 /// An entry of the in-app catalogue.
@@ -137,4 +142,12 @@ struct ShopInAppModel : SaleWindow {
   Ref<ShopInAppModel> getGroupLastShopModel() const;
   /// From 1; 0 outside any group.
   int getGroupIdx() const;
+
+ private:
+  // Filled on first use when found, and kept for the record's life: a new catalogue brings new records.
+  mutable Ref<InAppProviderModel> _inappProviderModel;
+  mutable Ref<ShopInAppProductModel> _shopInAppProductModel;
+  mutable Ref<ShopInAppModel> _prevShopModel;
+  mutable Ref<ShopInAppModel> _nextModel;
+  mutable int groupIdx = -1;
 };

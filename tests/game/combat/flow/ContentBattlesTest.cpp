@@ -276,6 +276,17 @@ TEST_F(Fight, TheSavedFastModeAppliesOnlyOncePlayBegins) {
   EXPECT_EQ(engine::Clock::timeScale(), 2);
 }
 
+// A content's fight is never set up inside a stage start: its preparation waits until the stage is set up.
+TEST_F(Fight, AContentsFightWaitsForTheStageStartThatIsRunning) {
+  CombatMain::stageCoroutineLock = true;
+  battle().changeFSMState(GameMode::IslandReady, CombatFlyIslandState::makeParam(3, 1));
+  driver.wait(3);
+  EXPECT_EQ(CombatMain::gameMode(), GameMode::IslandReady);
+  CombatMain::stageCoroutineLock = false;
+  driver.waitUntil(CombatMain::isPlaying, "play");
+  EXPECT_EQ(CombatMain::gameMode(), GameMode::Island);
+}
+
 TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
   // An island that does not exist, and a guild boss fight that nobody has joined.
   for (const auto& [ready, param] : {std::pair(GameMode::IslandReady, CombatFlyIslandState::makeParam(99, 1)),

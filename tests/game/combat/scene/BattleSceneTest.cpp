@@ -359,6 +359,31 @@ TEST_F(BattleScene, ADriftingObjectComesBackUnseenAndFadesIn) {
   EXPECT_EQ(cloud.get<engine::Tint>()->color.r, 0.5f);
 }
 
+// The background moves its flow layers only. A drifting object comes back at its own height, below 0 too.
+TEST_F(BattleScene, TheBackgroundDriftsItsObjectsFromTheirOwnHeightAndLeavesItsScrollersStill) {
+  engine::Prefab::catalog().define(Json::parse(R"({"trial_land": {"CombatBgObject": {},
+      "/bg_layer": {"/strip": {"Sprite": {"art": "bg/bank"}, "SpriteScroller": {"speed": [1, 0]}}},
+      "/ground": {"CombatFlowLayer": {}, "/isle": {"at": [0, -2, -14.9], "CombatMapFloatingObject": {}}}}})"));
+  auto& land = engine::Prefab::find("trial_land")->instantiate<CombatBgObject>(engine::Object::root());
+  land.SetBgFlow(1);
+  stepSeconds(0.5);
+  EXPECT_NEAR(land.object().find("ground/isle")->position.z, -2.4, 0.05);
+  const auto* strip = land.object().find("bg_layer/strip");
+  EXPECT_EQ(strip->get<engine::SpriteRenderer>()->offset, engine::Vec2());
+
+  // Asked to, a scroller moves at its own ratio of the flow, unless it is still.
+  for (const auto& [definition, moved] : {std::pair(R"({"speed": [0.1, 0], "ratio": 2})", 0.2f),
+                                          {R"({"speed": [0.1, 0], "ratio": 2, "still": true})", 0.f}}) {
+    engine::Object& tile = engine::Object::root().createChild("tile");
+    tile.add<engine::SpriteRenderer>();
+    auto& scroller = tile.add<SpriteScroller>();
+    scroller.configure(Json::parse(definition));
+    scroller.UpdateScroll(1);
+    EXPECT_NEAR(tile.get<engine::SpriteRenderer>()->offset.x, moved * engine::Clock::delta(), 1e-6) << definition;
+    tile.destroy();
+  }
+}
+
 TEST_F(BattleScene, ABackgroundLoadsOnceByKeyAndAgainAfterItHasGone) {
   constexpr auto Meadow = "bg/bg_meadow.prefab";
   CombatBgManager& backgrounds = *battle().m_combatBg;
