@@ -72,3 +72,13 @@ TEST_F(Sight, AnArrowOverATextIsAFaultAndOneAimedBesideItsTargetCoversNone) {
   arrow.setProperty("side", std::string("top"));
   EXPECT_THAT(faultsOf("Home", page), testing::ElementsAre(testing::HasSubstr("Token shop")));
 }
+
+// As the tutorial's pointer lies over every screen, and a page hides the screens under it.
+TEST_F(Sight, ATextUnderAPageIsNotCoveredByAnArrowOverThePage) {
+  Display::canvas().instantiate("kit/Page").setActive(true);
+  const auto arrow = Display::canvas().instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(page.child("target"));
+  EXPECT_EQ(arrow.string("side"), "top") << "nothing is in its way";
+  EXPECT_THAT(faultsOf("Tutorial", arrow), IsEmpty());
+}

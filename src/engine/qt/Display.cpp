@@ -80,6 +80,14 @@ struct TextSearch {
   std::vector<ShownText> found;
 };
 
+/// Whether nothing drawn before the item shows: an opaque fill of the whole screen, such as a page's.
+bool hidesAllBefore(const QQuickItem& item) {
+  if (item.opacity() < 1 || !item.inherits("QQuickRectangle")) return false;
+  if (item.property("color").value<QColor>().alphaF() < 1) return false;
+  const QQuickItem& canvas = Stage::instance().canvas();
+  return canvas.mapRectFromItem(&item, item.boundingRect()).contains(canvas.boundingRect());
+}
+
 /// In the order they are drawn.
 void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& search) {
   const QQuickItem& canvas = Stage::instance().canvas();
@@ -90,6 +98,7 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
     if (item == search.under) search.isUnderReached = true;
     if (search.isUnderReached) return;
     if (!item->isVisible() || item->opacity() <= 0) continue;
+    if (hidesAllBefore(*item)) search.found.clear();
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
       const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
       if (!area.isEmpty()) {
