@@ -249,6 +249,13 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   EXPECT_EQ(state("player_event_short")["score_reward"].asInt(), 1);
   EXPECT_EQ(state("mailbox")["mails"].size(), mails + 3);
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0) << "the next step wants 200";
+  // Past the step's goal its count stops there, as the score above it does not.
+  change([](sandbox::Call& call) { call.state("player_event_short").set("score", 250); });
+  driver.back();
+  open("shortEventBtn", Type::PopupShortEvent);
+  press("PopupShortEvent/tabs/Mission");
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/goalScoreCountText"), "(200/200)");
+  EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scoreText"), "250");
   // The short popup closes with the back key whatever its tab.
   driver.back();
   driver.wait(0.5);
@@ -416,11 +423,11 @@ TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
       << "counting to the next reset, after " << left;
 }
 
-TEST_F(EventPopups, AMissionPastItsGoalShowsItsWholeCountAsDone) {
+TEST_F(EventPopups, AMissionPastItsGoalCountsNoFurtherThanItsGoal) {
   change([](sandbox::Call& call) { call.count("GachaCount", 7); });
   openSeasonal();
   // The day's visit, then the day's five recruits.
-  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/1/countText"), "(7/5)");
+  EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/scroll/1/countText"), "(5/5)");
   EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 1) << "claimable";
 }
 

@@ -78,6 +78,14 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
   EXPECT_EQ(textOf("EnumInfo/cashInfo/valueText"), ZUtil::commaNotation(PlayerDataSet::playerCash()->totalCash()));
 }
 
+TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
+  constexpr int CoresStep = 4;  // three levels of the engine cores
+  MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", CoresStep}}));
+  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "EngineCoreLevelUpCount", "total_count": 5}])"));
+  MM::pub(MM::Key::MissionUpdateRedDot);
+  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith("\n3/3"));
+}
+
 TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
   const int id = MissionDataSet::GetModelList(MissionModel::MissionType::Daily).at(0)->mission_id;
   const auto setState = [id](const char* state) {
@@ -288,6 +296,23 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
   ASSERT_TRUE(widget("ReturnLevelUp/essenceSlot").isActive());
   reopen(Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam({}, {}));
   EXPECT_FALSE(widget("ReturnLevelUp/essenceSlot").isActive());
+}
+
+TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapped) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  driver.open(Type::RewardInfo);
+  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  driver.wait(1);
+  EXPECT_NE(lastToast, notice) << "the toast would cover the popup";
+
+  driver.back();
+  driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+  const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+  ASSERT_TRUE(ui::Display::canTap(toast));
+  tap(toast);
+  driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
+  EXPECT_EQ(sent("mission/guide_clear"), 1);
+  EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
 }
 
 // The bonuses of the account's level read as what they are: the knights' factor as a percentage in full, since a unit

@@ -379,7 +379,7 @@ TEST_F(MiniGames, AClaimMovesTheMissionRowToTheNextGoalAndTheListMarksTheRepeat)
     EventDataSet::SetPlayerSeasonal(progress);
   });
   open(Seasonal);
-  EXPECT_EQ(textOf("903/missionSlot/countText"), "57/50");
+  EXPECT_EQ(textOf("903/missionSlot/countText"), "50/50") << "a count stops at its goal";
   EXPECT_EQ(look("missionSlot/state"), 0);
   driver.tap("903/missionSlot/getRewardBtn");
   closeRewards();

@@ -62,7 +62,7 @@ TEST_F(MissionPage, APlayedMissionComesFirstAndIsClaimedOnce) {
   open();
   EXPECT_TRUE(widget("Mission/tabs/Daily").flag("redDot"));
   EXPECT_EQ(textOf("Mission/scroll/0/titleText"), MissionDataSet::GetMissionName(Recruit));
-  EXPECT_EQ(textOf("Mission/scroll/0/countText"), "(11/10)");
+  EXPECT_EQ(textOf("Mission/scroll/0/countText"), "(10/10)") << "eleven recruits, of which ten count";
   EXPECT_EQ(widget("Mission/scroll/0").number("look"), 1);
 
   driver.tap("Mission/scroll/0/claimBtn");

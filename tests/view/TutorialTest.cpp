@@ -73,3 +73,26 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   EXPECT_EQ(driver.network().sentTo("party/change").size(), 1);
   EXPECT_NE(PartyUtil::GetPartyMember(Party::MemberType::Battle, 1), before);
 }
+
+// The pointer stands beside what a step points at, in line with its middle, and covers no text of it or around it.
+TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  const auto overlay = UIManager::layerNode(UI::Layer::Toast).child("Tutorial");
+  const auto pointer = overlay.child("pointer");
+  const auto pointsAtTheMiddle = [&] {
+    const auto target = overlay.child("indicator").bounds().center();
+    const auto arrow = pointer.bounds().center();
+    return std::abs(arrow.x - target.x) < 1 || std::abs(arrow.y - target.y) < 1;
+  };
+  for (const auto screen : {UI::Type::Enchant, UI::Type::ReturnConfirm}) {
+    driver.open(screen);
+    driver.waitUntil(isPlaying, "the tutorial");
+    for (int step = 1; isPlaying(); ++step) {
+      driver.wait(0.5);
+      driver.lookForFaults(fmt::format("{} step {}:", screen, step));
+      if (pointer.isShown()) EXPECT_TRUE(pointsAtTheMiddle()) << enumName(screen) << " step " << step;
+      driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+    }
+    driver.back();
+  }
+}

@@ -11,6 +11,7 @@
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "drive/Sight.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/system/Application.h"
@@ -294,6 +295,14 @@ void Driver::expectText(std::string_view widget, std::string_view text) {
 void Driver::shot(const std::filesystem::path& file) {
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
   ui::Display::screenshot(file);
+}
+
+void Driver::lookForFaults(std::string_view when) {
+  if (!_isLaunched || hasQuit()) return;
+  for (auto& fault : faultsInSight(rootsInSight())) {
+    if (!_faultsSeen.insert(fault).second) continue;
+    _problems.push_back(when.empty() ? fault : fmt::format("{} {}", when, fault));
+  }
 }
 
 Json Driver::dump() const {

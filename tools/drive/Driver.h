@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,9 @@ class Driver {
 
   /// The errors and defects logged since the last call.
   std::vector<std::string> takeProblems() { return std::exchange(_problems, {}); }
+  /// Adds to the problems each fault in sight (see `faultsInSight`) that has not been seen before, with `when` it was
+  /// seen.
+  void lookForFaults(std::string_view when = {});
 
   static constexpr double Patience = 10;
 
@@ -112,6 +116,7 @@ class Driver {
   std::shared_ptr<Tap> _network;
   Random _monkey;
   std::vector<std::string> _problems;
+  std::set<std::string> _faultsSeen;
   engine::Console::Sink _previousSink;
   /// Seconds that the device's clock is ahead. Shared with the sandbox's clock, since the game may still send to the
   /// sandbox after the driver is gone.

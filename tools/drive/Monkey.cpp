@@ -87,6 +87,7 @@ void Driver::monkey(int taps) {
   for (int move = 1, arrivedAt = 0; move <= taps; ++move) {
     makeMove(*this, _monkey);
     wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
+    lookForFaults(fmt::format("after {} moves", move));
 
     const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });
     if (std::exchange(screens, inSight) != inSight) arrivedAt = move;

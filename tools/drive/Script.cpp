@@ -165,6 +165,7 @@ class Run {
   /// Returns whether the step itself could be done.
   bool attempt(const std::string& name, const std::function<void()>& step) {
     const bool isDone = engine::guarded("the command", step);
+    _driver.lookForFaults();
     for (const auto& problem : _driver.takeProblems()) {
       fmt::print(stderr, "{}: {}\n", name, problem);
       _isClean = false;

@@ -37,8 +37,6 @@ Card {
             text: "+1"
             implicitWidth: 140
 
-            // The guide's arrow comes from the side, since the list would cut it off above the first row.
-            Item { objectName: "guideAnchor"; y: 30; rotation: -90 }
             TutorialTarget { tutorial: 29; step: 2 }
         }
         CostButton { objectName: "levelUp10Btn"; text: "+10"; primary: false; implicitWidth: 140 }

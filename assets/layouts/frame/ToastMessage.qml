@@ -15,6 +15,8 @@ Plate {
     outline: Theme.outline
     outlineWidth: 2
 
+    // Only a toast that does something when tapped takes taps; the others let them through.
+    Tappable { objectName: "tapBtn"; anchors.fill: parent; pressedScale: 1 }
     Icon { name: ["info", "check", "star", "warning"][toast.look]; x: 18; size: 44; anchors.verticalCenter: parent.verticalCenter }
     Body { id: message; objectName: "messageText"; x: 70; width: parent.width - 110; anchors.verticalCenter: parent.verticalCenter }
     Clip {

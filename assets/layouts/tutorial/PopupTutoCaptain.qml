@@ -31,7 +31,7 @@ Item {
 
                 Figure { objectName: "captainSD"; anchors.fill: parent }
             }
-            GuideArrow { visible: card.look === 0; anchors.topMargin: 64 }
+            GuideArrow { objectName: "arrowCaptain"; visible: card.look === 0 }
         }
         Section { key: "TUTORIAL.IDCARD_RANK" }
         Tappable {
@@ -43,7 +43,7 @@ Item {
             Well { anchors.fill: parent }
             Heading { objectName: "nameText"; anchors { fill: parent; leftMargin: 64; rightMargin: 64 } opacity: card.look > 1 ? 1 : 0.6 }
             Icon { name: "edit"; size: 44; x: parent.width - 60; y: 18; visible: card.look < 2 }
-            GuideArrow { visible: card.look === 1; anchors.horizontalCenterOffset: 190 }
+            GuideArrow { objectName: "arrowName"; visible: card.look === 1 }
         }
         Group {
             implicitHeight: 96

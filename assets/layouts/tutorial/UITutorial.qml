@@ -12,12 +12,7 @@ Item {
         objectName: "indicator"
 
         Plate { anchors { fill: parent; margins: -6 } color: "transparent"; radius: Theme.radius + 4; outline: Theme.gold; outlineWidth: 6 }
-        Bob {
-            x: parent.width / 2
-            reach: 16
-            period: 800
-            Icon { name: "pointer"; size: 72; x: -36; y: -66 }
-        }
+        Pointer { id: pointer; objectName: "pointerSide" }
         Tappable { objectName: "indicatorBtn"; anchors.fill: parent }
     }
     Tappable { id: next; objectName: "nextBtn"; anchors.fill: parent; pressedScale: 1 }
@@ -31,8 +26,9 @@ Item {
         objectName: "dialogue"
         x: isLeft ? 16 : parent.width - width - 16
         // A box at the top rises above the place that it points at rather than cover it, as far as the speaker's face allows.
-        readonly property real pointTop: indicator.y - 70
-        readonly property bool coversPoint: indicator.visible && pointTop < 250 + height && indicator.y + indicator.height > 250
+        readonly property real pointTop: indicator.y - (pointer.side === "top" && !pointer.inside ? pointer.size + pointer.gap + pointer.reach : 6)
+        readonly property real pointBottom: indicator.y + indicator.height + (pointer.side === "bottom" && !pointer.inside ? pointer.size + pointer.gap + pointer.reach : 6)
+        readonly property bool coversPoint: indicator.visible && pointTop < 250 + height && pointBottom > 250
         readonly property real topY: coversPoint ? Math.max(80, pointTop - height - 10) : 250
         y: corner.startsWith("Top") ? topY : parent.height - height - Theme.menuHeight - 30
         width: 670

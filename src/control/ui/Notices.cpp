@@ -14,13 +14,22 @@ void SlotToastMessage::OnCreate() {
     setActive(false);
     onFinish();
   });
+  _tapBtn.onClick(this, &SlotToastMessage::OnClickTapBtn);
 }
 
-void SlotToastMessage::OnActivate(const std::string& text, ToastType type) {
+void SlotToastMessage::OnActivate(const std::string& text, ToastType type, Callback<> onTap) {
   _messageText.set(text);
   root().setProperty("look", static_cast<int>(type));
+  _onTap = std::move(onTap);
+  _tapBtn.setActive(bool(_onTap));
   setActive(true);
   _clip.restart();
+}
+
+void SlotToastMessage::OnClickTapBtn() {
+  const auto onTap = std::exchange(_onTap, {});
+  _clip.complete();
+  onTap();
 }
 
 namespace UIManager {
@@ -31,6 +40,7 @@ constexpr int MostToasts = 3;
 struct Toast {
   std::string text;
   ToastType type;
+  Callback<> onTap;
   SlotToastMessage* slot = nullptr;  // null while it waits
 };
 
@@ -60,7 +70,7 @@ void showWaitingToasts() {
       toastPool().returnObj(*slot);
       showWaitingToasts();
     };
-    toast.slot->OnActivate(toast.text, toast.type);
+    toast.slot->OnActivate(toast.text, toast.type, toast.onTap);
   }
 }
 
@@ -95,16 +105,16 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 
 }  // namespace
 
-void playToast(const std::string& text, ToastType type) {
+void playToast(const std::string& text, ToastType type, Callback<> onTap) {
   onToast()(text);
   // A refusal repeated by impatient taps shows once, but every mission or achievement that is done has its own toast.
   const bool isEvent = type == ToastType::Mission || type == ToastType::Achievement;
   const auto same = std::ranges::find_if(
       state.toasts, [&](const Toast& toast) { return !isEvent && toast.text == text && toast.type == type; });
   if (same == state.toasts.end()) {
-    state.toasts.push_back({text, type});
+    state.toasts.push_back({text, type, std::move(onTap)});
   } else if (same->slot) {
-    same->slot->OnActivate(text, type);
+    same->slot->OnActivate(text, type, std::move(onTap));
   }
   showWaitingToasts();
 }

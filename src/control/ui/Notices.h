@@ -13,19 +13,24 @@ class SlotToastMessage final : public CustomSlotInterface {
   using CustomSlotInterface::OnActivate;
 
   void OnCreate() override;
-  void OnActivate(const std::string& text, ToastType type);
+  /// A toast with `onTap` takes taps, and leaves once tapped.
+  void OnActivate(const std::string& text, ToastType type, Callback<> onTap = {});
 
   Callback<> onFinish;
 
  private:
+  void OnClickTapBtn();
+
   ui::Text _messageText = child("messageText");
   ui::Clip _clip = child("clip");
+  ui::Button _tapBtn = child("tapBtn");
+  Callback<> _onTap;
 };
 
 namespace UIManager {
 
-/// A few toasts show at once, and the rest wait their turn.
-void playToast(const std::string& text, SlotToastMessage::ToastType type);
+/// A few toasts show at once, and the rest wait their turn. A toast with `onTap` does that when it is tapped.
+void playToast(const std::string& text, SlotToastMessage::ToastType type, Callback<> onTap = {});
 /// Drops the toasts, those on show too, and the alerts and system popups that wait.
 void clearNotices();
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QWheelEvent>
 
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Clock.h"
 #include "engine/qt/Convert.h"
@@ -58,6 +59,55 @@ void collectControls(const Node& parent, std::vector<Node>& found) {
     if (!quickItemOf(node.item()).isVisible()) continue;
     if (takesTaps(node.item())) found.push_back(node);
     collectControls(node, found);
+  }
+}
+
+/// A text that shrinks to fit, or is aligned within a wider place, takes only part of it.
+QRectF lettersOf(const Label& label) {
+  const qreal width = std::min(label.implicitWidth(), label.width());
+  const qreal height = std::min(label.implicitHeight(), label.height());
+  const int align = label.property("align").toInt();
+  const auto start = [](int flags, int first, int last, qreal room) {
+    return flags & first ? 0 : flags & last ? room : room / 2;
+  };
+  return {start(align, Qt::AlignLeft, Qt::AlignRight, label.width() - width),
+          start(align, Qt::AlignTop, Qt::AlignBottom, label.height() - height), width, height};
+}
+
+struct TextSearch {
+  const QQuickItem* under = nullptr;
+  bool isUnderReached = false;
+  std::vector<ShownText> found;
+};
+
+/// Whether nothing drawn before the item shows: an opaque fill of the whole screen, such as a page's.
+bool hidesAllBefore(const QQuickItem& item) {
+  if (item.opacity() < 1 || !item.inherits("QQuickRectangle")) return false;
+  if (item.property("color").value<QColor>().alphaF() < 1) return false;
+  const QQuickItem& canvas = Stage::instance().canvas();
+  return canvas.mapRectFromItem(&item, item.boundingRect()).contains(canvas.boundingRect());
+}
+
+/// In the order they are drawn.
+void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& search) {
+  const QQuickItem& canvas = Stage::instance().canvas();
+  const auto children = parent.childItems();
+  std::vector<QQuickItem*> items(children.begin(), children.end());
+  if (std::ranges::any_of(items, [](const QQuickItem* item) { return item->z() != 0; })) sortBy(items, &QQuickItem::z);
+  for (const QQuickItem* item : items) {
+    if (item == search.under) search.isUnderReached = true;
+    if (search.isUnderReached) return;
+    if (!item->isVisible() || item->opacity() <= 0) continue;
+    if (hidesAllBefore(*item)) search.found.clear();
+    if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
+      const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
+      if (!area.isEmpty()) {
+        search.found.push_back({{float(area.x()), float(area.y()), float(area.width()), float(area.height())},
+                                Markup::plain(label->text().toStdString())});
+      }
+    }
+    const QRectF inner = item->clip() ? clip & canvas.mapRectFromItem(item, item->boundingRect()) : clip;
+    if (!inner.isEmpty() || search.under) collectTexts(*item, inner, search);
   }
 }
 
@@ -138,6 +188,25 @@ std::vector<Node> controls(const Node& root) {
   Stage::instance().settle();
   collectControls(root, found);
   return found;
+}
+
+engine::Rect drawableArea(const Node& node) {
+  Stage::instance().settle();
+  const QQuickItem& canvas = Stage::instance().canvas();
+  QRectF area = canvas.boundingRect();
+  for (const QQuickItem* above = quickItemOf(node.item()).parentItem(); above; above = above->parentItem()) {
+    if (above->clip()) area &= canvas.mapRectFromItem(above, above->boundingRect());
+  }
+  return {float(area.x()), float(area.y()), float(area.width()), float(area.height())};
+}
+
+std::vector<ShownText> textsShown(const Node& root, const Node& under) {
+  Stage::instance().settle();
+  const QQuickItem& item = quickItemOf(root.item());
+  if (!item.isVisible()) return {};
+  TextSearch search{.under = under ? &quickItemOf(under.item()) : nullptr};
+  collectTexts(item, Stage::instance().canvas().boundingRect(), search);
+  return std::move(search.found);
 }
 
 void draw() { Stage::instance().render(); }

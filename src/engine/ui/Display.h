@@ -62,6 +62,16 @@ std::vector<WidgetInfo> visibleWidgets(const Node& root);
 /// Those of them that take taps, whether or not a tap would reach them. Much cheaper.
 std::vector<Node> controls(const Node& root);
 
+struct ShownText {
+  engine::Rect area;  // where its letters stand, less what a clipping view hides
+  std::string text;   // without markup
+};
+/// The part of the display that the node can be drawn in: the screen, less what clipping views around it cut off.
+engine::Rect drawableArea(const Node& node);
+/// The texts drawn below `root`, named or not; with `under`, only those drawn before it, which it may cover. Cheap
+/// enough for every frame.
+std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
+
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.

@@ -215,8 +215,8 @@ void ProcessGuide(bool wasClaimable) {
   if (!guide || guide->isCompleteGuide()) return;
   UIGuideManager::CheckGuideProcessing();
   if (wasClaimable || !guide->CanClearGuide()) return;
+  // The stage HUD's mission line shows the step and tells the player, since a tap on it claims the reward.
   MM::pub(MM::Key::MissionGuideCount);
-  UIManager::playToast(Locale::get("GUIDE.CLEAR_NOTICE"));
 }
 
 }  // namespace MissionLogic

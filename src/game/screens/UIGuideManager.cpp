@@ -1,6 +1,7 @@
 #include "game/screens/UIGuideManager.h"
 
 #include "base/Containers.h"
+#include "control/widgets/UIPointer.h"
 #include "game/data_set/MissionDataSet.h"
 
 namespace UIGuideManager {
@@ -26,6 +27,7 @@ void pointAt(const ui::Node& target) {
   if (state.arrow) state.arrow.object().setParent(target.object());
   if (!state.arrow) state.arrow = target.instantiate("frame/GuideArrow");
   state.arrow.setActive(true);
+  state.arrow.view<UIPointer>().pointAt(target);
 }
 
 void hideArrow() {

@@ -14,6 +14,7 @@
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
+#include "view/mission/SlotMission.h"
 #include "view/reward/SlotResultReward.h"
 
 namespace {
@@ -202,9 +203,7 @@ class SlotBingoMission final : public CustomSlotInterface {
       current = MissionDataSet::getMissionTotalCount(model->objective);
       target = model->objective_value;
     }
-    _countText.set(fmt::format("({}/{})", ZUtil::commaNotation(current), ZUtil::commaNotation(target)));
-    _progress.setRange(0, 1);
-    _progress.set(target <= 0 ? 1.f : static_cast<float>(static_cast<double>(current) / static_cast<double>(target)));
+    showGoalCount(_countText, _progress, current, target);
     _look.active(state == MissionState::CanClear ? 2 : state == MissionState::Ready ? 1 : 3);
   }
 

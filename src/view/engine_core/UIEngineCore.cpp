@@ -103,8 +103,8 @@ class SlotEngineCoreList final : public CustomSlotInterface {
 
   /// The guide points at the newest core.
   void markGuideTarget() const {
-    if (levelOf(_coreId) == 0 || levelOf(_coreId + 1) > 0) return UIGuideManager::mark(_guideAnchor, {});
-    UIGuideManager::mark(_guideAnchor, {Objective::EngineCoreLevelUpCount});
+    if (levelOf(_coreId) == 0 || levelOf(_coreId + 1) > 0) return UIGuideManager::mark(_levelUpBtn, {});
+    UIGuideManager::mark(_levelUpBtn, {Objective::EngineCoreLevelUpCount});
     UIGuideManager::UpdateGuide();  // the list may make this row after the tab has opened
   }
 
@@ -138,7 +138,6 @@ class SlotEngineCoreList final : public CustomSlotInterface {
   UIButtonUtil _levelUp10Btn = child("levelUp10Btn");
   UIButtonUtil _levelUpMaxBtn = child("levelUpMaxBtn");
   UIButtonUtil _unlockBtn = child("unlockBtn");
-  ui::Node _guideAnchor = child("guideAnchor");
   ui::Clip _levelUpEffect = child("levelUpEffect");
   int _coreId = 0;
 };

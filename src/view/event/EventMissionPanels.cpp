@@ -318,7 +318,9 @@ void PanelShortEventMission::BuildScoreReward() {
     if (row) _scoreRewards[idx - 1]->BuildInfo(row->reward_type, row->reward_id, BBNumber(row->reward_value));
   }
   _goalScore.set(Locale::getValue("EVENT.SHORT_MISSION_POINT"));
-  _goalScoreCount.set("(" + ZUtil::commaNotation(score) + "/" + ZUtil::commaNotation(goal->score) + ")");
+  // The score itself stands above; the step counts no further than its goal.
+  _goalScoreCount.set("(" + ZUtil::commaNotation(std::min(score, goal->score)) + "/" +
+                      ZUtil::commaNotation(goal->score) + ")");
   _scoreRewardTypeSetting.active(score >= goal->score ? 1 : 0);
 }
 

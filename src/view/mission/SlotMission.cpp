@@ -25,10 +25,15 @@ void MissionRow::OnCreate() {
   });
 }
 
+void showGoalCount(const ui::Text& text, const ui::Slider& bar, int64_t current, int64_t target) {
+  const int64_t counted = std::min(current, std::max<int64_t>(target, 0));
+  text.set(fmt::format("({}/{})", ZUtil::commaNotation(counted), ZUtil::commaNotation(target)));
+  bar.setRange(0, 1);
+  bar.set(target <= 0 ? 1.f : static_cast<float>(static_cast<double>(counted) / static_cast<double>(target)));
+}
+
 void MissionRow::BuildCount(int64_t current, int64_t target) const {
-  _countText.set(fmt::format("({}/{})", ZUtil::commaNotation(current), ZUtil::commaNotation(target)));
-  _progress.setRange(0, 1);
-  _progress.set(target <= 0 ? 1.f : static_cast<float>(static_cast<double>(current) / static_cast<double>(target)));
+  showGoalCount(_countText, _progress, current, target);
 }
 
 void MissionRow::BuildState(MissionState state) const {

@@ -5,6 +5,10 @@
 #include "game/data/mission/MissionModel.h"
 #include "view/reward/SlotResultReward.h"
 
+/// A count against its goal and its bar, which both stop at the goal: what is done past it counts for nothing. A goal
+/// of 0 is a full bar.
+void showGoalCount(const ui::Text& text, const ui::Slider& bar, int64_t current, int64_t target);
+
 /// How a mission stands, drawn the same way on every mission list: a title, a count against its goal, and a reward.
 /// Layout: mission/SlotMission.
 class MissionRow : public CustomSlotInterface {
@@ -14,7 +18,7 @@ class MissionRow : public CustomSlotInterface {
   void OnCreate() override;
 
  protected:
-  /// The count text and the bar; a goal of 0 is a full bar.
+  /// The count text and the bar, as `showGoalCount` draws them.
   void BuildCount(int64_t current, int64_t target) const;
   void BuildState(MissionModel::MissionState state) const;
   /// A captain's equipment shows its own icon, which opens its details; any other reward is an item slot.

@@ -1,6 +1,8 @@
 #include "view/stage/UIStageMainMission.h"
 
 #include "control/sound/SoundManager.h"
+#include "control/ui/Notices.h"
+#include "control/ui/UIManager.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/InAppLogic.h"
@@ -30,8 +32,9 @@ std::string describe(const GuideModel& guide) {
     progress = progress >= target;
     target = 1;
   }
+  // Past its goal a count stops there.
   return fmt::format("{}\n{}/{}", MissionDataSet::GetObjectiveDesc(guide.objective, guide.objective_value),
-                     ZUtil::commaNotation(progress), ZUtil::commaNotation(target));
+                     ZUtil::commaNotation(std::min<int64_t>(progress, target)), ZUtil::commaNotation(target));
 }
 
 }  // namespace
@@ -122,4 +125,13 @@ void UIStageMainMission::AnnounceContents() {
 
 void UIStageMainMission::ChangeGuideCountCb() {
   if (_currentType == CurrentType::Guide || playerMissionManager()->CanClearGuide()) BuildGuide();
+  if (playerMissionManager()->CanClearGuide()) startRoutine(AnnounceGoal());
+}
+
+engine::Routine UIStageMainMission::AnnounceGoal() {
+  // Not over a popup, such as the result of the boss that reached the goal.
+  co_await engine::until([] { return UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE; });
+  if (!playerMissionManager()->CanClearGuide()) co_return;
+  UIManager::playToast(Locale::get("GUIDE.CLEAR_NOTICE"), SlotToastMessage::ToastType::Mission,
+                       {this, &UIStageMainMission::OnClickRewardBtn});
 }

@@ -29,6 +29,8 @@ class UIStageMainMission final : public UIPanel {
   /// The contents that the step opened, and their tutorials.
   void AnnounceContents();
   void ChangeGuideCountCb();
+  /// Tells of a guide step that has just been reached, in a toast that claims it when tapped.
+  engine::Routine AnnounceGoal();
 
   ui::Button _rewardBtn = root();
   UITypeSetting _typeSetting = root();

@@ -1,6 +1,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIDirection.h"
+#include "control/widgets/UIPointer.h"
 #include "control/widgets/UITypeSetting.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -19,6 +20,8 @@ class PopupTutoCaptain final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
+    _arrowCaptain->pointAt(_customBtn);
+    _arrowName->pointAt(_changeNameBtn);
     _customBtn.onClick(this, &PopupTutoCaptain::onClickCustom);
     _changeNameBtn.onClick(this, &PopupTutoCaptain::onClickChangeName);
     _confirmBtn.onClick(this, &PopupTutoCaptain::onClickConfirmBtn);
@@ -71,6 +74,8 @@ class PopupTutoCaptain final : public UIBase {
   ui::Button _changeNameBtn = child("changeNameBtn");
   ui::Button _confirmBtn = child("confirmBtn");
   ui::Button _optionBtn = child("optionBtn");
+  ui::Nested<UIPointer> _arrowCaptain = child("arrowCaptain");
+  ui::Nested<UIPointer> _arrowName = child("arrowName");
   UIDirection _finishCustom = child("finishCustom");
 
   Step _step = Step::Look;

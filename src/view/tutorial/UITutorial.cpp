@@ -1,6 +1,7 @@
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UIPointer.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/scene/UIMain.h"
@@ -61,6 +62,7 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     _indicator.setActive(bool(_indicatorPos));
     _dim.setActive(!_indicatorPos);
     UpdateIndicator();
+    if (_indicatorPos) _pointer->pointAt(_indicator, _dialogueObj);
     BuildDialogue();
   }
 
@@ -96,6 +98,7 @@ class UITutorial final : public ui::View, public UITutorialScreen {
 
   ui::Node _dim = child("dim");
   ui::Node _indicator = child("indicator");
+  ui::Nested<UIPointer> _pointer = child("pointerSide");
   ui::Button _indicatorBtn = child("indicatorBtn");
   ui::Button _nextBtn = child("nextBtn");
   ui::Node _dialogueObj = child("dialogue");

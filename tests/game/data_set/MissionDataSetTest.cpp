@@ -7,6 +7,7 @@
 #include "game/logic/MissionLogic.h"
 #include "support/Session.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 
 namespace {
 
@@ -58,13 +59,17 @@ TEST_F(Missions, TheBlockRaisesDotsAndAnnouncesEachMissionOnce) {
 }
 
 TEST_F(Missions, AGuideStepIsAnnouncedWhenItBecomesClaimable) {
+  int announced = 0;
+  const auto subscription = MM::sub(MM::Key::MissionGuideCount, [&] { ++announced; });
   const auto reach = [&](int stage) {
-    return apply(
-        fmt::format(R"({{"update_count_list": [{{"objective": "StageClearCheck", "total_count": {}}}]}})", stage));
+    announced = 0;
+    apply(fmt::format(R"({{"update_count_list": [{{"objective": "StageClearCheck", "total_count": {}}}]}})", stage));
+    return announced;
   };
-  EXPECT_EQ(reach(4), Texts{});
-  EXPECT_EQ(reach(5), Texts{Locale::get("GUIDE.CLEAR_NOTICE")});
-  EXPECT_EQ(reach(6), Texts{});
+  EXPECT_EQ(reach(4), 0);
+  EXPECT_EQ(reach(5), 1);
+  EXPECT_EQ(reach(6), 0);
+  MM::unsub(subscription);
 }
 
 TEST_F(Missions, AnUnknownObjectiveReplacesNoCounter) {

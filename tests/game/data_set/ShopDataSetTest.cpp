@@ -23,7 +23,7 @@ void loadCatalogue(std::string_view entries, std::string_view counters = "") {
     "shop_in_app_product_model": [{"id": 1, "product_type": "Package"},
       {"id": 2, "product_type": "Cash", "reward_type": "Cash", "reward_value": 300},
       {"id": 3, "product_type": "Pass", "reward_type": "PassContents", "reward_id": 1}, {"id": 4, "product_type": "Free"},
-      {"id": 5, "product_type": "Ad"}],
+      {"id": 5, "product_type": "Ad"}, {"id": 6, "product_type": "Free", "reward_type": "Cash", "reward_value": 20}],
     "shop_in_app_product_item_model": [{"product_id": 1, "reward_type": "AdvRemovePeriod"}],
     "shop_first_purchase_model": [{"day": 3}, {"day": 1}]})");
   set.set("shop_in_app_model", timedJson(fmt::format("[{}]", entries)));
@@ -139,11 +139,19 @@ TEST(InAppCatalogue, AGiftWaitsUntilItsFirstClaim) {
   EXPECT_FALSE(InAppDataSet::CanGetRepeatPurchaseReward()) << "an absent list empties the rows";
 }
 
-TEST(InAppCatalogue, TheFirstPurchaseOfCashIsListedTwice) {
-  for (const auto& [bought, listed] : {std::pair(0, 1), {1, 2}, {2, 1}}) {
+// A first purchase of diamonds pays double, in one amount; a gift of diamonds, which has no items, its own reward.
+TEST(InAppCatalogue, APurchaseListsWhatItPays) {
+  using Target = ResultItem::Target;
+  const auto listed = [](int product) {
+    return mapped(InAppDataSet::GetInAppProductModel(product)->getRewardItemList(8),
+                  [](const auto& item) { return std::pair(item->target, item->amount); });
+  };
+  for (const auto& [bought, amount] : {std::pair(0, 300), {1, 600}, {2, 300}}) {
     loadCatalogue("", fmt::format(R"({{"shop_inapp_id": 8, "buy_count": {}}})", bought));
-    EXPECT_EQ(countOf(InAppDataSet::GetInAppProductModel(2)->getRewardItemList(8)), listed);
+    EXPECT_THAT(listed(2), testing::ElementsAre(std::pair(Target::Cash, int64_t{amount}))) << bought;
   }
+  EXPECT_THAT(listed(6), testing::ElementsAre(std::pair(Target::Cash, int64_t{20})));
+  EXPECT_THAT(listed(1), testing::ElementsAre(std::pair(Target::AdvRemovePeriod, int64_t{0})));
 }
 
 TEST(InAppCatalogue, TheFirstPurchaseBonusCountsGameDays) {

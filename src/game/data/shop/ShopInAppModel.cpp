@@ -10,6 +10,7 @@
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/reward/ResultItemUtil.h"
 #include "util/Setting.h"
 
 namespace {
@@ -82,10 +83,17 @@ RefList<ShopInAppProductItemModel> ShopInAppProductModel::itemModelList() const 
 
 RefList<ResultItem> ShopInAppProductModel::getRewardItemList(int shopInappId) const {
   if (productType == InAppProductType::NONE) return {};
-  if (productType != InAppProductType::Cash)
-    return mapped(itemModelList(), [](const auto& item) { return item->toResultItem(); });
-  if (InAppDataSet::GetBuyCount(shopInappId) == 1) return {toResultItem(), toResultItem()};
-  return {toResultItem()};
+  // What a purchase pays: the product's own reward, if it has one, and then its items. A daily gift of diamonds is
+  // only its own reward, and a first purchase of diamonds pays that twice, in one amount.
+  RefList<ResultItem> rewards;
+  if (rewardType != ResultItem::Target::None) {
+    const bool isFirstCash = productType == InAppProductType::Cash && InAppDataSet::GetBuyCount(shopInappId) == 1;
+    rewards.push_back(ResultItemUtil::MakeResultItem(rewardType, reward_id, reward_value * (isFirstCash ? 2 : 1)));
+  }
+  if (productType != InAppProductType::Cash) {
+    append(rewards, mapped(itemModelList(), [](const auto& item) { return item->toResultItem(); }));
+  }
+  return rewards;
 }
 
 std::string ShopInAppProductModel::banner_link_global() const { return banner_key; }

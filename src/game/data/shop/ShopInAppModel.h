@@ -76,7 +76,7 @@ struct ShopInAppProductModel : RewardRow {
 
   void setdata(const Json& json) override;
   RefList<ShopInAppProductItemModel> itemModelList() const;
-  /// Cash is listed twice while the entry has been bought exactly once: the first purchase pays double.
+  /// What a purchase of the entry pays, to be shown once it has been counted: the first purchase of Cash pays double.
   RefList<ResultItem> getRewardItemList(int shopInappId) const;
   std::string banner_link_global() const;
   std::string banner_locale_link_global() const;

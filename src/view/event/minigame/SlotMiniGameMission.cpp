@@ -79,7 +79,8 @@ void SlotMiniGameMission::BuildMission() {
   if (row) _slotResultRewardBtn->BuildInfo(row->rewardType, row->reward_id, row->rewardAmount);
   const std::string key = goal.isRepeat ? "EVENT.MINIGAME_MISSION_REPEAT_TITLE_{}" : "EVENT.MINIGAME_MISSION_TITLE_{}";
   _descText.set(Locale::getValue(fmt::format(fmt::runtime(key), _miniGameId), ZUtil::commaNotation(goal.target)));
-  _countText.set(fmt::format("{}/{}", counter, goal.target));
+  // Plays past the goal count towards no further goal until it is claimed, so the count stops at the goal.
+  _countText.set(fmt::format("{}/{}", std::min(counter, goal.target), goal.target));
   _uiTypeSetting.active(counter < goal.target ? 1 : 0);
 }
 

@@ -1,0 +1,84 @@
+#include "control/widgets/UIPointer.h"
+#include "drive/Sight.h"
+#include "engine/ui/Display.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace Display = ui::Display;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+std::vector<std::string> faultsOf(std::string screen, const ui::Node& root) {
+  return drive::faultsInSight({{std::move(screen), root}});
+}
+
+struct Sight : testing::Test {
+  Sight() { page.setActive(true); }
+
+  ui::Node page = Display::canvas().instantiate("testing/Sight");
+};
+
+}  // namespace
+
+TEST_F(Sight, ACountPastItsGoalIsAFaultOnTheScreensOfGoals) {
+  const ui::Text count = page.child("count");
+  struct Case {
+    const char *screen, *text;
+    bool isFault;
+  };
+  const Case cases[] = {{"Mission", "(7/5)", true},
+                        {"Mission", "(5/5)", false},
+                        {"Mission", "(1,234/5,000)", false},
+                        {"Mission", "(12,000/5,000)", true},
+                        {"StageMain", "Defeat monsters\n11/10", true},
+                        {"PopupSeasonalEvent", "11/5", true},
+                        // Held against needed is no goal; a date and a rate are no counts.
+                        {"HeroInfo", "30/20", false},
+                        {"Mission", "2027/01/06", false},
+                        {"StageMain", "120/60s", false}};
+  for (const auto& [screen, text, isFault] : cases) {
+    count.set(text);
+    EXPECT_THAT(faultsOf(screen, page), SizeIs(isFault ? 1 : 0)) << screen << " " << text;
+  }
+}
+
+TEST_F(Sight, ARewardsPopupWithNothingInItIsAFaultOnceItsRewardsAreRevealed) {
+  const auto popup = Display::canvas().instantiate("reward/PopupRewardList");
+  popup.setActive(true);
+  EXPECT_THAT(faultsOf("RewardList", popup), SizeIs(1));
+  EXPECT_THAT(faultsOf("Mail", popup), IsEmpty());
+
+  const auto closeBtn = popup.child("closeBtn");
+  closeBtn.setActive(false);
+  EXPECT_THAT(faultsOf("RewardList", popup), IsEmpty()) << "still being revealed";
+
+  popup.child("scroll").instantiate("reward/SlotResultRewardAnim").setActive(true);
+  closeBtn.setActive(true);
+  EXPECT_THAT(faultsOf("RewardList", popup), IsEmpty());
+}
+
+// The unnamed label above the target is what an arrow above it used to cover.
+TEST_F(Sight, AnArrowOverATextIsAFaultAndOneAimedBesideItsTargetCoversNone) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  auto& pointer = arrow.view<UIPointer>();
+  pointer.pointAt(target);
+  EXPECT_THAT(faultsOf("Home", page), IsEmpty());
+  EXPECT_NE(arrow.string("side"), "top");
+  EXPECT_FALSE(arrow.flag("inside")) << "there is room beside it";
+
+  arrow.setProperty("side", std::string("top"));
+  EXPECT_THAT(faultsOf("Home", page), testing::ElementsAre(testing::HasSubstr("Token shop")));
+}
+
+// As the tutorial's pointer lies over every screen, and a page hides the screens under it.
+TEST_F(Sight, ATextUnderAPageIsNotCoveredByAnArrowOverThePage) {
+  Display::canvas().instantiate("kit/Page").setActive(true);
+  const auto arrow = Display::canvas().instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(page.child("target"));
+  EXPECT_EQ(arrow.string("side"), "top") << "nothing is in its way";
+  EXPECT_THAT(faultsOf("Tutorial", arrow), IsEmpty());
+}

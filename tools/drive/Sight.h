@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/ui/Widgets.h"
+
+namespace drive {
+
+/// What a player would take for a fault in what is shown, one line each: a rewards popup with nothing in it, a goal's
+/// count past the goal, and a text under the tutorial's pointer. `roots` are the roots in sight under their SCREEN
+/// names. Cheap enough to be asked after every move.
+std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, ui::Node>>& roots);
+
+}  // namespace drive
