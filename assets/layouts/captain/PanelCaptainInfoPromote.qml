@@ -14,7 +14,7 @@ VBox {
         UIObjEnum { objectName: "pureSoulEnum"; implicitWidth: 190 }
     }
     AbilityCard {}
-    Section { key: "KNIGHT.STATS" }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
     Spacer {}
     Caption { objectName: "promoteHint"; key: "CAPTAIN.PROMOTE_HINT" }

@@ -36,6 +36,7 @@ Dialog {
         }
         Icon { objectName: "newStar"; name: "grade/awakened"; size: 56; PopIn { from: 3 } }
     }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines { names: ["Atk", "MaxHp"] }
     AbilityCard { tappable: false }
     AbilityCard { objectName: "skillObj"; tappable: false; Layout.fillWidth: true; FootnoteList {} }

@@ -36,6 +36,7 @@ Dialog {
         }
         Icon { objectName: "newStar"; name: "star"; size: 60; PopIn { from: 3 } }
     }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines { names: ["Atk", "MaxHp"] }
     AbilityCard {}
 }

@@ -33,5 +33,6 @@ Dialog {
         }
         Icon { objectName: "newStar"; name: stars.art; size: 60; PopIn { from: 3 } }
     }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines { names: ["Atk", "MaxHp"] }
 }

@@ -21,6 +21,7 @@ VBox {
         AbilityCard {}
         Captioned { key: "KNIGHT.SKILL"; Layout.fillWidth: false; ObjSpecialAbility { objectName: "skillBtn"; look: 2 } }
     }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
     Spacer {}
     Looks {

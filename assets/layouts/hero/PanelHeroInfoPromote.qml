@@ -8,7 +8,7 @@ VBox {
         UIObjEnum { objectName: "soulEnum" }
     }
     AbilityCard {}
-    Section { key: "KNIGHT.STATS" }
+    Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
     Spacer {}
     Caption { key: "KNIGHT.PROMOTE_HINT"; visible: price.text !== "-" }

@@ -3,6 +3,7 @@
 #include "base/Ref.h"
 #include "util/Param.h"
 
+class CombatUnitInfo;
 struct CaptainCombatData;
 
 // How the captain's screens are opened. The captain page is in Hero.h, the preset popup in Party.h.
@@ -21,9 +22,9 @@ struct PopupCaptainInfoStatusScreen {
   }
 };
 
-/// `UI::Type::CaptainPromoteResult`: the captain in the preset viewed, at the grade just reached.
+/// `UI::Type::CaptainPromoteResult`: the captain at the grade just reached, as the promotion tab previewed it.
 struct PopupCaptainInfoPromoteResultScreen {
-  static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
+  static Param MakeParam(Ref<CombatUnitInfo> unitInfo) { return {{"unitInfo", unitInfo}}; }
 };
 
 /// `UI::Type::CaptainInfoJob`.
@@ -36,7 +37,10 @@ struct PopupCaptainInfoTraitScreen {
   static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
 };
 
-/// `UI::Type::CaptainInfoAwakenResult`.
+/// `UI::Type::CaptainInfoAwakenResult`: the captain of the preset viewed, and its figures at the awakening just reached
+/// as the awakening tab previewed them.
 struct PopupCaptainInfoAwakenResultScreen {
-  static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
+  static Param MakeParam(int presetId, Ref<CombatUnitInfo> unitInfo) {
+    return {{"presetId", presetId}, {"unitInfo", unitInfo}};
+  }
 };

@@ -9,6 +9,8 @@
 #include "view/hero/StatPreview.h"
 #include "view/widgets/UIObjEnum.h"
 
+class CombatUnitInfo;
+
 struct CaptainAwakenModel;
 
 /// A place for the souls of a hero that the captain's awakening takes.
@@ -77,5 +79,8 @@ class PanelCaptainInfoAwaken final : public PanelCaptainInfo {
   ui::Nested<SlotCaptainAwakenSoul> _slotAwakenSelect1 = child("slotAwakenSelect1");
   ui::Nested<SlotCaptainAwakenSoul> _slotAwakenSelect2 = child("slotAwakenSelect2");
   UIButtonUtil _awakenBtn = child("awakenBtn");
+  // The awakening that the tab offers, as its preview shows it: the result popup shows the same figures, although the
+  // reply also raises the awakening's crew bonus, which the captain shares.
+  Ref<CombatUnitInfo> _nextUnitInfo;
   bool _isWaitingForResult = false;
 };

@@ -7,7 +7,6 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
-#include "game/data/hero/Growth.h"
 #include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SkillDataSet.h"
@@ -65,8 +64,11 @@ void PanelCaptainInfoLevelup::OnActivate() {
 
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
   _controls.BuildCost();
-  _controls.BuildFigures(ZUtil::levelText(level), Growth::ofCaptain(*combatData()),
-                         Growth::ofCaptain(*combatData(), {.levels = 1}));
+  auto& data = *combatData();
+  const auto figuresAt = [&](int atLevel) {
+    return StatMap{{StatType::Atk, data.CalcBaseAtk(atLevel)}, {StatType::MaxHp, data.CalcBaseMaxHp(atLevel)}};
+  };
+  _controls.BuildFigures(ZUtil::levelText(level), figuresAt(level), figuresAt(level + 1));
 }
 
 void PanelCaptainInfoLevelup::BuildButton() { _controls.BuildButtonLook(captainLevel()); }

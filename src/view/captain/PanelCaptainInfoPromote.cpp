@@ -1,9 +1,9 @@
 #include "view/captain/PanelCaptainInfoPromote.h"
 
 #include "control/ui/UIManager.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/captain/PlayerCaptain.h"
-#include "game/data/hero/Growth.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -51,9 +51,10 @@ void PanelCaptainInfoPromote::BuildPromote() {
 
 void PanelCaptainInfoPromote::BuildAbility() {
   _ability->BuildCaptainGradeEffect(_currentGrade);
-  const auto current = Growth::ofCaptain(*combatData());
-  if (_isMaxGrade) return _stats->Build(current);
-  _stats->BuildGain(current, Growth::ofCaptain(*combatData(), {.grades = 1}));
+  _currentUnitInfo = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade, 1, UnitType::player_captain);
+  if (_isMaxGrade) return _stats->Build(*_currentUnitInfo);
+  const auto before = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade - 1, 1, UnitType::player_captain);
+  _stats->BuildGain(*before, *_currentUnitInfo);
 }
 
 void PanelCaptainInfoPromote::BuildPureSoul() { _pureSoulEnum->BuildValue(PlayerDataSet::playerResource()->pure_soul); }
@@ -70,7 +71,7 @@ void PanelCaptainInfoPromote::AfterPromote() {
   PluginManager::LogEvent("log_captain_promote");
   _isWaitingForResult = true;
   listen(MM::Key::CaptainPromoteResult, &PanelCaptainInfoPromote::AfterPromoteResult);
-  UIManager::show(UI::Type::CaptainPromoteResult, PopupCaptainInfoPromoteResultScreen::MakeParam(presetId()));
+  UIManager::show(UI::Type::CaptainPromoteResult, PopupCaptainInfoPromoteResultScreen::MakeParam(_currentUnitInfo));
 }
 
 /// Until the result popup closes, the tab shows the grade before the promotion.

@@ -7,6 +7,8 @@
 #include "view/hero/StatPreview.h"
 #include "view/widgets/UIObjEnum.h"
 
+class CombatUnitInfo;
+
 /// The promotion tab: the grade that pure souls buy next, its effect, and the stats that it brings.
 class PanelCaptainInfoPromote final : public PanelCaptainInfo {
  public:
@@ -35,5 +37,6 @@ class PanelCaptainInfoPromote final : public PanelCaptainInfo {
 
   bool _isMaxGrade = false;
   int _currentGrade = 0;
+  Ref<CombatUnitInfo> _currentUnitInfo;  // at the grade shown
   bool _isWaitingForResult = false;
 };

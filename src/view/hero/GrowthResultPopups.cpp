@@ -3,6 +3,7 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UISequentialPlay.h"
 #include "engine/ui/FigureView.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/combat/scene/HeroManager.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data/captain/CaptainCombatData.h"
@@ -10,7 +11,7 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
-#include "game/data/hero/Growth.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CarryingEffectDataSet.h"
@@ -32,19 +33,29 @@ class Grown {
   /// `shown` runs once a figure that waits for its asset shows.
   virtual void ShowFigure(const ui::FigureView& figure, bool isPromotion, Callback<> shown) const = 0;
   virtual std::string name() const = 0;
-  /// As the page shows them from now on.
-  virtual StatMap figures() const = 0;
+  /// At level 1 and without equipment, at the grade or awakening reached: the figures that its preview showed.
+  const CombatUnitInfo& description() const { return *_description; }
   virtual int grade() const = 0;
   virtual int awake() const = 0;
   virtual void BuildGradeEffect(AbilityCard& card) const = 0;
   virtual Ref<CarryingEffectModel> awakenEffect() const = 0;
   /// The skill that the first awakening wakes, or 0.
   virtual int awakenedSkillId() const = 0;
+
+ protected:
+  explicit Grown(Ref<CombatUnitInfo> description) : _description(std::move(description)) {}
+
+ private:
+  Ref<CombatUnitInfo> _description;
 };
 
 class GrownKnight final : public Grown {
  public:
-  explicit GrownKnight(int heroId) : _hero(HeroDataSet::getHero(heroId)) {}
+  /// Without a description, the knight's at the highest grade and its awakening now.
+  GrownKnight(const Ref<Hero>& hero, Ref<CombatUnitInfo> description)
+      : Grown(description ? std::move(description)
+                          : StatPreview::bareUnit(*hero->heroModel(), HeroDataSet::maxGrade(), hero->awake)),
+        _hero(hero) {}
 
   void ShowFigure(const ui::FigureView& figure, bool isPromotion, Callback<>) const override {
     const std::vector<std::string> animations = isPromotion
@@ -53,7 +64,6 @@ class GrownKnight final : public Grown {
     HeroManager::setHeroSkeletonGraphic(figure, _hero->hero_id, {animations});
   }
   std::string name() const override { return HeroDataSet::GetName(_hero->hero_id); }
-  StatMap figures() const override { return Growth::ofKnight(*_hero); }
   int grade() const override { return _hero->grade; }
   int awake() const override { return _hero->awake; }
   void BuildGradeEffect(AbilityCard& card) const override {
@@ -70,9 +80,8 @@ class GrownKnight final : public Grown {
 
 class GrownCaptain final : public Grown {
  public:
-  explicit GrownCaptain(int presetId)
-      : _data(makeRef<CaptainCombatData>(PlayerDataSet::GetPlayerCaptain(), CaptainDataSet::GetPlayerPreset(presetId),
-                                         CaptainDataSet::GetPlayerTraitList(presetId))) {}
+  GrownCaptain(Ref<PlayerCaptainPreset> preset, Ref<CombatUnitInfo> description)
+      : Grown(std::move(description)), _preset(std::move(preset)) {}
 
   void ShowFigure(const ui::FigureView& figure, bool isPromotion, Callback<> shown) const override {
     if (isPromotion) return SDManager::loadCaptainAssetUI(figure, captain().captainView, SDManager::ANIM_IDLE);
@@ -80,22 +89,22 @@ class GrownCaptain final : public Grown {
     SDManager::loadCaptainAssetUI(figure, captain().captainView, SDManager::ANIM_EMPTY, std::move(shown));
   }
   std::string name() const override { return {}; }
-  StatMap figures() const override { return Growth::ofCaptain(*_data); }
   int grade() const override { return captain().grade; }
   int awake() const override { return captain().awake; }
   void BuildGradeEffect(AbilityCard& card) const override { card.BuildCaptainGradeEffect(captain().grade); }
   Ref<CarryingEffectModel> awakenEffect() const override {
-    return CarryingEffectDataSet::GetModel(_data->PlayerPreset->GetCaptainModel()->awaken_effect_1);
+    return CarryingEffectDataSet::GetModel(_preset->GetCaptainModel()->awaken_effect_1);
   }
   int awakenedSkillId() const override {
-    const auto skill = _data->PlayerPreset->GetCombatSkillModel(true);
+    const auto skill = _preset->GetCombatSkillModel(true);
     return skill ? skill->id : 0;
   }
 
  private:
-  const PlayerCaptain& captain() const { return *_data->playerCaptain; }
+  /// As the reply has left it.
+  static const PlayerCaptain& captain() { return *PlayerDataSet::GetPlayerCaptain(); }
 
-  Ref<CaptainCombatData> _data;
+  Ref<PlayerCaptainPreset> _preset;
 };
 
 /// Celebrates a promotion or an awakening of a knight or the captain. The stars that it had light up one by one, and
@@ -123,11 +132,17 @@ class GrowthResultPopup final : public UIBase,
   void onActivate(const Param& param) override {
     const bool isKnight = type == UI::Type::HeroInfoPromoteResult || type == UI::Type::HeroInfoAwakenResult;
     _isPromotion = type == UI::Type::HeroInfoPromoteResult || type == UI::Type::CaptainPromoteResult;
-    _grown = isKnight ? Ref<const Grown>(makeRef<GrownKnight>(param.get<int>("heroId")))
-                      : makeRef<GrownCaptain>(param.get<int>("presetId"));
+    const auto description = param.get<Ref<CombatUnitInfo>>("unitInfo", nullptr);
+    if (isKnight) {
+      _grown = makeRef<GrownKnight>(HeroDataSet::getHero(param.get<int>("heroId")), description);
+    } else {
+      const auto preset = param.has("presetId") ? CaptainDataSet::GetPlayerPreset(param.get<int>("presetId"))
+                                                : description->m_captainCombatData->PlayerPreset;
+      _grown = makeRef<GrownCaptain>(preset, description);
+    }
     _grown->ShowFigure(_figure, _isPromotion, {this, [this] { _figure.setActive(true); }});
     if (_nameText) _nameText.set(_grown->name());
-    _stats->Build(_grown->figures());
+    _stats->Build(_grown->description());
     _isPromotion ? _grown->BuildGradeEffect(*_ability) : BuildAwakening();
     _newStar.setActive(false);
     if (!_openingAnim) PlayStars();
@@ -195,23 +210,36 @@ class GrowthResultPopup final : public UIBase,
   bool _isPromotion = false;
 };
 
+Param sampleKnightPromotion() {
+  const auto hero = HeroSamples::hero();
+  return PopupHeroInfoPromoteResultScreen::MakeParam(hero->hero_id,
+                                                     StatPreview::bareUnit(*hero->heroModel(), hero->grade, 0));
+}
+
+/// The captain as it stands, at level 1.
+Ref<CombatUnitInfo> sampleCaptain() {
+  const auto& captain = *PlayerDataSet::GetPlayerCaptain();
+  return CombatUnitInfo::ofCaptainPreview(PlayerDataSet::captainCombatData(), 1, captain.grade, captain.awake,
+                                          UnitType::player_captain);
+}
+
 /// As the reply of a first awakening leaves the captain.
 Param sampleCaptainAwakening() {
   auto awakened = makeRef<PlayerCaptain>(*PlayerDataSet::GetPlayerCaptain());
   awakened->awake = std::max(awakened->awake, 1);
   PlayerDataSet::setPlayerCaptain(awakened);
-  return PopupCaptainInfoAwakenResultScreen::MakeParam(1);
+  return PopupCaptainInfoAwakenResultScreen::MakeParam(1, sampleCaptain());
 }
 
 const bool registered[] = {
     UIMeta::popup<GrowthResultPopup>(UI::Type::HeroInfoPromoteResult, "hero/PopupPromoteResult")
-        .sample([] { return PopupHeroInfoPromoteResultScreen::MakeParam(HeroSamples::heroId()); })
+        .sample(sampleKnightPromotion)
         .add(),
     UIMeta::popup<GrowthResultPopup>(UI::Type::HeroInfoAwakenResult, "hero/PopupAwakenResult")
         .sample([] { return PopupHeroInfoAwakenResultScreen::MakeParam(HeroSamples::heroId()); })
         .add(),
     UIMeta::popup<GrowthResultPopup>(UI::Type::CaptainPromoteResult, "captain/PopupCaptainInfoPromoteResult")
-        .sample([] { return PopupCaptainInfoPromoteResultScreen::MakeParam(1); })
+        .sample([] { return PopupCaptainInfoPromoteResultScreen::MakeParam(sampleCaptain()); })
         .add(),
     UIMeta::popup<GrowthResultPopup>(UI::Type::CaptainInfoAwakenResult, "captain/PopupCaptainInfoAwakenResult")
         .sample(sampleCaptainAwakening)

@@ -81,7 +81,7 @@ class LevelUpControls : public Tracked {
   void OnCreate(engine::Component& host, Owner& owner);
 
   /// The level text, and attack and health as `figures` hold them, each with the gain up to `next` unless that is
-  /// empty. A linked knight's figures are marked as the link's.
+  /// empty; both are rounded as their texts show them. A linked knight's figures are marked as the link's.
   void BuildFigures(std::string_view levelText, StatMap figures, StatMap next, bool isLinked = false);
   /// What the next level costs, and whether the button offers it.
   void BuildCost();

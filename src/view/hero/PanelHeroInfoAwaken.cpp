@@ -1,6 +1,5 @@
 #include "view/hero/PanelHeroInfoAwaken.h"
 
-#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
@@ -96,10 +95,11 @@ void PanelHeroInfoAwaken::Build() {
 }
 
 void PanelHeroInfoAwaken::BuildAbility() {
-  const auto current = Growth::ofKnight(*hero());
+  const int maxGrade = HeroDataSet::maxGrade();
+  const auto current = StatPreview::bareUnit(*heroModel(), maxGrade, hero()->awake);
   _carryingEffect->BuildCarryingEffect(CarryingEffectDataSet::GetModel(heroModel()->awaken_effect_1), shownAwake());
-  if (isMaxAwake() || hero()->grade < HeroDataSet::maxGrade()) return _stats->Build(current);
-  _stats->BuildGain(current, Growth::ofKnight(*hero(), {.awakenings = 1}));
+  if (isMaxAwake() || hero()->grade < maxGrade) return _stats->Build(*current);
+  _stats->BuildGain(*current, *StatPreview::bareUnit(*heroModel(), maxGrade, shownAwake()));
 }
 
 void PanelHeroInfoAwaken::BuildStar() {

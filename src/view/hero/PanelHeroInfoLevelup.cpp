@@ -1,6 +1,5 @@
 #include "view/hero/PanelHeroInfoLevelup.h"
 
-#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/EmblemDataSet.h"
@@ -68,8 +67,11 @@ void PanelHeroInfoLevelup::BuildHaveLevelInfo() {
   hero()->UpdateEquipStat(EquipmentDataSet::GetHeroPlayerEquipmentList(heroModel()->id),
                           EmblemDataSet::GetPlayerEmblem(heroModel()->id));
   const bool isLinked = hero()->is_soul_link;
-  _controls.BuildFigures(levelTextOf(*hero()), Growth::ofKnight(*hero()),
-                         isLinked ? StatMap{} : Growth::ofKnight(*hero(), {.levels = 1}), isLinked);
+  const auto figuresAt = [&](int level) {
+    return StatMap{{StatType::Atk, hero()->CalcBaseAtk(level)}, {StatType::MaxHp, hero()->CalcBaseMaxHp(level)}};
+  };
+  const int level = hero()->GetApplyLevel();
+  _controls.BuildFigures(levelTextOf(*hero()), figuresAt(level), isLinked ? StatMap{} : figuresAt(level + 1), isLinked);
 }
 
 void PanelHeroInfoLevelup::BuildEquipment() {

@@ -1,7 +1,6 @@
 #include "view/hero/PanelHeroInfoPromote.h"
 
 #include "control/ui/UIManager.h"
-#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
@@ -61,9 +60,9 @@ void PanelHeroInfoPromote::BuildPromote() {
 
 void PanelHeroInfoPromote::BuildAbility() {
   _ability->BuildGradeEffect(heroModel()->GetGradeEffectModel(shownGrade()), shownGrade());
-  const auto current = Growth::ofKnight(*hero());
-  if (isMaxGrade()) return _stats->Build(current);
-  _stats->BuildGain(current, Growth::ofKnight(*hero(), {.grades = 1}));
+  _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), 0);
+  if (isMaxGrade()) return _stats->Build(*_currentUnitInfo);
+  _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, 0), *_currentUnitInfo);
 }
 
 void PanelHeroInfoPromote::OnClickPromoteBtn() {
@@ -74,7 +73,8 @@ void PanelHeroInfoPromote::OnClickPromoteBtn() {
 
 void PanelHeroInfoPromote::AfterPromote() const {
   PluginManager::LogEvent("log_knight_promote");
-  UIManager::show(UI::Type::HeroInfoPromoteResult, PopupHeroInfoPromoteResultScreen::MakeParam(hero()->hero_id));
+  UIManager::show(UI::Type::HeroInfoPromoteResult,
+                  PopupHeroInfoPromoteResultScreen::MakeParam(hero()->hero_id, _currentUnitInfo));
 }
 
 void PanelHeroInfoPromote::AfterHeroChange() {

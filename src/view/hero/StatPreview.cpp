@@ -1,13 +1,19 @@
 #include "view/hero/StatPreview.h"
 
-void StatPreview::Build(const StatMap& figures) {
-  for (const auto& [stat, slot] : _slots) slot->buildStatStr(stat, valueOr(figures, stat).toDmgString());
+#include "game/combat/rules/CombatUnitInfo.h"
+
+Ref<CombatUnitInfo> StatPreview::bareUnit(const HeroModel& model, int grade, int awake) {
+  return CombatUnitInfo::ofBareHero(model, UnitType::hero, grade, 1, awake, 1);
 }
 
-void StatPreview::BuildGain(const StatMap& before, const StatMap& after) {
+void StatPreview::Build(const CombatUnitInfo& unit) {
+  for (const auto& [stat, slot] : _slots) slot->buildStatStr(stat, unit.GetBaseStat(stat).toDmgString());
+}
+
+void StatPreview::BuildGain(const CombatUnitInfo& before, const CombatUnitInfo& after) {
   for (const auto& [stat, slot] : _slots) {
-    const BBNumber value = valueOr(after, stat);
-    const BBNumber gain = value - valueOr(before, stat);
+    const BBNumber value = after.GetBaseStat(stat);
+    const BBNumber gain = value - before.GetBaseStat(stat);
     slot->buildStatStr(stat, fmt::format("{} <color=#AF6B00>(+{})</color>", value.toDmgString(), gain.toDmgString()));
   }
 }
