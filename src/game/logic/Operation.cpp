@@ -41,11 +41,20 @@ void endOverlay() { LoadingManager::endLoading(LoadingManager::LoadingType::Serv
 
 void applyMissions(const Response& res) { MissionDataSet::SetCanClearViewList(res, true); }
 
-RefList<ResultItem> applyResult(const Response& res) {
-  auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
-  applyMissions(res);
-  return gained;
+Applied applyResult(const Response& res, const Blocks& blocks) {
+  const auto missions = [&] {
+    if (blocks.missions) MissionDataSet::SetCanClearViewList(res, blocks.toasts);
+  };
+  if (blocks.missionsFirst) missions();
+  Applied applied{ResultItemUtil::setResultItemList(res)};
+  blocks.between();
+  if (!blocks.missionsFirst) missions();
+  return applied;
 }
+
+RefList<ResultItem> Applied::gained() const { return ResultItemUtil::acquired(items); }
+
+Ref<ResultItem> Applied::one() const { return ResultItemUtil::acquiredOne(items); }
 
 bool wentToMail(const Response& res) {
   return res.json["mail_is_exist"].asBool(false) && res.json["result"].size() == 0;
