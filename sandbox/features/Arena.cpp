@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "sandbox/features/Captain.h"
 #include "sandbox/features/Heroes.h"
 #include "sandbox/features/Modes.h"
@@ -120,9 +121,11 @@ void sendStanding(Call& call) {
   const auto score = [&](Json& row, int rival) { setScore(call, row, scoreOf(call, rival)); };
   Json ranking;
   record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking));
+  // The league's board places its players among themselves.
   Json league = Json::array();
   for (const Json& row : ranking.elements()) {
-    if (row["league_id"].asInt() == record["league_id"].asInt()) league.push(row);
+    if (row["league_id"].asInt() == record["league_id"].asInt())
+      league.push(Json(row).set("rank", countOf(league.elements()) + 1));
   }
   call.reply("rank_arena_league", league);
   call.reply("arena_season", weekSeason(call));

@@ -101,6 +101,7 @@ void listEvents(Call& call) {
   events.push(eventRow(hotTimeEventId(call), "HotTime", HotTimeId, hotTime, hotTime + HotTimeDays * SecondsPerDay));
   events.push(periodMissionEvent(call));
   events.push(seasonPassEvent(call));
+  events.push(raidPassEvent(call));
   if (const Json holiday = holidayEvent(call)) events.push(holiday);
   call.reply("event", events);
 }

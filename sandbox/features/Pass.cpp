@@ -10,9 +10,9 @@
 // A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed. Claiming a
 // level also claims the levels below it that are still unpaid.
 //
-// The season passes run with an event each: the season pass with its own, week after week; the festival's with the
-// seasonal event, and the dungeon's with the event dungeon. A player's row of one belongs to one event ("event_id"),
-// and the next event of its kind begins it afresh.
+// The season passes run with an event each: the season pass with its own, week after week; the raid season's with one
+// of its own for each raid season; the festival's with the seasonal event, and the dungeon's with the event dungeon. A
+// player's row of one belongs to one event ("event_id"), and the next event of its kind begins it afresh.
 
 namespace sandbox {
 namespace {
@@ -21,6 +21,7 @@ constexpr auto Seasons = "player_pass_season";
 constexpr auto Contents = "player_pass_contents";
 constexpr auto NothingToClaim = "no_reward";
 constexpr int SeasonPassId = 1;
+constexpr int RaidSeasonPassId = 2;
 constexpr int SeasonalEventPassId = 3;
 constexpr int DungeonEventPassId = 4;
 constexpr int SeasonEventId = 2;
@@ -55,6 +56,7 @@ Json governingEvent(Call& call, int passId) {
     const auto event = liveEvent(call, "SeasonalEvent");
     return event ? event->toJson() : Json();
   }
+  if (passId == RaidSeasonPassId) return raidPassEvent(call);
   return passId == DungeonEventPassId ? dungeonEvent(call) : Json();
 }
 
@@ -62,7 +64,7 @@ Json governingEvent(Call& call, int passId) {
 /// until the next one, so that what it reached can still be claimed while its event is shown. A premium track bought
 /// before any event of its kind ran ("event_id" 0) holds for the first one.
 void followEvents(Call& call) {
-  for (const int passId : {SeasonalEventPassId, DungeonEventPassId}) {
+  for (const int passId : {RaidSeasonPassId, SeasonalEventPassId, DungeonEventPassId}) {
     const Json event = governingEvent(call, passId);
     if (!event) continue;
     Json& row = rowFor(call.state(Seasons), "pass_id", passId);
@@ -242,6 +244,24 @@ Json seasonPassEvent(Call& call) {
                        {"end_at", end},
                        {"view_start_at", start},
                        {"view_end_at", end}});
+}
+
+Json raidPassEvent(Call& call) {
+  const Json season = raidSeason(call);
+  // Each raid season's event has a number of its own, so that the next one starts its pass afresh.
+  Json event = seasonPassEvent(call);
+  return event.set("id", 200000 + season["id"].asInt())
+      .set("type", "RaidPass")
+      .set("content_id", 1)
+      .set("start_at", season["start_at"])
+      .set("end_at", season["end_at"])
+      .set("view_start_at", season["start_at"])
+      .set("view_end_at", season["end_at"]);
+}
+
+void scoreRaidPass(Call& call, int64_t points) {
+  increase(seasonOf(call, RaidSeasonPassId), "score", points);
+  call.send(Seasons);
 }
 
 void scoreSeasonPass(Call& call, int missionId) {

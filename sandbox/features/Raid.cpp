@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Modes.h"
+#include "sandbox/features/Pass.h"
 #include "sandbox/features/Rivals.h"
 
 // The player summons bosses, fights and sweeps them, and settles them once they end. Other players summon bosses too
@@ -115,23 +116,12 @@ void sendMembers(Call& call) {
   call.reply("raid_member_view", members);
 }
 
-/// Seasons are the weeks of the calendar; summoning closes an hour before the next opens.
-Json weekSeason(Call& call) {
-  const int64_t end = call.weekStart() + 7 * SecondsPerDay;
-  return Json::object({{"id", call.weekStart() / (7 * SecondsPerDay)},
-                       {"raid_id", 1},
-                       {"state", "running"},
-                       {"start_at", call.weekStart()},
-                       {"close_at", end - 3600},
-                       {"end_at", end}});
-}
-
 void sendStanding(Call& call) {
   Json& player = stones.refilled(call);
   if (player["refresh_at"].asLong(0) <= call.now()) {
     player.set("other_battle_count", 0).set("refresh_at", call.dayStart() + SecondsPerDay);
   }
-  call.reply("raid_season", weekSeason(call));
+  call.reply("raid_season", raidSeason(call));
 }
 
 void showPage(Call& call) {
@@ -215,10 +205,11 @@ bool strike(Call& call, Json& raid, double damage, bool isKill) {
   return isSweepUpdate;
 }
 
-/// Raid points, and the season's sum of them.
+/// Raid points, and the season's sum of them, which also raises the season's pass.
 void grantPoints(Call& call, int points) {
   call.grant("RaidPoint", points);
   increase(call.state(stones.document), "accumulate_raid_point", points);
+  scoreRaidPass(call, points);
 }
 
 void payFight(Call& call, const Json& raid) {
@@ -429,5 +420,16 @@ const Feature raids({
 Json rivalRaids(Call& call) { return otherRaids(call); }
 
 int64_t accumulatedRaidPoints(Call& call) { return call.state(stones.document)["accumulate_raid_point"].asLong(0); }
+
+/// Seasons are the weeks of the calendar; summoning closes an hour before the next opens.
+Json raidSeason(Call& call) {
+  const int64_t end = call.weekStart() + 7 * SecondsPerDay;
+  return Json::object({{"id", call.weekStart() / (7 * SecondsPerDay)},
+                       {"raid_id", 1},
+                       {"state", "running"},
+                       {"start_at", call.weekStart()},
+                       {"close_at", end - 3600},
+                       {"end_at", end}});
+}
 
 }  // namespace sandbox

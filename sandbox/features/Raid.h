@@ -10,5 +10,7 @@ Json rivalRaids(Call& call);
 constexpr auto RaidShares = "player_raid_battle_my_join";
 /// The raid points that the player has earned in all, which the raid pass counts.
 int64_t accumulatedRaidPoints(Call& call);
+/// The raid season that runs now: the week of the calendar.
+Json raidSeason(Call& call);
 
 }  // namespace sandbox

@@ -40,7 +40,7 @@ void fightAndResearch(const std::filesystem::path& dataDir) {
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::GuildBossBattleResult, 200);
   driver.tap("GuildBossBattleResult/confirmBtn");
-  driver.expect(Type::GuildBoss, 30);
+  driver.expect(Type::StageMain, 30);
   driver.wait(2);  // the result's closing closes every popup
   UIManager::show(Type::GuildResearchMultiPay,
                   PopupGuildResearchMultiPay::makeParam(GuildDataSet::getResearchModelList().at(0)));

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int64_t Day = SandboxPlayer::Day;
 constexpr int RaidPass = 3;
+constexpr int RaidSeasonPass = 2;
 constexpr int FestivalPass = 3;
 constexpr int DungeonPass = 4;
 
@@ -54,6 +55,16 @@ TEST_F(PassFeature, EachPassPaysOnceWhatItsOwnProgressHasReached) {
        }},
       {"the dungeon's, by the keys used on its floors", "pass/season_all_clear", DungeonPass,
        [&] { ASSERT_EQ(player.refused("event/dungeon_sweep", "floor=1&count=3"), ""); }},
+      {"the raid season's, by the raid points of a raid won and settled", "pass/season_all_clear", RaidSeasonPass,
+       [&] {
+         player.run([](Call& call) { call.state("player_raid").set("summon_stone", 1); });
+         const int64_t battle =
+             player.ask("raid/summon", "tier=1&level=1&use_adv=False")["raid_battle_info_my"]["battle_id"].asLong();
+         const std::string form = fmt::format("battle_id={}", battle);
+         player.ask("raid/battle_start", form);
+         player.ask("raid/battle_finish", form + "&damage=0&remain_hp=0&is_win=True");
+         ASSERT_EQ(player.refused("raid/calculate", form), "");
+       }},
   };
   for (const Case& pass : cases) {
     SCOPED_TRACE(pass.name);
@@ -70,10 +81,14 @@ TEST_F(PassFeature, EachPassPaysOnceWhatItsOwnProgressHasReached) {
 TEST_F(PassFeature, AnEventsPassBelongsToItsEventAndTheNextOneStartsItAfresh) {
   const Json festival = listedEvent("SeasonalEvent");
   const Json dungeon = listedEvent("DungeonEvent");
-  ASSERT_TRUE(festival && dungeon);
+  const Json raids = listedEvent("RaidPass");
+  ASSERT_TRUE(festival && dungeon && raids);
   EXPECT_EQ(seasonRow(FestivalPass)["event_id"], festival["id"]);
   EXPECT_EQ(seasonRow(FestivalPass)["content_id"], festival["content_id"]);
   EXPECT_EQ(seasonRow(DungeonPass)["event_id"], dungeon["id"]);
+  EXPECT_EQ(seasonRow(RaidSeasonPass)["event_id"], raids["id"]);
+  const Json raidSeason = player.ask("raid/page")["raid_season"];
+  EXPECT_EQ(raids["view_end_at"], raidSeason["end_at"]) << "the raid pass is shown for as long as the raid season runs";
 
   player.run([](Call& call) { eventProgress(call, "SeasonalEvent")->set("mini_game_ticket", 1); });
   ASSERT_EQ(player.refused("event/roulette", "is_seasonal=True&id=1&use_multi=False"), "");
@@ -84,4 +99,5 @@ TEST_F(PassFeature, AnEventsPassBelongsToItsEventAndTheNextOneStartsItAfresh) {
   EXPECT_EQ(next["event_id"], listedEvent("SeasonalEvent")["id"]);
   EXPECT_NE(next["event_id"], festival["id"]);
   EXPECT_EQ(next["score"].asInt(), 0);
+  EXPECT_NE(seasonRow(RaidSeasonPass)["event_id"], raids["id"]) << "a new raid season, a new raid pass";
 }

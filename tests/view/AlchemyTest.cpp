@@ -125,12 +125,18 @@ TEST_F(Alchemy, ARefreshSpendsAFreeOneAndRenewsTheOffers) {
   EXPECT_EQ(textOf("Alchemy/refreshTimeText"), "");  // no countdown while every free refresh is there
   press("Alchemy/refreshBtn");
   EXPECT_EQ(textOf("AlchemyRefresh/freeCountText"), "3/3");
+  EXPECT_EQ(look("AlchemyRefresh/freeTimeObj"), 1) << "no countdown to a refresh while all of them are there";
   press("AlchemyRefresh/refreshBtn");
   EXPECT_FALSE(UIManager::isActive(Type::AlchemyRefresh));
   EXPECT_EQ(state("player_alchemy")["free_refresh_count"].asInt(), 2);
   EXPECT_NE(state("player_alchemy")["tier1_hero_data"].text(), offers);
   EXPECT_EQ(textOf("Alchemy/refreshCountText"), "2/3");
   EXPECT_THAT(textOf("Alchemy/refreshTimeText"), testing::MatchesRegex("Next in [0-9]+:[0-9][0-9]:[0-9][0-9]"));
+
+  press("Alchemy/refreshBtn");
+  EXPECT_EQ(look("AlchemyRefresh/freeTimeObj"), 0);
+  EXPECT_THAT(textOf("AlchemyRefresh/timeText"), testing::MatchesRegex("[0-9]+:[0-9][0-9]:[0-9][0-9]"));
+  EXPECT_NE(textOf("AlchemyRefresh/timeText"), "00:00:00");
 }
 
 TEST_F(Alchemy, TheRatesFollowTheLevelsWeights) {

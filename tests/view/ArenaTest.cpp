@@ -326,3 +326,22 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   EXPECT_THAT(marked("enemySide"), IsEmpty()) << "the losing side";
   EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown());
 }
+
+// A league's board places its players among themselves: from first, whatever their places on the whole board.
+TEST_F(Arena, TheLeagueBoardCountsItsOwnPlacesFromTheFirst) {
+  for (const int score : {0, 700}) {
+    SCOPED_TRACE(fmt::format("a score of {}", score));
+    edit([score](Json& record, int64_t) { record.set("score", score); });
+    UIManager::hide(Type::Arena);
+    open();
+    driver.tap("Arena/rankingToggle");
+    driver.wait(0.5);
+    const auto league = RankingDataSet::getRankingArenaLeagueList();
+    ASSERT_GE(league.size(), 2u) << "rivals share the player's league";
+    for (int row = 0; row < countOf(league); ++row) {
+      EXPECT_EQ(league[row]->league_id, ArenaDataSet::getPlayerArena()->league_id);
+      EXPECT_EQ(textOf(fmt::format("Arena/scroll/{}/rankText", row)), std::to_string(row + 1));
+    }
+    EXPECT_EQ(UITypeSetting(widget("Arena/scroll/0")).currentId(), 1) << "the league's first wears the gold";
+  }
+}

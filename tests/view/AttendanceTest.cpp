@@ -55,6 +55,8 @@ TEST_F(Attendance, AViewingShowsTheDaysTakenAndPaysNothing) {
   EXPECT_EQ(look(3), 1);
   EXPECT_EQ(look(4), 0);
   EXPECT_EQ(look(5), 2);  // the large day
+  // A large day to come stands out by its gift, never by the outline that would make it look like today's.
+  EXPECT_FALSE(widget("AttendanceNew/days/4").flag("selected"));
   EXPECT_FALSE(UIManager::isActive(Type::RewardList));
   EXPECT_FALSE(LoadingManager::GetNowLoading());
   EXPECT_FALSE(widget("AttendanceNew/rewardCheck").isShown());

@@ -838,3 +838,48 @@ TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
   driver.tap("CaptainInfoTrait/maxBtn");
   driver.expectText("CaptainInfoTrait/pureStarText", "3/3");
 }
+
+// The traits of all tiers stand in columns, each tier says what it opens or that it is the highest, a trait not yet
+// learned tells what its first level gives, and a captain without pure stars is told where they are won.
+TEST_F(CaptainPage, TheTraitsTellWhatTheyWouldGiveAndWhereTheirStarsAreWon) {
+  awaken(0);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("CaptainInfoTrait/noStarsHint").isShown());
+  for (int tier = 1; tier <= CaptainDataSet::TraitMaxTier(); ++tier) {
+    const auto path = fmt::format("CaptainInfoTrait/tiers/{}", tier);
+    EXPECT_FALSE(textOf(path + "/unlockInfoText").empty()) << tier;
+    for (const int trait : {0, 1}) {
+      EXPECT_EQ(widget(fmt::format("{}/traits/trait{}", path, trait)).bounds().x,
+                widget(fmt::format("CaptainInfoTrait/tiers/1/traits/trait{}", trait)).bounds().x)
+          << "tier " << tier << ", trait " << trait;
+    }
+  }
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");
+  const auto firstLevel = CaptainDataSet::GetTraitEffect(CaptainDataSet::GetTraitModelListByTier(1).front()->id, 1);
+  EXPECT_EQ(textOf("CaptainInfoTrait/currentEffectText"),
+            ui::Markup::plain(Locale::getValue("CAPTAIN.TRAIT_NOT_LEARNED", firstLevel)));
+  driver.back();
+  driver.wait(0.3);
+
+  awaken(3);
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  EXPECT_FALSE(widget("CaptainInfoTrait/noStarsHint").isShown());
+}
+
+// At the highest grade the promotion tab says so, instead of offering a next grade for a price of nothing.
+TEST_F(CaptainPage, AtTheHighestGradeThePromotionTabSaysThatTheTopIsReached) {
+  driver.server().run([&](sandbox::Call& call) {
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", HeroDataSet::maxGrade()));
+  });
+  open();
+  driver.tap("CaptainInfo/tabs/Promote");
+  driver.wait(0.2);
+  EXPECT_EQ(textOf("CaptainInfo/nextText"), Locale::get("KNIGHT.TOP_GRADE"));
+  EXPECT_EQ(textOf("CaptainInfo/promoteBtn/costText"), Locale::get("KNIGHT.TOP_GRADE_REACHED"));
+  EXPECT_FALSE(widget("CaptainInfo/promoteHint").isShown());
+  EXPECT_FALSE(widget("CaptainInfo/promoteBtn").flag("available"));
+}

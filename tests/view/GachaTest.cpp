@@ -118,7 +118,11 @@ TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
   open();
   driver.tap("Gacha/skipToggle");
   confirm("Gacha/oneGachaBtn");
-  confirm("GachaResult/multiGachaBtn");
+  driver.tap("GachaResult/multiGachaBtn");
+  // The confirmation names the price that its button shows, here in diamonds.
+  EXPECT_THAT(textOf("CommonPopup/messageText"), testing::HasSubstr(textOf("GachaResult/multiGachaBtn/costText")));
+  driver.tap("CommonPopup/yesBtn");
+  driver.wait(0.5);
   driver.tap("GachaResult/multiGachaBtn");
   driver.tap("CommonPopup/noBtn");
 

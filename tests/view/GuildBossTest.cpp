@@ -12,6 +12,7 @@
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/GuildMissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/GuildChat.h"
@@ -67,6 +68,19 @@ struct GuildBoss : testing::Test {
   }
 
   int myId() const { return PlayerDataSet::getPlayer()->id; }
+
+  /// The player ("Me") and mates 2, named `mateName`, and 3 ("Tern") in the guild, and what each fighter has
+  /// purified, in the reply's order; fighter 0 is the player.
+  void setBoard(const std::string& mateName, std::initializer_list<std::pair<int, int>> purifications) {
+    Json members = Json::array();
+    for (const auto& [id, name] : {std::pair<int, std::string>(myId(), "Me"), {2, mateName}, {3, "Tern"}})
+      members.push(Json::object({{"player_id", id}, {"player_name", name}}));
+    GuildDataSet::setGuildMemberList(Json::object({{"guild_member_list", members}}));
+    Json fighters = Json::array();
+    for (const auto& [id, count] : purifications)
+      fighters.push(Json::object({{"player_id", id == 0 ? myId() : id}, {"total_purify_count", count}}));
+    GuildBossDataSet::SetJoinMemberBattleInfo(fighters);
+  }
   static float look(std::string_view path) { return widget(path).number("look"); }
 
   drive::Driver driver;
@@ -76,15 +90,8 @@ struct GuildBoss : testing::Test {
 TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   openPage();
   const int grade = GuildBossDataSet::GetGuildBossMonster()->grade;
-  GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
-      R"({{"guild_member_list": [{{"player_id": {}, "player_name": "Me"}},
-          {{"player_id": 2, "player_name": "<b>Gale</b>"}}, {{"player_id": 3, "player_name": "Tern"}}]}})",
-      myId())));
   // The player's own count is of an earlier grade; the leader's is the list's maximum.
-  GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
-      R"([{{"player_id": 3, "total_purify_count": 5}}, {{"player_id": 2, "total_purify_count": 40}},
-          {{"player_id": 77, "total_purify_count": 5}}, {{"player_id": {}, "total_purify_count": 1}}])",
-      myId())));
+  setBoard("<b>Gale</b>", {{3, 5}, {2, 40}, {77, 5}, {0, 1}});
   GuildBossDataSet::SetPlayerGuildBossBattleInfo(
       Json::parse(fmt::format(R"({{"player_id": {}, "grade": {}, "total_purify_count": 30}})", myId(), grade - 1)));
   reopen();
@@ -168,12 +175,22 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
       "the guild's newest line in the fight's chat preview", 35);
   ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
+  const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
-  driver.expect(Type::GuildBoss, 30);
+  driver.waitUntil(
+      [] {
+        return UIManager::isActive(Type::StageMain) && !UIManager::isActive(Type::GuildBossBattleResult) &&
+               !LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common);
+      },
+      "the voyage in sight", 30);
+  EXPECT_EQ(driver.network().sentTo("guild_boss/page").size(), pages + 1) << "the state is fresh before the voyage";
+  EXPECT_FALSE(UIManager::isActive(Type::GuildBoss));
+  EXPECT_TRUE(UIManager::isActive(Type::BottomMenu));
+  openPage();
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
 }
 
-TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
+TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAReopening) {
   driver.tap("Home/guildBtn");
   driver.expect(Type::GuildMain);
   driver.wait(1);
@@ -181,7 +198,7 @@ TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAFight) {
   driver.tap("GuildMain/guildBossBtn");
   driver.expect(Type::GuildBoss);
   if (UIManager::isActive(Type::GuildBossNextBoss)) driver.tap("GuildBossNextBoss/closeBtn");
-  reopen();  // as the fight's result opens it again
+  reopen();  // as a screen over it may, without saying where it came from
   driver.back();
   driver.expect(Type::GuildMain, 20);
   EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
@@ -533,6 +550,29 @@ TEST_F(GuildBoss, TheRankingFillsTheRoomThatThePageGivesIt) {
   }
   EXPECT_GE(bottom, room.y + room.height) << "the rows end above the list's own bottom";
   EXPECT_LE(room.y + room.height, widget("GuildBoss/myRankingSlot").bounds().y);
+}
+
+// The board's rows scroll above the player's own, which never covers them; knights who have fought say why they rest.
+TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
+  openPage();
+  setBoard("Gale", {{2, 40}, {3, 20}, {0, 10}});
+  const auto guildBoss = GuildBossDataSet::GetPlayerGuildBoss();
+  guildBoss->battleHeroList.clear();
+  reopen();
+  const auto list = widget("GuildBoss/rankingScroll").bounds();
+  const auto own = widget("GuildBoss/myRankingSlot").bounds();
+  EXPECT_LE(list.y + list.height, own.y) << "the own row lies below the board";
+  for (int row = 0; row < 2; ++row) {
+    const auto place = widget(fmt::format("GuildBoss/rankingScroll/{}", row)).bounds();
+    EXPECT_LE(place.y + place.height, list.y + list.height) << "row " << row << " is whole in sight";
+  }
+  EXPECT_FALSE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+
+  guildBoss->battleHeroList =
+      PartyDataSet::GetParty(Party::PartyType::GuildBoss)->GetMemberList(Party::MemberType::Battle);
+  reopen();
+  EXPECT_TRUE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  shot("guild_boss_resting");
 }
 
 }  // namespace

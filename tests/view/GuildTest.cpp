@@ -446,3 +446,34 @@ TEST_F(Guilds, AnEmblemPartOpensAtItsExactGuildLevel) {
     driver.wait(0.3);
   }
 }
+
+// Starting an operation takes its first place but is no join: only joining a mate's uses one of the day's joins.
+TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
+  openGuild();
+  driver.tap("GuildMain/toggleTeamworkBoard");
+  driver.wait(0.5);
+  constexpr auto count = "GuildMain/teamworkPanel/myJoinCountText";
+  EXPECT_EQ(textOf(count), "Joins left: 30/30");
+  driver.tap("GuildMain/teamworkPanel/teamworkBtn");
+  driver.expect(Type::RewardList, 10);
+  driver.tap("RewardList/closeBtn");
+  EXPECT_EQ(textOf("GuildMain/teamworkPanel/scroll/0/joinBtn"), "Joined");
+  EXPECT_EQ(textOf(count), "Joins left: 30/30") << "starting one is no join";
+
+  driver.server().run([](sandbox::Call& call) {
+    Json& teamworks = call.state("guild_teamwork");
+    Json mates = Json(teamworks.elements().at(0));
+    const int mate = sandbox::FirstRivalId + sandbox::rivalGuildMembers(0).at(0);
+    mates.set("id", mates["id"].asInt() + 100).set("create_id", mate).set("data", fmt::format("{},0,0", mate));
+    teamworks.push(mates);
+  });
+  driver.back();
+  driver.wait(1);
+  openGuild();
+  driver.tap("GuildMain/toggleTeamworkBoard");
+  driver.wait(0.5);
+  driver.tap("GuildMain/teamworkPanel/scroll/1/joinBtn");
+  driver.expect(Type::RewardList, 10);
+  driver.tap("RewardList/closeBtn");
+  EXPECT_EQ(textOf(count), "Joins left: 29/30");
+}

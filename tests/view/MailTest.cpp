@@ -83,6 +83,9 @@ TEST_F(Mailbox, AMailIsReadBeforeItsLetterOpensAndItsGiftIsClaimedOnce) {
   EXPECT_EQ(driver.network().sentTo("mail/read").size(), 1u);
   EXPECT_FALSE(widget("Mail/scroll/1/unreadObj").isShown());
   EXPECT_FALSE(widget("MailInfo/deleteBtn").isShown());
+  // The letter, once popped in, is as wide as the mailbox under it, which shows beside it at neither edge.
+  driver.wait(0.5);
+  EXPECT_EQ(widget("MailInfo/closeBtn").bounds().x, widget("Mail/closeBtn").bounds().x);
   driver.tap("MailInfo/confirmBtn");
   closeRewards();
   EXPECT_EQ(cash(), before + 500);
@@ -163,7 +166,7 @@ TEST_F(Mailbox, AFailedClaimChangesNothingAndTheNextOneWorks) {
 TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   open();
   const int64_t before = cash();
-  driver.tap("Mail/scroll/0");
+  driver.tap("Mail/scroll/0/watchBtn");
   driver.tap("StandIn/confirmBtn");  // the ad, watched
   closeRewards();
   driver.expect(Type::EventStamp);
@@ -174,7 +177,8 @@ TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
 }
 
-// A long title takes only the room that the row's button leaves: the claim buttons keep one width and one place.
+// A long title takes only the room that the row's button leaves: the buttons of the rows, whether they claim, delete
+// or play the ad, keep one width and one place.
 TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {
   driver.server().run([](sandbox::Call& call) {
     sandbox::postReward(call, "A very long title for a letter that goes on and on about the weather", "", "Cash", 10);
@@ -182,10 +186,12 @@ TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {
   open();
   std::vector<engine::Rect> buttons;
   for (int row = 0; row < 8 && driver.canTap(fmt::format("Mail/scroll/{}", row)); ++row) {
-    const auto button = widget(fmt::format("Mail/scroll/{}/receiveBtn", row));
-    if (button.isShown()) buttons.push_back(button.bounds());
+    for (const auto* kind : {"receiveBtn", "deleteBtn", "watchBtn"}) {
+      const auto button = widget(fmt::format("Mail/scroll/{}/{}", row, kind));
+      if (button.isShown()) buttons.push_back(button.bounds());
+    }
   }
-  ASSERT_GE(buttons.size(), 3u);
+  ASSERT_GE(buttons.size(), 5u);
   for (const auto& button : buttons) {
     EXPECT_EQ(button.x, buttons.front().x);
     EXPECT_EQ(button.width, buttons.front().width);

@@ -1,15 +1,19 @@
 #include "base/Containers.h"
+#include "control/resource/ResourceManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/MissionLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/LoadingManager.h"
@@ -176,6 +180,8 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   const int stage = CombatMain::m_curStageIdx();
   const auto promised = textOf("ReturnConfirm/getMagiciteText");
   driver.tap("ReturnConfirm/returnBtn");
+  // The paid tier's confirmation names its price, as its toggle does.
+  EXPECT_THAT(textOf("CommonPopup/messageText"), HasSubstr(textOf("ReturnConfirm/bonusToggle/1/costText")));
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
   EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
@@ -282,4 +288,53 @@ TEST_F(FirstVoyage, ReopenedScreensShowNothingStale) {
   ASSERT_TRUE(widget("ReturnLevelUp/essenceSlot").isActive());
   reopen(Type::ReturnLevelUp, PopupReturnLevelUpScreen::MakeParam({}, {}));
   EXPECT_FALSE(widget("ReturnLevelUp/essenceSlot").isActive());
+}
+
+// The bonuses of the account's level read as what they are: the knights' factor as a percentage in full, since a unit
+// after its digits would read as thousands of percent, and the voyage log's as rates by the hour.
+TEST_F(MainScreen, TheBonusesOfTheLevelReadAsAFullPercentageAndAsHourlyRates) {
+  driver.open(Type::UserInfoBuff);
+  const BBNumber factor =
+      PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
+  ASSERT_TRUE(factor * 100 >= 1000) << "a level whose percentage has four digits";
+  auto text = textOf("UserInfoBuff/ATKHPtext");
+  const auto percent = text.find('%');
+  ASSERT_NE(percent, std::string::npos) << text;
+  auto digits = text.substr(0, percent);
+  digits = digits.substr(digits.find_last_not_of("0123456789.,") + 1);
+  std::erase(digits, ',');
+  ASSERT_FALSE(digits.empty()) << text << ": no unit between the digits and the sign";
+  EXPECT_NEAR(std::stod(digits), (factor * 100).toDouble(), 0.01) << text;
+}
+
+// The guide's knight shows its own face on its line, and its claim shows who came: the knight when he is new, and the
+// souls that he turns into when he is already aboard. What the step opened follows once he has been seen.
+TEST_F(FirstVoyage, AGuideKnightShowsItsOwnFaceAndItsClaimShowsHim) {
+  constexpr int GuideStep = 7, Knight = 1003;
+  for (const bool isAboard : {false, true}) {
+    SCOPED_TRACE(isAboard);
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("mission_manager").set("guide_id", GuideStep);
+      call.reach("KnightLevelUpCount", 5);
+    });
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    MM::pub(MM::Key::MissionUpdateRedDot);
+    EXPECT_EQ(ui::Image(widget("StageMain/missionBtn/iconImage")).get().key(),
+              ResourceManager::getHeroThumbnail(Knight, true).key());
+
+    driver.tap("StageMain/missionBtn");
+    driver.expect(Type::RewardListHero);
+    EXPECT_FALSE(UIManager::isActive(Type::ContentsOpen));
+    driver.wait(1);
+    const auto shown = filtered(widget("RewardListHero/scroll").children(), &ui::Node::isShown);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].number("look"), isAboard ? 1 : 0) << "a new knight, or his souls";
+    driver.tap("RewardListHero/closeBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::ContentsOpen), !isAboard) << "what the first claim opened";
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
 }

@@ -1,10 +1,15 @@
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainView.h"
+#include "game/data/player/PlayerInfo.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/PlayerLogic.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
+#include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 
@@ -108,4 +113,24 @@ TEST_F(Profile, TheLookEditorShowsEveryStyleOfARowInFull) {
     UIManager::hide(UI::Type::Customize);
     driver.wait(0.3);
   }
+}
+
+// The server hears of the voyage only at its saves; the captain's own profile counts the stages sailed since.
+TEST_F(Profile, TheOwnBestStageIsWhereTheVoyageStandsAndARivalsIsTheServers) {
+  const int saved = PlayerDataSet::player()->max_stage;
+  driver.waitUntil([=] { return CombatMain::m_curStageIdx() > saved + 2; }, "a few stages", 120);
+  driver.tap("Home/captainRoomBtn");
+  driver.expect(UI::Type::UserInfoPopup);
+  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(CombatMain::m_curStageIdx()));
+  driver.tap("UserInfoPopup/closeBtn");
+
+  Json rival;
+  driver.server().run([&](sandbox::Call& call) { rival = sandbox::rivalProfile(call, 0); });
+  ASSERT_LT(rival["best_stage"].asInt(), CombatMain::m_curStageIdx());
+  bool isShown = false;
+  PlayerLogic::GetPlayerInfo(rival["player_id"].asInt(), [&](const Ref<PlayerInfo>& info) {
+    EXPECT_EQ(info->best_stage, rival["best_stage"].asInt());
+    isShown = true;
+  });
+  driver.waitUntil([&] { return isShown; }, "a rival's profile");
 }

@@ -248,3 +248,50 @@ TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
     EXPECT_EQ(textOf(fmt::format("RaidRank/scroll/{}/rankText", row)), places[row].second) << row;
   }
 }
+
+// The page's pass is the raid season's own, which runs as long as the season: it opens ready, and back returns here.
+TEST_F(Raid, ThePassButtonOpensTheRaidSeasonsPassAndBackComesBackToThePage) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  open();
+  driver.tap("Raid/passBtn");
+  driver.expect(Type::Pass);
+  driver.wait(0.5);
+  EXPECT_TRUE(ui::Toggle(widget("Pass/seasonTabs/RaidPass")).isOn());
+  EXPECT_EQ(textOf("Pass/seasonPanel/titleText"), "Raid Season Pass");
+  EXPECT_NE(textOf("Pass/seasonPanel/timeText"), "-");
+  EXPECT_THAT(toasts, IsEmpty());
+  shot("raid_season_pass");
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);  // its premium track is on sale
+  driver.back();
+  driver.wait(0.3);
+  driver.back();
+  driver.expect(Type::Raid);
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::Pass));
+  EXPECT_FALSE(UIManager::isActive(Type::Worldmap));
+}
+
+// A boss that earlier fights have worn down: its number counts up to the health left, as its bar does, never to a full
+// health that it no longer has.
+TEST_F(Raid, TheBossNumberCountsUpToTheHealthThatEarlierFightsLeft) {
+  open();
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  driver.tap("RaidAssist/scroll/0");
+  driver.tap("RaidAssist/battleBtn");
+  driver.expect(Type::BossMain_Raid, 60);
+  const auto raid = RaidDataSet::BattleRaidInfo();
+  ASSERT_TRUE(raid);
+  const std::string left = raid->remainHp.toDmgString();
+  const std::string full = raid->maxHp.toDmgString();
+  ASSERT_NE(left, full);
+  std::vector<std::string> shown;
+  for (int step = 0; step < 40; ++step) {  // the intro's delay and count, and a little more
+    driver.wait(0.1);
+    shown.push_back(textOf("BossMain_Raid/bossHpTxt"));
+  }
+  EXPECT_THAT(shown, testing::Contains(left));
+  EXPECT_THAT(shown, testing::Not(testing::Contains(full)));
+}

@@ -1,9 +1,11 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
 #include "game/data/refferal/Refferal.h"
 #include "game/data_set/RefferalDataSet.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -83,4 +85,15 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;
   EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);
+}
+
+// A search that finds only the player himself says that he cannot be his own referrer, not that nobody has his name.
+TEST_F(Refferals, ASearchForOnesOwnNameSaysSoRatherThanThatNobodyIsCalledThat) {
+  for (const auto& [name, key] :
+       {std::pair{"Skylark", "RECOMMEND.NOT_YOURSELF"}, {"Nobody here", "RECOMMEND.NO_RESULT"}}) {
+    ui::Input(widget("Refferal/input")).set("");
+    search(name);
+    EXPECT_TRUE(widget("Refferal/noResultText").isShown()) << name;
+    EXPECT_EQ(textOf("Refferal/noResultText"), Locale::get(key)) << name;
+  }
 }

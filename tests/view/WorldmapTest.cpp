@@ -29,6 +29,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -239,6 +240,19 @@ TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::Contains(Locale::get("SOULDUNGEON.SELECT_STAGE")));
   EXPECT_TRUE(driver.network().sentTo("soul_dungeon/start").empty());
+
+  // The open floor, unchosen, looks less chosen than it does once chosen: plainer, and without the outline.
+  const auto face = [] {
+    const auto floor = widget("SoulDungeon/floor1");
+    const auto colour = std::get<engine::Color>(floor.item().get("color"));
+    return std::pair(colour.r + colour.g + colour.b, floor.flag("selected"));
+  };
+  const auto open = face();
+  driver.tap("SoulDungeon/floor1");
+  const auto chosen = face();
+  EXPECT_LT(open.first, chosen.first);
+  EXPECT_FALSE(open.second);
+  EXPECT_TRUE(chosen.second);
 }
 
 TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
@@ -552,6 +566,26 @@ TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedOnItsConfirm) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::Contains(Locale::get("SERVER_coast_sweep_before_clear")));
   EXPECT_THAT(driver.network().sentTo("starry_coast/sweep"), IsEmpty());
+}
+
+// The list after a sweep holds all the coins that it paid, those of the relic pieces held already among them.
+TEST_F(Coast, ASweepListsEveryCoinThatItPaid) {
+  enter();
+  const int before = StarryCoastDataSet::player()->coast_coin;
+  driver.tap("StarryCoast/sweepBtn");
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.expect(Type::StarryCoastRelicReward);
+  ASSERT_NE(textOf("StarryCoastRelicReward/slot0/coastCoinText"), "") << "a piece held already, which pays coins";
+  driver.tap("StarryCoastRelicReward/okBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  const auto coinIcon = ResultItemUtil::getResultItemSprite(ResultItem::Target::CoastCoin).key();
+  const auto slots = filtered(widget("RewardList/scroll").children(), [&](const ui::Node& slot) {
+    return slot.isShown() && ui::Image(slot.child("iconImage")).get().key() == coinIcon;
+  });
+  ASSERT_EQ(slots.size(), 1u);
+  EXPECT_EQ(ui::Text(slots[0].child("amountText")).get(),
+            ZUtil::commaNotation(StarryCoastDataSet::player()->coast_coin - before));
 }
 
 TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {

@@ -465,7 +465,8 @@ void Newcomer::returnToStage() {
     const bool isCovered = UIManager::IsLayerActive(UI::Layer::Popup) || UIManager::IsLayerActive(UI::Layer::Page);
     if (isCovered && !isBusy()) {
       _driver.wait(ReadingPause);
-      if (answerInterruption() || tapIfOffered("GachaResult/closeBtn") || tapIfOffered("PopupReview/closeBtn"))
+      if (answerInterruption() || tapIfOffered("GachaResult/closeBtn") || tapIfOffered("RewardListHero/closeBtn") ||
+          tapIfOffered("PopupReview/closeBtn"))
         continue;
       if (onTap) onTap("back");
       _driver.back();

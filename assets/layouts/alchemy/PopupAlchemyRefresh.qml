@@ -10,12 +10,19 @@ Dialog {
         UIObjEnum { objectName: "cubeObj"; implicitWidth: 200 }
     }
     Body { key: "ALCHEMY.REFRESH_DESC" }
-    HBox {
-        Layout.fillWidth: false
+    // 0 while a free refresh is on its way, 1 when all of them are there.
+    Looks {
+        objectName: "freeTimeObj"
 
-        Icon { name: "clock"; size: 30 }
-        Label { key: "ALCHEMY.NEXT_FREE"; hug: true; size: Theme.smallSize }
-        Label { objectName: "timeText"; hug: true }
+        HBox {
+            Layout.fillWidth: false
+            Layout.alignment: Qt.AlignHCenter
+
+            Icon { name: "clock"; size: 30 }
+            Label { key: "ALCHEMY.NEXT_FREE"; hug: true; size: Theme.smallSize }
+            Label { objectName: "timeText"; hug: true }
+        }
+        Label { key: "ALCHEMY.FREE_FULL"; size: Theme.smallSize }
     }
     Button {
         id: refresh

@@ -1,6 +1,7 @@
 import kit
 
-// Looks: 0 a day to come, 1 a granted day, 2 a fifth day to come, 3 a granted fifth day.
+// Looks: 0 a day to come, 1 a granted day, 2 a fifth day to come, 3 a granted fifth day. A fifth day is told by its gold
+// gift, never by the card's outline, which would mark it as the day of the log-in.
 Card {
     id: day
 
@@ -12,7 +13,6 @@ Card {
     implicitHeight: 178
     padding: 6
     spacing: 2
-    selected: large
 
     Label { objectName: "dayText"; size: Theme.smallSize; color: day.large ? Theme.gold : Theme.ink }
     ItemSlot {

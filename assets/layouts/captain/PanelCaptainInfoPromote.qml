@@ -8,16 +8,16 @@ VBox {
     anchors.fill: parent
 
     HBox {
-        Heading { key: "KNIGHT.PROMOTE_NEXT"; hug: true }
+        Heading { objectName: "nextText"; hug: true }
         ObjHeroGradeGrid { objectName: "nextGradeGrid"; size: 44 }
         Spacer {}
         UIObjEnum { objectName: "pureSoulEnum"; implicitWidth: 190 }
     }
     AbilityCard {}
-    Section { key: "KNIGHT.BASE_STATS" }
+    Section { key: "KNIGHT.STATS" }
     StatLines {}
     Spacer {}
-    Caption { key: "CAPTAIN.PROMOTE_HINT" }
+    Caption { objectName: "promoteHint"; key: "CAPTAIN.PROMOTE_HINT" }
     HBox {
         Spacer {}
         CostButton { objectName: "promoteBtn"; key: "KNIGHT.TAB_PROMOTE"; primary: true; implicitWidth: 340 }

@@ -18,7 +18,7 @@ Dialog {
     Showcase {
         implicitHeight: 300
 
-        Figure { objectName: "captainSD"; anchors { fill: parent; margins: Theme.gap } }
+        Figure { objectName: "figure"; anchors { fill: parent; margins: Theme.gap } }
         Burst { anchors.centerIn: parent; reach: 220; sparkCount: 14; duration: 900 }
     }
     Row {

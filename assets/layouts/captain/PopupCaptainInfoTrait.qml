@@ -11,6 +11,7 @@ Dialog {
         IconButton { objectName: "infoBtn"; icon: "help"; size: 64 }
         SmallButton { objectName: "resetBtn"; key: "CAPTAIN.TRAIT_RESET"; icon: "refresh" }
     }
+    Caption { objectName: "noStarsHint"; key: "CAPTAIN.TRAIT_NO_STARS"; align: Qt.AlignLeft }
     VBox {
         objectName: "tiers"
         spacing: 6

@@ -11,8 +11,11 @@ Card {
     implicitHeight: 108
 
     VBox {
+        // As wide in every tier, whatever its texts, so that the traits of all tiers stand in columns.
         spacing: 0
-        implicitWidth: 210
+        Layout.preferredWidth: 250
+        Layout.minimumWidth: 250
+        Layout.maximumWidth: 250
 
         Label { objectName: "tierNameText"; align: Qt.AlignLeft }
         HBox {

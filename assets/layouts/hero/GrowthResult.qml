@@ -7,7 +7,7 @@ Dialog {
     Showcase {
         implicitHeight: 300
 
-        Figure { objectName: "heroSD"; anchors { fill: parent; margins: Theme.gap } }
+        Figure { objectName: "figure"; anchors { fill: parent; margins: Theme.gap } }
         Burst { anchors.centerIn: parent; reach: 220; sparkCount: 14; duration: 900 }
     }
     Heading { objectName: "heroNameText"; size: Theme.titleSize }

@@ -8,7 +8,7 @@ VBox {
         UIObjEnum { objectName: "soulEnum" }
     }
     AbilityCard {}
-    Section { key: "KNIGHT.BASE_STATS" }
+    Section { key: "KNIGHT.STATS" }
     StatLines {}
     Spacer {}
     Caption { key: "KNIGHT.PROMOTE_HINT"; visible: price.text !== "-" }

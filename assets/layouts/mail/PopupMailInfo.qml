@@ -1,8 +1,10 @@
 import kit
 import "../reward"
 
+// As wide as the mailbox, which it covers.
 Dialog {
     titleKey: "MAIL.DETAIL"
+    frameWidth: 680
 
     Heading { objectName: "mailTitleText" }
     Caption { objectName: "timeText" }

@@ -39,12 +39,11 @@ CardButton {
         key: "MAIL.DELETE"
         color: Theme.dusk
     }
-    HBox {
-        visible: mail.look === 2
-        Layout.fillWidth: false
-        spacing: 4
-
-        Icon { name: "ad"; size: 36 }
-        Label { key: "MAIL.WATCH"; hug: true }
+    SmallButton {
+        objectName: "watchBtn"
+        visible: !mail.isDeleted && mail.look === 2
+        key: "MAIL.WATCH"
+        icon: "ad"
+        color: Theme.sky
     }
 }

@@ -31,7 +31,7 @@ Dialog {
             Layout.fillWidth: true
 
             List { objectName: "scroll"; anchors.fill: parent; spacing: Theme.tight; slot: SlotRefferal {} }
-            Body { objectName: "noResultText"; key: "RECOMMEND.NO_RESULT"; anchors.centerIn: parent; width: parent.width }
+            Body { objectName: "noResultText"; anchors.centerIn: parent; width: parent.width }
         }
     }
     VBox {

@@ -1,6 +1,7 @@
 import kit
 
 // One floor of a difficulty: its ghost boss and whether it can be fought. Looks: 0 cleared, 1 open, 2 chosen, 3 locked.
+// The chosen floor is the lightest of all, so that an open one never looks chosen beside it.
 CardButton {
     id: floor
 
@@ -8,6 +9,7 @@ CardButton {
 
     objectName: "battleBtn"
     selected: look === 2
+    color: look === 2 ? Qt.lighter(Theme.dusk, 1.4) : Theme.dusk
     Layout.fillHeight: false
 
     Looks {

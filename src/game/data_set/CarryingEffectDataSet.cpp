@@ -24,6 +24,7 @@ Ref<CarryingEffectModel> GetModel(int id) { return state.models.find(id); }
 void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect) { state.counts.put(effect); }
 void SetPlayerCarryingEffect(const Json& json) { state.counts.merge(json); }
 Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id) { return state.counts.find(id); }
+void ErasePlayerCarryingEffect(int id) { state.counts.erase(id); }
 RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList() { return state.counts.list(); }
 
 float GetCarryingEffectStat(const CombatUnitInfo& unit, CarryingEffectModel::CarryType carryType, StatType type) {

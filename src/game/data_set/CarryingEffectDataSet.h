@@ -18,6 +18,8 @@ void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect);
 /// One record, an array of them, or nothing.
 void SetPlayerCarryingEffect(const Json& json);
 Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id);
+/// Forgets the count of one effect, as if the player had never had it.
+void ErasePlayerCarryingEffect(int id);
 RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList();
 
 /// What the player's effects, or the given ones, add to one stat of a unit.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/Error.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "game/combat/rules/CombatUnitInfo.h"
@@ -26,7 +27,8 @@ constexpr int RefreshSeconds = 10;
 
 using RaidTable = Table<RaidBattleInfo, &RaidBattleInfo::battle_id>;
 
-struct State {
+/// What the tables say; a load replaces it whole.
+struct Tables {
   Ref<RaidConstModel> constModel;
   Table<RaidModel, &RaidModel::id> models;
   Table<RaidFloorModel, &RaidFloorModel::id, &RaidFloorModel::tier, &RaidFloorModel::level> floors;
@@ -35,7 +37,10 @@ struct State {
   Table<RaidRewardGradeModel, &RaidRewardGradeModel::id, &RaidRewardGradeModel::grade> rewardGrades;
   int maxTier = 0;
   int maxLevel = 0;
+} tables;
 
+/// The player's season, record and raids, which the replies after a table load fill again.
+struct Standing {
   Ref<RaidSeason> season;
   Ref<PlayerRaid> player;
   RaidTable myRaids;
@@ -43,12 +48,16 @@ struct State {
   RaidTable otherRaids;
   Table<PlayerRaidBattle, &PlayerRaidBattle::battle_id> myShares;
   Table<RaidMemberView, &RaidMemberView::player_id> members;
-  bool isMyRaidFinished = false;
+} standing;
 
+// A table load leaves these alone: the finished flag comes with the next sync, the result popup may still read the
+// last fight, and a refresh pause runs out on its own clock.
+bool isMyRaidFinished = false;
+struct Outcome {
   Ref<RaidBattleInfo> battleRaid;
   RefList<ResultItem> battleRewards;
   int heartState = 0;
-} state;
+} outcome;
 
 RefreshThrottle throttle(RefreshSeconds);
 
@@ -61,30 +70,34 @@ bool refuse(std::string_view reasonKey, bool playToast) {
 
 void InitModel(const Json& json) {
   const Json& set = json.at("raid_model_set");
-  state = {};
-  throttle.reset();
-  state.constModel = Bean::makeBean<RaidConstModel>(set["const"]);
-  state.models.load(set["model"]);
-  state.floors.load(set["floor"]);
-  for (const auto& floor : state.floors.list()) {
-    state.maxTier = std::max(state.maxTier, floor->tier);
-    state.maxLevel = std::max(state.maxLevel, floor->level);
+  Tables fresh;
+  fresh.constModel = Bean::makeBean<RaidConstModel>(set["const"]);
+  fresh.models.load(set["model"]);
+  for (const auto& floor : rowsOf<RaidFloorModel>(set["floor"])) {
+    if (fresh.floors.find(floor->id, floor->tier, floor->level)) {
+      throw Error("The raid floors {} list tier {} level {} twice", floor->id, floor->tier, floor->level);
+    }
+    fresh.floors.put(floor);
+    fresh.maxTier = std::max(fresh.maxTier, floor->tier);
+    fresh.maxLevel = std::max(fresh.maxLevel, floor->level);
   }
-  state.bosses.load(set["boss"]);
-  state.rewards.load(set["reward"]);
-  state.rewardGrades.load(set["reward_grade"]);
+  fresh.bosses.load(set["boss"]);
+  fresh.rewards.load(set["reward"]);
+  fresh.rewardGrades.load(set["reward_grade"]);
+  tables = std::move(fresh);
+  standing = {};
 }
 
-Ref<RaidConstModel> GetConst() { return state.constModel; }
+Ref<RaidConstModel> GetConst() { return tables.constModel; }
 
-Ref<RaidModel> GetModel(int raidId) { return state.models.find(raidId); }
+Ref<RaidModel> GetModel(int raidId) { return tables.models.find(raidId); }
 
-Ref<RaidFloorModel> GetFloorModel(int floorId, int tier, int level) { return state.floors.find(floorId, tier, level); }
+Ref<RaidFloorModel> GetFloorModel(int floorId, int tier, int level) { return tables.floors.find(floorId, tier, level); }
 
-Ref<RaidBossModel> GetBossModel(int bossId) { return state.bosses.find(bossId); }
+Ref<RaidBossModel> GetBossModel(int bossId) { return tables.bosses.find(bossId); }
 
 RefList<RaidRewardModel> GetRewardModelList(int rewardId, int grade) {
-  return filtered(state.rewards.list(rewardId), [=](const auto& row) { return row->reward_grade == grade; });
+  return filtered(tables.rewards.list(rewardId), [=](const auto& row) { return row->reward_grade == grade; });
 }
 
 int GetRewardModelTotalWeight(int rewardId, int grade) {
@@ -94,32 +107,32 @@ int GetRewardModelTotalWeight(int rewardId, int grade) {
 }
 
 std::vector<int> GetRewardGradeList(int rewardId) {
-  return mapped(state.rewardGrades.list(rewardId), &RaidRewardGradeModel::grade);
+  return mapped(tables.rewardGrades.list(rewardId), &RaidRewardGradeModel::grade);
 }
 
 Ref<RaidRewardGradeModel> GetRewardGradeModel(int rewardId, int grade) {
-  return state.rewardGrades.find(rewardId, grade);
+  return tables.rewardGrades.find(rewardId, grade);
 }
 
-int MaxTier() { return state.maxTier; }
+int MaxTier() { return tables.maxTier; }
 
-int MaxLevel() { return state.maxLevel; }
+int MaxLevel() { return tables.maxLevel; }
 
-Ref<RaidSeason> raidSeason() { return state.season; }
+Ref<RaidSeason> raidSeason() { return standing.season; }
 
-void SetRaidSeason(const Json& json) { replaceFrom(state.season, json); }
+void SetRaidSeason(const Json& json) { replaceFrom(standing.season, json); }
 
-Ref<PlayerRaid> playerRaid() { return state.player; }
+Ref<PlayerRaid> playerRaid() { return standing.player; }
 
-void SetPlayerRaid(const Json& json) { replaceFrom(state.player, json); }
+void SetPlayerRaid(const Json& json) { replaceFrom(standing.player, json); }
 
-void SetMyBattleInfo(const Json& object) { state.myRaids.merge(object); }
+void SetMyBattleInfo(const Json& object) { standing.myRaids.merge(object); }
 
-void SetMyBattleInfoList(const Json& array) { state.myRaids.load(array); }
+void SetMyBattleInfoList(const Json& array) { standing.myRaids.load(array); }
 
-Ref<RaidBattleInfo> GetMyRaidBattleInfo(int64_t battleId) { return state.myRaids.find(battleId); }
+Ref<RaidBattleInfo> GetMyRaidBattleInfo(int64_t battleId) { return standing.myRaids.find(battleId); }
 
-RefList<RaidBattleInfo> GetMyRaidBattleInfoList() { return state.myRaids.list(); }
+RefList<RaidBattleInfo> GetMyRaidBattleInfoList() { return standing.myRaids.list(); }
 
 Ref<RaidBattleInfo> GetMyLastBattleInfo() {
   return firstWhere(GetMyRaidBattleInfoList(),
@@ -127,50 +140,50 @@ Ref<RaidBattleInfo> GetMyLastBattleInfo() {
 }
 
 void SetMyJoinRaidBattleInfo(const Json& array) {
-  if (array) state.joinedRaids.load(array);
+  if (array) standing.joinedRaids.load(array);
 }
 
 void SetMyJoinPlayerRaidBattle(const Json& array) {
-  if (array) state.myShares.load(array);
+  if (array) standing.myShares.load(array);
 }
 
-Ref<RaidBattleInfo> GetMyJoinRaidBattleInfo(int64_t battleId) { return state.joinedRaids.find(battleId); }
+Ref<RaidBattleInfo> GetMyJoinRaidBattleInfo(int64_t battleId) { return standing.joinedRaids.find(battleId); }
 
-Ref<PlayerRaidBattle> GetMyJoinPlayerRaidBattle(int64_t battleId) { return state.myShares.find(battleId); }
+Ref<PlayerRaidBattle> GetMyJoinPlayerRaidBattle(int64_t battleId) { return standing.myShares.find(battleId); }
 
-RefList<PlayerRaidBattle> GetMyJoinPlayerRaidBattleList() { return state.myShares.list(); }
+RefList<PlayerRaidBattle> GetMyJoinPlayerRaidBattleList() { return standing.myShares.list(); }
 
-void SetOtherRaidBattleInfo(const Json& array) { state.otherRaids.load(array); }
+void SetOtherRaidBattleInfo(const Json& array) { standing.otherRaids.load(array); }
 
 void AddOtherRaidBattleInfo(const Json& object) {
   const auto raid = rowOf<RaidBattleInfo>(object);
   if (!raid) return;
   if (raid->is_clear) {
-    state.otherRaids.erase(raid->battle_id);
+    standing.otherRaids.erase(raid->battle_id);
   } else {
-    state.otherRaids.put(raid);
+    standing.otherRaids.put(raid);
   }
 }
 
-Ref<RaidBattleInfo> GetOtherRaidBattleInfo(int64_t battleId) { return state.otherRaids.find(battleId); }
+Ref<RaidBattleInfo> GetOtherRaidBattleInfo(int64_t battleId) { return standing.otherRaids.find(battleId); }
 
-RefList<RaidBattleInfo> GetOtherRaidBattleInfoList() { return state.otherRaids.list(); }
+RefList<RaidBattleInfo> GetOtherRaidBattleInfoList() { return standing.otherRaids.list(); }
 
-void SetRaidMemberView(const Json& array) { state.members.merge(array); }
+void SetRaidMemberView(const Json& array) { standing.members.merge(array); }
 
-Ref<RaidMemberView> GetRaidMemberView(int playerId) { return state.members.find(playerId); }
+Ref<RaidMemberView> GetRaidMemberView(int playerId) { return standing.members.find(playerId); }
 
 void AfterBattle(const Json& raid, RefList<ResultItem> rewards, const std::string& heartState) {
-  state.battleRaid = rowOf<RaidBattleInfo>(raid);
-  state.battleRewards = std::move(rewards);
-  state.heartState = text::tryInt(heartState).value_or(0);
+  outcome.battleRaid = rowOf<RaidBattleInfo>(raid);
+  outcome.battleRewards = std::move(rewards);
+  outcome.heartState = text::tryInt(heartState).value_or(0);
 }
 
-Ref<RaidBattleInfo> BattleRaidInfo() { return state.battleRaid; }
+Ref<RaidBattleInfo> BattleRaidInfo() { return outcome.battleRaid; }
 
-RefList<ResultItem> BattleRewardList() { return state.battleRewards; }
+RefList<ResultItem> BattleRewardList() { return outcome.battleRewards; }
 
-int BattleHeartState() { return state.heartState; }
+int BattleHeartState() { return outcome.heartState; }
 
 RefList<CombatUnitInfo> MakeRaidBossInfo(const RaidBattleInfo& info) {
   return {CombatUnitInfo::ofRaidBoss(*GetBossModel(info.boss_id), info)};
@@ -178,7 +191,7 @@ RefList<CombatUnitInfo> MakeRaidBossInfo(const RaidBattleInfo& info) {
 
 BattleCount GetBattleCount(const RaidBattleInfo& info) {
   const bool isMine = info.summon_player_id == PlayerDataSet::player()->id;
-  const int total = isMine ? state.constModel->my_battle_count : state.constModel->other_battle_count;
+  const int total = isMine ? tables.constModel->my_battle_count : tables.constModel->other_battle_count;
   const auto share = GetMyJoinPlayerRaidBattle(info.battle_id);
   return {total, share ? share->remain_battle_count : total};
 }
@@ -197,7 +210,7 @@ bool CanSweep(const Ref<RaidBattleInfo>& info, bool playWarningToast) {
 }
 
 bool CheckCanSweep(int tier, int level) {
-  return std::pair(tier, level) <= std::pair(state.player->sweep_tier, state.player->sweep_level);
+  return std::pair(tier, level) <= std::pair(standing.player->sweep_tier, standing.player->sweep_level);
 }
 
 bool CheckCanSweep(const RaidBattleInfo& info) { return CheckCanSweep(info.tier, info.level); }
@@ -214,10 +227,10 @@ void Refresh() { throttle.start(); }
 
 const RemainTimer& RefreshTimer() { return throttle.timer(); }
 
-bool IsMyRaidFinished() { return state.isMyRaidFinished; }
+bool IsMyRaidFinished() { return isMyRaidFinished; }
 
 void SetIsMyRaidFinished(bool isFinished) {
-  if (std::exchange(state.isMyRaidFinished, isFinished) != isFinished) MM::pub(MM::Key::RaidCheckMyRaidFinished);
+  if (std::exchange(isMyRaidFinished, isFinished) != isFinished) MM::pub(MM::Key::RaidCheckMyRaidFinished);
 }
 
 std::string GetTierStr(int tier) { return Locale::getValue("RAID.TIER", ZUtil::commaNotation(tier)); }

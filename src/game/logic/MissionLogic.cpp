@@ -20,7 +20,7 @@ using namespace Operation;
 struct Slots {
   Callback<> _pageCb;
   Callback<> _missionClearCb;
-  Callback<> _guideClearCb;
+  Callback<RefList<ResultItem>> _guideClearCb;
   Callback<> _eventPageCb;
   Callback<> _eventMissionClearCb;
   Callback<Ref<ResultItem>> _eventShortMissionClearCb;
@@ -189,15 +189,14 @@ void BingoMissionAllClear(Callback<> cb) {
   send("mission/bingo_all_clear", {}, AfterBingoMission);
 }
 
-void GuideClear(Callback<> cb) {
+void GuideClear(Callback<RefList<ResultItem>> cb) {
   slots._guideClearCb = std::move(cb);
   send("mission/guide_clear", {{"guide_id", MissionDataSet::playerMissionManager()->guide_id}},
        [](const Response& res) {
          MissionDataSet::SetPlayerMissionManager(res.json["player_mission_manager"]);
          HeroDataSet::updateHeroList(res.json["hero"]);
          ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
-         applyResult(res, {.missions = false});
-         finishEndFirst(slots._guideClearCb);
+         finishEndFirst(slots._guideClearCb, applyResult(res, {.missions = false}).gained());
        });
 }
 

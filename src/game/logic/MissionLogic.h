@@ -18,7 +18,8 @@ void DungeonEventMissionClear(int missionId, Callback<> cb);
 void ShortEventMissionClear(int id, int day, int idx, Callback<Ref<ResultItem>> cb);
 void BingoMissionClear(int missionId, Callback<> cb);
 void BingoMissionAllClear(Callback<> cb);
-void GuideClear(Callback<> cb);
+/// Calls back with what the step paid.
+void GuideClear(Callback<RefList<ResultItem>> cb);
 /// Asks the server to credit the missions that linking an account completes.
 void CheckPlatformMission(Callback<> cb);
 

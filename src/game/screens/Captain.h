@@ -3,7 +3,6 @@
 #include "base/Ref.h"
 #include "util/Param.h"
 
-class CombatUnitInfo;
 struct CaptainCombatData;
 
 // How the captain's screens are opened. The captain page is in Hero.h, the preset popup in Party.h.
@@ -22,9 +21,9 @@ struct PopupCaptainInfoStatusScreen {
   }
 };
 
-/// `UI::Type::CaptainPromoteResult`: the captain at the grade just reached.
+/// `UI::Type::CaptainPromoteResult`: the captain in the preset viewed, at the grade just reached.
 struct PopupCaptainInfoPromoteResultScreen {
-  static Param MakeParam(Ref<CombatUnitInfo> unitInfo) { return {{"unitInfo", unitInfo}}; }
+  static Param MakeParam(int presetId) { return {{"presetId", presetId}}; }
 };
 
 /// `UI::Type::CaptainInfoJob`.

@@ -90,6 +90,7 @@ class PopupAlchemyRefresh final : public UIBase {
   }
 
   void OnTickFreeRefreshTimer() {
+    _freeTimeObj.active(left() < max() ? 0 : 1);
     _timeText.set(left() < max()
                       ? TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, _freeRefreshTimer.end_time())
                       : "00:00:00");
@@ -104,6 +105,7 @@ class PopupAlchemyRefresh final : public UIBase {
   }
 
   ui::Nested<UIObjEnum> _cubeObj = child("cubeObj");
+  UITypeSetting _freeTimeObj = child("freeTimeObj");
   ui::Text _timeText = child("timeText");
   ui::Button _refreshBtn = child("refreshBtn");
   UITypeSetting _refreshBtnTypeSetting = child("refreshBtn");

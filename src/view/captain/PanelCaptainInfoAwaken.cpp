@@ -3,13 +3,13 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "game/combat/flow/CombatLobbyMain.h"
-#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainModel.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/CaptainDataSet.h"
@@ -125,10 +125,9 @@ void PanelCaptainInfoAwaken::BuildAbility() {
   const auto model = CarryingEffectDataSet::GetModel(combatData()->PlayerPreset->GetCaptainModel()->awaken_effect_1);
   const int awake = captain()->awake;
   _carryingEffect->BuildCarryingEffect(model, isMaxAwake() ? CaptainDataSet::MaxAwaken() : awake + 1);
-  const auto current = CombatUnitInfo::ofCaptainPreview(combatData(), 1, MaxGrade, awake, UnitType::player_captain);
-  if (isMaxAwake() || captain()->grade < MaxGrade) return _stats->Build(*current);
-  const auto next = CombatUnitInfo::ofCaptainPreview(combatData(), 1, MaxGrade, awake + 1, UnitType::player_captain);
-  _stats->BuildGain(*current, *next);
+  const auto current = Growth::ofCaptain(*combatData());
+  if (isMaxAwake() || captain()->grade < MaxGrade) return _stats->Build(current);
+  _stats->BuildGain(current, Growth::ofCaptain(*combatData(), {.awakenings = 1}));
 }
 
 void PanelCaptainInfoAwaken::BuildSkill() {

@@ -1,30 +1,22 @@
 #include "view/captain/PanelCaptainInfoLevelup.h"
 
-#include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
-#include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainEquipment.h"
 #include "game/data/captain/CaptainModel.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/combat/CombatSkillModel.h"
-#include "game/data/hero/Hero.h"
-#include "game/data/hero/HeroTables.h"
+#include "game/data/hero/Growth.h"
 #include "game/data_set/CarryingEffectDataSet.h"
-#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SkillDataSet.h"
-#include "game/logic/CaptainLogic.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Captain.h"
-#include "game/screens/Common.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 
-using Target = ResultItem::Target;
 using Morvek::EquipPart;
 
 namespace {
@@ -39,25 +31,15 @@ int PanelCaptainInfoLevelup::captainLevel() {
   return PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None);
 }
 
-bool PanelCaptainInfoLevelup::isBeforeEnhance(int level) { return (level + 1) % Hero::LevelsPerEnhance == 0; }
-
-bool PanelCaptainInfoLevelup::canAfford(int level) {
-  return PlayerDataSet::playerResource()->magicite >= HeroDataSet::GetDiffLevelUpCost(level, 1);
-}
-
 void PanelCaptainInfoLevelup::OnCreate() {
   _infoBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickInfoBtn);
-  _resetBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickResetLevelBtn);
   _skillBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickSkillBtn);
   for (const auto& [part, slot] : _equipSlots) {
     ui::Button(slot->root()).onClick(this, [this, part] { OnClickEquipBtn(part); });
   }
   for (const auto& effect : _objGradeEffectList) effect->OnCreate();
   _objAwakenEffect->OnCreate();
-  _levelUpBtn.onClick(this, &PanelCaptainInfoLevelup::OnClickLevelupBtn);
-  _levelUpBtn.onPress(this, [this] { startRoutine(waitForHold()); });
-  _levelUpBtn.onRelease(this, &PanelCaptainInfoLevelup::stopAllRoutines);
-  _magiciteEnum->OnCreate(Target::Magicite);
+  _controls.OnCreate(*this, *this);
 }
 
 void PanelCaptainInfoLevelup::OnActivate() {
@@ -81,31 +63,13 @@ void PanelCaptainInfoLevelup::OnActivate() {
   });
 }
 
-std::string PanelCaptainInfoLevelup::gainOf(StatType stat, int level) const {
-  CaptainCombatData& data = *combatData();
-  const auto at = [&](int atLevel) {
-    return stat == StatType::Atk ? data.CalcBaseAtk(atLevel) : data.CalcBaseMaxHp(atLevel);
-  };
-  const BBNumber now = at(level);
-  const BBNumber next = at(level + 1);
-  return CommonEnumUtil::getStatStr(stat, next - now);
-}
-
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
-  const BBNumber cost = HeroDataSet::GetDiffLevelUpCost(level, 1);
-  const bool isShort = !canAfford(level);
-  _needMagiciteText.set(ResultItemUtil::getAmountStr(Target::Magicite, cost, true));
-  _levelUpBtn.SetLackResourceColor(isShort);
-  _levelText.set(ZUtil::levelText(level));
-  _atkStatText.set(CommonEnumUtil::getStatStr(StatType::Atk, combatData()->CalcBaseAtk(level)));
-  _hpStatText.set(CommonEnumUtil::getStatStr(StatType::MaxHp, combatData()->CalcBaseMaxHp(level)));
-  _atkStatPlusText.set(fmt::format("(+{})", gainOf(StatType::Atk, level)));
-  _hpStatPlusText.set(fmt::format("(+{})", gainOf(StatType::MaxHp, level)));
-  _levelUpBtn.setActive(true);
-  _levelUpBtn.EnableSettingActive(!isShort);
+  _controls.BuildCost();
+  _controls.BuildFigures(ZUtil::levelText(level), Growth::ofCaptain(*combatData()),
+                         Growth::ofCaptain(*combatData(), {.levels = 1}));
 }
 
-void PanelCaptainInfoLevelup::BuildButton() { _levelUpBtnType.active(isBeforeEnhance(captainLevel())); }
+void PanelCaptainInfoLevelup::BuildButton() { _controls.BuildButtonLook(captainLevel()); }
 
 void PanelCaptainInfoLevelup::BuildEquipment() {
   for (const auto& [part, slot] : _equipSlots) slot->OnActivate(combatData()->GetMountCaptainEquip(part));
@@ -136,32 +100,18 @@ void PanelCaptainInfoLevelup::BuildAwaken() {
 }
 
 void PanelCaptainInfoLevelup::BuildMagicite() {
-  _magiciteEnum->BuildValue(PlayerDataSet::playerResource()->magicite);
+  _controls.BuildMagicite();
   BuildLevelInfo(captainLevel());
 }
 
-engine::Routine PanelCaptainInfoLevelup::waitForHold() {
-  _wasHeld = false;
-  co_await engine::seconds(minClickTime);
-  // Short of one level the hold offers nothing, and the release is a plain tap that says what is lacking.
-  if (!canAfford(captainLevel())) co_return;
-  _wasHeld = true;
-  UIManager::show(UI::Type::CaptainInfoLevelup, PopupCaptainInfoLevelUpScreen::MakeParam(this));
-}
-
-void PanelCaptainInfoLevelup::OnClickLevelupBtn() {
-  // The release that ends a hold which opened the popup buys nothing more.
-  if (std::exchange(_wasHeld, false)) return;
-  const int level = captainLevel();
-  if (!canAfford(level)) return toast("SERVER_lack_magicite");
-  SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_use_magicite");
+/// Shows what the level that is on its way gives, as the page will show it once the reply has come.
+void PanelCaptainInfoLevelup::PlayLevelUp(int level) {
   MM::pub(MM::Key::CaptainLevelUpEff);
-
   ui::Text(_levelUpPercentTextObj)
-      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}", gainOf(StatType::Atk, level),
-                       gainOf(StatType::MaxHp, level)));
+      .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}",
+                       _controls.gainText(StatType::Atk), _controls.gainText(StatType::MaxHp)));
   _levelUpPercentTextObj.setActive(false);
-  if (isBeforeEnhance(level)) {
+  if (LevelUpControls::isBeforeEnhance(level)) {
     _levelUp20TextObj.setActive(false);
     _levelUp20PanelEffect.setActive(false);
     _levelUp20TextObj.setActive(true);
@@ -170,39 +120,18 @@ void PanelCaptainInfoLevelup::OnClickLevelupBtn() {
   } else {
     _levelUpPercentTextObj.setActive(true);
   }
-  CaptainLogic::levelUpCaptain(level, 1, {this, &PanelCaptainInfoLevelup::AfterLevelUpOne},
-                               {this, &PanelCaptainInfoLevelup::AfterLevelUpFailed});
 }
 
-void PanelCaptainInfoLevelup::AfterLevelUpOne() {
-  page().AfterChangeCaptain();
-  BuildLevelInfo(captainLevel());
-  BuildButton();
-}
-
-void PanelCaptainInfoLevelup::AfterLevelUpFailed() { BuildLevelInfo(captainLevel()); }
-
-void PanelCaptainInfoLevelup::AfterLevelUp(bool isSuccess) {
+void PanelCaptainInfoLevelup::AfterLevelUpOne(bool isSuccess) {
   if (!isSuccess) return BuildLevelInfo(captainLevel());
   page().AfterChangeCaptain();
   BuildLevelInfo(captainLevel());
   BuildButton();
-  MM::pub(MM::Key::CaptainLevelUpEff);
 }
 
-void PanelCaptainInfoLevelup::OnClickResetLevelBtn() {
-  if (PlayerDataSet::GetPlayerCaptain()->level == 1) return toast("SERVER_level_reset_unable");
-  UIManager::show(UI::Type::CommonPopupPay,
-                  PopupCommonPayScreen::MakeParam(Locale::get("CAPTAIN.LEVELUP.RESET.NOTICE"), Target::Cash,
-                                                  PlayerDataSet::playerCash()->totalCash(),
-                                                  HeroDataSet::GetConstModel()->level_reset_cost, {},
-                                                  {this, &PanelCaptainInfoLevelup::AfterResetLevelConfirm}));
-}
-
-void PanelCaptainInfoLevelup::AfterResetLevelConfirm() {
-  if (!PlayerDataSet::isCashEnough(HeroDataSet::GetConstModel()->level_reset_cost))
-    return UIManager::showPurchaseInducement();
-  CaptainLogic::ResetLevel({this, &PanelCaptainInfoLevelup::AfterResetLevel});
+void PanelCaptainInfoLevelup::AfterLevelUp(bool isSuccess) {
+  AfterLevelUpOne(isSuccess);
+  if (isSuccess) MM::pub(MM::Key::CaptainLevelUpEff);
 }
 
 void PanelCaptainInfoLevelup::AfterResetLevel(RefList<ResultItem> items) {

@@ -1,9 +1,9 @@
 #include "view/captain/PanelCaptainInfoPromote.h"
 
 #include "control/ui/UIManager.h"
-#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/captain/PlayerCaptain.h"
+#include "game/data/hero/Growth.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -38,17 +38,22 @@ void PanelCaptainInfoPromote::Build() {
 
 void PanelCaptainInfoPromote::BuildPromote() {
   _gradeGrid->BuildGrade(_currentGrade, 0);
+  _nextText.set(Locale::get(_isMaxGrade ? "KNIGHT.TOP_GRADE" : "KNIGHT.PROMOTE_NEXT"));
+  _promoteHint.setActive(!_isMaxGrade);
   _promoteBtn.EnableSettingActive(!_isMaxGrade);
+  _promoteBtn.setText(Locale::get(_isMaxGrade ? "COMMON.COMPLETE" : "KNIGHT.TAB_PROMOTE"));
+  // At the top there is nothing left to pay for, whatever the table holds.
   const auto cost = CaptainDataSet::GetPromoteModel(PlayerDataSet::GetPlayerCaptain()->grade);
-  _promoteCostText.set(cost ? "x " + ResultItemUtil::getAmountStr(Target::PureSoul, cost->pure_soul) : "-");
+  _promoteCostText.set(_isMaxGrade ? Locale::get("KNIGHT.TOP_GRADE_REACHED")
+                       : cost      ? "x " + ResultItemUtil::getAmountStr(Target::PureSoul, cost->pure_soul)
+                                   : "-");
 }
 
 void PanelCaptainInfoPromote::BuildAbility() {
   _ability->BuildCaptainGradeEffect(_currentGrade);
-  _currentUnitInfo = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade, 1, UnitType::player_captain);
-  if (_isMaxGrade) return _stats->Build(*_currentUnitInfo);
-  const auto before = CombatUnitInfo::ofCaptainPreview(combatData(), 1, _currentGrade - 1, 1, UnitType::player_captain);
-  _stats->BuildGain(*before, *_currentUnitInfo);
+  const auto current = Growth::ofCaptain(*combatData());
+  if (_isMaxGrade) return _stats->Build(current);
+  _stats->BuildGain(current, Growth::ofCaptain(*combatData(), {.grades = 1}));
 }
 
 void PanelCaptainInfoPromote::BuildPureSoul() { _pureSoulEnum->BuildValue(PlayerDataSet::playerResource()->pure_soul); }
@@ -65,7 +70,7 @@ void PanelCaptainInfoPromote::AfterPromote() {
   PluginManager::LogEvent("log_captain_promote");
   _isWaitingForResult = true;
   listen(MM::Key::CaptainPromoteResult, &PanelCaptainInfoPromote::AfterPromoteResult);
-  UIManager::show(UI::Type::CaptainPromoteResult, PopupCaptainInfoPromoteResultScreen::MakeParam(_currentUnitInfo));
+  UIManager::show(UI::Type::CaptainPromoteResult, PopupCaptainInfoPromoteResultScreen::MakeParam(presetId()));
 }
 
 /// Until the result popup closes, the tab shows the grade before the promotion.

@@ -7,8 +7,6 @@
 #include "view/hero/StatPreview.h"
 #include "view/widgets/UIObjEnum.h"
 
-class CombatUnitInfo;
-
 /// The promotion tab: the grade that pure souls buy next, its effect, and the stats that it brings.
 class PanelCaptainInfoPromote final : public PanelCaptainInfo {
  public:
@@ -28,6 +26,8 @@ class PanelCaptainInfoPromote final : public PanelCaptainInfo {
 
   ui::Nested<UIObjEnum> _pureSoulEnum = child("pureSoulEnum");
   ui::Nested<ObjHeroGradeGrid> _gradeGrid = child("nextGradeGrid");
+  ui::Text _nextText = child("nextText");
+  ui::Node _promoteHint = child("promoteHint");
   UIButtonUtil _promoteBtn = child("promoteBtn");
   ui::Text _promoteCostText = child("promoteBtn/costText");
   ui::Nested<AbilityCard> _ability = child("ability");
@@ -35,6 +35,5 @@ class PanelCaptainInfoPromote final : public PanelCaptainInfo {
 
   bool _isMaxGrade = false;
   int _currentGrade = 0;
-  Ref<CombatUnitInfo> _currentUnitInfo;
   bool _isWaitingForResult = false;
 };

@@ -160,8 +160,9 @@ class SlotCaptainInfoTraitList final : public ui::View {
       _traitSlotList[index]->setActive(index < countOf(models));
       if (index < countOf(models)) _traitSlotList[index]->OnCreate(traitData, models[index]);
     }
+    // Every row has its line, so that the rows stand alike.
     _unlockInfoText.set(nextTier ? Locale::getValue("CAPTAIN.TRAIT_PURESTAR_CONDITION", ZUtil::commaNotation(tier + 1))
-                                 : "");
+                                 : Locale::get("CAPTAIN.TRAIT_TOP_TIER"));
     _tier = tier;
   }
 
@@ -239,8 +240,9 @@ class PopupCaptainInfoTrait final : public UIBase, public PopupCaptainInfoTraitS
   }
 
   void BuildHeader() {
-    _pureStarText.set(fmt::format("{}/{}", _traitData.GetTotalPureStar(),
-                                  ZUtil::commaNotation(PlayerDataSet::GetPlayerCaptain()->pure_star)));
+    const int owned = PlayerDataSet::GetPlayerCaptain()->pure_star;
+    _pureStarText.set(fmt::format("{}/{}", _traitData.GetTotalPureStar(), ZUtil::commaNotation(owned)));
+    _noStarsHint.setActive(owned == 0);
   }
 
   void BuildCurrentTrait() {
@@ -257,7 +259,10 @@ class PopupCaptainInfoTrait final : public UIBase, public PopupCaptainInfoTraitS
     _traitIcon.set(CaptainDataSet::GetTraitIcon(model->id));
     _skillNameText.set(CaptainDataSet::GetTraitName(model->id));
     _traitLevelText.set(levelOf(level, CaptainDataSet::GetTraitMaxLevel(model->id)));
-    _currentEffectText.set(CaptainDataSet::GetTraitEffect(model->id, level));
+    // A trait not yet learned tells what its first level would give, rather than that it gives nothing.
+    _currentEffectText.set(
+        level > 0 ? CaptainDataSet::GetTraitEffect(model->id, level)
+                  : Locale::getValue("CAPTAIN.TRAIT_NOT_LEARNED", CaptainDataSet::GetTraitEffect(model->id, 1)));
     _traitType.active(level > 0 ? CaptainDataSet::GetTraitTierUIType(model->tier) : 0);
   }
 
@@ -277,6 +282,7 @@ class PopupCaptainInfoTrait final : public UIBase, public PopupCaptainInfoTraitS
   PopupCaptainInfoTraitData _traitData;
   OrderedMap<int, ui::Nested<SlotCaptainInfoTraitList>> _traitSlotDic = childrenOf("tiers");
   ui::Text _pureStarText = child("pureStarText");
+  ui::Node _noStarsHint = child("noStarsHint");
   ui::Image _traitIcon = child("traitIcon");
   UITypeSetting _traitType = child("traitType");
   ui::Text _skillNameText = child("skillNameText");

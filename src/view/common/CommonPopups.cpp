@@ -128,8 +128,10 @@ class PopupGameReview final : public UIBase {
 };
 
 Param paySample() {
-  return PopupCommonPay::MakeParam(Locale::get("GACHA.RECRUIT_NOTICE_1"), ResultItem::Target::Cash,
-                                   PlayerDataSet::playerCash()->totalCash(), 100, {}, {});
+  constexpr int Price = 100;
+  return PopupCommonPay::MakeParam(
+      Locale::getValue("GACHA.RECRUIT_NOTICE_1", ResultItemUtil::getAmountStr(ResultItem::Target::Cash, Price, true)),
+      ResultItem::Target::Cash, PlayerDataSet::playerCash()->totalCash(), Price, {}, {});
 }
 
 Param titleSample() {

@@ -43,7 +43,8 @@ void GachaCounter::onCreate() {
 void GachaCounter::confirm(const Offer& offer) {
   if (!offer.isAffordable()) return UIManager::showPurchaseInducement({this, &GachaCounter::onLeftForShop});
   const auto costType = offer.usesTickets() ? GachaCostType::GachaTicket : GachaCostType::Cash;
-  UIManager::showYesnoPopup(Locale::get(offer.noticeKey), {this, [=, this] { pull(offer.count, costType); }});
+  UIManager::showYesnoPopup(Locale::getValue(offer.noticeKey, offer.price()),
+                            {this, [=, this] { pull(offer.count, costType); }});
 }
 
 void GachaCounter::BuildResource() const {

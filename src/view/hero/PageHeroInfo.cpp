@@ -203,7 +203,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   }
 
   void BuildLevelUpEff() {
-    if (PanelHeroInfoLevelup::isBeforeEnhance(_hero->GetApplyLevel())) {
+    if (LevelUpControls::isBeforeEnhance(_hero->GetApplyLevel())) {
       _levelUp20Eff.setActive(true);
       _levelUp20Eff.restart();
     } else {

@@ -1,5 +1,6 @@
 #include "view/hero/PanelHeroInfoAwaken.h"
 
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
@@ -95,11 +96,10 @@ void PanelHeroInfoAwaken::Build() {
 }
 
 void PanelHeroInfoAwaken::BuildAbility() {
-  const int maxGrade = HeroDataSet::maxGrade();
-  const auto current = StatPreview::bareUnit(*heroModel(), maxGrade, hero()->awake);
+  const auto current = Growth::ofKnight(*hero());
   _carryingEffect->BuildCarryingEffect(CarryingEffectDataSet::GetModel(heroModel()->awaken_effect_1), shownAwake());
-  if (isMaxAwake() || hero()->grade < maxGrade) return _stats->Build(*current);
-  _stats->BuildGain(*current, *StatPreview::bareUnit(*heroModel(), maxGrade, shownAwake()));
+  if (isMaxAwake() || hero()->grade < HeroDataSet::maxGrade()) return _stats->Build(current);
+  _stats->BuildGain(current, Growth::ofKnight(*hero(), {.awakenings = 1}));
 }
 
 void PanelHeroInfoAwaken::BuildStar() {

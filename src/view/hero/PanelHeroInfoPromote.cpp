@@ -1,6 +1,7 @@
 #include "view/hero/PanelHeroInfoPromote.h"
 
 #include "control/ui/UIManager.h"
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
@@ -60,9 +61,9 @@ void PanelHeroInfoPromote::BuildPromote() {
 
 void PanelHeroInfoPromote::BuildAbility() {
   _ability->BuildGradeEffect(heroModel()->GetGradeEffectModel(shownGrade()), shownGrade());
-  _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), 0);
-  if (isMaxGrade()) return _stats->Build(*_currentUnitInfo);
-  _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, 0), *_currentUnitInfo);
+  const auto current = Growth::ofKnight(*hero());
+  if (isMaxGrade()) return _stats->Build(current);
+  _stats->BuildGain(current, Growth::ofKnight(*hero(), {.grades = 1}));
 }
 
 void PanelHeroInfoPromote::OnClickPromoteBtn() {
@@ -73,8 +74,7 @@ void PanelHeroInfoPromote::OnClickPromoteBtn() {
 
 void PanelHeroInfoPromote::AfterPromote() const {
   PluginManager::LogEvent("log_knight_promote");
-  UIManager::show(UI::Type::HeroInfoPromoteResult,
-                  PopupHeroInfoPromoteResultScreen::MakeParam(hero()->hero_id, _currentUnitInfo));
+  UIManager::show(UI::Type::HeroInfoPromoteResult, PopupHeroInfoPromoteResultScreen::MakeParam(hero()->hero_id));
 }
 
 void PanelHeroInfoPromote::AfterHeroChange() {

@@ -39,12 +39,9 @@ class PanelHeroInfoPromote final : public PanelHeroInfo {
   ui::Text _haveSoulText = child("haveSoulText");
   ui::Nested<AbilityCard> _ability = child("ability");
   ui::Nested<StatPreview> _stats = child("stats");
-  Ref<CombatUnitInfo> _currentUnitInfo;  // at the grade shown
 };
 
 /// How to open `UI::Type::HeroInfoPromoteResult`.
 struct PopupHeroInfoPromoteResultScreen {
-  static Param MakeParam(int heroId, Ref<CombatUnitInfo> unitInfo) {
-    return {{"heroId", heroId}, {"unitInfo", unitInfo}};
-  }
+  static Param MakeParam(int heroId) { return {{"heroId", heroId}}; }
 };

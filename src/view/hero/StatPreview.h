@@ -1,23 +1,18 @@
 #pragma once
 
 #include "engine/ui/View.h"
-#include "game/data/CommonEnum.h"
+#include "game/data/StatMap.h"
 #include "view/equipment/SlotStat.h"
 
-class CombatUnitInfo;
-struct HeroModel;
-
-/// A hero's base stats around a promotion or an awakening. Its layout names each line for its `StatType`.
+/// The figures of a knight or the captain around a promotion or an awakening. Its layout names each line for its
+/// `StatType`.
 class StatPreview final : public ui::View {
  public:
   using View::View;
 
-  /// The hero at level 1, without equipment.
-  static Ref<CombatUnitInfo> bareUnit(const HeroModel& model, int grade, int awake);
-
-  void Build(const CombatUnitInfo& unit);
-  /// The stats of `after`, each with its gain.
-  void BuildGain(const CombatUnitInfo& before, const CombatUnitInfo& after);
+  void Build(const StatMap& figures);
+  /// The figures of `after`, each with its gain over `before`.
+  void BuildGain(const StatMap& before, const StatMap& after);
 
  private:
   OrderedMap<StatType, ui::Nested<SlotStat>> _slots = ui::Nodes(root().children());

@@ -1,8 +1,14 @@
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "game/data/captain/CaptainCombatData.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/screens/Captain.h"
+#include "util/ZUtil.h"
 #include "view/equipment/SlotStat.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/SlotStatLevel.h"
@@ -64,8 +70,46 @@ class PopupHeroInfoVelkorAtk final : public AtkBreakdown {
   ui::Nested<SlotStat> _accountBuffSlot = child("accountBuffSlot");
 };
 
-/// A hero's stats, on the ground and aboard the vessel. The layout names each line for its stat.
-class PopupHeroInfoStatus final : public UIBase, public PopupHeroInfoStatusScreen {
+/// Whose stats a status popup shows: a knight's or the captain's.
+class StatSheet {
+ public:
+  virtual ~StatSheet() = default;
+  virtual std::string levelText() const = 0;
+  virtual BBNumber stat(StatType type) const = 0;
+  /// The main stats with the vessel's bonuses.
+  virtual StatMap indoorStats() const = 0;
+  /// The knight whose attack the breakdowns take apart; none for the captain.
+  virtual Ref<Hero> knight() const { return nullptr; }
+};
+
+class KnightSheet final : public StatSheet {
+ public:
+  explicit KnightSheet(Ref<Hero> hero) : _hero(std::move(hero)) {}
+  std::string levelText() const override { return _hero->GetDisplayLevelStrWithoutLocale(); }
+  BBNumber stat(StatType type) const override { return _hero->GetStatValueSoulLink(type); }
+  StatMap indoorStats() const override { return _hero->GetIndoorStatValue(); }
+  Ref<Hero> knight() const override { return _hero; }
+
+ private:
+  Ref<Hero> _hero;
+};
+
+class CaptainSheet final : public StatSheet {
+ public:
+  explicit CaptainSheet(Ref<CaptainCombatData> data) : _data(std::move(data)) {}
+  std::string levelText() const override {
+    return ZUtil::commaNotation(_data->playerCaptain->GetCaptainLevel(Party::PartyType::None));
+  }
+  BBNumber stat(StatType type) const override { return _data->GetPlayerCaptainStat(type); }
+  StatMap indoorStats() const override { return _data->GetIndoorStatValue(); }
+
+ private:
+  Ref<CaptainCombatData> _data;
+};
+
+/// Every stat of a knight, or of the captain in the viewed preset, beside the same stat aboard the vessel. The layout
+/// names each line for its stat; a knight's has the buttons of the two attack breakdowns besides.
+class PopupStatus final : public UIBase, public PopupHeroInfoStatusScreen, public PopupCaptainInfoStatusScreen {
  public:
   using UIBase::UIBase;
 
@@ -73,40 +117,59 @@ class PopupHeroInfoStatus final : public UIBase, public PopupHeroInfoStatusScree
     UIBase::onCreate();
     _basicStatBtn.onClick([] { UIManager::show(UI::Type::HeroInfoBasicStatus); });
     _velkorStatBtn.onClick([] { UIManager::show(UI::Type::HeroInfoVelkorStatus); });
-    _atkInfoBtn.onClick(this, [this] { UIManager::show(UI::Type::HeroInfoAtk, AtkBreakdown::MakeParam(_hero)); });
-    _velkorAtkInfoBtn.onClick(this,
-                              [this] { UIManager::show(UI::Type::HeroInfoVelkorAtk, AtkBreakdown::MakeParam(_hero)); });
+    if (_atkInfoBtn) _atkInfoBtn.onClick(this, [this] { ShowBreakdown(UI::Type::HeroInfoAtk); });
+    if (_velkorAtkInfoBtn) _velkorAtkInfoBtn.onClick(this, [this] { ShowBreakdown(UI::Type::HeroInfoVelkorAtk); });
   }
 
   void onActivate(const Param& param) override {
-    _hero = HeroDataSet::getHero(param.get<int>("hero_id"));
-    _levelText.set(_hero->GetDisplayLevelStrWithoutLocale());
-    const StatMap indoor = _hero->GetIndoorStatValue();
-    for (const auto& [stat, slot] : _slotStatList) {
-      slot->buildStat(stat, _hero->GetStatValueSoulLink(stat), valueOr(indoor, stat));
-    }
+    _sheet = sheetOf(param);
+    if (_sheet) Build(*_sheet);
+  }
+
+ private:
+  /// Without a combat data, the captain's popup shows nothing.
+  static Ref<const StatSheet> sheetOf(const Param& param) {
+    if (param.has("hero_id")) return makeRef<KnightSheet>(HeroDataSet::getHero(param.get<int>("hero_id")));
+    const auto data = param.get<Ref<CaptainCombatData>>("captainCombatData");
+    return data ? makeRef<CaptainSheet>(data) : nullptr;
+  }
+
+  void Build(const StatSheet& sheet) {
+    _levelText.set(sheet.levelText());
+    const StatMap indoor = sheet.indoorStats();
+    for (const auto& [stat, slot] : _slotStatList) slot->buildStat(stat, sheet.stat(stat), valueOr(indoor, stat));
     for (const auto& [stat, slot] : _slotResistList) {
-      const BBNumber value = _hero->GetStatValueSoulLink(stat);
+      const BBNumber value = sheet.stat(stat);
       slot->buildResistStat(stat, value, value);
     }
   }
 
- private:
+  void ShowBreakdown(UI::Type type) const {
+    if (_sheet && _sheet->knight()) UIManager::show(type, AtkBreakdown::MakeParam(_sheet->knight()));
+  }
+
   ui::Text _levelText = child("levelText");
   ui::Button _basicStatBtn = child("basicStatBtn");
   ui::Button _velkorStatBtn = child("velkorStatBtn");
-  ui::Button _atkInfoBtn = child("atkInfoBtn");
-  ui::Button _velkorAtkInfoBtn = child("velkorAtkInfoBtn");
+  ui::Button _atkInfoBtn = optionalChild("atkInfoBtn");
+  ui::Button _velkorAtkInfoBtn = optionalChild("velkorAtkInfoBtn");
   OrderedMap<StatType, ui::Nested<SlotStatLevel>> _slotStatList = childrenOf("stats");
   OrderedMap<StatType, ui::Nested<SlotStatLevel>> _slotResistList = childrenOf("resists");
-  Ref<Hero> _hero;
+  Ref<const StatSheet> _sheet;
 };
 
 Param sampleBreakdown() { return AtkBreakdown::MakeParam(HeroSamples::hero()); }
 
 const bool registered[] = {
-    UIMeta::popup<PopupHeroInfoStatus>(UI::Type::HeroInfoStatus, "hero/PopupHeroInfoStatus")
-        .sample([] { return PopupHeroInfoStatus::MakeParam(HeroSamples::heroId()); })
+    UIMeta::popup<PopupStatus>(UI::Type::HeroInfoStatus, "hero/PopupHeroInfoStatus")
+        .sample([] { return PopupHeroInfoStatusScreen::MakeParam(HeroSamples::heroId()); })
+        .add(),
+    UIMeta::popup<PopupStatus>(UI::Type::CaptainInfoStatus, "captain/PopupCaptainInfoStatus")
+        .sample([] {
+          return PopupCaptainInfoStatusScreen::MakeParam(
+              makeRef<CaptainCombatData>(PlayerDataSet::GetPlayerCaptain(), CaptainDataSet::GetPlayerPreset(1),
+                                         CaptainDataSet::GetPlayerTraitList(1)));
+        })
         .add(),
     UIMeta::popup<PopupHeroInfoAtk>(UI::Type::HeroInfoAtk, "hero/PopupHeroInfoAtk").sample(sampleBreakdown).add(),
     UIMeta::popup<PopupHeroInfoVelkorAtk>(UI::Type::HeroInfoVelkorAtk, "hero/PopupHeroInfoVelkorAtk")

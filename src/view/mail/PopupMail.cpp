@@ -82,6 +82,7 @@ class SlotMail final : public CustomSlotInterface {
     ui::Button(root()).onClick(this, &SlotMail::OnClickThisBtn);
     _receiveBtn.onClick(this, [this] { receive(_mail, {}); });
     _deleteBtn.onClick(this, &SlotMail::OnClickDeleteBtn);
+    _watchBtn.onClick(this, &SlotMail::OnClickAdMail);
   }
 
   void OnActivate(const Param& param) override {
@@ -147,6 +148,7 @@ class SlotMail final : public CustomSlotInterface {
   ui::Nested<SlotResultRewardBtn> _rewardSlot = child("rewardSlot");
   ui::Button _receiveBtn = child("receiveBtn");
   ui::Button _deleteBtn = child("deleteBtn");
+  ui::Button _watchBtn = child("watchBtn");
   SlotMailType _mailType = SlotMailType::Normal;
   Ref<MailView> _mail;
   bool _isDelete = false;

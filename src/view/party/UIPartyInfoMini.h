@@ -18,6 +18,8 @@ class UIPartyInfoMini final : public ui::View {
 
   ui::Nested<PartySummary> _summary = child("summary");
   ui::Button _partyEditBtn = child("partyEditBtn");
+  /// Why marked knights sit out: they have fought the guild boss since the daily reset.
+  ui::Node _restObj = child("restObj");
   Party::PartyType _partyType = Party::PartyType::None;
   Callback<> _partyEditCb;
 };

@@ -418,7 +418,7 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Raid), true); });
     _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
     _rewardInfoBtn.onClick([] { PassLogic::SeasonPage([] { UIManager::show(Type::RaidRewardInfo); }); });
-    _passBtn.onClick([] { UIManager::enter(Type::Pass, PagePassScreen::MakeParam(true, 2)); });
+    _passBtn.onClick([] { UIManager::show(Type::Pass, PagePassScreen::MakeParam(true, 2), true); });
     _panelSummon->OnCreate(*this);
     _panelRecord->OnCreate(*this);
     _panelSearch->OnCreate(*this);

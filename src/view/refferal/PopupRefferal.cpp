@@ -180,6 +180,7 @@ class PopupRefferal final : public UIBase {
       return;
     }
     isSearch = false;
+    isOnlyMe = false;
     curSearchList.clear();
     buildList();
   }
@@ -206,6 +207,7 @@ class PopupRefferal final : public UIBase {
   void buildList() {
     _scroll->build<SlotRefferal>(mapped(curSearchList, [](const auto& view) { return SlotRefferal::makeParam(view); }));
     _noResultText.setActive(isSearch && curSearchList.empty());
+    _noResultText.set(Locale::get(isOnlyMe ? "RECOMMEND.NOT_YOURSELF" : "RECOMMEND.NO_RESULT"));
   }
 
   void onClickSearch() {
@@ -220,6 +222,8 @@ class PopupRefferal final : public UIBase {
   void afterSearch(const RefList<RefferalView>& found) {
     const int me = PlayerDataSet::getPlayer()->id;
     curSearchList = filtered(found, [me](const auto& view) { return view->info_id != me; });
+    // The player's own name finds him, whom the server never takes as his own referrer.
+    isOnlyMe = curSearchList.empty() && !found.empty();
     isSearch = true;
     buildList();
   }
@@ -228,13 +232,14 @@ class PopupRefferal final : public UIBase {
   ui::Node _completeObj = child("completeObj");
   ui::Nested<SlotRefferal> _referrerSlot = child("referrerSlot");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ui::Node _noResultText = child("noResultText");
+  ui::Text _noResultText = child("noResultText");
   std::vector<ui::Nested<SlotRefferalReward>> _tiers = childrenOf("tiers");
   ui::Button _searchBtn = child("searchBtn");
   ui::Input _input = child("input");
   ui::Text _countText = child("countText");
   ui::Slider _countBar = child("countBar");
   bool isSearch = false;
+  bool isOnlyMe = false;
   RefList<RefferalView> curSearchList;
 };
 

@@ -56,7 +56,9 @@ void BossHud::onDeactivate() {
   UIBase::onDeactivate();
 }
 
-BBNumber BossHud::introHp(const CombatUnit& boss, bool) const { return boss.GetStat(StatType::MaxHp); }
+// A boss that earlier fights have worn down, such as a raid's, counts up to what is left of it, where its bar stops,
+// rather than to a full health that it no longer has.
+BBNumber BossHud::introHp(const CombatUnit& boss, bool isFinished) const { return boss.GetCurHp(!isFinished); }
 
 float BossHud::introTime() const { return animPlayTime / CombatMain::GetVelkorSpd(); }
 
@@ -119,6 +121,8 @@ void UIBossMain_Wasteland::SetBossLevel(const CombatUnit& boss) {
   root().setProperty("level", level);
 }
 
+BBNumber UIBossMain_Wasteland::introHp(const CombatUnit& boss, bool) const { return boss.GetStat(StatType::MaxHp); }
+
 void UIBossMain_Wasteland::UpdateBossHp(const CombatUnit& boss) {
   m_hpSlider->SetHpRatio(asLeveling(boss).GetRemainHpRatio());
   m_bossHpTxt.set(asLeveling(boss).GetCurLeftHp().toDmgString());
@@ -149,7 +153,6 @@ class UIBossMain final : public UnveilingBossHud {
   void BuildBoss(const CombatUnit&, const Param& param) override {
     m_bossNameTxt.set(param.get<std::string>("boss_desc"));
   }
-  BBNumber introHp(const CombatUnit& boss, bool isFinished) const override { return boss.GetCurHp(!isFinished); }
 };
 
 class UIBossMain_Raid final : public UnveilingBossHud {

@@ -57,6 +57,8 @@ class UIBossMain_Wasteland : public BossHud {
 
  protected:
   void BuildBoss(const CombatUnit& boss, const Param& param) override;
+  /// A levelling boss counts up to the health of a level.
+  BBNumber introHp(const CombatUnit& boss, bool isFinished) const override;
   float introTime() const override { return animPlayTime; }
   void UpdateBossHp(const CombatUnit& boss) override;
   void UpdateBossBuff(const CombatUnit& boss) override;

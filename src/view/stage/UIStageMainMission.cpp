@@ -6,6 +6,7 @@
 #include "game/logic/InAppLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
@@ -51,7 +52,7 @@ bool UIStageMainMission::BuildClaimable(CurrentType type, std::string_view title
   _typeSetting.active(0);
   _nameText.set(Locale::get(titleKey));
   _descText.set(MissionDataSet::GetObjectiveDesc(_mission->objective, 0));
-  BuildReward(_mission->rewardType, _mission->reward_value, true);
+  BuildReward(_mission->rewardType, _mission->reward_id, _mission->reward_value, true);
   return true;
 }
 
@@ -71,11 +72,12 @@ void UIStageMainMission::BuildGuide() {
   _typeSetting.active(1);
   _nameText.set(Locale::get("MISSION.GUIDE"));
   _descText.set(describe(*guide));
-  BuildReward(guide->rewardType, guide->rewardValue, playerMissionManager()->CanClearGuide());
+  BuildReward(guide->rewardType, guide->reward_id, guide->rewardValue, playerMissionManager()->CanClearGuide());
 }
 
-void UIStageMainMission::BuildReward(ResultItem::Target target, BBNumber amount, bool canClear) {
-  _rewardImage.set(ResultItemUtil::getResultItemSprite(target));
+/// The reward's own picture, such as the face of the knight that it gives.
+void UIStageMainMission::BuildReward(ResultItem::Target target, int rewardId, BBNumber amount, bool canClear) {
+  _rewardImage.set(ResultItemUtil::getResultItemSprite(target, rewardId));
   _rewardValueText.set(ResultItemUtil::getAmountStr(target, amount));
   _rewardBtn.setRedDot(canClear);
   setActive(true);
@@ -86,21 +88,36 @@ void UIStageMainMission::OnClickRewardBtn() {
   if (_currentType == CurrentType::NONE) return;
   if (_currentType != CurrentType::Guide)
     return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
-  if (playerMissionManager()->CanClearGuide()) return MissionLogic::GuideClear(afterReward);
+  if (playerMissionManager()->CanClearGuide())
+    return MissionLogic::GuideClear({this, &UIStageMainMission::AfterGuideReward});
   if (const auto guide = playerMissionManager()->getGuideModel()) UIManager::GuideShortCut(guide->objective);
 }
 
-void UIStageMainMission::AfterReward() {
+void UIStageMainMission::AfterClaim(const RefList<ResultItem>& knights) {
   const int completedId = playerMissionManager()->guide_id - 1;
   if (contains(guideList, completedId)) PluginManager::LogEvent(fmt::format("guide_complete_{:03}", completedId));
   SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
   _getRewardEff.restart();
   if (_currentType == CurrentType::Guide) {
     UIGuideManager::UpdateGuide();
-    if (ContentsLogic::announceNewContents()) MM::pub(MM::Key::TutorialUpdate);
+    // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows.
+    if (knights.empty()) {
+      AnnounceContents();
+    } else {
+      UIManager::show(UI::Type::RewardListHero,
+                      PopupRewardListHeroScreen::MakeParam(knights, {this, &UIStageMainMission::AnnounceContents}));
+    }
   }
   Build();
   InAppLogic::checkViewPopup();
+}
+
+void UIStageMainMission::AfterGuideReward(const RefList<ResultItem>& rewards) {
+  AfterClaim(filtered(rewards, [](const auto& item) { return item->target == ResultItem::Target::Hero; }));
+}
+
+void UIStageMainMission::AnnounceContents() {
+  if (ContentsLogic::announceNewContents()) MM::pub(MM::Key::TutorialUpdate);
 }
 
 void UIStageMainMission::ChangeGuideCountCb() {

@@ -20,9 +20,14 @@ class UIStageMainMission final : public UIPanel {
   /// False when none of the rows can be claimed.
   template <class Row>
   bool BuildClaimable(CurrentType type, std::string_view titleKey, const RefList<Row>& rows);
-  void BuildReward(ResultItem::Target target, BBNumber amount, bool canClear);
+  void BuildReward(ResultItem::Target target, int rewardId, BBNumber amount, bool canClear);
   void OnClickRewardBtn();
-  void AfterReward();
+  void AfterReward() { AfterClaim({}); }
+  void AfterGuideReward(const RefList<ResultItem>& rewards);
+  /// `knights` are those that a guide step gave.
+  void AfterClaim(const RefList<ResultItem>& knights);
+  /// The contents that the step opened, and their tutorials.
+  void AnnounceContents();
   void ChangeGuideCountCb();
 
   ui::Button _rewardBtn = root();

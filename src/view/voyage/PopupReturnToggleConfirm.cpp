@@ -133,8 +133,11 @@ class PopupReturnToggleConfirm final : public UIBase {
     if (PlayerDataSet::getReturnCoolTime() > 0)
       return UIManager::playToast(Locale::get("SERVER_return_cannot_get_reward"));
     if (CombatMain::isStageChangeProc()) return UIManager::playToast(Locale::get("MAIN.STAGE_ONGOING_DESC"));
-    UIManager::showYesnoPopup(Locale::get("RETURN.WARNING_DESC"), {this, &Self::ReturnCallback}, {},
-                              Locale::get("COMMON.RETURN"));
+    const int price = GetReturnBonusModel(_bonusType)->cash;
+    const auto warning = price > 0 ? Locale::getValue("RETURN.WARNING_DESC_PAID",
+                                                      ResultItemUtil::getAmountStr(Target::Cash, price, true))
+                                   : Locale::get("RETURN.WARNING_DESC");
+    UIManager::showYesnoPopup(warning, {this, &Self::ReturnCallback}, {}, Locale::get("COMMON.RETURN"));
   }
 
   void ReturnCallback() {

@@ -40,6 +40,19 @@ constexpr int RelicPass = 4;
 Ref<PlayerStarryCoast> coast() { return StarryCoastDataSet::player(); }
 Ref<PlayerStarryCoastMap> coastMap() { return StarryCoastDataSet::PlayerMap(); }
 int64_t totalCash() { return PlayerDataSet::playerCash()->totalCash(); }
+/// All that a sweep paid: what lay buried, and the coins of each relic piece that the player held already.
+RefList<ResultItem> sweepRewards(const RefList<RelicTileGetView>& relics, const RefList<RewardTileGetView>& rewards) {
+  RefList<ResultItem> items;
+  for (const auto& view : rewards)
+    items.push_back(ResultItemUtil::MakeResultItem(view->rewardType, 0, view->reward_value));
+  for (const auto& view : relics) {
+    const auto model = RelicDataSet::GetRelicModel(view->relic_id);
+    if (view->is_already_get && model)
+      items.push_back(ResultItemUtil::MakeResultItem(Target::CoastCoin, 0, model->dup_coast_coin));
+  }
+  return ResultItemUtil::MergeResultItemList(items);
+}
+
 bool canSweepDifficulty() { return coastMap() && coastMap()->mapModel && coastMap()->CanSweepDifficulty(); }
 
 /// The starry coast's page, over its board.
@@ -249,18 +262,13 @@ class PageStarryCoast final : public PageWorldmapContents, public PageStarryCoas
   }
 
   void AfterSweep(RefList<RelicTileGetView> relics, RefList<RewardTileGetView> rewards) {
-    UIManager::show(
-        Type::StarryCoastRelicReward,
-        PopupStarryCoastRelicRewardScreen::MakeParam(
-            relics, {this, [rewards] {
-                       RefList<ResultItem> items;
-                       for (const auto& view : rewards) {
-                         items.push_back(ResultItemUtil::MakeResultItem(view->rewardType, 0, view->reward_value));
-                       }
-                       UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(
-                                                             ResultItemUtil::MergeResultItemList(items), "",
-                                                             [] { UIManager::show(Type::StarryCoastLevel); }));
-                     }}));
+    UIManager::show(Type::StarryCoastRelicReward,
+                    PopupStarryCoastRelicRewardScreen::MakeParam(
+                        relics, {this, [items = sweepRewards(relics, rewards)] {
+                                   UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(items, "", [] {
+                                                     UIManager::show(Type::StarryCoastLevel);
+                                                   }));
+                                 }}));
   }
 
   void OnClickChangeBtn() {

@@ -8,10 +8,12 @@
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/equipment/EquipmentTables.h"
 #include "game/data/equipment/PlayerEquipment.h"
+#include "game/data/hero/Growth.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -137,4 +139,28 @@ TEST(HeroContent, EveryHeroPieceAndTraitHasItsRowsAndTexts) {
   }
   EXPECT_THAT(log.warnings, testing::IsEmpty());
   EXPECT_THAT(log.errors, testing::IsEmpty());
+}
+
+// A preview puts the records of the step into the caches only while it reads the figures: afterwards the knight's
+// record and the carrying effects are those of before, also an effect that the player did not have yet.
+TEST(HeroStats, APreviewLeavesTheCachesAsTheyWere) {
+  Session session;
+  const auto hero = HeroDataSet::getHero(Marwen);
+  const auto nextEffect = hero->heroModel()->GetCarryingEffectModel(hero->grade + 1);
+  ASSERT_TRUE(nextEffect);
+  CarryingEffectDataSet::ErasePlayerCarryingEffect(nextEffect->id);
+  const auto countsOf = [] {
+    std::vector<std::pair<int, int>> counts;
+    for (const auto& effect : CarryingEffectDataSet::GetPlayerCarryingEffectList())
+      counts.emplace_back(effect->carrying_effect_id, effect->count);
+    return counts;
+  };
+  const auto before = countsOf();
+  const auto figures = Growth::ofKnight(*hero);
+
+  const auto promoted = Growth::ofKnight(*hero, {.grades = 1, .awakenings = 1});
+  EXPECT_GT(valueOr(promoted, StatType::Atk), valueOr(figures, StatType::Atk));
+  EXPECT_EQ(countsOf(), before);
+  EXPECT_EQ(HeroDataSet::getHero(Marwen), hero);
+  EXPECT_EQ(Growth::ofKnight(*hero), figures);
 }

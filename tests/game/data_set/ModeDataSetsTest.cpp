@@ -91,7 +91,7 @@ TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
   EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
 }
 
-TEST_F(Modes, ARefreshPauseEndsInTimeOrWithAReload) {
+TEST_F(Modes, ARefreshPauseEndsInTimeEvenAcrossATableLoad) {
   RaidDataSet::Refresh();
   GuildBossDataSet::Refresh();
   stepSeconds(3);
@@ -100,7 +100,35 @@ TEST_F(Modes, ARefreshPauseEndsInTimeOrWithAReload) {
   EXPECT_TRUE(GuildBossDataSet::CanRefresh());
   EXPECT_FALSE(RaidDataSet::CanRefresh());
   session.loadTables();
+  EXPECT_FALSE(RaidDataSet::CanRefresh()) << "loading the tables is no refresh";
+  stepSeconds(4);
   EXPECT_TRUE(RaidDataSet::CanRefresh());
+}
+
+// The player's raids come again with the replies after a load; the flag and the last fight's outcome do not.
+TEST_F(Modes, ARaidTableLoadForgetsThePlayersRaidsButNotTheLastFight) {
+  RaidDataSet::SetIsMyRaidFinished(true);
+  RaidDataSet::AfterBattle(Json::object({{"battle_id", 7}}), {}, "2");
+  ASSERT_TRUE(RaidDataSet::playerRaid());
+  session.loadTables();
+  EXPECT_FALSE(RaidDataSet::playerRaid());
+  EXPECT_TRUE(RaidDataSet::IsMyRaidFinished());
+  EXPECT_EQ(RaidDataSet::BattleHeartState(), 2);
+  ASSERT_TRUE(RaidDataSet::BattleRaidInfo());
+  EXPECT_EQ(RaidDataSet::BattleRaidInfo()->battle_id, 7);
+}
+
+TEST_F(Modes, ARaidFloorListedTwiceIsATableError) {
+  Json table = sandbox::Content::sample().download("raid");
+  auto& floors = table.edit("raid_model_set").edit("floor").editElements();
+  const Json first = floors.at(0);
+  const int maxLevel = RaidDataSet::MaxLevel();
+  floors.push_back(Json(first).set("level", maxLevel + 1));  // a new pair is fine
+  RaidDataSet::InitModel(table);
+  EXPECT_EQ(RaidDataSet::MaxLevel(), maxLevel + 1);
+  floors.push_back(first);
+  EXPECT_THROW(RaidDataSet::InitModel(table), Error);
+  EXPECT_EQ(RaidDataSet::MaxLevel(), maxLevel + 1) << "the tables before stay whole";
 }
 
 TEST_F(Modes, GuildBossesRepeatAndGrow) {

@@ -7,6 +7,12 @@ import "../../worldmap"
 // way into the fight.
 Page {
     titleKey: "GUILDBOSS.TITLE"
+    header: HBox {
+        Layout.fillWidth: false
+
+        IconButton { objectName: "bossSkillInfoBtn"; icon: "info"; bare: true }
+        IconButton { objectName: "rewardInfoBtn"; icon: "gift"; bare: true }
+    }
 
     HBox {
         Label { objectName: "seasonText"; hug: true; color: Theme.gold }
@@ -43,10 +49,10 @@ Page {
 
         Tappable {
             objectName: "bossInfoBtn"
-            implicitWidth: 200
-            implicitHeight: 200
+            implicitWidth: 170
+            implicitHeight: 160
 
-            Icon { objectName: "bossThumb"; size: 190; anchors.centerIn: parent }
+            Icon { objectName: "bossThumb"; size: 160; anchors.centerIn: parent }
             Icon { objectName: "bossType"; size: 44; anchors { left: parent.left; top: parent.top } }
         }
         VBox {
@@ -80,10 +86,6 @@ Page {
                     }
                 }
                 Spacer {}
-            }
-            HBox {
-                SmallButton { objectName: "bossSkillInfoBtn"; key: "GUILDBOSS.SKILLS"; icon: "info"; color: Theme.dusk }
-                SmallButton { objectName: "rewardInfoBtn"; key: "GUILDBOSS.REWARDS"; icon: "gift"; color: Theme.dusk }
             }
         }
     }
@@ -125,6 +127,8 @@ Page {
             List { objectName: "rankingScroll"; anchors.fill: parent; spacing: Theme.tight; slot: SlotGuildBossMemberRanking {} }
             Body { objectName: "rankingEmptyObj"; key: "GUILDBOSS.RANKING_EMPTY"; anchors.centerIn: parent; width: parent.width }
         }
+        // The player's own place stays in sight below the board, apart from the rows that scroll.
+        Divider {}
         SlotGuildBossMemberRanking { objectName: "myRankingSlot" }
     }
     UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }

@@ -41,6 +41,7 @@
 #include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/stage/BossHud.h"
+#include "view/worldmap/PageWorldmapContents.h"
 
 namespace {
 
@@ -339,15 +340,12 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
 
   void OnClickConfirmBtn() override { GuildBossLogic::Page({this, &PopupBattleResultGuildBoss::AfterPage}); }
 
-  /// Back to the guild boss's page, over the stage that the fight gives way to.
+  /// Back to the voyage, once the guild boss's state is fresh, with the screens that the guild boss's page put away.
   void AfterPage() {
-    LoadingManager::startLoading(LoadingManager::LoadingType::Common,
-                                 {this, [this] {
-                                    UIManager::hide(this);
-                                    CombatMain::instance->changeFSMState(GameMode::Stage);
-                                    UIManager::show(Type::GuildBoss);
-                                  }});
+    _home.OnClickHomeBtn({this, [] { CombatMain::instance->changeFSMState(GameMode::Stage); }});
   }
+
+  UIWorldmapHome _home{Type::GuildBossBattleResult, false};
 
   ui::Text _purifyCountText = child("purifyCountText");
   ui::Text _stateText = child("stateText");
