@@ -45,10 +45,14 @@ Applied applyResult(const Response& res, const Blocks& blocks) {
   const auto missions = [&] {
     if (blocks.missions) MissionDataSet::SetCanClearViewList(res, blocks.toasts);
   };
-  if (blocks.missionsFirst) missions();
+  if (blocks.missionsFirst) {
+    missions();
+    blocks.between();
+    return {ResultItemUtil::setResultItemList(res)};
+  }
   Applied applied{ResultItemUtil::setResultItemList(res)};
   blocks.between();
-  if (!blocks.missionsFirst) missions();
+  missions();
   return applied;
 }
 
