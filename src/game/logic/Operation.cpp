@@ -39,11 +39,11 @@ void send(std::string path, Form params, ResponseHandler onSuccess, Options opti
 void startOverlay() { LoadingManager::startLoading(LoadingManager::LoadingType::Server); }
 void endOverlay() { LoadingManager::endLoading(LoadingManager::LoadingType::Server); }
 
-void applyMissions(const Response& res) { MissionDataSet::SetCanClearViewList(res, true); }
+void applyMissions(const Response& res, bool toasts) { MissionDataSet::SetCanClearViewList(res, toasts); }
 
 Applied applyResult(const Response& res, const Blocks& blocks) {
   const auto missions = [&] {
-    if (blocks.missions) MissionDataSet::SetCanClearViewList(res, blocks.toasts);
+    if (blocks.missions) applyMissions(res, blocks.toasts);
   };
   if (blocks.missionsFirst) {
     missions();

@@ -49,8 +49,8 @@ void finishEndFirst(const Callback<Args...>& slot, Values&&... values) {
   slot(std::forward<Values>(values)...);
 }
 
-/// Applies the reply's mission block, with its toasts.
-void applyMissions(const Response& res);
+/// Applies the reply's mission block, with its toasts unless `toasts` is false.
+void applyMissions(const Response& res, bool toasts = true);
 
 /// How a handler's line departs from the frame's order, where the rewards come after the handler's own members and
 /// the mission block after the rewards.
