@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
+#include "sandbox/features/Captain.h"
 #include "sandbox/features/Heroes.h"
 
 namespace sandbox {
@@ -121,17 +122,7 @@ void buyPreset(Call& call) {
   require(captain["preset_count"].asInt() < constants["max_preset_count"].asInt(), "max_preset_count");
   call.pay("Cash", constants["buy_preset_cost"].asInt());
   const auto presetId = increase(captain, "preset_count", 1);
-  Json preset = Json::object({{"player_id", captain["player_id"]},
-                              {"preset_id", presetId},
-                              {"name", ""},
-                              {"attribute", "Normal"},
-                              {"role", "MeleeDealer"},
-                              {"weapon", 0},
-                              {"armor", 0},
-                              {"accessory", 0},
-                              {"trait_pure_star", ""},
-                              {"battle_power_for_captain", bigText(1)},
-                              {"battle_power_for_hero", bigText(1)}});
+  const Json preset = makePreset(captain["player_id"].asInt(), static_cast<int>(presetId));
   call.state(Presets).push(preset);
   call.reply(Presets, preset);
   call.send(Document);

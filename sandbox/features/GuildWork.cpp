@@ -33,20 +33,6 @@ constexpr int RivalDailyContribution = 150;
 int guildId(Call& call) { return call.state("player_guild")["guild_id"].asInt(0); }
 int playerId(Call& call) { return call.state("player")["id"].asInt(); }
 
-/// The made-up members of the player's guild: all of a made-up guild that he joined, or those who joined his.
-std::vector<int> memberRivals(Call& call) {
-  std::vector<int> rivals;
-  if (const int guild = rivalGuildOf(guildId(call)); guild >= 0) rivals = rivalGuildMembers(guild);
-  const Json& others = call.state("guild_member");
-  if (others.isArray()) {
-    for (const Json& member : others) {
-      const int rival = rivalOf(member["player_id"].asInt(0));
-      if (rival >= 0 && std::find(rivals.begin(), rivals.end(), rival) == rivals.end()) rivals.push_back(rival);
-    }
-  }
-  return rivals;
-}
-
 std::string nameOf(Call& call, int id) {
   if (id == playerId(call)) return call.state("player")["name"].text();
   const int rival = rivalOf(id);

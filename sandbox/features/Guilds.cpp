@@ -700,4 +700,18 @@ Json guildMemberList(Call& call) {
   return members.push(playerMembership(call)), members;
 }
 
+std::vector<int> memberRivals(Call& call) {
+  std::vector<int> rivals;
+  if (const int guild = rivalGuildOf(membership(call)["guild_id"].asInt(0)); guild >= 0)
+    rivals = rivalGuildMembers(guild);
+  const Json& others = call.state(Members);
+  if (others.isArray()) {
+    for (const Json& member : others) {
+      const int rival = rivalOf(member["player_id"].asInt(0));
+      if (rival >= 0 && std::find(rivals.begin(), rivals.end(), rival) == rivals.end()) rivals.push_back(rival);
+    }
+  }
+  return rivals;
+}
+
 }  // namespace sandbox

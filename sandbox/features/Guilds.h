@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "sandbox/core/Call.h"
 
@@ -31,5 +32,8 @@ void settleGuilds(Call& call);
 
 /// Every member, the player included, as the client's member list reads them.
 Json guildMemberList(Call& call);
+
+/// The made-up members of the player's guild: all of a made-up guild that he joined, or those who joined his.
+std::vector<int> memberRivals(Call& call);
 
 }  // namespace sandbox

@@ -195,6 +195,24 @@ TEST_F(Widgets, AClipRunsOnTheEngineClockAndRestartsWhenShown) {
   EXPECT_THAT(events, ElementsAre("half", "half", "finish"));
 }
 
+TEST_F(Widgets, RestartingAClipShowsItAndPlaysItFromItsStartWhetherHiddenOrPlaying) {
+  const ui::Clip clip = page.child("clip");
+  clip.on("half", [&] { events.push_back("half"); });
+  clip.onFinish([&] { events.push_back("finish"); });
+  stepSeconds(0.4);
+  clip.restart();  // while playing
+  stepSeconds(0.4);
+  EXPECT_THAT(events, ElementsAre());
+  stepSeconds(0.2);
+  clip.setActive(false);
+  clip.restart();  // while hidden
+  EXPECT_TRUE(clip.isActive());
+  stepSeconds(0.4);
+  EXPECT_THAT(events, ElementsAre("half"));
+  stepSeconds(0.7);
+  EXPECT_THAT(events, ElementsAre("half", "half", "finish"));
+}
+
 TEST_F(Widgets, ATextShrinksAndIsReportedWhenItStillDoesNotFit) {
   LogCapture log;
   const ui::Text label = page.child("label");

@@ -15,6 +15,7 @@ Item {
         Icon { id: icon; objectName: "icon"; size: 32 }
         Outlined { objectName: "amountText"; color: Theme.gold }
         Clip {
+            objectName: "rise"
             PropertyAction { target: gain; property: "opacity"; value: 1 }
             NumberAnimation { target: gain; property: "y"; from: -34 * gain.line; to: -60 - 34 * gain.line; duration: 700; easing.type: Easing.OutCubic }
             NumberAnimation { target: gain; property: "opacity"; to: 0; duration: Theme.slow }

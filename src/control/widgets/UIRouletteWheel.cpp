@@ -28,11 +28,6 @@ AngleData UIRouletteWheel::angleOf(int sector) {
   return angleDataDic[sector];
 }
 
-int UIRouletteWheel::sectorAt(float degrees) {
-  const long turnedBy = std::lround(-degrees / (360.f / SECTORS));
-  return static_cast<int>(((turnedBy % SECTORS) + SECTORS) % SECTORS);
-}
-
 void UIRouletteWheel::Spin(int sector, Callback<> stopped) {
   _sector = sector;
   _stopped = std::move(stopped);

@@ -28,8 +28,6 @@ class UIRouletteWheel : public Tracked {
 
   /// The window of a sector from 0; a sector that the wheel lacks rests at the top.
   static AngleData angleOf(int sector);
-  /// The sector under the pointer once the wheel has turned that far.
-  static int sectorAt(float degrees);
 
   /// Starts the wheel again from the top; `stopped` runs once it rests.
   void Spin(int sector, Callback<> stopped);

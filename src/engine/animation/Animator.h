@@ -31,7 +31,6 @@ class Animator final : public Component {
   int layerIndex(std::string_view name) const;
   /// The first layer always has its full weight.
   void setLayerWeight(int layer, float weight);
-  float layerWeight(int layer) const { return _layers.at(layer).weight; }
 
   /// Parameters back to their defaults, and every layer into its first state, at once.
   void rebind();

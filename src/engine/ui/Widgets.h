@@ -240,7 +240,11 @@ class Clip : public Widget {
 
   /// Goes on from where it stands.
   void play() const { item().call("play"); }
-  void restart() const { item().call("restart"); }
+  /// Shows it and plays it from its start, whether it was hidden, playing or done: the one way to replay an effect.
+  void restart() const {
+    setActive(true);
+    item().call("restart");
+  }
   void rewind() const { item().call("rewind"); }
   void complete() const { item().call("complete"); }
   bool isPlaying() const { return flag("playing"); }

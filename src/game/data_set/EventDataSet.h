@@ -62,6 +62,7 @@ bool IsEventView(GameEventType eventType);
 bool IsEventActive(GameEventType eventType);
 // By content id.
 Ref<GameEvent> getHolidayEvent(int id);
+// Nothing in the game calls these two.
 Ref<GameEvent> getSeasonalEvent(int id);
 Ref<GameEvent> getDungeonEvent(int id);
 
@@ -70,7 +71,7 @@ Ref<EventSeasonalModel> getNowSeasonalModel();
 Ref<EventDungeonModel> getNowDungeonModel();
 Ref<EventHotTimeModel> getNowHotTimeModel();
 Ref<EventShortModel> getNowShortModel();
-/// The game day of the current short event, from 1; 0 without one.
+/// The game day of the current short event, from 1; 0 without one. Nothing in the game calls it.
 int getShortEventDays();
 
 /// The event that governs a season pass.
@@ -87,6 +88,7 @@ bool IsEventBoostActive(EventBoostModel::BoostType boostType);
 Ref<PlayerEventContent> GetPlayerEventContent(const Ref<GameEvent>& event);
 bool IsReddot(const Ref<GameEvent>& event);
 bool IsBannerEvent(const Ref<GameEvent>& event);
+/// Nothing in the game calls it.
 bool IsPageEvent(const Ref<GameEvent>& event);
 // The first ten that are in view.
 RefList<GameEvent> getBannerEvents();
@@ -146,6 +148,7 @@ RefList<EventShortMiniGameTradingModel> GetEventShortMiniGameTradingModelList(in
 
 engine::Sprite getSeasonalEventSprite(int eventId);
 engine::Sprite getDungeonEventSprite(int eventId);
+// Nothing in the game calls these three.
 engine::Sprite getShortEventSprite(int eventId);
 engine::Sprite getSeasonalTokenSprite(int eventId);
 std::string getSeasonalEventTitle(int eventId);

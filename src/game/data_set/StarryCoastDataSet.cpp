@@ -79,8 +79,6 @@ Ref<StarryCoastTileModel> GetTileModel(int id) { return state.tileModels.find(id
 
 RefList<StarryCoastRelicPoolModel> GetRelicPoolModel(int poolId) { return state.relicPools.list(poolId); }
 
-RefList<StarryCoastRewardPoolModel> GetRewardPoolModel(int poolId) { return state.rewardPools.list(poolId); }
-
 Ref<StarryCoastObstacleModel> GetObstacleModel(int id) { return state.obstacleModels.find(id); }
 
 Ref<StarryCoastResearchModel> GetResearchModel(int researchId) { return state.researchModels.find(researchId); }

@@ -41,7 +41,6 @@ RefList<StarryCoastMapModel> GetMapModelList(RelicDataSet::RelicType type);
 std::vector<RelicDataSet::RelicType> MapRelicTypeList();
 Ref<StarryCoastTileModel> GetTileModel(int id);
 RefList<StarryCoastRelicPoolModel> GetRelicPoolModel(int poolId);
-RefList<StarryCoastRewardPoolModel> GetRewardPoolModel(int poolId);
 Ref<StarryCoastObstacleModel> GetObstacleModel(int id);
 Ref<StarryCoastResearchModel> GetResearchModel(int researchId);
 Ref<StarryCoastResearchModel> GetResearchModel(ResearchType type);

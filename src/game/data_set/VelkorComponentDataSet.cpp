@@ -68,15 +68,6 @@ bool IsExist(VelkorComponentType type) {
 
 BBNumber GetStatValue(StatType) { return BBNumber::Zero; }
 
-BBNumber GetSummedStat(StatType type) {
-  BBNumber sum;
-  for (const auto& component : GetComponentList()) {
-    sum += valueOr(component->statDic, type);
-    if (type != StatType::None && component->subStatType == type) sum += component->subStatValue;
-  }
-  return sum;
-}
-
 Ref<VelkorComponent> SetComponentTemp(const Json& object) {
   const auto roll = rowOf<VelkorComponent>(object);
   if (roll) state.waiting.put(roll);

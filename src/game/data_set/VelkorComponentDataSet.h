@@ -42,8 +42,6 @@ RefList<VelkorComponent> GetComponentList();
 bool IsExist(VelkorComponentType type);
 /// What the stat formulas get: components do not count in battle.
 BBNumber GetStatValue(StatType);
-/// The sum over the fitted components, sub stats included.
-BBNumber GetSummedStat(StatType type);
 
 // The rolls that wait for the player's choice.
 Ref<VelkorComponent> SetComponentTemp(const Json& object);

@@ -1,7 +1,7 @@
 #include "game/logic/AdvContentsLogic.h"
 
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 
 using namespace Operation;
 
@@ -29,7 +29,7 @@ void FortuneWheel(AdvContentsDataSet::FortuneWheelType type, Callback<Ref<Result
   send("adv_contents/fortune_wheel", {{"type", type}, {"id", ContentId}}, [](const Response& res) {
     AdvContentsDataSet::SetPlayerFortuneWheel(res.json["player_fortune_wheel"]);
     storeAdRecord(res);
-    finish(slots._fortuneWheelCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+    finish(slots._fortuneWheelCb, applyResult(res, {.missions = false}).one());
   });
 }
 
@@ -37,7 +37,7 @@ void getStampReward(Callback<RefList<ResultItem>> cb) {
   slots._stampCb = std::move(cb);
   send("adv_contents/get_reward", {}, [](const Response& res) {
     storeAdRecord(res);
-    finish(slots._stampCb, ResultItemUtil::setResultItemList(res));
+    finish(slots._stampCb, applyResult(res, {.missions = false}).items);
   });
 }
 
@@ -53,7 +53,7 @@ void AdvMail(Callback<RefList<ResultItem>> cb) {
   slots._advMailCb = std::move(cb);
   send("adv_contents/adv_mail", {{"id", ContentId}}, [](const Response& res) {
     storeAdRecord(res);
-    finishEndFirst(slots._advMailCb, ResultItemUtil::setResultItemList(res));
+    finishEndFirst(slots._advMailCb, applyResult(res, {.missions = false}).items);
   });
 }
 

@@ -14,7 +14,6 @@
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "platform/PluginManager.h"
 #include "util/Log.h"
 #include "util/MM.h"
@@ -92,10 +91,12 @@ void AfterEnd(const Response& res) {
   ArenaDataSet::SetPrevArenaScore(ArenaDataSet::getPlayerArena()->score);
   ArenaDataSet::setPlayerArena(res.json["player_arena"]);
   ArenaDataSet::UpdateBattleHistoryAttack(res.json[ArenaBattleHistory::KEY]);
-  applyMissions(res);
-  storeTargets(res.json);
-  storeRankings(res.json);
-  ArenaDataSet::SetBattleReward(ResultItemUtil::setResultItemAndGetAcquireOne(res));
+  // This reply has the mission block first, then the opponents and the rankings, then the reward.
+  const auto opponents = [&] {
+    storeTargets(res.json);
+    storeRankings(res.json);
+  };
+  ArenaDataSet::SetBattleReward(applyResult(res, {.between = opponents, .missionsFirst = true}).one());
   logLeagueUp();
   concludeBattle(slots._isWin ? Outcome::Win : Outcome::Loss);
 }
@@ -148,7 +149,7 @@ void End(bool isWin, Callback<Outcome> cb) {
 void BuyTicket(int buyCount, Callback<RefList<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
   send("arena/buy_ticket", {{"buy_count", buyCount}},
-       [](const Response& res) { finishEndFirst(slots._buyTicketCb, applyResult(res)); });
+       [](const Response& res) { finishEndFirst(slots._buyTicketCb, applyResult(res).gained()); });
 }
 
 }  // namespace ArenaLogic

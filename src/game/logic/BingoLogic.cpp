@@ -5,7 +5,6 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/MM.h"
 
 namespace BingoLogic {
@@ -19,7 +18,7 @@ struct Slots {
 } slots;
 
 void afterOpen(const Response& res, const Callback<RefList<ResultItem>>& slot) {
-  const auto items = ResultItemUtil::setResultItemList(res);
+  const auto items = applyResult(res, {.missions = false}).items;
   BingoDataSet::SetPlayerBingo(res.json[PlayerBingo::KEY]);
   finishEndFirst(slot, items);
 }

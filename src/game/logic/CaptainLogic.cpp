@@ -14,7 +14,7 @@
 #include "game/logic/HeroLogic.h"
 #include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/Log.h"
@@ -47,9 +47,7 @@ void changePreset(std::string path, Form params, Callback<>& slot, Callback<> cb
 }
 
 void afterLevelUpCaptain(const Response& res, int level, int amount) {
-  ResultItemUtil::setResultItemList(res);
-  storeCaptain(res);
-  applyMissions(res);
+  applyResult(res, {.between = [&] { storeCaptain(res); }});
   HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
   HeroDataSet::updateHeroList(res.json["hero"]);
   slots.levelUpCaptainCb();
@@ -61,30 +59,27 @@ void AfterResetLevel(const Response& res) {
   storeCaptain(res);
   HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
   HeroDataSet::updateHeroList(res.json["hero_list"]);
-  finish(slots._resetLevelCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+  finish(slots._resetLevelCb, applyResult(res, {.missions = false}).gained());
 }
 
 void afterPromoteCaptain(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  HeroLogic::storeRoster(res);
-  ContentsDataSet::SetPlayerContents(res.json["player_contents"], true);
-  endOverlay();
-  applyMissions(res);
-  slots._promoteCaptainCb();
+  applyResult(res, {.between = [&] {
+                HeroLogic::storeRoster(res);
+                ContentsDataSet::SetPlayerContents(res.json["player_contents"], true);
+              }});
+  finishEndFirst(slots._promoteCaptainCb);
 }
 
 void AfterAwaken(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  HeroLogic::storeRoster(res);
-  CarryingEffectDataSet::SetPlayerCarryingEffect(res.json["player_carrying_effect"]);
-  applyMissions(res);
+  applyResult(res, {.between = [&] {
+                HeroLogic::storeRoster(res);
+                CarryingEffectDataSet::SetPlayerCarryingEffect(res.json["player_carrying_effect"]);
+              }});
   finish(slots._awakenCb);
 }
 
 void AfterPromoteBattleResult(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  storeCaptain(res);
-  applyMissions(res);
+  applyResult(res, {.between = [&] { storeCaptain(res); }});
   finish(slots._promoteBattleResultCb);
 }
 
@@ -93,9 +88,7 @@ void AfterAwakenBattleEnd(const Response& res) {
   CaptainDataSet::SetPlayerAwakenBattle(res.json[PlayerCaptainAwakenBattle::KEY]);
   CaptainDataSet::SetPlayerAwakenBattleStage(stage);
   storeCaptain(res);
-  CaptainDataSet::AfterAwakenBattle(stage->stage, ResultItemUtil::setResultItemAndGetAcquireList(res),
-                                    res.json["clear_grade"].text(""));
-  applyMissions(res);
+  CaptainDataSet::AfterAwakenBattle(stage->stage, applyResult(res).gained(), res.json["clear_grade"].text(""));
   finish(slots._awakenBattleEndCb);
 }
 
@@ -109,15 +102,13 @@ void AfterTraitSave(const Response& res) {
 void afterChangeCustom(const Response& res) {
   IsCaptainChanged = true;
   storeCaptain(res);
-  applyMissions(res);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missionsFirst = true});  // the mission block before the rewards, as this reply has them
   finishEndFirst(slots.changeCustomCb);
 }
 
 void afterChangeName(const Response& res) {
   PlayerDataSet::setPlayer(res.json);
-  applyMissions(res);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missionsFirst = true});  // the mission block before the rewards, as this reply has them
   finishEndFirst(slots.changeNameCb);
 }
 
@@ -126,8 +117,7 @@ void afterReturnBase(const Response& res) {
   PlayerDataSet::setPlayerStageInfoAfterReturnBase(res.json);
   FacilityDataSet::SetNewPlayerFacilityList(res.json["new_facility_list"]);
   FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Facility, res.json["feature_data"]);
-  CaptainDataSet::setReturnMagicite(ResultItemUtil::setResultItemAndGetAcquireOne(res));
-  applyMissions(res);
+  CaptainDataSet::setReturnMagicite(applyResult(res).one());
   ContentsDataSet::SetPlayerContents(res.json["player_contents"], true);
   PlayerDataSet::SetPlayerBuff(res.json["player_buff"]);
   PlayerDataSet::SetPlayerReturn(res.json["player_return"]);
@@ -235,7 +225,7 @@ void PresetBuy(Callback<> cb) {
   send("captain/preset_buy", {}, [](const Response& res) {
     storeCaptain(res);
     CaptainDataSet::SetPlayerPreset(res.json[PlayerCaptainPreset::KEY]);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finish(slots._presetBuyCb);
   });
 }

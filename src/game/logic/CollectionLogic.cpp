@@ -5,7 +5,6 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/MM.h"
 
 using namespace Operation;
@@ -22,9 +21,7 @@ struct Slots {
 void collectionHero(int heroId, int heroGrade, Callback<> cb) {
   slots._collectionHeroCb = std::move(cb);
   send("collection/collection_hero", {{"hero_id", heroId}, {"select_grade", heroGrade}}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
-    HeroDataSet::updateHero(res.json["hero"]);
-    applyMissions(res);
+    applyResult(res, {.between = [&] { HeroDataSet::updateHero(res.json["hero"]); }});
     finish(slots._collectionHeroCb);
   });
 }
@@ -44,7 +41,7 @@ void collectRelationship(int relationshipId, Callback<> cb) {
   send("collection/collect_relationship", {{"relationship_id", relationshipId}}, [](const Response& res) {
     CollectionDataSet::SetPlayerRelationship(res.json["player_relationship"]);
     HeroLogic::storeRoster(res);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     slots._collectRelationshipCb();
     MM::pub(MM::Key::RelationshipLevelUp);
     MM::pub(MM::Key::RelationshipReddot);

@@ -5,7 +5,6 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/data_set/ContentsDataSet.h"
-#include "game/data_set/MissionDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/Operation.h"
 #include "game/scene/GameMain.h"
@@ -41,7 +40,7 @@ engine::Routine LoadCutsceneEnumerator() {
 
 void AfterSave(const Response& res) {
   ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], false);
-  MissionDataSet::SetCanClearViewList(res, false);
+  Operation::applyMissions(res, false);  // a story's save plays no mission toasts
   Operation::endOverlay();
 }
 

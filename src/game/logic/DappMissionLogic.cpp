@@ -3,7 +3,6 @@
 #include "game/data_set/DappMissionDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/MM.h"
 
 namespace DappMissionLogic {
@@ -17,7 +16,7 @@ struct Slots {
 } slots;
 
 void finishClaim(const Response& res, const Callback<>& slot) {
-  DappMissionDataSet::SetRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+  DappMissionDataSet::SetRewardList(applyResult(res, {.missions = false}).gained());
   MM::pub(MM::Key::MissionUpdateRedDot);
   finishEndFirst(slot);
 }

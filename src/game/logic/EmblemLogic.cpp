@@ -3,7 +3,6 @@
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 
 using namespace Operation;
 
@@ -21,9 +20,9 @@ void change(std::string path, Form params, Missions missions, Callback<>& slot, 
   slot = std::move(cb);
   const auto after = [&slot, missions](const Response& res) {
     EmblemDataSet::SetPlayerEmblem(res.json["player_emblem"]);
-    ResultItemUtil::setResultItemList(res);
-    HeroDataSet::updateHero(res.json["hero"]);  // after the costs, since its souls are already net of them
-    if (missions == Missions::Apply) applyMissions(res);
+    // The hero after the costs, since its souls are already net of them.
+    applyResult(
+        res, {.between = [&] { HeroDataSet::updateHero(res.json["hero"]); }, .missions = missions == Missions::Apply});
     finishEndFirst(slot);
   };
   send(std::move(path), std::move(params), after, {.afterFailure = std::move(failCb)});

@@ -11,7 +11,6 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/Log.h"
 #include "util/MM.h"
 
@@ -96,7 +95,7 @@ void BuyPartsPiece(int partsId, int count, Callback<> cb) {
   slots._buyPartsPieceCb = std::move(cb);
   send("engine_core/buy_parts_piece", {{"parts_id", partsId}, {"count", count}}, [](const Response& res) {
     EngineCoreDataSet::SetEngineCoreParts(res.json[EngineCoreParts::KEY]);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finish(slots._buyPartsPieceCb);
   });
 }
@@ -107,7 +106,7 @@ void ChargeMana(int count, bool isAdv, bool isUseMetal, Callback<BBNumber> cb) {
        [](const Response& res) {
          const BBNumber gained(res.json["reward_value"].text());
          EngineCoreDataSet::SetPlayerEngineCore(res.json[PlayerEngineCore::KEY]);
-         ResultItemUtil::setResultItemList(res);
+         applyResult(res, {.missions = false});
          AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
          PlayerDataSet::playerResource()->addMana(gained);
          finish(slots._chargeManaCb, gained);
@@ -119,14 +118,14 @@ void ChargeMetal(int count, bool isAdv, Callback<RefList<ResultItem>> cb) {
   send("engine_core/charge_metal", {{"count", count}, {"is_adv", isAdv}}, [](const Response& res) {
     EngineCoreDataSet::SetPlayerEngineCore(res.json[PlayerEngineCore::KEY]);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    finish(slots._chargeMetalCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+    finish(slots._chargeMetalCb, applyResult(res, {.missions = false}).gained());
   });
 }
 
 void UseChargeMetalTicket(int count, Callback<RefList<ResultItem>> cb) {
   slots._useChargeMetalTicketCb = std::move(cb);
   send("engine_core/use_charge_metal_ticket", {{"count", count}}, [](const Response& res) {
-    finish(slots._useChargeMetalTicketCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+    finish(slots._useChargeMetalTicketCb, applyResult(res, {.missions = false}).gained());
   });
 }
 

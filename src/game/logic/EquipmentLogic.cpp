@@ -4,7 +4,6 @@
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 
 using namespace Operation;
 
@@ -53,15 +52,15 @@ void AfterAutoMount(const Response& res) {
 void AfterReinforce(const Response& res) {
   storePiece(res);
   HeroDataSet::updateHero(res.json[Hero::KEY]);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missions = false});
   finish(slots._reinforceCb);
 }
 
 void afterCrest(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  storePiece(res);
-  HeroDataSet::updateHero(res.json[Hero::KEY]);
-  applyMissions(res);
+  applyResult(res, {.between = [&] {
+                storePiece(res);
+                HeroDataSet::updateHero(res.json[Hero::KEY]);
+              }});
   finishEndFirst(slots._crestCb);
 }
 
@@ -78,7 +77,7 @@ void afterChangePreset(const Response& res) {
 
 void afterUnlockPreset(const Response& res) {
   storePiece(res);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missions = false});
   finishEndFirst(slots._unlockPresetCb);
 }
 

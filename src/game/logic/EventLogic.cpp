@@ -15,7 +15,6 @@
 #include "game/logic/Operation.h"
 #include "game/logic/RankingLogic.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Event.h"
 #include "util/Form.h"
 #include "util/Locale.h"
@@ -57,8 +56,8 @@ void storeShort(const Response& res) {
 }
 
 void keepDungeonRewards(const Response& res) {
-  applyMissions(res);
-  EventDataSet::SetRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+  EventDataSet::SetRewardList(applyResult(res, {.missionsFirst = true})
+                                  .gained());  // the mission block before the rewards, as this reply has them
 }
 
 engine::Routine afterPause(Callback<> action) {
@@ -211,7 +210,7 @@ void getDungeonAchieveReward(int slotId, Callback<int> cb) {
 
 static void AfterSeasonalBuy(const Response& res) {
   storeSeasonal(res);
-  finish(slots._buySeasonalCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+  finish(slots._buySeasonalCb, applyResult(res, {.missions = false}).gained());
 }
 
 void seasonalBuy(int seasonalEventId, int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -223,7 +222,7 @@ void seasonalBuy(int seasonalEventId, int shopId, int pickId, int count, Callbac
 
 static void AfterDungeonBuy(const Response& res) {
   storeDungeon(res);
-  finish(slots._buyDungeonCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+  finish(slots._buyDungeonCb, applyResult(res, {.missions = false}).gained());
 }
 
 void dungeonBuy(int dungeonEventId, int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -235,7 +234,7 @@ void dungeonBuy(int dungeonEventId, int shopId, int pickId, int count, Callback<
 
 static void AfterShortBuy(const Response& res) {
   storeShort(res);
-  finish(slots._buyShortCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+  finish(slots._buyShortCb, applyResult(res, {.missions = false}).one());
 }
 
 void ShortBuy(int shortEventId, int shopId, int pickId, int count, Callback<Ref<ResultItem>> cb) {
@@ -246,7 +245,7 @@ void ShortBuy(int shortEventId, int shopId, int pickId, int count, Callback<Ref<
 
 static void AfterShortTrade(const Response& res) {
   storeShort(res);
-  finish(slots._tradeShortCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+  finish(slots._tradeShortCb, applyResult(res, {.missions = false}).gained());
 }
 
 void ShortTrade(int shortEventId, int floor, int idx, int pickId, Callback<RefList<ResultItem>> cb) {

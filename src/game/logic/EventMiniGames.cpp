@@ -33,9 +33,9 @@ void storeProgress(const Response& res) {
 /// A bake changes the event's state without a cost to carry it, so the reply may carry it by itself.
 void applyPlay(const Response& res) {
   storeProgress(res);
-  EventDataSet::SetMiniGameRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
-  PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]);
-  applyMissions(res);
+  const auto applied =
+      applyResult(res, {.between = [&] { PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]); }});
+  EventDataSet::SetMiniGameRewardList(applied.gained());
   MM::pub(MM::Key::PassSeasonUpdate);
 }
 
@@ -93,7 +93,7 @@ void blueMarble(bool isSeasonal, int id, Callback<int> cb, Callback<> failCb) {
 
 static void AfterMiniGameMissionClear(const Response& res) {
   storeProgress(res);
-  EventDataSet::SetRewardList(ResultItemUtil::setResultItemList(res));
+  EventDataSet::SetRewardList(applyResult(res, {.missions = false}).items);
   finishEndFirst(slots._miniGameMissionCb);
 }
 
@@ -108,8 +108,7 @@ static void AfterMissionAllClear(const Response& res) {
   MissionDataSet::SetPlayerMissionSeasonalEvent(res.json["player_mission_event_seasonal_list"]);
   MissionDataSet::SetPlayerMissionDungeonEvent(res.json["player_mission_event_dungeon_list"]);
   MissionDataSet::SetMissionEventShort(res.json["player_mission_event_short"]);
-  MissionDataSet::SetRewardList(
-      ResultItemUtil::MergeResultItemList(ResultItemUtil::setResultItemAndGetAcquireList(res)));
+  MissionDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
   MissionDataSet::CheckExistCanClear();
   MM::pub(MM::Key::EventMissionUpdate);
   finishEndFirst(slots._allClearCb);
@@ -127,7 +126,7 @@ void shortMissionAllClear(Callback<> cb) {
 
 static void AfterShortMiniGame(const Response& res) {
   storeProgress(res);
-  finish(slots._shortMiniGameCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+  finish(slots._shortMiniGameCb, applyResult(res, {.missions = false}).one());
 }
 
 void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> failCb) {
@@ -137,7 +136,7 @@ void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> 
 
 static void AfterNextFloor(const Response& res) {
   storeProgress(res);
-  finish(slots._nextStageCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+  finish(slots._nextStageCb, applyResult(res, {.missions = false}).one());
 }
 
 void EventShortMiniGameNextFloor(int floor, Callback<Ref<ResultItem>> cb) {

@@ -4,7 +4,7 @@
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 
 using namespace Operation;
 
@@ -25,9 +25,7 @@ void Enchant(int id, Callback<> cb) { MultiEnchant(id, 1, std::move(cb)); }
 void MultiEnchant(int id, int amount, Callback<> cb) {
   slots._enchantCb = std::move(cb);
   send("familiar/enchant", {{"familiar_id", id}, {"amount", amount}}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
-    storeFamiliar(res);
-    applyMissions(res);
+    applyResult(res, {.between = [&] { storeFamiliar(res); }});
     finish(slots._enchantCb);
   });
 }
@@ -35,7 +33,7 @@ void MultiEnchant(int id, int amount, Callback<> cb) {
 void Reset(int id, Callback<Ref<ResultItem>> cb) {
   slots._resetCb = std::move(cb);
   send("familiar/reset", {{"familiar_id", id}}, [](const Response& res) {
-    const auto refund = ResultItemUtil::setResultItemAndGetAcquireOne(res);
+    const auto refund = applyResult(res, {.missions = false}).one();
     storeFamiliar(res);
     finish(slots._resetCb, refund);
   });
@@ -83,7 +81,7 @@ void skinUnEquip(Callback<> cb) {
 void skinBuy(int skinId, Callback<> cb) {
   slots._skinBuyCb = std::move(cb);
   send("familiar/skin_buy", {{"skin_id", skinId}}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots._skinBuyCb);
   });
 }

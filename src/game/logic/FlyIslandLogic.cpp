@@ -5,7 +5,6 @@
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace FlyIslandLogic {
 namespace {
@@ -21,10 +20,11 @@ int startedIslandId = 0;
 
 void afterWin(const Response& res) {
   const bool wasAlchemyOpen = AlchemyDataSet::IsAlchemyOpen();
-  FlyIslandDataSet::SetRewardItem(ResultItemUtil::setResultItemAndGetAcquireOne(res));
-  FlyIslandDataSet::SetBattleId(0);
-  FlyIslandDataSet::SetPlayerFlyIslandParty(res.json[PlayerFlyIslandParty::KEY]);
-  applyMissions(res);
+  const auto applied = applyResult(res, {.between = [&] {
+                                     FlyIslandDataSet::SetBattleId(0);
+                                     FlyIslandDataSet::SetPlayerFlyIslandParty(res.json[PlayerFlyIslandParty::KEY]);
+                                   }});
+  FlyIslandDataSet::SetRewardItem(applied.one());
   if (!wasAlchemyOpen && AlchemyDataSet::IsAlchemyOpen()) AlchemyDataSet::isAlchemyUnlocked = true;
   finish(slots._winCb);
 }
@@ -78,8 +78,7 @@ void sweep(int flyIslandId, int stage, int count, Callback<> cb) {
   slots._sweepCb = std::move(cb);
   send("fly_island/sweep", {{"fly_island_id", flyIslandId}, {"stage", stage}, {"count", count}},
        [](const Response& res) {
-         FlyIslandDataSet::SetRewardItem(ResultItemUtil::setResultItemAndGetAcquireOne(res));
-         applyMissions(res);
+         FlyIslandDataSet::SetRewardItem(applyResult(res).one());
          finish(slots._sweepCb);
        });
 }
@@ -87,7 +86,7 @@ void sweep(int flyIslandId, int stage, int count, Callback<> cb) {
 void buyTicket(int buyCount, Callback<RefList<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
   send("fly_island/buy_ticket", {{"buy_count", buyCount}},
-       [](const Response& res) { finish(slots._buyTicketCb, applyResult(res)); });
+       [](const Response& res) { finish(slots._buyTicketCb, applyResult(res).gained()); });
 }
 
 }  // namespace FlyIslandLogic

@@ -32,7 +32,7 @@ void finishChange(const Callback<>& slot) {
 
 void finishGift(const Response& res, bool showsRewards) {
   mergeFriends(res);
-  const auto gained = applyResult(res);
+  const auto gained = applyResult(res).gained();
   endOverlay();
   if (showsRewards) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(gained));
   slots.sendGiftCb();

@@ -33,7 +33,7 @@ void storeProgress(const Json& reply) {
 void claim(std::string path, Form params, const Callback<RefList<ResultItem>>& slot) {
   send(std::move(path), std::move(params), [&slot](const Response& res) {
     GVGDataSet::SetPlayerGVGPass(res.json[PlayerGVGPass::KEY]);
-    finish(slot, ResultItemUtil::MergeResultItemList(ResultItemUtil::setResultItemAndGetAcquireList(res)));
+    finish(slot, ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
   });
 }
 
@@ -67,7 +67,7 @@ void BattleEnd(int battleId, int battleFloor, int level, BBNumber damage, Callba
   send("gvg/battle_end", {{"battle_id", battleId}, {"battle_floor", battleFloor}, {"level", level}, {"damage", damage}},
        [](const Response& res) {
          storeProgress(res.json);
-         GVGDataSet::SetBattleRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+         GVGDataSet::SetBattleRewardList(applyResult(res, {.missions = false}).gained());
          finish(slots._battleEndCb);
        },
        {.afterFailure = std::move(failCb)});
@@ -76,20 +76,20 @@ void BattleEnd(int battleId, int battleFloor, int level, BBNumber damage, Callba
 void Sweep(int floor, int count, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("gvg/sweep", {{"floor", floor}, {"count", count}},
-       [](const Response& res) { finish(slots._sweepCb, ResultItemUtil::setResultItemAndGetAcquireList(res)); });
+       [](const Response& res) { finish(slots._sweepCb, applyResult(res, {.missions = false}).gained()); });
 }
 
 void BuyTicket(int count, Callback<Ref<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
   send("gvg/buy_ticket", {{"count", count}},
-       [](const Response& res) { finish(slots._buyTicketCb, ResultItemUtil::setResultItemAndGetAcquireOne(res)); });
+       [](const Response& res) { finish(slots._buyTicketCb, applyResult(res, {.missions = false}).one()); });
 }
 
 void BuyShop(int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
   slots._buyShopCb = std::move(cb);
   send("gvg/buy_shop", {{"shop_id", shopId}, {"pick_id", pickId}, {"count", count}}, [](const Response& res) {
     GVGDataSet::SetPlayerShop(res.json[PlayerGVGShop::KEY]);
-    finish(slots._buyShopCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+    finish(slots._buyShopCb, applyResult(res, {.missions = false}).gained());
   });
 }
 

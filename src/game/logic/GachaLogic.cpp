@@ -1,10 +1,9 @@
 #include "game/logic/GachaLogic.h"
 
 #include "game/data_set/HeroDataSet.h"
-#include "game/data_set/MissionDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 
 using namespace Operation;
 
@@ -30,16 +29,14 @@ void afterGachaPage(const Response& res) {
 
 void afterPickGacha(const Response& res) {
   storeMileage(res);
-  ResultItemUtil::setResultItemList(res);
-  HeroLogic::storeRoster(res);
-  MissionDataSet::SetCanClearViewList(res, false);  // a toast would give the pull away
+  // No mission toast: it would give the pull away.
+  applyResult(res, {.between = [&] { HeroLogic::storeRoster(res); }, .toasts = false});
   finish(slots.gachaCb, HeroDataSet::setHeroViewList(res.json));
 }
 
 void afterUseMileage(const Response& res) {
   storeMileage(res);
-  const auto gained = ResultItemUtil::setResultItemAndGetAcquireOne(res);
-  applyMissions(res);
+  const auto gained = applyResult(res).one();
   finish(slots.mileageCb, gained);
 }
 

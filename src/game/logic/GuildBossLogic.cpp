@@ -9,7 +9,6 @@
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -65,7 +64,7 @@ void storePage(const Json& reply) {
 }
 
 void reportProgress(const Response& res, const Callback<bool>& slot) {
-  GuildBossDataSet::SetBattleRewardList(ResultItemUtil::setResultItemList(res));
+  GuildBossDataSet::SetBattleRewardList(applyResult(res, {.missions = false}).items);
   slot(res.json["is_complete_purify"].asBool(false));
   MM::pub(MM::Key::GuildBossBattleUpdate);
 }
@@ -123,7 +122,7 @@ void BattleJoin(int grade, Callback<> cb, Callback<> failCb) {
   send("guild_boss/battle_join", {{"grade", grade}},
        [](const Response& res) {
          storeBossState(res.json);
-         ResultItemUtil::setResultItemList(res);
+         applyResult(res, {.missions = false});
          finish(slots._battleJoinCb);
        },
        {.onFailure = AfterBattleJoinFail});

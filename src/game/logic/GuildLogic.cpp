@@ -12,7 +12,6 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/Form.h"
@@ -78,7 +77,7 @@ ResponseHandler afterSetting(const Callback<>& slot) {
 ResponseHandler afterRewording(const Callback<>& slot) {
   return [&slot](const Response& res) {
     GuildDataSet::initGuild(res.json);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     endOverlay();
     MM::pub(MM::Key::guild_reload);
     slot();
@@ -174,7 +173,7 @@ void checkValid(const Draft& draft, Callback<> cb) {
 static void afterCreateGuild(const Response& res) {
   PlayerDataSet::setPlayer(res.json);
   GuildDataSet::initGuild(res.json);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missions = false});
   endOverlay();
   UIManager::showYesPopup(Locale::get("GUILD.CREATE_OKAY"), [] {
     slots.createCb();
@@ -227,9 +226,7 @@ void refreshPlayerGuild(Callback<> cb) {
 
 static void afterResearch(const Response& res) {
   GuildDataSet::setPlayerGuild(res.json);
-  ResultItemUtil::setResultItemList(res);
-  GuildDataSet::setGuildResearchList(res.json);
-  applyMissions(res);
+  applyResult(res, {.between = [&] { GuildDataSet::setGuildResearchList(res.json); }});
   finishEndFirst(slots.researchCb);
 }
 
@@ -268,9 +265,7 @@ void createTeamwork(Callback<> cb) {
 static void afterJoinTeamwork(const Response& res) {
   teamworkJoinLock = false;
   storeGuildAndMembership(res);
-  const auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
-  replaceTeamworks(res);
-  applyMissions(res);
+  const auto gained = applyResult(res, {.between = [&] { replaceTeamworks(res); }}).gained();
   endOverlay();
   UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(gained, Locale::get("GUILD.REWARD_DESC")));
   slots._joinTeamworkCb();

@@ -9,7 +9,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 #include "util/CSave.h"
 #include "util/MM.h"
 
@@ -25,18 +25,18 @@ struct Slots {
 } slots;
 
 void afterLevelUp(const Response& res, int level, int amount) {
-  ResultItemUtil::setResultItemList(res);
-  HeroDataSet::updateHero(res.json["level_up_hero"]);
-  HeroDataSet::updateHeroList(res.json["hero"]);
-  HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
-  applyMissions(res);
+  applyResult(res, {.between = [&] {
+                HeroDataSet::updateHero(res.json["level_up_hero"]);
+                HeroDataSet::updateHeroList(res.json["hero"]);
+                HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
+              }});
   slots.levelUpCb();
   showEnhanceNotice(level, amount);
   endOverlay();
 }
 
 void afterResetLevel(const Response& res) {
-  const auto refund = ResultItemUtil::setResultItemAndGetAcquireOne(res);
+  const auto refund = applyResult(res, {.missions = false}).one();
   HeroDataSet::updateHero(res.json["hero"]);
   HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
   HeroDataSet::updateHeroList(res.json["hero_list"]);
@@ -44,9 +44,7 @@ void afterResetLevel(const Response& res) {
 }
 
 void afterPromote(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  storeRoster(res);
-  applyMissions(res);
+  applyResult(res, {.between = [&] { storeRoster(res); }});
   CarryingEffectDataSet::SetPlayerCarryingEffect(res.json["player_carrying_effect"]);
   FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::CarryingEffect,
                                      res.json["carrying_effect_feature_data"]);
@@ -58,25 +56,25 @@ void afterPromote(const Response& res) {
 void AfterAwake(const Response& res) {
   CarryingEffectDataSet::SetPlayerCarryingEffect(res.json["player_carrying_effect"]);
   CaptainDataSet::SetPlayerPreset(res.json["player_captain_preset"]);
-  ResultItemUtil::setResultItemList(res);
-  HeroDataSet::updateHeroList(res.json["hero"]);
-  CollectionDataSet::SetPlayerRelationship(res.json["player_relationship"]);
-  applyMissions(res);
+  applyResult(res, {.between = [&] {
+                HeroDataSet::updateHeroList(res.json["hero"]);
+                CollectionDataSet::SetPlayerRelationship(res.json["player_relationship"]);
+              }});
   MM::pub(MM::Key::RelationshipReddot);
   finishEndFirst(slots.awakeCb);
 }
 
 void afterReveal(const Response& res) {
-  ResultItemUtil::setResultItemList(res);
-  storeRoster(res);
-  HeroDataSet::updateHero(res.json["reveal_hero"]);
-  applyMissions(res);
+  applyResult(res, {.between = [&] {
+                storeRoster(res);
+                HeroDataSet::updateHero(res.json["reveal_hero"]);
+              }});
   finish(slots._revealCb);
 }
 
 void afterConvert(const Response& res, const Callback<>& slot) {
   HeroDataSet::setPlayerHeroConvert(res.json["player_hero_convert"]);
-  HeroDataSet::setConvertResultList(applyResult(res));
+  HeroDataSet::setConvertResultList(applyResult(res).gained());
   finishEndFirst(slot);
 }
 
@@ -138,7 +136,7 @@ void convertToAwakenStone(int heroId, Callback<> cb) {
 void ConvertSoulFragment(int heroId, int count, Callback<Ref<ResultItem>> cb) {
   slots._convertSoulFragmentCb = std::move(cb);
   send("hero/convert_soul_fragment", {{"hero_id", heroId}, {"count", count}}, [](const Response& res) {
-    finishEndFirst(slots._convertSoulFragmentCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+    finishEndFirst(slots._convertSoulFragmentCb, applyResult(res, {.missions = false}).one());
   });
 }
 

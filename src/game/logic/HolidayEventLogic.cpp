@@ -4,7 +4,6 @@
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/Lock.h"
 
 namespace HolidayEventLogic {
@@ -23,7 +22,7 @@ struct Slots {
 static void AfterBuy(const Response& res) {
   HolidayEventDataSet::SetPlayer(res.json[PlayerHolidayEvent::KEY]);
   HolidayEventDataSet::SetPlayerShop(res.json[PlayerHolidayEventShop::KEY]);
-  finish(slots._buyCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+  finish(slots._buyCb, applyResult(res, {.missions = false}).one());
 }
 
 void Buy(int holidayEventId, int shopId, int pickId, int count, Callback<Ref<ResultItem>> cb) {

@@ -20,7 +20,6 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Shop.h"
 #include "game/services/AdsManager.h"
@@ -86,12 +85,12 @@ void storePasses(const Response& res) {
 /// Applies a paid purchase. Without `entry` only the popup is left out.
 void deliver(const Response& res, const Ref<ShopInAppModel>& entry) {
   InAppDataSet::updateInappUser(res.json);
-  ResultItemUtil::setResultItemList(res);
-  AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
-  PlayerDataSet::setPlayer(res.json);
+  applyResult(res, {.between = [&] {
+                AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
+                PlayerDataSet::setPlayer(res.json);
+                MailDataSet::SetExistNewMail(res.json);
+              }});
   endOverlay();
-  MailDataSet::SetExistNewMail(res.json);
-  applyMissions(res);
   InAppDataSet::SetPlayerShopFirstPurchase(res.json[PlayerShopFirstPurchase::KEY]);
   InAppDataSet::SetPlayerShopRepeatPurchase(res.json[PlayerShopRepeatPurchase::KEY]);
   InAppDataSet::SetPlayerShopRepeatPurchaseMission(res.json[PlayerShopRepeatPurchaseMission::KEY]);
@@ -120,9 +119,8 @@ static void AfterBuyFreeInapp(const Response& res, int id, bool isAdv) {
   const auto product = entry ? entry->shopInAppProductModel() : nullptr;
   const auto rewards = product ? product->getRewardItemList(id) : RefList<ResultItem>{};
   AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
-  applyMissions(res);
-  InAppDataSet::updateInappUser(res.json);
-  ResultItemUtil::setResultItemList(res);
+  // This reply has the mission block first, then the purchase, then the rewards.
+  applyResult(res, {.between = [&] { InAppDataSet::updateInappUser(res.json); }, .missionsFirst = true});
   endOverlay();
   if (product)
     UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res), isAdv));
@@ -150,7 +148,7 @@ void FirstPaidReward(Callback<RefList<ShopFirstPurchaseModel>> cb) {
 
 static void AfterClearRepeatPurchaseMission(const Response& res) {
   InAppDataSet::UpdatePlayerShopRepeatPurchaseMission(res.json[PlayerShopRepeatPurchaseMission::KEY]);
-  finish(slots._clearMissionCb, ResultItemUtil::setResultItemList(res));
+  finish(slots._clearMissionCb, applyResult(res, {.missions = false}).items);
 }
 
 void ClearRepeatPurchaseMission(int id, int idx, Callback<RefList<ResultItem>> cb) {

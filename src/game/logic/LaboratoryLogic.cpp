@@ -8,7 +8,6 @@
 #include "game/data_set/LaboratoryDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace LaboratoryLogic {
 namespace {
@@ -36,9 +35,7 @@ void storeFinishedResearch(const Response& res) {
 void levelUp(int laboratoryId, Callback<> cb) {
   slots._levelUpCb = std::move(cb);
   send("laboratory/level_up", {{"laboratory_id", laboratoryId}}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
-    storeResearch(res);
-    applyMissions(res);
+    applyResult(res, {.between = [&] { storeResearch(res); }});
     finishEndFirst(slots._levelUpCb);
   });
 }
@@ -66,7 +63,7 @@ void completeCash(Callback<> cb) {
 void cancel(Callback<> cb) {
   slots._cancelCb = std::move(cb);
   send("laboratory/cancel", {}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     VelkorDataSet::SetPlayerVelkor(res.json[PlayerVelkor::KEY]);
     finishEndFirst(slots._cancelCb);
   });

@@ -5,7 +5,6 @@
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace MagiciteMineLogic {
 namespace {
@@ -39,7 +38,7 @@ void BattleEnd(int battleId, int level, Callback<> cb, Callback<> failCb) {
   send("magicite_mine/battle_end", {{"battle_id", battleId}, {"level", level}},
        [](const Response& res) {
          storePlayer(res);
-         MagiciteMineDataSet::SetBattleReward(applyResult(res));
+         MagiciteMineDataSet::SetBattleReward(applyResult(res).gained());
          finish(slots._battleEndCb);
        },
        {.afterFailure = std::move(failCb)});
@@ -49,7 +48,7 @@ void Sweep(int stage, int count, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("magicite_mine/sweep", {{"stage", stage}, {"count", count}}, [](const Response& res) {
     storePlayer(res);
-    finish(slots._sweepCb, applyResult(res));
+    finish(slots._sweepCb, applyResult(res).gained());
   });
 }
 
@@ -57,8 +56,8 @@ void BuyTicket(Callback<Ref<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
   send("magicite_mine/buy_ticket", {}, [](const Response& res) {
     storePlayer(res);
-    applyMissions(res);
-    finish(slots._buyTicketCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+    finish(slots._buyTicketCb, applyResult(res, {.missionsFirst = true})
+                                   .one());  // the mission block before the rewards, as this reply has them
   });
 }
 
@@ -67,8 +66,8 @@ void BuyTicketAdv(Callback<Ref<ResultItem>> cb) {
   send("magicite_mine/buy_ticket_adv", {}, [](const Response& res) {
     storePlayer(res);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    applyMissions(res);
-    finish(slots._buyTicketAdvCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+    finish(slots._buyTicketAdvCb, applyResult(res, {.missionsFirst = true})
+                                      .one());  // the mission block before the rewards, as this reply has them
   });
 }
 

@@ -28,7 +28,7 @@ void storeMailbox(const Response& res) {
 
 void storeReceived(const Response& res, MailView::MailViewType type, int64_t mailId) {
   MailDataSet::RemoveMail(type, mailId);
-  MailDataSet::SetReceiveRewardList(ResultItemUtil::setResultItemList(res));
+  MailDataSet::SetReceiveRewardList(applyResult(res, {.missions = false}).items);
 }
 
 void finishWithRedDot(const Callback<>& slot) {
@@ -93,7 +93,7 @@ void ReceiveAll(Callback<> cb) {
   send("mail/receive_all", language(),
        [](const Response& res) {
          storeMailbox(res);
-         MailDataSet::SetReceiveRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+         MailDataSet::SetReceiveRewardList(applyResult(res, {.missions = false}).gained());
          finishWithRedDot(slots._receiveAllCb);
        },
        {.reread = rereadMailbox});

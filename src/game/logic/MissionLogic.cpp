@@ -7,7 +7,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -31,9 +31,7 @@ struct Slots {
   Callback<> _bingoMissionCb;
 } slots;
 
-void keepRewards(const Response& res) {
-  MissionDataSet::SetRewardList(ResultItemUtil::setResultItemAndGetAcquireList(res));
-}
+void keepRewards(const Response& res) { MissionDataSet::SetRewardList(applyResult(res, {.missions = false}).gained()); }
 
 void applyClaim(const Response& res) {
   keepRewards(res);
@@ -175,7 +173,7 @@ void ShortEventMissionClear(int id, int day, int idx, Callback<Ref<ResultItem>> 
   send("mission/short_event_mission_clear", {{"id", id}, {"day", day}, {"idx", idx}}, [](const Response& res) {
     EventDataSet::SetPlayerShort(res.json["player_event_short"]);
     MissionDataSet::SetMissionEventShort(res.json[PlayerMissionEventShort::KEY]);
-    const auto gained = ResultItemUtil::setResultItemAndGetAcquireOne(res);
+    const auto gained = applyResult(res, {.missions = false}).one();
     refreshEventDots();
     finish(slots._eventShortMissionClearCb, gained);
   });
@@ -198,7 +196,7 @@ void GuideClear(Callback<RefList<ResultItem>> cb) {
          MissionDataSet::SetPlayerMissionManager(res.json["player_mission_manager"]);
          HeroDataSet::updateHeroList(res.json["hero"]);
          ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
-         finishEndFirst(slots._guideClearCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+         finishEndFirst(slots._guideClearCb, applyResult(res, {.missions = false}).gained());
        });
 }
 

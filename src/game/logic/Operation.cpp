@@ -39,13 +39,26 @@ void send(std::string path, Form params, ResponseHandler onSuccess, Options opti
 void startOverlay() { LoadingManager::startLoading(LoadingManager::LoadingType::Server); }
 void endOverlay() { LoadingManager::endLoading(LoadingManager::LoadingType::Server); }
 
-void applyMissions(const Response& res) { MissionDataSet::SetCanClearViewList(res, true); }
+void applyMissions(const Response& res, bool toasts) { MissionDataSet::SetCanClearViewList(res, toasts); }
 
-RefList<ResultItem> applyResult(const Response& res) {
-  auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
-  applyMissions(res);
-  return gained;
+Applied applyResult(const Response& res, const Blocks& blocks) {
+  const auto missions = [&] {
+    if (blocks.missions) applyMissions(res, blocks.toasts);
+  };
+  if (blocks.missionsFirst) {
+    missions();
+    blocks.between();
+    return {ResultItemUtil::setResultItemList(res)};
+  }
+  Applied applied{ResultItemUtil::setResultItemList(res)};
+  blocks.between();
+  missions();
+  return applied;
 }
+
+RefList<ResultItem> Applied::gained() const { return ResultItemUtil::acquired(items); }
+
+Ref<ResultItem> Applied::one() const { return ResultItemUtil::acquiredOne(items); }
 
 bool wentToMail(const Response& res) {
   return res.json["mail_is_exist"].asBool(false) && res.json["result"].size() == 0;

@@ -49,10 +49,34 @@ void finishEndFirst(const Callback<Args...>& slot, Values&&... values) {
   slot(std::forward<Values>(values)...);
 }
 
-/// Applies the reply's mission block, with its toasts.
-void applyMissions(const Response& res);
-/// Applies the reply's rewards and costs, then its mission block. Returns the gained items.
-RefList<ResultItem> applyResult(const Response& res);
+/// Applies the reply's mission block, with its toasts unless `toasts` is false.
+void applyMissions(const Response& res, bool toasts = true);
+
+/// How a handler's line departs from the frame's order, where the rewards come after the handler's own members and
+/// the mission block after the rewards.
+struct Blocks {
+  /// Members that the line stores between the rewards and the mission block.
+  Callback<> between;
+  /// The mission block before the rewards.
+  bool missionsFirst = false;
+  /// Whether the line applies a mission block at all.
+  bool missions = true;
+  /// Whether the mission block plays its toasts.
+  bool toasts = true;
+};
+
+/// What a reply's "result" brought, once applied: every item, costs included, in the reply's order.
+struct Applied {
+  RefList<ResultItem> items;
+
+  RefList<ResultItem> gained() const;
+  /// The single gained item of an operation that grants one; empty when there is none.
+  Ref<ResultItem> one() const;
+};
+
+/// Applies the reply's rewards and costs and its mission block, in the frame's order unless `blocks` says otherwise:
+/// the one way in which a handler applies a reply's "result".
+Applied applyResult(const Response& res, const Blocks& blocks = {});
 
 /// Whether the reply put its goods in the mailbox, rather than crediting them at once: it reports new mail and
 /// carries no items of its own.

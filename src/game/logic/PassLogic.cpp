@@ -22,7 +22,7 @@ struct Slots {
 } slots;
 
 void finishClaim(const Response& res, const ClaimSlot& slot, MM::Key update) {
-  slot(ResultItemUtil::MergeResultItemList(ResultItemUtil::setResultItemAndGetAcquireList(res)));
+  slot(ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
   MM::pub(update);
   endOverlay();
 }

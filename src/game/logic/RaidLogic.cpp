@@ -42,17 +42,11 @@ void storePage(const Json& reply) {
   PassDataSet::SetPlayerPassSeason(reply["player_pass_season"]);
 }
 
-RefList<ResultItem> applyMissionsAndRewards(const Response& res) {
-  applyMissions(res);
-  return ResultItemUtil::setResultItemAndGetAcquireList(res);
-}
-
 void AfterBattleFinish(const Response& res) {
   const bool isSweepUpdate = res.json["is_sweep_update"].asBool();
-  const auto gained = ResultItemUtil::MergeResultItemList(ResultItemUtil::setResultItemAndGetAcquireList(res));
+  const auto gained = ResultItemUtil::MergeResultItemList(applyResult(res).gained());
   RaidDataSet::AfterBattle(res.json["battle_raid_info"], gained, res.json["raid_battle_heart_state"].text(""));
   storePage(res.json);
-  applyMissions(res);
   finish(slots._battleFinishCb, isSweepUpdate, true);
 }
 
@@ -67,7 +61,7 @@ std::pair<int, int> rankOf(const auto& raid) { return {raid.tier, raid.level}; }
 RefList<ResultItem> settle(const Response& res) {
   storePage(res.json);
   RaidDataSet::SetIsMyRaidFinished(false);
-  return applyMissionsAndRewards(res);
+  return applyResult(res, {.missionsFirst = true}).gained();
 }
 
 void offerHighestRank() {
@@ -83,7 +77,7 @@ void storeFinds(const Json& reply) {
 
 void AfterSearch(const Response& res) {
   storeFinds(res.json);
-  finish(slots._searchCb, applyMissionsAndRewards(res));
+  finish(slots._searchCb, applyResult(res, {.missionsFirst = true}).gained());
 }
 
 }  // namespace
@@ -104,8 +98,7 @@ void Summon(bool useAdv, int tier, int level, Callback<> cb) {
     RaidDataSet::SetPlayerRaid(res.json[PlayerRaid::KEY]);
     RaidDataSet::SetMyBattleInfo(res.json["raid_battle_info_my"]);
     RaidDataSet::AddOtherRaidBattleInfo(res.json["raid_battle_info_my"]);
-    applyMissions(res);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missionsFirst = true});  // the mission block before the rewards, as this reply has them
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
     finish(slots._summonCb);
   });
@@ -162,7 +155,7 @@ void Sweep(int64_t battleId, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("raid/sweep", {{"battle_id", battleId}}, [](const Response& res) {
     storePage(res.json);
-    finish(slots._sweepCb, applyMissionsAndRewards(res));
+    finish(slots._sweepCb, applyResult(res, {.missionsFirst = true}).gained());
   });
 }
 
@@ -181,7 +174,7 @@ void SearchAdv(Callback<RefList<ResultItem>> cb) {
   send("raid/search_adv", {}, [](const Response& res) {
     storeFinds(res.json);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    finish(slots._searchAdvCb, applyMissionsAndRewards(res));
+    finish(slots._searchAdvCb, applyResult(res, {.missionsFirst = true}).gained());
   });
 }
 

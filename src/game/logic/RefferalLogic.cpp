@@ -40,7 +40,7 @@ void search(const std::string& name, Callback<RefList<RefferalView>> cb) {
 
 static void afterRefferalPlayer(const Response& res) {
   RefferalDataSet::initRefferal(res.json);
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missions = false});
   finishEndFirst(slots.refferalCb);
   const auto constants = RefferalDataSet::getRefferalConstModel();
   const auto reward = ResultItemUtil::MakeResultItem(constants->rewardRefferalType, constants->reward_refferal_id,
@@ -58,7 +58,7 @@ void refferalReward(int slot, Callback<> cb) {
   slots.refferalRewardCb = std::move(cb);
   send("refferal/refferal_reward", {{"slot", slot}}, [](const Response& res) {
     RefferalDataSet::setPlayerRefferal(res.json);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots.refferalRewardCb);
   });
 }

@@ -6,7 +6,6 @@
 #include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "util/MM.h"
 
@@ -36,7 +35,7 @@ void Page(Callback<> cb) {
 
 static void AfterBuyToken(const Response& res) {
   ShopDataSet::SetPlayerShopToken(res.json[PlayerShopToken::KEY]);
-  finish(slots._buyTokenCb, applyResult(res));
+  finish(slots._buyTokenCb, applyResult(res).gained());
 }
 
 void BuyToken(ShopTokenModel::ShopTokenType shopType, int id, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -75,7 +74,7 @@ static void AfterBuySkinShop(const Response& res, int id) {
   ShopDataSet::SetPlayerShopSkin(res.json[PlayerShopSkin::KEY]);
   const auto entry = ShopDataSet::GetSkinModel(id);
   const auto rewards = entry ? entry->getRewardItemList() : RefList<ResultItem>{};
-  ResultItemUtil::setResultItemList(res);
+  applyResult(res, {.missions = false});
   endOverlay();
   if (entry) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res)));
   slots._buySkinCb(rewards);
@@ -87,7 +86,7 @@ void BuySkinShop(int id, Callback<RefList<ResultItem>> cb) {
 }
 
 static void AfterMileageRoulette(const Response& res) {
-  const auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
+  const auto gained = applyResult(res, {.missions = false}).gained();
   ShopDataSet::SetPlayerShopMileageRoulette(res.json[PlayerShopMileageRoulette::KEY]);
   finish(slots._mileageRouletteCb, gained, res.json["roulette_slot_id"].asInt() - 1);
 }

@@ -6,7 +6,6 @@
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleResult.h"
 
 namespace SoulDungeonLogic {
@@ -43,7 +42,7 @@ void RefreshCube(Callback<> cb) {
   slots._refreshCashCb = std::move(cb);
   send("soul_dungeon/refresh_cube", {}, [](const Response& res) {
     storePlayer(res);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots._refreshCashCb);
   });
 }
@@ -65,9 +64,8 @@ void Win(int battleId, Callback<> cb, Callback<> failCb) {
   send("soul_dungeon/win", {{"battle_id", battleId}},
        [](const Response& res) {
          const int maxFloorBefore = SoulDungeonDataSet::playerSoulDungeon()->max_floor_id;
-         applyMissions(res);
-         SoulDungeonDataSet::setRewardItem(
-             ResultItemUtil::setResultItemAndGetAcquireList(res));  // brings the new record
+         // The mission block before the rewards, which bring the new record.
+         SoulDungeonDataSet::setRewardItem(applyResult(res, {.missionsFirst = true}).gained());
          SoulDungeonDataSet::CheckUnlock(maxFloorBefore);
          finishEndFirst(slots._winCb);
        },
@@ -89,8 +87,8 @@ void Sweep(int floorId, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("soul_dungeon/sweep", {{"floor_id", floorId}}, [](const Response& res) {
     storePlayer(res);
-    applyMissions(res);
-    finishEndFirst(slots._sweepCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+    finishEndFirst(slots._sweepCb, applyResult(res, {.missionsFirst = true})
+                                       .gained());  // the mission block before the rewards, as this reply has them
   });
 }
 

@@ -3,7 +3,6 @@
 #include "game/data/hero/PlayerSoulLink.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/MM.h"
 
 using namespace Operation;
@@ -64,7 +63,7 @@ void ResetMemberTime(int idx, Callback<> cb) {
   slots._resetMemberTimeCb = std::move(cb);
   send("soul_link/link_reset_time", {{"idx", idx}}, [](const Response& res) {
     HeroDataSet::SetPlayerSoulLinkMember(objectIn(res, PlayerSoulLinkMember::KEY));
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots._resetMemberTimeCb);
   });
 }
@@ -73,7 +72,7 @@ void BuyMemberCount(Callback<> cb) {
   slots._buyMemberCountCb = std::move(cb);
   send("soul_link/link_buy_count", {}, [](const Response& res) {
     HeroDataSet::SetPlayerSoulLink(objectIn(res, PlayerSoulLink::KEY));
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots._buyMemberCountCb);
   });
 }

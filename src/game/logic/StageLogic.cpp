@@ -11,7 +11,7 @@
 #include "game/logic/ChatLogic.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
+#include "game/reward/ResultItem.h"
 #include "game/scene/GameMain.h"
 #include "util/Log.h"
 #include "util/MM.h"
@@ -85,8 +85,8 @@ void sendElite(EliteReport report) {
 void AfterBossEnd(const Response& res) {
   PlayerDataSet::updatePlayer(res.json[Player::KEY]);
   ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
-  applyMissions(res);
-  finish(slots._bossEndCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+  finish(slots._bossEndCb, applyResult(res, {.missionsFirst = true})
+                               .gained());  // the mission block before the rewards, as this reply has them
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 
 namespace StarryCoastLogic {
@@ -105,7 +104,7 @@ void CoastGun(engine::Vec2 point, DigCallback cb, Callback<> failCb) {
 void BuyCoastShovel(Callback<Ref<ResultItem>> cb) {
   slots._buyCoastShovelCb = std::move(cb);
   send("starry_coast/buy_coast_shovel", {}, [](const Response& res) {
-    finishEndFirst(slots._buyCoastShovelCb, ResultItemUtil::setResultItemAndGetAcquireOne(res));
+    finishEndFirst(slots._buyCoastShovelCb, applyResult(res, {.missions = false}).one());
   });
 }
 
@@ -113,7 +112,7 @@ void ResearchLevelUp(int researchId, Callback<> cb) {
   slots._researchLevelUpCb = std::move(cb);
   send("starry_coast/research_level_up", {{"research_id", researchId}}, [](const Response& res) {
     StarryCoastDataSet::SetPlayerResearch(res.json[PlayerStarryCoastResearch::KEY]);
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     finishEndFirst(slots._researchLevelUpCb);
   });
 }

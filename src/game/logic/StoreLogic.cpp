@@ -2,7 +2,6 @@
 
 #include "game/data_set/StoreDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace StoreLogic {
 
@@ -15,7 +14,7 @@ Callback<> _buyCashCb;
 }  // namespace
 
 static void AfterBuyCash(const Response& res) {
-  StoreDataSet::setStoreResultList(ResultItemUtil::setResultItemList(res));
+  StoreDataSet::setStoreResultList(applyResult(res, {.missions = false}).items);
   finish(_buyCashCb);
 }
 

@@ -6,7 +6,6 @@
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/logic/Operation.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace TrainingLogic {
 namespace {
@@ -32,7 +31,7 @@ void strengthenRunningBattle() {
 void levelUp(int trainingId, Callback<> cb) {
   slots._levelUpCb = std::move(cb);
   send("training/level_up", {{"training_id", trainingId}}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     storeTraining(res);
     finishEndFirst(slots._levelUpCb);
   });
@@ -62,7 +61,7 @@ void completeCash(Callback<> cb) {
 void cancel(Callback<> cb) {
   slots._cancelCb = std::move(cb);
   send("training/cancel", {}, [](const Response& res) {
-    ResultItemUtil::setResultItemList(res);
+    applyResult(res, {.missions = false});
     VelkorDataSet::SetPlayerVelkor(res.json[PlayerVelkor::KEY]);
     finishEndFirst(slots._cancelCb);
   });

@@ -4,11 +4,9 @@
 #include "game/data/feature/FeatureData.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/velkor/VelkorComponent.h"
-#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/scene/GameMain.h"
 #include "util/Lock.h"
 #include "util/Log.h"
@@ -38,8 +36,7 @@ void stopAutoPick() {
 void afterAutoPick(const Response& res) {
   Lock::end(AutoPickLock);
   VelkorComponentDataSet::SetComponentTempList(res.json[VelkorComponent::KEY_TEMP]);
-  ResultItemUtil::setResultItemList(res);
-  MissionDataSet::SetCanClearViewList(res, false);
+  applyResult(res, {.toasts = false});  // an automatic pick plays no mission toasts
   MM::pub(MM::Key::VelkorComponentAutoResult);
 }
 
@@ -83,7 +80,7 @@ void Select(int64_t componentId, bool isSelectTemp, Callback<RefList<ResultItem>
        [componentId](const Response& res) {
          VelkorComponentDataSet::SetComponent(res.json[VelkorComponent::KEY]);
          VelkorComponentDataSet::RemoveComponentTemp(componentId);
-         const auto gained = ResultItemUtil::setResultItemAndGetAcquireList(res);
+         const auto gained = applyResult(res, {.missions = false}).gained();
          FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorComponent,
                                             res.json["velkor_component_feature_data"]);
          finish(slots._selectCb, gained);
@@ -103,7 +100,7 @@ void SellComponentTemp(Callback<RefList<ResultItem>> cb) {
   slots._sellComponentTempCb = std::move(cb);
   send("velkor_component/sell_component_temp", {}, [](const Response& res) {
     VelkorComponentDataSet::ClearComponentTempDic();
-    finish(slots._sellComponentTempCb, ResultItemUtil::setResultItemAndGetAcquireList(res));
+    finish(slots._sellComponentTempCb, applyResult(res, {.missions = false}).gained());
   });
 }
 

@@ -24,7 +24,7 @@ struct Slots {
 void AfterBattleEnd(const Response& res) {
   WastelandDataSet::SetPlayerWasteland(res.json[PlayerWasteland::KEY]);
   WastelandDataSet::SetPlayerWastelandParty(res.json[PlayerWastelandParty::KEY]);
-  WastelandDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(applyResult(res)));
+  WastelandDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(applyResult(res).gained()));
   slots._battleEndCb();
 }
 
@@ -32,9 +32,12 @@ void AfterUpgradeVelkorParts(const Response& res) {
   const auto after = Bean::makeBean<VelkorParts>(res.json[VelkorParts::KEY]);
   const auto before = WastelandDataSet::GetVelkorParts(after->velkor_parts_id);
   WastelandDataSet::SetVelkorParts(res.json[VelkorParts::KEY]);
-  applyMissions(res);
-  FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorParts, res.json["velkor_parts_feature_data"]);
-  ResultItemUtil::setResultItemList(res);
+  // This reply has the mission block first, then the parts' new figures, then the costs.
+  const auto figures = [&] {
+    FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorParts,
+                                       res.json["velkor_parts_feature_data"]);
+  };
+  applyResult(res, {.between = figures, .missionsFirst = true});
   finish(slots._upgradeVelkorPartsCb, !before || before->level < after->level);
 }
 

@@ -24,6 +24,10 @@ struct InventoryView {
 RefList<ResultItem> setResultItemList(const Response& res);
 RefList<ResultItem> setResultItemAndGetAcquireList(const Response& res);
 Ref<ResultItem> setResultItemAndGetAcquireOne(const Response& res);
+/// The gains among items already read.
+RefList<ResultItem> acquired(const RefList<ResultItem>& items);
+/// The first gain among items already read, for an operation that grants one; it warns when there are several.
+Ref<ResultItem> acquiredOne(const RefList<ResultItem>& items);
 
 /// Sums entries of the same target and id into new entries, in the order of their first. Pieces of equipment stay
 /// apart. The given list and its entries are left as they were.

@@ -70,7 +70,6 @@ class StarryCoastMain final : public engine::Component {
   void AfterTileFailed() { tileTouchLock = false; }
   void AfterRelicRewardPopup();
   void OnPointerDown(engine::Vec2 point);
-  void FinishMap();
 
   std::vector<CoastType> mapTypes;
   std::vector<TileType> tileTypes;

@@ -227,8 +227,6 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   /// The level in the combat description is still the one before the purchase.
   void BuildLevelUpEff() {
     if (_captainCombatData->playerCaptain->level % 20 == 19) {
-      _levelUp20Eff.setActive(false);
-      _levelUp20Eff.setActive(true);
       _levelUp20Eff.restart();
     } else {
       _levelUpEffPool.getObj().Build({this, [this](ObjHeroLevelUpEffect& done) { _levelUpEffPool.returnObj(done); }});

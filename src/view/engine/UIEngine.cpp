@@ -54,10 +54,7 @@ class UIEngine final : public UIBase {
     hideEffects();
     BuildUp(false);
     listen(MM::Key::ChangeMetal, &UIEngine::BuildUpBtn);
-    listen(MM::Key::EngineWork, [this] {
-      _produceEffect.setActive(false);
-      _produceEffect.setActive(true);
-    });
+    listen(MM::Key::EngineWork, [this] { _produceEffect.restart(); });
     listen(MM::Key::DailyTimerComplete, [] { EngineLogic::Page({}); });
     listen(MM::Key::AutoReinforce, [this](const MM::Args& args) { AfterUp(args.get<bool>(0)); });
     TabFade::end();
@@ -162,9 +159,8 @@ class UIEngine final : public UIBase {
 
   void AfterUp(bool isReinforce) {
     BuildUp(true);
-    _reinforceEffect.setActive(false);
-    _upgradeEffect.setActive(false);
-    (isReinforce ? _reinforceEffect : _upgradeEffect).setActive(true);
+    (isReinforce ? _upgradeEffect : _reinforceEffect).setActive(false);
+    (isReinforce ? _reinforceEffect : _upgradeEffect).restart();
     SoundManager::playRealSound(SoundManager::SoundType::Effect,
                                 isReinforce ? "effect_engine_reinforce" : "effect_engine_upgrade");
   }
@@ -196,9 +192,9 @@ class UIEngine final : public UIBase {
   UIButtonUtil _upBtn = child("upBtn");
   UITypeSetting _upBtnTypeSetting = child("upBtn");
   ui::Text _upCostText = child("upCostText");
-  ui::Node _reinforceEffect = child("reinforceEffect");
-  ui::Node _upgradeEffect = child("upgradeEffect");
-  ui::Node _produceEffect = child("produceEffect");
+  ui::Clip _reinforceEffect = child("reinforceEffect");
+  ui::Clip _upgradeEffect = child("upgradeEffect");
+  ui::Clip _produceEffect = child("produceEffect");
   ui::Text _reinforceCountText = child("reinforceCountText");
   ui::Text _reinforceStateText = child("reinforceStateText");
   ui::Text _upgradeStateText = child("upgradeStateText");

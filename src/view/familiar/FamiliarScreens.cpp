@@ -374,10 +374,7 @@ class PopupFamiliarInfo final : public UIBase {
 
   void AfterChange(bool playEffect) {
     _infoChanged = true;
-    if (playEffect) {
-      _particleSystem.setActive(false);
-      _particleSystem.setActive(true);
-    }
+    if (playEffect) _particleSystem.restart();
     Rebuild();
     MM::pub(MM::Key::FamiliarChange);
   }
@@ -464,7 +461,7 @@ class PopupFamiliarInfo final : public UIBase {
   ui::Nested<ObjFamiliarGrade> _objFamiliarGrade = child("objFamiliarGrade");
   UITypeSetting _gradeUiTypeSetting = child("gradeUiTypeSetting");
   ui::Image _iconImg = child("iconImg");
-  ui::Node _particleSystem = child("particleSystem");
+  ui::Clip _particleSystem = child("particleSystem");
   UITypeSetting _onOffUiTypeSetting = root();
   ui::Text _levelText = child("levelText");
   UIButtonUtil _enchantBtn = child("enchantBtn");

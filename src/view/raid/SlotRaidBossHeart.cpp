@@ -15,6 +15,5 @@ void SlotRaidBossHeart::Build(HeartType type) {
 
 void SlotRaidBossHeart::Break() {
   Build(HeartType::Break);
-  _breakEffect.setActive(true);
   _breakEffect.restart();
 }

@@ -25,7 +25,6 @@ class FacilityHeroObj final : public ui::View {
 
   HeroSDState currentState() const { return _fsmSystem.getCurrentStateEnum(); }
   int heroId() const { return _heroId; }
-  bool isLoadFinish() const { return _isLoadFinish; }
   /// Where it stands, in local units: design pixels from the middle of its item.
   float x() const;
   float destination() const;

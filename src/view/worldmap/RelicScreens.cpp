@@ -237,7 +237,6 @@ class ObjRelicLarge final : public ui::View {
   }
 
   void PlayAnim() {
-    _animation.setActive(true);
     _animation.restart();
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_relic_restore");
   }

@@ -90,8 +90,6 @@ Ref<CombatUnit> CombatLogManager::GetCaptainUnit() const {
 
 BBNumber CombatLogManager::GetDealt(const CombatUnit& unit) const { return Read(unit, &UnitLog::dealt); }
 BBNumber CombatLogManager::GetTaken(const CombatUnit& unit) const { return Read(unit, &UnitLog::taken); }
-BBNumber CombatLogManager::GetMaxDeal(const CombatUnit& unit) const { return Read(unit, &UnitLog::maxDeal); }
-BBNumber CombatLogManager::GetMaxDps(const CombatUnit& unit) const { return Read(unit, &UnitLog::maxDps); }
 
 std::pair<int, BBNumber> CombatLogManager::GetBestMaxDeal() const {
   std::pair<int, BBNumber> best;

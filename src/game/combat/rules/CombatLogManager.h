@@ -48,8 +48,6 @@ class CombatLogManager {
   Ref<CombatUnit> GetCaptainUnit() const;
   BBNumber GetDealt(const CombatUnit& unit) const;
   BBNumber GetTaken(const CombatUnit& unit) const;
-  BBNumber GetMaxDeal(const CombatUnit& unit) const;
-  BBNumber GetMaxDps(const CombatUnit& unit) const;
   /// The model id of the unit with the largest single hit, and that hit.
   std::pair<int, BBNumber> GetBestMaxDeal() const;
 

@@ -22,7 +22,6 @@ class CombatCameraManager final : public engine::Component {
 
   engine::Camera& mainCam() const { return *m_mainCam; }
   engine::CameraDirector& stageCam() const { return *m_stageBrain; }
-  CamMode curCamMode() const { return m_curCamMode; }
 
   /// The whole picture, for screens that cover it.
   void SetStageCamEnable(bool flag);

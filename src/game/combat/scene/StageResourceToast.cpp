@@ -32,7 +32,6 @@ void StageResourceToast::Play(std::string_view popupName, const BBNumber& amount
   if (!instance || amount == 0) return;
   const ui::Node popup = instance->child(popupName);
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
-  // Its clip restarts when it is shown.
-  popup.setActive(false);
   popup.setActive(true);
+  ui::Clip(popup.child("rise")).restart();
 }

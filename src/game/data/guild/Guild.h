@@ -45,7 +45,7 @@ struct Guild : Bean {
   bool isHaveThumb(int thumbId) const;
   /// Compares what the guild's page shows.
   bool isEqual(const Guild& guild) const;
-  /// A copy without the fame, the ranks and the renaming time.
+  /// A copy without the fame, the ranks and the renaming time. Nothing in the game calls it.
   Ref<Guild> Clone() const;
 };
 
@@ -59,7 +59,7 @@ struct GuildBoard : ChatLine {
   ActionType action_type = ActionType::Join;
 
   void setdata(const Json& json) override;
-  /// The line's title; empty for the kinds that have none.
+  /// The line's title; empty for the kinds that have none. Nothing in the game calls it.
   std::string returnActionString() const;
   /// Whether the line's teamwork still has a place to offer.
   bool isViewTeamwork() const;
@@ -107,6 +107,7 @@ struct GuildTeamwork : Bean {
 
   void setdata(const Json& json) override;
   bool isAlreadyJoin() const;
+  /// Nothing in the game calls it.
   bool isAbleJoin() const;
   /// The number of places, taken or not.
   int getMember() const;

@@ -10,10 +10,6 @@ MissionModel::MissionType MissionModel::readType(const Json& row) {
   return ZUtil::stringToEnum(row["mission_type"].text(""), MissionType::Daily);
 }
 
-MissionModel::MissionState MissionModel::readState(const Json& row) {
-  return ZUtil::stringToEnum(row["state"].text(""), MissionState::Ready);
-}
-
 void MissionModel::setdata(const Json& json) {
   BEAN_FILL(json, mission_id, objective_value, reward_id, reward_value);
   missionType = readType(json);

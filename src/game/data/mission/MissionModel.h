@@ -70,7 +70,6 @@ struct MissionModel : Bean {
   // Each reads its member ("objective", "mission_type", "state") of a row; an unknown name warns and gives a default.
   static Objective readObjective(const Json& row, Objective fallback = Objective::Attendance);
   static MissionType readType(const Json& row);
-  static MissionState readState(const Json& row);
 };
 
 /// One step of an achievement chain.

@@ -137,8 +137,7 @@ class SlotMiniGameBlueMarble final : public SlotMiniGameAuto {
   }
 
   static engine::Routine ChangeDiceEyes(Handle<SlotMiniGameBlueMarble> self, std::vector<int> faces, int face) {
-    self->_diceTween.setActive(false);
-    self->_diceTween.setActive(true);
+    self->_diceTween.restart();
     for (int i = 0; i + 1 < countOf(faces); ++i) {
       self->ShowEyes(faces[i]);
       co_await engine::seconds(DICE_ANIMATION_TIME);
@@ -177,7 +176,7 @@ class SlotMiniGameBlueMarble final : public SlotMiniGameAuto {
   ui::Button _rewardBtn = child("rewardBtn");
   std::vector<ui::Nested<SlotMiniGameBlueMarbleSpace>> _spaceList = childrenOf("spaces");
   UITypeSetting _diceTypeSetting = child("dice");
-  ui::Node _diceTween = child("diceTween");
+  ui::Clip _diceTween = child("diceTween");
   UIParticleCallback _diceParticleSystem = child("diceParticle");
   UIButtonUtil _onceBtn = child("onceBtn");
   ui::Image _onceImg = child("onceBtn/ticketImage");

@@ -200,8 +200,7 @@ class PageGuildBoss final : public PageWorldmapContents {
   void OnTickTorchTimer() { _torchTimeText.set(remain(TimeStr::mm_ss, _torchTimer.end_time())); }
 
   void AfterTorchBtn() {
-    _torchOnFx.setActive(false);
-    _torchOnFx.setActive(true);
+    _torchOnFx.restart();
     BuildTorch();
   }
 

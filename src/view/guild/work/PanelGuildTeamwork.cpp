@@ -408,9 +408,8 @@ void PanelGuildTeamwork::BuildGuildMissionRedDot() {
 }
 
 void PanelGuildTeamwork::AfterMissionClear() {
-  // Off and on again plays the effect from its start; its end opens the rewards.
-  _fxObj.setActive(false);
-  _fxObj.setActive(true);
+  // Its end opens the rewards.
+  _fxObj.restart();
 }
 
 void PanelGuildTeamwork::OnCompleteMissionClearFx() {
