@@ -8,8 +8,9 @@
 // Players as others see them, and the made-up ones who fill the arena and the ranking boards.
 namespace sandbox {
 
-/// Rivals are numbered from 0, the weakest.
-constexpr int RivalCount = 12;
+/// Rivals are numbered from 0, the weakest. There are enough of them that every arena league is a board of its own,
+/// the first, where a new player starts, the most crowded.
+constexpr int RivalCount = 36;
 constexpr int FirstRivalId = 9001;
 
 /// "player_id", "name", "level" and "captain_view", which every record of a player starts with.
@@ -17,6 +18,12 @@ Json rivalCard(const Call& call, int rival);
 Json playerCard(Call& call);
 /// The rival with that player id, or -1 for anyone else.
 int rivalOf(int playerId);
+
+/// The league row of the table "arena" that an arena score belongs to.
+const Json& arenaLeagueOf(const Call& call, int score);
+/// A rival's arena score on the day. Each league holds a fixed crowd of rivals in their order, each on his own
+/// stretch of its points, so that he moves a little from day to day and never past his neighbours.
+int rivalArenaScore(const Call& call, int rival);
 
 /// A profile as "player/player_info" sends it: the rival's record, rankings and parties.
 Json rivalProfile(const Call& call, int rival);
