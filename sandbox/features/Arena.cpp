@@ -37,7 +37,7 @@ struct Opponent {
   Json party;
 
   Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
-    setScore(call, arena.set("ranking", RivalCount - rival), rivalArenaScore(call, rival));
+    setScore(call, arena.set("ranking", PopulationCount - rival), rivalArenaScore(call, rival));
     const int level = 1100 + 40 * rival;
     const int grade = std::min(3 + rival / 3, 5);
     captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
@@ -61,8 +61,8 @@ constexpr int OfferSets = 3;
 /// no rival of the set before comes back, even at either end of the boards.
 int firstOffered(const Call& call, const Json& record) {
   int around = -1;  // the strongest rival who does not outscore the player
-  while (around + 1 < RivalCount && rivalArenaScore(call, around + 1) <= record["score"].asInt()) ++around;
-  const int lowest = std::clamp(around - TargetCount, 0, RivalCount - OfferSets * TargetCount);
+  while (around + 1 < PopulationCount && rivalArenaScore(call, around + 1) <= record["score"].asInt()) ++around;
+  const int lowest = std::clamp(around - TargetCount, 0, PopulationCount - OfferSets * TargetCount);
   const int first = std::clamp((around - lowest) / TargetCount, 0, OfferSets - 1);
   return lowest + (first + record["offer_shift"].asInt(0)) % OfferSets * TargetCount;
 }
@@ -71,7 +71,7 @@ int firstOffered(const Call& call, const Json& record) {
 Json seasonHistory(Call& call, int64_t seasonId) {
   Json rows = Json::array();
   for (int place = 1; place <= 3; ++place) {
-    const int rival = RivalCount - place;
+    const int rival = PopulationCount - place;
     Json row = rivalCard(call, rival);
     row.set("season_id", seasonId).set("rank", place).set("tag", 0);
     row.set("guild_name", place == 2 ? "" : rivalGuildName(rival));
@@ -108,7 +108,7 @@ void sendStanding(Call& call) {
   for (const auto& [member, value] : card.members()) record.set(member, value);
   const auto score = [&](Json& row, int rival) { setScore(call, row, rivalArenaScore(call, rival)); };
   Json ranking;
-  record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking));
+  record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking, PopulationCount));
   // The league's board places its players among themselves.
   Json league = Json::array();
   for (const Json& row : ranking.elements()) {
