@@ -12,15 +12,8 @@ constexpr Tickets tickets{"player_arena", "ticket_count", "ticket_update_at", "a
 constexpr auto History = "arena_battle_history_attack";
 constexpr int TargetCount = 3;
 constexpr int HistoryLength = 10;
-constexpr int PointsPerRival = 150;
 constexpr int64_t RefreshCoolDown = 600;
 constexpr auto SeasonResult = "arena_season_result";
-
-/// Rivals gain and lose a little from day to day, so the boards move; the order of the rivals stays.
-int scoreOf(Call& call, int rival) {
-  const int64_t day = call.dayStart() / SecondsPerDay;
-  return PointsPerRival * rival + 40 + static_cast<int>((day * (7 + rival)) % 90);
-}
 
 /// Seasons are the weeks of the calendar: each closes an hour before Monday's game day, when the next opens.
 Json weekSeason(Call& call) {
@@ -32,14 +25,8 @@ Json weekSeason(Call& call) {
                        {"end_at", end}});
 }
 
-const Json& leagueOf(Call& call, int score) {
-  const auto& leagues = call.table("arena").at("arena_league_model").elements();
-  return *std::find_if(leagues.rbegin(), leagues.rend(),
-                       [=](const Json& row) { return row["required_point"].asInt() <= score; });
-}
-
 void setScore(Call& call, Json& record, int score) {
-  record.set("score", score).set("league_id", leagueOf(call, score)["id"]);
+  record.set("score", score).set("league_id", arenaLeagueOf(call, score)["id"]);
 }
 
 /// Everything about one rival. The higher he ranks, the larger and stronger his crew.
@@ -50,7 +37,7 @@ struct Opponent {
   Json party;
 
   Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
-    setScore(call, arena.set("ranking", RivalCount - rival), scoreOf(call, rival));
+    setScore(call, arena.set("ranking", PopulationCount - rival), rivalArenaScore(call, rival));
     const int level = 1100 + 40 * rival;
     const int grade = std::min(3 + rival / 3, 5);
     captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
@@ -72,9 +59,10 @@ constexpr int OfferSets = 3;
 
 /// The rivals on offer are the three around the player's score; each refresh offers the next set of three, so that
 /// no rival of the set before comes back, even at either end of the boards.
-int firstOffered(const Json& record) {
-  const int around = record["score"].asInt() / PointsPerRival - 1;
-  const int lowest = std::clamp(around - TargetCount, 0, RivalCount - OfferSets * TargetCount);
+int firstOffered(const Call& call, const Json& record) {
+  int around = -1;  // the strongest rival who does not outscore the player
+  while (around + 1 < PopulationCount && rivalArenaScore(call, around + 1) <= record["score"].asInt()) ++around;
+  const int lowest = std::clamp(around - TargetCount, 0, PopulationCount - OfferSets * TargetCount);
   const int first = std::clamp((around - lowest) / TargetCount, 0, OfferSets - 1);
   return lowest + (first + record["offer_shift"].asInt(0)) % OfferSets * TargetCount;
 }
@@ -83,11 +71,11 @@ int firstOffered(const Json& record) {
 Json seasonHistory(Call& call, int64_t seasonId) {
   Json rows = Json::array();
   for (int place = 1; place <= 3; ++place) {
-    const int rival = RivalCount - place;
+    const int rival = PopulationCount - place;
     Json row = rivalCard(call, rival);
     row.set("season_id", seasonId).set("rank", place).set("tag", 0);
     row.set("guild_name", place == 2 ? "" : rivalGuildName(rival));
-    setScore(call, row, scoreOf(call, rival));
+    setScore(call, row, rivalArenaScore(call, rival));
     rows.push(row);
   }
   return rows;
@@ -102,7 +90,7 @@ void closeSeason(Call& call, Json& record) {
   record.set("season_id", season["id"]);
   if (before == 0) return;  // a new account starts in the running season
 
-  const Json& league = leagueOf(call, record["score"].asInt());
+  const Json& league = arenaLeagueOf(call, record["score"].asInt());
   call.state(SeasonResult) = Json::object(
       {{"prev_season_snapshot", Json::object({{"league_id", record["league_id"]}, {"score", record["score"]}})},
        {"season_history", seasonHistory(call, before)}});
@@ -118,9 +106,9 @@ void sendStanding(Call& call) {
   if (record["buy_day"].asLong(0) != call.dayStart()) record.set("buy_day", call.dayStart()).set("buy_ticket_count", 0);
   const Json card = playerCard(call);
   for (const auto& [member, value] : card.members()) record.set(member, value);
-  const auto score = [&](Json& row, int rival) { setScore(call, row, scoreOf(call, rival)); };
+  const auto score = [&](Json& row, int rival) { setScore(call, row, rivalArenaScore(call, rival)); };
   Json ranking;
-  record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking));
+  record.set("ranking", sendRanking(call, "arena", "score", record, score, &ranking, PopulationCount));
   // The league's board places its players among themselves.
   Json league = Json::array();
   for (const Json& row : ranking.elements()) {
@@ -135,7 +123,7 @@ void sendTargets(Call& call) {
   sendStanding(call);
   Json& record = call.state(tickets.document);
   for (int slot = 1; slot <= TargetCount; ++slot) {
-    const Opponent opponent(call, firstOffered(record) + slot - 1);
+    const Opponent opponent(call, firstOffered(call, record) + slot - 1);
     record.set(fmt::format("target{}", slot), opponent.arena["player_id"]);
     call.reply(fmt::format("target_arena{}", slot), opponent.arena);
     call.reply(fmt::format("target_party{}", slot), opponent.partyView());
@@ -175,7 +163,7 @@ void buyTickets(Call& call) {
 
 void start(Call& call) {
   Json& record = tickets.spend(call);
-  const int first = FirstRivalId + firstOffered(record);
+  const int first = FirstRivalId + firstOffered(call, record);
   const int rival = call.integer("target_id", first, first + TargetCount - 1) - FirstRivalId;
   call.state("arena_battle") = Json::object({{"rival", rival}, {"start_at", call.now()}});
 
@@ -229,7 +217,7 @@ void end(Call& call) {
   increase(record, isWin ? "atk_win" : "atk_lose", 1);
   record.set("cur_streak_win", isWin ? record["cur_streak_win"].asInt(0) + 1 : 0);
 
-  call.grant("HonorCoin", leagueOf(call, after)[isWin ? "win_coin_reward" : "lose_coin_reward"].asInt());
+  call.grant("HonorCoin", arenaLeagueOf(call, after)[isWin ? "win_coin_reward" : "lose_coin_reward"].asInt());
   call.count("ArenaBattle");
   call.count(isWin ? "ArenaWin" : "ArenaLose");
   sendTargets(call);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <numeric>
 
 #include "base/Containers.h"
 #include "sandbox/core/Formula.h"
@@ -13,10 +14,42 @@ namespace sandbox {
 
 Json rivalCard(const Call& call, int rival) {
   // Players from everywhere: other scripts, and names that look like markup, which must show as they are written.
-  constexpr std::array<const char*, RivalCount> names{
-      "Puddlejump", "Old Biscuit",   "Wren",        "<b>Tinwhistle</b>", "Marigold",
-      "霧の底",     "Juniper",       "Six [Knots]", "Ναυτίλος",          "<color=#ff0000>Squall</color>",
-      "نور الشمال", "Albatross & Co"};
+  constexpr std::array<const char*, PopulationCount> names{"Puddlejump",
+                                                           "Old Biscuit",
+                                                           "Wren",
+                                                           "<b>Tinwhistle</b>",
+                                                           "Marigold",
+                                                           "霧の底",
+                                                           "Juniper",
+                                                           "Six [Knots]",
+                                                           "Ναυτίλος",
+                                                           "<color=#ff0000>Squall</color>",
+                                                           "نور الشمال",
+                                                           "Albatross & Co",
+                                                           "Captain Marrow",
+                                                           "ヨット乗り",
+                                                           "Bramblewick",
+                                                           "Тихий Ветер",
+                                                           "{Moss}",
+                                                           "Lark & Linnet",
+                                                           "Ødegaard",
+                                                           "<i>Fennel</i>",
+                                                           "바다새",
+                                                           "Cobble",
+                                                           "Σπίθα",
+                                                           "Dune_Runner",
+                                                           "Hollyhock",
+                                                           "星の航海士",
+                                                           "Pike \"Ol' Salt\"",
+                                                           "Quill",
+                                                           "<size=40>Big Tom</size>",
+                                                           "Rosehip",
+                                                           "Zé Marinheiro",
+                                                           "Thistle",
+                                                           "طائر البحر",
+                                                           "[GM] Not Really",
+                                                           "Saffron",
+                                                           "Kestrel"};
   const int id = FirstRivalId + rival;
   Json look = makeCaptain(call, id, 1, 1)["captain_view"];
   look.set("hair_idx", 101 + rival % 3).set("hair_color", 301 + rival % 4).set("eye_color", 401 + rival % 2);
@@ -35,7 +68,29 @@ Json playerCard(Call& call) {
 
 int rivalOf(int playerId) {
   const int rival = playerId - FirstRivalId;
-  return rival >= 0 && rival < RivalCount ? rival : -1;
+  return rival >= 0 && rival < PopulationCount ? rival : -1;
+}
+
+const Json& arenaLeagueOf(const Call& call, int score) {
+  const auto& leagues = call.table("arena").at("arena_league_model").elements();
+  return *std::find_if(leagues.rbegin(), leagues.rend(),
+                       [=](const Json& row) { return row["required_point"].asInt() <= score; });
+}
+
+int rivalArenaScore(const Call& call, int rival) {
+  // How many rivals play in each league, from the first; they add up to all of them.
+  constexpr std::array Crowds{11, 7, 6, 5, 4, 3};
+  static_assert(std::accumulate(Crowds.begin(), Crowds.end(), 0) == PopulationCount);
+  const auto& leagues = call.table("arena").at("arena_league_model").elements();
+  int league = 0;
+  int place = rival;
+  while (place >= Crowds.at(league)) place -= Crowds.at(league++);
+  const int low = leagues.at(league)["required_point"].asInt();
+  const int high =
+      league + 1 < countOf(leagues) ? leagues.at(league + 1)["required_point"].asInt() : low + 100 * Crowds.at(league);
+  const int stretch = (high - low) / Crowds.at(league);
+  const int64_t day = call.dayStart() / SecondsPerDay;
+  return low + stretch * place + 1 + static_cast<int>((day * (7 + rival)) % (stretch - 1));
 }
 
 namespace {
@@ -77,10 +132,10 @@ Json rivalProfile(const Call& call, int rival) {
       .set("return_count", 2 * rival)
       .set("tag_count", rival % 4)
       .set("best_stage", 300 + 150 * rival)
-      .set("current_arena_league", 1 + rival / 3)
-      .set("current_arena_ranking", RivalCount - rival)
-      .set("current_stage_ranking", rival % 4 == 0 ? Unranked : RivalCount - rival)
-      .set("current_hero_ranking", rival % 3 == 0 ? Unranked : RivalCount - rival)
+      .set("current_arena_league", arenaLeagueOf(call, rivalArenaScore(call, rival))["id"])
+      .set("current_arena_ranking", PopulationCount - rival)
+      .set("current_stage_ranking", rival % 4 == 0 || rival >= RivalCount ? Unranked : RivalCount - rival)
+      .set("current_hero_ranking", rival % 3 == 0 || rival >= RivalCount ? Unranked : RivalCount - rival)
       .set("current_tower_ranking", Unranked)
       .set("is_ban", false)
       .set("stage_party_view", rivalParty(call, rival, 0))
@@ -133,9 +188,9 @@ Json viewOf(const Json& party, const Json& heroes) {
 }
 
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score, Json* rows) {
+                const std::function<void(Json& card, int rival)>& score, Json* rows, int rivals) {
   Json::Array standings{playerRow};
-  for (int rival = 0; rival < RivalCount; ++rival) score(standings.emplace_back(rivalCard(call, rival)), rival);
+  for (int rival = 0; rival < rivals; ++rival) score(standings.emplace_back(rivalCard(call, rival)), rival);
   sortByDescending(standings, [&](const Json& row) { return row[column].asDouble(); });
   for (int i = 0; i < countOf(standings); ++i) standings[i].set("rank", i + 1);
 

@@ -8,8 +8,11 @@
 // Players as others see them, and the made-up ones who fill the arena and the ranking boards.
 namespace sandbox {
 
-/// Rivals are numbered from 0, the weakest.
+/// Rivals are numbered from 0, the weakest. The regulars, the first `RivalCount`, are the ones met everywhere: friends,
+/// guild mates, raiders, chatters and the boards. The arena holds the whole population, enough that each of its leagues
+/// is a board of its own; any of them has a card and a profile.
 constexpr int RivalCount = 12;
+constexpr int PopulationCount = 36;
 constexpr int FirstRivalId = 9001;
 
 /// "player_id", "name", "level" and "captain_view", which every record of a player starts with.
@@ -17,6 +20,12 @@ Json rivalCard(const Call& call, int rival);
 Json playerCard(Call& call);
 /// The rival with that player id, or -1 for anyone else.
 int rivalOf(int playerId);
+
+/// The league row of the table "arena" that an arena score belongs to.
+const Json& arenaLeagueOf(const Call& call, int score);
+/// A rival's arena score on the day. Each league holds a fixed crowd of rivals in their order, each on his own
+/// stretch of its points, so that he moves a little from day to day and never past his neighbours.
+int rivalArenaScore(const Call& call, int rival);
 
 /// A profile as "player/player_info" sends it: the rival's record, rankings and parties.
 Json rivalProfile(const Call& call, int rival);
@@ -31,9 +40,10 @@ Json ownParty(Call& call, std::string_view type);
 Json viewOf(const Json& party, const Json& heroes);
 
 /// Sends "rank_BOARD_all" and "rank_BOARD_player", ordered by `column`; `score` gives a rival's card its members.
-/// Returns the player's rank, and puts the whole board into `rows` when it is given.
+/// Returns the player's rank, and puts the whole board into `rows` when it is given. The board ranks the first
+/// `rivals`.
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score, Json* rows = nullptr);
+                const std::function<void(Json& card, int rival)>& score, Json* rows = nullptr, int rivals = RivalCount);
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);

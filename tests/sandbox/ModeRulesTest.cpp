@@ -1,4 +1,5 @@
 #include <array>
+#include <map>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -75,6 +76,38 @@ TEST(ArenaRules, AFightMovesTheScoreAndTheLeagueAtItsEdges) {
     EXPECT_EQ(SandboxPlayer::change(ended, "HonorCoin"), coins) << before;
     EXPECT_EQ(ended["arena_battle_history"]["score_change"].asInt(), after - before) << before;
   }
+}
+
+// A new player's league is a board of its own, and so is every other: the rivals are spread over all of them, the
+// most where a player starts. The same day shows the same rivals in the same places on any server.
+TEST(ArenaRules, EveryLeagueIsABoardAndTheFirstIsTheFullest) {
+  // The rivals of the whole board, as name, score and league, and the player's league board.
+  const auto boards = [](SandboxPlayer& player) {
+    const Json page = player.ask("arena/page");
+    EXPECT_EQ(player.refusal, "");
+    const int own = player.document("player")["id"].asInt();
+    std::vector<std::string> rivals;
+    for (const Json& row : page["rank_arena_all"].elements()) {
+      if (row["player_id"].asInt() != own)
+        rivals.push_back(fmt::format("{} {} {}", row["name"].text(), row["score"].asInt(), row["league_id"].asInt()));
+    }
+    return std::pair(page["rank_arena_league"], rivals);
+  };
+  SandboxPlayer newcomer(false);
+  const auto [league, rivals] = boards(newcomer);
+  EXPECT_EQ(newcomer.document(Arena)["league_id"].asInt(), 1);
+  ASSERT_GE(league.size(), 11) << "the player and ten rivals or more";
+  for (int i = 0; i < league.size(); ++i) {
+    EXPECT_EQ(league.elements().at(i)["league_id"].asInt(), 1);
+    EXPECT_EQ(league.elements().at(i)["rank"].asInt(), i + 1);
+  }
+  std::map<std::string, int> crowds;
+  for (const std::string& rival : rivals) ++crowds[rival.substr(rival.rfind(' ') + 1)];
+  EXPECT_EQ(crowds.size(), 6u) << "every league";
+  for (const auto& [id, crowd] : crowds) EXPECT_GE(crowd, 3) << "league " << id;
+
+  SandboxPlayer again(false);
+  EXPECT_EQ(boards(again).second, rivals) << "the same rivals, scores and places after a restart";
 }
 
 TEST(ArenaRules, TheRivalsOnOfferChangeAtMostOnceInTenMinutes) {

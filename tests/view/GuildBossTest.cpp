@@ -273,6 +273,24 @@ TEST_F(GuildBoss, TheFightsChatPreviewStaysOffWhenItsAnswerComesAfterTheOverlayC
   UIManager::hide(Type::GuildBossBattleInfo);
 }
 
+// A guild that has said nothing yet: the preview says so, in place of an empty box, until its first line comes.
+TEST_F(GuildBoss, TheChatPreviewOfAGuildThatHasSaidNothingSaysSo) {
+  driver.server().run([](sandbox::Call& call) { call.state("guild_chat") = Json::array(); });
+  openPage();
+  driver.wait(1);
+  EXPECT_TRUE(widget("GuildBoss/chatObj/emptyText").isShown());
+  EXPECT_FALSE(widget("GuildBoss/chatObj/contentText").isShown());
+
+  driver.server().run([](sandbox::Call& call) {
+    sandbox::postGuildLine(
+        call, "Message",
+        Json::object({{"player_id", sandbox::FirstRivalId}, {"player_name", "Wren"}, {"message", "Ahoy"}}));
+  });
+  driver.waitUntil([] { return widget("GuildBoss/chatObj/contentText").isShown(); }, "the guild's first line", 35);
+  EXPECT_EQ(textOf("GuildBoss/chatObj/contentText"), "Wren: Ahoy");
+  EXPECT_FALSE(widget("GuildBoss/chatObj/emptyText").isShown());
+}
+
 TEST_F(GuildBoss, TheInformationPopupTellsEachGradesState) {
   openPage();
   const int current = GuildBossDataSet::GetGuildBossMonster()->grade;

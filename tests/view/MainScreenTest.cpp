@@ -363,3 +363,31 @@ TEST_F(FirstVoyage, AGuideKnightShowsItsOwnFaceAndItsClaimShowsHim) {
     driver.wait(0.5);
   }
 }
+
+// The step that brings Tovin also opens his own announcement, which names him and tells who he is: he is met there
+// once, and no card of him comes before it.
+TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", 4);
+    call.reach("EngineCoreLevelUpCount", 3);
+  });
+  bool isPaged = false;
+  MissionLogic::Page([&] { isPaged = true; });
+  driver.waitUntil([&] { return isPaged; }, "the missions");
+  MM::pub(MM::Key::MissionUpdateRedDot);
+
+  bool isCardShown = false;
+  driver.tap("StageMain/missionBtn");
+  std::vector<std::string> announced;
+  for (int look = 0; look < 50 && (announced.empty() || UIManager::isActive(Type::ContentsOpen)); ++look) {
+    isCardShown = isCardShown || UIManager::isActive(Type::RewardListHero);
+    if (UIManager::isActive(Type::ContentsOpen) && !isCardShown) {
+      driver.wait(0.5);
+      announced.push_back(textOf("ContentsOpen/nameText"));
+      driver.back();
+    }
+    driver.wait(0.2);
+  }
+  EXPECT_FALSE(isCardShown) << "no card of Tovin before his announcement";
+  EXPECT_THAT(announced, testing::Contains(Locale::get("CONTENTS.TOVIN_TITLE")));
+}

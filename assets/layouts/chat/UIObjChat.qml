@@ -1,6 +1,7 @@
 import kit
 
-// The newest line of a chat, over the screen that holds it. A tap opens the chat page.
+// The newest line of a chat, over the screen that holds it, or a word that nobody has spoken yet. A tap opens the chat
+// page.
 Tappable {
     implicitWidth: 420
     implicitHeight: 52
@@ -15,6 +16,22 @@ Tappable {
     HBox {
         anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
         Icon { name: "icon/speech"; size: 32 }
-        Label { objectName: "contentText"; align: Qt.AlignLeft; elide: true; size: Theme.smallSize }
+        Label {
+            id: content
+            objectName: "contentText"
+            visible: text !== ""
+            align: Qt.AlignLeft
+            elide: true
+            size: Theme.smallSize
+        }
+        Label {
+            objectName: "emptyText"
+            key: "CHAT.PREVIEW_EMPTY"
+            visible: content.text === ""
+            align: Qt.AlignLeft
+            elide: true
+            size: Theme.smallSize
+            color: Theme.mist
+        }
     }
 }

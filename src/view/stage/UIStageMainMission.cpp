@@ -1,8 +1,10 @@
 #include "view/stage/UIStageMainMission.h"
 
+#include "base/Containers.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/InAppLogic.h"
@@ -22,6 +24,15 @@ namespace {
 /// The steps whose completion is reported to analytics.
 constexpr std::array guideList{1,  2,  5,  6,  7,  11, 12, 15, 16, 18,  19,  20,  23,  28, 29,
                                30, 37, 38, 42, 43, 69, 73, 74, 75, 107, 108, 164, 295, 413};
+
+/// Whether the guide step opened, with its knight, the content that is that knight's coming: its announcement names him
+/// and tells who he is, so it stands for his card.
+bool isKnightAnnounced(int step) {
+  using ContentsType = ContentsModel::ContentsType;
+  const auto coming = ContentsDataSet::GetContentsModel(ContentsType::HeroTovin);
+  return coming && coming->unlockType == ContentsModel::UnlockType::Guide && coming->unlock_value == step &&
+         contains(ContentsDataSet::GetNewSpecialContentsOpenList(), ContentsType::HeroTovin);
+}
 
 std::string describe(const GuideModel& guide) {
   if (guide.objective == MissionModel::Objective::GuideCount)
@@ -103,8 +114,9 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& knights) {
   _getRewardEff.restart();
   if (_currentType == CurrentType::Guide) {
     UIGuideManager::UpdateGuide();
-    // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows.
-    if (knights.empty()) {
+    // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows. A knight
+    // whom the opening itself announces is met there once.
+    if (knights.empty() || isKnightAnnounced(completedId)) {
       AnnounceContents();
     } else {
       UIManager::show(UI::Type::RewardListHero,
