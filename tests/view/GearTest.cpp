@@ -156,6 +156,27 @@ TEST_F(Enchant, OnlyAPressThatBuysALevelSwitchesAutoOff) {
   EXPECT_FALSE(EnchantLogic::isAutoLevelUp());
 }
 
+// Each role's button is lit at exactly its price and dimmed just short of it, and the exact price buys the level.
+TEST_F(Enchant, EveryRolesButtonIsLitAtExactlyItsPriceWhichBuysTheLevel) {
+  const auto resource = PlayerDataSet::playerResource();
+  for (const Role role : {Role::Tanker, Role::MeleeDealer, Role::RangeDealer, Role::Supporter}) {
+    SCOPED_TRACE(enumName(role));
+    const auto button = fmt::format("Enchant/{}/levelUpBtn", role);
+    const BBNumber price = EnchantLogic::getLevelUpCost(role);
+    for (const auto& [mana, isLit] : {std::pair{price * BBNumber(0.9999), false}, std::pair{price, true}}) {
+      resource->setMana(mana);
+      EXPECT_EQ(widget(button).flag("available"), isLit) << mana.ToString();
+      EXPECT_EQ(widget(button).flag("lacking"), !isLit) << mana.ToString();
+    }
+    const int start = EnchantLogic::getEnchantLevel(role);
+    toast.clear();
+    driver.tap(button);
+    if (EnchantLogic::getEnchantLevel(role) == start) driver.tap(button);  // a milestone takes a press of its own
+    EXPECT_EQ(EnchantLogic::getEnchantLevel(role), start + 1);
+    EXPECT_EQ(toast, "");
+  }
+}
+
 TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
   const BBNumber before = steadyAttack();
   showEquipPanel(Marwen);
