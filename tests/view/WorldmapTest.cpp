@@ -205,14 +205,18 @@ TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
   EXPECT_TRUE(UIManager::isActive(Type::Worldmap));
 }
 
-// Each tile reads its own lock: the locked one alone shows its lock and its reason, and a tap says why and opens nothing.
+// Each tile reads its own lock: the locked one alone shows its lock and its reason, and a tap says why and opens
+// nothing.
 TEST_F(Worldmap, EachTileIsLockedByItsOwnContentAlone) {
   using ContentsType = ContentsModel::ContentsType;
-  const std::pair<std::string_view, ContentsType> tiles[] = {
-      {"flyIsland", ContentsType::FlyIsland},     {"arena", ContentsType::Arena},
-      {"soulDungeon", ContentsType::SoulDungeon}, {"raid", ContentsType::Raid},
-      {"tower", ContentsType::Tower},             {"wasteland", ContentsType::Wasteland},
-      {"starryCoast", ContentsType::StarryCoast}, {"magiciteMine", ContentsType::MagiciteMine}};
+  const std::pair<std::string_view, ContentsType> tiles[] = {{"flyIsland", ContentsType::FlyIsland},
+                                                             {"arena", ContentsType::Arena},
+                                                             {"soulDungeon", ContentsType::SoulDungeon},
+                                                             {"raid", ContentsType::Raid},
+                                                             {"tower", ContentsType::Tower},
+                                                             {"wasteland", ContentsType::Wasteland},
+                                                             {"starryCoast", ContentsType::StarryCoast},
+                                                             {"magiciteMine", ContentsType::MagiciteMine}};
   const auto at = [](std::string_view tile, std::string_view part = {}) {
     return part.empty() ? fmt::format("Worldmap/{}", tile) : fmt::format("Worldmap/{}/{}", tile, part);
   };
