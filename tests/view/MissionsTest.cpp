@@ -129,6 +129,26 @@ TEST_F(MissionPage, TheDailyResetRenewsAnOpenPage) {
   EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith("23:59"));
 }
 
+// Each timed tab counts down to its own renewal, the day's in hours and the week's in days, and the others show none.
+TEST_F(MissionPage, EachTimedTabCountsDownToItsOwnRenewal) {
+  constexpr int64_t Left = 3 * Hour + 4 * 60 + 5;
+  int64_t day = 0;
+  driver.server().run([&](sandbox::Call& call) {
+    day = call.now() + Left;
+    call.state("mission_manager").set("daily_refresh_at", day).set("weekly_refresh_at", day + 2 * 24 * Hour);
+  });
+  open();
+  ASSERT_EQ(MissionDataSet::playerMissionManager()->daily_refresh_at, day);
+  for (const auto& [tab, countdown] : {std::pair{"Daily", "03:04:0"}, std::pair{"Weekly", "2d 03:04:0"}}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith(countdown)) << tab;
+  }
+  for (const auto* tab : {"Repeat", "Achievement"}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    EXPECT_FALSE(widget("Mission/timeObj").isShown()) << tab;
+  }
+}
+
 namespace {
 
 /// The shown row of the tab whose title is the mission's name.
