@@ -180,6 +180,24 @@ TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
   EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
 }
 
+// The ad's button is lit from exactly one free pull left, and that last one is pulled.
+TEST_F(Gacha, TheAdsButtonIsLitWhileOneFreePullIsLeft) {
+  for (const auto [left, isLit] : {std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(left);
+    driver.server().run([left](sandbox::Call& call) { call.state("player_gacha").set("free_count", left); });
+    open();
+    EXPECT_EQ(widget("Gacha/advBtn").flag("available"), isLit);
+    UIManager::hide(Type::Gacha);
+    driver.wait(0.3);
+  }
+  open();
+  driver.tap("Gacha/skipToggle");
+  confirm("Gacha/advBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::GachaResult);
+  EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
+}
+
 TEST_F(Gacha, OnlyTheCloseButtonLeavesTheResults) {
   const auto view = makeRef<HeroView>();
   view->hero_id = 1001;

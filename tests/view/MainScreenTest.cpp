@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
@@ -127,6 +128,32 @@ TEST_F(MainScreen, EachEntryOfTheBarIsDimmedAndClosedByItsOwnLockAlone) {
   }
   MM::pub(MM::Key::StageClear);
   for (const Entry& entry : entries) EXPECT_TRUE(widget(at(entry.button)).flag("available")) << entry.button;
+}
+
+// Each entry of the home page keeps its own lock, the return drawn apart while it is locked and the others while open.
+TEST_F(MainScreen, EachEntryOfTheHomePageIsDrawnByItsOwnLock) {
+  struct Entry {
+    std::string_view button;
+    Content content;
+    int openLook;
+  };
+  const Entry entries[] = {
+      {"relicBtn", Content::StarryCoast, 1}, {"guildBtn", Content::Guild, 1}, {"returnBtn", Content::Return, 0}};
+  const auto look = [](std::string_view button) {
+    return UITypeSetting(widget(fmt::format("Home/{}", button))).currentId();
+  };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.button);
+    const LockedContent lock(entry.content);
+    UIManager::hide(Type::Home);
+    driver.wait(0.1);
+    UIManager::show(Type::Home);
+    driver.wait(0.3);
+    for (const Entry& other : entries) {
+      const bool isOpen = &other != &entry;
+      EXPECT_EQ(look(other.button), isOpen ? other.openLook : 1 - other.openLook) << other.button;
+    }
+  }
 }
 
 // The ranking opens at exactly its captain's level, from which its red dot calls a newcomer who has not joined yet.
