@@ -6,6 +6,8 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
 #include "game/data/stage/StageModel.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -82,6 +84,21 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
   EXPECT_EQ(sent("mission/guide_clear"), 1);
   EXPECT_GT(PlayerDataSet::playerCash()->totalCash(), cash);
   EXPECT_EQ(textOf("EnumInfo/cashInfo/valueText"), ZUtil::commaNotation(PlayerDataSet::playerCash()->totalCash()));
+}
+
+// The first guide step asks to reach a stage: it reads done at exactly that stage, and not one short of it.
+TEST_F(FirstVoyage, AGuideStepToReachAStageReadsDoneAtExactlyThatStage) {
+  const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+  ASSERT_EQ(guide->objective, MissionModel::Objective::StageClearCheck);
+  for (const auto [reached, count] : {std::pair{guide->objective_value - 1, "0/1"}, {guide->objective_value, "1/1"}}) {
+    SCOPED_TRACE(reached);
+    driver.server().run([&](sandbox::Call& call) { call.reach("StageClearCheck", reached); });
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    MM::pub(MM::Key::MissionUpdateRedDot);
+    EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith(count));
+  }
 }
 
 TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
