@@ -35,6 +35,10 @@ class Handle {
   Handle() = default;
   Handle(std::nullptr_t) {}
   Handle(T* target) : _target(target), _lifetime(target ? target->lifetime() : Lifetime()) {}
+  /// To an interface that is not `Tracked` itself, of an object that is: it lives as long as that object.
+  template <std::derived_from<Tracked> Owner>
+    requires(std::convertible_to<Owner*, T*> && !std::derived_from<T, Tracked>)
+  Handle(Owner* target) : _target(target), _lifetime(target ? target->lifetime() : Lifetime()) {}
   template <class Derived>
     requires std::convertible_to<Derived*, T*>
   Handle(const Handle<Derived>& other) : Handle(other.get()) {}

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,8 @@ class Param {
       if constexpr (std::convertible_to<T, std::string_view>) {
         value = std::string(std::move(stored));
       } else {
+        // A screen may be let go while one that it opened is still up: it is handed on as a `Handle`.
+        static_assert(!std::is_pointer_v<T>, "a pointer in a parameter may outlive what it points at");
         value = std::move(stored);
       }
     }

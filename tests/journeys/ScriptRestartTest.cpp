@@ -1,15 +1,21 @@
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
+#include "base/Containers.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
 #include "drive/Script.h"
 #include "engine/system/Application.h"
+#include "sandbox/core/Store.h"
 #include "support/Testing.h"
 
 using testing::Contains;
@@ -107,6 +113,45 @@ TEST(ScriptRestart, TheSandboxsClockGoesOnThroughTheRestart) {
   constexpr int64_t Day = 86400, Hour = 3600;
   EXPECT_GE(*clock, DriverStartTime + Day + 2 * Hour);
   EXPECT_LT(*clock, DriverStartTime + Day + 3 * Hour) << "far more than the two starts took";
+  fs::remove_all(folder);
+}
+
+// A driver that is killed writes no clock at its end, while its sandbox has kept the reports of progress that it dated.
+// The next driver on that folder goes on from a clock past them all: on an earlier one, the sandbox would let every
+// report go as older than the one that it holds, until the clock caught up.
+TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) {
+  const auto folder = testFolder("killed-driver");
+  fs::create_directories(folder / "data");
+  const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor-drive");
+  std::ofstream(folder / "long") << "start\nwait 3600\n";
+  const auto reportedAt = [&] {
+    return valueOr(sandbox::Store((folder / "data").string()).load(1), "player_sync_data")["change_at"].asLong(0);
+  };
+
+  std::vector<std::string> words{program, "--account", "veteran", "--data-dir", folder / "data", folder / "long"};
+  std::vector<char*> argv;
+  for (auto& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "killed").c_str(), O_WRONLY | O_CREAT, 0600);
+  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  pid_t killed = 0;
+  ASSERT_EQ(posix_spawn(&killed, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
+  posix_spawn_file_actions_destroy(&actions);
+  // In real seconds, in each of which the stepped game plays many.
+  constexpr int64_t Minute = 60;
+  for (int second = 0; second < 3 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++second) {
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+  }
+  kill(killed, SIGKILL);
+  waitpid(killed, nullptr, 0);
+  const int64_t heldAt = reportedAt();
+  ASSERT_GE(heldAt, DriverStartTime + 2 * Minute) << contentOf(folder / "killed");
+
+  const auto played = playDriver(folder, "start\nwait 5\nquit\n", "--account veteran --data-dir data");
+  EXPECT_EQ(played.status, 0) << played.err;
+  EXPECT_GT(reportedAt(), heldAt) << "the reports after the restart were let go";
   fs::remove_all(folder);
 }
 

@@ -303,3 +303,19 @@ TEST_F(Chat, NewLinesFollowThePlayerAtTheEndAndLeaveTheListWhereItStandsWhileRea
   EXPECT_EQ(countOf(list.paramList()), countOf(ChatDataSet::getChatBoardList()));
   EXPECT_FLOAT_EQ(list.verticalNormalizedPosition(), 1);
 }
+
+// The stamps of one room take room from its lines. The room switched to refills the rows coming into sight while its
+// length settles, and ends where its lines do.
+TEST_F(Chat, ARoomOpenedWhileTheStampsAreOutEndsAtItsLastLine) {
+  driver.wait(11);  // the rooms have lines by then
+  driver.tap("StageMain/chatObj");
+  driver.expect(UI::Type::Chat);
+  driver.wait(1);
+  driver.tap("Chat/languageObj/stampBtn");
+  driver.tap("Chat/worldToggle");
+  driver.wait(1);
+  for (const auto* room : {"worldObj", "languageObj"}) {
+    const ui::ScrollView list = widget(fmt::format("Chat/{}/scroll", room));
+    EXPECT_FLOAT_EQ(list.maxOffset(), std::max(0.F, list.number("extent") - list.size().y)) << room;
+  }
+}

@@ -37,6 +37,13 @@ BBNumber attackInBattle(int heroId) {
   return 0;
 }
 
+/// Whatever the hero pages are opened from. The test lets it go before them.
+struct Shelf final : Tracked, IUIHeroInfo {
+  RefList<HeroModel> CurrentHeroModelList() const override { return heroes; }
+
+  RefList<HeroModel> heroes;
+};
+
 struct HeroScreens : testing::Test {
   using PanelType = PageHeroInfoScreen::PanelType;
 
@@ -259,4 +266,27 @@ TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {
   ui::Button(widget("PartyEdit/tutorialPartySetBtn")).invoke();
   driver.wait(0.2);
   EXPECT_EQ(PartyUtil::GetMemberList(Party::MemberType::Battle), before);
+}
+
+// A screen that has closed for the hero page that it opened is let go after a while, and the page, the story that it
+// opens and the pages that those open in turn may still be up: they then turn through its heroes as last read.
+TEST_F(HeroScreens, ThePagesTurnThroughTheHeroesOfAScreenThatHasGone) {
+  auto shelf = std::make_unique<Shelf>();
+  shelf->heroes = {HeroDataSet::getHeroModel(Promotable)};
+  UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam(Promotable, shelf.get()));
+  driver.wait(0.1);
+  EXPECT_FALSE(driver.canTap("HeroInfo/rightHeroBtn")) << "one hero has no arrows";
+  shelf->heroes.push_back(HeroDataSet::getHeroModel(TopGrade));
+  driver.tap("HeroInfo/storyBtn");
+  shelf.reset();
+
+  driver.tap("HeroInfoStoryDetail/nextBtn");
+  driver.expectText("HeroInfoStoryDetail/nameText", HeroDataSet::GetName(TopGrade));
+  driver.tap("HeroInfoStoryDetail/closeBtn");
+  driver.expectText("HeroInfo/heroNameText", HeroDataSet::GetName(TopGrade));
+  driver.tap("HeroInfo/rightHeroBtn");
+  driver.expectText("HeroInfo/heroNameText", HeroDataSet::GetName(Promotable));
+  driver.tap("HeroInfo/storyBtn");
+  driver.tap("HeroInfoStoryDetail/prevBtn");
+  driver.expectText("HeroInfoStoryDetail/nameText", HeroDataSet::GetName(TopGrade));
 }

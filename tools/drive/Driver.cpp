@@ -1,7 +1,6 @@
 #include "drive/Driver.h"
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -27,15 +26,7 @@ constexpr double FrameTime = 1.0 / 60;
 constexpr auto DefaultCaptainName = "Wren";
 constexpr double StartLimit = 120;
 /// Wednesday 2027-01-06, 15:00 UTC.
-constexpr double FirstStartTime = 1799247600;
-
-/// Where a data folder remembers the driver's clock, so that the next run goes on from there.
-std::filesystem::path clockFile(const std::filesystem::path& dataDir) { return dataDir / "driver-clock"; }
-
-double startTime(const std::filesystem::path& dataDir) {
-  double time = 0;
-  return !dataDir.empty() && std::ifstream(clockFile(dataDir)) >> time ? time : FirstStartTime;
-}
+constexpr int64_t FirstStartTime = 1799247600;
 
 /// What is played like a screen but is none, by the name of its layout's root.
 const OrderedMap<std::string, UI::Layer> Overlays{
@@ -95,20 +86,22 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
   Random::shared().seed(_options.seed);
 
   if (_options.server.empty()) {
-    engine::Clock::setWallTime(startTime(_options.dataDir));
+    engine::Clock::setWallTime(static_cast<double>(_clockFile->read().value_or(FirstStartTime)));
     engine::Clock::setUtcOffset(0);
-    _sandbox = makeRef<SandboxLink>(
-        sandbox::Server::Options{.dataDir = _options.dataDir,
-                                 .veteran = _options.veteran,
-                                 .seed = _options.seed,
-                                 .now = [clockError = _deviceClockError] { return trueTimeWith(*clockError); }});
+    const auto now = [clockError = _deviceClockError, clockFile = _clockFile] {
+      const int64_t time = trueTimeWith(*clockError);
+      clockFile->pass(time);
+      return time;
+    };
+    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
+        .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = now});
   }
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);
 }
 
 Driver::~Driver() {
-  if (!_isHandedOver) saveClock();
+  saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }
 
@@ -160,7 +153,7 @@ void Driver::handOver() {
   if (_options.dataDir.empty()) throw Error("the game cannot start again from nothing: give the driver a --data-dir");
   waitUntil([] { return Comm::pendingCount() == 0; }, "the last save");
   saveClock();
-  _isHandedOver = true;
+  _clockFile->stop();
 }
 
 void Driver::step() {
@@ -176,7 +169,7 @@ void Driver::wait(double seconds) {
 int64_t Driver::trueTime() const { return trueTimeWith(*_deviceClockError); }
 
 void Driver::saveClock(int64_t ahead) const {
-  if (_sandbox && !_options.dataDir.empty()) std::ofstream(clockFile(_options.dataDir)) << trueTime() + ahead;
+  if (_sandbox) _clockFile->keep(trueTime() + ahead);
 }
 
 void Driver::suspend(double seconds) { engine::Clock::setWallTime(engine::Clock::wallTime() + seconds); }

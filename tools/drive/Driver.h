@@ -9,6 +9,7 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "control/ui/UIType.h"
+#include "drive/ClockFile.h"
 #include "drive/SandboxLink.h"
 #include "engine/core/Console.h"
 #include "engine/system/Keyboard.h"
@@ -56,8 +57,9 @@ class Driver {
 
   /// The sandbox's clock, as Unix time.
   int64_t trueTime() const;
-  /// Writes the sandbox's clock, this far ahead, to the data folder, where the next driver goes on from it. A driver
-  /// does it when it ends; one that may be killed does it beforehand.
+  /// Writes the sandbox's clock, this far ahead, to the data folder, where the next driver goes on from it, unless a
+  /// later one is written there. A driver does it when it ends, and each time that the sandbox reads its clock, one
+  /// second ahead, so that a driver that is killed leaves it too.
   void saveClock(int64_t ahead = 1) const;
   /// Lets time pass with no frame, as for a machine that sleeps.
   void suspend(double seconds);
@@ -114,8 +116,9 @@ class Driver {
   /// Seconds that the device's clock is ahead. Shared with the sandbox's clock, since the game may still send to the
   /// sandbox after the driver is gone.
   std::shared_ptr<double> _deviceClockError = std::make_shared<double>(0);
+  /// Shared with the sandbox's clock too.
+  std::shared_ptr<ClockFile> _clockFile = std::make_shared<ClockFile>(_options.dataDir);
   bool _isLaunched = false;
-  bool _isHandedOver = false;
 };
 
 UI::Type screenNamed(std::string_view name);

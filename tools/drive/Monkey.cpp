@@ -94,6 +94,8 @@ void Driver::monkey(int taps) {
     const auto check = [&](bool isSound, std::string_view trouble) {
       if (!isSound) throw Error("after {} moves {}: {}", move, trouble, dump().dump());
     };
+    // The problem itself is told with the others.
+    check(_problems.empty(), "a problem is logged");
     check(!engine::Application::isQuitting(), "the game quits");
     check(trueTime() - uncoveredAt < LongestOverlay, "an overlay is stuck");
     check(move - arrivedAt < LongestStay, "there is no way out");

@@ -12,7 +12,11 @@ Flickable {
     // Written by handlers, not bound: the flickable pulls its content back within bounds as soon as the extent
     // shrinks, and a list that fills the rows coming into sight shrinks it while the offset is changing.
     property real offset: 0
-    readonly property real maxOffset: Math.max(0, extent - (horizontal ? width : height))
+    // Written by handlers too: pulling the offset back within it makes a list fill the rows coming into sight, whose
+    // lengths move the end again.
+    property real maxOffset: 0
+
+    function measureEnd() { maxOffset = Math.max(0, extent - (horizontal ? width : height)) }
 
     function scrollTo(pixels) {
         cancelFlick()
@@ -32,7 +36,13 @@ Flickable {
     Layout.fillHeight: !horizontal
     onContentXChanged: if (horizontal) offset = contentX
     onContentYChanged: if (!horizontal) offset = contentY
-    onHorizontalChanged: offset = horizontal ? contentX : contentY
+    onHorizontalChanged: {
+        offset = horizontal ? contentX : contentY
+        measureEnd()
+    }
+    onExtentChanged: measureEnd()
+    onWidthChanged: measureEnd()
+    onHeightChanged: measureEnd()
     onOffsetChanged: Host.notify(view, "scroll")
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 

@@ -2,13 +2,14 @@
 
 #include "base/Enum.h"
 #include "base/Ref.h"
+#include "base/Tracked.h"
 #include "game/data/equipment/EquipmentData.h"
 #include "util/Param.h"
 
 struct Hero;
 struct HeroModel;
 
-/// A screen whose heroes the hero pages turn through. It outlives the pages that it opens.
+/// A screen or panel whose heroes the hero pages turn through.
 struct IUIHeroInfo {
   /// In the order in which the screen shows them.
   virtual RefList<HeroModel> CurrentHeroModelList() const = 0;
@@ -17,13 +18,40 @@ struct IUIHeroInfo {
   ~IUIHeroInfo() = default;
 };
 
+/// The heroes of an `IUIHeroInfo` as the hero pages hand them on: read afresh while it lives, and as last read once it
+/// has gone. A screen that a page was opened from may be closed and let go while that page, or one that it opened in
+/// turn, is still up.
+class HeroListSource {
+ public:
+  /// No list: a page shows its one hero.
+  HeroListSource() = default;
+  HeroListSource(std::nullptr_t) {}
+  template <class Opener>
+    requires std::derived_from<Opener, IUIHeroInfo> && std::derived_from<Opener, Tracked>
+  HeroListSource(const Opener* opener)
+      : _opener(opener), _lastRead(opener ? std::make_shared<RefList<HeroModel>>() : nullptr) {}
+
+  explicit operator bool() const { return _lastRead != nullptr; }
+  /// Empty without a list.
+  RefList<HeroModel> CurrentHeroModelList() const {
+    if (!_lastRead) return {};
+    if (_opener) *_lastRead = _opener->CurrentHeroModelList();
+    return *_lastRead;
+  }
+
+ private:
+  Handle<const IUIHeroInfo> _opener;
+  /// Shared by the copies, so that each page that hands it on passes on what it read.
+  std::shared_ptr<RefList<HeroModel>> _lastRead;
+};
+
 /// How to open `UI::Type::HeroInfo`, and what its panels ask of it.
 struct PageHeroInfoScreen {
   NAMED_MEMBER_ENUM(PanelType, LevelUp, Equip, Promote, Awaken, Reveal);
 
   /// Without a list there is no paging. In the captain view the captain stands between the list's ends.
-  static Param MakeParam(int heroId, const IUIHeroInfo* iUIHeroInfo, bool isCaptainView = false,
-                         int captainPresetId = 1, PanelType panelType = PanelType::LevelUp) {
+  static Param MakeParam(int heroId, HeroListSource iUIHeroInfo, bool isCaptainView = false, int captainPresetId = 1,
+                         PanelType panelType = PanelType::LevelUp) {
     return {{"hero_id", heroId},
             {"i_ui_hero_info", iUIHeroInfo},
             {"is_captain_view", isCaptainView},
@@ -46,21 +74,21 @@ struct PageHeroInfoScreen {
 
 /// `UI::Type::HeroCollection`.
 struct PageHeroCollectionScreen {
-  static Param MakeParam(int heroId, const IUIHeroInfo* iUIHeroInfo) {
+  static Param MakeParam(int heroId, HeroListSource iUIHeroInfo) {
     return {{"hero_id", heroId}, {"i_ui_hero_info", iUIHeroInfo}};
   }
 };
 
 /// `UI::Type::HeroInfoStoryDetail`.
 struct PopupHeroInfoStoryDetailScreen {
-  static Param MakeParam(const IUIHeroInfo* iUIHeroInfo, int heroId, bool isCollection) {
+  static Param MakeParam(HeroListSource iUIHeroInfo, int heroId, bool isCollection) {
     return {{"iUIHeroInfo", iUIHeroInfo}, {"heroId", heroId}, {"isCollection", isCollection}};
   }
 };
 
 /// `UI::Type::CaptainInfo`.
 struct PageCaptainInfoScreen {
-  static Param MakeParam(const IUIHeroInfo* iUIHeroInfo, int presetId) {
+  static Param MakeParam(HeroListSource iUIHeroInfo, int presetId) {
     return {{"iUIHeroInfo", iUIHeroInfo}, {"presetId", presetId}};
   }
 };

@@ -60,7 +60,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   void onActivate(const Param& param) override {
     UIBase::onActivate(param);
     _isChange = false;
-    _iUIHeroInfo = param.get<const IUIHeroInfo*>("iUIHeroInfo");
+    _iUIHeroInfo = param.get<HeroListSource>("iUIHeroInfo");
     UpdateCaptainCombatData(param.get<int>("presetId"));
     _levelUp20Eff.setActive(false);
     BuildJobBtn();
@@ -157,7 +157,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   }
 
   void BuildMoveHeroBtn() {
-    const bool hasHeroes = _iUIHeroInfo && !_iUIHeroInfo->CurrentHeroModelList().empty();
+    const bool hasHeroes = _iUIHeroInfo && !_iUIHeroInfo.CurrentHeroModelList().empty();
     _heroLeftBtn.setActive(hasHeroes);
     _heroRightBtn.setActive(hasHeroes);
   }
@@ -196,7 +196,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   /// Left opens the last hero of the list, right the first.
   void OpenHero(bool isRight) {
     if (!_iUIHeroInfo) return;
-    const auto list = _iUIHeroInfo->CurrentHeroModelList();
+    const auto list = _iUIHeroInfo.CurrentHeroModelList();
     if (list.empty()) return;
     const auto& hero = isRight ? list.front() : list.back();
     UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam(hero->id, _iUIHeroInfo, true, presetId()));
@@ -266,7 +266,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
   SlotPool<ObjHeroLevelUpEffect> _levelUpEffPool{child("levelUpEff")};
 
   Ref<CaptainCombatData> _captainCombatData;
-  const IUIHeroInfo* _iUIHeroInfo = nullptr;
+  HeroListSource _iUIHeroInfo;
   bool _isChange = false;
 };
 

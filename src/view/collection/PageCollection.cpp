@@ -21,7 +21,7 @@ class SlotCollectionHeroCard final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;
 
-  static Param makeParam(int heroId, const IUIHeroInfo* iUIHeroInfo) {
+  static Param makeParam(int heroId, HeroListSource iUIHeroInfo) {
     return {{"hero_id", heroId}, {"i_ui_hero_info", iUIHeroInfo}};
   }
 
@@ -35,7 +35,7 @@ class SlotCollectionHeroCard final : public CustomSlotInterface {
 
   void OnActivate(const Param& param) override {
     _heroId = param.get<int>("hero_id");
-    const auto* book = param.get<const IUIHeroInfo*>("i_ui_hero_info");
+    const auto book = param.get<HeroListSource>("i_ui_hero_info");
     _card->OnActivate(SlotHeroCard::MakeParam(_heroId, [book](int heroId) {
       UIManager::show(UI::Type::HeroCollection, PageHeroCollectionScreen::MakeParam(heroId, book), true);
     }));
@@ -76,12 +76,12 @@ class CollectionGroupSlot final : public ui::View {
  public:
   using View::View;
 
-  void Build(const std::string& titleKey, const RefList<HeroModel>& heroes, const IUIHeroInfo& book) {
+  void Build(const std::string& titleKey, const RefList<HeroModel>& heroes, const HeroListSource& book) {
     for (const auto& card : std::exchange(_cards, {})) _pool.returnObj(*card);
     setActive(!heroes.empty());
     if (!heroes.empty()) _titleText.set(Locale::get(titleKey));
     for (const auto& model : heroes) {
-      _cards.emplace_back(&_pool.getObj())->OnActivate(SlotCollectionHeroCard::makeParam(model->id, &book));
+      _cards.emplace_back(&_pool.getObj())->OnActivate(SlotCollectionHeroCard::makeParam(model->id, book));
     }
   }
 
@@ -129,7 +129,7 @@ class UICollectionBase final : public HeroBookPanel {
     sortBy(_heroModels, [](const Ref<HeroModel>& model) { return model->role; });
     for (int role = 0; role < countOf(_groups); ++role) {
       const auto hasRole = [role](const Ref<HeroModel>& model) { return model->role == Morvek::Role{role}; };
-      _groups[role]->Build(fmt::format("COMMON.ROLE_{}", role), filtered(_heroModels, hasRole), *this);
+      _groups[role]->Build(fmt::format("COMMON.ROLE_{}", role), filtered(_heroModels, hasRole), this);
     }
   }
 
@@ -153,7 +153,7 @@ class UICollectionCollaboration final : public HeroBookPanel {
     for (int id = 1; id <= countOf(_groups); ++id) {
       auto heroes = CollectionDataSet::getCollaborationHeroList(id);
       sortBy(heroes, [](const Ref<HeroModel>& model) { return model->id; });
-      _groups[id - 1]->Build(fmt::format("COLLECTION.EVENT_GROUP_TITLE_{}", id), heroes, *this);
+      _groups[id - 1]->Build(fmt::format("COLLECTION.EVENT_GROUP_TITLE_{}", id), heroes, this);
     }
   }
 

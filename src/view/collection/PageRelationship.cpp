@@ -30,9 +30,9 @@ class SlotRelationshipCard final : public ui::View {
  public:
   using View::View;
 
-  void OnCreate(const IUIHeroInfo& row) {
-    ui::Button(root()).onClick(this, [this, &row] {
-      UIManager::show(UI::Type::HeroInfoStoryDetail, PopupHeroInfoStoryDetailScreen::MakeParam(&row, _heroId, true));
+  void OnCreate(const HeroListSource& row) {
+    ui::Button(root()).onClick(this, [this, row] {
+      UIManager::show(UI::Type::HeroInfoStoryDetail, PopupHeroInfoStoryDetailScreen::MakeParam(row, _heroId, true));
     });
   }
 
@@ -63,7 +63,7 @@ class SlotRelationshipList final : public CustomSlotInterface, public IUIHeroInf
 
   void OnCreate() override {
     CustomSlotInterface::OnCreate();
-    for (const auto& card : _cards) card->OnCreate(*this);
+    for (const auto& card : _cards) card->OnCreate(this);
     _rewardBtn.onClick(this, [this] {
       CollectionLogic::collectRelationship(_model->id, {this, &SlotRelationshipList::AfterCollect});
     });

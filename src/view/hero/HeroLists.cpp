@@ -54,7 +54,7 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
     return mapped(filtered(_heroModelList, hasCard), [](const auto& model) { return model->id; });
   }
 
-  void showCaptain(const IUIHeroInfo* list) const {
+  void showCaptain(HeroListSource list) const {
     if (UIManager::canEnter(UI::Type::CaptainInfo))
       UIManager::show(UI::Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(list, 1), !isTab());
   }

@@ -16,13 +16,13 @@ void HeroPage::onCreate() {
 
 void HeroPage::onActivate(const Param& param) {
   _heroModel = HeroDataSet::getHeroModel(param.get<int>("hero_id"));
-  _iUIHeroInfo = param.get<const IUIHeroInfo*>("i_ui_hero_info");
+  _iUIHeroInfo = param.get<HeroListSource>("i_ui_hero_info");
   standOn(_heroModel);
   listen(MM::Key::HeroPopupStoryHide, &HeroPage::AfterPopupStoryHide);
 }
 
 void HeroPage::standOn(const Ref<HeroModel>& model) {
-  _heroMove.SetData(_iUIHeroInfo ? _iUIHeroInfo->CurrentHeroModelList() : RefList<HeroModel>{model}, model);
+  _heroMove.SetData(_iUIHeroInfo ? _iUIHeroInfo.CurrentHeroModelList() : RefList<HeroModel>{model}, model);
 }
 
 void HeroPage::AfterPopupStoryHide(const MM::Args& args) {

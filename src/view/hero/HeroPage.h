@@ -4,10 +4,10 @@
 #include "control/widgets/LinkedListMove.h"
 #include "engine/ui/FigureView.h"
 #include "game/combat/scene/HeroManager.h"
+#include "game/screens/Hero.h"
 #include "view/common/ObjHeroGradeGrid.h"
 
 struct HeroModel;
-struct IUIHeroInfo;
 
 namespace engine {
 struct TrackEntry;
@@ -39,7 +39,7 @@ class HeroPage : public UIBase {
   bool react(const std::string& animation);
 
   Ref<HeroModel> _heroModel;
-  const IUIHeroInfo* _iUIHeroInfo = nullptr;
+  HeroListSource _iUIHeroInfo;
   ui::FigureView _mainSD = child("mainSD");
   ui::Nested<ObjHeroGradeGrid> _gradeGrid = child("gradeGrid");
 

@@ -28,7 +28,7 @@ class SlotHeroCardList final : public CustomSlotInterface {
   void OnActivate(const Param& param) override {
     CustomSlotInterface::OnActivate(param);
     _heroId = param.get<int>("hero_id");
-    _picker = param.get<HeroPicker*>("picker");
+    _picker = param.get<Handle<HeroPicker>>("picker");
     BuildHeroInfo();
     const bool isEqual = param.get<bool>("is_equal");
     _unmountBtn.setActive(isEqual);
@@ -87,7 +87,7 @@ void HeroPicker::Show(std::string_view titleKey) {
 void HeroPicker::BuildScroll(const std::vector<Row>& rows, bool isRefresh) {
   auto items = mapped(rows, [this](const Row& row) {
     return Param{{"hero_id", row.heroId},
-                 {"picker", this},
+                 {"picker", Handle<HeroPicker>(this)},
                  {"is_equal", row.isEqual},
                  {"is_contains", row.isContains},
                  {"is_ban", row.isBan}};

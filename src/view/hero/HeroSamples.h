@@ -10,8 +10,8 @@ namespace HeroSamples {
 inline Ref<Hero> hero() { return HeroListManager::HaveHeroList().at(0); }
 inline int heroId() { return hero()->hero_id; }
 
-inline const IUIHeroInfo* everyone() {
-  struct Everyone final : IUIHeroInfo {
+inline HeroListSource everyone() {
+  struct Everyone final : Tracked, IUIHeroInfo {
     RefList<HeroModel> CurrentHeroModelList() const override { return HeroListManager::ActiveHeroModelList(); }
   };
   static const Everyone list;

@@ -15,7 +15,7 @@ void ObjHeroCircle::OnCreate() {
 void ObjHeroCircle::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
   _heroId = param.get<int>("heroId");
-  _uiHeroInfo = param.get<const IUIHeroInfo*>("iUiHeroInfo");
+  _uiHeroInfo = param.get<HeroListSource>("iUiHeroInfo");
   _thumImg.set(ResourceManager::getHeroThumbnail(_heroId, false));
   _attributeUITypeSetting.active(HeroDataSet::getHeroModel(_heroId)->attribute);
 }

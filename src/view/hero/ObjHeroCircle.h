@@ -2,15 +2,14 @@
 
 #include "control/ui/UIBase.h"
 #include "control/widgets/UITypeSetting.h"
-
-struct IUIHeroInfo;
+#include "game/screens/Hero.h"
 
 /// A round portrait that opens the hero's page.
 class ObjHeroCircle final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;
 
-  static Param MakeParam(int heroId, const IUIHeroInfo* uiHeroInfo) {
+  static Param MakeParam(int heroId, HeroListSource uiHeroInfo) {
     return {{"heroId", heroId}, {"iUiHeroInfo", uiHeroInfo}};
   }
 
@@ -22,5 +21,5 @@ class ObjHeroCircle final : public CustomSlotInterface {
   UITypeSetting _attributeUITypeSetting = root();
   ui::Image _thumImg = child("thumImg");
   int _heroId = 0;
-  const IUIHeroInfo* _uiHeroInfo = nullptr;
+  HeroListSource _uiHeroInfo;
 };

@@ -166,7 +166,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   }
 
   bool wrapsAround(const Ref<HeroModel>& next, bool isRight) const {
-    const auto list = _iUIHeroInfo->CurrentHeroModelList();
+    const auto list = _iUIHeroInfo.CurrentHeroModelList();
     if (list.empty()) return false;
     return isRight ? _heroModel == list.back() && next == list.front()
                    : _heroModel == list.front() && next == list.back();

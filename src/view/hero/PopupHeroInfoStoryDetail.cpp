@@ -69,9 +69,8 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
   }
 
   void onActivate(const Param& param) override {
-    const auto* opener = param.get<const IUIHeroInfo*>("iUIHeroInfo");
     const auto wanted = HeroDataSet::getHeroModel(param.get<int>("heroId"));
-    auto list = opener ? opener->CurrentHeroModelList() : RefList<HeroModel>{};
+    auto list = param.get<HeroListSource>("iUIHeroInfo").CurrentHeroModelList();
     if (list.empty()) list = {wanted};
     _heroMove.SetData(list, contains(list, wanted) ? wanted : list.back());
     _isCollection = param.get<bool>("isCollection");

@@ -21,7 +21,7 @@ class PopupSoulList final : public UIBase, public PopupSoulListScreen, public IF
   }
 
   void onActivate(const Param& param) override {
-    _iUISoulList = param.get<IUISoulList*>("i_ui_soul_list");
+    _iUISoulList = param.get<Handle<IUISoulList>>("i_ui_soul_list");
     _selectHeroId = param.get<int>("select_hero_id");
     _blockHeroId = param.get<int>("block_hero_id");
     _filterManager.Init();
@@ -58,13 +58,13 @@ class PopupSoulList final : public UIBase, public PopupSoulListScreen, public IF
   ui::Nested<UIObjFilter> _uiFilter = child("filter");
   ui::Button _confirmBtn = child("confirmBtn");
   FilterManager _filterManager;
-  IUISoulList* _iUISoulList = nullptr;
+  Handle<IUISoulList> _iUISoulList;
   int _selectHeroId = 0;
   int _blockHeroId = 0;
 };
 
 Param sample() {
-  static struct Everyone final : IUISoulList {
+  static struct Everyone final : Tracked, IUISoulList {
     RefList<HeroModel> heroSoulList() const override { return HeroListManager::ActiveHeroModelList(); }
     int needCount() const override { return 10; }
     void SelectHero(int) override {}
