@@ -50,6 +50,14 @@ struct Gacha : testing::Test {
     driver.wait(0.5);
   }
 
+  /// One pull paid by an ad, watched to its end, up to the result.
+  void pullByAd() {
+    driver.tap("Gacha/skipToggle");
+    confirm("Gacha/advBtn");
+    driver.tap("StandIn/confirmBtn");
+    driver.expect(Type::GachaResult);
+  }
+
   /// Each as "gacha count cost".
   std::vector<std::string> pulls() {
     return mapped(driver.network().sentTo("gacha/pick"), [](const auto& request) {
@@ -171,10 +179,7 @@ TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
 
 TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
   open();
-  driver.tap("Gacha/skipToggle");
-  confirm("Gacha/advBtn");
-  driver.tap("StandIn/confirmBtn");
-  driver.expect(Type::GachaResult);
+  pullByAd();
 
   EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
   EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
@@ -191,10 +196,7 @@ TEST_F(Gacha, TheAdsButtonIsLitWhileOneFreePullIsLeft) {
     driver.wait(0.3);
   }
   open();
-  driver.tap("Gacha/skipToggle");
-  confirm("Gacha/advBtn");
-  driver.tap("StandIn/confirmBtn");
-  driver.expect(Type::GachaResult);
+  pullByAd();
   EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
 }
 
