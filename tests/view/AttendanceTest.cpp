@@ -3,10 +3,12 @@
 #include "drive/Driver.h"
 #include "game/data/attendance/AttendanceModel.h"
 #include "game/data_set/AttendanceDataSet.h"
+#include "game/screens/Event.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Lock.h"
+#include "util/TimeControl.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -97,4 +99,28 @@ TEST_F(Attendance, TheBoardsThatNothingOpensShowAndReleaseTheFlowWhenClosed) {
     EXPECT_FALSE(LoadingManager::GetNowLoading()) << "closing raises nothing again";
   }
   EXPECT_FALSE(widget("AttendanceEvent/gvgObj").isShown());  // board 1 has no decorations
+}
+
+// An event's board counts down to its end and then says that it has ended; a board that never ends shows no time.
+TEST_F(Attendance, AnEventsBoardCountsDownToItsEndAndThenSaysSo) {
+  using BoardType = AttendanceModel::AttendanceType;
+  const auto board = AttendanceDataSet::getAttendanceModel(FirstWeek);
+  const AttendanceModel kept = *board;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  for (const auto& [type, endsIn, text] : {std::tuple{BoardType::Event, 2 * 3600 + 4 * 60 + 5, "Ends in 0d 02:04:0"},
+                                           {BoardType::Event, 0, "This board has ended."},
+                                           {BoardType::Event, -5, "This board has ended."},
+                                           {BoardType::Normal, 3600, ""}}) {
+    SCOPED_TRACE(endsIn);
+    board->type = type;
+    board->end_at = now + endsIn;
+    UIManager::show(Type::AttendanceEvent, PopupAttendanceNewScreen::MakeParam(board, false));
+    driver.wait(0.1);
+    const bool hasTime = *text != 0;
+    EXPECT_EQ(widget("AttendanceEvent/eventTimeObj").isShown(), hasTime);
+    if (hasTime) EXPECT_THAT(textOf("AttendanceEvent/eventTimeObj/eventTimeText"), testing::StartsWith(text));
+    driver.back();
+    driver.wait(0.5);
+  }
+  *board = kept;
 }

@@ -105,3 +105,31 @@ TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesItWh
   }
   EXPECT_EQ(EngineDataSet::playerEngine()->grade, 2);
 }
+
+// The grade's marks fill one for each reinforcement made: none, one, and every one at the upgrade step.
+TEST_F(EnginePage, TheMarksFillOneForEachReinforcement) {
+  const auto marks = [](bool isFilled) {
+    return countOf(filtered(widget("Engine/markers").children(), [&](const ui::Node& mark) {
+      return mark.isShown() && (UITypeSetting(mark).currentId() == 1) == isFilled;
+    }));
+  };
+  int count = 0;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_engine").set("grade", 1);
+    EngineDataSet::SetPlayerEngine(call.state("player_engine"));
+    count = EngineDataSet::playerEngine()->Model->reinforce_count;
+  });
+  ASSERT_GT(count, 1);
+  for (const int made : {0, 1, count}) {
+    SCOPED_TRACE(made);
+    driver.server().run([&](sandbox::Call& call) {
+      EngineDataSet::SetPlayerEngine(call.state("player_engine").set("grade", 1).set("reinforce", made));
+    });
+    UIManager::hide(Type::Engine);
+    driver.wait(0.1);
+    UIManager::show(Type::Engine);
+    driver.wait(0.5);
+    EXPECT_EQ(marks(true), made);
+    EXPECT_EQ(marks(false), count - made);
+  }
+}

@@ -282,3 +282,18 @@ TEST_F(Friends, AFriendsRaidLooksSpentOnceNoBattleIsLeft) {
   }
   rules->other_battle_count = battles;
 }
+
+// Both the page and the stage's button are marked while one request or more waits, and neither once the last is
+// answered.
+TEST_F(Friends, ARequestMarksThePageAndTheStagesButtonUntilTheLastIsAnswered) {
+  open();
+  driver.tap("Friend/receivedReqToggle");
+  for (const auto [left, isMarked] : {std::pair{2, true}, std::pair{1, true}, std::pair{0, false}}) {
+    SCOPED_TRACE(left);
+    driver.tap("Friend/receivedReqScroll/0/rejectRequestBtn");
+    driver.wait(0.5);
+    ASSERT_EQ(FriendDataSet::getReceivedReqCount(), left);
+    EXPECT_EQ(widget("Friend/redDotObj").isShown(), isMarked);
+    EXPECT_EQ(widget("StageMain/friendBtn").flag("redDot"), isMarked);
+  }
+}

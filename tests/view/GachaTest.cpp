@@ -50,6 +50,14 @@ struct Gacha : testing::Test {
     driver.wait(0.5);
   }
 
+  /// One pull paid by an ad, watched to its end, up to the result.
+  void pullByAd() {
+    driver.tap("Gacha/skipToggle");
+    confirm("Gacha/advBtn");
+    driver.tap("StandIn/confirmBtn");
+    driver.expect(Type::GachaResult);
+  }
+
   /// Each as "gacha count cost".
   std::vector<std::string> pulls() {
     return mapped(driver.network().sentTo("gacha/pick"), [](const auto& request) {
@@ -171,13 +179,25 @@ TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
 
 TEST_F(Gacha, AnAdPullCannotBeRepeatedFromItsResult) {
   open();
-  driver.tap("Gacha/skipToggle");
-  confirm("Gacha/advBtn");
-  driver.tap("StandIn/confirmBtn");
-  driver.expect(Type::GachaResult);
+  pullByAd();
 
   EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
   EXPECT_FALSE(widget("GachaResult/oneGachaBtn").isShown());
+}
+
+// The ad's button is lit from exactly one free pull left, and that last one is pulled.
+TEST_F(Gacha, TheAdsButtonIsLitWhileOneFreePullIsLeft) {
+  for (const auto [left, isLit] : {std::pair{0, false}, std::pair{1, true}}) {
+    SCOPED_TRACE(left);
+    driver.server().run([left](sandbox::Call& call) { call.state("player_gacha").set("free_count", left); });
+    open();
+    EXPECT_EQ(widget("Gacha/advBtn").flag("available"), isLit);
+    UIManager::hide(Type::Gacha);
+    driver.wait(0.3);
+  }
+  open();
+  pullByAd();
+  EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
 }
 
 TEST_F(Gacha, OnlyTheCloseButtonLeavesTheResults) {

@@ -156,6 +156,35 @@ TEST_F(Enchant, OnlyAPressThatBuysALevelSwitchesAutoOff) {
   EXPECT_FALSE(EnchantLogic::isAutoLevelUp());
 }
 
+// Each role's button is lit at exactly its price and dimmed one short of it, and the exact price buys the level. Mana
+// is saved to a few digits, so the roles stand at low levels, whose prices are whole numbers.
+TEST_F(Enchant, EveryRolesButtonIsLitAtExactlyItsPriceWhichBuysTheLevel) {
+  constexpr std::array roles{Role::Tanker, Role::MeleeDealer, Role::RangeDealer, Role::Supporter};
+  CombatMain::combatTestMode = true;  // no mana earned on the way
+  driver.tap("BottomMenu/homeBtn");
+  for (int i = 0; i < countOf(roles); ++i) PlayerDataSet::playerStageInfo()->setEnchantLevel(roles[i], 11 + i);
+  driver.tap("BottomMenu/enchantBtn");
+  driver.wait(1.5);
+  const auto resource = PlayerDataSet::playerResource();
+  for (const Role role : roles) {
+    SCOPED_TRACE(enumName(role));
+    const auto button = fmt::format("Enchant/{}/levelUpBtn", role);
+    const BBNumber price = EnchantLogic::getLevelUpCost(role);
+    for (const auto& [mana, isLit] : {std::pair{price - 1, false}, std::pair{price, true}}) {
+      resource->setMana(mana);
+      ASSERT_EQ(resource->mana(), mana) << "held exactly: " << mana.ToString();
+      EXPECT_EQ(widget(button).flag("available"), isLit) << mana.ToString();
+      EXPECT_EQ(widget(button).flag("lacking"), !isLit) << mana.ToString();
+    }
+    const int start = EnchantLogic::getEnchantLevel(role);
+    toast.clear();
+    driver.tap(button);
+    EXPECT_EQ(EnchantLogic::getEnchantLevel(role), start + 1);
+    EXPECT_EQ(toast, "");
+    EXPECT_EQ(resource->mana(), 0);
+  }
+}
+
 TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
   const BBNumber before = steadyAttack();
   showEquipPanel(Marwen);

@@ -177,6 +177,29 @@ TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
 }
 
+// A list shows its rows, or with none its placeholder in their place; an empty mailbox's claim-all is dimmed.
+TEST_F(Mailbox, AnEmptyListShowsItsPlaceholderAndDimsClaimAll) {
+  driver.server().run([](sandbox::Call& call) { call.state("mailbox").set("mails", Json::array()); });
+  open();
+  const auto expectRows = [](std::string_view list, bool hasRows) {
+    EXPECT_EQ(widget(fmt::format("Mail/{}", list)).isShown(), hasRows) << list;
+    EXPECT_EQ(widget("Mail/emptyText").isShown(), !hasRows) << list;
+  };
+  expectRows("scroll", true);  // the ad mail alone
+  EXPECT_TRUE(widget("Mail/receiveAllBtn").flag("available"));
+  driver.tap("Mail/scroll/0/watchBtn");
+  driver.tap("StandIn/confirmBtn");
+  closeRewards();
+  driver.expect(Type::EventStamp);
+  driver.back();
+  driver.wait(0.5);
+  expectRows("scroll", false);
+  EXPECT_FALSE(widget("Mail/receiveAllBtn").flag("available"));
+  driver.tap("Mail/deleteToggle");
+  driver.wait(0.3);
+  expectRows("deleteScroll", !MailDataSet::GetDeleteMailList().empty());
+}
+
 // A long title takes only the room that the row's button leaves: the buttons of the rows, whether they claim, delete
 // or play the ad, keep one width and one place.
 TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {

@@ -1,19 +1,26 @@
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data/player/Player.h"
+#include "game/data/stage/StageModel.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
 #include "sandbox/core/Call.h"
+#include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/LoadingManager.h"
@@ -22,6 +29,7 @@
 #include "util/ZUtil.h"
 #include "view/worldmap/PageWorldmapContents.h"
 
+using Content = ContentsModel::ContentsType;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using UI::Type;
@@ -86,6 +94,21 @@ TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
   EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith("\n3/3"));
 }
 
+// The first guide step asks to reach a stage: it reads done at exactly that stage, and not one short of it.
+TEST_F(FirstVoyage, AGuideStepToReachAStageReadsDoneAtExactlyThatStage) {
+  const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+  ASSERT_EQ(guide->objective, MissionModel::Objective::StageClearCheck);
+  for (const auto [reached, count] : {std::pair{guide->objective_value - 1, "0/1"}, {guide->objective_value, "1/1"}}) {
+    SCOPED_TRACE(reached);
+    driver.server().run([&](sandbox::Call& call) { call.reach("StageClearCheck", reached); });
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    MM::pub(MM::Key::MissionUpdateRedDot);
+    EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith(count));
+  }
+}
+
 TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
   const int id = MissionDataSet::GetModelList(MissionModel::MissionType::Daily).at(0)->mission_id;
   const auto setState = [id](const char* state) {
@@ -101,6 +124,99 @@ TEST_F(FirstVoyage, AMissionThatWasClaimedElsewhereGivesWayToTheGuide) {
   ASSERT_TRUE(MissionDataSet::CanClearDaily());
   MM::pub(MM::Key::MissionUpdateRedDot);
   EXPECT_EQ(textOf("StageMain/missionBtn/nameText"), Locale::get("MISSION.GUIDE"));
+}
+
+// Each entry of the bar keeps its own lock: the locked one alone is dimmed, and a tap on it says why and opens nothing.
+TEST_F(MainScreen, EachEntryOfTheBarIsDimmedAndClosedByItsOwnLockAlone) {
+  struct Entry {
+    std::string_view button;
+    Content content;
+    Type screen;
+  };
+  const Entry entries[] = {{"enchantBtn", Content::EnchantTab, Type::Enchant},
+                           {"engineBtn", Content::EngineTab, Type::EngineCore},
+                           {"knightBtn", Content::KnightsTab, Type::HeroList},
+                           {"velkorBtn", Content::VelkorTab, Type::Velkor},
+                           {"recruitBtn", Content::Gacha, Type::Gacha}};
+  const auto at = [](std::string_view button) { return fmt::format("BottomMenu/{}", button); };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.button);
+    const LockedContent lock(entry.content);
+    MM::pub(MM::Key::StageClear);
+    for (const Entry& other : entries)
+      EXPECT_EQ(widget(at(other.button)).flag("available"), &other != &entry) << other.button;
+    lastToast.clear();
+    driver.tap(at(entry.button));
+    driver.wait(0.5);
+    EXPECT_EQ(lastToast, ContentsDataSet::GetLockToastMessage(entry.content));
+    EXPECT_FALSE(UIManager::isActive(entry.screen));
+  }
+  MM::pub(MM::Key::StageClear);
+  for (const Entry& entry : entries) EXPECT_TRUE(widget(at(entry.button)).flag("available")) << entry.button;
+}
+
+// Each entry of the home page keeps its own lock, the return drawn apart while it is locked and the others while open.
+TEST_F(MainScreen, EachEntryOfTheHomePageIsDrawnByItsOwnLock) {
+  struct Entry {
+    std::string_view button;
+    Content content;
+    int openLook;
+  };
+  const Entry entries[] = {
+      {"relicBtn", Content::StarryCoast, 1}, {"guildBtn", Content::Guild, 1}, {"returnBtn", Content::Return, 0}};
+  const auto look = [](std::string_view button) {
+    return UITypeSetting(widget(fmt::format("Home/{}", button))).currentId();
+  };
+  for (const Entry& entry : entries) {
+    SCOPED_TRACE(entry.button);
+    const LockedContent lock(entry.content);
+    UIManager::hide(Type::Home);
+    driver.wait(0.1);
+    UIManager::show(Type::Home);
+    driver.wait(0.3);
+    for (const Entry& other : entries) {
+      const bool isOpen = &other != &entry;
+      EXPECT_EQ(look(other.button), isOpen ? other.openLook : 1 - other.openLook) << other.button;
+    }
+  }
+}
+
+// The ranking opens at exactly its captain's level, from which its red dot calls a newcomer who has not joined yet.
+TEST_F(MainScreen, TheRankingOpensAndCallsAtExactlyItsLevel) {
+  const auto player = PlayerDataSet::player();
+  const auto newbie = PlayerDataSet::playerNewbie();
+  const int level = player->level;
+  newbie->is_start = newbie->is_end = 0;
+  newbie->available_receive_reward = false;
+  for (const auto [at, isOpen] : {std::pair{3, false}, std::pair{4, true}}) {
+    SCOPED_TRACE(at);
+    player->level = at;
+    MM::pub(MM::Key::NewbieRankingRefresh);
+    EXPECT_EQ(widget("StageMain/rankingBtn").flag("redDot"), isOpen);
+    lastToast.clear();
+    if (!driver.canTap("StageMain/rankingBtn")) driver.tap("StageMain/moreBtn");
+    driver.tap("StageMain/rankingBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::NewRanking), isOpen);
+    EXPECT_EQ(lastToast, isOpen ? "" : Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "4"));
+    UIManager::hide(Type::NewRanking);
+    driver.wait(0.5);
+  }
+  player->level = level;
+}
+
+// The boss button is marked from exactly the stage that opens the next boss.
+TEST_F(MainScreen, TheBossButtonIsMarkedFromExactlyTheStageOfTheNextBoss) {
+  const auto player = PlayerDataSet::player();
+  const auto boss = StageDataSet::GetStageBossModel(player->last_boss_id + 1);
+  ASSERT_TRUE(boss) << "a boss ahead";
+  const int reached = player->max_stage;
+  for (const auto [stage, isMarked] : {std::pair{boss->unlock_stage - 1, false}, std::pair{boss->unlock_stage, true}}) {
+    player->max_stage = stage;
+    MM::pub(MM::Key::StageClear);
+    EXPECT_EQ(widget("StageMain/bossBtn").flag("redDot"), isMarked) << stage;
+  }
+  player->max_stage = reached;
 }
 
 TEST_F(MainScreen, AnEntryWithoutAScreenSaysSoAndSendsNothing) {

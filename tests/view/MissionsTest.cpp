@@ -1,3 +1,6 @@
+#include <set>
+
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
@@ -127,6 +130,41 @@ TEST_F(MissionPage, TheDailyResetRenewsAnOpenPage) {
   EXPECT_FALSE(widget("Mission/allClearBtn").flag("available"));
   // The new day's countdown runs again.
   EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith("23:59"));
+}
+
+// Each tab's red dot is its own: it marks the tabs whose rows hold a mission to claim, and only those.
+TEST_F(MissionPage, EachTabIsMarkedByItsOwnRowsToClaim) {
+  recruit(1);
+  open();
+  std::set<bool> seen;
+  for (const auto* tab : {"Daily", "Weekly", "Repeat", "Achievement"}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    const auto rows = filtered(widget("Mission/scroll").children(), &ui::Node::isShown);
+    const bool hasClaim = std::ranges::any_of(rows, [](const ui::Node& row) { return row.number("look") == 1; });
+    EXPECT_EQ(widget(fmt::format("Mission/tabs/{}", tab)).flag("redDot"), hasClaim) << tab;
+    seen.insert(hasClaim);
+  }
+  EXPECT_EQ(seen.size(), 2u) << "a tab with a mission to claim and one without";
+}
+
+// Each timed tab counts down to its own renewal, the day's in hours and the week's in days, and the others show none.
+TEST_F(MissionPage, EachTimedTabCountsDownToItsOwnRenewal) {
+  constexpr int64_t Left = 3 * Hour + 4 * 60 + 5;
+  int64_t day = 0;
+  driver.server().run([&](sandbox::Call& call) {
+    day = call.now() + Left;
+    call.state("mission_manager").set("daily_refresh_at", day).set("weekly_refresh_at", day + 2 * 24 * Hour);
+  });
+  open();
+  ASSERT_EQ(MissionDataSet::playerMissionManager()->daily_refresh_at, day);
+  for (const auto& [tab, countdown] : {std::pair{"Daily", "03:04:0"}, std::pair{"Weekly", "2d 03:04:0"}}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    EXPECT_THAT(textOf("Mission/timeText"), testing::StartsWith(countdown)) << tab;
+  }
+  for (const auto* tab : {"Repeat", "Achievement"}) {
+    driver.tap(fmt::format("Mission/tabs/{}", tab));
+    EXPECT_FALSE(widget("Mission/timeObj").isShown()) << tab;
+  }
 }
 
 namespace {

@@ -1,11 +1,13 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data_set/PartyDataSet.h"
+#include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "view/party/PartyUtil.h"
@@ -104,4 +106,27 @@ TEST_F(PartyEdit, TheHiddenGuardiansAndFamiliarAreSavedWithTheParty) {
   ASSERT_THAT(sent, testing::SizeIs(1));
   EXPECT_TRUE(sent[0].fields.contains("guardian_id_arr"));
   EXPECT_TRUE(sent[0].fields.contains("familiar_id"));
+}
+
+// Each place of the party keeps its own lock: the locked one alone is drawn locked and says what opens it, and a tap
+// on it says so too.
+TEST_F(PartyEdit, EachPlaceIsLockedByItsOwnContentAlone) {
+  constexpr int Locked = 2;
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const auto at = [](int slot) { return fmt::format("PartyEdit/slot{}", slot); };
+  for (const int slot : {1, 3, 4, 5, 6}) {
+    SCOPED_TRACE(slot);
+    const auto content = PartyDataSet::GetSlotContentsType(slot);
+    const LockedContent lock(content);
+    UIManager::hide(UI::Type::PartyEdit);
+    driver.wait(0.1);
+    driver.open(UI::Type::PartyEdit);
+    for (int other = 1; other <= PartyDataSet::MAX_PARTY; ++other)
+      EXPECT_EQ(UITypeSetting(widget(at(other))).currentId() == Locked, other == slot) << other;
+    EXPECT_EQ(ui::Text(widget(at(slot) + "/lockText")).get(), ContentsDataSet::GetLockMessage(content));
+    toasts.clear();
+    driver.tap(at(slot));
+    EXPECT_THAT(toasts, ElementsAre(ContentsDataSet::GetLockToastMessage(content)));
+  }
 }

@@ -343,10 +343,12 @@ TEST_F(RewardPopups, EachNewContentTakesOneClose) {
 
 TEST_F(RewardPopups, TheStarsFollowTheTierOfAwakening) {
   auto& stars = UIManager::overlayNode().spawn<ObjHeroGradeGrid>("common/ObjHeroGradeGrid");
-  for (const auto [awake, row, count] : {std::array{0, 0, 4}, {3, 1, 3}, {5, 1, 5}, {8, 2, 3}}) {
+  // Each tier at its first and its last awakening, and one between.
+  for (const auto [awake, row, count] :
+       {std::array{0, 0, 4}, {1, 1, 1}, {3, 1, 3}, {5, 1, 5}, {6, 2, 1}, {8, 2, 3}, {10, 2, 5}}) {
     stars.BuildGrade(4, awake);
-    EXPECT_EQ(stars.root().number("look"), row);
-    EXPECT_EQ(stars.root().number("count"), count);
+    EXPECT_EQ(stars.root().number("look"), row) << awake;
+    EXPECT_EQ(stars.root().number("count"), count) << awake;
   }
 }
 

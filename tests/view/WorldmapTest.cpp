@@ -24,6 +24,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/scene/StarryCoastMain.h"
 #include "sandbox/core/Call.h"
+#include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -202,6 +203,40 @@ TEST_F(NewPlayersMap, ALockedTileSaysWhyAndKeepsItsRedDot) {
   EXPECT_THAT(toasts, testing::ElementsAre(ContentsDataSet::GetLockToastMessage(Tower)));
   EXPECT_FALSE(ContentsDataSet::IsWorldmapContentsAccess(Tower));
   EXPECT_TRUE(UIManager::isActive(Type::Worldmap));
+}
+
+// Each tile reads its own lock: the locked one alone shows its lock and its reason, and a tap says why and opens
+// nothing.
+TEST_F(Worldmap, EachTileIsLockedByItsOwnContentAlone) {
+  using ContentsType = ContentsModel::ContentsType;
+  const std::pair<std::string_view, ContentsType> tiles[] = {{"flyIsland", ContentsType::FlyIsland},
+                                                             {"arena", ContentsType::Arena},
+                                                             {"soulDungeon", ContentsType::SoulDungeon},
+                                                             {"raid", ContentsType::Raid},
+                                                             {"tower", ContentsType::Tower},
+                                                             {"wasteland", ContentsType::Wasteland},
+                                                             {"starryCoast", ContentsType::StarryCoast},
+                                                             {"magiciteMine", ContentsType::MagiciteMine}};
+  const auto at = [](std::string_view tile, std::string_view part = {}) {
+    return part.empty() ? fmt::format("Worldmap/{}", tile) : fmt::format("Worldmap/{}/{}", tile, part);
+  };
+  const auto isLocked = [&](std::string_view tile) { return UITypeSetting(widget(at(tile))).currentId() == 0; };
+  for (const auto& [tile, content] : tiles) {
+    SCOPED_TRACE(tile);
+    const LockedContent lock(content);
+    openMap();
+    for (const auto& [other, _] : tiles) EXPECT_EQ(isLocked(other), other == tile) << other;
+    EXPECT_EQ(ui::Text(widget(at(tile, "lockInfoText"))).get(), ContentsDataSet::GetLockMessage(content));
+    toasts.clear();
+    const auto before = UIManager::activeTypes();
+    driver.tap(at(tile));
+    driver.wait(0.5);
+    EXPECT_THAT(toasts, testing::ElementsAre(ContentsDataSet::GetLockToastMessage(content)));
+    EXPECT_EQ(UIManager::activeTypes(), before);
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    driver.back();
+    driver.expect(Type::StageMain);
+  }
 }
 
 TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
