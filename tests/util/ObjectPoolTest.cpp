@@ -32,6 +32,25 @@ TEST(SlotPool, AReturnedSlotComesBackLastAndIsNotWiredAgain) {
   EXPECT_GT(first.root().bounds().y, second.root().bounds().y);
 }
 
+// A column filled anew while its screen is out of sight, as a screen does before it shows, shows its rows in the order
+// it took them, even where the column sits in another whose size it does not change.
+TEST(SlotPool, RowsTakenWhileTheirScreenIsHiddenShowInTheOrderTaken) {
+  const auto screen = ui::Display::canvas().instantiate("testing/Stacked");
+  screen.setActive(true);
+  SlotPool<CountingSlot> pool(screen.child("column"), "kit/Button");
+  std::vector<CountingSlot*> rows;
+  for (int i = 0; i < 3; ++i) rows.push_back(&pool.getObj());
+  ui::Display::draw();
+  screen.setActive(false);
+  for (auto* row : rows) pool.returnObj(*row);
+  rows.clear();
+  for (int i = 0; i < 3; ++i) rows.push_back(&pool.getObj());
+  screen.setActive(true);
+  ui::Display::draw();
+  for (int i = 1; i < 3; ++i) EXPECT_GT(rows[i]->root().bounds().y, rows[i - 1]->root().bounds().y) << i;
+  screen.object().destroy();
+}
+
 TEST(SlotPool, MakesACopyOnlyWhenOneIsAskedForAndNoIdleOneIsLeft) {
   const auto column = ui::Display::canvas().instantiate("kit/VBox");
   const auto copies = [&] { return column.object().children().size(); };

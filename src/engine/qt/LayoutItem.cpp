@@ -163,13 +163,21 @@ void LayoutItem::onRearranged() {
 }
 
 void LayoutItem::restack() {
-  if (!_item->parentItem()) return;
+  QQuickItem* container = _item->parentItem();
+  if (!container) return;
   const auto& siblings = object().parent()->children();
-  for (size_t i = object().siblingIndex() + 1; i < siblings.size(); ++i) {
-    const auto* next = siblings[i]->get<LayoutItem>();
-    if (next && next->quick().parentItem() == _item->parentItem()) return _item->stackBefore(next->_item);
-  }
-  if (auto* last = _item->parentItem()->childItems().constLast(); last != _item) _item->stackAfter(last);
+  const auto place = [&] {
+    for (size_t i = object().siblingIndex() + 1; i < siblings.size(); ++i) {
+      const auto* next = siblings[i]->get<LayoutItem>();
+      if (next && next->quick().parentItem() == container) return _item->stackBefore(next->_item);
+    }
+    if (auto* last = container->childItems().constLast(); last != _item) _item->stackAfter(last);
+  };
+  const qsizetype before = container->childItems().indexOf(_item.data());
+  place();
+  // A layout inside another whose size this leaves as it is may not be asked to lay out again while out of sight, and
+  // would then show its items in their old places.
+  if (container->childItems().indexOf(_item.data()) != before) container->polish();
 }
 
 bool LayoutItem::has(const char* property) const { return quick().metaObject()->indexOfProperty(property) >= 0; }

@@ -1,5 +1,3 @@
-#include <ranges>
-
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIManager.h"
@@ -114,9 +112,7 @@ class PopupChainPackage final : public UIBase, public PopupChainPackageScreen {
   void onActivate(const Param& param) override {
     _chainModel = InAppDataSet::GetChainModel(param.get<int>("chain_id"));
     _titleText.set(_chainModel ? Locale::get(_chainModel->title_locale_key) : "");
-    // Returned last row first, so that the pool, which gives back the last returned first, hands them out again in
-    // the places they hold: rows moved while the popup is hidden would show in their old places until a relayout.
-    for (const auto* slot : _slotList | std::views::reverse) _slotPool.returnObj(*slot);
+    for (const auto* slot : _slotList) _slotPool.returnObj(*slot);
     _slotList.clear();
     if (_chainModel) {
       for (const auto& step : InAppDataSet::GetInAppModelChainList(_chainModel->id)) {
