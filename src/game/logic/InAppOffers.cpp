@@ -47,13 +47,10 @@ struct State {
 
 std::string reminderKey(int hours, int id) { return fmt::format("INAPP_CONTENTS_IS_VIEW{}_{}", hours, id); }
 
-void allowOffersOutsideWalk() {
-  if (!state.walk.isRunning()) state.isAbleInduce = true;
-}
-
-void giveUpOffer() {
+/// As if the offer had opened and closed at once: a special one lets the next special one come.
+void giveUpOffer(bool isSpecialInduce) {
   Lock::end(Lock::Key::InAppFlow);
-  allowOffersOutsideWalk();
+  if (isSpecialInduce) state.isAbleInduce = true;
 }
 
 void openShop(ShopInAppModel::ShopInAppType shop) {
@@ -113,7 +110,6 @@ static void AfterViewPopup(const Response& res) {
 
 void ViewPopup(int id, Callback<> cb) {
   state._viewCb = std::move(cb);
-  allowOffersOutsideWalk();
   send("in_app/view_popup", {{"id", id}}, AfterViewPopup, {.afterFailure = [] { Lock::end(Lock::Key::InAppFlow); }});
 }
 
@@ -123,11 +119,12 @@ void showViewPopupUI(Ref<ShopInAppModel> entry, Callback<Ref<ShopInAppModel>> bu
                                                                     : UI::Type::ShopInAppInducePurchase;
   const auto param =
       PopupNewInAppInducePurchaseScreen::MakeParam(entry->id, std::move(buyCb), std::move(shopCb), isSpecialInduce);
+  const auto giveUp = [isSpecialInduce] { giveUpOffer(isSpecialInduce); };
   Page(
       [=] {
-        if (!UIManager::show(popup, param)) giveUpOffer();
+        if (!UIManager::show(popup, param)) giveUp();
       },
-      giveUpOffer);
+      giveUp);
 }
 
 void showViewPopupOne(Ref<ShopInAppModel> entry) {

@@ -11,6 +11,7 @@
 #include "game/logic/ShopLogic.h"
 #include "game/logic/StoreLogic.h"
 #include "game/reward/ResultItem.h"
+#include "game/screens/Shop.h"
 #include "sandbox/core/Call.h"
 #include "support/Records.h"
 #include "support/Screens.h"
@@ -132,12 +133,24 @@ TEST_F(Offers, RemindersComeOnceAfterEightHoursAndOnceAfterSixteen) {
   }
 }
 
-TEST_F(Offers, ClosingOneAllowsTheNext) {
+// A special offer lets the next one come once it is over, whether it was shown and closed or could not open at all.
+// Any other offer that is seen leaves them as they were.
+TEST_F(Offers, OnlyTheEndOfASpecialOfferLetsTheNextOneCome) {
   session.script("in_app/view_popup", "{}");
-  InAppLogic::changeIsAbleInduce(false);
-  InAppLogic::ViewPopup(500);
-  session.settle();
-  EXPECT_TRUE(InAppLogic::isAbleInduce());
+  for (const bool isSpecial : {false, true}) {
+    SCOPED_TRACE(isSpecial);
+    InAppLogic::changeIsAbleInduce(false);
+    UIManager::show(UI::Type::ShopInAppInducePurchase,
+                    PopupNewInAppInducePurchaseScreen::MakeParam(500, {}, {}, isSpecial));
+    UIManager::hide(UI::Type::ShopInAppInducePurchase);
+    EXPECT_EQ(sent("in_app/view_popup"), 1 + isSpecial) << "seen";
+    EXPECT_EQ(InAppLogic::isAbleInduce(), isSpecial) << "after closing";
+
+    InAppLogic::changeIsAbleInduce(false);
+    InAppLogic::showViewPopupUI(InAppDataSet::GetInAppModel(500), {}, {}, isSpecial);
+    EXPECT_EQ(sent("in_app/page"), 1 + isSpecial) << "refused";
+    EXPECT_EQ(InAppLogic::isAbleInduce(), isSpecial) << "after failing to open";
+  }
 }
 
 TEST(ShopOperations, WhoHasPaidLearnsOfAFailureAndSeesWhatTheReplyNames) {
