@@ -23,6 +23,8 @@ struct Trait {
   RefList<Model> options;
   const std::vector<int>& ownedIds;
   RecyclingScrollList& scroll;
+  /// Whether its list opens scrolled to the choice, rather than at its start.
+  bool opensAtChoice = false;
 
   bool owns(const Ref<Model>& option) const { return contains(ownedIds, idOf(*option)); }
   RefList<Model> ownedOptions() const {
@@ -67,7 +69,7 @@ class PopupCustomize final : public UIBase, public PopupCustomizeScreen {
     auto& look = *captainView;
     visit(Trait{look.eye_idx, getEyeStyleModelList(look.gender), captain->eyeList, *_eyeScroll});
     visit(Trait{look.eye_color, getColorModelList("eye"), captain->colorList, *_eyeColorScroll});
-    visit(Trait{look.hair_idx, getHairStyleModelList(look.gender), captain->hairList, *_hairScroll});
+    visit(Trait{look.hair_idx, getHairStyleModelList(look.gender), captain->hairList, *_hairScroll, true});
     visit(Trait{look.hair_color, getColorModelList("hair"), captain->colorList, *_hairColorScroll});
   }
 
@@ -90,7 +92,7 @@ class PopupCustomize final : public UIBase, public PopupCustomizeScreen {
       items.push_back(Slot::MakeParam(option, id == trait.chosen, trait.owns(option), {this, tryOn}));
     }
     if (isRefresh) return trait.scroll.refresh(std::move(items));
-    trait.scroll.template build<Slot>(std::move(items), {.offset = selected});
+    trait.scroll.template build<Slot>(std::move(items), {.offset = trait.opensAtChoice ? selected : 0});
   }
 
   void changeCustom(bool isRefresh) {
