@@ -17,7 +17,7 @@ namespace PassDataSet {
 
 void InitModel(const Json& json);
 Ref<PassContentsModel> GetContentsModel(int passId);
-/// Nothing in the game calls it: the pages ask for the passes of one objective.
+// Every contents pass, and those of one objective. Nothing in the game calls them.
 RefList<PassContentsModel> GetContentsModelList();
 RefList<PassContentsModel> GetContentsModelList(MissionModel::Objective objective);
 Ref<PassContentsLevelModel> GetContentsLevelModel(int passId, int level);
