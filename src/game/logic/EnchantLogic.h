@@ -34,12 +34,14 @@ void levelUp(Role role, int addValue, Callback<> cb = {});
 bool isAutoLevelUp();
 void initAutoEnchant();
 void autoLevelUp(bool isActive);
+/// Stops the loop but keeps the saved switch. Nothing in the game calls it.
 void autoLevelUpPause();
 void autoLevelUpRestart();
 
 std::string getEnchantStatStr(Role role);
 std::string getEnchantStatStr(BBNumber value);
 std::string getEnchantTitle(Role role);
+/// Nothing in the game calls it.
 std::string getEnchantDesc(Role role);
 
 }  // namespace EnchantLogic
