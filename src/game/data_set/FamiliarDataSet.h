@@ -85,6 +85,7 @@ BBNumber getTranscendStatBonus(StatType statType);
 
 /// Keeps the familiars of a draw and of a fusion. Nothing in the game calls it.
 void afterGacha(const Json& gachaResult, const Json& fusionResult);
+/// The two lists that `afterGacha` keeps. Nothing in the game calls either.
 RefList<FamiliarModel> gachaList();
 RefList<FamiliarModel> fusionList();
 

@@ -36,6 +36,7 @@ void initAutoEnchant();
 void autoLevelUp(bool isActive);
 /// Stops the loop but keeps the saved switch. Nothing in the game calls it.
 void autoLevelUpPause();
+/// Starts the loop again when the saved switch is on. Nothing in the game calls it.
 void autoLevelUpRestart();
 
 std::string getEnchantStatStr(Role role);
