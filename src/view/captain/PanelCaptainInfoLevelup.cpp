@@ -56,10 +56,13 @@ void PanelCaptainInfoLevelup::OnActivate() {
   BuildButton();
   listen(MM::Key::ChangeMagicite, &PanelCaptainInfoLevelup::BuildMagicite);
   listen(MM::Key::CaptainChangeJob, &PanelCaptainInfoLevelup::BuildSkill);
-  listen(MM::Key::CaptainInfoPresetChange, [this] {
-    BuildEquipment();
-    BuildSkill();
-  });
+  listen(MM::Key::CaptainInfoPresetChange, &PanelCaptainInfoLevelup::AfterPresetChange);
+}
+
+/// The page has already switched to the chosen preset's captain.
+void PanelCaptainInfoLevelup::AfterPresetChange(const MM::Args&) {
+  BuildEquipment();
+  BuildSkill();
 }
 
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
