@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "base/Json.h"
@@ -12,5 +13,7 @@ class Call;
 double eventBoost(Call& call, std::string_view boostType);
 /// The event dungeon's row of the event list while it runs for the player; null otherwise.
 Json dungeonEvent(Call& call);
+/// A row of the event list, for everyone, shown from its start to its end.
+Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end);
 
 }  // namespace sandbox
