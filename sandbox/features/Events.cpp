@@ -329,7 +329,8 @@ const Feature events({
 
 }  // namespace
 
-Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end) {
+Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end, int64_t viewStart,
+              int64_t viewEnd) {
   return Json::object({{"id", id},
                        {"type", type},
                        {"content_id", contentId},
@@ -338,8 +339,8 @@ Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64
                        {"banner_img", ""},
                        {"start_at", start},
                        {"end_at", end},
-                       {"view_start_at", start},
-                       {"view_end_at", end}});
+                       {"view_start_at", viewStart},
+                       {"view_end_at", viewEnd}});
 }
 
 Json dungeonEvent(Call& call) {
