@@ -15,7 +15,6 @@ struct GuildResearchLevelModel;
 struct GuildResearchModel;
 struct GuildThumbModel;
 struct PlayerGuild;
-struct Response;
 struct ResultItem;
 
 namespace GuildDataSet {
@@ -97,10 +96,10 @@ RefList<GuildRequestMsg> getMyRequestList();
 bool isSendRequest();
 bool isSendRequestGuild(int guildId);
 
-// The setters apply the reply's rewards, and keep them for a popup.
-void setGuildRewardList(const Response& res);
+// The rewards of a reply, kept for a popup once the handler has applied them.
+void setGuildRewardList(RefList<ResultItem> rewards);
 RefList<ResultItem> getGuildRewardList();
-void setGuildAttendenceRewardList(const Response& res);
+void setGuildAttendenceRewardList(RefList<ResultItem> rewards);
 RefList<ResultItem> getGuildAttendenceRewardList();
 /// Whether the day's attendance reward has yet to be shown.
 bool isGetReward();
