@@ -20,6 +20,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 
 using testing::IsEmpty;
@@ -147,6 +148,36 @@ TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
   EXPECT_EQ(textOf("Arena/counterText"), fmt::format("1/{}", ArenaDataSet::battleHistoryAttackList().size()));
   EXPECT_EQ(textOf("Arena/attackPager/0/opponentSide/nameText"),
             ArenaDataSet::battleHistoryAttackList().front()->opponent_name);
+}
+
+// From the ask until the duel's own cover, the page takes no touch: a tap on its home button meanwhile would leave the
+// duel to start over the home screen, under a fade that nothing lifts. The token shop's way back opens the home tab
+// behind the page without a fade, and that tab's end of the fade (which has run before) must not lift the guard that
+// the duel raised.
+TEST_F(Arena, NoTouchReachesThePageBetweenTheAskForADuelAndItsStart) {
+  CSave::SetBool("arena_combat_skip", false);
+  for (const auto* tab : {"BottomMenu/knightBtn", "BottomMenu/homeBtn"}) {
+    driver.tap(tab);
+    driver.wait(1);
+  }
+  open();
+  driver.tap("Arena/tokenShopBtn");
+  driver.expect(Type::ShopToken);
+  driver.back();
+  driver.expect(Type::Arena);
+  driver.wait(0.1);
+  driver.tap("Arena/seeds/0/battleBtn");
+  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
+  for (int step = 0; step < 10 && UIManager::isActive(Type::Arena); ++step) {
+    driver.wait(0.1);
+    ASSERT_FALSE(UIManager::isActive(Type::Arena) && driver.canTap("Arena/homeBtn")) << "after " << step << " steps";
+  }
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
+  driver.tap("BattleResultArena/confirmBtn");
+  driver.expect(Type::Arena, 30);
+  driver.tap("Arena/homeBtn");
+  driver.waitUntil([] { return !LoadingManager::GetNowLoading(); }, "the fade home to lift", 30);
+  EXPECT_TRUE(UIManager::isActive(Type::StageMain));
 }
 
 TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
