@@ -16,6 +16,7 @@
 #include "game/scene/GameMain.h"
 #include "game/scene/StartMain.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "platform/AccountFile.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -58,6 +59,7 @@ engine::Routine returnToTitle() {
 
   UIManager::reset();
   LoadingOverlays::create();
+  TabFade::reset();
   engine::Clock::setTimeScale(1);
   for (const auto key : enumValues<Lock::Key>()) Lock::end(key);
   startFromTitle();
@@ -97,6 +99,7 @@ void launch(const Options& options) {
   UIManager::connectGame();
   StartMain::init();
   LoadingOverlays::create();
+  TabFade::reset();
   TickGenerator::init();
   UnloadUnusedAssetsScheduler::start();
   connectApplication();

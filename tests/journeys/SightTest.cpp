@@ -82,3 +82,18 @@ TEST_F(Sight, ATextUnderAPageIsNotCoveredByAnArrowOverThePage) {
   EXPECT_EQ(arrow.string("side"), "top") << "nothing is in its way";
   EXPECT_THAT(faultsOf("Tutorial", arrow), IsEmpty());
 }
+
+// While a cut scene plays, the interface under it is out of sight, though its screens stay open: an arrow there covers
+// nothing, not even the texts that the scene draws where it stands.
+TEST_F(Sight, AnArrowOnAScreenOutOfSightCoversNothing) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(target);
+  arrow.setProperty("side", std::string("top"));
+  const auto scene = Display::canvas().instantiate("testing/Sight");
+  scene.setActive(true);
+  page.setAlpha(0);
+  EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
+  scene.object().destroy();
+}

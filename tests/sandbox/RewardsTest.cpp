@@ -105,4 +105,45 @@ TEST(SandboxRewards, ANewHeroBringsItsCarryingEffectsAtOnce) {
   EXPECT_EQ(after, counts());
 }
 
+// Each way in which the screens name and draw a kind of goods is walked by the sample: some shop sells one of each.
+TEST(SandboxRewards, SomeShopSellsOneOfEachKindOfGoodsThatTheScreensDrawAWayOfTheirOwn) {
+  const auto& content = sandbox::Content::sample();
+  std::set<std::pair<std::string, int>> sold;
+  for (const auto& [key, list] :
+       std::initializer_list<std::pair<std::string_view, std::string_view>>{{"shop", "shop_token_model"},
+                                                                            {"shop", "shop_skin_item_model"},
+                                                                            {"shop", "shop_in_app_product_model"},
+                                                                            {"shop", "shop_in_app_product_item_model"},
+                                                                            {"gvg", "shop"},
+                                                                            {"holiday_event", "shop_model"},
+                                                                            {"event", "seasonal_shop_model"},
+                                                                            {"event", "dungeon_shop_model"},
+                                                                            {"event", "short_shop_model"}}) {
+    collectRewards(content.table(key)[list], sold);
+  }
+  const auto isSold = [&](std::string_view target) {
+    return std::ranges::any_of(sold, [&](const auto& reward) { return reward.first == target; });
+  };
+  const struct {
+    const char* kind;
+    std::vector<std::string_view> targets;
+  } kinds[] = {
+      {"goods counted in whole numbers", {"Cash", "GachaTicket", "Essence"}},
+      {"goods counted in big numbers", {"Magicite", "FamiliarMagicite"}},
+      {"a box to choose from", {"PickHero", "PickSoul", "PickEquipment", "PickFamiliarSoul"}},
+      {"a box drawn at random", {"RandomHero", "RandomResource", "RandomEquipment", "RandomEquipmentCondition"}},
+      {"a knight", {"Hero"}},
+      {"a knight's souls", {"HeroSoul"}},
+      {"a knight's costume", {"HeroSkin"}},
+      {"a captain's costume", {"CaptainSkin"}},
+      {"a captain's look", {"CaptainHair", "CaptainFace", "CaptainColor"}},
+      {"a captain's gear", {"CaptainEquipment"}},
+      {"a ship", {"Velkor"}},
+      {"a familiar", {"Familiar"}},
+      {"a familiar's souls", {"FamiliarSoul"}},
+      {"a set of buffs", {"PlayerBuffSet"}},
+  };
+  for (const auto& [kind, targets] : kinds) EXPECT_TRUE(std::ranges::any_of(targets, isSold)) << kind;
+}
+
 }  // namespace

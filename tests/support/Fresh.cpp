@@ -29,6 +29,7 @@
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PushDataSet.h"
 #include "game/data_set/RankingDataSet.h"
+#include "game/screens/TabFade.h"
 #include "platform/Desktop.h"
 #include "platform/Platform.h"
 #include "sandbox/core/Content.h"
@@ -152,6 +153,7 @@ void leaveAsFound() {
   }
   // A game makes its overlays once, for good; in a test that made none, a fade would never call back.
   LoadingOverlays::destroy();
+  TabFade::reset();
   Comm::init();
   Comm::setTransport(nullptr);
   // A game that a test started leaves its session's hooks and daily checks, which would send to the next test's server.

@@ -97,6 +97,39 @@ TEST(CSave, KeepsEachKindAndReadsADamagedChecksumAsNone) {
   EXPECT_EQ(CSave::getModelChecksum("hero"), 0);
 }
 
+// What is written is read back by its own kind, a switch both ways; an absent key gives each reader's default; a
+// deleted key is absent; and dropping a table's checksum keeps its text but counts it as not cached.
+TEST(CSave, ReadsBackWhatWasWrittenAndTheDefaultOfWhatIsNot) {
+  CSave::DeleteAll();
+  CSave::SetBool("on", true);
+  CSave::SetBool("off", false);
+  CSave::SetInt("zero", 0);
+  CSave::SetString("name", "Wren");
+  EXPECT_TRUE(CSave::GetBool("on"));
+  EXPECT_FALSE(CSave::GetBool("off", true));
+  EXPECT_FALSE(CSave::GetBool("zero", true));
+  EXPECT_EQ(CSave::GetString("name", "none"), "Wren");
+
+  CSave::DelData("on");
+  for (const auto* key : {"absent", "on"}) {
+    SCOPED_TRACE(key);
+    EXPECT_FALSE(CSave::isExist(key));
+    EXPECT_EQ(CSave::GetInt(key, 7), 7);
+    EXPECT_EQ(CSave::GetLong(key, 1LL << 40), 1LL << 40);
+    EXPECT_EQ(CSave::GetFloat(key, -80.f), -80.f);
+    EXPECT_EQ(CSave::GetString(key, "Normal"), "Normal");
+    EXPECT_TRUE(CSave::GetBool(key, true));
+  }
+
+  CSave::setModelData("hero", "[1,2]");
+  CSave::setModelChecksum("hero", 42);
+  EXPECT_EQ(CSave::getModelChecksum("hero"), 42);
+  CSave::deleteChecksum("hero");
+  EXPECT_EQ(CSave::getModelChecksum("hero"), 0);
+  EXPECT_EQ(CSave::getModelData("hero"), "[1,2]");
+  EXPECT_EQ(CSave::getModelData("absent"), std::nullopt);
+}
+
 TEST(OpenUrlManager, OpensOnlyWebAndMailAddresses) {
   LogCapture log;
   std::vector<std::string> opened;

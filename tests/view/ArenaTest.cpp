@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include "base/Containers.h"
@@ -20,7 +21,9 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/TimeControl.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -149,6 +152,78 @@ TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
             ArenaDataSet::battleHistoryAttackList().front()->opponent_name);
 }
 
+// From the ask until the duel's own cover, the page takes no touch: a tap on its home button meanwhile would leave the
+// duel to start over the home screen, under a fade that nothing lifts. The token shop's way back opens the home tab
+// behind the page without a fade, and that tab's end of the fade (which has run before) must not lift the guard that
+// the duel raised.
+TEST_F(Arena, NoTouchReachesThePageBetweenTheAskForADuelAndItsStart) {
+  CSave::SetBool("arena_combat_skip", false);
+  for (const auto* tab : {"BottomMenu/knightBtn", "BottomMenu/homeBtn"}) {
+    driver.tap(tab);
+    driver.wait(1);
+  }
+  open();
+  driver.tap("Arena/tokenShopBtn");
+  driver.expect(Type::ShopToken);
+  driver.back();
+  driver.expect(Type::Arena);
+  driver.wait(0.1);
+  driver.tap("Arena/seeds/0/battleBtn");
+  if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
+  for (int step = 0; step < 10 && UIManager::isActive(Type::Arena); ++step) {
+    driver.wait(0.1);
+    ASSERT_FALSE(UIManager::isActive(Type::Arena) && driver.canTap("Arena/homeBtn")) << "after " << step << " steps";
+  }
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
+  driver.tap("BattleResultArena/confirmBtn");
+  driver.expect(Type::Arena, 30);
+  driver.tap("Arena/homeBtn");
+  driver.waitUntil([] { return !LoadingManager::GetNowLoading(); }, "the fade home to lift", 30);
+  EXPECT_TRUE(UIManager::isActive(Type::StageMain));
+}
+
+// Each countdown of the page reads the time left to its own end: the next ticket, the rivals' cool-down and the
+// season's close. Inside the cool-down the refresh is refused with its message and nothing is sent; past the season's
+// end the page says that the season pays.
+TEST_F(Arena, EachCountdownReadsTheTimeLeftToItsOwnEnd) {
+  open();
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const int tick = ArenaDataSet::GetArenaConstModel()->ticket_tick;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  edit([&](Json& record, int64_t serverNow) {
+    record.set("ticket_count", 0)
+        .set("ticket_update_at", serverNow - tick + 2 * 3600 + 3 * 60 + 4)
+        .set("target_refresh_at", serverNow + 5 * 60 + 6);
+  });
+  const auto season = ArenaDataSet::getArenaSeason();
+  season->close_at = now + 86400 + 2 * 3600 + 3 * 60 + 4;
+  season->end_at = season->close_at + 3600;
+  reopen();
+  // A second may pass between the clock read and the text written.
+  const auto left = [](const std::function<std::string(std::string)>& say, const std::string& hours, int minutes,
+                       int seconds) {
+    const auto at = [&](int s) { return say(fmt::format("{}:{:02}:{:02}", hours, minutes, s)); };
+    return testing::AnyOf(at(seconds), at(seconds - 1));
+  };
+  const auto in = [](const char* key) { return [key](std::string time) { return Locale::getValue(key, time); }; };
+  EXPECT_THAT(textOf("Arena/ticketTimeText"), left(in("ENGINE.METAL_CHARGE_TIME_LEFT"), "02", 3, 4));
+  EXPECT_THAT(textOf("Arena/seasonTimeText"),
+              left(in("RAID.LIMIT_TIME"), "1" + Locale::get("COMMON.DAY") + " 02", 3, 4));
+  EXPECT_THAT(textOf("Arena/refreshTimeText"), left([](std::string time) { return time; }, "00", 5, 6));
+  EXPECT_FALSE(widget("Arena/refreshBtn").isShown());
+  const auto sent = driver.network().sentTo("arena/refresh_target").size();
+  driver.tap("Arena/refreshWaitBtn");
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("ARENA.TOAST_REFRESH_IS_COOLTIME")));
+  EXPECT_EQ(driver.network().sentTo("arena/refresh_target").size(), sent);
+
+  edit([](Json& record, int64_t serverNow) { record.set("target_refresh_at", serverNow - 1); });
+  season->end_at = now - 1;
+  reopen();
+  EXPECT_TRUE(widget("Arena/refreshBtn").isShown()) << "the cool-down is over";
+  EXPECT_EQ(textOf("Arena/seasonTimeText"), Locale::get("WORLDMAP.BATTLE_PAYING"));
+}
+
 TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
   open();
   for (const auto& [score, hidden] : {std::pair(3199, false), {3200, true}, {4000, true}}) {
@@ -247,6 +322,31 @@ TEST_F(Arena, TheFirstThreePlacesOfTheBoardWearAMedal) {
   for (int row = 0; row < 4; ++row) {
     ASSERT_EQ(textOf(fmt::format("Arena/scroll/{}/rankText", row)), std::to_string(row + 1));
     EXPECT_EQ(UITypeSetting(widget(fmt::format("Arena/scroll/{}", row))).currentId(), medals[row]) << row;
+  }
+  // A row without a place yet shows a dash, and no medal; the board sorts it first.
+  RankingDataSet::getRankingArenaList()[1]->rank = 0;
+  driver.tap("Arena/myLeagueToggle");
+  driver.tap("Arena/allLeaguesToggle");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("Arena/scroll/0/rankText"), "-");
+  EXPECT_EQ(UITypeSetting(widget("Arena/scroll/0")).currentId(), 0);
+}
+
+// The league table says each league's place condition in its own way: none, a number of places, or a share of the
+// players.
+TEST_F(Arena, TheLeagueTableSaysEachKindOfPlaceCondition) {
+  open();
+  driver.tap("Arena/seasonRewardInfoBtn");
+  driver.expect(Type::ArenaSeasonRewardInfo);
+  driver.wait(0.5);
+  const auto leagues = ArenaDataSet::getArenaLeagueModelList();
+  ASSERT_EQ(leagues.size(), 6u);
+  const std::pair<int, std::string> rows[] = {{0, ""},
+                                              {3, ""},
+                                              {4, Locale::getValue("ARENA.LEAGUE_PLACE_PERCENT", "10")},
+                                              {5, Locale::getValue("ARENA.LEAGUE_PLACE_NUMBER", "3")}};
+  for (const auto& [row, text] : rows) {
+    EXPECT_EQ(textOf(fmt::format("ArenaSeasonRewardInfo/scroll/{}/rankText", row)), text) << leagues[row]->id;
   }
 }
 

@@ -1,11 +1,15 @@
+#include <cmath>
+
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/idle_reward/IdleReward.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
@@ -372,6 +376,109 @@ TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {
   driver.wait(static_cast<double>(rules->base_min_limit_time + 2));
   EXPECT_TRUE(widget("EnumInfo/voyageLogBtn").flag("redDot"));
   EXPECT_THAT(textOf("PopupIdleRewardBase/timeText"), testing::StartsWith("00:01:"));
+}
+
+namespace {
+
+/// Waits for the start of a second, so that a few frames played next cannot carry a time set now over a whole second.
+void atTheStartOfASecond(drive::Driver& driver) {
+  driver.waitUntil(
+      [] {
+        const double now = engine::Clock::wallTime();
+        return now - std::floor(now) < 0.2;
+      },
+      "the start of a second");
+}
+
+/// The voyage log's last claim, on both sides.
+void claimedAgo(drive::Driver& driver, int64_t seconds) {
+  const int64_t at = TimeControl::getCurrentServerTime() - seconds;
+  driver.server().run([at](sandbox::Call& call) { call.state("player_idle_reward_base").set("reward_at", at); });
+  IdleRewardDataSet::playerIdleRewardBase()->reward_at = at;
+}
+
+}  // namespace
+
+// The voyage log at its edges: the clock says "MAX" from exactly the most time and not a second before, and a claim
+// one second short of the least time is refused with its message and sends nothing, while at exactly that time it is
+// sent.
+TEST_F(MainScreen, TheVoyageLogIsFullAtExactlyItsMostAndClaimedFromExactlyItsLeast) {
+  const int64_t most = IdleRewardDataSet::MaxRewardTime();
+  const int64_t least = IdleRewardDataSet::GetConstModel()->base_min_limit_time;
+  driver.tap("EnumInfo/voyageLogBtn");
+  for (const auto& [seconds, text] : {std::pair{most - 1, TimeControl::getSecondsToStr(most - 1)},
+                                      std::pair{most, TimeControl::getSecondsToStr(most) + " MAX"}}) {
+    atTheStartOfASecond(driver);
+    claimedAgo(driver, seconds);
+    MM::pub(MM::Key::IdleRewardGetBase);
+    EXPECT_EQ(textOf("PopupIdleRewardBase/timeText"), text);
+  }
+  for (const auto& [seconds, isSent] : {std::pair{least - 1, false}, std::pair{least, true}}) {
+    atTheStartOfASecond(driver);
+    claimedAgo(driver, seconds);
+    lastToast.clear();
+    const int before = sent("idle_reward/base_reward");
+    driver.tap("PopupIdleRewardBase/getBtn");
+    EXPECT_EQ(sent("idle_reward/base_reward"), before + (isSent ? 1 : 0)) << seconds << " seconds";
+    EXPECT_EQ(lastToast == Locale::get("SERVER_idle_reward_min_limit_time"), !isSent) << seconds << " seconds";
+    if (isSent) driver.expect(Type::RewardList);
+  }
+}
+
+// The absence report says "MAX" for exactly the longest absence counted, and not a second before.
+TEST_F(MainScreen, TheAbsenceReportIsFullAtExactlyTheLongestAbsence) {
+  const int64_t longest = IdleRewardDataSet::GetConstModel()->offline_max_time;
+  for (const auto& [seconds, suffix] : {std::pair{longest - 1, ""}, std::pair{longest, " MAX"}}) {
+    const auto reward = makeRef<OfflineRewardData>();
+    reward->offline_time = seconds;
+    UIManager::show(Type::PopupIdleRewardOffline, {{"sample", reward}});
+    EXPECT_EQ(textOf("PopupIdleRewardOffline/timeText"), TimeControl::getSecondsToStr(seconds) + suffix);
+    UIManager::hide(Type::PopupIdleRewardOffline);
+    driver.wait(0.3);
+  }
+}
+
+// The quick haul's ads: the day's last ad is watched and one more is refused; inside the pause between two ads the
+// press is refused and the pause counts down, and past it the ad plays.
+TEST_F(MainScreen, TheQuickHaulsLastAdOfTheDayAndItsPauseAreKept) {
+  const int perDay = IdleRewardDataSet::GetConstModel()->base_adv_count;
+  const auto set = [&](int used, int64_t pauseLeft) {
+    const int64_t until = TimeControl::getCurrentServerTime() + pauseLeft;
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_idle_reward_base").set("adv_count", used).set("adv_refresh_tick_at", until);
+    });
+    IdleRewardDataSet::playerIdleRewardBase()->adv_count = used;
+    IdleRewardDataSet::playerIdleRewardBase()->adv_refresh_tick_at = until;
+    UIManager::hide(Type::PopupIdleRewardBaseGetNow);
+    driver.wait(0.3);
+    UIManager::show(Type::PopupIdleRewardBaseGetNow);
+    driver.wait(0.1);
+  };
+  const struct {
+    int used;
+    int64_t pauseLeft;
+    const char* toast;  // null: the ad plays
+  } cases[] = {
+      {perDay, -1, "SERVER_lack_idle_reward_count"}, {perDay - 1, 60, "SERVER_ad_cooldown"}, {perDay - 1, -1, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} used, {} s of pause left", c.used, c.pauseLeft));
+    set(c.used, c.pauseLeft);
+    EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advCountText"), fmt::format("{}/{}", perDay - c.used, perDay));
+    if (c.pauseLeft > 0) {
+      EXPECT_THAT(textOf("PopupIdleRewardBaseGetNow/advTickText"), testing::AnyOf("01:00", "00:59", "00:58"));
+    }
+    lastToast.clear();
+    const int before = sent("idle_reward/base_reward_adv");
+    driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
+    if (c.toast) {
+      driver.wait(1);
+      EXPECT_EQ(lastToast, Locale::get(c.toast));
+      EXPECT_EQ(sent("idle_reward/base_reward_adv"), before) << "refused before the ad";
+    } else {
+      driver.waitUntil([&] { return sent("idle_reward/base_reward_adv") > before; }, "the ad's haul", 30);
+      driver.expect(Type::RewardList);
+    }
+  }
 }
 
 TEST_F(MainScreen, AnAdStartsABuffAndItsPauseRunsOut) {

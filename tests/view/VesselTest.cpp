@@ -20,13 +20,13 @@
 #include "game/data_set/TrainingDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
-#include "view/home/TabFade.h"
 #include "view/velkor/FacilityResearch.h"
 
 using testing::IsEmpty;

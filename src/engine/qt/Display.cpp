@@ -206,6 +206,8 @@ std::vector<ShownText> textsShown(const Node& root, const Node& under) {
   if (!item.isVisible()) return {};
   TextSearch search{.under = under ? &quickItemOf(under.item()) : nullptr};
   collectTexts(item, Stage::instance().canvas().boundingRect(), search);
+  // Not reached: something around it is out of sight, as the interface is under a cut scene, and it covers nothing.
+  if (search.under && !search.isUnderReached) return {};
   return std::move(search.found);
 }
 

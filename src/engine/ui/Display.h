@@ -68,8 +68,8 @@ struct ShownText {
 };
 /// The part of the display that the node can be drawn in: the screen, less what clipping views around it cut off.
 engine::Rect drawableArea(const Node& node);
-/// The texts drawn below `root`, named or not; with `under`, only those drawn before it, which it may cover. Cheap
-/// enough for every frame.
+/// The texts drawn below `root`, named or not; with `under`, only those drawn before it, which it may cover, and none
+/// when it is not drawn at all. Cheap enough for every frame.
 std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
 
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.

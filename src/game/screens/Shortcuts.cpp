@@ -8,7 +8,7 @@
 #include "game/screens/Home.h"
 #include "game/screens/Party.h"
 #include "game/screens/Screens.h"
-#include "util/LoadingManager.h"
+#include "game/screens/TabFade.h"
 
 namespace UIManager {
 namespace {
@@ -28,8 +28,7 @@ void openPlain(Type type) { enter(type); }
 /// A screen below the stage that no tab shows opens behind the tabs' fade, and lifts it.
 void openBehindFade(Type type) {
   if (!canEnter(type)) return enter(type);
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
-  LoadingManager::startLoading(LoadingManager::LoadingType::Below, [type] { show(type); });
+  TabFade::start([type] { show(type); });
 }
 
 void openWorldmap(Type) {

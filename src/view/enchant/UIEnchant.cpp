@@ -4,11 +4,11 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "view/enchant/SlotEnchant.h"
 #include "view/engine_core/ManaIncome.h"
-#include "view/home/TabFade.h"
 
 namespace {
 

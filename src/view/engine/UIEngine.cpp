@@ -13,12 +13,12 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "util/Locale.h"
 #include "util/ObjectPool.h"
 #include "util/ZUtil.h"
-#include "view/home/TabFade.h"
 #include "view/widgets/SlotFeatureTypeStatSingle.h"
 
 namespace {

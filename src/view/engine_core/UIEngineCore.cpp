@@ -6,12 +6,12 @@
 #include "game/logic/EngineCoreLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/engine_core/ManaIncome.h"
 #include "view/engine_core/SlotEngineCorePartsList.h"
-#include "view/home/TabFade.h"
 #include "view/widgets/UIObjEnum.h"
 
 namespace {

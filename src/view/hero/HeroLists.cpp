@@ -13,10 +13,10 @@
 #include "game/logic/ShopLogic.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "platform/PluginManager.h"
 #include "view/hero/PanelHeroInfoLevelup.h"
 #include "view/hero/SlotHeroCard.h"
-#include "view/home/TabFade.h"
 #include "view/widgets/UIObjEnum.h"
 #include "view/widgets/UIObjFilter.h"
 

@@ -15,10 +15,10 @@
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Setting.h"
 #include "view/home/RedDots.h"
-#include "view/home/TabFade.h"
 
 namespace {
 

@@ -17,11 +17,11 @@
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/home/RedDots.h"
-#include "view/home/TabFade.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "game/logic/VelkorComponentLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/Vessel.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
-#include "view/home/TabFade.h"
 #include "view/velkor_component/ObjComponent.h"
 #include "view/widgets/UIObjEnum.h"
 

@@ -39,6 +39,17 @@ class HeroClasses : public BattleTest {
   }
 };
 
+// The slasher's fourth grade makes every third attack a skill: the third, the sixth, and so on.
+TEST_F(HeroClasses, EveryThirdAttackIsASkill) {
+  CombatUnit& slasher = field("slasher", 4);
+  std::vector<bool> isSkill;
+  for (int attack = 0; attack < 6; ++attack) {
+    isSkill.push_back(slasher.CheckSkillUse());
+    slasher.DoNormalAttack();
+  }
+  EXPECT_THAT(isSkill, testing::ElementsAre(false, false, true, false, false, true));
+}
+
 TEST_F(HeroClasses, ForceCriticalHits) {
   field("dorrin", 3);
   EXPECT_THAT(strike(ally(), enemy()), about(100));
