@@ -124,3 +124,27 @@ TEST_F(Attendance, AnEventsBoardCountsDownToItsEndAndThenSaysSo) {
   }
   *board = kept;
 }
+
+// Opened before its end, the board counts its last second down and then says that it has ended, while it stays open:
+// the countdown's own end writes that, not the opening.
+TEST_F(Attendance, AnEventsBoardThatEndsWhileOpenShowsItsLastSecondAndThenItsEnd) {
+  const auto board = AttendanceDataSet::getAttendanceModel(FirstWeek);
+  const AttendanceModel kept = *board;
+  board->type = AttendanceModel::AttendanceType::Event;
+  board->end_at = TimeControl::getCurrentServerTime() + 3;
+  UIManager::show(Type::AttendanceEvent, PopupAttendanceNewScreen::MakeParam(board, false));
+  const std::string ended = "This board has ended.";
+  std::vector<std::string> seen;
+  for (int step = 0; step < 60 && (seen.empty() || seen.back() != ended); ++step) {
+    driver.wait(0.1);
+    const auto text = textOf("AttendanceEvent/eventTimeObj/eventTimeText");
+    if (seen.empty() || seen.back() != text) seen.push_back(text);
+  }
+  const double endedAt = TimeControl::getRemainSpan(board->end_at).totalSeconds;
+  EXPECT_THAT(seen, testing::Contains("Ends in 0d 00:00:01")) << "it counted its last second";
+  EXPECT_EQ(seen.back(), ended);
+  EXPECT_LT(std::abs(endedAt), 1) << "at its end";
+  driver.back();
+  driver.wait(0.5);
+  *board = kept;
+}
