@@ -106,14 +106,17 @@ TEST_F(Attendance, AnEventsBoardCountsDownToItsEndAndThenSaysSo) {
   using BoardType = AttendanceModel::AttendanceType;
   const auto board = AttendanceDataSet::getAttendanceModel(FirstWeek);
   const AttendanceModel kept = *board;
-  const int64_t now = TimeControl::getCurrentServerTime();
   for (const auto& [type, endsIn, text] : {std::tuple{BoardType::Event, 2 * 3600 + 4 * 60 + 5, "Ends in 0d 02:04:0"},
                                            {BoardType::Event, 0, "This board has ended."},
                                            {BoardType::Event, -5, "This board has ended."},
                                            {BoardType::Normal, 3600, ""}}) {
     SCOPED_TRACE(endsIn);
+    // Opened early in a second, so that a board that ends in this very second has no time left, rather than one
+    // second gone.
+    driver.waitUntil([] { return TimeControl::getRemainSpan(TimeControl::getCurrentServerTime()).totalSeconds > -0.4; },
+                     "the start of a second");
     board->type = type;
-    board->end_at = now + endsIn;
+    board->end_at = TimeControl::getCurrentServerTime() + endsIn;
     UIManager::show(Type::AttendanceEvent, PopupAttendanceNewScreen::MakeParam(board, false));
     driver.wait(0.1);
     const bool hasTime = *text != 0;

@@ -346,6 +346,8 @@ TEST_F(MainScreen, EachReturnTierIsOpenAtExactlyItsPriceAndNotOneShort) {
     UIManager::show(Type::ReturnConfirm);
     driver.wait(0.3);
     EXPECT_EQ(widget("ReturnConfirm/returnBtn").flag("lacking"), shortBy > 0);
+    // Each tier's factor over the free one, whose reward is the one on show.
+    EXPECT_EQ(textOf(fmt::format("ReturnConfirm/bonusToggle/{}/bonusText", tier)), fmt::format("x{}", tier + 1));
     lastToast.clear();
     driver.tap("ReturnConfirm/returnBtn");
     ASSERT_TRUE(UIManager::isActive(Type::CommonPopup)) << lastToast;

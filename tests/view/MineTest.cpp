@@ -82,15 +82,28 @@ TEST_F(Mine, OnlyTheStageAfterTheClearedOneOpensAndOnlyAClearedStageIsSwept) {
   EXPECT_TRUE(UIManager::isActive(Type::MultiPay)) << "stage 4 is";
 }
 
-TEST_F(Mine, AStartWithoutATicketIsRefusedBeforeItIsSent) {
+// A start takes one ticket: with exactly one it is sent, and without one it is refused before it is sent.
+TEST_F(Mine, AStartNeedsOneTicketAndIsRefusedBeforeItIsSentWithout) {
   std::vector<std::string> toasts;
   UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
-  open(4, 40, 0);
-  driver.tap("MagiciteMine/startBtn");
-  driver.wait(0.5);
-  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_magicitemine_ticket")));
-  EXPECT_THAT(driver.network().sentTo("magicite_mine/battle_start"), IsEmpty());
-  EXPECT_TRUE(UIManager::isActive(Type::MagiciteMine));
+  for (const int tickets : {0, 1}) {
+    SCOPED_TRACE(fmt::format("{} tickets", tickets));
+    open(4, 40, tickets);
+    toasts.clear();
+    driver.tap("MagiciteMine/startBtn");
+    driver.wait(0.5);
+    if (tickets > 0) {
+      EXPECT_THAT(toasts, IsEmpty());
+      EXPECT_EQ(driver.network().sentTo("magicite_mine/battle_start").size(), 1u);
+      break;
+    }
+    EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_magicitemine_ticket")));
+    EXPECT_THAT(driver.network().sentTo("magicite_mine/battle_start"), IsEmpty());
+    EXPECT_TRUE(UIManager::isActive(Type::MagiciteMine));
+    driver.back();
+    driver.waitUntil([] { return !UIManager::isActive(Type::MagiciteMine); }, "the mine to close");
+    driver.wait(1);
+  }
 }
 
 // The day's last ticket is sold at the last row's price, for exactly that much cash, which it takes; after it the

@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -6,6 +8,7 @@
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/contents/HelpModel.h"
+#include "game/data/event/GameEvent.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/gvg/GVGModel.h"
 #include "game/data/gvg/PlayerGVG.h"
@@ -25,6 +28,7 @@
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/HeroListManager.h"
@@ -54,12 +58,13 @@ using UI::Type;
 
 namespace {
 
-/// The seconds of the last "HH:mm:ss" in a text, -1 without one.
-int64_t secondsIn(std::string_view text) {
-  const auto at = text.rfind(':');
-  if (at == std::string_view::npos || at < 5 || at + 3 > text.size()) return -1;
-  const auto number = [&](size_t from) { return std::stoi(std::string(text.substr(from, 2))); };
-  return int64_t{number(at - 5)} * 3600 + number(at - 2) * 60 + number(at + 1);
+/// The seconds of the last "HH:mm:ss", perhaps after a count of days, in a text; -1 without one.
+int64_t secondsIn(const std::string& text) {
+  static const std::regex time(R"((?:(\d+)\S* )?(\d+):(\d\d):(\d\d)$)");
+  std::smatch match;
+  if (!std::regex_search(text, match, time)) return -1;
+  const auto number = [&](size_t group) { return match[group].matched ? std::stoll(match[group].str()) : 0; };
+  return number(1) * 86400 + number(2) * 3600 + number(3) * 60 + number(4);
 }
 
 /// A countdown's text shows the time left to `end`, but for the second that its last tick may lag.
@@ -1256,6 +1261,20 @@ TEST_F(Worldmap, TheIslandsBeyondTheFirstOpenOnlyOnceTheEarthIslandsGuideStepIsD
     driver.wait(0.3);
   }
   missions->guide_id = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The page counts down to the next game day, which turns at noon of the server's clock, and the dungeon event's slot
+// to the end of the event's showing.
+TEST_F(Worldmap, ThePageCountsDownToTheNextDayAndToTheEndOfTheDungeonEventsShowing) {
+  openMap();
+  EXPECT_THAT(textOf("Worldmap/refreshTimeText"), countsDownTo(TimeControl::GetServerDayStartByGame() + 24 * 3600));
+  const auto event = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
+  ASSERT_TRUE(event && event->isViewActive());
+  EXPECT_THAT(textOf("Worldmap/eventTimeText"), countsDownTo(event->view_end_at));
 }
 
 }  // namespace
