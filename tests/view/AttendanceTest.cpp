@@ -151,3 +151,17 @@ TEST_F(Attendance, AnEventsBoardThatEndsWhileOpenShowsItsLastSecondAndThenItsEnd
   driver.wait(0.5);
   *board = kept;
 }
+
+// The board counts down to the next game day, which turns at noon of the server's clock, and once the day has turned
+// while it is open it says so with a dash.
+TEST_F(Attendance, TheBoardCountsDownToTheNextDayAndShowsADashOnceItTurns) {
+  openFromMenu();
+  const int64_t turn = TimeControl::GetServerDayStartByGame() + int64_t{24 * 3600};
+  EXPECT_THAT(textOf("AttendanceNew/refreshTimeText"), countsDownTo(turn));
+  driver.passTime(static_cast<double>(turn - TimeControl::getCurrentServerTime()) - 2.5);
+  driver.wait(0.5);
+  EXPECT_THAT(textOf("AttendanceNew/refreshTimeText"), countsDownTo(turn));
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > turn; }, "the day's turn", 5);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("AttendanceNew/refreshTimeText"), "-");
+}

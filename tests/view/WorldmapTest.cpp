@@ -1,5 +1,3 @@
-#include <regex>
-
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -55,27 +53,6 @@
 
 using testing::IsEmpty;
 using UI::Type;
-
-namespace {
-
-/// The seconds of the last "HH:mm:ss", perhaps after a count of days, in a text; -1 without one.
-int64_t secondsIn(const std::string& text) {
-  static const std::regex time(R"((?:(\d+)\S* )?(\d+):(\d\d):(\d\d)$)");
-  std::smatch match;
-  if (!std::regex_search(text, match, time)) return -1;
-  const auto number = [&](size_t group) { return match[group].matched ? std::stoll(match[group].str()) : 0; };
-  return number(1) * 86400 + number(2) * 3600 + number(3) * 60 + number(4);
-}
-
-/// A countdown's text shows the time left to `end`, but for the second that its last tick may lag.
-testing::Matcher<std::string> countsDownTo(int64_t end) {
-  const int64_t left = end - TimeControl::getCurrentServerTime();
-  return testing::ResultOf(
-      "the seconds shown", [](const std::string& text) { return secondsIn(text); },
-      testing::AllOf(testing::Ge(left - 2), testing::Le(left + 1)));
-}
-
-}  // namespace
 
 namespace {
 
@@ -1274,7 +1251,7 @@ TEST_F(Worldmap, ThePageCountsDownToTheNextDayAndToTheEndOfTheDungeonEventsShowi
   EXPECT_THAT(textOf("Worldmap/refreshTimeText"), countsDownTo(TimeControl::GetServerDayStartByGame() + 24 * 3600));
   const auto event = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
   ASSERT_TRUE(event && event->isViewActive());
-  EXPECT_THAT(textOf("Worldmap/eventTimeText"), countsDownTo(event->view_end_at));
+  EXPECT_THAT(textOf("Worldmap/eventTimeText"), countsDownTo(event->view_end_at, TimeControl::TimeStrType::d_HH_mm_ss));
 }
 
 }  // namespace
