@@ -21,3 +21,9 @@ void tap(const ui::Node& node) {
 }
 
 void shot(std::string_view name) { ui::Display::screenshot(fmt::format("{}{}.png", testing::TempDir(), name)); }
+
+testing::Matcher<std::string> countsDownTo(int64_t end, TimeControl::TimeStrType format) {
+  using TimeControl::getRemainTimeStr;
+  return testing::AnyOf(testing::EndsWith(getRemainTimeStr(format, end)),
+                        testing::EndsWith(getRemainTimeStr(format, end + 1)));
+}

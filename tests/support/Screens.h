@@ -6,6 +6,7 @@
 #include "control/ui/UIManager.h"
 #include "engine/ui/Display.h"
 #include "support/Testing.h"
+#include "util/TimeControl.h"
 
 /// The widget at "SCREEN/WIDGET", where SCREEN is the name of a `UI::Type`. Throws `Error` when there is none.
 ui::Node widget(std::string_view path);
@@ -14,6 +15,10 @@ std::string textOf(std::string_view path);
 /// Real pointer events, then a frame. Fails the test when the widget is hidden or covered.
 void tap(const ui::Node& node);
 inline void tap(std::string_view path) { tap(widget(path)); }
+/// Matches a countdown's text that ends in the time left to `end`, as of its last tick, which may be up to a second
+/// ago.
+testing::Matcher<std::string> countsDownTo(int64_t end,
+                                           TimeControl::TimeStrType format = TimeControl::TimeStrType::HH_mm_ss);
 /// Writes <name>.png into the tests' temporary folder.
 void shot(std::string_view name);
 /// Whether two areas share more than an edge.

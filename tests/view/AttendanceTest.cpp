@@ -106,14 +106,17 @@ TEST_F(Attendance, AnEventsBoardCountsDownToItsEndAndThenSaysSo) {
   using BoardType = AttendanceModel::AttendanceType;
   const auto board = AttendanceDataSet::getAttendanceModel(FirstWeek);
   const AttendanceModel kept = *board;
-  const int64_t now = TimeControl::getCurrentServerTime();
   for (const auto& [type, endsIn, text] : {std::tuple{BoardType::Event, 2 * 3600 + 4 * 60 + 5, "Ends in 0d 02:04:0"},
                                            {BoardType::Event, 0, "This board has ended."},
                                            {BoardType::Event, -5, "This board has ended."},
                                            {BoardType::Normal, 3600, ""}}) {
     SCOPED_TRACE(endsIn);
+    // Opened early in a second, so that a board that ends in this very second has no time left, rather than one
+    // second gone.
+    driver.waitUntil([] { return TimeControl::getRemainSpan(TimeControl::getCurrentServerTime()).totalSeconds > -0.4; },
+                     "the start of a second");
     board->type = type;
-    board->end_at = now + endsIn;
+    board->end_at = TimeControl::getCurrentServerTime() + endsIn;
     UIManager::show(Type::AttendanceEvent, PopupAttendanceNewScreen::MakeParam(board, false));
     driver.wait(0.1);
     const bool hasTime = *text != 0;
@@ -123,4 +126,42 @@ TEST_F(Attendance, AnEventsBoardCountsDownToItsEndAndThenSaysSo) {
     driver.wait(0.5);
   }
   *board = kept;
+}
+
+// Opened before its end, the board counts its last second down and then says that it has ended, while it stays open:
+// the countdown's own end writes that, not the opening.
+TEST_F(Attendance, AnEventsBoardThatEndsWhileOpenShowsItsLastSecondAndThenItsEnd) {
+  const auto board = AttendanceDataSet::getAttendanceModel(FirstWeek);
+  const AttendanceModel kept = *board;
+  board->type = AttendanceModel::AttendanceType::Event;
+  board->end_at = TimeControl::getCurrentServerTime() + 3;
+  UIManager::show(Type::AttendanceEvent, PopupAttendanceNewScreen::MakeParam(board, false));
+  const std::string ended = "This board has ended.";
+  std::vector<std::string> seen;
+  for (int step = 0; step < 60 && (seen.empty() || seen.back() != ended); ++step) {
+    driver.wait(0.1);
+    const auto text = textOf("AttendanceEvent/eventTimeObj/eventTimeText");
+    if (seen.empty() || seen.back() != text) seen.push_back(text);
+  }
+  const double endedAt = TimeControl::getRemainSpan(board->end_at).totalSeconds;
+  EXPECT_THAT(seen, testing::Contains("Ends in 0d 00:00:01")) << "it counted its last second";
+  EXPECT_EQ(seen.back(), ended);
+  EXPECT_LT(std::abs(endedAt), 1) << "at its end";
+  driver.back();
+  driver.wait(0.5);
+  *board = kept;
+}
+
+// The board counts down to the next game day, which turns at noon of the server's clock, and once the day has turned
+// while it is open it says so with a dash.
+TEST_F(Attendance, TheBoardCountsDownToTheNextDayAndShowsADashOnceItTurns) {
+  openFromMenu();
+  const int64_t turn = TimeControl::GetServerDayStartByGame() + int64_t{24 * 3600};
+  EXPECT_THAT(textOf("AttendanceNew/refreshTimeText"), countsDownTo(turn));
+  driver.passTime(static_cast<double>(turn - TimeControl::getCurrentServerTime()) - 2.5);
+  driver.wait(0.5);
+  EXPECT_THAT(textOf("AttendanceNew/refreshTimeText"), countsDownTo(turn));
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > turn; }, "the day's turn", 5);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("AttendanceNew/refreshTimeText"), "-");
 }

@@ -227,3 +227,34 @@ TEST_F(BattleScreens, TheNextStageBossOpensAtItsUnlockStage) {
     driver.wait(0.3);
   }
 }
+
+// The list puts the bosses still to beat first, the next one at the top, and the beaten ones after them in their own
+// order: the last beaten boss is the list's last row, and is drawn beaten like the first. A boss whose unlock stage is
+// exactly the furthest stage reached waits only for its turn; one ten stages further is still locked.
+TEST_F(BattleScreens, TheBossListDrawsEachRowByItsBossesStateOnBothSidesOfEachEdge) {
+  enum Look { Next, NotReached, WaitsItsTurn, Beaten };
+  const auto player = PlayerDataSet::player();
+  const int last = CombatMain::m_curStageIdx() / 10 + 5;
+  player->last_boss_id = last;
+  player->max_stage = StageDataSet::GetStageBossModel(last + 2)->unlock_stage;
+  ASSERT_LT(CombatMain::m_curStageIdx(), StageDataSet::GetStageBossModel(last + 3)->unlock_stage);
+  const int count = countOf(StageDataSet::GetStageBossList());
+  ASSERT_GT(count, last + 3);
+  driver.open(UI::Type::StageMainBoss);
+  const ui::ScrollView list = widget("StageMainBoss/scroll");
+  struct Row {
+    int index;  // in the list
+    int bossId;
+    Look look;
+  };
+  for (const auto [index, bossId, look] :
+       {Row{0, last + 1, Next}, Row{1, last + 2, WaitsItsTurn}, Row{2, last + 3, NotReached},
+        Row{count - last, 1, Beaten}, Row{count - 1, last, Beaten}}) {
+    SCOPED_TRACE(bossId);
+    list.setProgress(static_cast<float>(index) / static_cast<float>(count - 1));
+    driver.wait(0.1);
+    const auto row = fmt::format("StageMainBoss/scroll/{}", index);
+    EXPECT_EQ(textOf(row + "/stageNameText"), StageDataSet::GetBossStageName(bossId));
+    EXPECT_EQ(UITypeSetting(widget(row)).currentId(), look);
+  }
+}

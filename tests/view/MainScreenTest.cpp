@@ -10,10 +10,12 @@
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/idle_reward/IdleReward.h"
+#include "game/data/captain/CaptainTables.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
 #include "game/data/stage/StageModel.h"
+#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
@@ -21,6 +23,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "game/options/GameSafeModeLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
 #include "platform/Platform.h"
@@ -308,11 +311,14 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.wait(3);
   const int stage = CombatMain::m_curStageIdx();
   const auto promised = textOf("ReturnConfirm/getMagiciteText");
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  ASSERT_GT(cash, CaptainDataSet::GetReturnBonusModel(1)->cash);
   driver.tap("ReturnConfirm/returnBtn");
   // The paid tier's confirmation names its price, as its toggle does.
   EXPECT_THAT(textOf("CommonPopup/messageText"), HasSubstr(textOf("ReturnConfirm/bonusToggle/1/costText")));
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash - CaptainDataSet::GetReturnBonusModel(1)->cash);
   EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
 
   PlayerDataSet::player()->return_count = 1;
@@ -342,6 +348,71 @@ TEST_F(MainScreen, TheFifthReturnIsReported) {
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
   EXPECT_THAT(analytics.events, testing::Contains("return_5"));
+}
+
+// Each paid tier lets a player through who holds exactly its price, and asks one who holds one less to buy more; the
+// free tier asks for nothing.
+TEST_F(MainScreen, EachReturnTierIsOpenAtExactlyItsPriceAndNotOneShort) {
+  struct Case {
+    int tier;
+    int shortBy;  // of the tier's price
+  };
+  for (const auto [tier, shortBy] : {Case{0, 0}, Case{1, 0}, Case{1, 1}, Case{2, 0}, Case{2, 1}}) {
+    SCOPED_TRACE(fmt::format("tier {}, {} short", tier, shortBy));
+    const int price = CaptainDataSet::GetReturnBonusModel(tier)->cash;
+    PlayerDataSet::playerCash()->cash1 = price - shortBy;
+    PlayerDataSet::playerCash()->cash2 = 0;
+    CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, tier);
+    driver.waitUntil([] { return !CombatMain::isStageChangeProc(); }, "the stage to settle");
+    UIManager::show(Type::ReturnConfirm);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("ReturnConfirm/returnBtn").flag("lacking"), shortBy > 0);
+    // Each tier's factor over the free one, whose reward is the one on show.
+    EXPECT_EQ(textOf(fmt::format("ReturnConfirm/bonusToggle/{}/bonusText", tier)), fmt::format("x{}", tier + 1));
+    lastToast.clear();
+    driver.tap("ReturnConfirm/returnBtn");
+    ASSERT_TRUE(UIManager::isActive(Type::CommonPopup)) << lastToast;
+    const auto paid = Locale::getValue("RETURN.WARNING_DESC_PAID",
+                                       ResultItemUtil::getAmountStr(ResultItem::Target::Cash, price, true));
+    EXPECT_EQ(ui::Text(widget("CommonPopup/messageText")).get(), shortBy > 0 ? Locale::get("SERVER_lack_cash")
+                                                                 : tier > 0  ? paid
+                                                                             : Locale::get("RETURN.WARNING_DESC"));
+    driver.tap("CommonPopup/noBtn");
+    UIManager::hide(Type::ReturnConfirm);
+    driver.wait(0.3);
+  }
+  EXPECT_EQ(sent("captain/return_base"), 0);
+}
+
+// The cooldown shows its whole length, two minutes, just after a return; a return is refused to its last second and
+// let through once it is over, when its text has gone.
+TEST_F(MainScreen, TheReturnsCooldownShowsItsLengthAndRefusesAReturnToItsLastSecond) {
+  const auto record = PlayerDataSet::playerReturn();
+  CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, 0);
+  record->last_return_at = TimeControl::getCurrentServerTime();
+  driver.tap("Home/returnBtn");
+  driver.expect(Type::ReturnConfirm);
+  EXPECT_THAT(textOf("ReturnConfirm/timeText"), testing::AnyOf("00:02:00", "00:01:59"));
+  UIManager::hide(Type::ReturnConfirm);
+  driver.wait(0.3);
+
+  const int64_t end = TimeControl::getCurrentServerTime() + 2;
+  record->last_return_at = end - 2 * 60;
+  driver.waitUntil([] { return !CombatMain::isStageChangeProc(); }, "the stage to settle");
+  UIManager::show(Type::ReturnConfirm);
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() == end - 1; }, "the last second");
+  EXPECT_NE(textOf("ReturnConfirm/timeText"), "");
+  lastToast.clear();
+  driver.tap("ReturnConfirm/returnBtn");
+  EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
+  EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
+
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() == end; }, "the end of the cooldown");
+  driver.wait(0.6);
+  EXPECT_EQ(textOf("ReturnConfirm/timeText"), "");
+  driver.tap("ReturnConfirm/returnBtn");
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("RETURN.WARNING_DESC"));
+  driver.tap("CommonPopup/noBtn");
 }
 
 TEST_F(MainScreen, TheReturnRewardPageGoesOnThroughTheLevelAndClosesWithIt) {

@@ -27,13 +27,6 @@ namespace {
 
 constexpr double Day = 24 * 3600;
 
-/// A countdown shows the seconds left as of its last tick, which may be up to a second ago.
-testing::Matcher<std::string> countsDownTo(int64_t end) {
-  using TimeControl::getRemainTimeStr;
-  constexpr auto Format = TimeControl::TimeStrType::d_HH_mm_ss;
-  return testing::AnyOf(getRemainTimeStr(Format, end), getRemainTimeStr(Format, end + 1));
-}
-
 struct Rankings : testing::Test {
   explicit Rankings(bool veteran = true) : driver({.veteran = veteran}) {
     driver.start();
@@ -148,7 +141,7 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   driver.wait(0.5);
   EXPECT_FALSE(shown("NewRanking/panelContentsRanking/seasonRewardBtn"));
   EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-              countsDownTo(TimeControl::getNextWeekStartByGame()));
+              countsDownTo(TimeControl::getNextWeekStartByGame(), TimeControl::TimeStrType::d_HH_mm_ss));
 
   // Both arrows swap back and forth, and a board still chosen is shown from what it holds.
   driver.tap("NewRanking/leftBtn");
@@ -209,7 +202,7 @@ TEST_F(Rankings, ModeBoardsCountDownToTheirSeasonAndFetchTheNextOneWhenItEnds) {
   driver.wait(4);
   EXPECT_EQ(sent("ranking/ranking_arena"), 1);
   EXPECT_THAT(textOf("NewRanking/panelContentsRanking/remainSeasonText"),
-              countsDownTo(TimeControl::getNextWeekStartByGame()));
+              countsDownTo(TimeControl::getNextWeekStartByGame(), TimeControl::TimeStrType::d_HH_mm_ss));
 
   // A refused board keeps what the list showed, and the next choice is drawn as usual.
   driver.network().fail("ranking/ranking_tower", 500);
@@ -241,7 +234,7 @@ TEST_F(Rankings, TheGuildBoardsRankThePlayersGuildAmongTheOthers) {
   EXPECT_THAT(guilds, Contains("[Sky]<i>Lanterns</i>"));
   EXPECT_THAT(guilds, Contains("Fair Winds"));
   EXPECT_THAT(textOf("NewRanking/panelGuildRanking/remainSeasonText"),
-              countsDownTo(TimeControl::getNextMonthStartByGame()));
+              countsDownTo(TimeControl::getNextMonthStartByGame(), TimeControl::TimeStrType::d_HH_mm_ss));
 
   // The arrows leave the guild boards where they are.
   driver.tap("NewRanking/rightBtn");

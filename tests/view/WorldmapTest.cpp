@@ -3,19 +3,37 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
+#include "game/data/arena/ArenaSeason.h"
+#include "game/data/arena/PlayerArena.h"
 #include "game/data/contents/HelpModel.h"
+#include "game/data/event/GameEvent.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
+#include "game/data/gvg/GVGModel.h"
+#include "game/data/gvg/PlayerGVG.h"
 #include "game/data/hero/Hero.h"
+#include "game/data/mine/PlayerMagiciteMine.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data/raid/PlayerRaid.h"
+#include "game/data/raid/RaidModel.h"
 #include "game/data/relic/Relic.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data/starry_coast/StarryCoastModel.h"
 #include "game/data/tower/PlayerTower.h"
+#include "game/data/tower/TowerModel.h"
+#include "game/data/wasteland/PlayerWasteland.h"
 #include "game/data/wasteland/VelkorParts.h"
+#include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/FlyIslandDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/HeroListManager.h"
+#include "game/data_set/MagiciteMineDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/RaidDataSet.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
@@ -23,6 +41,7 @@
 #include "game/data_set/WastelandDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/scene/StarryCoastMain.h"
+#include "game/screens/Worldmap.h"
 #include "sandbox/core/Call.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
@@ -639,19 +658,37 @@ TEST_F(Coast, LeavingWhileTheMapsRequestFailsStillUncoversTheStage) {
 
 namespace {
 
-TEST_F(Worldmap, ATowerStartWithoutATicketIsRefusedBeforeItIsSent) {
-  driver.server().run([](sandbox::Call& call) {
-    call.state("player_tower").set("ticket_count", 0).set("ticket_update_at", call.now());
-  });
-  openMap();
-  driver.tap("Worldmap/tower");
-  driver.expect(Type::Tower);
-  toasts.clear();
-  driver.tap("Tower/battleBtn");
-  driver.wait(0.5);
-  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
-  EXPECT_THAT(driver.network().sentTo("tower/tower_start"), IsEmpty());
-  EXPECT_TRUE(UIManager::isActive(Type::Tower));
+// The page reads the tickets held against their cap; a start takes exactly one, and without one it is refused before
+// it is sent.
+TEST_F(Worldmap, ATowerStartNeedsOneTicketAndIsRefusedWithoutIt) {
+  const auto ticket = [](int count) { return ResultItemUtil::getAmountStr(ResultItem::Target::TowerTicket, count); };
+  for (const int tickets : {0, 1}) {
+    SCOPED_TRACE(fmt::format("{} tickets", tickets));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_tower").set("ticket_count", tickets).set("ticket_update_at", call.now());
+    });
+    openMap();
+    driver.tap("Worldmap/tower");
+    driver.expect(Type::Tower);
+    EXPECT_EQ(textOf("Tower/ticketText"),
+              ticket(tickets) + "/" + ticket(TowerDataSet::getTowerConstModel()->max_ticket));
+    toasts.clear();
+    driver.tap("Tower/battleBtn");
+    driver.wait(0.5);
+    if (tickets > 0) {
+      EXPECT_THAT(toasts, IsEmpty());
+      EXPECT_EQ(driver.network().sentTo("tower/tower_start").size(), 1u);
+      break;
+    }
+    EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_ticket")));
+    EXPECT_THAT(driver.network().sentTo("tower/tower_start"), IsEmpty());
+    EXPECT_TRUE(UIManager::isActive(Type::Tower));
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(2);  // the tiles' reveal, during which back is ignored
+    driver.back();
+    driver.expect(Type::StageMain);
+  }
 }
 
 TEST_F(Worldmap, TheSoulDungeonSweepsOnlyAWonFloorAndCountsItsLastFreeRefresh) {
@@ -855,3 +892,366 @@ TEST_F(NewPlayersMap, ALockedWastelandTileCallsForNoRefresh) {
   ASSERT_FALSE(ContentsDataSet::IsContentsUnlock(ContentsModel::ContentsType::Wasteland));
   EXPECT_FALSE(widget("Worldmap/wasteland/markObj").isShown());
 }
+
+namespace {
+
+// Each tile shows its own mode's stock against that mode's own cap: every tile is given a count of its own, the
+// coast's shovels in the thousands.
+TEST_F(Worldmap, EachTileShowsItsOwnTicketsAgainstItsOwnCap) {
+  openMap();
+  const auto fly = FlyIslandDataSet::playerFlyIsland();
+  const auto arena = ArenaDataSet::getPlayerArena();
+  const auto dungeon = SoulDungeonDataSet::playerSoulDungeon();
+  const auto raid = RaidDataSet::playerRaid();
+  const auto tower = TowerDataSet::getPlayerTower();
+  const auto coast = StarryCoastDataSet::player();
+  const auto mine = MagiciteMineDataSet::GetPlayerMagiciteMine();
+  const auto gvg = GVGDataSet::playerGVG();
+  fly->ticket_count = 1;
+  arena->ticket_count = 2;
+  dungeon->ticket_count = 3;
+  raid->summon_stone = 4;
+  tower->ticket_count = 0;
+  coast->coast_shovel = 1234;
+  mine->ticket = 6;
+  gvg->ticket = 7;
+  UIManager::hide(Type::Worldmap);
+  UIManager::show(Type::Worldmap);
+  driver.wait(1.5);  // the tiles' reveal
+  const auto token = [](int64_t amount) {
+    return ResultItemUtil::getAmountStr(ResultItem::Target::GVGEventToken, amount);
+  };
+  const std::pair<std::string_view, std::string> tiles[] = {
+      {"flyIsland", fmt::format("1 / {}", fly->getMaxTicketCount())},
+      {"arena", fmt::format("2 / {}", ArenaDataSet::GetArenaConstModel()->max_ticket)},
+      {"soulDungeon", fmt::format("3 / {}", dungeon->getMaxTicket())},
+      {"raid", fmt::format("4 / {}", RaidDataSet::GetConst()->summon_stone_count)},
+      {"tower", fmt::format("0 / {}", TowerDataSet::getTowerConstModel()->max_ticket)},
+      {"starryCoast", fmt::format("1,234 / {}", StarryCoastDataSet::GetConst()->max_coast_shovel)},
+      {"magiciteMine", "6"},
+      {"gvg", token(7) + " / " + token(GVGDataSet::GetConstModel()->max_ticket)}};
+  for (const auto& [tile, text] : tiles) EXPECT_EQ(textOf(fmt::format("Worldmap/{}/ticketText", tile)), text) << tile;
+}
+
+}  // namespace
+
+namespace {
+
+// With floor 2 the furthest won and floor 1 played today: floor 1 reads played, 2 and 3 open, 4 locked. One ticket
+// reads against its cap, with its refill's time left. With no free refresh left, a refresh is open at exactly its
+// price of cubes, which it takes, and not one cube short.
+TEST_F(Worldmap, TheSoulDungeonDrawsItsFloorsTicketsAndPaidRefreshAtTheirEdges) {
+  enum State { Played, Open, Chosen, Locked };
+  const int cost = SoulDungeonDataSet::constModel()->refresh_cost;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_soul_dungeon")
+        .set("max_floor_id", 2)
+        .set("play_floor", "1")
+        .set("ticket_count", 1)
+        .set("refresh_count", 0)
+        .set("refresh_at", call.now() + 3723);
+    call.state("player_resource").set("cube", cost);
+  });
+  openMap();
+  for (const int shortBy : {1, 0}) {
+    SCOPED_TRACE(fmt::format("{} cubes short", shortBy));
+    PlayerDataSet::playerResource()->cube = cost - shortBy;
+    SoulDungeonDataSet::playerSoulDungeon()->refresh_at = TimeControl::getCurrentServerTime() + 3723;
+    driver.tap("Worldmap/soulDungeon");
+    driver.expect(Type::SoulDungeon);
+    driver.wait(0.5);
+    EXPECT_THAT(
+        mapped(std::array{1, 2, 3, 4},
+               [](int floor) { return UITypeSetting(widget(fmt::format("SoulDungeon/floor{}", floor))).currentId(); }),
+        testing::ElementsAre(Played, Open, Open, Locked));
+    EXPECT_EQ(textOf("SoulDungeon/ticketCountText"),
+              fmt::format("1 / {}", SoulDungeonDataSet::constModel()->max_ticket_count));
+    EXPECT_THAT(textOf("SoulDungeon/ticketTimeText"),
+                countsDownTo(SoulDungeonDataSet::playerSoulDungeon()->refresh_at));
+    EXPECT_EQ(ui::Text(widget("SoulDungeon/refreshCountText")).get(),
+              ResultItemUtil::getAmountStr(ResultItem::Target::Cube, cost, true));
+    EXPECT_EQ(widget("SoulDungeon/refreshBtn").flag("lacking"), shortBy > 0);
+    toasts.clear();
+    driver.tap("SoulDungeon/refreshBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(toasts.empty(), shortBy == 0);
+    EXPECT_EQ(driver.network().sentTo("soul_dungeon/refresh_cube").size(), shortBy == 0 ? 1u : 0u);
+    if (shortBy == 0) break;
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(2);
+  }
+  EXPECT_EQ(PlayerDataSet::playerResource()->cube, 0);
+  EXPECT_EQ(serverState("player_resource")["cube"].asInt(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// With floor 2 of the fire island cleared, the list opens on it chosen, floor 3 playable and floor 4 locked. A ticket
+// short of the cap counts down to the next one; at the cap there is no countdown.
+TEST_F(Worldmap, AnIslandDrawsItsFloorsAndTicketsOnBothSidesOfTheirEdges) {
+  enum Look { Locked, Playable, Chosen };
+  const int cap = FlyIslandDataSet::constModel()->max_ticket;
+  const int tick = FlyIslandDataSet::constModel()->ticket_tick;
+  for (const int tickets : {cap - 1, cap}) {
+    SCOPED_TRACE(fmt::format("{} tickets", tickets));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_fly_island")
+          .set("stage_3", 2)
+          .set("ticket_count", tickets)
+          .set("refresh_at", call.now() - tick + 2525);
+    });
+    openMap();
+    driver.tap("Worldmap/flyIsland");
+    driver.tap("FlyIslandChoice/island3");
+    driver.expect(Type::FlyIsland);
+    driver.wait(0.5);
+    // The list opens on the cleared floor, the first out of sight above it.
+    const auto lookOf = [](int row) {
+      return UITypeSetting(widget(fmt::format("FlyIsland/scroll/{}", row))).currentId();
+    };
+    EXPECT_THAT(mapped(std::array{1, 2, 3}, lookOf), testing::ElementsAre(Chosen, Playable, Locked));
+    ui::ScrollView(widget("FlyIsland/scroll")).setProgress(0);
+    driver.wait(0.2);
+    EXPECT_EQ(lookOf(0), Playable);
+    EXPECT_EQ(textOf("FlyIsland/ticketCountText"), fmt::format("{} / {}", tickets, cap));
+    if (tickets < cap) {
+      const std::string text = textOf("FlyIsland/ticketTimeText");
+      EXPECT_THAT(text, testing::StartsWith(Locale::getValue("ENGINE.METAL_CHARGE_TIME_LEFT", "")));
+      EXPECT_THAT(text, countsDownTo(FlyIslandDataSet::playerFlyIsland()->refresh_at + tick));
+    } else {
+      EXPECT_EQ(textOf("FlyIsland/ticketTimeText"), "");
+    }
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(2);  // the tiles' reveal, during which back is ignored
+    driver.back();
+    driver.expect(Type::StageMain);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A part with no level yet is raised at exactly its account level for exactly its price of cores, which the attempt
+// takes; one level or one core short, it is refused before anything is sent.
+TEST_F(Worldmap, AShipPartIsRaisedAtItsExactLevelForExactlyItsPrice) {
+  constexpr int Part = 2;
+  const int level = WastelandDataSet::GetVelkorPartsModel(Part)->unlock_level;
+  const int64_t cost = WastelandDataSet::GetVelkorPartsLevelModel(Part, 0)->core_cost;
+  struct Case {
+    int levelsShort, coresShort;
+    const char* refusal;
+  };
+  for (const auto [levelsShort, coresShort, refusal] :
+       {Case{1, 0, "SERVER_velkor_parts_lock"}, Case{0, 1, "SERVER_lack_core"}, Case{0, 0, nullptr}}) {
+    SCOPED_TRACE(fmt::format("{} levels and {} cores short", levelsShort, coresShort));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("velkor_parts") = Json::array();
+      WastelandDataSet::SetVelkorParts(call.state("velkor_parts"));
+      call.state("player_resource").set("core", cost - coresShort);
+    });
+    PlayerDataSet::playerResource()->core = cost - coresShort;
+    PlayerDataSet::getPlayer()->level = level - levelsShort;
+    UIManager::show(Type::VelkorPartsUpgrade, {{"partsId", Part}});
+    driver.wait(0.3);
+    EXPECT_EQ(widget("VelkorPartsUpgrade/upgradeBtn").flag("available"), levelsShort == 0);
+    EXPECT_EQ(widget("VelkorPartsUpgrade/upgradeBtn").flag("lacking"), coresShort > 0);
+    toasts.clear();
+    driver.tap("VelkorPartsUpgrade/upgradeBtn");
+    driver.wait(0.5);
+    if (refusal) {
+      EXPECT_THAT(toasts, testing::ElementsAre(Locale::get(refusal)));
+      EXPECT_THAT(driver.network().sentTo("wasteland/upgrade_velkor_parts"), IsEmpty());
+    } else {
+      EXPECT_EQ(driver.network().sentTo("wasteland/upgrade_velkor_parts").size(), 1u);
+      EXPECT_EQ(serverState("player_resource")["core"].asInt(), 0);
+      EXPECT_EQ(PlayerDataSet::playerResource()->core, 0);
+    }
+    UIManager::hide(Type::VelkorPartsUpgrade);
+    driver.wait(0.3);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A relic's bar counts its pieces held, and only all five fill it, make it glow and let it be restored; four are
+// refused with the reason.
+TEST_F(Worldmap, ARelicReadsItsPiecesAndIsRestoredOnlyWithAllFive) {
+  constexpr int Relic = 11;
+  for (const int pieces : {0, 4, 5}) {
+    SCOPED_TRACE(fmt::format("{} pieces", pieces));
+    Json relic = Json::object({{"relic_id", Relic}, {"is_restore", false}});
+    for (int piece = 1; piece <= 5; ++piece) relic.set(fmt::format("piece_{}", piece), piece <= pieces);
+    driver.server().run([&](sandbox::Call& call) { call.state("player_relic") = Json::array({relic}); });
+    RelicDataSet::SetPlayerRelicList(Json::array({relic}));
+    UIManager::show(Type::RelicList);
+    driver.wait(0.3);
+    const ui::Node shown = widget("RelicList/scroll/0/relic1");
+    const bool full = pieces == 5;
+    EXPECT_EQ(textOf("RelicList/scroll/0/relic1/slider"), fmt::format("{}/5", pieces));
+    EXPECT_EQ(shown.number("fullLook"), full ? 1 : 0);
+    EXPECT_EQ(shown.child("glowFxObj").isShown(), full);
+    driver.tap("RelicList/scroll/0/relic1");
+    driver.expect(Type::RelicRestore);
+    EXPECT_EQ(widget("RelicRestore/restoreBtn").flag("available"), full);
+    toasts.clear();
+    driver.tap("RelicRestore/restoreBtn");
+    driver.wait(0.3);
+    if (full) {
+      EXPECT_THAT(toasts, IsEmpty());
+      driver.waitUntil([] { return RelicDataSet::GetPlayerRelic(Relic)->is_restore; }, "the restore");
+      driver.expect(Type::RelicRestoreResult);
+    } else {
+      EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_not_enough_relic")));
+      EXPECT_THAT(driver.network().sentTo("relic/restore"), IsEmpty());
+    }
+    UIManager::HideAllPopup();
+    UIManager::hide(Type::RelicList);
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A shovel short of the stock counts down to the next one, which fills the stock and stops the clock.
+TEST_F(Coast, TheLastShovelToComeCountsDownAndThenStopsTheClock) {
+  const auto rules = StarryCoastDataSet::GetConst();
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_starry_coast")
+        .set("coast_shovel", rules->max_coast_shovel - 1)
+        .set("last_coast_shovel_at", call.now() - rules->coast_shovel_tick + 10);
+  });
+  enter();
+  const int64_t next = StarryCoastDataSet::player()->last_coast_shovel_at + rules->coast_shovel_tick;
+  EXPECT_THAT(textOf("StarryCoast/shovelTimeText"), testing::StartsWith("00:00:0"));
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > next; }, "the next shovel", 12);
+  driver.wait(0.5);
+  EXPECT_EQ(StarryCoastDataSet::player()->coast_shovel, rules->max_coast_shovel);
+  EXPECT_EQ(textOf("StarryCoast/shovelTimeText"), "");
+  driver.wait(2);
+  EXPECT_EQ(textOf("StarryCoast/shovelTimeText"), "") << "no later tick brings it back";
+}
+
+// Shovels are bought with exactly their price of cash, which the purchase takes, and not one diamond short; a sweep
+// is paid with exactly its price of shovels, and not one short.
+TEST_F(Coast, ShovelsAndASweepArePaidWithExactlyTheirPrice) {
+  const int cost = StarryCoastDataSet::GetConst()->buy_coast_shovel_cost;
+  enter();
+  for (const int shortBy : {1, 0}) {
+    SCOPED_TRACE(fmt::format("{} diamonds short", shortBy));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cost - shortBy).set("cash2", 0);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+    toasts.clear();
+    driver.tap("StarryCoast/buyShovelBtn");
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopupPay), shortBy == 0);
+    EXPECT_EQ(toasts.empty(), shortBy == 0);
+  }
+  const int shovels = StarryCoastDataSet::player()->coast_shovel;
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverState("player_cash")["cash1"].asInt(), 0);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), 0);
+  EXPECT_EQ(StarryCoastDataSet::player()->coast_shovel,
+            shovels + StarryCoastDataSet::GetConst()->buy_coast_shovel_amount);
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  const auto research = StarryCoastDataSet::GetResearchModel(StarryCoastDataSet::ResearchType::SweepCost);
+  const int price = StarryCoastDataSet::GetCurrentResearchLevelModel(research->id)->stat_value;
+  ASSERT_GT(price, 0);
+  for (const int shortBy : {1, 0}) {
+    SCOPED_TRACE(fmt::format("{} shovels short", shortBy));
+    StarryCoastDataSet::player()->coast_shovel = price - shortBy;
+    toasts.clear();
+    driver.tap("StarryCoast/sweepBtn");
+    driver.tap("CommonPopupPay/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.network().sentTo("starry_coast/sweep").size(), shortBy == 0 ? 1u : 0u);
+    if (shortBy > 0) EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_coast_shovel")));
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The wasteland's day counts down to its refresh, there asks once for the new day, and shows the new day's time left.
+TEST_F(Worldmap, TheWastelandsDayCountsDownToItsRefreshAndAsksOnceForTheNext) {
+  const auto refreshIn = [this](int64_t seconds) {
+    driver.network().spoil("wasteland/page", [seconds](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.edit("response").edit("player_wasteland").set("refresh_at", TimeControl::getCurrentServerTime() + seconds);
+      reply.body = body.dump();
+    });
+  };
+  openMap();
+  refreshIn(8);
+  driver.tap("Worldmap/wasteland");
+  driver.expect(Type::Wasteland);
+  const int64_t refresh = WastelandDataSet::playerWasteland()->refresh_at;
+  EXPECT_THAT(textOf("Wasteland/timeText"), testing::StartsWith(Locale::getValue("COMMON.LIMIT_TIME", "")));
+  EXPECT_THAT(textOf("Wasteland/timeText"), countsDownTo(refresh));
+  refreshIn(3600);
+  const size_t asked = driver.network().sentTo("wasteland/page").size();
+  driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > refresh; }, "the refresh", 12);
+  driver.wait(1);
+  EXPECT_EQ(driver.network().sentTo("wasteland/page").size(), asked + 1);
+  EXPECT_THAT(textOf("Wasteland/timeText"), countsDownTo(WastelandDataSet::playerWasteland()->refresh_at));
+  EXPECT_GT(WastelandDataSet::playerWasteland()->refresh_at, refresh + 3000) << "the next day's";
+}
+
+}  // namespace
+
+namespace {
+
+// The fire island is open from the first; the others wait for the guide step of the earth island, and open on the
+// step after it.
+TEST_F(Worldmap, TheIslandsBeyondTheFirstOpenOnlyOnceTheEarthIslandsGuideStepIsDone) {
+  const auto missions = MissionDataSet::playerMissionManager();
+  const int step = MissionDataSet::GetGuideModelIdx(MissionModel::Objective::FlyIslandEarthClear);
+  const int kept = missions->guide_id;
+  for (const auto [guide, othersOpen] : {std::pair{step, false}, std::pair{step + 1, true}}) {
+    SCOPED_TRACE(fmt::format("guide step {}", guide));
+    missions->guide_id = guide;
+    UIManager::show(Type::FlyIslandChoice, PopupWorldmapChoiceFlyIslandScreen::MakeParam(false));
+    driver.wait(0.3);
+    for (int island = 1; island <= 3; ++island) {
+      EXPECT_EQ(UITypeSetting(widget(fmt::format("FlyIslandChoice/island{}", island))).currentId(),
+                island == 3 || othersOpen)
+          << island;
+    }
+    toasts.clear();
+    driver.tap("FlyIslandChoice/island1");
+    EXPECT_EQ(toasts.empty(), othersOpen);
+    if (othersOpen) driver.expect(Type::FlyIsland);
+    UIManager::hide(Type::FlyIslandChoice);
+    driver.wait(0.3);
+  }
+  missions->guide_id = kept;
+}
+
+}  // namespace
+
+namespace {
+
+// The page counts down to the next game day, which turns at noon of the server's clock, and the dungeon event's slot
+// to the end of the event's showing.
+TEST_F(Worldmap, ThePageCountsDownToTheNextDayAndToTheEndOfTheDungeonEventsShowing) {
+  openMap();
+  EXPECT_THAT(textOf("Worldmap/refreshTimeText"), countsDownTo(TimeControl::GetServerDayStartByGame() + 24 * 3600));
+  const auto event = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
+  ASSERT_TRUE(event && event->isViewActive());
+  EXPECT_THAT(textOf("Worldmap/eventTimeText"), countsDownTo(event->view_end_at, TimeControl::TimeStrType::d_HH_mm_ss));
+}
+
+}  // namespace
