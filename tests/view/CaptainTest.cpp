@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatStat.h"
@@ -21,6 +22,7 @@
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerInfo.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
@@ -37,6 +39,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/captain/UICaptainInfo.h"
 #include "view/hero/HeroSamples.h"
 
@@ -723,9 +726,12 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
   open();
   driver.tap("CaptainInfo/traitBtn");
   driver.expect(Type::CaptainInfoTrait);
+  const auto isLocked = [] { return widget("CaptainInfoTrait/tiers/2").number("look") == 1; };
+  EXPECT_TRUE(isLocked()) << "nothing in tier 1";
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
   driver.tap("CaptainInfoTrait/addBtn");
   driver.tap("CaptainInfoTrait/addBtn");
+  EXPECT_TRUE(isLocked()) << "tier 1 one star short";
   driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
   driver.tap("CaptainInfoTrait/addBtn");
   driver.expectText("CaptainInfoTrait/pureStarText", "3/4");
@@ -735,6 +741,7 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
 
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
   driver.tap("CaptainInfoTrait/addBtn");
+  EXPECT_FALSE(isLocked()) << "tier 1 holds its three";
   driver.tap("CaptainInfoTrait/confirmBtn");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u) << "tier 1 holds its three";
@@ -786,7 +793,7 @@ TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
   EXPECT_EQ(driver.network().sentTo("captain/awaken").size(), 1u) << "the exact prices";
 }
 
-TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
+TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSentAndWithOneIsAsked) {
   const auto holdPureSouls = [&](int souls) {
     driver.server().run([&](sandbox::Call& call) {
       PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3));
@@ -803,10 +810,16 @@ TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_pure_soul")));
   EXPECT_TRUE(driver.network().sentTo("captain/captain_promote").empty());
+  // One pure soul is asked about, and the server weighs the whole price.
+  holdPureSouls(1);
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::SystemPopup);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
   holdPureSouls(3);
   driver.tap("CaptainInfo/promoteBtn");
   driver.expect(Type::CaptainPromoteResult);
-  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 2u);
 }
 
 // The popup of many levels offers the most levels whose summed price the magicite pays, the exact price included.
@@ -882,4 +895,127 @@ TEST_F(CaptainPage, AtTheHighestGradeThePromotionTabSaysThatTheTopIsReached) {
   EXPECT_EQ(textOf("CaptainInfo/promoteBtn/costText"), Locale::get("KNIGHT.TOP_GRADE_REACHED"));
   EXPECT_FALSE(widget("CaptainInfo/promoteHint").isShown());
   EXPECT_FALSE(widget("CaptainInfo/promoteBtn").flag("available"));
+}
+
+// What each of the captain's steps takes is what its tab showed: with more than enough held, the rest is left.
+TEST_F(CaptainPage, EachStepTakesWhatItsTabShowed) {
+  CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
+  constexpr int Extra = 7;
+  constexpr int Plenty = 100000;
+  const auto [materials, rows] = awakeningMaterials();
+  ASSERT_EQ(materials.size(), 2u);
+  struct Case {
+    const char* name;
+    const char* tab;
+    std::string priceText;
+    /// Holds `amount` of what the step is paid with, and plenty of all else.
+    std::function<void(sandbox::Call&, int64_t amount)> hold;
+    std::function<double()> held;
+    std::string button;
+    Type result;
+  };
+  const auto awakening = [&](sandbox::Call& call, int64_t stones, int64_t pureSouls, int64_t heroSouls) {
+    call.state("player_captain").set("grade", HeroDataSet::maxGrade()).set("awake", 0);
+    call.state("player_resource").set("awaken_stone", stones).set("pure_soul", pureSouls);
+    sandbox::editRow(call.state("hero"), "hero_id", materials[0])->set("soul", heroSouls);
+    sandbox::editRow(call.state("hero"), "hero_id", materials[1])->set("soul", Plenty);
+  };
+  const Case cases[] = {
+      {"level", "LevelUp", "CaptainInfo/levelUpPanel/levelUpBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         call.state("player_captain").set("level", 1);
+         call.state("player_resource").set("magicite", BBNumber(static_cast<double>(amount)).ToString());
+       },
+       [] { return static_cast<double>(PlayerDataSet::playerResource()->magicite); }, "CaptainInfo/levelUpBtn",
+       Type::NONE},
+      {"promotion", "Promote", "CaptainInfo/promoteBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3);
+         call.state("player_resource").set("pure_soul", amount);
+       },
+       [] { return PlayerDataSet::playerResource()->pure_soul; }, "CaptainInfo/promoteBtn", Type::CaptainPromoteResult},
+      {"awakening's stones", "Awaken", "CaptainInfo/needAwakenStoneText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, amount, Plenty, Plenty); },
+       [] { return PlayerDataSet::playerResource()->awaken_stone; }, "CaptainInfo/awakenBtn",
+       Type::CaptainInfoAwakenResult},
+      {"awakening's pure souls", "Awaken", "CaptainInfo/needPureSoulText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, amount, Plenty); },
+       [] { return PlayerDataSet::playerResource()->pure_soul; }, "CaptainInfo/awakenBtn",
+       Type::CaptainInfoAwakenResult},
+      {"awakening's hero souls", "Awaken", "CaptainInfo/slotAwakenSelect1/enumValueText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, Plenty, amount); },
+       [&] { return HeroDataSet::getHero(materials[0])->soul; }, "CaptainInfo/awakenBtn",
+       Type::CaptainInfoAwakenResult},
+  };
+  const auto hold = [&](const Case& c, int64_t amount) {
+    driver.server().run([&](sandbox::Call& call) {
+      c.hold(call, amount);
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      HeroDataSet::updateHeroList(call.state("hero"));
+    });
+  };
+  const auto openTab = [&](const Case& c) {
+    open();
+    driver.tap(fmt::format("CaptainInfo/tabs/{}", c.tab));
+    driver.wait(0.2);
+    if (std::string_view(c.tab) != "Awaken") return;
+    for (const int slot : {1, 2}) {
+      widget(fmt::format("CaptainInfo/slotAwakenSelect{}", slot))
+          .view<SlotCaptainAwakenSoul>()
+          .SelectHero(materials[slot - 1]);
+    }
+  };
+  for (const auto& c : cases) {
+    hold(c, 10 * Plenty);
+    openTab(c);
+    const auto priceText = textOf(c.priceText);
+    std::string digits = priceText;
+    std::erase_if(digits, [](char ch) { return !std::isdigit(static_cast<unsigned char>(ch)); });
+    const int price = std::stoi(digits);
+    driver.back();
+    driver.wait(0.3);
+
+    hold(c, price + Extra);
+    openTab(c);
+    if (c.button == "CaptainInfo/awakenBtn") EXPECT_TRUE(widget(c.button).flag("available")) << c.name;
+    driver.tap(c.button);
+    if (c.result != Type::NONE) {
+      driver.expect(c.result);
+      driver.back();
+    }
+    driver.wait(0.5);
+    EXPECT_EQ(c.held(), Extra) << c.name << ", at a price shown as " << priceText;
+    driver.back();
+    driver.wait(0.3);
+  }
+}
+
+// Every preset row shows itself owned, next for sale or further off, on each side of the count held, and the one
+// bought takes the diamonds that its confirmation asked for.
+TEST_F(CaptainPage, EachPresetRowShowsWhetherItIsOwnedOrNextAndABuyTakesItsPrice) {
+  open();
+  driver.tap("CaptainInfo/presetBtn");
+  driver.expect(Type::CaptainInfoPreset);
+  const auto expectLooks = [](int owned) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int look = slot <= owned ? 0 : slot == owned + 1 ? 1 : 2;
+      EXPECT_EQ(widget(fmt::format("CaptainInfoPreset/slot{}", slot)).number("look"), look)
+          << "slot " << slot << " of " << owned << " owned";
+    }
+  };
+  const int owned = PlayerDataSet::GetPlayerCaptain()->preset_count;
+  ASSERT_LT(owned, 4) << "two rows for sale";
+  expectLooks(owned);
+
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", owned + 1));
+  driver.expect(Type::CommonPopupPay);
+  std::string price = textOf("CommonPopupPay/confirmBtn/costText");
+  std::erase_if(price, [](char ch) { return !std::isdigit(static_cast<unsigned char>(ch)); });
+  const int64_t before = PlayerDataSet::playerCash()->totalCash();
+  ASSERT_GT(before, 2 * std::stoll(price)) << "more than enough held";
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), before - std::stoll(price));
+  expectLooks(owned + 1);
 }

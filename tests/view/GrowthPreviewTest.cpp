@@ -7,9 +7,11 @@
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/HeroLogic.h"
 #include "game/screens/Hero.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/CSave.h"
 #include "util/ZUtil.h"
 #include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
@@ -250,5 +252,60 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     driver->wait(0.3);
     driver->back();
     driver->wait(0.3);
+  }
+}
+
+// The level-up button of a knight and of the captain takes its other look exactly at the level before a party
+// enhancement; that level, bought, plays the larger effect and tells of the enhancement, and the popup of many levels
+// counts the enhancement in it.
+TEST_F(Growing, ThePartyEnhancementIsAnnouncedExactlyAtTheLevelBeforeIt) {
+  start(true);
+  CSave::SetBool(HeroLogic::HERO_UNITY_KEY, false);
+  struct Case {
+    const char* name;
+    std::function<void(sandbox::Call&, int level)> setLevel;
+    std::function<void()> open;
+    std::string panel, bigEffect;
+    Type popup;
+  };
+  const Case cases[] = {
+      {"knight",
+       [](sandbox::Call& call, int level) {
+         sandbox::editRow(call.state("hero"), "hero_id", Knight)->set("level", level);
+       },
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo/levelUpPanel",
+       "HeroInfo/levelUp20PanelEffect", Type::HeroLevelUp},
+      {"captain", [](sandbox::Call& call, int level) { call.state("player_captain").set("level", level); },
+       [&] { openCaptain(); }, "CaptainInfo/levelUpPanel", "CaptainInfo/levelUp20PanelEffect",
+       Type::CaptainInfoLevelup},
+  };
+  for (const auto& c : cases) {
+    for (const int level : {18, 19, 20}) {
+      SCOPED_TRACE(fmt::format("{} at level {}", c.name, level));
+      const bool isBefore = level == 19;
+      // The magicite for one level and not two.
+      edit([&](sandbox::Call& call) {
+        c.setLevel(call, level);
+        call.state("player_resource").set("magicite", (HeroDataSet::GetDiffLevelUpCost(level, 1) * 1.5).ToString());
+      });
+      c.open();
+      const auto button = c.panel + "/levelUpBtn";
+      EXPECT_EQ(widget(button).number("look"), isBefore ? 1 : 0);
+      driver->hold(button, 1.7);
+      driver->expect(c.popup);
+      const auto enhancement = textOf(enumName(c.popup) + "/unityText");
+      EXPECT_NE(enhancement.find(isBefore ? "(+1)" : "(+0)"), std::string::npos) << enhancement;
+      driver->back();
+      driver->wait(0.3);
+      driver->tap(button);
+      driver->wait(0.3);
+      EXPECT_EQ(widget(c.bigEffect).isActive(), isBefore);
+      EXPECT_EQ(UIManager::isActive(Type::HeroInfoPartyEnhanceNotice), isBefore);
+      for (int tries = 0; tries < 3 && (UIManager::isActive(Type::HeroInfo) || UIManager::isActive(Type::CaptainInfo));
+           ++tries) {
+        driver->back();
+        driver->wait(0.3);
+      }
+    }
   }
 }
