@@ -1,6 +1,7 @@
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/system/Http.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -19,6 +20,7 @@
 #include "support/Testing.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "view/equipment/SlotEmblem.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
@@ -72,7 +74,8 @@ struct HeroScreens : testing::Test {
     driver.wait(0.2);
   }
   auto sent(std::string_view path) { return driver.network().sentTo(path); }
-  /// The first two heroes that the open awakening panel offers as material, of those that the veteran owns.
+  /// The first two heroes that the open awakening panel offers as material, of
+  /// those that the veteran owns.
   std::vector<int> offeredMaterials() {
     std::vector<int> owned;
     for (const auto& model : widget("HeroInfo/slotAwakenSelect1").view<SlotAwakenSelectSoul>().heroSoulList()) {
@@ -316,8 +319,9 @@ TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {
   EXPECT_EQ(PartyUtil::GetMemberList(Party::MemberType::Battle), before);
 }
 
-// A screen that has closed for the hero page that it opened is let go after a while, and the page, the story that it
-// opens and the pages that those open in turn may still be up: they then turn through its heroes as last read.
+// A screen that has closed for the hero page that it opened is let go after a
+// while, and the page, the story that it opens and the pages that those open in
+// turn may still be up: they then turn through its heroes as last read.
 TEST_F(HeroScreens, ThePagesTurnThroughTheHeroesOfAScreenThatHasGone) {
   auto shelf = std::make_unique<Shelf>();
   shelf->heroes = {HeroDataSet::getHeroModel(Promotable)};
@@ -349,8 +353,9 @@ double amountIn(std::string text) {
 
 }  // namespace
 
-// Each step of a knight's growth is offered with exactly its price held and refused one short, its look saying which,
-// and takes what its price said: with more than enough held, the rest is left.
+// Each step of a knight's growth is offered with exactly its price held and
+// refused one short, its look saying which, and takes what its price said: with
+// more than enough held, the rest is left.
 TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
   CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
   constexpr int Awakening = TopGrade;
@@ -368,8 +373,8 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
     std::function<void(sandbox::Call&, int64_t amount)> hold;
     /// What is held, as the client knows it.
     std::function<double()> held;
-    /// Whether the panel's look offers the step.
-    std::function<bool()> offered;
+    /// The looks that offer the step, each true when it does.
+    std::function<std::vector<bool>()> offered;
     std::function<void()> take;
     std::string request;
     const char* refusal;
@@ -388,19 +393,24 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
          call.state("player_resource").set("magicite", BBNumber(static_cast<double>(amount)).ToString());
        },
        [] { return static_cast<double>(PlayerDataSet::playerResource()->magicite); },
-       [&] { return available("HeroInfo/levelUpPanel/levelUpBtn") && !lacking("HeroInfo/levelUpPanel/levelUpBtn"); },
+       [&] {
+         return std::vector{available("HeroInfo/levelUpPanel/levelUpBtn"),
+                            !lacking("HeroInfo/levelUpPanel/levelUpBtn")};
+       },
        [&] { tapAndWait("HeroInfo/levelUpPanel/levelUpBtn"); }, "hero/level_up", "SERVER_lack_magicite"},
       {"promotion", Promotable, PanelType::Promote, "HeroInfo/haveSoulText",
        [](sandbox::Call& call, int64_t amount) { record(call, Promotable).set("grade", 4).set("soul", amount); },
        [] { return hero(Promotable)->soul; },
-       [&] { return !lacking("HeroInfo/haveSoulText") && widget("HeroInfo/toggleParent/Promote").flag("redDot"); },
+       [&] {
+         return std::vector{!lacking("HeroInfo/haveSoulText"), widget("HeroInfo/toggleParent/Promote").flag("redDot")};
+       },
        [&] { tapAndWait("HeroInfo/promoteBtn"); }, "hero/promote", "SERVER_not_enough_soul"},
       {"awakening's stones", Awakening, PanelType::Awaken, "HeroInfo/awakenStoneCountText",
        [&](sandbox::Call& call, int64_t amount) { awakening(call, amount, Plenty, Plenty); },
        [] { return PlayerDataSet::playerResource()->awaken_stone; },
        [&] {
          pickMaterials();
-         return available("HeroInfo/awakenBtn") && !lacking("HeroInfo/awakenStoneCountText");
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/awakenStoneCountText")};
        },
        [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_lack_resource"},
       {"awakening's own souls", Awakening, PanelType::Awaken, "HeroInfo/awakenHeroSoul/enumValueText",
@@ -408,7 +418,7 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
        [] { return hero(Awakening)->soul; },
        [&] {
          pickMaterials();
-         return available("HeroInfo/awakenBtn") && !lacking("HeroInfo/awakenHeroSoul/enumValueText");
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/awakenHeroSoul/enumValueText")};
        },
        [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_not_enough_soul"},
       {"awakening's material", Awakening, PanelType::Awaken, "HeroInfo/slotAwakenSelect1/enumValueText",
@@ -416,7 +426,7 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
        [&] { return hero(materials.at(0))->soul; },
        [&] {
          pickMaterials();
-         return available("HeroInfo/awakenBtn") && !lacking("HeroInfo/slotAwakenSelect1/enumValueText");
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/slotAwakenSelect1/enumValueText")};
        },
        [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_not_enough_soul"},
       {"reveal", TopGrade, PanelType::Reveal, "HeroInfo/revealBtn/costText",
@@ -424,8 +434,9 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
          record(call, TopGrade).set("reveal_level", 0);
          call.state("player_resource").set("power_star", amount);
        },
-       [] { return PlayerDataSet::playerResource()->power_star; }, [&] { return available("HeroInfo/revealBtn"); },
-       [&] { tapAndWait("HeroInfo/revealBtn"); }, "hero/reveal", "SERVER_lack_resource"},
+       [] { return PlayerDataSet::playerResource()->power_star; },
+       [&] { return std::vector{available("HeroInfo/revealBtn")}; }, [&] { tapAndWait("HeroInfo/revealBtn"); },
+       "hero/reveal", "SERVER_lack_resource"},
   };
   open(Awakening, PanelType::Awaken);
   materials = offeredMaterials();
@@ -443,7 +454,8 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
       const auto sentBefore = sent(c.request).size();
       edit([&](sandbox::Call& call) { c.hold(call, static_cast<int64_t>(price + extra)); });
       open(c.heroId, c.panel);
-      EXPECT_EQ(c.offered(), extra >= 0);
+      const auto looks = c.offered();
+      for (size_t look = 0; look < looks.size(); ++look) EXPECT_EQ(looks[look], extra >= 0) << "look " << look;
       toasts.clear();
       c.take();
       if (extra < 0) {
@@ -459,8 +471,8 @@ TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
   }
 }
 
-// The step that reaches the top grade, awakening or reveal level is taken; at the top the panel offers nothing more and
-// asks the server for nothing.
+// The step that reaches the top grade, awakening or reveal level is taken; at
+// the top the panel offers nothing more and asks the server for nothing.
 TEST_F(HeroScreens, TheLastStepIsTakenAndTheTopAsksForNothing) {
   CombatMain::combatTestMode = true;
   open(TopGrade, PanelType::Awaken);
@@ -470,7 +482,8 @@ TEST_F(HeroScreens, TheLastStepIsTakenAndTheTopAsksForNothing) {
     const char* name;
     int heroId;
     PanelType panel;
-    /// Leaves the hero `below` steps under the top, with plenty to pay for a step.
+    /// Leaves the hero `below` steps under the top, with plenty to pay for a
+    /// step.
     std::function<void(sandbox::Call&, int below)> setUp;
     std::string button, request;
     /// What a tap at the top says, or empty when the button is gone.
@@ -521,8 +534,9 @@ TEST_F(HeroScreens, TheLastStepIsTakenAndTheTopAsksForNothing) {
   }
 }
 
-// The reveal tab shows a star, and ten more levels of limit, for each grade and awakening, up to ten and a hundred;
-// its material picker offers knights of the same attribute from three stars.
+// The reveal tab shows a star, and ten more levels of limit, for each grade and
+// awakening, up to ten and a hundred; its material picker offers knights of the
+// same attribute from three stars.
 TEST_F(HeroScreens, TheRevealLimitHasAStarForEachGradeAndAwakeningUpToTen) {
   for (const auto& [grade, awake, stars] : {std::tuple{1, 0, 1}, {3, 2, 5}, {5, 4, 9}, {5, 5, 10}}) {
     edit([&](sandbox::Call& call) { record(call, TopGrade).set("grade", grade).set("awake", awake); });
@@ -534,8 +548,9 @@ TEST_F(HeroScreens, TheRevealLimitHasAStarForEachGradeAndAwakeningUpToTen) {
   }
 }
 
-// A knight's card and his promotion tab show a dot from exactly the souls that his promotion takes; the captain's card
-// and tab from exactly the pure souls of his, and his card and trait button while a pure star is left to spend.
+// A knight's card and his promotion tab show a dot from exactly the souls that
+// his promotion takes; the captain's card and tab from exactly the pure souls
+// of his, and his card and trait button while a pure star is left to spend.
 TEST_F(HeroScreens, TheDotsOfAPromotionComeAtExactlyItsPrice) {
   CombatMain::combatTestMode = true;
   CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
@@ -573,7 +588,8 @@ TEST_F(HeroScreens, TheDotsOfAPromotionComeAtExactlyItsPrice) {
        openCaptain(""), "CaptainInfo/tabs/Promote"},
       {"captain's pure stars", SlotHeroCard::CAPTAIN_ID,
        [&](sandbox::Call& call, int shortBy) {
-         // The preset spends what it spends; one star more than that is one to spend.
+         // The preset spends what it spends; one star more than that is one to
+         // spend.
          const int spent = CaptainDataSet::GetPlayerPreset(1)->GetTotalTraitPureStar();
          captainAt(call, HeroDataSet::maxGrade(), 1, spent + 1 - shortBy);
          call.state("player_resource").set("pure_soul", 0);
@@ -597,5 +613,81 @@ TEST_F(HeroScreens, TheDotsOfAPromotionComeAtExactlyItsPrice) {
       driver.back();
       driver.wait(0.3);
     }
+  }
+}
+
+// The emblem opens on either tab from exactly its awakening, and says that it
+// is locked before.
+TEST_F(HeroScreens, TheEmblemOpensOnEitherTabFromExactlyItsAwakening) {
+  const std::string locked = Locale::get("SERVER_emblem_is_locked");
+  for (const auto& [panel, slot] : {std::pair{PanelType::LevelUp, "HeroInfo/levelUpPanel/slotEmblem"},
+                                    std::pair{PanelType::Equip, "HeroInfo/equipmentPanel/slotEmblem"}}) {
+    for (const int awake : {SlotEmblem::UnlockAwake - 1, SlotEmblem::UnlockAwake}) {
+      edit([&](sandbox::Call& call) { record(call, TopGrade).set("awake", awake); });
+      open(TopGrade, panel);
+      toasts.clear();
+      tapAndWait(slot);
+      EXPECT_EQ(std::ranges::count(toasts, locked), awake < SlotEmblem::UnlockAwake ? 1 : 0) << slot << " at " << awake;
+      for (int tries = 0; tries < 3 && !driver.canTap("HeroInfo/closeBtn"); ++tries) {
+        driver.back();
+        driver.wait(0.3);
+      }
+      tapAndWait("HeroInfo/closeBtn");
+    }
+  }
+}
+
+// Automatic reveals go on while a power star is left, down to the last one, and
+// stop once none is.
+TEST_F(HeroScreens, AutoRevealSpendsTheLastPowerStarAndStops) {
+  edit([](sandbox::Call& call) {
+    record(call, TopGrade).set("reveal_level", 0);
+    call.state("player_resource").set("power_star", 3);
+  });
+  // Each attempt fails as the client sees it: the answer says nothing of the
+  // hero.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    driver.network().spoil("hero/reveal", [](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json response = body["response"];
+      reply.body = body.set("response", response.set("reveal_hero", Json())).dump();
+    });
+  }
+  open(TopGrade, PanelType::Reveal);
+  tapAndWait("HeroInfo/revealBtn");
+  tapAndWait("HeroInfoRevealResult/autoBtn");
+  driver.wait(5);
+  EXPECT_EQ(sent("hero/reveal").size(), 3u);
+  EXPECT_EQ(PlayerDataSet::playerResource()->power_star, 0);
+  EXPECT_EQ(widget("HeroInfoRevealResult/autoLooks").number("look"), 0) << "stopped";
+}
+
+// The promotion and awakening tabs show the stars of the step that they offer,
+// and at the top those of the top.
+TEST_F(HeroScreens, TheGrowthTabsShowTheStarsOfTheStepThatTheyOffer) {
+  const int topGrade = HeroDataSet::maxGrade();
+  const int topAwake = HeroDataSet::MaxAwake();
+  struct Case {
+    int heroId;
+    PanelType panel;
+    int grade, awake;
+    /// The stars shown, and whether they are an awakening's.
+    int stars;
+    bool isAwakening;
+  };
+  for (const auto& c : {Case{Promotable, PanelType::Promote, 1, 0, 2, false},
+                        Case{Promotable, PanelType::Promote, topGrade - 1, 0, topGrade, false},
+                        Case{Promotable, PanelType::Promote, topGrade, 0, topGrade, false},
+                        Case{TopGrade, PanelType::Awaken, topGrade, 0, 1, true},
+                        Case{TopGrade, PanelType::Awaken, topGrade, topAwake - 1, topAwake, true},
+                        Case{TopGrade, PanelType::Awaken, topGrade, topAwake, topAwake, true}}) {
+    SCOPED_TRACE(fmt::format("grade {}, awakening {}", c.grade, c.awake));
+    edit([&](sandbox::Call& call) { record(call, c.heroId).set("grade", c.grade).set("awake", c.awake); });
+    open(c.heroId, c.panel);
+    const auto stars =
+        widget(c.isAwakening ? "HeroInfo/awakenPanel/nextGradeGrid" : "HeroInfo/promotePanel/nextGradeGrid");
+    EXPECT_EQ(stars.number("count"), c.stars);
+    EXPECT_EQ(stars.number("look"), c.isAwakening ? 1 : 0);
+    tapAndWait("HeroInfo/closeBtn");
   }
 }

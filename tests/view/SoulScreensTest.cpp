@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/collection/PlayerRelationship.h"
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/hero/Hero.h"
@@ -20,6 +21,7 @@
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "view/hero/SlotHeroCard.h"
 #include "view/soul/SoulLinkRows.h"
@@ -74,7 +76,8 @@ TEST_F(SoulScreens, TheLinkCopesWithAStrangeOrderFewOriginsAndACountdownThatEnds
   const int firstOrigin = link->originList.at(0);
   link->originList = {firstOrigin};
 
-  // Less than half a second before the slot's time, when its countdown has already ended.
+  // Less than half a second before the slot's time, when its countdown has
+  // already ended.
   const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
   engine::Clock::setWallTime(engine::Clock::wallTime() + std::ceil(serverTime) - serverTime + 0.55);
   const int64_t now = TimeControl::getCurrentServerTime();
@@ -100,7 +103,8 @@ TEST_F(SoulScreens, TheBondsPageCountsNothingWhenTheTableHasNoBonds) {
 
 namespace {
 
-// Research that takes two origins off leaves three: the fourth and fifth places are covered and take no tap.
+// Research that takes two origins off leaves three: the fourth and fifth places
+// are covered and take no tap.
 TEST_F(SoulScreens, OriginPlacesFromTheOriginCountOnAreCoveredByResearch) {
   FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Laboratory,
                                      Json::parse(R"({"DecOriginKnight": "-2"})"));
@@ -119,7 +123,8 @@ TEST_F(SoulScreens, OriginPlacesFromTheOriginCountOnAreCoveredByResearch) {
 
 namespace {
 
-// Ten souls make one conversion to fragments: a material with exactly ten is not short, one with nine is.
+// Ten souls make one conversion to fragments: a material with exactly ten is
+// not short, one with nine is.
 TEST_F(SoulScreens, AMaterialIsShortOfSoulsOnlyBelowWhatAConversionTakes) {
   const auto setSouls = [this](int souls) {
     driver.server().run([souls](sandbox::Call& call) {
@@ -151,8 +156,9 @@ TEST_F(SoulScreens, AMaterialIsShortOfSoulsOnlyBelowWhatAConversionTakes) {
 
 namespace {
 
-// Two slots come free and ten more can be bought, one at a time: the first slot beyond those held is for sale, the
-// rest are locked, and once all are bought none is left to sell.
+// Two slots come free and ten more can be bought, one at a time: the first slot
+// beyond those held is for sale, the rest are locked, and once all are bought
+// none is left to sell.
 TEST_F(SoulScreens, TheLinkSellsTheSlotAfterThoseHeldAndLocksTheRest) {
   using SoulLinkRows::SlotState;
   HeroDataSet::SetPlayerSoulLinkMember(Json::array());
@@ -190,8 +196,9 @@ TEST_F(SoulScreens, TheMaterialPickerOffersOnlyKnightsWithSouls) {
 
 }  // namespace
 
-// A bond offers its claim while its level is below the level that the server allows, and pays the diamonds that its
-// button showed; the filters keep it while a claim waits, and while it is below its tenth level.
+// A bond offers its claim while its level is below the level that the server
+// allows, and pays the diamonds that its button showed; the filters keep it
+// while a claim waits, and while it is below its tenth level.
 TEST_F(SoulScreens, ABondIsClaimedUpToExactlyItsAllowedLevelAndPaysWhatItShowed) {
   const int bondId = CollectionDataSet::getPlayerRelationshipList().front()->relationship_id;
   const auto setBond = [&](int level, int available) {
@@ -241,8 +248,9 @@ TEST_F(SoulScreens, ABondIsClaimedUpToExactlyItsAllowedLevelAndPaysWhatItShowed)
   }
 }
 
-// A book card offers the diamonds of the next grade to collect while that is within the knight's grade, up to exactly
-// his grade, and each claim pays what the card showed.
+// A book card offers the diamonds of the next grade to collect while that is
+// within the knight's grade, up to exactly his grade, and each claim pays what
+// the card showed.
 TEST_F(SoulScreens, ABookCardPaysForEachGradeUpToTheKnightsOwnWhatItShowed) {
   const auto fire = CollectionDataSet::getHeroList(Morvek::Attribute::Fire);
   const auto owned =
@@ -273,4 +281,44 @@ TEST_F(SoulScreens, ABookCardPaysForEachGradeUpToTheKnightsOwnWhatItShowed) {
     EXPECT_EQ(HeroDataSet::getHero(heroId)->collection_grade, grade);
   }
   EXPECT_FALSE(rewardBtn().isShown()) << "every grade collected";
+}
+
+// The captain's level and an origin's stand out exactly when they are the level
+// that the link hands on.
+TEST_F(SoulScreens, ALevelStandsOutExactlyWhenItIsTheOneThatTheLinkHandsOn) {
+  const auto link = HeroDataSet::GetPlayerSoulLink();
+  const int origin = link->originList.at(0);
+  ASSERT_NE(origin, 0);
+  const int captainLevel = PlayerDataSet::GetPlayerCaptain()->GetCaptainLevel(Party::PartyType::None);
+  const int originLevel = HeroDataSet::getHero(origin)->GetHeroLevel(Party::PartyType::None);
+  // The link's style wraps the whole text.
+  const std::string style = HeroDataSet::WrapLinkLevelStr("");
+  const auto standsOut = [&](std::string_view path) {
+    return ui::Text(widget(path)).get().starts_with(style.substr(0, style.find('>') + 1));
+  };
+  for (const int level : {captainLevel, originLevel, std::max(captainLevel, originLevel) + 1}) {
+    link->link_level = level;
+    driver.open(Type::SoulLink);
+    EXPECT_EQ(standsOut("SoulLink/captainLevelText"), level == captainLevel) << level;
+    EXPECT_EQ(standsOut("SoulLink/origins/0/levelText"), level == originLevel) << level;
+    driver.back();
+    driver.wait(0.3);
+  }
+}
+
+// The hero list's link button has a dot while a place of an origin that counts
+// is empty, and none once they are all filled.
+TEST_F(SoulScreens, TheLinkButtonHasADotUntilEveryOriginPlaceIsFilled) {
+  const auto link = HeroDataSet::GetPlayerSoulLink();
+  const int places = HeroDataSet::GetSoulLinkConstModel()->default_origin_count;
+  std::vector<int> heroes;
+  for (const auto& hero : HeroDataSet::getHeroList()) heroes.push_back(hero->hero_id);
+  ASSERT_GE(countOf(heroes), places);
+  driver.open(Type::HeroList);
+  for (const int filled : {places - 1, places}) {
+    link->originList.assign(places, 0);
+    std::copy_n(heroes.begin(), filled, link->originList.begin());
+    MM::pub(MM::Key::SoulLinkOriginChange);
+    EXPECT_EQ(widget("HeroList/soulLinkBtn").flag("redDot"), filled < places) << filled << " of " << places;
+  }
 }
