@@ -9,6 +9,7 @@
 #include "drive/Driver.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatStat.h"
@@ -22,6 +23,7 @@
 #include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerInfo.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
@@ -39,6 +41,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/captain/UICaptainInfo.h"
 #include "view/hero/HeroSamples.h"
 
@@ -71,8 +74,8 @@ struct CaptainPage : testing::Test {
     });
   }
 
-  /// The first two heroes that the veteran has among those the awakening's picker lists (three stars or more, by
-  /// id), and their rows in the picker.
+  /// The first two heroes that the veteran has among those the awakening's
+  /// picker lists (three stars or more, by id), and their rows in the picker.
   static std::pair<std::vector<int>, std::vector<int>> awakeningMaterials() {
     auto offered =
         filtered(HeroListManager::ActiveHeroModelList(), [](const auto& model) { return model->base_grade >= 3; });
@@ -321,7 +324,8 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   driver.expectText("CaptainInfoTrait/pureStarText", "0/4");
   for (const auto* button : {"addBtn", "maxBtn", "minBtn", "minusBtn"})
     driver.tap(fmt::format("CaptainInfoTrait/{}", button));
-  driver.expectText("CaptainInfoTrait/pureStarText", "0/4");  // nothing is selected
+  driver.expectText("CaptainInfoTrait/pureStarText",
+                    "0/4");  // nothing is selected
 
   driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
   driver.tap("CaptainInfoTrait/addBtn");
@@ -336,7 +340,8 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   driver.expectText("CaptainInfoTrait/pureStarText", "4/4");
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");
   driver.tap("CaptainInfoTrait/addBtn");
-  driver.expectText("CaptainInfoTrait/pureStarText", "4/4");  // every star is spent
+  driver.expectText("CaptainInfoTrait/pureStarText",
+                    "4/4");  // every star is spent
   driver.tap("CaptainInfoTrait/confirmBtn");
   driver.wait(0.5);
   const auto sent = driver.network().sentTo("captain/trait_save");
@@ -347,8 +352,9 @@ TEST_F(CaptainPage, TraitPointsAreSpentWithinTheStarsAndSavedInTheirOrder) {
   EXPECT_EQ(CaptainDataSet::GetPlayerTraitList(1).size(), 2u);
 }
 
-// Awakened, the captain has the job and trait buttons on the right, clear of the arrows to the knights, and the notice
-// of a new element rides on the button that opens the job, not on the role's text.
+// Awakened, the captain has the job and trait buttons on the right, clear of
+// the arrows to the knights, and the notice of a new element rides on the
+// button that opens the job, not on the role's text.
 TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   awaken(0);
   CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, true);
@@ -371,8 +377,9 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
 }
 
-// The sanctuary lets the lounge show around it, but its stages lie in a hollow of their own: what shows between two
-// rows is that hollow all along the gap, not the knights behind.
+// The sanctuary lets the lounge show around it, but its stages lie in a hollow
+// of their own: what shows between two rows is that hollow all along the gap,
+// not the knights behind.
 TEST_F(CaptainPage, TheSanctuarysStagesHideTheLoungeBetweenTheirRows) {
   driver.open(Type::CaptainAwakenBattle);
   driver.wait(1);
@@ -701,7 +708,8 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
   EXPECT_TRUE(node.child("levelUpPanel").isShown());
   screen.onDeactivate();
   EXPECT_FALSE(node.child("levelUpPanel").isShown());
-  node.object().destroy();  // it lies in the frame of the screens, which outlasts the test
+  node.object().destroy();  // it lies in the frame of the screens, which
+                            // outlasts the test
 }
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
@@ -773,9 +781,12 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
   open();
   driver.tap("CaptainInfo/traitBtn");
   driver.expect(Type::CaptainInfoTrait);
+  const auto isLocked = [] { return widget("CaptainInfoTrait/tiers/2").number("look") == 1; };
+  EXPECT_TRUE(isLocked()) << "nothing in tier 1";
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
   driver.tap("CaptainInfoTrait/addBtn");
   driver.tap("CaptainInfoTrait/addBtn");
+  EXPECT_TRUE(isLocked()) << "tier 1 one star short";
   driver.tap("CaptainInfoTrait/tiers/2/traits/trait0");
   driver.tap("CaptainInfoTrait/addBtn");
   driver.expectText("CaptainInfoTrait/pureStarText", "3/4");
@@ -785,6 +796,7 @@ TEST_F(CaptainPage, ATierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
 
   driver.tap("CaptainInfoTrait/tiers/1/traits/trait1");
   driver.tap("CaptainInfoTrait/addBtn");
+  EXPECT_FALSE(isLocked()) << "tier 1 holds its three";
   driver.tap("CaptainInfoTrait/confirmBtn");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u) << "tier 1 holds its three";
@@ -836,7 +848,7 @@ TEST_F(CaptainPage, AnAwakeningTakesExactlyItsStonesPureSoulsAndHeroSouls) {
   EXPECT_EQ(driver.network().sentTo("captain/awaken").size(), 1u) << "the exact prices";
 }
 
-TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
+TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSentAndWithOneIsAsked) {
   const auto holdPureSouls = [&](int souls) {
     driver.server().run([&](sandbox::Call& call) {
       PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3));
@@ -853,13 +865,20 @@ TEST_F(CaptainPage, APromotionWithNoPureSoulIsRefusedBeforeItIsSent) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_pure_soul")));
   EXPECT_TRUE(driver.network().sentTo("captain/captain_promote").empty());
+  // One pure soul is asked about, and the server weighs the whole price.
+  holdPureSouls(1);
+  driver.tap("CaptainInfo/promoteBtn");
+  driver.expect(Type::SystemPopup);
+  driver.tap("SystemPopup/yesBtn");
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
   holdPureSouls(3);
   driver.tap("CaptainInfo/promoteBtn");
   driver.expect(Type::CaptainPromoteResult);
-  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 1u);
+  EXPECT_EQ(driver.network().sentTo("captain/captain_promote").size(), 2u);
 }
 
-// The popup of many levels offers the most levels whose summed price the magicite pays, the exact price included.
+// The popup of many levels offers the most levels whose summed price the
+// magicite pays, the exact price included.
 TEST_F(CaptainPage, TheManyLevelsPopupOffersEveryLevelThatTheMagicitePaysToTheExactPrice) {
   CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
   open();
@@ -876,7 +895,8 @@ TEST_F(CaptainPage, TheManyLevelsPopupOffersEveryLevelThatTheMagicitePaysToTheEx
   EXPECT_EQ(levelRequests(), 0);
 }
 
-// With three stars and one of them spent, the most that another trait can take is the two left.
+// With three stars and one of them spent, the most that another trait can take
+// is the two left.
 TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
   awaken(3);
   open();
@@ -889,8 +909,9 @@ TEST_F(CaptainPage, TheMaxButtonSpendsOnlyTheStarsLeft) {
   driver.expectText("CaptainInfoTrait/pureStarText", "3/3");
 }
 
-// The traits of all tiers stand in columns, each tier says what it opens or that it is the highest, a trait not yet
-// learned tells what its first level gives, and a captain without pure stars is told where they are won.
+// The traits of all tiers stand in columns, each tier says what it opens or
+// that it is the highest, a trait not yet learned tells what its first level
+// gives, and a captain without pure stars is told where they are won.
 TEST_F(CaptainPage, TheTraitsTellWhatTheyWouldGiveAndWhereTheirStarsAreWon) {
   awaken(0);
   open();
@@ -920,7 +941,8 @@ TEST_F(CaptainPage, TheTraitsTellWhatTheyWouldGiveAndWhereTheirStarsAreWon) {
   EXPECT_FALSE(widget("CaptainInfoTrait/noStarsHint").isShown());
 }
 
-// At the highest grade the promotion tab says so, instead of offering a next grade for a price of nothing.
+// At the highest grade the promotion tab says so, instead of offering a next
+// grade for a price of nothing.
 TEST_F(CaptainPage, AtTheHighestGradeThePromotionTabSaysThatTheTopIsReached) {
   driver.server().run([&](sandbox::Call& call) {
     PlayerDataSet::setPlayerCaptain(call.state("player_captain").set("grade", HeroDataSet::maxGrade()));
@@ -932,4 +954,186 @@ TEST_F(CaptainPage, AtTheHighestGradeThePromotionTabSaysThatTheTopIsReached) {
   EXPECT_EQ(textOf("CaptainInfo/promoteBtn/costText"), Locale::get("KNIGHT.TOP_GRADE_REACHED"));
   EXPECT_FALSE(widget("CaptainInfo/promoteHint").isShown());
   EXPECT_FALSE(widget("CaptainInfo/promoteBtn").flag("available"));
+}
+
+// Each of the captain's steps is offered with exactly its price held and
+// refused one short, its look saying which, and takes what its tab showed: with
+// more than enough held, the rest is left.
+TEST_F(CaptainPage, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItsTabShowed) {
+  CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
+  constexpr int Plenty = 100000;
+  const auto [materials, rows] = awakeningMaterials();
+  ASSERT_EQ(materials.size(), 2u);
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const auto available = [](std::string_view path) { return widget(path).flag("available"); };
+  struct Case {
+    const char* name;
+    const char* tab;
+    std::string priceText;
+    /// Holds `amount` of what the step is paid with, and plenty of all else.
+    std::function<void(sandbox::Call&, int64_t amount)> hold;
+    std::function<double()> held;
+    /// The looks that offer the step, each true when it does.
+    std::function<std::vector<bool>()> offered;
+    std::string button, request;
+    /// What the tab says one short; empty when it leaves the price to the
+    /// server.
+    const char* refusal;
+    Type result;
+  };
+  const auto awakening = [&](sandbox::Call& call, int64_t stones, int64_t pureSouls, int64_t heroSouls) {
+    call.state("player_captain").set("grade", HeroDataSet::maxGrade()).set("awake", 0);
+    call.state("player_resource").set("awaken_stone", stones).set("pure_soul", pureSouls);
+    sandbox::editRow(call.state("hero"), "hero_id", materials[0])->set("soul", heroSouls);
+    sandbox::editRow(call.state("hero"), "hero_id", materials[1])->set("soul", Plenty);
+  };
+  const auto awakenLooks = [&] { return std::vector{available("CaptainInfo/awakenBtn")}; };
+  const Case cases[] = {
+      {"level", "LevelUp", "CaptainInfo/levelUpPanel/levelUpBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         call.state("player_captain").set("level", 1);
+         call.state("player_resource").set("magicite", BBNumber(static_cast<double>(amount)).ToString());
+       },
+       [] { return static_cast<double>(PlayerDataSet::playerResource()->magicite); },
+       [&] {
+         return std::vector{available("CaptainInfo/levelUpBtn"), !widget("CaptainInfo/levelUpBtn").flag("lacking")};
+       },
+       "CaptainInfo/levelUpBtn", "captain/level_up", "SERVER_lack_magicite", Type::NONE},
+      {"promotion", "Promote", "CaptainInfo/promoteBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         call.state("player_captain").set("grade", 3).set("clear_promote_battle", 3);
+         call.state("player_resource").set("pure_soul", amount);
+       },
+       [] { return PlayerDataSet::playerResource()->pure_soul; },
+       [] { return std::vector{widget("CaptainInfo/tabs/Promote").flag("redDot")}; }, "CaptainInfo/promoteBtn",
+       "captain/captain_promote", "", Type::CaptainPromoteResult},
+      {"awakening's stones", "Awaken", "CaptainInfo/needAwakenStoneText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, amount, Plenty, Plenty); },
+       [] { return PlayerDataSet::playerResource()->awaken_stone; }, awakenLooks, "CaptainInfo/awakenBtn",
+       "captain/awaken", "SERVER_lack_resource", Type::CaptainInfoAwakenResult},
+      {"awakening's pure souls", "Awaken", "CaptainInfo/needPureSoulText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, amount, Plenty); },
+       [] { return PlayerDataSet::playerResource()->pure_soul; }, awakenLooks, "CaptainInfo/awakenBtn",
+       "captain/awaken", "SERVER_lack_pure_soul", Type::CaptainInfoAwakenResult},
+      {"awakening's hero souls", "Awaken", "CaptainInfo/slotAwakenSelect1/enumValueText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, Plenty, amount); },
+       [&] { return HeroDataSet::getHero(materials[0])->soul; },
+       [&] {
+         return std::vector{available("CaptainInfo/awakenBtn"),
+                            !widget("CaptainInfo/slotAwakenSelect1").flag("lacking")};
+       },
+       "CaptainInfo/awakenBtn", "captain/awaken", "SERVER_not_enough_soul", Type::CaptainInfoAwakenResult},
+  };
+  const auto hold = [&](const Case& c, int64_t amount) {
+    driver.server().run([&](sandbox::Call& call) {
+      c.hold(call, amount);
+      PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      HeroDataSet::updateHeroList(call.state("hero"));
+    });
+  };
+  const auto openTab = [&](const Case& c) {
+    open();
+    driver.tap(fmt::format("CaptainInfo/tabs/{}", c.tab));
+    driver.wait(0.2);
+    if (std::string_view(c.tab) != "Awaken") return;
+    for (const int slot : {1, 2}) {
+      widget(fmt::format("CaptainInfo/slotAwakenSelect{}", slot))
+          .view<SlotCaptainAwakenSoul>()
+          .SelectHero(materials[slot - 1]);
+    }
+  };
+  for (const auto& c : cases) {
+    hold(c, 10 * Plenty);
+    openTab(c);
+    const auto priceText = textOf(c.priceText);
+    std::string digits = priceText;
+    std::erase_if(digits, [](char ch) { return !std::isdigit(static_cast<unsigned char>(ch)); });
+    const int price = std::stoi(digits);
+    driver.back();
+    driver.wait(0.3);
+
+    for (const int extra : {-1, 0, 7}) {
+      SCOPED_TRACE(fmt::format("{}, {:+} over its price of {}", c.name, extra, priceText));
+      const auto sentBefore = driver.network().sentTo(c.request).size();
+      hold(c, price + extra);
+      openTab(c);
+      const auto looks = c.offered();
+      for (size_t look = 0; look < looks.size(); ++look) EXPECT_EQ(looks[look], extra >= 0) << "look " << look;
+      toasts.clear();
+      driver.tap(c.button);
+      driver.wait(0.5);
+      if (extra < 0 && *c.refusal != 0) {
+        EXPECT_THAT(toasts, testing::ElementsAre(Locale::get(c.refusal)));
+        EXPECT_EQ(driver.network().sentTo(c.request).size(), sentBefore);
+      } else if (extra < 0) {
+        driver.expect(Type::SystemPopup);
+        driver.tap("SystemPopup/yesBtn");
+        EXPECT_EQ(c.held(), price + extra) << "the server refused";
+      } else {
+        if (c.result != Type::NONE) {
+          driver.expect(c.result);
+          driver.back();
+          driver.wait(0.5);
+        }
+        EXPECT_EQ(c.held(), extra);
+      }
+      driver.back();
+      driver.wait(0.3);
+    }
+  }
+}
+
+// Every preset row shows itself owned, next for sale or further off, on each
+// side of the count held, and the one bought takes the diamonds that its
+// confirmation asked for.
+TEST_F(CaptainPage, EachPresetRowShowsWhetherItIsOwnedOrNextAndABuyTakesItsPrice) {
+  open();
+  driver.tap("CaptainInfo/presetBtn");
+  driver.expect(Type::CaptainInfoPreset);
+  const auto expectLooks = [](int owned) {
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int look = slot <= owned ? 0 : slot == owned + 1 ? 1 : 2;
+      EXPECT_EQ(widget(fmt::format("CaptainInfoPreset/slot{}", slot)).number("look"), look)
+          << "slot " << slot << " of " << owned << " owned";
+    }
+  };
+  const int owned = PlayerDataSet::GetPlayerCaptain()->preset_count;
+  ASSERT_LT(owned, 4) << "two rows for sale";
+  expectLooks(owned);
+
+  driver.tap(fmt::format("CaptainInfoPreset/slot{}/unlockBtn", owned + 1));
+  driver.expect(Type::CommonPopupPay);
+  std::string price = textOf("CommonPopupPay/confirmBtn/costText");
+  std::erase_if(price, [](char ch) { return !std::isdigit(static_cast<unsigned char>(ch)); });
+  const int64_t before = PlayerDataSet::playerCash()->totalCash();
+  ASSERT_GT(before, 2 * std::stoll(price)) << "more than enough held";
+  driver.tap("CommonPopupPay/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), before - std::stoll(price));
+  expectLooks(owned + 1);
+}
+
+// Every tier of traits opens when the one below holds exactly its condition,
+// and not one star before; the save then takes them all.
+TEST_F(CaptainPage, EveryTierOpensWhenTheOneBelowHoldsExactlyItsCondition) {
+  awaken(100);
+  open();
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  const auto isLocked = [](int tier) {
+    return widget(fmt::format("CaptainInfoTrait/tiers/{}", tier)).number("look") == 1;
+  };
+  for (int tier = 1; tier < CaptainDataSet::TraitMaxTier(); ++tier) {
+    const int condition = CaptainDataSet::GetTraitTierModel(tier)->next_tier_pure_star;
+    driver.tap(fmt::format("CaptainInfoTrait/tiers/{}/traits/trait0", tier));
+    for (int star = 1; star < condition; ++star) driver.tap("CaptainInfoTrait/addBtn");
+    EXPECT_TRUE(isLocked(tier + 1)) << "tier " << tier << " one star short";
+    driver.tap("CaptainInfoTrait/addBtn");
+    EXPECT_FALSE(isLocked(tier + 1)) << "tier " << tier << " at its condition";
+  }
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u);
 }

@@ -5,11 +5,15 @@
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/logic/HeroLogic.h"
 #include "game/screens/Hero.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/CSave.h"
+#include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
@@ -17,7 +21,8 @@
 using testing::IsEmpty;
 using UI::Type;
 
-// What a level, a promotion and an awakening are said to give before they are taken, and what is shown once they are.
+// What a level, a promotion and an awakening are said to give before they are
+// taken, and what is shown once they are.
 
 namespace {
 
@@ -60,7 +65,8 @@ std::vector<double> gainsIn(const std::string& text) {
   return gains;
 }
 
-/// Two figures are one when they read alike to the digits that their texts show.
+/// Two figures are one when they read alike to the digits that their texts
+/// show.
 void expectSameFigure(double seen, double told, std::string_view what) {
   EXPECT_NEAR(seen, told, std::abs(told) * 1e-6 + 1e-9) << what;
 }
@@ -92,14 +98,33 @@ struct Growing : testing::Test {
     UIManager::show(Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
     driver->wait(0.2);
   }
+  void openCaptainTab(const char* tab) {
+    openCaptain();
+    driver->tap(fmt::format("CaptainInfo/tabs/{}", tab));
+    driver->wait(0.2);
+  }
+
+  /// Puts in each slot of the awakening open on `screen` one of the first two
+  /// heroes that it offers and the veteran owns.
+  template <class Slot>
+  static void pickMaterials(std::string_view screen) {
+    for (const int slot : {1, 2}) {
+      auto& picker = widget(fmt::format("{}/slotAwakenSelect{}", screen, slot)).view<Slot>();
+      const auto owned =
+          filtered(picker.heroSoulList(), [](const auto& model) { return bool(HeroDataSet::getHero(model->id)); });
+      ASSERT_GE(owned.size(), 2u) << screen;
+      picker.SelectHero(owned.at(slot - 1)->id);
+    }
+  }
 
   std::optional<drive::Driver> driver;
 };
 
 }  // namespace
 
-// Hero 1001 of a new account at level 14 has 220.53 attack, and 230.46 at level 15: the gain of the raw figures reads
-// 10, while the page goes from 221 to 230.
+// Hero 1001 of a new account at level 14 has 220.53 attack, and 230.46 at level
+// 15: the gain of the raw figures reads 10, while the page goes from 221 to
+// 230.
 TEST_F(Growing, ALevelUpAddsWhatItsPreviewAndItsFloatingGainSaid) {
   start(false);
   struct Case {
@@ -157,9 +182,11 @@ TEST_F(Growing, ALevelUpAddsWhatItsPreviewAndItsFloatingGainSaid) {
   }
 }
 
-// A promotion's or an awakening's preview shows the base figures at the step that it offers, with the gain over those
-// of now, and the result popup shows the figures of the step reached: the preview's, not those of before. The
-// captain's awakening also raises a crew bonus that the captain shares, which the preview cannot know of.
+// A promotion's or an awakening's preview shows the base figures at the step
+// that it offers, with the gain over those of now, and the result popup shows
+// the figures of the step reached: the preview's, not those of before. The
+// captain's awakening also raises a crew bonus that the captain shares, which
+// the preview cannot know of.
 TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
   start(true);
   struct Case {
@@ -170,21 +197,6 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     /// Readies and sends the step.
     std::function<void()> take;
     Type result;
-  };
-  // The first two heroes that each slot offers, which the veteran owns.
-  const auto pickMaterials = [&]<class Slot>(std::string_view screen) {
-    for (const int slot : {1, 2}) {
-      auto& picker = widget(fmt::format("{}/slotAwakenSelect{}", screen, slot)).view<Slot>();
-      const auto owned =
-          filtered(picker.heroSoulList(), [](const auto& model) { return bool(HeroDataSet::getHero(model->id)); });
-      ASSERT_GE(owned.size(), 2u) << screen;
-      picker.SelectHero(owned.at(slot - 1)->id);
-    }
-  };
-  const auto openCaptainTab = [&](const char* tab) {
-    openCaptain();
-    driver->tap(fmt::format("CaptainInfo/tabs/{}", tab));
-    driver->wait(0.2);
   };
   const Case cases[] = {
       {"knight's promotion",
@@ -201,7 +213,7 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
        },
        [&] { openKnight(PageHeroInfoScreen::PanelType::Awaken, TopGrade); }, "HeroInfo", "awakenPanel",
        [&] {
-         pickMaterials.operator()<SlotAwakenSelectSoul>("HeroInfo");
+         pickMaterials<SlotAwakenSelectSoul>("HeroInfo");
          driver->tap("HeroInfo/awakenBtn");
        },
        Type::HeroInfoAwakenResult},
@@ -220,7 +232,7 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
        },
        [&] { openCaptainTab("Awaken"); }, "CaptainInfo", "awakenPlace",
        [&] {
-         pickMaterials.operator()<SlotCaptainAwakenSoul>("CaptainInfo");
+         pickMaterials<SlotCaptainAwakenSoul>("CaptainInfo");
          driver->tap("CaptainInfo/awakenBtn");
        },
        Type::CaptainInfoAwakenResult},
@@ -248,6 +260,202 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     }
     driver->tap(resultName + "/closeBtn");
     driver->wait(0.3);
+    driver->back();
+    driver->wait(0.3);
+  }
+}
+
+// The level-up button of a knight and of the captain takes its other look
+// exactly at the level before a party enhancement; that level, bought, plays
+// the larger effect and tells of the enhancement, and the popup of many levels
+// counts the enhancement in it.
+TEST_F(Growing, ThePartyEnhancementIsAnnouncedExactlyAtTheLevelBeforeIt) {
+  start(true);
+  CSave::SetBool(HeroLogic::HERO_UNITY_KEY, false);
+  struct Case {
+    const char* name;
+    std::function<void(sandbox::Call&, int level)> setLevel;
+    std::function<void()> open;
+    std::string panel, bigEffect, pageEffect;
+    Type popup;
+  };
+  const Case cases[] = {
+      {"knight",
+       [](sandbox::Call& call, int level) {
+         sandbox::editRow(call.state("hero"), "hero_id", Knight)->set("level", level);
+       },
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp); }, "HeroInfo/levelUpPanel",
+       "HeroInfo/levelUp20PanelEffect", "HeroInfo/levelUp20Eff", Type::HeroLevelUp},
+      {"captain", [](sandbox::Call& call, int level) { call.state("player_captain").set("level", level); },
+       [&] { openCaptain(); }, "CaptainInfo/levelUpPanel", "CaptainInfo/levelUp20PanelEffect",
+       "CaptainInfo/levelUp20Eff", Type::CaptainInfoLevelup},
+  };
+  for (const auto& c : cases) {
+    for (const int level : {18, 19, 20}) {
+      SCOPED_TRACE(fmt::format("{} at level {}", c.name, level));
+      const bool isBefore = level == 19;
+      // The magicite for one level and not two.
+      edit([&](sandbox::Call& call) {
+        c.setLevel(call, level);
+        call.state("player_resource").set("magicite", (HeroDataSet::GetDiffLevelUpCost(level, 1) * 1.5).ToString());
+      });
+      c.open();
+      const auto button = c.panel + "/levelUpBtn";
+      EXPECT_EQ(widget(button).number("look"), isBefore ? 1 : 0);
+      driver->hold(button, 1.7);
+      driver->expect(c.popup);
+      EXPECT_FALSE(widget(enumName(c.popup) + "/confirmBtn").flag("lacking")) << "one level is paid for";
+      const auto enhancement = textOf(enumName(c.popup) + "/unityText");
+      EXPECT_NE(enhancement.find(isBefore ? "(+1)" : "(+0)"), std::string::npos) << enhancement;
+      driver->back();
+      driver->wait(0.3);
+      driver->tap(button);
+      driver->wait(0.3);
+      EXPECT_EQ(widget(c.bigEffect).isActive(), isBefore);
+      EXPECT_EQ(ui::Clip(widget(c.pageEffect)).isPlaying(), isBefore);
+      EXPECT_EQ(UIManager::isActive(Type::HeroInfoPartyEnhanceNotice), isBefore);
+      for (int tries = 0; tries < 3 && (UIManager::isActive(Type::HeroInfo) || UIManager::isActive(Type::CaptainInfo));
+           ++tries) {
+        driver->back();
+        driver->wait(0.3);
+      }
+    }
+  }
+}
+
+// An awakening's result lights a mark for each step reached, the most of them
+// included, and only the first awakening tells of the skill that it brings.
+TEST_F(Growing, AnAwakeningResultLightsAMarkForEachStepAndOnlyTheFirstTellsOfItsSkill) {
+  start(true);
+  struct Case {
+    const char* name;
+    int maxAwake;
+    std::function<void(sandbox::Call&, int awake)> setUp;
+    std::function<void()> open;
+    std::string button;
+    Type result;
+  };
+  const auto plenty = [](sandbox::Call& call) {
+    for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);
+    call.state("player_resource").set("awaken_stone", 100000).set("pure_soul", 100000);
+  };
+  const Case cases[] = {
+      {"knight", HeroDataSet::MaxAwake(),
+       [&](sandbox::Call& call, int awake) {
+         sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("awake", awake);
+         plenty(call);
+       },
+       [&] {
+         openKnight(PageHeroInfoScreen::PanelType::Awaken, TopGrade);
+         pickMaterials<SlotAwakenSelectSoul>("HeroInfo");
+       },
+       "HeroInfo/awakenBtn", Type::HeroInfoAwakenResult},
+      {"captain", CaptainDataSet::MaxAwaken(),
+       [&](sandbox::Call& call, int awake) {
+         call.state("player_captain").set("grade", HeroDataSet::maxGrade()).set("awake", awake);
+         plenty(call);
+       },
+       [&] {
+         openCaptainTab("Awaken");
+         pickMaterials<SlotCaptainAwakenSoul>("CaptainInfo");
+       },
+       "CaptainInfo/awakenBtn", Type::CaptainInfoAwakenResult},
+  };
+  for (const auto& c : cases) {
+    for (const int reached : {1, c.maxAwake}) {
+      SCOPED_TRACE(fmt::format("{} reaching awakening {}", c.name, reached));
+      edit([&](sandbox::Call& call) { c.setUp(call, reached - 1); });
+      c.open();
+      driver->tap(c.button);
+      driver->expect(c.result);
+      driver->wait(3);  // the marks light one after another
+      const auto result = enumName(c.result);
+      for (int mark = 0; mark < 4; ++mark) {
+        EXPECT_EQ(widget(fmt::format("{}/oldStars/star{}", result, mark)).isActive(), mark < reached - 1) << mark;
+      }
+      EXPECT_EQ(widget(result + "/skillObj").isShown(), reached == 1);
+      driver->tap(result + "/closeBtn");
+      driver->wait(0.3);
+      EXPECT_EQ(driver->canTap(c.button), reached < c.maxAwake) << "the top offers no more";
+      driver->back();
+      driver->wait(0.3);
+    }
+  }
+}
+
+// The abilities on the level-up tab of a knight and of the captain light from
+// exactly the grade or the awakening that opens them.
+TEST_F(Growing, EachAbilityLightsFromExactlyTheStepThatOpensIt) {
+  start(true);
+  struct Case {
+    const char* name;
+    int firstGradeEffect;
+    std::function<void(sandbox::Call&, int grade, int awake)> setUp;
+    std::function<void()> open;
+    std::string screen;
+  };
+  const Case cases[] = {
+      {"knight", HeroModel::EFFECT_GRADE_1,
+       [](sandbox::Call& call, int grade, int awake) {
+         sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("grade", grade).set("awake", awake);
+       },
+       [&] { openKnight(PageHeroInfoScreen::PanelType::LevelUp, TopGrade); }, "HeroInfo"},
+      {"captain", 2,
+       [](sandbox::Call& call, int grade, int awake) {
+         call.state("player_captain").set("grade", grade).set("awake", awake);
+       },
+       [&] { openCaptain(); }, "CaptainInfo"},
+  };
+  const auto isLit = [](const std::string& path) { return widget(path).number("look") != 0; };
+  for (const auto& c : cases) {
+    for (const auto& [grade, awake] : {std::pair{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {5, 1}}) {
+      SCOPED_TRACE(fmt::format("{} at grade {}, awakening {}", c.name, grade, awake));
+      edit([&](sandbox::Call& call) { c.setUp(call, grade, awake); });
+      c.open();
+      for (int opensAt = c.firstGradeEffect; opensAt <= HeroDataSet::maxGrade(); ++opensAt) {
+        EXPECT_EQ(isLit(fmt::format("{}/gradeEffect{}", c.screen, opensAt)), grade >= opensAt) << opensAt;
+      }
+      EXPECT_EQ(isLit(c.screen + "/objAwakenEffect"), awake > 0);
+      driver->back();
+      driver->wait(0.3);
+    }
+  }
+}
+
+// The awakening tab of a knight and of the captain offers the next awakening
+// from exactly the top grade, and tells below it what the awakening asks; the
+// captain's trials say that they are locked below it.
+TEST_F(Growing, TheAwakeningTabOffersTheNextStepFromExactlyTheTopGrade) {
+  start(true);
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  const int top = HeroDataSet::maxGrade();
+  for (const int grade : {top - 1, top}) {
+    SCOPED_TRACE(fmt::format("grade {}", grade));
+    const bool isTop = grade == top;
+    edit([&](sandbox::Call& call) {
+      sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("grade", grade).set("awake", 0);
+      call.state("player_captain").set("grade", grade).set("awake", 0);
+    });
+    const auto expectOffer = [&](const std::string& screen, const std::string& panel) {
+      EXPECT_EQ(textOf(fmt::format("{}/{}/nextGradeText", screen, panel)),
+                Locale::get(isTop ? "KNIGHT.PROMOTE_NEXT" : "KNIGHT.AWAKENING_CONDITION"))
+          << screen;
+      const auto attack = textOf(fmt::format("{}/{}/stats/Atk/valueText", screen, panel));
+      EXPECT_EQ(attack.find("(+") != std::string::npos, isTop) << screen << ": " << attack;
+    };
+    openKnight(PageHeroInfoScreen::PanelType::Awaken, TopGrade);
+    expectOffer("HeroInfo", "awakenPanel");
+    driver->back();
+    driver->wait(0.3);
+    openCaptainTab("Awaken");
+    expectOffer("CaptainInfo", "awakenPlace");
+    toasts.clear();
+    driver->tap("CaptainInfo/awakenBattleBtn");
+    driver->wait(0.3);
+    const std::string locked = Locale::get("CONTENTS.CAPTAIN_GRADE_LOCKED");
+    EXPECT_EQ(std::ranges::count(toasts, locked), isTop ? 0 : 1);
+    if (isTop) break;  // on the way to the trials
     driver->back();
     driver->wait(0.3);
   }

@@ -1,20 +1,31 @@
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/system/Http.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/CaptainTables.h"
+#include "game/data/captain/PlayerCaptainPreset.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroRedDotData.h"
+#include "game/data/hero/HeroTables.h"
+#include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/screens/Hero.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
+#include "util/CSave.h"
 #include "util/Locale.h"
+#include "view/equipment/SlotEmblem.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
 #include "view/hero/PanelHeroInfoAwaken.h"
 #include "view/hero/SlotHeroCard.h"
+#include "view/hero/SlotReveal.h"
 #include "view/party/PartyUtil.h"
 
 using testing::ElementsAre;
@@ -63,6 +74,46 @@ struct HeroScreens : testing::Test {
     driver.wait(0.2);
   }
   auto sent(std::string_view path) { return driver.network().sentTo(path); }
+  /// The first two heroes that the open awakening panel offers as material, of
+  /// those that the veteran owns.
+  std::vector<int> offeredMaterials() {
+    std::vector<int> owned;
+    for (const auto& model : widget("HeroInfo/slotAwakenSelect1").view<SlotAwakenSelectSoul>().heroSoulList()) {
+      if (hero(model->id) && owned.size() < 2) owned.push_back(model->id);
+    }
+    EXPECT_EQ(owned.size(), 2u);
+    return owned;
+  }
+  /// Puts them in the open awakening panel's two slots.
+  static void pick(const std::vector<int>& materials) {
+    for (const int slot : {1, 2}) {
+      widget(fmt::format("HeroInfo/slotAwakenSelect{}", slot))
+          .view<SlotAwakenSelectSoul>()
+          .SelectHero(materials.at(slot - 1));
+    }
+  }
+  /// Whichever result popup a step opened.
+  void closeResult() {
+    for (const auto type :
+         {UI::Type::HeroInfoPromoteResult, UI::Type::HeroInfoAwakenResult, UI::Type::HeroInfoRevealResult}) {
+      if (!UIManager::isActive(type)) continue;
+      const auto closeBtn = enumName(type) + "/closeBtn";
+      driver.canTap(closeBtn) ? driver.tap(closeBtn) : driver.back();
+      driver.wait(0.3);
+    }
+  }
+
+  /// Changes the account on the server, and the client's copy with it.
+  void edit(const std::function<void(sandbox::Call&)>& change) {
+    driver.server().run([&](sandbox::Call& call) {
+      change(call);
+      HeroDataSet::updateHeroList(call.state("hero"));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+  }
+  static Json& record(sandbox::Call& call, int heroId) {
+    return *sandbox::editRow(call.state("hero"), "hero_id", heroId);
+  }
 
   void expectAttackToRise(int heroId, const std::function<void()>& grow) {
     const BBNumber before = attackInBattle(heroId);
@@ -268,8 +319,9 @@ TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {
   EXPECT_EQ(PartyUtil::GetMemberList(Party::MemberType::Battle), before);
 }
 
-// A screen that has closed for the hero page that it opened is let go after a while, and the page, the story that it
-// opens and the pages that those open in turn may still be up: they then turn through its heroes as last read.
+// A screen that has closed for the hero page that it opened is let go after a
+// while, and the page, the story that it opens and the pages that those open in
+// turn may still be up: they then turn through its heroes as last read.
 TEST_F(HeroScreens, ThePagesTurnThroughTheHeroesOfAScreenThatHasGone) {
   auto shelf = std::make_unique<Shelf>();
   shelf->heroes = {HeroDataSet::getHeroModel(Promotable)};
@@ -289,4 +341,353 @@ TEST_F(HeroScreens, ThePagesTurnThroughTheHeroesOfAScreenThatHasGone) {
   driver.tap("HeroInfo/storyBtn");
   driver.tap("HeroInfoStoryDetail/prevBtn");
   driver.expectText("HeroInfoStoryDetail/nameText", HeroDataSet::GetName(TopGrade));
+}
+
+namespace {
+
+/// The amount in a price text, whose only digits are the amount's.
+double amountIn(std::string text) {
+  std::erase_if(text, [](char ch) { return !std::isdigit(static_cast<unsigned char>(ch)); });
+  return std::stod(text);
+}
+
+}  // namespace
+
+// Each step of a knight's growth is offered with exactly its price held and
+// refused one short, its look saying which, and takes what its price said: with
+// more than enough held, the rest is left.
+TEST_F(HeroScreens, EachStepIsOfferedAtExactlyItsPriceAndTakesWhatItShowed) {
+  CombatMain::combatTestMode = true;  // the voyage earns nothing meanwhile
+  constexpr int Awakening = TopGrade;
+  constexpr int64_t Plenty = 100000;
+  std::vector<int> materials;
+  const auto lacking = [](std::string_view path) { return widget(path).flag("lacking"); };
+  const auto available = [](std::string_view path) { return widget(path).flag("available"); };
+  struct Case {
+    const char* name;
+    int heroId;
+    PanelType panel;
+    /// Where the panel shows what the step costs.
+    std::string priceText;
+    /// Holds `amount` of what the step is paid with, and enough of all else.
+    std::function<void(sandbox::Call&, int64_t amount)> hold;
+    /// What is held, as the client knows it.
+    std::function<double()> held;
+    /// The looks that offer the step, each true when it does.
+    std::function<std::vector<bool>()> offered;
+    std::function<void()> take;
+    std::string request;
+    const char* refusal;
+  };
+  const auto pickMaterials = [&] { pick(materials); };
+  const auto awakening = [&](sandbox::Call& call, int64_t stones, int64_t self, int64_t other) {
+    record(call, Awakening).set("awake", 0).set("soul", self);
+    record(call, materials.at(0)).set("soul", other);
+    record(call, materials.at(1)).set("soul", Plenty);
+    call.state("player_resource").set("awaken_stone", stones);
+  };
+  const Case cases[] = {
+      {"level", Promotable, PanelType::LevelUp, "HeroInfo/levelUpPanel/levelUpBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         record(call, Promotable).set("level", 14);
+         call.state("player_resource").set("magicite", BBNumber(static_cast<double>(amount)).ToString());
+       },
+       [] { return static_cast<double>(PlayerDataSet::playerResource()->magicite); },
+       [&] {
+         return std::vector{available("HeroInfo/levelUpPanel/levelUpBtn"),
+                            !lacking("HeroInfo/levelUpPanel/levelUpBtn")};
+       },
+       [&] { tapAndWait("HeroInfo/levelUpPanel/levelUpBtn"); }, "hero/level_up", "SERVER_lack_magicite"},
+      {"promotion", Promotable, PanelType::Promote, "HeroInfo/haveSoulText",
+       [](sandbox::Call& call, int64_t amount) { record(call, Promotable).set("grade", 4).set("soul", amount); },
+       [] { return hero(Promotable)->soul; },
+       [&] {
+         return std::vector{!lacking("HeroInfo/haveSoulText"), widget("HeroInfo/toggleParent/Promote").flag("redDot")};
+       },
+       [&] { tapAndWait("HeroInfo/promoteBtn"); }, "hero/promote", "SERVER_not_enough_soul"},
+      {"awakening's stones", Awakening, PanelType::Awaken, "HeroInfo/awakenStoneCountText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, amount, Plenty, Plenty); },
+       [] { return PlayerDataSet::playerResource()->awaken_stone; },
+       [&] {
+         pickMaterials();
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/awakenStoneCountText")};
+       },
+       [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_lack_resource"},
+      {"awakening's own souls", Awakening, PanelType::Awaken, "HeroInfo/awakenHeroSoul/enumValueText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, amount, Plenty); },
+       [] { return hero(Awakening)->soul; },
+       [&] {
+         pickMaterials();
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/awakenHeroSoul/enumValueText")};
+       },
+       [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_not_enough_soul"},
+      {"awakening's material", Awakening, PanelType::Awaken, "HeroInfo/slotAwakenSelect1/enumValueText",
+       [&](sandbox::Call& call, int64_t amount) { awakening(call, Plenty, Plenty, amount); },
+       [&] { return hero(materials.at(0))->soul; },
+       [&] {
+         pickMaterials();
+         return std::vector{available("HeroInfo/awakenBtn"), !lacking("HeroInfo/slotAwakenSelect1/enumValueText")};
+       },
+       [&] { tapAndWait("HeroInfo/awakenBtn"); }, "hero/awake", "SERVER_not_enough_soul"},
+      {"reveal", TopGrade, PanelType::Reveal, "HeroInfo/revealBtn/costText",
+       [](sandbox::Call& call, int64_t amount) {
+         record(call, TopGrade).set("reveal_level", 0);
+         call.state("player_resource").set("power_star", amount);
+       },
+       [] { return PlayerDataSet::playerResource()->power_star; },
+       [&] { return std::vector{available("HeroInfo/revealBtn")}; }, [&] { tapAndWait("HeroInfo/revealBtn"); },
+       "hero/reveal", "SERVER_lack_resource"},
+  };
+  open(Awakening, PanelType::Awaken);
+  materials = offeredMaterials();
+  tapAndWait("HeroInfo/closeBtn");
+
+  for (const auto& c : cases) {
+    // The price as the panel shows it with plenty held.
+    edit([&](sandbox::Call& call) { c.hold(call, 10 * Plenty); });
+    open(c.heroId, c.panel);
+    const double price = amountIn(textOf(c.priceText));
+    ASSERT_GT(price, 0) << c.name;
+    tapAndWait("HeroInfo/closeBtn");
+    for (const double extra : {-1.0, 0.0, 7.0}) {
+      SCOPED_TRACE(fmt::format("{}, {:+} over its price of {}", c.name, extra, price));
+      const auto sentBefore = sent(c.request).size();
+      edit([&](sandbox::Call& call) { c.hold(call, static_cast<int64_t>(price + extra)); });
+      open(c.heroId, c.panel);
+      const auto looks = c.offered();
+      for (size_t look = 0; look < looks.size(); ++look) EXPECT_EQ(looks[look], extra >= 0) << "look " << look;
+      toasts.clear();
+      c.take();
+      if (extra < 0) {
+        EXPECT_THAT(toasts, ElementsAre(Locale::get(c.refusal)));
+        EXPECT_EQ(sent(c.request).size(), sentBefore);
+      } else {
+        EXPECT_EQ(sent(c.request).size(), sentBefore + 1);
+        EXPECT_EQ(c.held(), extra);
+      }
+      closeResult();
+      tapAndWait("HeroInfo/closeBtn");
+    }
+  }
+}
+
+// The step that reaches the top grade, awakening or reveal level is taken; at
+// the top the panel offers nothing more and asks the server for nothing.
+TEST_F(HeroScreens, TheLastStepIsTakenAndTheTopAsksForNothing) {
+  CombatMain::combatTestMode = true;
+  open(TopGrade, PanelType::Awaken);
+  const auto materials = offeredMaterials();
+  tapAndWait("HeroInfo/closeBtn");
+  struct Case {
+    const char* name;
+    int heroId;
+    PanelType panel;
+    /// Leaves the hero `below` steps under the top, with plenty to pay for a
+    /// step.
+    std::function<void(sandbox::Call&, int below)> setUp;
+    std::string button, request;
+    /// What a tap at the top says, or empty when the button is gone.
+    const char* topRefusal;
+  };
+  const Case cases[] = {
+      {"grade", Promotable, PanelType::Promote,
+       [](sandbox::Call& call, int below) {
+         record(call, Promotable).set("grade", HeroDataSet::maxGrade() - below).set("soul", 100000);
+       },
+       "HeroInfo/promoteBtn", "hero/promote", "SERVER_already_max_grade"},
+      {"awakening", TopGrade, PanelType::Awaken,
+       [&](sandbox::Call& call, int below) {
+         record(call, TopGrade).set("awake", HeroDataSet::MaxAwake() - below);
+         for (Json& hero : call.state("hero").editElements()) hero.set("soul", 100000);
+         call.state("player_resource").set("awaken_stone", 100000);
+       },
+       "HeroInfo/awakenBtn", "hero/awake", ""},
+      {"reveal", TopGrade, PanelType::Reveal,
+       [](sandbox::Call& call, int below) {
+         record(call, TopGrade).set("awake", HeroDataSet::MaxAwake()).set("reveal_level", SlotReveal::MaxLevel - below);
+         call.state("player_resource").set("power_star", 100);
+       },
+       "HeroInfo/revealBtn", "hero/reveal", "SERVER_reveal_max_level"},
+  };
+  for (const auto& c : cases) {
+    for (const int below : {1, 0}) {
+      SCOPED_TRACE(fmt::format("{}, {} below the top", c.name, below));
+      const auto sentBefore = sent(c.request).size();
+      edit([&](sandbox::Call& call) { c.setUp(call, below); });
+      open(c.heroId, c.panel);
+      toasts.clear();
+      if (below == 0 && *c.topRefusal == 0) {
+        EXPECT_FALSE(driver.canTap(c.button));
+      } else {
+        if (c.panel == PanelType::Awaken) pick(materials);
+        tapAndWait(c.button);
+      }
+      if (below == 0) {
+        if (*c.topRefusal != 0) EXPECT_THAT(toasts, ElementsAre(Locale::get(c.topRefusal)));
+        EXPECT_EQ(sent(c.request).size(), sentBefore);
+      } else {
+        EXPECT_EQ(sent(c.request).size(), sentBefore + 1);
+      }
+      closeResult();
+      tapAndWait("HeroInfo/closeBtn");
+    }
+  }
+}
+
+// The reveal tab shows a star, and ten more levels of limit, for each grade and
+// awakening, up to ten and a hundred; its material picker offers knights of the
+// same attribute from three stars.
+TEST_F(HeroScreens, TheRevealLimitHasAStarForEachGradeAndAwakeningUpToTen) {
+  for (const auto& [grade, awake, stars] : {std::tuple{1, 0, 1}, {3, 2, 5}, {5, 4, 9}, {5, 5, 10}}) {
+    edit([&](sandbox::Call& call) { record(call, TopGrade).set("grade", grade).set("awake", awake); });
+    open(TopGrade, PanelType::Reveal);
+    EXPECT_EQ(widget("HeroInfo/starList").number("count"), stars) << grade << "+" << awake;
+    EXPECT_EQ(textOf("HeroInfo/maxPercentText"), std::to_string(stars * 10)) << grade << "+" << awake;
+    EXPECT_EQ(textOf("HeroInfo/slotReveal/limitValue"), std::to_string(stars * 10)) << grade << "+" << awake;
+    tapAndWait("HeroInfo/closeBtn");
+  }
+}
+
+// A knight's card and his promotion tab show a dot from exactly the souls that
+// his promotion takes; the captain's card and tab from exactly the pure souls
+// of his, and his card and trait button while a pure star is left to spend.
+TEST_F(HeroScreens, TheDotsOfAPromotionComeAtExactlyItsPrice) {
+  CombatMain::combatTestMode = true;
+  CSave::SetBool(PlayerCaptainPreset::ATTRIBUTE_NOTICE_KEY, false);
+  const int knightPrice = HeroDataSet::getHeroGradeModel(4)->soul_next;
+  const int captainPrice = CaptainDataSet::GetPromoteModel(3)->pure_soul;
+  struct Case {
+    const char* name;
+    int cardId;
+    std::function<void(sandbox::Call&, int shortBy)> setUp;
+    std::function<void()> open;
+    std::string dot;
+  };
+  const auto openCaptain = [&](const char* tab) {
+    return [this, tab] {
+      UIManager::show(UI::Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1));
+      driver.wait(0.2);
+      if (*tab != 0) tapAndWait(fmt::format("CaptainInfo/tabs/{}", tab));
+    };
+  };
+  const auto captainAt = [](sandbox::Call& call, int grade, int awake, int pureStars) {
+    call.state("player_captain").set("grade", grade).set("awake", awake).set("pure_star", pureStars);
+    PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
+  };
+  const Case cases[] = {
+      {"knight's promotion", Promotable,
+       [&](sandbox::Call& call, int shortBy) {
+         record(call, Promotable).set("grade", 4).set("soul", knightPrice - shortBy);
+       },
+       [&] { open(Promotable); }, "HeroInfo/toggleParent/Promote"},
+      {"captain's promotion", SlotHeroCard::CAPTAIN_ID,
+       [&](sandbox::Call& call, int shortBy) {
+         captainAt(call, 3, 0, 0);
+         call.state("player_resource").set("pure_soul", captainPrice - shortBy);
+       },
+       openCaptain(""), "CaptainInfo/tabs/Promote"},
+      {"captain's pure stars", SlotHeroCard::CAPTAIN_ID,
+       [&](sandbox::Call& call, int shortBy) {
+         // The preset spends what it spends; one star more than that is one to
+         // spend.
+         const int spent = CaptainDataSet::GetPlayerPreset(1)->GetTotalTraitPureStar();
+         captainAt(call, HeroDataSet::maxGrade(), 1, spent + 1 - shortBy);
+         call.state("player_resource").set("pure_soul", 0);
+       },
+       openCaptain(""), "CaptainInfo/traitBtn"},
+  };
+  for (const auto& c : cases) {
+    for (const int shortBy : {1, 0}) {
+      SCOPED_TRACE(fmt::format("{}, {} short", c.name, shortBy));
+      edit([&](sandbox::Call& call) { c.setUp(call, shortBy); });
+      HeroDataSet::GetRedDotData(Promotable)->ClearCanEquip();  // no better piece waits for him
+      driver.open(UI::Type::HeroListPage);
+      auto& list = widget("HeroListPage/scroll").view<RecyclingScrollList>();
+      list.build<SlotHeroCard>({SlotHeroCard::MakeParam(c.cardId)});
+      list.slotAt(0)->Refresh();
+      EXPECT_EQ(widget("HeroListPage/scroll/0/objReddot").isActive(), shortBy == 0);
+      driver.back();
+      driver.wait(0.3);
+      c.open();
+      EXPECT_EQ(widget(c.dot).flag("redDot"), shortBy == 0);
+      driver.back();
+      driver.wait(0.3);
+    }
+  }
+}
+
+// The emblem opens on either tab from exactly its awakening, and says that it
+// is locked before.
+TEST_F(HeroScreens, TheEmblemOpensOnEitherTabFromExactlyItsAwakening) {
+  const std::string locked = Locale::get("SERVER_emblem_is_locked");
+  for (const auto& [panel, slot] : {std::pair{PanelType::LevelUp, "HeroInfo/levelUpPanel/slotEmblem"},
+                                    std::pair{PanelType::Equip, "HeroInfo/equipmentPanel/slotEmblem"}}) {
+    for (const int awake : {SlotEmblem::UnlockAwake - 1, SlotEmblem::UnlockAwake}) {
+      edit([&](sandbox::Call& call) { record(call, TopGrade).set("awake", awake); });
+      open(TopGrade, panel);
+      toasts.clear();
+      tapAndWait(slot);
+      EXPECT_EQ(std::ranges::count(toasts, locked), awake < SlotEmblem::UnlockAwake ? 1 : 0) << slot << " at " << awake;
+      for (int tries = 0; tries < 3 && !driver.canTap("HeroInfo/closeBtn"); ++tries) {
+        driver.back();
+        driver.wait(0.3);
+      }
+      tapAndWait("HeroInfo/closeBtn");
+    }
+  }
+}
+
+// Automatic reveals go on while a power star is left, down to the last one, and
+// stop once none is.
+TEST_F(HeroScreens, AutoRevealSpendsTheLastPowerStarAndStops) {
+  edit([](sandbox::Call& call) {
+    record(call, TopGrade).set("reveal_level", 0);
+    call.state("player_resource").set("power_star", 3);
+  });
+  // Each attempt fails as the client sees it: the answer says nothing of the
+  // hero.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    driver.network().spoil("hero/reveal", [](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json response = body["response"];
+      reply.body = body.set("response", response.set("reveal_hero", Json())).dump();
+    });
+  }
+  open(TopGrade, PanelType::Reveal);
+  tapAndWait("HeroInfo/revealBtn");
+  tapAndWait("HeroInfoRevealResult/autoBtn");
+  driver.wait(5);
+  EXPECT_EQ(sent("hero/reveal").size(), 3u);
+  EXPECT_EQ(PlayerDataSet::playerResource()->power_star, 0);
+  EXPECT_EQ(widget("HeroInfoRevealResult/autoLooks").number("look"), 0) << "stopped";
+}
+
+// The promotion and awakening tabs show the stars of the step that they offer,
+// and at the top those of the top.
+TEST_F(HeroScreens, TheGrowthTabsShowTheStarsOfTheStepThatTheyOffer) {
+  const int topGrade = HeroDataSet::maxGrade();
+  const int topAwake = HeroDataSet::MaxAwake();
+  struct Case {
+    int heroId;
+    PanelType panel;
+    int grade, awake;
+    /// The stars shown, and whether they are an awakening's.
+    int stars;
+    bool isAwakening;
+  };
+  for (const auto& c : {Case{Promotable, PanelType::Promote, 1, 0, 2, false},
+                        Case{Promotable, PanelType::Promote, topGrade - 1, 0, topGrade, false},
+                        Case{Promotable, PanelType::Promote, topGrade, 0, topGrade, false},
+                        Case{TopGrade, PanelType::Awaken, topGrade, 0, 1, true},
+                        Case{TopGrade, PanelType::Awaken, topGrade, topAwake - 1, topAwake, true},
+                        Case{TopGrade, PanelType::Awaken, topGrade, topAwake, topAwake, true}}) {
+    SCOPED_TRACE(fmt::format("grade {}, awakening {}", c.grade, c.awake));
+    edit([&](sandbox::Call& call) { record(call, c.heroId).set("grade", c.grade).set("awake", c.awake); });
+    open(c.heroId, c.panel);
+    const auto stars =
+        widget(c.isAwakening ? "HeroInfo/awakenPanel/nextGradeGrid" : "HeroInfo/promotePanel/nextGradeGrid");
+    EXPECT_EQ(stars.number("count"), c.stars);
+    EXPECT_EQ(stars.number("look"), c.isAwakening ? 1 : 0);
+    tapAndWait("HeroInfo/closeBtn");
+  }
 }

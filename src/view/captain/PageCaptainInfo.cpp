@@ -26,6 +26,7 @@
 #include "view/captain/PanelCaptainSkin.h"
 #include "view/common/ObjHeroGradeGrid.h"
 #include "view/hero/HeroSamples.h"
+#include "view/hero/LevelUp.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
 
 namespace {
@@ -226,7 +227,7 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
 
   /// The level in the combat description is still the one before the purchase.
   void BuildLevelUpEff() {
-    if (_captainCombatData->playerCaptain->level % 20 == 19) {
+    if (LevelUpControls::isBeforeEnhance(_captainCombatData->playerCaptain->level)) {
       _levelUp20Eff.restart();
     } else {
       _levelUpEffPool.getObj().Build({this, [this](ObjHeroLevelUpEffect& done) { _levelUpEffPool.returnObj(done); }});
