@@ -6,6 +6,7 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "game/data/event/EventDungeonModel.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
@@ -18,6 +19,7 @@
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/Locale.h"
+#include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -519,3 +521,101 @@ TEST_F(EventPopups, AShopItemIsBoughtWithExactlyItsPriceInTokensAndRefusedForOne
 }
 
 }  // namespace
+
+// Each popup counts down to its own event's end; past that end it says so, opens on its token shop, and that shop
+// counts down to the end of the event's showing.
+TEST_F(VeteranEventPopups, EachPopupCountsDownToItsEventsEndAndThenOpensOnItsShop) {
+  constexpr int64_t Left = 2 * 3600 + 4 * 60 + 5;
+  struct Case {
+    const char* button;
+    Type popup;
+    const char* name;
+    GameEventType family;
+    const char* firstTab;
+  };
+  for (const auto& [button, popup, name, family, firstTab] :
+       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", GameEventType::SeasonalEvent,
+             "Mission"},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", GameEventType::DungeonEvent, "Mission"},
+        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", GameEventType::ShortEvent, "MiniGame"}}) {
+    SCOPED_TRACE(name);
+    const auto event = EventDataSet::GetEventByType(family);
+    ASSERT_TRUE(event);
+    const auto [end, viewEnd] = std::pair{event->end_at, event->view_end_at};
+    const auto at = [&](std::string_view path) { return fmt::format("{}/{}", name, path); };
+    const int64_t now = TimeControl::getCurrentServerTime();
+    event->end_at = now + Left;
+    open(button, popup);
+    EXPECT_THAT(textOf(at("remainTimeText")), testing::StartsWith("Ends in 0d 02:04:0"));
+    EXPECT_TRUE(widget(at(fmt::format("tabs/{}", firstTab))).flag("isOn"));
+    driver.back();
+    driver.wait(0.5);
+
+    event->end_at = now - 60;
+    event->view_end_at = now + 86400 + Left;
+    open(button, popup);
+    EXPECT_EQ(textOf(at("remainTimeText")), Locale::get("EVENT.ALERT_END_2"));
+    EXPECT_TRUE(widget(at("tabs/ShopToken")).flag("isOn"));
+    EXPECT_THAT(textOf(at("tokenPanel/refreshTimeText")), testing::StartsWith("1d 02:04:0"));
+    driver.back();
+    driver.wait(0.5);
+    event->end_at = end;
+    event->view_end_at = viewEnd;
+  }
+}
+
+// Every event's shop sells a row for exactly its price and refuses it, looking short, one token below; a purchase with
+// more than enough takes the price once, as the popup then shows.
+TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce) {
+  struct Case {
+    const char* button;
+    Type popup;
+    const char* name;
+    const char* document;
+    const char* member;
+    int cost;
+  };
+  const auto firstCost = [](const auto& rows) { return rows.empty() ? 0 : rows.front()->cost; };
+  const auto seasonal = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
+  const auto dungeon = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
+  const auto sprint = EventDataSet::GetEventByType(GameEventType::ShortEvent);
+  ASSERT_TRUE(seasonal && dungeon && sprint);
+  const auto sprintRows = filtered(EventDataSet::GetShortShopModelList(sprint->content_id), [](const auto& row) {
+    return row->cost_type == ResultItem::Target::ShortEventToken;
+  });
+  for (const auto& [button, popup, name, document, member, cost] :
+       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", "player_event_seasonal", "token",
+             firstCost(EventDataSet::GetSeasonalShopModelList(seasonal->content_id))},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", "player_event_dungeon", "token1",
+             firstCost(EventDataSet::GetDungeonShopModelList(dungeon->content_id))},
+        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", "player_event_short", "token",
+             firstCost(sprintRows)}}) {
+    SCOPED_TRACE(name);
+    ASSERT_GT(cost, 0);
+    const auto at = [&](std::string_view path) { return fmt::format("{}/{}", name, path); };
+    for (const int held : {cost - 1, cost, 2 * cost + 7}) {
+      SCOPED_TRACE(held);
+      // The dungeon's second token pays for nothing that its first does.
+      change([&](sandbox::Call& call) {
+        call.state(document).set(member, held);
+        if (popup == Type::PopupDungeonEvent) call.state(document).set("token2", 0);
+      });
+      open(button, popup);
+      press(at("tabs/ShopToken"));
+      if (popup == Type::PopupShortEvent) press(at("tokenPanel/currencyTabs/tokenToggle"));
+      EXPECT_EQ(widget(at("tokenPanel/scroll/0/buyBtn")).flag("lacking"), held < cost);
+      toast.clear();
+      press(at("tokenPanel/scroll/0/buyBtn"));
+      EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), held >= cost);
+      if (held < cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
+      if (held > cost) {
+        press("MultiPayItem/buyBtn");
+        closeRewards();
+        EXPECT_EQ(state(document)[member].asInt(), held - cost);
+        EXPECT_EQ(textOf(at("tokenEnum/valueText")), ZUtil::commaNotation(held - cost));
+      }
+      UIManager::HideAllPopup();
+      driver.wait(0.5);
+    }
+  }
+}

@@ -973,3 +973,41 @@ TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   driver.tap("ShopInApp/scroll/0/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
 }
+
+// A token offer looks sold out with no purchase left and not with one, counts what is left against its most, and looks
+// short below its price but not at it.
+TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
+  const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::StarryCoast).front();
+  const int most = offer->buy_count;
+  ASSERT_GT(most, 1);
+  for (const auto& [left, coins] :
+       {std::pair{0, offer->cost}, std::pair{1, offer->cost}, std::pair{most, offer->cost - 1}}) {
+    SCOPED_TRACE(fmt::format("{} left, {} coins", left, coins));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_starry_coast").set("coast_coin", coins);
+      call.state("player_shop_token") = Json::array({Json::object({{"shop_type", "StarryCoast"},
+                                                                   {"id", offer->id},
+                                                                   {"remain_count", left},
+                                                                   {"refresh_at", call.dayStart() + 86400}})});
+    });
+    StarryCoastDataSet::player()->coast_coin = static_cast<int>(coins);
+    driver.tap("Home/shopTokenBtn");
+    driver.expect(Type::ShopToken);
+    driver.tap("ShopToken/panel1/StarryCoast");
+    driver.wait(0.5);
+    EXPECT_EQ(widget("ShopToken/scroll/0").number("look"), left == 0 ? 1 : 0);
+    EXPECT_EQ(textOf("ShopToken/scroll/0/buyCountText"), fmt::format("({}/{})", left, most));
+    EXPECT_EQ(widget("ShopToken/scroll/0/buyBtn").flag("lacking"), coins < offer->cost);
+    toasts.clear();
+    // Under its veil the button of a sold-out offer is out of reach; pressed anyway, it sends nothing.
+    ui::Button(widget("ShopToken/scroll/0/buyBtn")).invoke();
+    driver.wait(0.3);
+    const bool offered = UIManager::isActive(Type::MultiPayItem) || UIManager::isActive(Type::ShopPurchase);
+    EXPECT_EQ(offered, left > 0 && coins >= offer->cost);
+    if (left == 0) EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
