@@ -124,14 +124,16 @@ TEST_F(EventDungeon, ASweepPaysTheFloorAndAnEmptyTicketStockStopsBothWays) {
   driver.wait(2);
   driver.back();
 
-  // The last tickets are spent elsewhere.
-  auto spent = EventDataSet::playerEventDungeon();
-  auto empty = makeRef<PlayerEventDungeon>(*spent);
-  empty->dungeon_ticket = 0;
-  EventDataSet::SetPlayerDungeon(empty);
-  MM::pub(MM::Key::ChangeDungeonTicket);
-  driver.wait(0.5);
-  EXPECT_FALSE(isAvailable("EventDungeon/battleBtn") || isAvailable("EventDungeon/sweepBtn"));
+  // The tickets are spent elsewhere, down to the last one, which still fights and sweeps, and then that one too.
+  for (const int left : {1, 0}) {
+    auto record = makeRef<PlayerEventDungeon>(*EventDataSet::playerEventDungeon());
+    record->dungeon_ticket = left;
+    EventDataSet::SetPlayerDungeon(record);
+    MM::pub(MM::Key::ChangeDungeonTicket);
+    driver.wait(0.5);
+    EXPECT_EQ(isAvailable("EventDungeon/battleBtn"), left > 0) << left;
+    EXPECT_EQ(isAvailable("EventDungeon/sweepBtn"), left > 0) << left;
+  }
   toasts.clear();
   tapAndWait("EventDungeon/battleBtn");
   tapAndWait("EventDungeon/sweepBtn");

@@ -204,7 +204,8 @@ TEST_F(EventPage, TheBoostsListOnlyThoseThatRunWithTheirBonus) {
   driver.wait(0.5);
   EXPECT_EQ(textOf("EventBoost/scroll/0/descText"), "Magicite from a return to base +50%");
   EXPECT_EQ(textOf("EventBoost/scroll/1/descText"), "Speed of the ship's dash +100%");
-  EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 0[01]:[0-9]{2}:[0-9]{2}"));
+  // An hour less the moment that the opening took.
+  EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 00:59:5[0-9]|0d 01:00:00"));
   EXPECT_FALSE(driver.canTap("EventBoost/scroll/2"));
 }
 
@@ -330,3 +331,22 @@ TEST_F(EventPage, AScoreStepOpensAtItsExactScoreAndOnlyTheDaysThatHaveComeAreOpe
 }
 
 }  // namespace
+
+// The hot time counts down to its end, and past it says that it has ended.
+TEST_F(EventPage, TheHotTimeCountsDownToItsEndAndThenSaysSo) {
+  const auto hotTime = EventDataSet::GetEventByType(GameEventType::HotTime);
+  ASSERT_TRUE(hotTime);
+  const int64_t end = hotTime->end_at;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  for (const auto& [endsIn, text] :
+       {std::pair{int64_t{2 * 3600 + 4 * 60 + 5}, "Ends in 0d 02:04:0"}, std::pair{int64_t{-60}, "Ended"}}) {
+    hotTime->end_at = now + endsIn;
+    UIManager::show(Type::HotTime, PopupHotTimeScreen::makeParam({}));
+    driver.expect(Type::HotTime);
+    driver.wait(0.5);
+    EXPECT_THAT(textOf("HotTime/remainTimeText"), testing::StartsWith(text)) << endsIn;
+    driver.back();
+    driver.wait(0.5);
+  }
+  hotTime->end_at = end;
+}

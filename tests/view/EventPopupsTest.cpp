@@ -7,6 +7,7 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventModel.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
@@ -222,6 +223,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
 TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   open("shortEventBtn", Type::PopupShortEvent);
   EXPECT_TRUE(widget("PopupShortEvent/miniGamePanel").isShown()) << "the short event opens on its game";
+  EXPECT_TRUE(widget("PopupShortEvent/ticketEnum").isShown()) << "digging takes tickets";
   press("PopupShortEvent/tabs/Mission");
   EXPECT_TRUE(widget("PopupShortEvent/missionPanel").isShown());
   EXPECT_FALSE(widget("PopupShortEvent/miniGamePanel").isShown());
@@ -361,16 +363,28 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   EXPECT_FALSE(UIManager::isActive(Type::Pass));
 }
 
-TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackages) {
-  for (const auto& [button, popup, name] : {std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent"},
-                                            std::tuple{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent"}}) {
+// An event that sells nothing says so in place of its list.
+TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackagesOrSaysThatItHasNone) {
+  for (const auto& [button, popup, name, model] :
+       {std::tuple{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent",
+                   Ref<EventModel>(EventDataSet::getNowSeasonalModel())},
+        std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent",
+                   Ref<EventModel>(EventDataSet::getNowDungeonModel())},
+        std::tuple{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent",
+                   Ref<EventModel>(EventDataSet::getNowShortModel())}}) {
     SCOPED_TRACE(name);
-    open(button, popup);
-    press(fmt::format("{}/tabs/ShopPackage", name));
-    EXPECT_FALSE(widget(fmt::format("{}/packagePanel/emptyObj", name)).isShown());
-    EXPECT_TRUE(widget(fmt::format("{}/packagePanel/eventTr", name)).children().at(0).isShown());
-    driver.back();
-    driver.wait(0.5);
+    ASSERT_TRUE(model);
+    const auto sold = model->shopProductId;
+    for (const bool sells : {true, false}) {
+      if (!sells) model->shopProductId.clear();
+      open(button, popup);
+      press(fmt::format("{}/tabs/ShopPackage", name));
+      EXPECT_EQ(widget(fmt::format("{}/packagePanel/emptyObj", name)).isShown(), !sells);
+      EXPECT_EQ(packageTitles(name).empty(), !sells);
+      model->shopProductId = sold;
+      driver.back();
+      driver.wait(0.5);
+    }
   }
 }
 
@@ -617,5 +631,29 @@ TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce)
       UIManager::HideAllPopup();
       driver.wait(0.5);
     }
+  }
+}
+
+// In the market the popup shows no game tickets; its floor button lists the floors up to the last one, does nothing
+// there, and past it says that every floor is done, as the button of the chances does.
+TEST_F(EventPopups, TheMarketHidesItsTicketsAndItsFloorButtonsStopAtTheLastFloor) {
+  driver.suspend(7 * Day);  // to the sprint that trades in a market
+  driver.wait(3);
+  const auto model = EventDataSet::getNowShortModel();
+  ASSERT_EQ(model->shortMiniGameType, ShortMiniGameType::Trading);
+  int last = 1;
+  while (EventDataSet::GetEventShortFloorModel(model->mini_game_content_id, last + 1)) ++last;
+  ASSERT_GT(last, 1);
+  for (const int floor : {last - 1, last, last + 1}) {
+    SCOPED_TRACE(floor);
+    change([floor](sandbox::Call& call) { call.state("player_event_short").set("floor", floor); });
+    open("shortEventBtn", Type::PopupShortEvent);
+    EXPECT_FALSE(widget("PopupShortEvent/ticketEnum").isShown());
+    toast.clear();
+    press("PopupShortEvent/floorRewardBtn");
+    EXPECT_EQ(UIManager::isActive(Type::ShortEventFloorReward), floor < last);
+    EXPECT_EQ(toast, floor > last ? Locale::get("EVENT.MINIGAME_ALL_CLEAR") : "");
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
   }
 }

@@ -594,3 +594,94 @@ TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each research line looks locked below its own opening level and open from it, finished at its last level and not one
+// below; a single point of contribution is a payment.
+TEST_F(GuildPanels, EachResearchLineOpensAtItsOwnLevelAndIsFinishedAtItsLast) {
+  const auto lines = GuildDataSet::getResearchModelList();
+  ASSERT_GE(lines.size(), 2u);
+  std::vector<int> opening;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    opening.push_back(lines[i]->unlock_level);
+    lines[i]->unlock_level = 2 + static_cast<int>(i);
+  }
+  const auto guild = GuildDataSet::getGuild();
+  const int level = guild->level;
+  auto& panel = host<PanelGuildResearch>("guild/work/PanelGuildResearch");
+  const auto lookOf = [&](size_t i) {
+    return static_cast<int>(panel.root().child(fmt::format("scroll/{}", i)).number("look"));
+  };
+  for (int guildLevel = 1; guildLevel <= 1 + countOf(lines); ++guildLevel) {
+    guild->level = guildLevel;
+    panel.OnActivate();
+    driver.wait(0.1);
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lookOf(i), guildLevel < lines[i]->unlock_level ? 1 : 0) << "guild " << guildLevel << ", line " << i;
+  }
+
+  const auto& first = *lines.front();
+  const auto researched = [&](int researchLevel) {
+    GuildDataSet::setGuildResearchList(Json::object(
+        {{"guild_research",
+          Json::array({Json::object({{"research_id", first.id}, {"level", researchLevel}, {"exp", 0}})})}}));
+    panel.OnActivate();
+    driver.wait(0.1);
+  };
+  for (const auto& [researchLevel, look] : {std::pair{first.max_level - 1, 0}, std::pair{first.max_level, 2}}) {
+    researched(researchLevel);
+    EXPECT_EQ(lookOf(0), look) << "line at level " << researchLevel;
+  }
+  researched(0);
+  GuildDataSet::getPlayerGuild()->contribution = 1;
+  tap(panel.root().child("scroll/0/researchBtn"));
+  driver.expect(Type::GuildResearchMultiPay);
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 1");
+  driver.back();
+  driver.wait(0.3);
+  guild->level = level;
+  for (size_t i = 0; i < lines.size(); ++i) lines[i]->unlock_level = opening[i];
+}
+
+// The fight's seats are marked for exactly the members who sit in them.
+TEST_F(GuildBoss, TheFightsSeatsAreMarkedForExactlyTheMembersInThem) {
+  const int seats = GuildBossDataSet::GetConst()->join_member_count;
+  ASSERT_GT(seats, 1);
+  openPage();
+  for (const int seated : {0, 1, seats}) {
+    // The sandbox seats whoever fights at the moment; the refresh's answer seats these instead.
+    driver.network().spoil("guild_boss/refresh", [&](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json& fight = body.edit("response").edit("guild_boss");
+      for (int seat = 0; seat < seats; ++seat)
+        fight.set(fmt::format("join_member_{}", seat), Json::object({{"player_id", seat < seated ? 100 + seat : 0}}));
+      reply.body = body.dump();
+    });
+    driver.wait(6);  // past the wait between refreshes
+    driver.tap("GuildBoss/refreshBtn");
+    driver.wait(0.5);
+    for (int seat = 0; seat < seats; ++seat) {
+      EXPECT_EQ(widget(fmt::format("GuildBoss/joinMemberList/seat{}/joinMemberObj", seat)).isShown(), seat < seated)
+          << seated << " seated, seat " << seat;
+    }
+  }
+}
+
+// The guild's boards open at exactly their captain's level, and one below they say so.
+TEST_F(GuildBoss, TheBoardsOpenAtExactlyTheirCaptainLevel) {
+  openPage();
+  const auto player = PlayerDataSet::getPlayer();
+  const int level = player->level;
+  for (const auto& [captain, opens] : {std::pair{3, false}, std::pair{4, true}}) {
+    player->level = captain;
+    toasts.clear();
+    driver.tap("GuildBoss/rankingBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::NewRanking), opens) << "captain level " << captain;
+    if (!opens) EXPECT_THAT(toasts, ElementsAre(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "4")));
+  }
+  player->level = level;
+}
+
+}  // namespace

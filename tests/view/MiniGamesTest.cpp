@@ -479,7 +479,9 @@ TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {
   };
   tokens(price - 1);
   open(Short);
-  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  const auto trade = "903/Trading/scroll/0/trade1/tradeBtn";
+  EXPECT_TRUE(widget(trade).flag("lacking"));
+  driver.tap(trade);
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource"))) << "one token short";
   EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
 
@@ -490,6 +492,16 @@ TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {
   EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
 
   tokens(price);
-  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  EXPECT_FALSE(widget(trade).flag("lacking"));
+  driver.tap(trade);
   EXPECT_TRUE(UIManager::isActive(Type::ShopPurchase)) << "the exact price";
+  driver.back();
+  driver.wait(0.3);
+
+  // With more than enough the trade takes its price once.
+  tokens(price + 7);
+  driver.tap(trade);
+  driver.tap("ShopPurchase/buyBtn");
+  closeRewards();
+  EXPECT_EQ(serverState("player_event_short")["token"].asInt(), 7);
 }
