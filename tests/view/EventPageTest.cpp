@@ -59,6 +59,8 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   int claimable = 0;
   for (const int id : {1, 2, 3}) claimable += stateOf(1, id) == static_cast<int>(MissionState::CanClear);
   ASSERT_GE(claimable, 2) << "the veteran has come to the day with summons and stages behind him";
+  ASSERT_EQ(mission()->GetCurrentDay(), 1);
+  EXPECT_TRUE(widget("Event/daySlots/1/reddotObj").isShown()) << "today's tasks wait";
   // Far past the day's stage, its task reads as reached.
   std::vector<std::string> counts;
   for (int row = 0; row < 3; ++row) counts.push_back(textOf(fmt::format("Event/detailScroll/{}/countSlider", row)));
@@ -349,4 +351,19 @@ TEST_F(EventPage, TheHotTimeCountsDownToItsEndAndThenSaysSo) {
     driver.wait(0.5);
   }
   hotTime->end_at = end;
+}
+
+// The week counts down to its end, and past it says that it has ended.
+TEST_F(EventPage, TheWeekCountsDownToItsEndAndThenSaysSo) {
+  constexpr int64_t Left = 2 * 3600 + 4 * 60 + 5;
+  for (const auto& [endsIn, text] : {std::pair{Left, "0d 02:04:0"}, std::pair{int64_t{-60}, "-"}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_period_mission").set("end_at", call.now() + endsIn).set("view_end_at", call.now() + 86400);
+    });
+    openWeek();
+    EXPECT_THAT(textOf("Event/remainTimeText"), testing::StartsWith(text)) << endsIn;
+    EXPECT_EQ(widget("Event/endObj").isShown(), endsIn < 0) << endsIn;
+    driver.back();
+    driver.wait(0.5);
+  }
 }

@@ -13,6 +13,7 @@
 #include "game/data/event/GameEvent.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/PassDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
@@ -201,6 +202,7 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
 
 TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   openSeasonal();
+  EXPECT_FALSE(widget("PopupSeasonalEvent/rankingBtn").flag("redDot")) << "no day has been placed yet";
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
   closeRewards();
   ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 100);
@@ -208,6 +210,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   driver.suspend(Day);
   driver.wait(3);
   openSeasonal();
+  EXPECT_TRUE(widget("PopupSeasonalEvent/rankingBtn").flag("redDot")) << "yesterday's place waits";
   press("PopupSeasonalEvent/rankingBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(EventDataSet::rewardSeasonalRank(), -1);
@@ -229,8 +232,10 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   EXPECT_FALSE(widget("PopupShortEvent/miniGamePanel").isShown());
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/days/day1"), "Day 1");
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
+  EXPECT_TRUE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available"));
   press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
   closeRewards();
+  EXPECT_FALSE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available")) << "nothing else to claim";
   EXPECT_EQ(state("player_event_short")["score"].asInt(), 20);
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scoreText"), "20");
 
@@ -656,4 +661,24 @@ TEST_F(EventPopups, TheMarketHidesItsTicketsAndItsFloorButtonsStopAtTheLastFloor
     UIManager::HideAllPopup();
     driver.wait(0.5);
   }
+}
+
+// The pass button of each event that has one is marked while a pass has a level to claim: the veteran has some, a new
+// player none.
+TEST_F(VeteranEventPopups, EachPassButtonIsMarkedWhileAPassLevelWaits) {
+  ASSERT_TRUE(PassDataSet::CanGetRewardPass());
+  for (const auto& [button, popup, name] :
+       {std::tuple{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent"},
+        std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent"}}) {
+    open(button, popup);
+    EXPECT_TRUE(widget(fmt::format("{}/passBtn", name)).flag("redDot")) << name;
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+TEST_F(EventPopups, ThePassButtonIsUnmarkedWhileNoPassLevelWaits) {
+  ASSERT_FALSE(PassDataSet::CanGetRewardPass());
+  openSeasonal();
+  EXPECT_FALSE(widget("PopupSeasonalEvent/passBtn").flag("redDot"));
 }

@@ -250,6 +250,19 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
   EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
+  EXPECT_FALSE(widget("ShopInApp/group[2]/item[0]/dimObj").isShown());
+
+  // Down to the last one, which is still sold; then the pack is veiled.
+  for (int left = 3; left >= 0; --left) {
+    driver.tap("ShopInApp/group[2]/item[0]/buyBtn");
+    driver.expect(Type::ShopInAppPurchaseDia);
+    driver.tap("ShopInAppPurchaseDia/buyBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), fmt::format("{}/5 left", left));
+    EXPECT_EQ(widget("ShopInApp/group[2]/item[0]/dimObj").isShown(), left == 0) << left << " left";
+  }
 }
 
 TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {
@@ -1007,6 +1020,85 @@ TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
     if (left == 0) EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
     UIManager::HideAllPopup();
     driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// A costume offer looks sold out with none left and not with one, and looks short one ticket below its price but not at
+// it, where the confirmation opens.
+TEST_F(Shop, ACostumeOfferIsSoldOutWithNoneLeftAndLooksShortBelowItsPrice) {
+  const auto offer = ShopDataSet::GetSkinModel(1);
+  ASSERT_TRUE(offer && offer->costType == ResultItem::Target::SkinTicket);
+  const auto item = offer->getSkinItemModel();
+  const auto name = ResultItemUtil::GetName(item->rewardType, item->reward_id);
+  driver.open(Type::HeroList);
+  for (const auto& [left, tickets] :
+       {std::pair{0, offer->cost}, std::pair{1, offer->cost}, std::pair{1, offer->cost - 1}}) {
+    SCOPED_TRACE(fmt::format("{} left, {} tickets", left, tickets));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("skin_ticket", tickets);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      call.state("player_shop_skin") = Json::array(
+          {Json::object({{"shop_id", offer->id}, {"remain_count", left}, {"refresh_at", 0}, {"is_view", true}})});
+    });
+    driver.tap("HeroList/shopBtn");
+    driver.expect(Type::ShopInAppSkin);
+    driver.wait(0.5);
+    std::string slot;
+    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count") && slot.empty(); ++i) {
+      const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
+      if (textOf(path + "/nameText") == name) slot = path;
+    }
+    ASSERT_NE(slot, "");
+    EXPECT_EQ(widget(slot).number("look"), left == 0 ? 1 : 0);
+    EXPECT_EQ(widget(slot + "/buyBtn").flag("lacking"), tickets < offer->cost);
+    toasts.clear();
+    ui::Button(widget(slot + "/buyBtn")).invoke();
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::ShopPurchase), left > 0 && tickets >= offer->cost);
+    if (tickets < offer->cost)
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_resource")));
+    else if (left == 0)
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// Each of the wheel's buttons looks short and unlit one mileage below its price and lit at it; a spin with more than
+// enough, or exactly enough, takes its price once.
+TEST_F(Shop, EachWheelButtonIsLitFromExactlyItsPriceAndASpinTakesItOnce) {
+  const int64_t cost = ShopDataSet::GetConst()->mileage_roulette_cost;
+  const auto hold = [&](int64_t mileage) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("mileage", mileage);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    UIManager::show(Type::MileageRoulette);
+    driver.expect(Type::MileageRoulette);
+    driver.wait(0.5);
+  };
+  for (const auto& [button, price] : {std::pair{"confirmBtn", cost}, std::pair{"multiBtn", 10 * cost}}) {
+    for (const int64_t mileage : {price - 1, price}) {
+      SCOPED_TRACE(fmt::format("{} with {}", button, mileage));
+      hold(mileage);
+      const auto path = fmt::format("MileageRoulette/{}", button);
+      EXPECT_EQ(widget(path).flag("lacking"), mileage < price);
+      EXPECT_EQ(widget(path).flag("available"), mileage >= price);
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
+  for (const int64_t mileage : {cost, cost + 7}) {
+    hold(mileage);
+    driver.tap("MileageRoulette/confirmBtn");
+    driver.expect(Type::RewardList, 6);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.3);
+    EXPECT_EQ(held("player_resource", "mileage"), mileage - cost) << mileage;
     driver.back();
     driver.wait(0.5);
   }
