@@ -353,10 +353,11 @@ TEST_F(EventPage, TheHotTimeCountsDownToItsEndAndThenSaysSo) {
   hotTime->end_at = end;
 }
 
-// The week counts down to its end, and past it says that it has ended.
+// The week counts down to its end, to its last seconds, and past it says that it has ended.
 TEST_F(EventPage, TheWeekCountsDownToItsEndAndThenSaysSo) {
   constexpr int64_t Left = 2 * 3600 + 4 * 60 + 5;
-  for (const auto& [endsIn, text] : {std::pair{Left, "0d 02:04:0"}, std::pair{int64_t{-60}, "-"}}) {
+  for (const auto& [endsIn, text] :
+       {std::pair{Left, "0d 02:04:0"}, std::pair{int64_t{30}, "0d 00:00:"}, std::pair{int64_t{-60}, "-"}}) {
     driver.server().run([&](sandbox::Call& call) {
       call.state("player_period_mission").set("end_at", call.now() + endsIn).set("view_end_at", call.now() + 86400);
     });

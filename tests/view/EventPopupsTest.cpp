@@ -584,7 +584,7 @@ TEST_F(VeteranEventPopups, EachPopupCountsDownToItsEventsEndAndThenOpensOnItsSho
 }
 
 // Every event's shop sells a row for exactly its price and refuses it, looking short, one token below; a purchase with
-// more than enough takes the price once, as the popup then shows.
+// more than enough takes the price once, as the popup then shows. The dungeon's two tokens pay for their own rows only.
 TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce) {
   struct Case {
     const char* button;
@@ -592,46 +592,53 @@ TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce)
     const char* name;
     const char* document;
     const char* member;
+    const char* other;  // a token that pays for other rows, held at none
+    const char* shown;
+    int row;
     int cost;
   };
-  const auto firstCost = [](const auto& rows) { return rows.empty() ? 0 : rows.front()->cost; };
   const auto seasonal = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
   const auto dungeon = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
   const auto sprint = EventDataSet::GetEventByType(GameEventType::ShortEvent);
   ASSERT_TRUE(seasonal && dungeon && sprint);
+  const auto dungeonRows = EventDataSet::GetDungeonShopModelList(dungeon->content_id);
+  const int secondToken = indexOf(mapped(dungeonRows, [](const auto& row) { return row->costType; }),
+                                  ResultItem::Target::DungeonEventTokenB);
+  ASSERT_GT(secondToken, 0) << "a row paid in the second token";
   const auto sprintRows = filtered(EventDataSet::GetShortShopModelList(sprint->content_id), [](const auto& row) {
     return row->cost_type == ResultItem::Target::ShortEventToken;
   });
-  for (const auto& [button, popup, name, document, member, cost] :
-       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", "player_event_seasonal", "token",
-             firstCost(EventDataSet::GetSeasonalShopModelList(seasonal->content_id))},
+  for (const auto& [button, popup, name, document, member, other, shown, row, cost] :
+       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", "player_event_seasonal", "token", "",
+             "tokenEnum", 0, EventDataSet::GetSeasonalShopModelList(seasonal->content_id).front()->cost},
         Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", "player_event_dungeon", "token1",
-             firstCost(EventDataSet::GetDungeonShopModelList(dungeon->content_id))},
-        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", "player_event_short", "token",
-             firstCost(sprintRows)}}) {
-    SCOPED_TRACE(name);
-    ASSERT_GT(cost, 0);
+             "token2", "tokenEnum", 0, dungeonRows.front()->cost},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", "player_event_dungeon", "token2",
+             "token1", "tokenBEnum", secondToken, dungeonRows.at(secondToken)->cost},
+        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", "player_event_short", "token", "", "tokenEnum",
+             0, sprintRows.front()->cost}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", member, name));
     const auto at = [&](std::string_view path) { return fmt::format("{}/{}", name, path); };
+    const auto buyBtn = at(fmt::format("tokenPanel/scroll/{}/buyBtn", row));
     for (const int held : {cost - 1, cost, 2 * cost + 7}) {
       SCOPED_TRACE(held);
-      // The dungeon's second token pays for nothing that its first does.
       change([&](sandbox::Call& call) {
         call.state(document).set(member, held);
-        if (popup == Type::PopupDungeonEvent) call.state(document).set("token2", 0);
+        if (*other != 0) call.state(document).set(other, 0);
       });
       open(button, popup);
       press(at("tabs/ShopToken"));
       if (popup == Type::PopupShortEvent) press(at("tokenPanel/currencyTabs/tokenToggle"));
-      EXPECT_EQ(widget(at("tokenPanel/scroll/0/buyBtn")).flag("lacking"), held < cost);
+      EXPECT_EQ(widget(buyBtn).flag("lacking"), held < cost);
       toast.clear();
-      press(at("tokenPanel/scroll/0/buyBtn"));
+      press(buyBtn);
       EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), held >= cost);
       if (held < cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
       if (held > cost) {
         press("MultiPayItem/buyBtn");
         closeRewards();
         EXPECT_EQ(state(document)[member].asInt(), held - cost);
-        EXPECT_EQ(textOf(at("tokenEnum/valueText")), ZUtil::commaNotation(held - cost));
+        EXPECT_EQ(textOf(at(fmt::format("{}/valueText", shown))), ZUtil::commaNotation(held - cost));
       }
       UIManager::HideAllPopup();
       driver.wait(0.5);

@@ -293,3 +293,17 @@ TEST_F(Gacha, TheMileageIsFullAtExactlyItsGoal) {
     driver.wait(0.3);
   }
 }
+
+// A single pull's hero is revealed as it comes; from two heroes on, their reveal may be skipped as a whole.
+TEST_F(Gacha, OnlyAResultOfSeveralHeroesOffersToSkipTheirReveal) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  for (const int count : {1, 2}) {
+    UIManager::show(Type::GachaResult,
+                    PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, false));
+    driver.wait(0.5);
+    EXPECT_EQ(widget("GachaResult/totalSkipBtn").isShown(), count > 1) << count;
+    UIManager::hide(Type::GachaResult);
+    driver.wait(0.5);
+  }
+}

@@ -411,6 +411,7 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
   EXPECT_EQ(creator(0), "Mine");
   EXPECT_EQ(creator(1), "<b>Open</b>");
   EXPECT_EQ(creator(2), "Full") << "the full one after the open ones; the expired one not at all";
+  EXPECT_THAT(ui::Text(row(0).child("timeText")).get(), testing::AnyOf("01:00:00", "00:59:59")) << "an hour left";
   EXPECT_EQ(row(0).number("look"), static_cast<float>(SlotGuildTeamwork::TeamworkState::AlreadyJoin))
       << "a creator in his own places counts as joined";
   EXPECT_EQ(ui::Markup::plain(ui::Text(row(1).child("place0/nameText")).get()),
@@ -682,6 +683,51 @@ TEST_F(GuildBoss, TheBoardsOpenAtExactlyTheirCaptainLevel) {
     if (!opens) EXPECT_THAT(toasts, ElementsAre(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "4")));
   }
   player->level = level;
+}
+
+}  // namespace
+
+namespace {
+
+// While a ticket is spent the page counts down to the day's new ones, and while the torch burns to its end; with all
+// the tickets, no torch and nobody on the board, it shows neither countdown and says that the board is empty.
+TEST_F(GuildBoss, TheTicketsAndTheTorchCountDownToTheirOwnEnds) {
+  const int most = GuildBossDataSet::GetConst()->max_ticket;
+  openPage();
+  struct Case {
+    int tickets;
+    int64_t refillIn, torchIn;
+    bool anyFighter;
+    const char* ticketTime;
+    const char* torchTime;
+  };
+  for (const auto& [tickets, refillIn, torchIn, anyFighter, ticketTime, torchTime] :
+       {Case{most - 1, 2 * 3600 + 4 * 60 + 5, 4 * 60 + 5, true, "02:04:0", "04:0"},
+        Case{most, 3600, -1, false, "", ""}}) {
+    SCOPED_TRACE(tickets);
+    driver.network().spoil("guild_boss/refresh", [&](engine::HttpReply& reply) {
+      const int64_t now = TimeControl::getCurrentServerTime();
+      Json body = Json::parse(reply.body);
+      Json& response = body.edit("response");
+      response.edit("player_guild_boss").set("ticket", tickets).set("daily_refresh_at", now + refillIn);
+      response.edit("guild_boss").set("torch_end_at", now + torchIn);
+      if (!anyFighter) response.set("player_guild_boss_battle_info_join", Json::array());
+      reply.body = body.dump();
+    });
+    driver.wait(6);  // past the wait between refreshes
+    driver.tap("GuildBoss/refreshBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("GuildBoss/ticketText"), fmt::format("{} / {}", tickets, most));
+    if (*ticketTime != 0)
+      EXPECT_THAT(textOf("GuildBoss/ticketTimeText"), testing::StartsWith(ticketTime));
+    else
+      EXPECT_EQ(textOf("GuildBoss/ticketTimeText"), "");
+    if (*torchTime != 0)
+      EXPECT_THAT(textOf("GuildBoss/torchTimeText"), testing::StartsWith(torchTime));
+    else
+      EXPECT_EQ(textOf("GuildBoss/torchTimeText"), "");
+    EXPECT_EQ(widget("GuildBoss/rankingEmptyObj").isShown(), !anyFighter);
+  }
 }
 
 }  // namespace

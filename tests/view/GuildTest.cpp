@@ -13,6 +13,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -502,4 +503,18 @@ TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
     driver.back();
     driver.wait(1);
   }
+}
+
+// The guild's bar reads the experience gained within its level against what that level needs.
+TEST_F(Guilds, TheGuildsBarReadsTheExperienceWithinItsLevel) {
+  openGuild();
+  const auto guild = GuildDataSet::getGuild();
+  ASSERT_GT(guild->next_exp, guild->prev_exp + 7);
+  const int prev = guild->prev_exp;
+  const int span = guild->next_exp - prev;
+  driver.back();
+  driver.wait(1);
+  driver.server().run([&](sandbox::Call& call) { call.state("guild").set("exp", prev + 7); });
+  openGuild();
+  EXPECT_EQ(textOf("GuildMain/expSlider"), fmt::format("7/{}", ZUtil::commaNotation(span)));
 }

@@ -1103,3 +1103,24 @@ TEST_F(Shop, EachWheelButtonIsLitFromExactlyItsPriceAndASpinTakesItOnce) {
     driver.wait(0.5);
   }
 }
+
+// The loyalty rewards open from exactly the second day's gift: one day before, their button is unlit and says why.
+TEST_F(Shop, TheLoyaltyRewardsOpenFromExactlyTheSecondDaysGift) {
+  for (const int day : {1, 2}) {
+    SCOPED_TRACE(day);
+    driver.server().run([day](sandbox::Call& call) {
+      Json& first = call.state("player_shop_first_purchase");
+      first = Json::object({{"is_purchase", true}, {"first_purchase_at", call.now() - 86400}, {"reward_day", day}});
+      InAppDataSet::SetPlayerShopFirstPurchase(first);
+    });
+    UIManager::show(Type::PopupFirstPurchase);
+    driver.wait(0.5);
+    EXPECT_EQ(widget("PopupFirstPurchase/repeatBtn").flag("available"), day >= 2);
+    toasts.clear();
+    driver.tap("PopupFirstPurchase/repeatBtn");
+    EXPECT_EQ(UIManager::isActive(Type::ShopRepeatPurchase), day >= 2);
+    if (day < 2) EXPECT_THAT(toasts, ElementsAre(Locale::get("STORE.REPEAT_PURCHASE_LOCKED")));
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
+}
