@@ -117,6 +117,7 @@ TEST_F(EventDungeon, ASweepPaysTheFloorAndAnEmptyTicketStockStopsBothWays) {
   const int64_t tokens = EventDataSet::playerEventDungeon()->token1;
   tapAndWait("EventDungeon/sweepBtn");
   driver.expect(Type::PopupMultiPayEventDungeon);
+  EXPECT_EQ(textOf("PopupMultiPayEventDungeon/countText"), fmt::format("1 / {}", before)) << "up to every ticket";
   tapAndWait("PopupMultiPayEventDungeon/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(tickets(), before - 1);
