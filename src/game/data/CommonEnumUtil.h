@@ -36,6 +36,7 @@ std::string GetAttributeDesc(Attribute attribute);
 std::string GetEquipPartName(EquipPart part);
 std::string getStatTypeLocaleFull(StatType stat);
 std::string getStatTypeLocaleShort(StatType stat);
+/// The name of a facility stat by its number. Nothing in the game calls it.
 std::string getFacilityStatTypeStr(int stat);
 
 engine::Sprite getAttributeSprite(Attribute attribute);

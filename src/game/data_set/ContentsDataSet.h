@@ -45,6 +45,7 @@ bool IsSpecialOpenContent(ContentsType contentsType);
 /// The first four vessels are contents too, numbered as their ids.
 inline bool isVelkor(ContentsType type) { return type >= ContentsType::Velkor1 && type <= ContentsType::Velkor4; }
 Ref<ContentsModel> GetVelkorContentsModel(int velkorId);
+/// False for a vessel without a row, and past the fourth. Nothing in the game calls it.
 bool GetVelkorIsActive(int velkorId);
 
 // The world map. Visits are remembered per device.
@@ -66,6 +67,7 @@ void PlayToastContentsUnlock(ContentsType contentsType);
 // Tutorials (this and the rest: StoryTables.cpp).
 /// A step of `initModel`.
 void initStoryModel(const Json& tables);
+/// Nothing in the game calls it.
 Ref<TutorialModel> GetTutorialModel(int id);
 RefList<TutorialModel> GetTutorialModelList();
 Ref<TutorialModel> GetTutorialModelWithStage(int stage);
@@ -76,7 +78,10 @@ std::string GetTutorialDialogueLocale(int tutorialId, int idx);
 Ref<TutorialStageModel> GetTutorialStageModel();
 Ref<TutorialStageModel> GetTutorialStageModel(int idx);
 Ref<StageData> GetTutorialStageData(int idx);
+// The tutorial stage reached, from 1. The device keeps it only when asked, and nothing reads it back.
+/// Nothing in the game calls it.
 void UpdateTutorialStage(int idx, bool isSave);
+/// Nothing in the game calls it.
 int CurTutorialIdx();
 /// The tutorial that is due; 0 for none.
 int playTutorialId();
@@ -86,6 +91,7 @@ void setPlayTutorialId(int tutorialId);
 Ref<CutsceneModel> GetCutsceneModel(int id);
 RefList<CutsceneModel> GetCutsceneModelList();
 bool IsHaveSeenCutscene(int cutsceneId);
+/// Nothing in the game calls it.
 inline bool IsEventCutsceneUnlock(int cutsceneId) { return IsHaveSeenCutscene(cutsceneId); }
 bool CanReplayCutscene(int cutsceneId);
 std::string GetCutsceneTitle(int id);
@@ -100,7 +106,9 @@ Ref<DialogueModel> GetCutsceneDialogueModel(int chapterId, int id);
 RefList<DialogueSelectModel> GetCutsceneSelectModelList(int chapterId, int dialogueId);
 Ref<DialogueDirectionModel> getDirectionModel(int id);
 // Each replaces one table of the script with a local tab-separated file, to try a draft. An empty name does nothing.
+/// Nothing in the game calls it.
 void loadDialogueModel(const std::string& filename);
+/// Nothing in the game calls it.
 void loadDialogueSelectModel(const std::string& filename);
 void loadDialogueDirectionModel(const std::string& filename);
 

@@ -32,6 +32,7 @@ BBNumber CreateManaAmount(int grade, int totalReinforce);
 std::string GetName(int grade);
 std::string GetDesc(int grade);
 std::string GetGradeStr(int grade);
+/// With thousands separators. Nothing in the game calls it.
 std::string GetLevelStr(int level);
 
 }  // namespace EngineDataSet

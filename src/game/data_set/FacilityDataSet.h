@@ -23,8 +23,9 @@ void InitModel(const Json& json);
 Ref<FacilityModel> GetFacilityModel(FacilityType type);
 RefList<FacilityModel> GetFacilityModelList();
 Ref<FacilityLevelModel> GetFacilityLevelModel(FacilityType type, int level);
+/// Nothing in the game calls it.
 RefList<FacilityLevelModel> GetFacilityLevelModelList(FacilityType type);
-/// In essence, after the player's bonuses.
+/// In essence, after the player's bonuses; 0, with an error, for a level without a row. Nothing in the game calls it.
 BBNumber GetFacilityLevelUpCost(FacilityType type, int level);
 
 void SetPlayerFacility(const Json& object);
@@ -42,6 +43,7 @@ FacilityType GetHeroFacilityInfo(int heroId);
 
 ContentsModel::ContentsType GetContentsType(FacilityType type);
 bool IsFacilityUnlock(FacilityType type);
+/// Nothing in the game calls it.
 int GetFacilityUnlockLevel(FacilityType type);
 
 // Each publishes `VelkorReddot` when it runs out.

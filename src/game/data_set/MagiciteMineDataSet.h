@@ -18,6 +18,7 @@ Ref<MagiciteMineConstModel> GetConstModel();
 Ref<MagiciteMineStageModel> GetStageModel(int stage);
 RefList<MagiciteMineStageModel> GetStageModelList();
 Ref<MagiciteMineBuyTicketModel> GetBuyTicketModel(int purchasesMade);
+/// Nothing in the game calls it.
 RefList<MagiciteMineBuyTicketModel> GetBuyTicketModelList();
 /// Purchases a day.
 int MaxBuyTicketCount();

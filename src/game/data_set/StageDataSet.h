@@ -30,8 +30,11 @@ Ref<MonsterResourceModel> GetMonsterResourceModel(int id);
 Ref<StageBossModel> GetStageBossModel(int id);
 RefList<StageBossModel> GetStageBossList();
 
+// What clearing a stage earns, after the player's bonuses.
+/// Nothing in the game calls it.
 BBNumber GetStageClearMana(int stage);
 BBNumber GetStageClearMetal(int stage);
+/// 0 for a stage without a boss. Nothing in the game calls it.
 BBNumber GetBossClearMagicite(int stage, bool isBoss);
 std::string GetBossStageName(int bossId);
 std::string GetBossStageUnlockDesc(int bossId);

@@ -39,8 +39,10 @@ Ref<StarryCoastMapModel> GetMapModel(RelicDataSet::RelicType type, Difficulty di
 RefList<StarryCoastMapModel> GetMapModelList(RelicDataSet::RelicType type);
 /// The relic types that have maps, in the order of their first map.
 std::vector<RelicDataSet::RelicType> MapRelicTypeList();
+/// Nothing in the game calls it.
 Ref<StarryCoastTileModel> GetTileModel(int id);
 RefList<StarryCoastRelicPoolModel> GetRelicPoolModel(int poolId);
+/// Nothing in the game calls it.
 Ref<StarryCoastObstacleModel> GetObstacleModel(int id);
 Ref<StarryCoastResearchModel> GetResearchModel(int researchId);
 Ref<StarryCoastResearchModel> GetResearchModel(ResearchType type);

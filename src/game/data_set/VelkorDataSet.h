@@ -23,6 +23,7 @@ Ref<PlayerVelkor> playerVelkor();
 /// Also arms the countdowns of the running research and training.
 void SetPlayerVelkor(Ref<PlayerVelkor> velkor);
 void SetPlayerVelkor(const Json& json);
+/// Nothing in the game calls it.
 bool isLaboratoryLeveling();
 /// The attack speed that all owned vessels add, as a fraction; 0 in a battle on the ground.
 float GetVelkorAtkSpdEffect();

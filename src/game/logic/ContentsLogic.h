@@ -18,8 +18,9 @@ bool announceNewContents();
 
 /// Starts the tutorial unless the player has seen it.
 void CheckTutorialId(int tutorialId);
-/// Makes the first unseen tutorial up to that stage the one that is due.
+/// Makes the first unseen tutorial up to that stage the one that is due. Nothing in the game calls it.
 void CheckTutorial(int stage);
+/// `announceNewContents`, then the next of the start-of-play popups. Nothing in the game calls it.
 void ShowNewSpecialContents();
 
 }  // namespace ContentsLogic

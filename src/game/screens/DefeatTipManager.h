@@ -26,7 +26,7 @@ void HideDefeatTip(bool isNoneShowToday);
 
 /// The most useful tips that apply now.
 std::vector<TipType> GetTipList();
-/// A few tips by chance, whether they apply or not.
+/// A few tips by chance, whether they apply or not. Nothing in the game calls it.
 std::vector<TipType> GetTipRandomList();
 
 /// Whether the tip applies to the player now.

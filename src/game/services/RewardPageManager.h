@@ -11,7 +11,7 @@ void getToken();
 void getTokenOpen();
 
 void ShowUrlFullScreen(std::string url);
-/// Without a navigation bar.
+/// Without a navigation bar. Nothing in the game calls it.
 void ShowUrlPopupDefault(std::string url);
 
 }  // namespace RewardPageManager

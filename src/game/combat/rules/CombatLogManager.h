@@ -51,7 +51,9 @@ class CombatLogManager {
   /// The model id of the unit with the largest single hit, and that hit.
   std::pair<int, BBNumber> GetBestMaxDeal() const;
 
+  /// Writes the side's totals and each unit's block to the log. Nothing in the game calls it.
   void printLog() const;
+  /// Writes the side's skill, critical and hit counts to the log. Nothing in the game calls it.
   void printSubLog() const;
 
  private:

@@ -136,7 +136,7 @@ class CombatUnitInfo {
   bool isMonster() const { return isNormalMonster() || isBossMonster(); }
   bool isRangeUnit() const;
   bool isMeleeUnit() const;
-  /// The same row and view, whatever the growth.
+  /// The same row and view, whatever the growth. Nothing in the game calls it.
   bool Equals(const CombatUnitInfo& other) const;
 
   /// 0 for a stat that is not stored.

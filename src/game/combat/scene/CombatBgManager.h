@@ -11,6 +11,7 @@ class CombatBgManager final : public engine::Component {
   /// Of two requests the later wins, whichever finishes last.
   engine::Routine loadBgObject(std::string key);
   void ResetBg();
+  /// Puts the background's root on the named engine layer. Nothing in the game calls it.
   void SetLayerMask(std::string_view layerName);
 
   void SetBgFlow(float spd) { forward(&CombatBgObject::SetBgFlow, spd); }

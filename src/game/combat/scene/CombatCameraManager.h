@@ -36,12 +36,15 @@ class CombatCameraManager final : public engine::Component {
   void SetStageZoomInCamera(bool flag, float x, float y, float time);
   void SetStageFarCamEnable(bool flag, float time);
   void SetMapFarCamEnable(bool flag, float time);
+  /// Both far views, blending in a second. Nothing in the game calls it.
   void SetReturnBaseCamEnable(bool flag);
   /// In place of a running shake. `time` is scaled.
   void ShakeCamera(float time, float power);
 
   engine::Vec3 GetCamPos() const { return m_mainCam->object().worldPosition(); }
+  /// The world height of the picture's top edge. Nothing in the game calls it.
   float GetCameraHeadPos() const { return GetCamPos().y + m_mainCam->size; }
+  /// The world height of the picture's bottom edge. Nothing in the game calls it.
   float GetCameraBottomPos() const { return GetCamPos().y - m_mainCam->size; }
   engine::Vec3 GetWorldPosFromViewport(float x, float y) const { return m_mainCam->viewportToWorld({x, y}); }
   engine::Vec3 GetStageWorldPosFromViewport(float x, float y) const {

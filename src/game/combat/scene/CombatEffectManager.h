@@ -28,6 +28,7 @@ class CombatEffectManager final : public engine::Component {
   static void EndEffect(CombatFxObject& eff);
   /// Ends every effect that plays.
   static void ResetCombatEffect();
+  /// Hangs an object under the effect layer. Nothing in the game calls it.
   static void AttachToEffectLayer(engine::Object& object);
   static engine::Vec3 getWorldPosFromMouse();
 

@@ -13,6 +13,7 @@ class CombatFieldManager final : public engine::Component {
                                   Handle<engine::Object> enemyUnitLayer);
   /// Destroys the field. The battle's unit layers outlive it.
   void ResetField();
+  /// Puts the field's root on the named engine layer; its children keep theirs. Nothing in the game calls it.
   void SetLayerMask(std::string_view layerName);
 
   std::string curShipKey;

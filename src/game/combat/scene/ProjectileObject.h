@@ -12,6 +12,7 @@ class ProjectileObject final : public engine::Component {
  public:
   /// Null, with a message, when there is no such prefab.
   static ProjectileObject* GetProjectileFromPool(const std::string& key);
+  /// An item that falls from a beaten unit. Nothing in the game calls it.
   static ProjectileObject* GetDropObjectFromPool() { return GetProjectileFromPool("Combat/DropItemObject"); }
 
   void configure(const Json& json);

@@ -41,8 +41,10 @@ void loadCaptainAssetUI(const ui::FigureView& graphic, const Ref<CaptainView>& c
 /// An empty name shows the rest pose.
 void setCaptainSDAnimation(const ui::FigureView& captainSD, const std::string& animationName, bool isLoop);
 void buildCaptainCustomSD(const ui::FigureView& captainSD, const CaptainView& captainView, int skinId);
+/// The hair alone, with the skin's costume hair. Nothing in the game calls it.
 void setCaptainHairCustomUI(const ui::FigureView& captainSD, int hairStyleId, int hairColorId, Gender gender,
                             int skinId);
+/// The eyes alone. Nothing in the game calls it.
 void setCaptainEyeCustomUI(const ui::FigureView& captainSD, int eyeStyleId, int eyeColorId, Gender gender);
 
 // The captain in the world, with a weapon. What the skeleton plays goes on, unless `needInitialize`.

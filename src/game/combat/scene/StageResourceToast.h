@@ -11,7 +11,9 @@ class StageResourceToast final : public ui::View {
   static void SetPosition(engine::Vec3 worldPosition);
   // Nothing for zero.
   static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
+  /// Nothing in the game calls it.
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
+  /// Nothing in the game calls it.
   static void PlayMagiciteToast(const BBNumber& amount) { Play("magicite", amount); }
 
   void onAttached() override;

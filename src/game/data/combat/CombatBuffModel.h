@@ -28,7 +28,9 @@ struct CombatBuffModel : Bean {
   void setdata(const Json& json) override;
 
   bool IsBuff() const { return buffCategory == BuffCategory::Buff; }
+  /// Nothing in the game calls it.
   bool IsDebuff() const { return buffCategory == BuffCategory::Debuff; }
+  /// Nothing in the game calls it.
   bool IsCC() const { return buffCategory == BuffCategory::CC; }
   bool IsShield() const { return buffCategory == BuffCategory::Shield; }
   std::string GetBuffStatusText() const;

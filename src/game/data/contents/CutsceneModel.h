@@ -43,7 +43,10 @@ struct DialogueModel : Bean {
 
   void setdata(const Json& json) override;
 
+  // The dialogue box plays no direction: the end of a line only sets the face again.
+  /// Null for none. Nothing in the game calls it.
   Ref<DialogueDirectionModel> getEnterDirectionModel() const;
+  /// Null for none. Nothing in the game calls it.
   Ref<DialogueDirectionModel> getExitDirectionModel() const;
   std::string getSpeakerName() const;
   std::string getJobStr() const;

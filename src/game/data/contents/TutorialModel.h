@@ -31,6 +31,7 @@ struct TutorialStageModel : StageRange {
   void setdata(const Json& json) override;
 
   Ref<MonsterModel> getRandomStageMonsterModel() const;
+  /// One monster drawn from the pool. Nothing in the game calls it.
   RefList<MonsterModel> getMonsterModelList() const { return {getRandomStageMonsterModel()}; }
   static StageModel::StageType GetTutorialStageType(int stageIdx);
 };

@@ -31,6 +31,7 @@ struct FlyIslandModel : Bean {
   void setdata(const Json& json) override;
 
   std::string getName() const;
+  /// The short names of the bonus days, in the row's order, one blank apart. Nothing in the game calls it.
   std::string getEnterDayStr() const;
   /// Throws `Error` for an island other than 1 to 4.
   Party::PartyType partyType() const;

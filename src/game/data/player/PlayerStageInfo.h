@@ -33,7 +33,10 @@ class PlayerStageInfo : public Bean {
   void ChangeStage(int idx) { _stage = idx; }
   void UpdateStage(int idx);
 
+  // The guide count goes back to the server as it came.
+  /// Nothing in the game calls it.
   int getGuideCount() const { return _guideCount; }
+  /// Counts as a change. Nothing in the game calls it.
   void setGuideCount(int count);
 
   int getEnchantLevel(Morvek::Role role) const;

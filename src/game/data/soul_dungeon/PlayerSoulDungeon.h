@@ -38,7 +38,9 @@ struct SoulDungeonConstModel : Bean {
   void setdata(const Json& json) override;
 
   // Every difficulty above Normal shares Hard's range.
+  /// Nothing in the game calls it.
   int getRewardMin(SoulDungeonModel::Difficulty difficulty) const;
+  /// Nothing in the game calls it.
   int getRewardMax(SoulDungeonModel::Difficulty difficulty) const;
 };
 

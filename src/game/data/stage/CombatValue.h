@@ -34,6 +34,7 @@ inline float FLYISLAND_EXPIRE_TIME() { return GetFloatValue("_ISLAND_STAGE_EXPIR
 inline float TOWER_EXPIRE_TIME() { return GetFloatValue("_TOWER_STAGE_EXPIRE_TIME", 60); }
 inline float SOULDUNGEON_EXPIRE_TIME() { return GetFloatValue("_SOULDUNGEON_STAGE_EXPIRE_TIME", 60); }
 inline float WASTELAND_EXPIRE_TIME() { return GetFloatValue("_WASTELAND_STAGE_EXPIRE_TIME", 30); }
+/// Nothing in the game calls it.
 inline float RAID_EXPIRE_TIME() { return GetFloatValue("_RAID_STAGE_EXPIRE_TIME", 90); }
 inline float WASTELAND_BONUS_TIME() { return GetFloatValue("_WASTELAND_BONUS_TIME", 0); }
 inline int WEATHER_EFFECT_TYPE() { return GetIntValue("_WEATHER_EFFECT_TYPE", 0); }
@@ -41,9 +42,12 @@ inline float GUILD_BOSS_ATK_GRADE_FACTOR() { return GetFloatValue("GUILD_BOSS_AT
 inline float GUILD_BOSS_ATK_LEVEL_FACTOR() { return GetFloatValue("GUILD_BOSS_ATK_LEVEL_FACTOR", 1.2f); }
 inline float GUILD_BOSS_HP_GRADE_FACTOR() { return GetFloatValue("GUILD_BOSS_HP_GRADE_FACTOR", 0.1f); }
 inline float GUILD_BOSS_HP_LEVEL_FACTOR() { return GetFloatValue("GUILD_BOSS_HP_LEVEL_FACTOR", 1.5f); }
+/// Nothing in the game calls it.
 inline float GVG_BOSS_ATK_FACTOR() { return GetFloatValue("_GVG_BOSS_ATK_FACTOR", 2); }
+/// Nothing in the game calls it.
 inline float GVG_BOSS_HP_FACTOR() { return GetFloatValue("_GVG_BOSS_HP_FACTOR", 2); }
 inline float ARENA_MAX_HP_FACTOR() { return GetFloatValue("ARENA_MAX_HP_FACTOR", 3); }
+/// Nothing in the game calls it.
 inline std::string BGM_TITLE() { return GetStringValue("_USING_TITLE_BGM", "bgm_title"); }
 
 }  // namespace CombatValue

@@ -43,6 +43,7 @@ struct MonsterModel : Bean {
 
   void setdata(const Json& json) override;
 
+  /// Nothing in the game calls it.
   int GetCombatSkill() const { return combat_skill_id; }
   Ref<MonsterResourceModel> GetResourceModel() const;
   std::string getName() const;

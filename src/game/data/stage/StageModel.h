@@ -27,6 +27,7 @@ struct StageRange : Bean {
   float light_weight = 0;
 
   bool covers(int stageIdx) const { return start_idx <= stageIdx && stageIdx <= end_idx; }
+  /// Nothing in the game calls it.
   bool isNightStage() const { return light_weight <= 0.25f; }
   /// Logs that no range covers a stage, which is then played in the first range.
   static void reportUncovered(int stageIdx);
@@ -62,6 +63,7 @@ class StageData {
   const std::string& stageNameKey() const { return _model.stage_name_key; }
   const std::string& bgResKey() const { return _model.bg_res_key; }
   int levelAdjust() const { return _model.level_adjust; }
+  /// Nothing in the game calls it.
   float lightWeight() const { return _model.light_weight; }
   int stageIdx() const { return _stageIdx; }
   StageModel::StageType stageType() const { return m_stageType; }

@@ -17,7 +17,10 @@ struct FacilityModel : Bean {
   void setdata(const Json& json) override;
 
   bool isResearchFacility() const;
+  // The screens name abilities through `FacilityUtil`, which leaves a missing one blank.
+  /// The stat's full name, else the feature's. Nothing in the game calls it.
   std::string getAbilityName1() const;
+  /// The stat's full name, else the feature's. Nothing in the game calls it.
   std::string getAbilityName2() const;
 };
 
