@@ -731,3 +731,30 @@ TEST_F(GuildBoss, TheTicketsAndTheTorchCountDownToTheirOwnEnds) {
 }
 
 }  // namespace
+
+namespace {
+
+// Between seasons the page counts down to the next season's first battle.
+TEST_F(GuildBoss, BetweenSeasonsThePageCountsDownToTheNextBattles) {
+  openPage();
+  EXPECT_FALSE(widget("GuildBoss/seasonEndObj").isShown()) << "the season runs";
+  driver.network().spoil("guild_boss/refresh", [](engine::HttpReply& reply) {
+    const int64_t now = TimeControl::getCurrentServerTime();
+    Json body = Json::parse(reply.body);
+    body.edit("response")
+        .edit("guild_boss_season")
+        .set("state", "prepare")
+        .set("start_at", now - 3600)
+        .set("battle_start_at", now + 86400 + 2 * 3600 + 4 * 60 + 5)
+        .set("close_at", now + 7 * 86400);
+    reply.body = body.dump();
+  });
+  driver.wait(6);  // past the wait between refreshes
+  driver.tap("GuildBoss/refreshBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("GuildBoss/seasonEndObj").isShown());
+  EXPECT_EQ(textOf("GuildBoss/seasonEndText"), Locale::get("GUILDBOSS.SEASON_END_RESET"));
+  EXPECT_THAT(textOf("GuildBoss/seasonEndTimeText"), testing::StartsWith("1d 02:04:0"));
+}
+
+}  // namespace
