@@ -117,6 +117,7 @@ TEST_F(EventDungeon, ASweepPaysTheFloorAndAnEmptyTicketStockStopsBothWays) {
   const int64_t tokens = EventDataSet::playerEventDungeon()->token1;
   tapAndWait("EventDungeon/sweepBtn");
   driver.expect(Type::PopupMultiPayEventDungeon);
+  EXPECT_EQ(textOf("PopupMultiPayEventDungeon/countText"), fmt::format("1 / {}", before)) << "up to every ticket";
   tapAndWait("PopupMultiPayEventDungeon/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(tickets(), before - 1);
@@ -124,14 +125,16 @@ TEST_F(EventDungeon, ASweepPaysTheFloorAndAnEmptyTicketStockStopsBothWays) {
   driver.wait(2);
   driver.back();
 
-  // The last tickets are spent elsewhere.
-  auto spent = EventDataSet::playerEventDungeon();
-  auto empty = makeRef<PlayerEventDungeon>(*spent);
-  empty->dungeon_ticket = 0;
-  EventDataSet::SetPlayerDungeon(empty);
-  MM::pub(MM::Key::ChangeDungeonTicket);
-  driver.wait(0.5);
-  EXPECT_FALSE(isAvailable("EventDungeon/battleBtn") || isAvailable("EventDungeon/sweepBtn"));
+  // The tickets are spent elsewhere, down to the last one, which still fights and sweeps, and then that one too.
+  for (const int left : {1, 0}) {
+    auto record = makeRef<PlayerEventDungeon>(*EventDataSet::playerEventDungeon());
+    record->dungeon_ticket = left;
+    EventDataSet::SetPlayerDungeon(record);
+    MM::pub(MM::Key::ChangeDungeonTicket);
+    driver.wait(0.5);
+    EXPECT_EQ(isAvailable("EventDungeon/battleBtn"), left > 0) << left;
+    EXPECT_EQ(isAvailable("EventDungeon/sweepBtn"), left > 0) << left;
+  }
   toasts.clear();
   tapAndWait("EventDungeon/battleBtn");
   tapAndWait("EventDungeon/sweepBtn");

@@ -59,6 +59,8 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   int claimable = 0;
   for (const int id : {1, 2, 3}) claimable += stateOf(1, id) == static_cast<int>(MissionState::CanClear);
   ASSERT_GE(claimable, 2) << "the veteran has come to the day with summons and stages behind him";
+  ASSERT_EQ(mission()->GetCurrentDay(), 1);
+  EXPECT_TRUE(widget("Event/daySlots/1/reddotObj").isShown()) << "today's tasks wait";
   // Far past the day's stage, its task reads as reached.
   std::vector<std::string> counts;
   for (int row = 0; row < 3; ++row) counts.push_back(textOf(fmt::format("Event/detailScroll/{}/countSlider", row)));
@@ -204,7 +206,8 @@ TEST_F(EventPage, TheBoostsListOnlyThoseThatRunWithTheirBonus) {
   driver.wait(0.5);
   EXPECT_EQ(textOf("EventBoost/scroll/0/descText"), "Magicite from a return to base +50%");
   EXPECT_EQ(textOf("EventBoost/scroll/1/descText"), "Speed of the ship's dash +100%");
-  EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 0[01]:[0-9]{2}:[0-9]{2}"));
+  // An hour less the moment that the opening took.
+  EXPECT_THAT(textOf("EventBoost/scroll/1/remainTimeText"), testing::MatchesRegex("0d 00:59:5[0-9]|0d 01:00:00"));
   EXPECT_FALSE(driver.canTap("EventBoost/scroll/2"));
 }
 
@@ -330,3 +333,38 @@ TEST_F(EventPage, AScoreStepOpensAtItsExactScoreAndOnlyTheDaysThatHaveComeAreOpe
 }
 
 }  // namespace
+
+// The hot time counts down to its end, and past it says that it has ended.
+TEST_F(EventPage, TheHotTimeCountsDownToItsEndAndThenSaysSo) {
+  const auto hotTime = EventDataSet::GetEventByType(GameEventType::HotTime);
+  ASSERT_TRUE(hotTime);
+  const int64_t end = hotTime->end_at;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  for (const auto& [endsIn, text] :
+       {std::pair{int64_t{2 * 3600 + 4 * 60 + 5}, "Ends in 0d 02:04:0"}, std::pair{int64_t{-60}, "Ended"}}) {
+    hotTime->end_at = now + endsIn;
+    UIManager::show(Type::HotTime, PopupHotTimeScreen::makeParam({}));
+    driver.expect(Type::HotTime);
+    driver.wait(0.5);
+    EXPECT_THAT(textOf("HotTime/remainTimeText"), testing::StartsWith(text)) << endsIn;
+    driver.back();
+    driver.wait(0.5);
+  }
+  hotTime->end_at = end;
+}
+
+// The week counts down to its end, to its last seconds, and past it says that it has ended.
+TEST_F(EventPage, TheWeekCountsDownToItsEndAndThenSaysSo) {
+  constexpr int64_t Left = 2 * 3600 + 4 * 60 + 5;
+  for (const auto& [endsIn, text] :
+       {std::pair{Left, "0d 02:04:0"}, std::pair{int64_t{30}, "0d 00:00:"}, std::pair{int64_t{-60}, "-"}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_period_mission").set("end_at", call.now() + endsIn).set("view_end_at", call.now() + 86400);
+    });
+    openWeek();
+    EXPECT_THAT(textOf("Event/remainTimeText"), testing::StartsWith(text)) << endsIn;
+    EXPECT_EQ(widget("Event/endObj").isShown(), endsIn < 0) << endsIn;
+    driver.back();
+    driver.wait(0.5);
+  }
+}

@@ -6,11 +6,14 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "game/data/event/EventDungeonModel.h"
+#include "game/data/event/EventModel.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/PassDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
@@ -20,6 +23,7 @@
 #include "support/Testing.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -200,6 +204,7 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
 
 TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   openSeasonal();
+  EXPECT_FALSE(widget("PopupSeasonalEvent/rankingBtn").flag("redDot")) << "no day has been placed yet";
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
   closeRewards();
   ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 100);
@@ -207,6 +212,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   driver.suspend(Day);
   driver.wait(3);
   openSeasonal();
+  EXPECT_TRUE(widget("PopupSeasonalEvent/rankingBtn").flag("redDot")) << "yesterday's place waits";
   press("PopupSeasonalEvent/rankingBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(EventDataSet::rewardSeasonalRank(), -1);
@@ -222,13 +228,16 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
 TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   open("shortEventBtn", Type::PopupShortEvent);
   EXPECT_TRUE(widget("PopupShortEvent/miniGamePanel").isShown()) << "the short event opens on its game";
+  EXPECT_TRUE(widget("PopupShortEvent/ticketEnum").isShown()) << "digging takes tickets";
   press("PopupShortEvent/tabs/Mission");
   EXPECT_TRUE(widget("PopupShortEvent/missionPanel").isShown());
   EXPECT_FALSE(widget("PopupShortEvent/miniGamePanel").isShown());
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/days/day1"), "Day 1");
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
+  EXPECT_TRUE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available"));
   press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
   closeRewards();
+  EXPECT_FALSE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available")) << "nothing else to claim";
   EXPECT_EQ(state("player_event_short")["score"].asInt(), 20);
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scoreText"), "20");
 
@@ -376,16 +385,28 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   EXPECT_FALSE(UIManager::isActive(Type::Pass));
 }
 
-TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackages) {
-  for (const auto& [button, popup, name] : {std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent"},
-                                            std::tuple{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent"}}) {
+// An event that sells nothing says so in place of its list.
+TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackagesOrSaysThatItHasNone) {
+  for (const auto& [button, popup, name, model] :
+       {std::tuple{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent",
+                   Ref<EventModel>(EventDataSet::getNowSeasonalModel())},
+        std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent",
+                   Ref<EventModel>(EventDataSet::getNowDungeonModel())},
+        std::tuple{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent",
+                   Ref<EventModel>(EventDataSet::getNowShortModel())}}) {
     SCOPED_TRACE(name);
-    open(button, popup);
-    press(fmt::format("{}/tabs/ShopPackage", name));
-    EXPECT_FALSE(widget(fmt::format("{}/packagePanel/emptyObj", name)).isShown());
-    EXPECT_TRUE(widget(fmt::format("{}/packagePanel/eventTr", name)).children().at(0).isShown());
-    driver.back();
-    driver.wait(0.5);
+    ASSERT_TRUE(model);
+    const auto sold = model->shopProductId;
+    for (const bool sells : {true, false}) {
+      if (!sells) model->shopProductId.clear();
+      open(button, popup);
+      press(fmt::format("{}/tabs/ShopPackage", name));
+      EXPECT_EQ(widget(fmt::format("{}/packagePanel/emptyObj", name)).isShown(), !sells);
+      EXPECT_EQ(packageTitles(name).empty(), !sells);
+      model->shopProductId = sold;
+      driver.back();
+      driver.wait(0.5);
+    }
   }
 }
 
@@ -536,3 +557,152 @@ TEST_F(EventPopups, AShopItemIsBoughtWithExactlyItsPriceInTokensAndRefusedForOne
 }
 
 }  // namespace
+
+// Each popup counts down to its own event's end; past that end it says so, opens on its token shop, and that shop
+// counts down to the end of the event's showing.
+TEST_F(VeteranEventPopups, EachPopupCountsDownToItsEventsEndAndThenOpensOnItsShop) {
+  constexpr int64_t Left = 2 * 3600 + 4 * 60 + 5;
+  struct Case {
+    const char* button;
+    Type popup;
+    const char* name;
+    GameEventType family;
+    const char* firstTab;
+  };
+  for (const auto& [button, popup, name, family, firstTab] :
+       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", GameEventType::SeasonalEvent,
+             "Mission"},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", GameEventType::DungeonEvent, "Mission"},
+        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", GameEventType::ShortEvent, "MiniGame"}}) {
+    SCOPED_TRACE(name);
+    const auto event = EventDataSet::GetEventByType(family);
+    ASSERT_TRUE(event);
+    const auto [end, viewEnd] = std::pair{event->end_at, event->view_end_at};
+    const auto at = [&](std::string_view path) { return fmt::format("{}/{}", name, path); };
+    const int64_t now = TimeControl::getCurrentServerTime();
+    event->end_at = now + Left;
+    open(button, popup);
+    EXPECT_THAT(textOf(at("remainTimeText")), testing::StartsWith("Ends in 0d 02:04:0"));
+    EXPECT_TRUE(widget(at(fmt::format("tabs/{}", firstTab))).flag("isOn"));
+    driver.back();
+    driver.wait(0.5);
+
+    event->end_at = now - 60;
+    event->view_end_at = now + 86400 + Left;
+    open(button, popup);
+    EXPECT_EQ(textOf(at("remainTimeText")), Locale::get("EVENT.ALERT_END_2"));
+    EXPECT_TRUE(widget(at("tabs/ShopToken")).flag("isOn"));
+    EXPECT_THAT(textOf(at("tokenPanel/refreshTimeText")), testing::StartsWith("1d 02:04:0"));
+    driver.back();
+    driver.wait(0.5);
+    event->end_at = end;
+    event->view_end_at = viewEnd;
+  }
+}
+
+// Every event's shop sells a row for exactly its price and refuses it, looking short, one token below; a purchase with
+// more than enough takes the price once, as the popup then shows. The dungeon's two tokens pay for their own rows only.
+TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce) {
+  struct Case {
+    const char* button;
+    Type popup;
+    const char* name;
+    const char* document;
+    const char* member;
+    const char* other;  // a token that pays for other rows, held at none
+    const char* shown;
+    int row;
+    int cost;
+  };
+  const auto seasonal = EventDataSet::GetEventByType(GameEventType::SeasonalEvent);
+  const auto dungeon = EventDataSet::GetEventByType(GameEventType::DungeonEvent);
+  const auto sprint = EventDataSet::GetEventByType(GameEventType::ShortEvent);
+  ASSERT_TRUE(seasonal && dungeon && sprint);
+  const auto dungeonRows = EventDataSet::GetDungeonShopModelList(dungeon->content_id);
+  const int secondToken = indexOf(mapped(dungeonRows, [](const auto& row) { return row->costType; }),
+                                  ResultItem::Target::DungeonEventTokenB);
+  ASSERT_GT(secondToken, 0) << "a row paid in the second token";
+  const auto sprintRows = filtered(EventDataSet::GetShortShopModelList(sprint->content_id), [](const auto& row) {
+    return row->cost_type == ResultItem::Target::ShortEventToken;
+  });
+  for (const auto& [button, popup, name, document, member, other, shown, row, cost] :
+       {Case{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent", "player_event_seasonal", "token", "",
+             "tokenEnum", 0, EventDataSet::GetSeasonalShopModelList(seasonal->content_id).front()->cost},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", "player_event_dungeon", "token1",
+             "token2", "tokenEnum", 0, dungeonRows.front()->cost},
+        Case{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent", "player_event_dungeon", "token2",
+             "token1", "tokenBEnum", secondToken, dungeonRows.at(secondToken)->cost},
+        Case{"shortEventBtn", Type::PopupShortEvent, "PopupShortEvent", "player_event_short", "token", "", "tokenEnum",
+             0, sprintRows.front()->cost}}) {
+    SCOPED_TRACE(fmt::format("{} in {}", member, name));
+    const auto at = [&](std::string_view path) { return fmt::format("{}/{}", name, path); };
+    const auto buyBtn = at(fmt::format("tokenPanel/scroll/{}/buyBtn", row));
+    for (const int held : {cost - 1, cost, 2 * cost + 7}) {
+      SCOPED_TRACE(held);
+      change([&](sandbox::Call& call) {
+        call.state(document).set(member, held);
+        if (*other != 0) call.state(document).set(other, 0);
+      });
+      open(button, popup);
+      press(at("tabs/ShopToken"));
+      if (popup == Type::PopupShortEvent) press(at("tokenPanel/currencyTabs/tokenToggle"));
+      EXPECT_EQ(widget(buyBtn).flag("lacking"), held < cost);
+      toast.clear();
+      press(buyBtn);
+      EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), held >= cost);
+      if (held < cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
+      if (held > cost) {
+        press("MultiPayItem/buyBtn");
+        closeRewards();
+        EXPECT_EQ(state(document)[member].asInt(), held - cost);
+        EXPECT_EQ(textOf(at(fmt::format("{}/valueText", shown))), ZUtil::commaNotation(held - cost));
+      }
+      UIManager::HideAllPopup();
+      driver.wait(0.5);
+    }
+  }
+}
+
+// In the market the popup shows no game tickets; its floor button lists the floors up to the last one, does nothing
+// there, and past it says that every floor is done, as the button of the chances does.
+TEST_F(EventPopups, TheMarketHidesItsTicketsAndItsFloorButtonsStopAtTheLastFloor) {
+  driver.suspend(7 * Day);  // to the sprint that trades in a market
+  driver.wait(3);
+  const auto model = EventDataSet::getNowShortModel();
+  ASSERT_EQ(model->shortMiniGameType, ShortMiniGameType::Trading);
+  int last = 1;
+  while (EventDataSet::GetEventShortFloorModel(model->mini_game_content_id, last + 1)) ++last;
+  ASSERT_GT(last, 1);
+  for (const int floor : {last - 1, last, last + 1}) {
+    SCOPED_TRACE(floor);
+    change([floor](sandbox::Call& call) { call.state("player_event_short").set("floor", floor); });
+    open("shortEventBtn", Type::PopupShortEvent);
+    EXPECT_FALSE(widget("PopupShortEvent/ticketEnum").isShown());
+    toast.clear();
+    press("PopupShortEvent/floorRewardBtn");
+    EXPECT_EQ(UIManager::isActive(Type::ShortEventFloorReward), floor < last);
+    EXPECT_EQ(toast, floor > last ? Locale::get("EVENT.MINIGAME_ALL_CLEAR") : "");
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
+}
+
+// The pass button of each event that has one is marked while a pass has a level to claim: the veteran has some, a new
+// player none.
+TEST_F(VeteranEventPopups, EachPassButtonIsMarkedWhileAPassLevelWaits) {
+  ASSERT_TRUE(PassDataSet::CanGetRewardPass());
+  for (const auto& [button, popup, name] :
+       {std::tuple{"seasonalEventBtn", Type::PopupSeasonalEvent, "PopupSeasonalEvent"},
+        std::tuple{"dungeonEventBtn", Type::PopupDungeonEvent, "PopupDungeonEvent"}}) {
+    open(button, popup);
+    EXPECT_TRUE(widget(fmt::format("{}/passBtn", name)).flag("redDot")) << name;
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+TEST_F(EventPopups, ThePassButtonIsUnmarkedWhileNoPassLevelWaits) {
+  ASSERT_FALSE(PassDataSet::CanGetRewardPass());
+  openSeasonal();
+  EXPECT_FALSE(widget("PopupSeasonalEvent/passBtn").flag("redDot"));
+}

@@ -4,7 +4,9 @@
 #include "control/network/Response.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroView.h"
 #include "game/data_set/EventDataSet.h"
@@ -158,11 +160,12 @@ TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
                          {"start_at", now + start},
                          {"end_at", now + end}});
   };
-  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9000), pickUp(8, 100, 9000),
+  EventDataSet::EventLoaded({.json = Json::object({{"event", Json::array({pickUp(7, -100, 9005), pickUp(8, 100, 9000),
                                                                           pickUp(9, -900, -100)})}})});
   open();
   EXPECT_EQ(textOf("Gacha/bannerText"), "Featured knights");
   EXPECT_TRUE(widget("Gacha/remainTimeText").isShown());
+  EXPECT_THAT(textOf("Gacha/remainTimeText"), testing::StartsWith("0d 02:30:0"));
 
   driver.tap("Gacha/rightBtn");
   EXPECT_FALSE(widget("Gacha/remainTimeText").isShown());
@@ -220,5 +223,87 @@ TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {
                     PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, count > 0));
     EXPECT_EQ(widget("GachaResult/cards/10").isShown(), count > 0);
     driver.tap("GachaResult/closeBtn");
+  }
+}
+
+// Each pull is paid in tickets from exactly its count of them, else in diamonds from exactly its price, and below both
+// its button looks short and nothing is pulled; what it took is what the pull costs, once.
+TEST_F(Gacha, EachPullIsPaidFromExactlyItsPriceAndTakesItOnce) {
+  CSave::SetBool(GachaDataSet::GACHA_SKIP_LOCAL_KEY, true);
+  const int one = GachaDataSet::getGachaConstModel()->one_gacha_price;
+  const int multi = GachaDataSet::getGachaConstModel()->multi_gacha_price;
+  struct Case {
+    const char* button;
+    int tickets;
+    int cash;
+    const char* pull;  // empty when the button is short
+    int ticketsAfter;
+    int cashAfter;
+  };
+  for (const auto& [button, tickets, cash, pull, ticketsAfter, cashAfter] :
+       {Case{"oneGachaBtn", 1, one + 5, "1 1 GachaTicket", 0, one + 5}, Case{"oneGachaBtn", 0, one, "1 1 Cash", 0, 0},
+        Case{"oneGachaBtn", 0, one + 5, "1 1 Cash", 0, 5}, Case{"oneGachaBtn", 0, one - 1, "", 0, one - 1},
+        Case{"multiGachaBtn", 10, multi, "1 11 GachaTicket", 0, multi},
+        Case{"multiGachaBtn", 9, multi, "1 11 Cash", 9, 0}, Case{"multiGachaBtn", 12, 5, "1 11 GachaTicket", 2, 5},
+        Case{"multiGachaBtn", 9, multi - 1, "", 9, multi - 1}}) {
+    SCOPED_TRACE(fmt::format("{} with {} tickets and {} diamonds", button, tickets, cash));
+    hold(tickets, cash);
+    const size_t before = pulls().size();
+    open();
+    const auto path = fmt::format("Gacha/{}", button);
+    EXPECT_EQ(widget(path).flag("lacking"), *pull == 0);
+    if (*pull != 0) {
+      confirm(path);
+      driver.expect(Type::GachaResult);
+      driver.tap("GachaResult/closeBtn");
+      ASSERT_EQ(pulls().size(), before + 1);
+      EXPECT_EQ(pulls().back(), pull);
+    } else {
+      driver.tap(path);
+      EXPECT_EQ(pulls().size(), before);
+    }
+    int64_t heldTickets = -1, heldCash = -1;
+    driver.server().run([&](sandbox::Call& call) {
+      heldTickets = call.state("player_resource")["gacha_ticket"].asLong();
+      heldCash = call.state("player_cash")["cash1"].asLong() + call.state("player_cash")["cash2"].asLong();
+    });
+    EXPECT_EQ(heldTickets, ticketsAfter);
+    EXPECT_EQ(heldCash, cashAfter);
+    EXPECT_EQ(textOf("Gacha/ticketEnumObj/valueText"), std::to_string(ticketsAfter));
+    UIManager::HideAllPopup();
+    UIManager::hide(Type::Gacha);
+    driver.wait(0.3);
+  }
+}
+
+// The mileage bar is full, and its hero is offered, at exactly its goal.
+TEST_F(Gacha, TheMileageIsFullAtExactlyItsGoal) {
+  for (const int mileage : {99, 100}) {
+    SCOPED_TRACE(mileage);
+    driver.server().run([mileage](sandbox::Call& call) {
+      call.state("gacha_adjust") = Json::array({Json::object({{"gacha_id", 1}, {"mileage", mileage}})});
+    });
+    open();
+    EXPECT_EQ(textOf("Gacha/mileageSlider"), fmt::format("{}/100", mileage));
+    EXPECT_EQ(UITypeSetting(widget("Gacha/mileage")).currentId(), mileage == 100 ? 1 : 0);
+    driver.tap("Gacha/mileageBtn");
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), mileage == 100);
+    UIManager::HideAllPopup();
+    UIManager::hide(Type::Gacha);
+    driver.wait(0.3);
+  }
+}
+
+// A single pull's hero is revealed as it comes; from two heroes on, their reveal may be skipped as a whole.
+TEST_F(Gacha, OnlyAResultOfSeveralHeroesOffersToSkipTheirReveal) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  for (const int count : {1, 2}) {
+    UIManager::show(Type::GachaResult,
+                    PageGachaResultScreen::MakeParam(RefList<HeroView>(count, view), 1, {}, false, false));
+    driver.wait(0.5);
+    EXPECT_EQ(widget("GachaResult/totalSkipBtn").isShown(), count > 1) << count;
+    UIManager::hide(Type::GachaResult);
+    driver.wait(0.5);
   }
 }

@@ -411,6 +411,7 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
   EXPECT_EQ(creator(0), "Mine");
   EXPECT_EQ(creator(1), "<b>Open</b>");
   EXPECT_EQ(creator(2), "Full") << "the full one after the open ones; the expired one not at all";
+  EXPECT_THAT(ui::Text(row(0).child("timeText")).get(), testing::AnyOf("01:00:00", "00:59:59")) << "an hour left";
   EXPECT_EQ(row(0).number("look"), static_cast<float>(SlotGuildTeamwork::TeamworkState::AlreadyJoin))
       << "a creator in his own places counts as joined";
   EXPECT_EQ(ui::Markup::plain(ui::Text(row(1).child("place0/nameText")).get()),
@@ -591,6 +592,169 @@ TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
   reopen();
   EXPECT_TRUE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
   shot("guild_boss_resting");
+}
+
+}  // namespace
+
+namespace {
+
+// Each research line looks locked below its own opening level and open from it, finished at its last level and not one
+// below; a single point of contribution is a payment.
+TEST_F(GuildPanels, EachResearchLineOpensAtItsOwnLevelAndIsFinishedAtItsLast) {
+  const auto lines = GuildDataSet::getResearchModelList();
+  ASSERT_GE(lines.size(), 2u);
+  std::vector<int> opening;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    opening.push_back(lines[i]->unlock_level);
+    lines[i]->unlock_level = 2 + static_cast<int>(i);
+  }
+  const auto guild = GuildDataSet::getGuild();
+  const int level = guild->level;
+  auto& panel = host<PanelGuildResearch>("guild/work/PanelGuildResearch");
+  const auto lookOf = [&](size_t i) {
+    return static_cast<int>(panel.root().child(fmt::format("scroll/{}", i)).number("look"));
+  };
+  for (int guildLevel = 1; guildLevel <= 1 + countOf(lines); ++guildLevel) {
+    guild->level = guildLevel;
+    panel.OnActivate();
+    driver.wait(0.1);
+    for (size_t i = 0; i < lines.size(); ++i)
+      EXPECT_EQ(lookOf(i), guildLevel < lines[i]->unlock_level ? 1 : 0) << "guild " << guildLevel << ", line " << i;
+  }
+
+  const auto& first = *lines.front();
+  const auto researched = [&](int researchLevel) {
+    GuildDataSet::setGuildResearchList(Json::object(
+        {{"guild_research",
+          Json::array({Json::object({{"research_id", first.id}, {"level", researchLevel}, {"exp", 0}})})}}));
+    panel.OnActivate();
+    driver.wait(0.1);
+  };
+  for (const auto& [researchLevel, look] : {std::pair{first.max_level - 1, 0}, std::pair{first.max_level, 2}}) {
+    researched(researchLevel);
+    EXPECT_EQ(lookOf(0), look) << "line at level " << researchLevel;
+  }
+  researched(0);
+  GuildDataSet::getPlayerGuild()->contribution = 1;
+  tap(panel.root().child("scroll/0/researchBtn"));
+  driver.expect(Type::GuildResearchMultiPay);
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 1");
+  driver.back();
+  driver.wait(0.3);
+  guild->level = level;
+  for (size_t i = 0; i < lines.size(); ++i) lines[i]->unlock_level = opening[i];
+}
+
+// The fight's seats are marked for exactly the members who sit in them.
+TEST_F(GuildBoss, TheFightsSeatsAreMarkedForExactlyTheMembersInThem) {
+  const int seats = GuildBossDataSet::GetConst()->join_member_count;
+  ASSERT_GT(seats, 1);
+  openPage();
+  for (const int seated : {0, 1, seats}) {
+    // The sandbox seats whoever fights at the moment; the refresh's answer seats these instead.
+    driver.network().spoil("guild_boss/refresh", [&](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json& fight = body.edit("response").edit("guild_boss");
+      for (int seat = 0; seat < seats; ++seat)
+        fight.set(fmt::format("join_member_{}", seat), Json::object({{"player_id", seat < seated ? 100 + seat : 0}}));
+      reply.body = body.dump();
+    });
+    driver.wait(6);  // past the wait between refreshes
+    driver.tap("GuildBoss/refreshBtn");
+    driver.wait(0.5);
+    for (int seat = 0; seat < seats; ++seat) {
+      EXPECT_EQ(widget(fmt::format("GuildBoss/joinMemberList/seat{}/joinMemberObj", seat)).isShown(), seat < seated)
+          << seated << " seated, seat " << seat;
+    }
+  }
+}
+
+// The guild's boards open at exactly their captain's level, and one below they say so.
+TEST_F(GuildBoss, TheBoardsOpenAtExactlyTheirCaptainLevel) {
+  openPage();
+  const auto player = PlayerDataSet::getPlayer();
+  const int level = player->level;
+  for (const auto& [captain, opens] : {std::pair{3, false}, std::pair{4, true}}) {
+    player->level = captain;
+    toasts.clear();
+    driver.tap("GuildBoss/rankingBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::NewRanking), opens) << "captain level " << captain;
+    if (!opens) EXPECT_THAT(toasts, ElementsAre(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", "4")));
+  }
+  player->level = level;
+}
+
+}  // namespace
+
+namespace {
+
+// While a ticket is spent the page counts down to the day's new ones, and while the torch burns to its end; with all
+// the tickets, no torch and nobody on the board, it shows neither countdown and says that the board is empty.
+TEST_F(GuildBoss, TheTicketsAndTheTorchCountDownToTheirOwnEnds) {
+  const int most = GuildBossDataSet::GetConst()->max_ticket;
+  openPage();
+  struct Case {
+    int tickets;
+    int64_t refillIn, torchIn;
+    bool anyFighter;
+    const char* ticketTime;
+    const char* torchTime;
+  };
+  for (const auto& [tickets, refillIn, torchIn, anyFighter, ticketTime, torchTime] :
+       {Case{most - 1, 2 * 3600 + 4 * 60 + 5, 4 * 60 + 5, true, "02:04:0", "04:0"},
+        Case{most, 3600, -1, false, "", ""}}) {
+    SCOPED_TRACE(tickets);
+    driver.network().spoil("guild_boss/refresh", [&](engine::HttpReply& reply) {
+      const int64_t now = TimeControl::getCurrentServerTime();
+      Json body = Json::parse(reply.body);
+      Json& response = body.edit("response");
+      response.edit("player_guild_boss").set("ticket", tickets).set("daily_refresh_at", now + refillIn);
+      response.edit("guild_boss").set("torch_end_at", now + torchIn);
+      if (!anyFighter) response.set("player_guild_boss_battle_info_join", Json::array());
+      reply.body = body.dump();
+    });
+    driver.wait(6);  // past the wait between refreshes
+    driver.tap("GuildBoss/refreshBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("GuildBoss/ticketText"), fmt::format("{} / {}", tickets, most));
+    if (*ticketTime != 0)
+      EXPECT_THAT(textOf("GuildBoss/ticketTimeText"), testing::StartsWith(ticketTime));
+    else
+      EXPECT_EQ(textOf("GuildBoss/ticketTimeText"), "");
+    if (*torchTime != 0)
+      EXPECT_THAT(textOf("GuildBoss/torchTimeText"), testing::StartsWith(torchTime));
+    else
+      EXPECT_EQ(textOf("GuildBoss/torchTimeText"), "");
+    EXPECT_EQ(widget("GuildBoss/rankingEmptyObj").isShown(), !anyFighter);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Between seasons the page counts down to the next season's first battle.
+TEST_F(GuildBoss, BetweenSeasonsThePageCountsDownToTheNextBattles) {
+  openPage();
+  EXPECT_FALSE(widget("GuildBoss/seasonEndObj").isShown()) << "the season runs";
+  driver.network().spoil("guild_boss/refresh", [](engine::HttpReply& reply) {
+    const int64_t now = TimeControl::getCurrentServerTime();
+    Json body = Json::parse(reply.body);
+    body.edit("response")
+        .edit("guild_boss_season")
+        .set("state", "prepare")
+        .set("start_at", now - 3600)
+        .set("battle_start_at", now + 86400 + 2 * 3600 + 4 * 60 + 5)
+        .set("close_at", now + 7 * 86400);
+    reply.body = body.dump();
+  });
+  driver.wait(6);  // past the wait between refreshes
+  driver.tap("GuildBoss/refreshBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("GuildBoss/seasonEndObj").isShown());
+  EXPECT_EQ(textOf("GuildBoss/seasonEndText"), Locale::get("GUILDBOSS.SEASON_END_RESET"));
+  EXPECT_THAT(textOf("GuildBoss/seasonEndTimeText"), testing::StartsWith("1d 02:04:0"));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -476,4 +477,44 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
   driver.expect(Type::RewardList, 10);
   driver.tap("RewardList/closeBtn");
   EXPECT_EQ(textOf(count), "Joins left: 29/30");
+}
+
+// The teamwork tab is marked while a guild mission can be claimed, and not otherwise: with the day's other two
+// missions claimed, once the day's pulls meet the third one's goal.
+TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
+  for (const int pulls : {9, 10}) {
+    driver.server().run([pulls](sandbox::Call& call) {
+      call.state("guild_mission_day") = Json::object({{"at", call.dayStart()}});
+      Json missions = Json::array();
+      for (const int difficulty : {1, 2, 3}) {
+        missions.push(Json::object(
+            {{"difficulty", difficulty}, {"mission_id", difficulty}, {"state", difficulty == 2 ? "Ready" : "Clear"}}));
+      }
+      call.state("player_guild_mission") = missions;
+      Json& counters = call.state("mission_count_list");
+      if (!counters.isArray()) counters = Json::array();
+      sandbox::rowFor(counters, "objective", "GachaCount")
+          .set("daily_count", pulls)
+          .set("weekly_count", pulls)
+          .set("total_count", pulls);
+    });
+    openGuild();
+    EXPECT_EQ(widget("GuildMain/teamworkRedDot").isShown(), pulls == 10) << pulls << " pulls";
+    driver.back();
+    driver.wait(1);
+  }
+}
+
+// The guild's bar reads the experience gained within its level against what that level needs.
+TEST_F(Guilds, TheGuildsBarReadsTheExperienceWithinItsLevel) {
+  openGuild();
+  const auto guild = GuildDataSet::getGuild();
+  ASSERT_GT(guild->next_exp, guild->prev_exp + 7);
+  const int prev = guild->prev_exp;
+  const int span = guild->next_exp - prev;
+  driver.back();
+  driver.wait(1);
+  driver.server().run([&](sandbox::Call& call) { call.state("guild").set("exp", prev + 7); });
+  openGuild();
+  EXPECT_EQ(textOf("GuildMain/expSlider"), fmt::format("7/{}", ZUtil::commaNotation(span)));
 }

@@ -320,6 +320,17 @@ TEST_F(MiniGames, AutoDiggingOpensTheFirstClosedCellsAndStopsWithTheTicketsOrThe
   EXPECT_FALSE(widget("903/Mining/autoStopCover").isShown());
   driver.tap("903/Mining/cells/10");
   EXPECT_EQ(dug(driver).back(), "10");
+
+  // The last ticket still digs by hand, and with none nothing is sent.
+  for (const auto& [count, cell, digs] : {std::tuple{1, 11, true}, std::tuple{0, 12, false}}) {
+    driver.wait(0.5);
+    if (UIManager::isActive(Type::RewardList)) closeRewards();  // what the dig before found
+    tickets(Short, count);
+    const size_t before = dug(driver).size();
+    driver.tap(fmt::format("903/Mining/cells/{}", cell));
+    driver.wait(0.5);
+    EXPECT_EQ(dug(driver).size(), before + (digs ? 1 : 0)) << count << " tickets";
+  }
 }
 
 TEST_F(MiniGames, AFindOpensTheWayUpAndANewFloorClosesEveryCell) {
@@ -479,7 +490,9 @@ TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {
   };
   tokens(price - 1);
   open(Short);
-  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  const auto trade = "903/Trading/scroll/0/trade1/tradeBtn";
+  EXPECT_TRUE(widget(trade).flag("lacking"));
+  driver.tap(trade);
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("SERVER_lack_resource"))) << "one token short";
   EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
 
@@ -490,6 +503,52 @@ TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {
   EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
 
   tokens(price);
-  driver.tap("903/Trading/scroll/0/trade1/tradeBtn");
+  EXPECT_FALSE(widget(trade).flag("lacking"));
+  driver.tap(trade);
   EXPECT_TRUE(UIManager::isActive(Type::ShopPurchase)) << "the exact price";
+  driver.back();
+  driver.wait(0.3);
+
+  // With more than enough the trade takes its price once.
+  tokens(price + 7);
+  driver.tap(trade);
+  driver.tap("ShopPurchase/buyBtn");
+  closeRewards();
+  EXPECT_EQ(serverState("player_event_short")["token"].asInt(), 7);
+}
+
+// Each festival's game lights its buttons from exactly the tickets that they take: one for a single play, ten for ten
+// turns of the wheel or the star machine, one for the oven's fill-up; the wheel's look short below them.
+TEST_F(MiniGames, EachGamesButtonsAreLitFromExactlyTheTicketsThatTheyTake) {
+  struct Button {
+    const char* name;
+    int needs;
+  };
+  struct Game {
+    int week;
+    const char* name;
+    std::vector<Button> buttons;
+    bool looksShort;
+  };
+  const std::vector<Game> games = {{0, "Roulette", {{"onceBtn", 1}, {"multiBtn", 10}}, true},
+                                   {1, "BlueMarble", {{"onceBtn", 1}}, false},
+                                   {2, "Oven", {{"onceBtn", 1}, {"multiBtn", 1}}, false},
+                                   {3, "StarMachine", {{"onceBtn", 1}, {"multiBtn", 10}}, false}};
+  int week = 0;
+  for (const auto& game : games) {
+    weeksOn(game.week - week);
+    week = game.week;
+    for (const int count : {0, 1, 9, 10}) {
+      tickets(Seasonal, count);
+      open(Seasonal);
+      driver.wait(0.5);
+      for (const auto& [name, needs] : game.buttons) {
+        const auto path = fmt::format("903/{}/{}", game.name, name);
+        EXPECT_EQ(widget(path).flag("available"), count >= needs) << path << " with " << count << " tickets";
+        if (game.looksShort) EXPECT_EQ(widget(path).flag("lacking"), count < needs) << path << " with " << count;
+      }
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
 }

@@ -258,6 +258,19 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
   EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), "4/5 left");
+  EXPECT_FALSE(widget("ShopInApp/group[2]/item[0]/dimObj").isShown());
+
+  // Down to the last one, which is still sold; then the pack is veiled.
+  for (int left = 3; left >= 0; --left) {
+    driver.tap("ShopInApp/group[2]/item[0]/buyBtn");
+    driver.expect(Type::ShopInAppPurchaseDia);
+    driver.tap("ShopInAppPurchaseDia/buyBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), fmt::format("{}/5 left", left));
+    EXPECT_EQ(widget("ShopInApp/group[2]/item[0]/dimObj").isShown(), left == 0) << left << " left";
+  }
 }
 
 TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {
@@ -980,4 +993,142 @@ TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   EXPECT_EQ(widget("ShopInApp/scroll/0").number("look"), 2) << "bought out";
   driver.tap("ShopInApp/scroll/0/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+}
+
+// A token offer looks sold out with no purchase left and not with one, counts what is left against its most, and looks
+// short below its price but not at it.
+TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
+  const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::StarryCoast).front();
+  const int most = offer->buy_count;
+  ASSERT_GT(most, 1);
+  for (const auto& [left, coins] :
+       {std::pair{0, offer->cost}, std::pair{1, offer->cost}, std::pair{most, offer->cost - 1}}) {
+    SCOPED_TRACE(fmt::format("{} left, {} coins", left, coins));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_starry_coast").set("coast_coin", coins);
+      call.state("player_shop_token") = Json::array({Json::object({{"shop_type", "StarryCoast"},
+                                                                   {"id", offer->id},
+                                                                   {"remain_count", left},
+                                                                   {"refresh_at", call.dayStart() + 86400}})});
+    });
+    StarryCoastDataSet::player()->coast_coin = static_cast<int>(coins);
+    driver.tap("Home/shopTokenBtn");
+    driver.expect(Type::ShopToken);
+    driver.tap("ShopToken/panel1/StarryCoast");
+    driver.wait(0.5);
+    EXPECT_EQ(widget("ShopToken/scroll/0").number("look"), left == 0 ? 1 : 0);
+    EXPECT_EQ(textOf("ShopToken/scroll/0/buyCountText"), fmt::format("({}/{})", left, most));
+    EXPECT_EQ(widget("ShopToken/scroll/0/buyBtn").flag("lacking"), coins < offer->cost);
+    toasts.clear();
+    // Under its veil the button of a sold-out offer is out of reach; pressed anyway, it sends nothing.
+    ui::Button(widget("ShopToken/scroll/0/buyBtn")).invoke();
+    driver.wait(0.3);
+    const bool offered = UIManager::isActive(Type::MultiPayItem) || UIManager::isActive(Type::ShopPurchase);
+    EXPECT_EQ(offered, left > 0 && coins >= offer->cost);
+    if (left == 0) EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// A costume offer looks sold out with none left and not with one, and looks short one ticket below its price but not at
+// it, where the confirmation opens.
+TEST_F(Shop, ACostumeOfferIsSoldOutWithNoneLeftAndLooksShortBelowItsPrice) {
+  const auto offer = ShopDataSet::GetSkinModel(1);
+  ASSERT_TRUE(offer && offer->costType == ResultItem::Target::SkinTicket);
+  const auto item = offer->getSkinItemModel();
+  const auto name = ResultItemUtil::GetName(item->rewardType, item->reward_id);
+  driver.open(Type::HeroList);
+  for (const auto& [left, tickets] :
+       {std::pair{0, offer->cost}, std::pair{1, offer->cost}, std::pair{1, offer->cost - 1}}) {
+    SCOPED_TRACE(fmt::format("{} left, {} tickets", left, tickets));
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("skin_ticket", tickets);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+      call.state("player_shop_skin") = Json::array(
+          {Json::object({{"shop_id", offer->id}, {"remain_count", left}, {"refresh_at", 0}, {"is_view", true}})});
+    });
+    driver.tap("HeroList/shopBtn");
+    driver.expect(Type::ShopInAppSkin);
+    driver.wait(0.5);
+    std::string slot;
+    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count") && slot.empty(); ++i) {
+      const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
+      if (textOf(path + "/nameText") == name) slot = path;
+    }
+    ASSERT_NE(slot, "");
+    EXPECT_EQ(widget(slot).number("look"), left == 0 ? 1 : 0);
+    EXPECT_EQ(widget(slot + "/buyBtn").flag("lacking"), tickets < offer->cost);
+    toasts.clear();
+    ui::Button(widget(slot + "/buyBtn")).invoke();
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::ShopPurchase), left > 0 && tickets >= offer->cost);
+    if (tickets < offer->cost)
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_resource")));
+    else if (left == 0)
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// Each of the wheel's buttons looks short and unlit one mileage below its price and lit at it; a spin with more than
+// enough, or exactly enough, takes its price once.
+TEST_F(Shop, EachWheelButtonIsLitFromExactlyItsPriceAndASpinTakesItOnce) {
+  const int64_t cost = ShopDataSet::GetConst()->mileage_roulette_cost;
+  const auto hold = [&](int64_t mileage) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("mileage", mileage);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    UIManager::show(Type::MileageRoulette);
+    driver.expect(Type::MileageRoulette);
+    driver.wait(0.5);
+  };
+  for (const auto& [button, price] : {std::pair{"confirmBtn", cost}, std::pair{"multiBtn", 10 * cost}}) {
+    for (const int64_t mileage : {price - 1, price}) {
+      SCOPED_TRACE(fmt::format("{} with {}", button, mileage));
+      hold(mileage);
+      const auto path = fmt::format("MileageRoulette/{}", button);
+      EXPECT_EQ(widget(path).flag("lacking"), mileage < price);
+      EXPECT_EQ(widget(path).flag("available"), mileage >= price);
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
+  for (const int64_t mileage : {cost, cost + 7}) {
+    hold(mileage);
+    driver.tap("MileageRoulette/confirmBtn");
+    driver.expect(Type::RewardList, 6);
+    driver.tap("RewardList/closeBtn");
+    driver.wait(0.3);
+    EXPECT_EQ(held("player_resource", "mileage"), mileage - cost) << mileage;
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// The loyalty rewards open from exactly the second day's gift: one day before, their button is unlit and says why.
+TEST_F(Shop, TheLoyaltyRewardsOpenFromExactlyTheSecondDaysGift) {
+  for (const int day : {1, 2}) {
+    SCOPED_TRACE(day);
+    driver.server().run([day](sandbox::Call& call) {
+      Json& first = call.state("player_shop_first_purchase");
+      first = Json::object({{"is_purchase", true}, {"first_purchase_at", call.now() - 86400}, {"reward_day", day}});
+      InAppDataSet::SetPlayerShopFirstPurchase(first);
+    });
+    UIManager::show(Type::PopupFirstPurchase);
+    driver.wait(0.5);
+    EXPECT_EQ(widget("PopupFirstPurchase/repeatBtn").flag("available"), day >= 2);
+    toasts.clear();
+    driver.tap("PopupFirstPurchase/repeatBtn");
+    EXPECT_EQ(UIManager::isActive(Type::ShopRepeatPurchase), day >= 2);
+    if (day < 2) EXPECT_THAT(toasts, ElementsAre(Locale::get("STORE.REPEAT_PURCHASE_LOCKED")));
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
 }
