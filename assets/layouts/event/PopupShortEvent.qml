@@ -26,8 +26,13 @@ Dialog {
 
         Badge { key: looks.look === 1 ? "EVENT.SHORT_KIND_TRADING" : "EVENT.SHORT_KIND_MINING"; color: looks.look === 1 ? Theme.green : Theme.amber }
         // Trades are fixed, with no chances to list: there the button tells how trading works.
-        IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: looks.look === 1 ? "EVENT.SHORT_TRADING_HELP" : "EVENT.SHORT_RATES" }
-        IconButton { objectName: "floorRewardBtn"; icon: "menu/missions"; key: "EVENT.SHORT_FLOOR_REWARD" }
+        // The captions run wider than the buttons: the room between keeps them apart.
+        HBox {
+            spacing: 36
+
+            IconButton { objectName: "miniGameRewardRateBtn"; icon: "info"; key: looks.look === 1 ? "EVENT.SHORT_TRADING_HELP" : "EVENT.SHORT_RATES" }
+            IconButton { objectName: "floorRewardBtn"; icon: "menu/missions"; key: "EVENT.SHORT_FLOOR_REWARD" }
+        }
     }
     EventTabs {}
     // Each tab's panel is loaded and made when the tab is first opened.
