@@ -1,0 +1,81 @@
+#include "game/combat/units/LevelingBossUnit.h"
+#include "support/Battle.h"
+
+namespace {
+
+using enum StatType;
+using Edges = BattleTest;
+
+// A blow of exactly the HP left kills; one short leaves a single point. A shield takes its own amount first, so a
+// shield of exactly the blow leaves the HP whole and one point short lets that point through.
+TEST_F(Edges, ABlowOfExactlyWhatIsLeftKills) {
+  const struct {
+    const char* name;
+    double hp;
+    double shield;
+    double hpAfter;
+    bool isAlive;
+  } cases[] = {
+      {"exactly the HP", 100, 0, 0, false},          {"one more than the blow", 101, 0, 1, true},
+      {"exactly the shield", 1000, 100, 1000, true}, {"a shield one short", 1000, 99, 999, true},
+      {"shield and HP together", 50, 50, 0, false},  {"shield and HP one over", 51, 50, 1, true},
+  };
+  for (const auto& c : cases) {
+    start({fighter({{Atk, 100}})}, {fighter()});
+    enemy().SetBossHp(c.hp);
+    if (c.shield > 0) enemy().stat->m_shieldInfo.AddShield(Morvek::CheckTurnType::StartAttack, 1, c.shield);
+    EXPECT_EQ(enemy().stat->SimulateDmgAndCheckDie(100), !c.isAlive) << c.name;
+    strike(ally(), enemy());
+    EXPECT_THAT(hp(enemy()), about(c.hpAfter)) << c.name;
+    EXPECT_EQ(enemy().IsAlive(), c.isAlive) << c.name;
+    EXPECT_EQ(enemy().CheckInShield(), c.shield > 100) << c.name;
+  }
+}
+
+// A shield and a buff last their turns to the last one: still there after one turn fewer, gone at the last.
+TEST_F(Edges, ShieldsAndBuffsEndOnTheirLastTurn) {
+  start({fighter()}, {fighter()});
+  give(enemy(), "Might");
+  const int turns = turnsLeft(enemy(), "Might");
+  ASSERT_GT(turns, 1);
+  enemy().stat->m_shieldInfo.AddShield(Morvek::CheckTurnType::StartAttack, turns, 500);
+  for (int turn = 1; turn < turns; ++turn) {
+    enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
+    EXPECT_EQ(turnsLeft(enemy(), "Might"), turns - turn) << turn;
+    EXPECT_THAT(statOf(enemy(), Atk), about(125)) << turn;
+    EXPECT_TRUE(enemy().CheckInShield()) << turn;
+  }
+  enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
+  EXPECT_EQ(turnsLeft(enemy(), "Might"), 0);
+  EXPECT_FALSE(enemy().CheckInShield());
+  EXPECT_THAT(statOf(enemy(), Atk), about(100));
+}
+
+// A party saved from death so many times is saved that many times and no more.
+TEST_F(Edges, SalvationSavesItsCountExactly) {
+  for (const int count : {1, 2}) {
+    start({fighter({{Atk, 5000}})}, {fighter(), fighter()});
+    equip(enemy(), fmt::format("PartyEffect|UseSalvation:true MaxCount:{} Value:0.3", count));
+    for (int saved = 0; saved < count; ++saved) {
+      strike(ally(), enemy());
+      EXPECT_TRUE(enemy().IsAlive()) << count << " " << saved;
+    }
+    strike(ally(), enemy());
+    EXPECT_FALSE(enemy().IsAlive()) << count;
+  }
+}
+
+// The wasteland boss turns berserk on the blow that takes it to its hundredth level, and not a level earlier.
+TEST_F(Edges, TheWastelandBossRagesFromItsHundredthLevel) {
+  start({fighter()}, {fighter({}, UnitType::wasteland_boss)}, OnBoard);
+  auto& boss = dynamic_cast<WastelandBossUnit&>(enemy());
+  boss.SetBossBaseStat(100, 10);
+  const auto finishLevel = [&] { boss.TakeDmgAndCheckDie(&ally(), hp(boss) * 1.001, true); };
+  while (boss.curLevel < WastelandBossUnit::BerserkLevel - 1) finishLevel();
+  EXPECT_THAT(statOf(boss, AtkSpd), about(1)) << boss.curLevel;
+  finishLevel();
+  EXPECT_EQ(boss.curLevel, WastelandBossUnit::BerserkLevel);
+  EXPECT_THAT(statOf(boss, AtkSpd), about(1.5));
+}
+
+}  // namespace
