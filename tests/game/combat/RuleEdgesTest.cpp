@@ -78,4 +78,47 @@ TEST_F(Edges, TheWastelandBossRagesFromItsHundredthLevel) {
   EXPECT_THAT(statOf(boss, AtkSpd), about(1.5));
 }
 
+// The attack speed ratio stays within half and double, both ends included.
+TEST_F(Edges, TheAttackSpeedRatioStopsAtHalfAndDouble) {
+  for (const auto& [change, ratio] :
+       {std::pair{-0.4, 0.6}, {-0.5, 0.5}, {-0.6, 0.5}, {0.9, 1.9}, {1.0, 2.0}, {1.1, 2.0}}) {
+    start({fighter(), fighter()}, {fighter()});
+    equip(ally(1), fmt::format("Aura|StatType:AtkSpdRatio Value:{} TargetKey:All", change));
+    EXPECT_THAT(statOf(ally(), AtkSpdRatio), about(ratio)) << change;
+  }
+}
+
+// A unit that casts on every third attack casts on the third, the sixth, and on none between.
+TEST_F(Edges, EveryThirdAttackIsASkill) {
+  start({knight("dorrin", 1)}, {fighter()});
+  equip(ally(), "ToggleEffect|usingSkillEveryThirdAttack:true");
+  std::vector<bool> casts;
+  for (int made = 0; made < 6; ++made) {
+    ally().stat->atkCount = made;
+    casts.push_back(ally().CheckSkillUse());
+  }
+  EXPECT_THAT(casts, testing::ElementsAre(false, false, true, false, false, true));
+}
+
+// On board a blow of exactly the party's HP sinks it; one short leaves it a single point.
+TEST_F(Edges, OnBoardABlowOfExactlyThePartysHpSinksIt) {
+  for (const auto& [atk, isAfloat] : {std::pair{2000.0, false}, {1999.0, true}}) {
+    start({fighter(), fighter()}, {fighter({{Atk, atk}}, UnitType::boss)}, OnBoard);
+    ASSERT_THAT(battle.m_playerGroup->GetGroupMaxHp().toDouble(), about(2000));
+    strike(enemy(), ally());
+    EXPECT_EQ(CombatMain::isPlaying(), isAfloat) << atk;
+    EXPECT_THAT(battle.m_playerGroup->GetGroupCurHp().toDouble(), about(2000 - atk)) << atk;
+  }
+}
+
+// A critical chance of 1 always strikes critically, and one of 0 never does.
+TEST_F(Edges, ACertainCriticalAlwaysLandsAndANoneNever) {
+  for (const auto& [chance, crits] : {std::pair{1.0, 400}, {0.0, 0}, {1.5, 400}}) {
+    start({fighter({{CritProb, chance}})}, {fighter({{MaxHp, 1e9}})});
+    int count = 0;
+    for (int i = 0; i < 400; ++i) count += ally().MakeNormalAttackInfo(enemy()).isCrit;
+    EXPECT_EQ(count, crits) << chance;
+  }
+}
+
 }  // namespace
