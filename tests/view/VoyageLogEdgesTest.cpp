@@ -97,4 +97,65 @@ TEST_F(VoyageLog, AnAbsenceSaysMaxOnlyAtTheLongestPaid) {
   }
 }
 
+// The quick haul's counter reads every count from a full day's ads to none; an ad is refused only when none is left,
+// and the two-hour items only when there are none.
+TEST_F(VoyageLog, TheQuickHaulRefusesOnlyWhenNothingIsLeft) {
+  const int perDay = IdleRewardDataSet::GetConstModel()->base_adv_count;
+  // A reply replaces the record, so it is looked up each time.
+  const auto base = [] { return IdleRewardDataSet::playerIdleRewardBase(); };
+  const auto reopen = [] {
+    UIManager::hide(Type::PopupIdleRewardBaseGetNow);
+    stepFrames(2);
+    UIManager::show(Type::PopupIdleRewardBaseGetNow);
+    stepFrames();
+  };
+  base()->adv_refresh_tick_at = 0;
+  for (const int used : {0, 1, perDay - 1, perDay}) {
+    base()->adv_count = used;
+    reopen();
+    EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advCountText"), fmt::format("{}/{}", perDay - used, perDay));
+  }
+  driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
+  EXPECT_EQ(std::exchange(lastToast, ""), Locale::get("SERVER_lack_idle_reward_count"));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn)) << "no ad is shown";
+
+  base()->adv_count = perDay - 1;
+  reopen();
+  driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(countOf(driver.network().sentTo("idle_reward/base_reward_adv")), 1);
+  UIManager::hide(Type::RewardList);
+  UIManager::hide(Type::EventStamp);
+  stepFrames(2);
+
+  for (const int items : {0, 1}) {
+    base()->two_hours_item_count = items;
+    reopen();
+    lastToast.clear();
+    driver.tap("PopupIdleRewardBaseGetNow/getBtn");
+    EXPECT_EQ(lastToast == Locale::get("SERVER_lack_count"), items == 0) << items;
+    EXPECT_EQ(UIManager::isActive(Type::MultiPay), items > 0) << items;
+  }
+}
+
+// The ad's cooldown counts down in minutes and seconds, refuses to its last second and is gone at its end.
+TEST_F(VoyageLog, TheAdCooldownCountsDownToItsEnd) {
+  IdleRewardDataSet::playerIdleRewardBase()->adv_count = 0;
+  claimedAgo(0);  // to the start of a second
+  IdleRewardDataSet::playerIdleRewardBase()->adv_refresh_tick_at = TimeControl::getCurrentServerTime() + 125;
+  UIManager::show(Type::PopupIdleRewardBaseGetNow);
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "02:04");
+  driver.wait(124);
+  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "00:00");
+  driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
+  EXPECT_EQ(std::exchange(lastToast, ""), Locale::get("SERVER_ad_cooldown"));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn));
+  driver.wait(1);
+  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "");
+  driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
+  EXPECT_TRUE(UIManager::isActive(Type::StandIn));
+}
+
 }  // namespace

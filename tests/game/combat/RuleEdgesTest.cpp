@@ -1,4 +1,13 @@
 #include "game/combat/units/LevelingBossUnit.h"
+#include "game/data/captain/CaptainTables.h"
+#include "game/data/guild_boss/GuildBossModel.h"
+#include "game/data/mine/PlayerMagiciteMine.h"
+#include "game/data/raid/RaidModel.h"
+#include "game/data/stage/CombatValue.h"
+#include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/MagiciteMineDataSet.h"
+#include "game/data_set/RaidDataSet.h"
 #include "support/Battle.h"
 
 namespace {
@@ -119,6 +128,33 @@ TEST_F(Edges, ACertainCriticalAlwaysLandsAndANoneNever) {
     for (int i = 0; i < 400; ++i) count += ally().MakeNormalAttackInfo(enemy()).isCrit;
     EXPECT_EQ(count, crits) << chance;
   }
+}
+
+// Each battle's clock starts from the limit of its own kind of battle.
+TEST(ModeLimits, EachBattleStartsFromItsOwnLimit) {
+  const Session session;
+  const auto row = [](const char* key, int seconds) {
+    return Json::object({{"key", key}, {"type", "float"}, {"value", std::to_string(seconds)}});
+  };
+  CombatValue::InitCombatValue(
+      Json::array({row("_BOSS_STAGE_EXPIRE_TIME", 31), row("_ARENA_STAGE_EXPIRE_TIME", 33),
+                   row("_SOULDUNGEON_STAGE_EXPIRE_TIME", 34), row("_WASTELAND_STAGE_EXPIRE_TIME", 35),
+                   row("_TOWER_STAGE_EXPIRE_TIME", 36), row("_ISLAND_STAGE_EXPIRE_TIME", 32),
+                   row("_NORMAL_STAGE_EXPIRE_TIME", 37), row("_ELITE_STAGE_EXPIRE_TIME", 38)}));
+  RaidDataSet::GetConst()->battle_time = 41;
+  GuildBossDataSet::GetConst()->battle_time = 42;
+  MagiciteMineDataSet::GetConstModel()->battle_time = 43;
+  CaptainDataSet::GetConst()->battle_time = 44;
+  const std::pair<BattleInfoType, int> huds[] = {
+      {BattleInfoType::StoryBoss, 31},     {BattleInfoType::EventBoss, 31},    {BattleInfoType::Arena, 33},
+      {BattleInfoType::PromoteBattle, 34}, {BattleInfoType::Souldungeon, 34},  {BattleInfoType::WastelandBoss, 35},
+      {BattleInfoType::Tower, 36},         {BattleInfoType::RaidBoss, 41},     {BattleInfoType::FlyIsland, 32},
+      {BattleInfoType::GuildBoss, 42},     {BattleInfoType::MagiciteMine, 43}, {BattleInfoType::AwakenBattle, 44},
+  };
+  for (const auto& [hud, limit] : huds) EXPECT_EQ(CombatMain::GetStageExpireTime(hud), limit) << enumName(hud);
+  EXPECT_EQ(CombatMain::GetStageExpireTime(StageModel::StageType::EliteStage), 38);
+  EXPECT_EQ(CombatMain::GetStageExpireTime(StageModel::StageType::NormalStage), 37);
+  CombatValue::InitCombatValue(Json::array());
 }
 
 }  // namespace

@@ -93,4 +93,16 @@ TEST(EngineCoreLevels, APurchaseTakesWhatWasShown) {
   EXPECT_TRUE(isLeft(unowned->open_cost * 9)) << resource->mana().ToString();
 }
 
+// A mana charge adds to the balance what it reports, and that is what one charge was shown to pay.
+TEST(EngineCoreLevels, AChargeAddsWhatItReports) {
+  Session session(Account::Veteran);
+  const auto resource = PlayerDataSet::playerResource();
+  resource->setMana(1000);
+  BBNumber gained;
+  EngineCoreLogic::ChargeMana(1, false, false, [&](BBNumber mana) { gained = mana; });
+  session.settle();
+  EXPECT_NEAR((gained / EngineCoreDataSet::GetChargeManaEarn()).toDouble(), 1, 1e-5);
+  EXPECT_NEAR(resource->mana().toDouble(), (gained + 1000).toDouble(), 1e-6 * (gained + 1000).toDouble());
+}
+
 }  // namespace
