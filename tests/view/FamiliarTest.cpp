@@ -74,6 +74,16 @@ TEST_F(Familiars, ATapEnchantsOneLevelUpToTheCap) {
   EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 1);
 }
 
+TEST_F(Familiars, TheTierEffectListNamesEachOfTheFourEffects) {
+  openInfo(1, PartyType::None);
+  press("FamiliarInfo/tierEffectBtn");
+  driver.expect(Type::FamiliarEffectList);
+  const char* titles[] = {"Cheerful Chirp", "Steady Paws", "Rallying Cry", "Stunning Peck"};
+  for (int i = 0; i < countOf(titles); ++i) {
+    EXPECT_EQ(textOf(fmt::format("FamiliarEffectList/effects/{}/titleText", i)), titles[i]);
+  }
+}
+
 TEST_F(Familiars, SoulsAloneAreNoFamiliar) {
   setOnServer(7, "grade", 0);
   openInfo(7, PartyType::Basic);

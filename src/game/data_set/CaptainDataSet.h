@@ -83,6 +83,7 @@ int GetTotalPureStar();
 Ref<CaptainAwakenModel> GetAwakenModel(int awaken);
 Ref<CaptainAwakenBattleStageModel> GetAwakenBattleStageModel(int stage);
 RefList<CaptainAwakenBattleStageModel> GetAwakenBattleStageModelList();
+/// By the row's id, not its grade. Nothing in the game calls it.
 Ref<CaptainAwakenBattleGradeModel> GetAwakenBattleGradeModel(int id);
 std::string GetCaptainAwakenBattleGradeDesc(int id);
 void SetPlayerAwakenBattle(const Json& object);
@@ -132,11 +133,13 @@ void initLooks(const Json& modelSet);
 Ref<CaptainSkinModel> GetCaptainSkinModel(int id);
 RefList<CaptainSkinModel> getCaptainSkinModelList();
 Ref<CaptainSkinEffectModel> GetSkinEffectModel(int id);
+/// Nothing in the game calls it.
 RefList<CaptainSkinEffectModel> getSkinEffectModelList();
 /// The sum over all costumes that the player owns, worn or not.
 BBNumber GetCaptainCostumeStatBonus(StatType type);
+/// One skin effect's value for that stat, zero for any other. Nothing in the game calls it.
 BBNumber GetSkinStatBonus(int effectId, StatType type);
-/// Wearing a costume adds nothing to owning it.
+/// Wearing a costume adds nothing to owning it. Nothing in the game calls it.
 inline float GetCaptainCostumeBonus(const CombatUnitInfo&, StatType) { return 0; }
 std::string GetCaptainSkinName(int skinId);
 std::string GetCaptainSkinDesc(int skinId);
@@ -156,8 +159,10 @@ Ref<CaptainStyleEyeModel> getEyeStyleModel(PlayerCaptain::Gender gender, int id)
 Ref<CaptainStyleEyeModel> getEyeStyleModel(int id);
 RefList<CaptainStyleEyeModel> getEyeStyleModelList(PlayerCaptain::Gender gender);
 Ref<CaptainStyleWeaponModel> getWeaponStyleModel(int id);
+/// Nothing in the game calls it.
 RefList<CaptainStyleWeaponModel> getWeaponStyleModelList();
-/// Gives a cutscene one look to dress its captain in while no tables are loaded.
+/// Gives a cutscene one look to dress its captain in while no tables are loaded: only for watching a cutscene
+/// without a player, since the game always has one. Nothing in the game calls it.
 void initTestCutscene();
 
 // An option that is not a base one has a red dot until it is looked at. Of the three, the first one given counts.

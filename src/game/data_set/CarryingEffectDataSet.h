@@ -17,6 +17,7 @@ Ref<CarryingEffectModel> GetModel(int id);
 void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect);
 /// One record, an array of them, or nothing.
 void SetPlayerCarryingEffect(const Json& json);
+/// Empty for an effect that the player lacks. Nothing in the game calls it.
 Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id);
 RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList();
 

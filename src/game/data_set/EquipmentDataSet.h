@@ -41,6 +41,7 @@ const OrderedMap<StatType, CrestRangeData>& GetCrestRangeDataDic();
 int getMaxTier();
 /// The crest slots that a piece can reach by reinforcing.
 int GetMaxCrestCount(int tier, Morvek::EquipRarity rarity);
+/// The highest reinforce level of a tier, 0 for a tier without rows. Nothing in the game calls it.
 int GetMaxReinforce(int tier);
 /// The reinforce level at which so many extra crest slots are open, or 0.
 int GetAddCrestUnlockReinforce(int tier, int addCrestCount);
@@ -85,6 +86,7 @@ std::string GetTierName(int tier);
 std::string GetPartsEmoji(Morvek::EquipPart part);
 std::string GetTierEmoji(int tier);
 engine::Sprite GetIcon(int modelId, int tier);
+/// Nothing in the game calls it.
 engine::Sprite GetPartIcon(Morvek::EquipPart part);
 engine::Sprite GetTierIcon(int tier);
 

@@ -53,11 +53,13 @@ Ref<FamiliarFeatureModel> GetFeatureModel(int);
 
 Ref<Familiar> getFamiliar(int familiarId);
 RefList<Familiar> getFamiliarList();
+/// Nothing in the game calls it.
 bool isHaveFamiliar(int familiarId);
 /// Also looks for the familiar in use.
 void setFamiliarList(const Json& array);
 void setFamiliar(const Ref<Familiar>& familiar);
 void updateFamiliar(const Json& object);
+/// Leaves the familiar in use as it was. Nothing in the game calls it.
 void updateFamiliarList(const Json& array);
 /// A drawn familiar joins the player's, raises the grade of the owned one, or else adds its souls.
 void updateFamiliarByFamiliarView(const Json& json);
@@ -72,7 +74,7 @@ bool isHaveFamiliarSkin(int skinId);
 void setFamiliarSkin(const Json& object);
 void setFamiliarSkinList(const Json& array);
 Ref<FamiliarSkin> getCurrentSkin();
-/// The worn skin, or else the basic look of the familiar in use.
+/// The worn skin, or else the basic look of the familiar in use. Nothing in the game calls it.
 Ref<FamiliarSkinModel> getCombatFamiliarSkinModel();
 
 Ref<FamiliarTranscendEffect> GetFamiliarTranscendEffect(int familiarId, int effId);
@@ -81,7 +83,9 @@ void SetFamiliarTranscendEffect(const Json& json);
 void updateFamiliarTranscendStatBonus();
 BBNumber getTranscendStatBonus(StatType statType);
 
+/// Keeps the familiars of a draw and of a fusion. Nothing in the game calls it.
 void afterGacha(const Json& gachaResult, const Json& fusionResult);
+/// The two lists that `afterGacha` keeps. Nothing in the game calls either.
 RefList<FamiliarModel> gachaList();
 RefList<FamiliarModel> fusionList();
 

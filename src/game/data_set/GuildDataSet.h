@@ -24,16 +24,18 @@ namespace GuildDataSet {
 void initModel(const Json& json);
 Ref<GuildModel> getGuildModel();
 Ref<GuildLevelModel> GetLevelModel(int level);
+/// Nothing in the game calls it.
 RefList<GuildLevelModel> getLevelModelList();
 Ref<GuildFrameModel> GetFrameModel(int id);
 RefList<GuildFrameModel> GetFrameModelList();
 Ref<GuildThumbModel> GetThumbModel(int id);
 RefList<GuildThumbModel> GetThumbModelList();
-// Other names of the same two lists.
+// Other names of the same two lists. Nothing in the game calls them:
 inline RefList<GuildFrameModel> getSigilModelList() { return GetFrameModelList(); }
 inline RefList<GuildThumbModel> getShapeModelList() { return GetThumbModelList(); }
 Ref<GuildColorModel> getColorModel(int id);
 RefList<GuildColorModel> getColorModelList();
+// A colour of the one kind, or null for a colour of the other. Nothing in the game calls them.
 Ref<GuildColorModel> getSigilColorModel(int id);
 Ref<GuildColorModel> getShapeColorModel(int id);
 Ref<GuildResearchModel> getResearchModel(int researchId);
@@ -61,7 +63,7 @@ void removeMemberOne(int targetId);
 void clearTeamworkList();
 void clearRequestList();
 void clearChat();
-/// Drops the oldest line of a board that is too long.
+/// Drops the oldest line of a board that holds more than 100, one a call. Nothing in the game calls it.
 void deQueueGuildBoard();
 
 /// Empty while the player is in none.

@@ -39,6 +39,7 @@ Ref<HeroModel> getHeroModel(int heroId);
 RefList<HeroModel> getHeroModelList();
 Ref<HeroManageModel> getManageModel(int heroId);
 Ref<HeroGradeModel> getHeroGradeModel(int grade);
+/// Nothing in the game calls it.
 Ref<HeroPromoteModel> getPromoteModel(int id);
 Ref<HeroAwakeModel> GetAwakeModel(int awake);
 Ref<HeroRevealModel> getHeroRevealModel(int revealId);
@@ -71,7 +72,7 @@ void updateHero(const Json& object);
 void updateHero(const Ref<Hero>& hero);
 /// Applies the reward of a whole hero or, without `isTargetHero`, a change of its souls by `amount`.
 void updateHeroByHeroView(const Ref<HeroView>& view, bool isTargetHero, int amount);
-/// These two only read the member "hero_view" of a reply.
+/// These two only read the member "hero_view" of a reply. Nothing in the game calls the first.
 Ref<HeroView> setHeroView(const Json& payload);
 RefList<HeroView> setHeroViewList(const Json& payload);
 bool checkHero(int heroId);
@@ -86,6 +87,8 @@ BBNumber GetHeroAwakeBonus(int awake, StatType type);
 BBNumber GetHeroSkinBonus(int heroId, const std::vector<int>& skinIds, StatType type);
 void UpdateHeroRevealBonus();
 float getHeroRevealStatBonus(StatType type);
+/// A value as the enchant screen would write it: in percent for the critical chance and damage.
+/// Nothing in the game calls it.
 BBNumber GetEnchantUIValue(StatType type, BBNumber value);
 
 // Level-up costs in magicite, for heroes and the captain alike

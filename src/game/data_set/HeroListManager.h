@@ -18,6 +18,7 @@ RefList<Hero> normalSorting(RefList<Hero> heroList);
 RefList<Hero> normalSorting();
 /// The recruited heroes, in normal order.
 RefList<Hero> HaveHeroList();
+/// The recruited heroes but those of that hero model. Nothing in the game calls it.
 RefList<Hero> AwakenMaterialSorting(int currentHeroId);
 RefList<Hero> filterSorting(const RefList<Hero>& heroList, const FilterManager& filterManager);
 /// With the party's fighters in front.

@@ -29,11 +29,12 @@ void SetPartyPreset(const Json& json);
 void SetPartyPreset(Ref<PartyPreset> preset);
 void SetPartyPresetList(const Json& array);
 void AfterChangePartyMember(const Json& partyJson, const Json& heroList, const Json& facilityList);
+/// Stores the party of a reply. Nothing in the game calls it.
 void AfterChangePartyFamiliar(const Json& partyJson);
 
 Ref<Party> GetParty(Party::PartyType partyType);
 int GetPartyFamiliarId(Party::PartyType partyType);
-/// The id of the party's *captain* preset.
+/// The id of the party's *captain* preset, 1 without a party. Nothing in the game calls it.
 int GetPartyPresetId(Party::PartyType partyType);
 Ref<Familiar> GetPartyFamiliar(Party::PartyType partyType);
 /// An empty preset when none is stored under that id.
@@ -42,10 +43,12 @@ RefList<PartyPreset> GetPresetList();
 
 ContentsModel::ContentsType GetSlotContentsType(int slotId);
 bool IsSlotUnlock(int slotId);
+/// Nothing in the game calls it.
 int GetSlotUnlockLevel(int slotId);
 /// Counts the captain's cell too.
 int GetUnlockSlotCount();
 bool IsMeleeSlot(int slotId);
+/// Whether the parties of that type fight on foot. Nothing in the game calls it.
 bool IsGroundBattle(Party::PartyType partyType);
 
 /// Always six; an empty slot holds a hero whose `hero_id` is 0.

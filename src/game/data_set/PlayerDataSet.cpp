@@ -169,8 +169,6 @@ RefList<PlayerBuffModel> GetPlayerBuffModel(int id) { return state.buffEffects.l
 
 Ref<PlayerBuffBaseModel> GetPlayerBuffBaseModel(int id) { return state.buffBases.find(id); }
 
-Ref<PlayerBuffSetModel> GetPlayerBuffSetModel(int id) { return state.buffSets.find(id); }
-
 bool CheckPlayerStageBuff(int id) {
   const auto buff = GetPlayerBuff(id);
   return buff && buff->CheckBuffAvailable();

@@ -69,6 +69,7 @@ void setTag(int tagId);
 Ref<Tag> getTag(int id);
 RefList<Tag> getTagList();
 Ref<TagModel> getTagModel(int id);
+/// Nothing in the game calls it.
 RefList<TagModel> getTagModelList();
 std::string GetTagName(int tagId);
 
@@ -79,7 +80,6 @@ Ref<PlayerBuff> GetPlayerBuff(int id);
 RefList<PlayerBuff> GetPlayerBuffList();
 RefList<PlayerBuffModel> GetPlayerBuffModel(int id);
 Ref<PlayerBuffBaseModel> GetPlayerBuffBaseModel(int id);
-Ref<PlayerBuffSetModel> GetPlayerBuffSetModel(int id);
 bool CheckPlayerStageBuff(int id);
 std::string GetBuffName(int buffId);
 std::string GetBuffDesc(int buffId);
@@ -125,6 +125,7 @@ void LocalSaveSyncData(std::string_view save_data);
 void discardIdleProgress();
 /// Calls back whatever the outcome, unless the answer ends the game.
 void ServerSaveSyncData(const Ref<PlayerStageInfo>& playerStageInfo, bool isRepeatStage, Callback<> cb);
+/// Sends the idle progress with no answer awaited. Nothing in the game calls it: saving goes through `SaveData`.
 void serverSavePlayerStageInfo();
 
 }  // namespace PlayerDataSet

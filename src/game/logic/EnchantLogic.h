@@ -34,12 +34,15 @@ void levelUp(Role role, int addValue, Callback<> cb = {});
 bool isAutoLevelUp();
 void initAutoEnchant();
 void autoLevelUp(bool isActive);
+/// Stops the loop but keeps the saved switch. Nothing in the game calls it.
 void autoLevelUpPause();
+/// Starts the loop again when the saved switch is on. Nothing in the game calls it.
 void autoLevelUpRestart();
 
 std::string getEnchantStatStr(Role role);
 std::string getEnchantStatStr(BBNumber value);
 std::string getEnchantTitle(Role role);
+/// Nothing in the game calls it.
 std::string getEnchantDesc(Role role);
 
 }  // namespace EnchantLogic

@@ -20,6 +20,8 @@ Form fieldsOf(const EquipmentData& piece) {
 }
 
 void storePiece(const Response& res) { EquipmentDataSet::SetEquipment(res.json["player_equipment"]); }
+/// As `storePiece`: the replies to mounting, unmounting and cresting store their piece this way.
+void updatePiece(const Response& res) { EquipmentDataSet::UpdateEquipment(res.json["player_equipment"]); }
 
 /// After the pieces, whose stats a hero sums when it is filled.
 void storeWearer(const Response& res) {
@@ -30,14 +32,14 @@ void storeWearer(const Response& res) {
 
 void AfterMount(const Response& res) {
   EquipmentDataSet::SetEquipment(res.json["before_equipment"]);
-  storePiece(res);
+  updatePiece(res);
   storeWearer(res);
   applyMissions(res);
   finish(slots._equipCb);
 }
 
 void AfterUnmount(const Response& res) {
-  storePiece(res);
+  updatePiece(res);
   storeWearer(res);
   finishEndFirst(slots._unequipCb);
 }
@@ -58,7 +60,7 @@ void AfterReinforce(const Response& res) {
 
 void afterCrest(const Response& res) {
   applyResult(res, {.between = [&] {
-                storePiece(res);
+                updatePiece(res);
                 HeroDataSet::updateHero(res.json[Hero::KEY]);
               }});
   finishEndFirst(slots._crestCb);

@@ -52,7 +52,7 @@ class SlotFamiliarEffect final : public ui::View {
 
   void Build(int familiarId, int idx) {
     _effectId = getEffectId(familiarId, idx);
-    _titleText.set(Locale::get(fmt::format("FAMILIAR.EQUIP_EFFECT_TITLE_{}", _effectId)));
+    _titleText.set(FamiliarDataSet::getEquipEffectTitle(_effectId));
     const auto record = FamiliarDataSet::getFamiliar(familiarId);
     const int level = record ? record->level : 1;
     const int grade = record ? record->grade : 0;

@@ -242,7 +242,7 @@ class PopupFamiliarResult final : public UIBase {
     _familiarIcon.set(FamiliarDataSet::getFamiliarIcon(model->idx));
     _grade1->BuildGrade(model->grade - 1, 0);
     _grade2->BuildGrade(model->grade, 0);
-    _openList[0].set(Locale::get(fmt::format("FAMILIAR.EQUIP_EFFECT_TITLE_{}", model->tier_effect_1)));
+    _openList[0].set(FamiliarDataSet::getEquipEffectTitle(model->tier_effect_1));
     _openList[1].set(Locale::getValue("FAMILIAR.CARRYING_EFFECT_BONUS", ZUtil::commaNotation(model->grade)));
     const auto before = FamiliarDataSet::getGradeModel(model->grade - 1);
     _openList[2].set(Locale::get("FAMILIAR.CARRYING_EFFECT_OBTAIN"));

@@ -29,6 +29,7 @@ class SlotHeroCard : public CustomSlotInterface {
   void Refresh() override;
 
   void SetDisableObj(bool isDimmed) { _disableObj.setActive(isDimmed); }
+  /// The lists give the tap with the slot's parameters instead. Nothing in the game calls it.
   void SetClickCb(Callback<int> clickCb) { _clickCb = std::move(clickCb); }
   void BuildFavorite();
   const ui::Text& LevelText() const { return _levelText; }

@@ -27,19 +27,30 @@ std::array<Row, 2> rows;
 
 Row& rowOf(MemberType memberType) { return rows.at(static_cast<size_t>(memberType)); }
 
-void load(const auto& source) {
+void loadHeader(const auto& source) {
   captainPresetId = source.captain_preset_id;
   familiarId = source.familiar_id;
-  for (const auto memberType : Party::GetMemberTypeList()) {
-    std::ranges::transform(source.GetMemberList(memberType), rowOf(memberType).begin(), SimpleHeroData::of);
-  }
 }
 
 }  // namespace
 
-void SetPartyData(const Party& party) { load(party); }
-void SetPartyPresetData(const PartyPreset& preset) { load(preset); }
-void Clear() { load(PartyPreset(0)); }
+void SetPartyData(const Party& party) {
+  loadHeader(party);
+  for (const auto memberType : Party::GetMemberTypeList()) {
+    Row& row = rowOf(memberType);
+    row = {};
+    for (const auto& [slot, heroId] : party.GetMemberDic(memberType)) row.at(slot - 1) = SimpleHeroData::of(heroId);
+  }
+}
+
+void SetPartyPresetData(const PartyPreset& preset) {
+  loadHeader(preset);
+  for (const auto memberType : Party::GetMemberTypeList()) {
+    std::ranges::transform(preset.GetMemberList(memberType), rowOf(memberType).begin(), SimpleHeroData::of);
+  }
+}
+
+void Clear() { SetPartyPresetData(PartyPreset(0)); }
 
 int GetPartyMember(MemberType memberType, int slotId) { return rowOf(memberType).at(slotId - 1).id; }
 std::vector<int> GetMemberList(MemberType memberType) { return mapped(rowOf(memberType), &SimpleHeroData::id); }

@@ -21,12 +21,14 @@ template <class Model>
 struct Trait {
   int& chosen;
   RefList<Model> options;
-  const std::vector<int>& ownedIds;
+  const PlayerCaptain& captain;
+  bool (PlayerCaptain::*ownsId)(int) const;
   RecyclingScrollList& scroll;
   /// Whether its list opens scrolled to the choice, rather than at its start.
   bool opensAtChoice = false;
 
-  bool owns(const Ref<Model>& option) const { return contains(ownedIds, idOf(*option)); }
+  bool owns(int id) const { return (captain.*ownsId)(id); }
+  bool owns(const Ref<Model>& option) const { return owns(idOf(*option)); }
   RefList<Model> ownedOptions() const {
     return filtered(options, [this](const auto& option) { return owns(option); });
   }
@@ -67,10 +69,11 @@ class PopupCustomize final : public UIBase, public PopupCustomizeScreen {
     using namespace CaptainDataSet;
     const auto captain = PlayerDataSet::GetPlayerCaptain();
     auto& look = *captainView;
-    visit(Trait{look.eye_idx, getEyeStyleModelList(look.gender), captain->eyeList, *_eyeScroll});
-    visit(Trait{look.eye_color, getColorModelList("eye"), captain->colorList, *_eyeColorScroll});
-    visit(Trait{look.hair_idx, getHairStyleModelList(look.gender), captain->hairList, *_hairScroll, true});
-    visit(Trait{look.hair_color, getColorModelList("hair"), captain->colorList, *_hairColorScroll});
+    visit(Trait{look.eye_idx, getEyeStyleModelList(look.gender), *captain, &PlayerCaptain::isHaveEye, *_eyeScroll});
+    visit(Trait{look.eye_color, getColorModelList("eye"), *captain, &PlayerCaptain::isHaveColor, *_eyeColorScroll});
+    visit(Trait{look.hair_idx, getHairStyleModelList(look.gender), *captain, &PlayerCaptain::isHaveHair, *_hairScroll,
+                true});
+    visit(Trait{look.hair_color, getColorModelList("hair"), *captain, &PlayerCaptain::isHaveColor, *_hairColorScroll});
   }
 
   template <class Model>
@@ -137,7 +140,7 @@ class PopupCustomize final : public UIBase, public PopupCustomizeScreen {
                                        {this, &PopupCustomize::afterTutorialConfirm});
     }
     bool ownsAll = true;
-    forEachTrait([&](const auto& trait) { ownsAll &= contains(trait.ownedIds, trait.chosen); });
+    forEachTrait([&](const auto& trait) { ownsAll &= trait.owns(trait.chosen); });
     if (!ownsAll) return UIManager::showYesPopup(Locale::get("CAPTAIN.CUSTOM_NOT_HAVE_MSG"));
     const auto& look = *captainView;
     CaptainLogic::changeCustom(look.gender, look.hair_idx, look.hair_color, look.eye_idx, look.eye_color,

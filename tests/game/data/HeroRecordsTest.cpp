@@ -2,6 +2,7 @@
 #include "game/data/alchemy/AlchemyTables.h"
 #include "game/data/alchemy/PlayerAlchemy.h"
 #include "game/data/captain/CaptainLooks.h"
+#include "game/data/captain/CaptainModel.h"
 #include "game/data/captain/CaptainTraits.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/combat/CombatEffectData.h"
@@ -65,6 +66,16 @@ TEST(CaptainRecords, ACostumeSumsItsKnownEffectsAndSwapsTheHairItCovers) {
   EXPECT_EQ(hair->getAssetKey(skin), "a/costume_hair/bob_2.asset");
   hair->id = 102;
   EXPECT_EQ(hair->getAssetKey(skin), "a/bob.asset");
+}
+
+TEST(CaptainRecords, ARowGivesEachOfItsSevenResistancesAndRefusesAnyOtherStat) {
+  const auto row = recordOf<CaptainModel>(R"({"base_resist_all": 1, "base_resist_fire": 2, "base_resist_water": 3,
+      "base_resist_earth": 4, "base_resist_wind": 5, "base_resist_debuff": 6, "base_resist_cc": 7, "base_atk": 8})");
+  using enum StatType;
+  const std::pair<StatType, float> cases[] = {{ResistAll, 1},  {ResistFire, 2},   {ResistWater, 3}, {ResistEarth, 4},
+                                              {ResistWind, 5}, {ResistDebuff, 6}, {ResistCC, 7}};
+  for (const auto& [type, value] : cases) EXPECT_EQ(row->getResistStat(type), value) << enumName(type);
+  for (const auto type : {ResistChaos, Atk}) EXPECT_THROW(row->getResistStat(type), Error) << enumName(type);
 }
 
 TEST(CaptainRecords, AViewOfACaptainTakesTheRankFromTheCaptain) {

@@ -34,8 +34,9 @@ void HeroUnit::InitGradeEffectBase(const Row& row) {
 }
 
 Ref<CombatEffectData> HeroUnit::Entry(const Row& row, Morvek::CombatEffectType type, int index) {
+  // The row's lookup takes only an index within the type's entries, and a second aura may be missing.
   const auto* entries = findIn(row.GetCombatEffectDataDict(), type);
-  if (entries && index < countOf(*entries)) return (*entries)[index];
+  if (entries && index < countOf(*entries)) return row.GetCombatEffectData(type, index);
   Log::w(fmt::format("{} is invalid custom data. check this out", row.id));
   return nullptr;
 }

@@ -20,7 +20,9 @@ struct PlayerAlchemy : Bean {
 
   void setdata(const Json& json) override;
   int MaxFreeRefreshCount() const;
+  /// The free refreshes left. Nothing in the game calls it.
   int RemainFreeRefreshCount() const { return free_refresh_count; }
+  /// The number of creations allowed, with the player's feature bonuses. Nothing in the game calls it.
   int MaxCreationCount() const;
   /// The offers of tier 1 to 5; null for any other tier.
   const std::vector<HeroData>* HeroDataList(int tier) const;

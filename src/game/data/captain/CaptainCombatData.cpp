@@ -77,10 +77,14 @@ BBNumber CaptainCombatData::calc(StatType type, int level, const CombatUnitInfo*
   if (!isMainStat && !StatSources::isResist(type)) return 0;
   if (!unit) return calc(type, level, displayUnit().get());
 
-  StatInputs inputs =
-      StatSources::gather(type, *PlayerPreset->GetCaptainModel(), level, unit->m_unitGrade, unit->m_awake, *unit, this);
+  const auto row = PlayerPreset->GetCaptainModel();
+  StatInputs inputs = StatSources::gather(type, *row, level, unit->m_unitGrade, unit->m_awake, *unit, this);
   inputs.passiveBonus = GetPassiveStat(type);
-  if (isMainStat) inputs.equipStat = GetEquipStat(type);
+  if (isMainStat) {
+    inputs.equipStat = GetEquipStat(type);
+  } else {
+    inputs.baseStat = row->getResistStat(type);
+  }
   // For these three, the captain has the wear bonus of every piece owned, worn or not.
   if (type == StatType::AtkSpd || type == StatType::CritProb || type == StatType::CritRes) {
     inputs.captainEquipWearBonus =

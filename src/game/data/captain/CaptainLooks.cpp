@@ -51,9 +51,12 @@ void CaptainStyleHairModel::setdata(const Json& json) {
 }
 
 std::string CaptainStyleHairModel::getAssetKey(const Ref<CaptainSkinModel>& skinModel) const {
-  if (!skinModel) Log::i("스킨 없음");
-  const int variant = skinModel ? skinModel->getCostumeHairIdx(id) : -1;
-  if (variant < 0) return asset_key;
+  if (!skinModel) {
+    Log::i("스킨 없음");
+    return asset_key;
+  }
+  const int variant = skinModel->getCostumeHairIdx(id);
+  if (!skinModel->isCostumeHair(id) || variant < 0) return asset_key;
   return text::replaceAll(asset_key, img_key, fmt::format("costume_hair/{}_{}", img_key, variant));
 }
 

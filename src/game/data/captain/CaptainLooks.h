@@ -16,6 +16,7 @@ struct CaptainSkinEffectModel : Bean {
   BBNumber featureValue;
 
   void setdata(const Json& json) override;
+  /// Always empty: a costume's bonus is described by its locale key. Nothing in the game calls it.
   std::string getEffectStr() const { return {}; }
 };
 
@@ -92,5 +93,6 @@ struct CaptainColorModel : Bean {
 
   void setdata(const Json& json) override;
   engine::Color GetColor() const;
+  /// The same colour as `GetColor`, for a hair. Nothing in the game calls it.
   engine::Color GetHairColor() const { return GetColor(); }
 };

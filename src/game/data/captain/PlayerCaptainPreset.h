@@ -25,6 +25,7 @@ struct PlayerCaptainPreset : Bean {
   BBNumber battlePowerForHero;
 
   void setdata(const Json& json) override;
+  /// The first preset of a new captain: a melee dealer of no element. Nothing in the game calls it.
   void SetDefault();
 
   std::string GetName() const;

@@ -33,6 +33,7 @@ struct PlayerEmblem : Bean {
 
   void setdata(const Json& json) override;
 
+  /// Whether the player has opened that preset. Nothing in the game calls it.
   bool IsUnlockPreset(int presetId) const { return contains(unlockPresetId, presetId); }
   const Crests& GetCurrentPresetCrest() const { return crestArr.at(preset_id); }
   int GetCurrentPresetCrestCost() const;

@@ -44,6 +44,7 @@ struct PlayerEquipment : Bean {
 
   bool IsEqual(const EquipmentData& other) const;
   bool IsEqual(const PlayerEquipment& other) const { return IsEqual(EquipmentData(other)); }
+  /// Whether the player has opened that preset. Nothing in the game calls it.
   bool IsUnlockPreset(int presetId) const { return contains(unlockPresetIdList, presetId); }
 
   const Crests& currentCrests() const { return crestArr.at(preset_id); }

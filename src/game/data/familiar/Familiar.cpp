@@ -51,11 +51,11 @@ BBNumber Familiar::GetDamageRate() const {
 }
 
 std::string Familiar::GetBasePrefabKey() const {
-  return FamiliarDataSet::getSkinModel(getModel()->base_skin)->prefab_key;
+  return FamiliarDataSet::GetFamiliarSkinModel(getModel()->base_skin)->prefab_key;
 }
 
 std::string Familiar::GetBaseSkeletonKey() const {
-  return FamiliarDataSet::getSkinModel(getModel()->base_skin)->skeleton_key;
+  return FamiliarDataSet::GetFamiliarSkinModel(getModel()->base_skin)->skeleton_key;
 }
 
 RefList<CombatGroupEffectModel> Familiar::GetAvailableGroupEffect() const {

@@ -29,6 +29,7 @@ struct Familiar : Bean {
 
   Familiar(int familiarId, int grade, int exp);
   Ref<FamiliarModel> getModel() const;
+  /// Zero without a model row. Nothing in the game calls it.
   BBNumber GetDamageRate() const;
   std::string GetBasePrefabKey() const;
   std::string GetBaseSkeletonKey() const;

@@ -28,6 +28,7 @@ struct FamiliarModel : Bean {
   std::vector<int> GetAvailableGradeEffectList() const;
   std::string getName() const;
   std::string getDesc() const;
+  /// The damage rate as a line of text. Nothing in the game calls it.
   std::string getOption() const;
 };
 

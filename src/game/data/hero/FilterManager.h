@@ -19,8 +19,9 @@ class FilterManager {
   bool IsRoleEmpty() const;
   bool IsAttributeEmpty() const;
   /// The first that is switched on, or `NONE`.
-  Morvek::Role SelectedRole() const;
   Morvek::Attribute SelectedAttribute() const;
+  /// The same for the roles. Nothing in the game calls it.
+  Morvek::Role SelectedRole() const;
 
   /// A row of switches that are all off lets everything through.
   bool passes(Morvek::Role role, Morvek::Attribute attribute) const;

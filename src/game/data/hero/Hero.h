@@ -68,11 +68,13 @@ struct Hero : Bean {
   /// What `level` counts as in a party of that type.
   static int levelInParty(int level, Party::PartyType partyType);
   static int CalcNormalSkillLevel(int skillIndex, int heroLevel);
+  /// The level before any soul link. Nothing in the game calls it.
   int GetHeroOriginalLevel() const { return level; }
   /// The soul link's level for a linked hero, else its own.
   int GetApplyLevel() const;
   int GetHeroLevel(Party::PartyType partyType) const { return levelInParty(GetApplyLevel(), partyType); }
   int GetEnemyHeroLevel(Party::PartyType partyType) const { return levelInParty(level, partyType); }
+  /// The number of whole enhance steps in the level. Nothing in the game calls it.
   int GetEnhance() const { return level / LevelsPerEnhance; }
   std::string GetDisplayLevelStr() const;
   std::string GetDisplayLevelStrWithoutLocale() const;

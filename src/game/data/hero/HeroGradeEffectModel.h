@@ -22,6 +22,7 @@ struct HeroGradeEffectModel : Bean {
   const EffectsByType& GetCombatEffectDataDict() const { return dataDict; }
   /// Empty when the row has no effect of that type.
   Ref<CombatEffectData> GetCombatEffectData(Morvek::CombatEffectType type, int index = 0) const;
+  /// Rewrites the row from another effect text, for trying out effects. Nothing in the game calls it.
   void SetTestGradeEffectData(std::string text);
 
  private:

@@ -30,6 +30,7 @@ struct Player : Bean {
   void setdata(const Json& json) override;
 
   bool isHaveTag(int tagId) const;
+  /// The name of the title worn, or empty. Nothing in the game calls it.
   std::string getTagname() const;
 };
 

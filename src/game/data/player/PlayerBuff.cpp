@@ -52,6 +52,8 @@ float PlayerBuff::GetStageBuffStat(PlayerBuffType type) const {
 }
 
 float PlayerBuff::GetCombatBuffStat(StatType statType) const {
-  const auto type = buffTypeOf(statType);
-  return type == PlayerBuffType::None ? 0 : GetStageBuffStat(type);
+  if (!IsBuffActive()) return 0;
+  float sum = 0;
+  for (const auto& effect : buffList) sum += effect->GetCombatStatBuff(statType);
+  return sum;
 }

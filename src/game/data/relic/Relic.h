@@ -41,6 +41,7 @@ struct PlayerRelic : Bean {
 
   bool getPiece(int id) const;
   bool isHaveAllPiece() const;
+  /// 5 once restored. Nothing in the game calls it.
   int getPieceCount() const;
   float GetRelicBonusStat(const CombatUnitInfo& unitInfo, StatType statType) const;
 };
