@@ -145,7 +145,8 @@ BBNumber GetCoreLevelUpCost(int coreId, int currentLevel, int addLevel) {
   const double from = currentLevel - 1;
   const BBNumber growth = BBNumber::Pow(CostGrowth, from + addLevel) - BBNumber::Pow(CostGrowth, from);
   const BBNumber cost = 10 * GetCoreModel(coreId)->base_level_up_cost * growth * (1 - costCutOf(coreId));
-  return FeatureTypeManager::getResultValue(FeatureType::DecEngineCost, cost);
+  // Mana is kept to seven digits, and so is its price: a balance that reads as the price pays it.
+  return BBNumber(FeatureTypeManager::getResultValue(FeatureType::DecEngineCost, cost).ToString());
 }
 
 int GetMaxLevelUpByMana(int coreId, int currentLevel) {

@@ -320,12 +320,22 @@ TEST_F(Fight, TheMinesResultWaitsForASlowReply) {
 }
 
 TEST_F(Fight, AnArenaTimeOutGoesToTheLargerSideWithoutSlowMotion) {
-  begin(GameMode::Arena);
-  battle().m_enemyGroup->GetAliveUnitList().back()->DoDie();
-  driver.waitUntil([] { return !CombatMain::isPlaying(); }, "the time-out", LongestFight);
-  EXPECT_EQ(engine::Clock::timeScale(), 1);
-  driver.wait(1.2);
-  EXPECT_EQ(lastFields("arena/arena_end"), "is_win=True");
+  for (const bool isLarger : {false, true}) {
+    CombatMain::combatTestMode = false;  // so that the fight has its limit
+    begin(GameMode::Arena);
+    // Even sides first: a tie is no win.
+    CombatGroup& allies = *battle().m_playerGroup;
+    CombatGroup& rivals = *battle().m_enemyGroup;
+    while (allies.GetAliveUnitList().size() > rivals.GetAliveUnitList().size())
+      allies.GetAliveUnitList().back()->DoDie();
+    while (rivals.GetAliveUnitList().size() > allies.GetAliveUnitList().size())
+      rivals.GetAliveUnitList().back()->DoDie();
+    if (isLarger) rivals.GetAliveUnitList().back()->DoDie();
+    driver.waitUntil([] { return !CombatMain::isPlaying(); }, "the time-out", LongestFight);
+    EXPECT_EQ(engine::Clock::timeScale(), 1);
+    driver.wait(1.2);
+    EXPECT_EQ(lastFields("arena/arena_end"), isLarger ? "is_win=True" : "is_win=False");
+  }
 }
 
 TEST_F(Fight, TheOpponentsNameIsShownAsItIs) {

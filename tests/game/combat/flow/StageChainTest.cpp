@@ -65,7 +65,8 @@ TEST_F(StageChain, TheServerHearsOfEliteStagesAndOfANewPlayersFifths) {
       {55, 1, 300, true, {}},
       {50, 1, 300, true, {"stage/elite_progression", "player/sync"}},
       {50, 1, 300, false, {"stage/elite_progression"}},
-      {199, 9, 150, true, {"player/sync"}},
+      {199, 9, 198, true, {"player/sync"}},
+      {199, 9, 199, true, {}},  // beaten before: no new best
       {199, 9, 300, true, {}},
   };
   for (const auto& each : cases) {
