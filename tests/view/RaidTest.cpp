@@ -232,6 +232,37 @@ TEST_F(Raid, HelpingPastTheDaysAllowanceAsksFirst) {
   EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), 1u);
 }
 
+// Past the allowance, a warning confirmed with "don't ask" stays quiet for a day from the confirmation, to its last
+// second, and asks again from the day's end; without the toggle it always asks.
+TEST_F(Raid, TheConfirmedWarningStaysQuietForADay) {
+  open();
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  driver.tap("RaidAssist/scroll/0");
+  RaidDataSet::playerRaid()->other_battle_count = RaidDataSet::GetConst()->other_battle_limit_count;
+  struct Case {
+    int64_t ago;
+    bool isSilenced, isAsked;
+  };
+  constexpr int64_t Day = 86400;
+  for (const auto& c : {Case{60, false, true}, Case{Day, true, true}, Case{Day - 1, true, false}}) {
+    SCOPED_TRACE(fmt::format("confirmed {} s ago, toggle {}", c.ago, c.isSilenced));
+    CSave::SetString("RaidAssistCheckDate", std::to_string(TimeControl::getCurrentClientTime() - c.ago));
+    CSave::SetBool("RaidAssistCheckShow", c.isSilenced);
+    const size_t starts = driver.network().sentTo("raid/battle_start").size();
+    ui::Button(widget("RaidAssist/battleBtn")).invoke();  // in the same second
+    EXPECT_EQ(UIManager::isActive(Type::RaidAssistCheck), c.isAsked);
+    if (c.isAsked) {
+      UIManager::hide(Type::RaidAssistCheck);
+      driver.wait(0.3);
+      EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), starts);
+    } else {
+      driver.wait(0.5);
+      EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), starts + 1);
+    }
+  }
+}
+
 TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
   open();
   const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
