@@ -263,6 +263,26 @@ TEST_F(Raid, TheConfirmedWarningStaysQuietForADay) {
   }
 }
 
+// The help button's mark: off when every raid on offer has been fought to its last fight, on from one fight left.
+TEST_F(Raid, TheHelpMarkLightsWhileOneRaidOnOfferHasAFightLeft) {
+  open();
+  const int me = PlayerDataSet::player()->id;
+  const auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  const auto helped = std::ranges::find_if(
+      offered, [me](const auto& raid) { return raid->summon_player_id != me && !raid->isRaidEnd(); });
+  ASSERT_NE(helped, offered.end());
+  for (const int left : {0, 1}) {
+    Json shares = Json::array();
+    for (const auto& raid : offered) {
+      shares.push(Json::object(
+          {{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", raid == *helped ? left : 0}}));
+    }
+    RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+    MM::pub(MM::Key::RaidAssist);
+    EXPECT_EQ(widget("Raid/assistBtn").flag("redDot"), left > 0) << left << " fights left";
+  }
+}
+
 TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
   open();
   const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
