@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -439,5 +441,35 @@ TEST_F(Raid, TheAdSearchShowsItsUsesLeftAndItsCooldown) {
     EXPECT_EQ(widget("RaidSearchAdv/maxObj").isShown(), c.current == nullptr);
     UIManager::HideAllPopup();
     driver.wait(0.1);
+  }
+}
+
+// The season's countdown reads the time to its close, and the settling text up to its start second and after its
+// close second.
+TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
+  open();
+  const auto season = RaidDataSet::raidSeason();
+  ASSERT_TRUE(season);
+  struct Case {
+    int64_t startIn, closeIn;
+    const char* shown;  // nothing for the settling text
+  };
+  const Case cases[] = {
+      {-60, 2 * 86400 + 3 * 3600 + 5, "2d 03:00:05"},
+      {-60, 1, "0d 00:00:01"},
+      {-60, 0, "0d 00:00:00"},  // the close second itself still counts
+      {-60, -1, nullptr},
+      {-1, 86400, "1d 00:00:00"},
+      {0, 86400, nullptr},  // nor has a season begun on its start second
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("starts in {} s, closes in {} s", c.startIn, c.closeIn));
+    const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+    driver.suspend(std::ceil(serverTime) - serverTime);
+    const int64_t now = TimeControl::getCurrentServerTime();
+    season->start_at = now + c.startIn;
+    season->close_at = now + c.closeIn;
+    MM::pub(MM::Key::RaidCalculate);
+    EXPECT_EQ(textOf("Raid/remainSeasonText"), c.shown ? c.shown : Locale::get("WORLDMAP.PAYING"));
   }
 }
