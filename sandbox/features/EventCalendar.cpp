@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "sandbox/features/Events.h"
 
 namespace sandbox {
 namespace {
@@ -60,18 +61,7 @@ int64_t turnAt(int64_t now) {
 
 }  // namespace
 
-Json CalendarEvent::toJson() const {
-  return Json::object({{"id", id},
-                       {"type", type},
-                       {"content_id", contentId},
-                       {"event_target_type", "Everyone"},
-                       {"event_show_type", "NONE"},
-                       {"banner_img", ""},
-                       {"start_at", startAt},
-                       {"end_at", endAt},
-                       {"view_start_at", viewStartAt},
-                       {"view_end_at", viewEndAt}});
-}
+Json CalendarEvent::toJson() const { return eventRow(id, type, contentId, startAt, endAt, viewStartAt, viewEndAt); }
 
 std::vector<CalendarEvent> calendarEvents(const Call& call) {
   std::vector<CalendarEvent> events;

@@ -26,19 +26,6 @@ constexpr int DungeonDays = 14;  // from the start of the week
 
 bool isLive(Call& call) { return isContentOpen(call, "EventDungeon"); }
 
-Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end) {
-  return Json::object({{"id", id},
-                       {"type", type},
-                       {"content_id", contentId},
-                       {"event_target_type", "Everyone"},
-                       {"event_show_type", "NONE"},
-                       {"banner_img", ""},
-                       {"start_at", start},
-                       {"end_at", end},
-                       {"view_start_at", start},
-                       {"view_end_at", end}});
-}
-
 struct Boost {
   int eventId;
   const char* type;  // of `boost_model`, whose rows have their type's number as id
@@ -341,6 +328,20 @@ const Feature events({
 });
 
 }  // namespace
+
+Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64_t end, int64_t viewStart,
+              int64_t viewEnd) {
+  return Json::object({{"id", id},
+                       {"type", type},
+                       {"content_id", contentId},
+                       {"event_target_type", "Everyone"},
+                       {"event_show_type", "NONE"},
+                       {"banner_img", ""},
+                       {"start_at", start},
+                       {"end_at", end},
+                       {"view_start_at", viewStart},
+                       {"view_end_at", viewEnd}});
+}
 
 Json dungeonEvent(Call& call) {
   if (!isLive(call)) return Json();

@@ -6,6 +6,7 @@
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Events.h"
 
 namespace sandbox {
 namespace {
@@ -120,16 +121,7 @@ Json holidayEvent(const Call& call) {
   const int64_t start = monthStart(call.now());
   const int64_t end = start + RunDays * SecondsPerDay;
   if (call.now() >= end + SecondsPerDay) return Json();
-  return Json::object({{"id", 100 + EventId},
-                       {"type", "HolidayEvent"},
-                       {"content_id", EventId},
-                       {"event_target_type", "Everyone"},
-                       {"event_show_type", "NONE"},
-                       {"banner_img", ""},
-                       {"start_at", start},
-                       {"end_at", end},
-                       {"view_start_at", start},
-                       {"view_end_at", end + SecondsPerDay}});
+  return eventRow(100 + EventId, "HolidayEvent", EventId, start, end, start, end + SecondsPerDay);
 }
 
 }  // namespace sandbox

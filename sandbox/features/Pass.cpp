@@ -233,30 +233,13 @@ const Feature passes({
 
 Json seasonPassEvent(Call& call) {
   const int64_t start = call.weekStart();
-  const int64_t end = start + 7 * SecondsPerDay;
-  return Json::object({{"id", SeasonEventId},
-                       {"type", "SeasonPass"},
-                       {"content_id", seasonContent(call)},
-                       {"event_target_type", "Everyone"},
-                       {"event_show_type", "NONE"},
-                       {"banner_img", ""},
-                       {"start_at", start},
-                       {"end_at", end},
-                       {"view_start_at", start},
-                       {"view_end_at", end}});
+  return eventRow(SeasonEventId, "SeasonPass", seasonContent(call), start, start + 7 * SecondsPerDay);
 }
 
 Json raidPassEvent(Call& call) {
   const Json season = raidSeason(call);
   // Each raid season's event has a number of its own, so that the next one starts its pass afresh.
-  Json event = seasonPassEvent(call);
-  return event.set("id", 200000 + season["id"].asInt())
-      .set("type", "RaidPass")
-      .set("content_id", 1)
-      .set("start_at", season["start_at"])
-      .set("end_at", season["end_at"])
-      .set("view_start_at", season["start_at"])
-      .set("view_end_at", season["end_at"]);
+  return eventRow(200000 + season["id"].asInt(), "RaidPass", 1, season["start_at"].asLong(), season["end_at"].asLong());
 }
 
 void scoreRaidPass(Call& call, int64_t points) {

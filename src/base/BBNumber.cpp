@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "base/Error.h"
-#include "base/Json.h"
 #include "base/Text.h"
 
 namespace {
@@ -102,10 +101,6 @@ BBNumber BBNumber::fromDouble(double value) {
 BBNumber BBNumber::fromFloat(float value) {
   const BBNumber wide = value;
   return wide.IsZero() ? Zero : settled(roundedToEven(wide.significand, 7), wide.exponent);
-}
-
-BBNumber BBNumber::fromJson(const Json& json) {
-  return raw(json["significand"].asDouble(), json["exponent"].asDouble());
 }
 
 BBNumber operator+(BBNumber x, BBNumber y) {

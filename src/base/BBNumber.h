@@ -9,8 +9,6 @@
 
 #include <fmt/format.h>
 
-class Json;
-
 /// A number that grows without bound: `significand` x 10^`exponent`. In normal form it is (0, 0), or
 /// 1 <= |significand| < 10 with a whole exponent.
 ///
@@ -41,8 +39,6 @@ class BBNumber {
 
   /// Rounds the significand to seven decimals, so that 1.3f is 1.3.
   static BBNumber fromFloat(float value);
-  /// Reads the members "significand" and "exponent" as they are.
-  static BBNumber fromJson(const Json& json);
   /// The two fields as they are, in normal form or not.
   static constexpr BBNumber raw(double significand, double exponent) {
     BBNumber number;

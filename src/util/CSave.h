@@ -8,6 +8,7 @@
 /// The local key-value store, which lasts across runs; every change is written at once. No credential belongs in it.
 namespace CSave {
 
+/// Nothing in the game calls it.
 bool isExist(std::string_view key);
 
 void SetInt(std::string_view key, int value);

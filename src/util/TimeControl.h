@@ -27,7 +27,7 @@ TimeSpan diffTime();
 int64_t getCurrentServerTime();
 /// The server's time in UTC.
 DateTime getCurrentTime();
-/// The server's wall clock.
+/// The server's wall clock. Nothing in the game calls it.
 DateTime getCurServerDateTime();
 /// The device's wall clock counted like a Unix time, with its zone offset in it.
 int64_t getCurrentClientTime();
@@ -40,6 +40,7 @@ int64_t GetVelkorDashEndTime(double seconds);
 DateTime ConvertFromunixTimestamp(int64_t time);
 /// The device form.
 DateTime GetClientConvertedTime(int64_t time);
+/// Nothing in the game calls it.
 inline DateTime getServerTimeConvert(int64_t time) { return GetClientConvertedTime(time); }
 /// From a date in the device's zone. For a date in UTC, use `ConvertToUnixTimestamp`.
 int64_t DateTimeToUnixTimestamp(DateTime local);
@@ -53,19 +54,23 @@ bool nowIsWithIn(int64_t startTime, int64_t endTime);
 TimeSpan getRemainSpan(int64_t time);
 /// In seconds, halves rounded to even; negative once the time has passed.
 int getRemainTime(int64_t time);
+/// Nothing in the game calls it.
 int getRemainTimeAddSec(int64_t time, int addSec);
 /// Days, hours, minutes and seconds.
 std::tuple<int, int, int, int> getRemainTimeValue(int64_t time);
 /// Seconds until a stock that last grew at `ticketUpdateAt` is full.
 int GetMaxTicketRemainTime(int currentTicket, int maxTicket, int ticketTick, int64_t ticketUpdateAt);
+/// Whether a week has passed since that time. Nothing in the game calls it.
 bool isAfterGuildMasterDismiss(int64_t time);
-/// Seconds since that date of the device's clock.
+/// Seconds since that date of the device's clock. Nothing in the game calls it.
 int getDiffFromGuild(DateTime date);
 
 // These four go by the device's zone.
 bool isToday(int64_t time);
+/// Nothing in the game calls it.
 bool isSameDay(int64_t first, int64_t second);
 bool isTodayByGame(int64_t time);
+/// Nothing in the game calls it.
 bool isSameDayByGame(int64_t first, int64_t second);
 
 // These go by the server's zone.
@@ -83,6 +88,7 @@ int64_t getNextMonthStartByGame();
 // From "SUNDAY" ... or from 1 (Monday) to 7 (Sunday); anything else is Monday.
 DayOfWeek serverToClientDayOfWeek(std::string_view name);
 DayOfWeek serverToClientDayOfWeek(int serverDayId);
+/// Nothing in the game calls it: the game names a day by `getDayOfWeekShortStr`.
 std::string getDayOfWeekStr(DayOfWeek day);
 std::string getDayOfWeekShortStr(DayOfWeek day);
 
@@ -98,10 +104,13 @@ std::string getRemainMinuteAndSecondStr(int64_t time);
 std::string getSecondsToStr(int64_t seconds);
 std::string getSecondsToDayStr(int64_t seconds);
 std::string getSecondsToMMSS(int64_t seconds);
+/// The countdown of an offer's time left. Nothing in the game calls it: the stage's countdown of the recommended
+/// offer that would show it is never set going.
 std::string getPackageRemainTimeStamp(int64_t time);
 std::string getGuildBoardTimeStamp(int64_t time);
 std::string getGuildReqTimeToStr(int64_t time);
 std::string getTimeToStrUntilEndNotice(int64_t time);
+/// Nothing in the game calls it.
 std::string getTimeToStrUntilEndArena(int64_t time);
 /// The date in the order that the game language is used to.
 std::string getTimeOfLocal(int64_t time);

@@ -36,6 +36,7 @@ std::string getLocaleNum(std::string text);
 
 // Both throw `Error` for a text that is no number.
 float parseFloat(std::string_view text);
+/// Nothing in the game calls it.
 double parseDouble(std::string_view text);
 
 int stringToEnumValue(const EnumTable& table, std::string_view text, int defaultValue);

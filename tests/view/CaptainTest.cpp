@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include <unistd.h>
 
@@ -26,6 +27,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/SkillDataSet.h"
 #include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/screens/Hero.h"
@@ -149,6 +151,54 @@ TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
   driver.wait(0.3);
   EXPECT_EQ(driver.network().sentTo("captain/reset_level").size(), 1u) << "level 1 sends nothing";
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay)) << "nor asks for the cash";
+}
+
+// The veteran's first preset wears three pieces and the second none, and the two differ in role, so in skill.
+TEST_F(CaptainPage, APresetChosenOnThePageReachesTheTabOnShow) {
+  const auto skillOf = [](int presetId) {
+    return SkillDataSet::GetCombatSkillIcon(CaptainDataSet::GetPlayerPreset(presetId)->GetCombatSkillModel()->id).key();
+  };
+  ASSERT_NE(skillOf(1), skillOf(2));
+  const auto shownSkill = [](std::string_view panel) {
+    return ui::Image(widget(fmt::format("CaptainInfo/{}/skillBtn", panel))).get().key();
+  };
+  const auto wearsWeapon = [](std::string_view slots) {
+    return widget(fmt::format("CaptainInfo/{}/Weapon/objMount", slots)).isShown();
+  };
+  const struct {
+    const char* tab;
+    std::function<void(int presetId)> expectShows;
+  } tabs[] = {
+      {"LevelUp",
+       [&](int presetId) {
+         EXPECT_EQ(shownSkill("levelUpPanel"), skillOf(presetId));
+         EXPECT_EQ(wearsWeapon("levelUpPanel/equipSlots"), presetId == 1);
+       }},
+      {"Equip",
+       [&](int presetId) {
+         EXPECT_EQ(wearsWeapon("equipPanel/mountSlots"), presetId == 1);
+         EXPECT_EQ(widget("CaptainInfo/slotEquipList/slot0/objMount").isShown(), presetId == 1);
+       }},
+      {"Awaken", [&](int presetId) { EXPECT_EQ(shownSkill("awakenPanel"), skillOf(presetId)); }},
+  };
+  const auto choose = [&](int presetId) {
+    driver.tap("CaptainInfo/presetBtn");
+    driver.expect(Type::CaptainInfoPreset);
+    driver.tap(fmt::format("CaptainInfoPreset/slot{}/selectToggle", presetId));
+    driver.tap("CaptainInfoPreset/confirmBtn");
+    driver.wait(0.3);
+    driver.expectText("CaptainInfo/presetIdText", std::to_string(presetId));
+  };
+  open();
+  for (const auto& [tab, expectShows] : tabs) {
+    SCOPED_TRACE(tab);
+    driver.tap(fmt::format("CaptainInfo/tabs/{}", tab));
+    expectShows(1);
+    choose(2);
+    expectShows(2);
+    choose(1);
+    expectShows(1);
+  }
 }
 
 TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {

@@ -14,10 +14,12 @@
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -297,6 +299,21 @@ TEST_F(EventPopups, TheMarketsFloorListShowsItsFloorsAndWhatTheirTradesBring) {
   EXPECT_EQ(widget("ShortEventFloorReward/scroll").number("count"), 6);
   EXPECT_EQ(textOf("ShortEventFloorReward/scroll/0/nameText"), "Floor 1");
   EXPECT_TRUE(widget("ShortEventFloorReward/scroll/0/reward3").isShown());
+}
+
+TEST_F(EventPopups, AMarketTradeHasTheHeaderReadTheEventAgain) {
+  driver.suspend(7 * Day);  // to the sprint that trades in a market
+  driver.wait(3);
+  open("shortEventBtn", Type::PopupShortEvent);
+  ASSERT_EQ(EventDataSet::getNowShortModel()->shortMiniGameType, ShortMiniGameType::Trading);
+  change([](sandbox::Call& call) {
+    Json& progress = *sandbox::eventProgress(call, "ShortEvent");
+    progress.set("token", 77);
+    EventDataSet::SetPlayerShort(progress);
+  });
+  ASSERT_NE(textOf("PopupShortEvent/tokenEnum/valueText"), "77");
+  MM::pub(MM::Key::EventShortMiniGame, true);  // what a trade says when it is done
+  EXPECT_EQ(textOf("PopupShortEvent/tokenEnum/valueText"), "77");
 }
 
 TEST_F(EventPopups, AGameThatPlaysHoldsItsTabAndThePopup) {

@@ -19,6 +19,7 @@
 #include "game/options/GameSafeModeLogic.h"
 #include "game/screens/Home.h"
 #include "game/screens/Screens.h"
+#include "platform/Platform.h"
 #include "sandbox/core/Call.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
@@ -321,6 +322,22 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.tap("ReturnConfirm/returnBtn");
   EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
   EXPECT_EQ(sent("captain/return_base"), 1);
+}
+
+TEST_F(MainScreen, TheFifthReturnIsReported) {
+  struct Recording final : platform::Analytics {
+    void logEvent(const std::string& name, const Form&) override { events.push_back(name); }
+    std::vector<std::string> events;
+  };
+  auto& analytics = *new Recording;
+  platform::services().analytics.reset(&analytics);
+  driver.server().run([](sandbox::Call& call) { call.count("ReturnCount", 4); });
+  driver.tap("Home/returnBtn");
+  driver.wait(3);
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+  EXPECT_THAT(analytics.events, testing::Contains("return_5"));
 }
 
 TEST_F(MainScreen, TheReturnRewardPageGoesOnThroughTheLevelAndClosesWithIt) {

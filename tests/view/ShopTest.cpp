@@ -167,6 +167,14 @@ TEST_F(Shop, ACancelledOrRefusedPurchaseGrantsNothingAndLeavesNothingUp) {
   EXPECT_TRUE(InAppDataSet::playerShopFirstPurchase()->is_purchase);
 }
 
+TEST_F(Shop, AStoreReceiptWhoseReplyNamesNoProductShowsThePurchaseStartedLast) {
+  open();
+  driver.network().script("in_app/buy_in_app", {.status = 200, .body = R"({"response": {}})"});
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+}
+
 TEST_F(Shop, APurchaseIsCreditedAtOnceAndItsLoyaltyRewardsWaitForTheSecondDaysGift) {
   driver.server().run([](sandbox::Call& call) {
     Json& first = call.state("player_shop_first_purchase");

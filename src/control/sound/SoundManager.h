@@ -26,6 +26,7 @@ void playRealSound(SoundType type, std::string_view name);
 /// By its whole key.
 void playFxSound(SoundType type, std::string_view key);
 void playEffectSound(const engine::AudioClip& clip);
+/// A clip once on the effect channel, for a content's own sounds. Nothing in the game calls it.
 void playContentFxSound(const engine::AudioClip& clip);
 void playClickSound(SoundClickType type);
 void playBGM(std::string_view name);

@@ -60,6 +60,8 @@ class UIBase : public ListeningView {
   virtual void onDeactivate();
   /// Closes the screen.
   virtual void onBack();
+  /// For a screen that waits for its tutorial to end. Nothing in the game calls it: such a screen listens for
+  /// `TutorialEnd` itself.
   virtual void AfterTutorialPlaying() {}
 };
 

@@ -100,7 +100,7 @@ void PlayGuildBossToast(const std::string& text);
 engine::Signal<const std::string&>& onToast();
 /// System popups queue. `onClose` runs however the popup is closed.
 void showSystemPopup(std::string message, Callback<> onClose = {});
-/// Does nothing while another alert shows; `showAlertPopup` waits its turn.
+/// Does nothing while another alert shows; `showAlertPopup` waits its turn. Nothing in the game calls it.
 void showAlert(std::string message);
 void showAlertPopup(std::string message);
 /// An open notice keeps its text.

@@ -31,6 +31,7 @@ class DownListener final : public ui::View {
 
   /// A press runs `action` at once, and after `waitDelay` again every `activeDelay` seconds of game time.
   void init(float waitDelay, float activeDelay, Callback<> action, Callback<> releaseAction = {});
+  /// Changes the repeat interval of a hold. Nothing in the game calls it.
   void setActiveDelay(float seconds) { _activeDelay = seconds; }
   /// Ends the press, if there is one, and runs the release action.
   void stop();

@@ -9,9 +9,12 @@ class UIDirection : public ui::Clip {
 
   void addFinishCb(Callback<> callback) const { onFinish(std::move(callback)); }
 
+  /// Nothing in the game calls it.
   void DOPlay() const { play(); }
+  /// Nothing in the game calls it.
   void DORewind() const { rewind(); }
   void DORestart() const { restart(); }
+  /// Nothing in the game calls it.
   void DOComplete() const { complete(); }
 };
 

@@ -117,8 +117,6 @@ class Image : public Widget {
   void set(engine::Sprite sprite) const { setProperty("sprite", sprite.key()); }
   engine::Sprite get() const { return engine::Sprite::find(string("sprite")); }
   void setGrey(bool grey) const { setProperty("grey", grey); }
-  /// How much of it shows, from 0 to 1.
-  void setFill(float amount) const { setProperty("fill", amount); }
 };
 
 class Button : public Widget {

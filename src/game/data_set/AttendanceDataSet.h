@@ -12,8 +12,10 @@ struct PlayerAttendance;
 namespace AttendanceDataSet {
 
 void InitModel(const Json& json);
+/// Every board. Nothing in the game calls it.
 RefList<AttendanceModel> getAttendanceModelList();
 Ref<AttendanceModel> getAttendanceModel(int attendanceId);
+/// A board's day rewards in table order. Nothing in the game calls it.
 RefList<AttendanceItemModel> getAttendanceItemModelList(int attendanceId);
 Ref<AttendanceItemModel> getAttendanceItemModel(int attendanceId, int idx);
 

@@ -15,6 +15,7 @@ Ref<MissionDappModel> GetDappMissionModel(int missionId, int category);
 std::string GetMissionName(MissionModel::Objective objective);
 
 Ref<PlayerMissionDapp> GetPlayerDappMission(int missionId);
+/// A new list of all the player's rows. Nothing in the game calls it.
 RefList<PlayerMissionDapp> GetPlayerModelList();
 /// Takes the whole reply of a claim.
 void SetPlayerMissionDapp(const Json& json);

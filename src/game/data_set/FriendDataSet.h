@@ -28,6 +28,7 @@ void updateFriendList(const Json& json);
 void setSendRequestList(const Json& json);
 void setReceiveRequestList(const Json& json);
 void setRecommendList(const Json& json);
+/// Forgets one friend; ids of 0 and below are ignored. Nothing in the game calls it.
 void deleteFriendOne(int targetId);
 void clearSendRequestList();
 void clearReceiveRequestList();

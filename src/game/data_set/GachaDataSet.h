@@ -19,6 +19,7 @@ constexpr auto GACHA_SKIP_LOCAL_KEY = "gacha_skip_local_key";
 void initModel(const Json& payload);
 
 Ref<GachaConstModel> getGachaConstModel();
+/// The mileage price of an exchange, 400 before the constants are loaded. Nothing in the game calls it.
 int getMileageMax();
 Ref<GachaModel> getGachaModel(int id);
 RefList<GachaModel> getModelList();
@@ -33,6 +34,7 @@ void setGachaAdjustList(const Json& payload);
 /// Stores the one row, or the rows, of the reply over those of the same banners.
 void updateGachaAdjust(const Json& payload);
 void updateGachaAdjust(const Ref<GachaAdjust>& adjust);
+/// The same, under the name that the page's reply, which brings every banner's row, is stored by.
 inline void updateGachaAdjustList(const Json& payload) { updateGachaAdjust(payload); }
 Ref<GachaAdjust> getGachaAdjust(int gachaId);
 

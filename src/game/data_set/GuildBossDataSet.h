@@ -61,6 +61,7 @@ RefList<GuildBossSeasonHistory> GetGuildBossSeasonHistoryList();
 void SetGuildBossSeasonHistory(const Json& array);
 
 void SetJoinMemberBattleInfo(const Json& array);
+/// One member's results. Nothing in the game calls it.
 Ref<PlayerGuildBossBattleInfo> GetMemberBattleInfo(int playerId);
 RefList<PlayerGuildBossBattleInfo> GetMemberBattleInfoList();
 /// Most purifications first.

@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <string_view>
 #include <tuple>
+#include <utility>
 
 #include "base/Containers.h"
-#include "control/network/Response.h"
 #include "game/data/Table.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/Display.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 #include "util/Locale.h"
 
 namespace GuildDataSet {
@@ -232,13 +231,11 @@ bool isSendRequestGuild(int guildId) {
   return std::ranges::any_of(state.myRequests, [&](const auto& request) { return request->guild_id == guildId; });
 }
 
-void setGuildRewardList(const Response& res) { state.rewards = ResultItemUtil::setResultItemList(res); }
+void setGuildRewardList(RefList<ResultItem> rewards) { state.rewards = std::move(rewards); }
 
 RefList<ResultItem> getGuildRewardList() { return state.rewards; }
 
-void setGuildAttendenceRewardList(const Response& res) {
-  if (res.json["result"]) state.attendanceRewards = ResultItemUtil::setResultItemList(res);
-}
+void setGuildAttendenceRewardList(RefList<ResultItem> rewards) { state.attendanceRewards = std::move(rewards); }
 
 RefList<ResultItem> getGuildAttendenceRewardList() { return state.attendanceRewards; }
 

@@ -15,7 +15,6 @@ struct GuildResearchLevelModel;
 struct GuildResearchModel;
 struct GuildThumbModel;
 struct PlayerGuild;
-struct Response;
 struct ResultItem;
 
 namespace GuildDataSet {
@@ -24,16 +23,18 @@ namespace GuildDataSet {
 void initModel(const Json& json);
 Ref<GuildModel> getGuildModel();
 Ref<GuildLevelModel> GetLevelModel(int level);
+/// Nothing in the game calls it.
 RefList<GuildLevelModel> getLevelModelList();
 Ref<GuildFrameModel> GetFrameModel(int id);
 RefList<GuildFrameModel> GetFrameModelList();
 Ref<GuildThumbModel> GetThumbModel(int id);
 RefList<GuildThumbModel> GetThumbModelList();
-// Other names of the same two lists.
+// Other names of the same two lists. Nothing in the game calls them:
 inline RefList<GuildFrameModel> getSigilModelList() { return GetFrameModelList(); }
 inline RefList<GuildThumbModel> getShapeModelList() { return GetThumbModelList(); }
 Ref<GuildColorModel> getColorModel(int id);
 RefList<GuildColorModel> getColorModelList();
+// A colour of the one kind, or null for a colour of the other. Nothing in the game calls them.
 Ref<GuildColorModel> getSigilColorModel(int id);
 Ref<GuildColorModel> getShapeColorModel(int id);
 Ref<GuildResearchModel> getResearchModel(int researchId);
@@ -61,7 +62,7 @@ void removeMemberOne(int targetId);
 void clearTeamworkList();
 void clearRequestList();
 void clearChat();
-/// Drops the oldest line of a board that is too long.
+/// Drops the oldest line of a board that holds more than 100, one a call. Nothing in the game calls it.
 void deQueueGuildBoard();
 
 /// Empty while the player is in none.
@@ -95,10 +96,10 @@ RefList<GuildRequestMsg> getMyRequestList();
 bool isSendRequest();
 bool isSendRequestGuild(int guildId);
 
-// The setters apply the reply's rewards, and keep them for a popup.
-void setGuildRewardList(const Response& res);
+// The rewards of a reply, kept for a popup once the handler has applied them.
+void setGuildRewardList(RefList<ResultItem> rewards);
 RefList<ResultItem> getGuildRewardList();
-void setGuildAttendenceRewardList(const Response& res);
+void setGuildAttendenceRewardList(RefList<ResultItem> rewards);
 RefList<ResultItem> getGuildAttendenceRewardList();
 /// Whether the day's attendance reward has yet to be shown.
 bool isGetReward();

@@ -1,13 +1,12 @@
 #include "game/data_set/GuildMissionDataSet.h"
 
 #include <algorithm>
+#include <utility>
 
-#include "control/network/Response.h"
 #include "game/data/Table.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/reward/ResultItem.h"
-#include "game/reward/ResultItemUtil.h"
 
 namespace GuildMissionDataSet {
 namespace {
@@ -52,7 +51,7 @@ bool IsExistCanClear() {
       state.player.list(), [](const auto& mission) { return mission->state == MissionModel::MissionState::CanClear; });
 }
 
-void setGuildMissionRewardList(const Response& res) { state.rewards = ResultItemUtil::setResultItemList(res); }
+void setGuildMissionRewardList(RefList<ResultItem> rewards) { state.rewards = std::move(rewards); }
 
 RefList<ResultItem> getGuildMissionRewardList() { return state.rewards; }
 

@@ -4,7 +4,6 @@
 
 #include "game/data/guild/GuildMissionModel.h"
 
-struct Response;
 struct ResultItem;
 
 /// A member's daily missions, one of each difficulty.
@@ -20,8 +19,8 @@ Ref<PlayerGuildMission> GetPlayerMission(PlayerGuildMission::Difficulty difficul
 /// Merges one row or an array of them.
 void SetPlayerMission(const Json& json);
 bool IsExistCanClear();
-/// Applies the reply's rewards, and keeps them for the popup.
-void setGuildMissionRewardList(const Response& res);
+/// The claim's rewards, kept for the popup once the handler has applied them.
+void setGuildMissionRewardList(RefList<ResultItem> rewards);
 RefList<ResultItem> getGuildMissionRewardList();
 
 }  // namespace GuildMissionDataSet

@@ -6,7 +6,6 @@
 #include "engine/system/Application.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MailDataSet.h"
-#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/EnchantLogic.h"
@@ -58,7 +57,7 @@ void AfterSyncCallback(const Response& res) {
   ++state.progress->syncCount;
   setPlayer(res.json);
   MailDataSet::SetExistNewMail(res.json);
-  MissionDataSet::SetCanClearViewList(res);
+  Operation::applyMissions(res);
   RaidDataSet::SetIsMyRaidFinished(res.json["is_my_raid_finished"].asBool(false));
   state._serverSaveSyncCb();
 }

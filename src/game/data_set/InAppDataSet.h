@@ -35,6 +35,7 @@ Ref<ShopInAppModel> GetInappModelChain(int chainId);
 Ref<ShopInAppModel> GetPassInAppModel(int passId, bool isSeason);
 Ref<ShopInAppModel> GetGVGPassInAppModel();
 std::string GetShopInAppModelTitle(int id);
+/// Nothing in the game calls it.
 std::string GetShopInAppModelDesc(int id);
 
 Ref<ShopInAppProductModel> GetInAppProductModel(int productId);
@@ -45,6 +46,7 @@ RefList<ShopInAppChainModel> GetChainModelList();
 RefList<ShopFirstPurchaseModel> GetFirstPurchaseModelList(int day);
 /// Never falls when the catalogue is replaced.
 int FirstPurchaseMaxDay();
+/// One reward step. Nothing in the game calls it.
 Ref<ShopRepeatPurchaseModel> GetShopRepeatPurchaseModel(int id, int idx);
 RefList<ShopRepeatPurchaseModel> GetShopRepeatPurchaseModelList(int id);
 
@@ -54,6 +56,7 @@ void setInappUserList(const Json& json);
 void updateInappUserList(const Json& counters);
 /// The same for those of a whole reply.
 void updateInappUser(const Json& json);
+/// Every counter. Nothing in the game calls it.
 RefList<InappUser> GetInappUserList();
 Ref<InappUser> GetInappUser(int id);
 int GetBuyCount(int id);
@@ -79,7 +82,7 @@ bool IsObjectiveConditionCheck(int id);
 // Whether a gift waits in that shop.
 bool isSpecialFreeAvailable();
 bool isPackageFreeAvailable();
-/// The limited offer on sale that ends soonest.
+/// The limited offer on sale that ends soonest, for a count-down. Nothing in the game calls it.
 Ref<ShopInAppModel> getShowIconInappModel();
 
 }  // namespace InAppDataSet

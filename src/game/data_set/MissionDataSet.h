@@ -85,6 +85,7 @@ std::string GetAchievementName(const Ref<AchievementModel>& step);
 std::string GetSeasonalEventMissionName(int missionId);
 std::string GetDungeonEventMissionName(int missionId);
 std::string GetBingoMissionName(int missionId);
+/// Nothing in the game calls it.
 std::string GetGuideTitle(Objective objective);
 std::string GetObjectiveDesc(Objective objective, int objectiveValue);
 MissionModel::ObjectiveType GetObjectiveType(Objective objective);

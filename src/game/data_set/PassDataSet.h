@@ -17,11 +17,13 @@ namespace PassDataSet {
 
 void InitModel(const Json& json);
 Ref<PassContentsModel> GetContentsModel(int passId);
+// Every contents pass, and those of one objective. Nothing in the game calls them.
 RefList<PassContentsModel> GetContentsModelList();
 RefList<PassContentsModel> GetContentsModelList(MissionModel::Objective objective);
 Ref<PassContentsLevelModel> GetContentsLevelModel(int passId, int level);
 RefList<PassContentsLevelModel> GetContentsLevelModelList(int passId);
 Ref<PassSeasonModel> GetSeasonModel(int passId, int contentId);
+/// Every season of every pass. Nothing in the game calls it.
 RefList<PassSeasonModel> GetSeasonModelList();
 Ref<PassSeasonLevelModel> GetSeasonLevelModel(int passId, int contentId, int level);
 RefList<PassSeasonLevelModel> GetSeasonLevelModelList(int passId, int contentId);

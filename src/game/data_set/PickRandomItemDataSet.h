@@ -18,6 +18,7 @@ constexpr std::array Grades{1, 2, 3};
 /// Rebuilds the pools from the hero tables.
 void Init();
 
+/// The heroes that boxes may offer. Nothing in the game calls it.
 const RefList<HeroModel>& GetAllHeroModelList();
 /// The heroes whose equipment may be offered.
 const RefList<HeroModel>& GetAllEquipModelList();

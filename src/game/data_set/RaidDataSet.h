@@ -34,6 +34,7 @@ RefList<RaidRewardModel> GetRewardModelList(int rewardId, int grade);
 int GetRewardModelTotalWeight(int rewardId, int grade);
 std::vector<int> GetRewardGradeList(int rewardId);
 Ref<RaidRewardGradeModel> GetRewardGradeModel(int rewardId, int grade);
+/// The highest tier of any floor. Nothing in the game calls it.
 int MaxTier();
 int MaxLevel();
 

@@ -18,6 +18,7 @@ int GetMileageRouletteTotalWeight(int id);
 
 RefList<PlayerShopToken> GetPlayerShopTokenList();
 Ref<PlayerShopToken> GetPlayerShopToken(ShopTokenModel::ShopTokenType shopType, int shopId);
+/// Nothing in the game calls it.
 RefList<PlayerShopSkin> GetPlayerShopSkinList();
 Ref<PlayerShopSkin> GetPlayerShopSkin(int shopId);
 Ref<PlayerShopMileageRoulette> GetPlayerShopMileageRoulette();

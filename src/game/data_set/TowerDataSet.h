@@ -21,6 +21,7 @@ void initModel(const Json& json);
 Ref<TowerConstModel> getTowerConstModel();
 Ref<TowerModel> getTowerModel(int floor);
 RefList<TowerModel> getTowerModelList();
+/// The number of floors. Nothing in the game calls it.
 int getMaxFloor();
 Ref<TowerBossModel> GetBossModel(int bossId);
 RefList<TowerFloorModel> GetFloorModelList(int towerId, int floor);

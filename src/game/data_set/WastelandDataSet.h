@@ -31,6 +31,7 @@ Ref<VelkorPartsLevelModel> GetVelkorPartsLevelModel(int partsId, int level);
 bool IsPartsMaxLevel(int partsId, int level);
 
 Ref<VelkorParts> GetVelkorParts(int partsId);
+/// Nothing in the game calls it.
 RefList<VelkorParts> GetVelkorPartsList();
 /// Takes one record or an array.
 void SetVelkorParts(const Json& json);

@@ -23,7 +23,8 @@ void ClearBase(int level, Callback<RefList<ResultItem>> cb);
 void ClearGold(int level, Callback<RefList<ResultItem>> cb);
 void ClearAll(Callback<RefList<ResultItem>> cb);
 
-/// Plays the mode's story once, when its floor has just been cleared.
+/// Plays the mode's story once, when its floor has just been cleared. Nothing in the game calls it: no story is
+/// written for the mode yet.
 void PlayGVGCutscene();
 
 }  // namespace GVGLogic

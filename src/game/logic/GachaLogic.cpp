@@ -16,14 +16,17 @@ struct Slots {
   Callback<Ref<ResultItem>> mileageCb;
 } slots;
 
+/// A pull or an exchange brings the one banner's mileage.
 void storeMileage(const Response& res) {
   GachaDataSet::setPlayerGacha(res.json);
   GachaDataSet::updateGachaAdjust(res.json);
 }
 
+/// The page brings the mileage of every banner, over the tables that it has just reloaded.
 void afterGachaPage(const Response& res) {
   GachaDataSet::initModel(res.json);
-  storeMileage(res);
+  GachaDataSet::setPlayerGacha(res.json);
+  GachaDataSet::updateGachaAdjustList(res.json);
   finish(slots.pageCb);
 }
 

@@ -186,18 +186,24 @@ void createGuild(const Draft& draft, Callback<> cb) {
   send("guild/create", formOf(draft), afterCreateGuild);
 }
 
+/// The guild's boss and the member's guild missions, as a reload brings them.
+static void storeBossAndMissions(const Json& reply) {
+  GuildBossDataSet::SetGuildBoss(reply["guild_boss"]);
+  GuildBossDataSet::SetGuildBossSeason(reply["guild_boss_season"]);
+  GuildBossDataSet::SetGuildBossMonster(reply["guild_boss_monster"]);
+  GuildBossDataSet::SetMyGuildRanking(reply["guild_boss_ranking"].text(""));
+  GuildMissionDataSet::SetPlayerMission(reply["player_guild_mission_list"]);
+  MissionDataSet::SetPlayerMissionManager(reply["mission_manager"]);
+}
+
 static void afterReloadGuild(const Response& res) {
   GuildDataSet::initGuild(res.json);
   replaceTeamworks(res);
   GuildDataSet::setRequestList(res.json);
-  applyMissions(res);
-  GuildBossDataSet::SetGuildBoss(res.json["guild_boss"]);
-  GuildBossDataSet::SetGuildBossSeason(res.json["guild_boss_season"]);
-  GuildBossDataSet::SetGuildBossMonster(res.json["guild_boss_monster"]);
-  GuildBossDataSet::SetMyGuildRanking(res.json["guild_boss_ranking"].text(""));
-  GuildMissionDataSet::SetPlayerMission(res.json["player_guild_mission_list"]);
-  MissionDataSet::SetPlayerMissionManager(res.json["mission_manager"]);
-  GuildDataSet::setGuildAttendenceRewardList(res);
+  // The mission block comes before the guild's boss and missions, and the attendance rewards after them.
+  const auto applied = applyResult(res, {.between = [&] { storeBossAndMissions(res.json); }, .missionsFirst = true});
+  // A visit that brought no rewards keeps the list of the day's attendance.
+  if (res.json["result"]) GuildDataSet::setGuildAttendenceRewardList(applied.items);
   if (res.json["get_reward"].asBool(false)) {
     GuildDataSet::setIsReward(true);
     MM::pub(MM::Key::ChangeCash);
@@ -250,9 +256,12 @@ void leaveGuild() { send("guild/leave", {}, afterLeaveGuild); }
 static void afterCreateTeamwork(const Response& res) {
   teamworkCreateLock = false;
   storeGuildAndMembership(res);
-  GuildDataSet::setGuildRewardList(res);
-  if (const auto teamwork = rowOf<GuildTeamwork>(res.json["teamwork"])) GuildDataSet::addGuildTeamwork(teamwork);
-  applyMissions(res);
+  const auto teamwork = rowOf<GuildTeamwork>(res.json["teamwork"]);
+  // The new teamwork goes in between the rewards and the mission block.
+  const auto applied = applyResult(res, {.between = [&] {
+                                     if (teamwork) GuildDataSet::addGuildTeamwork(teamwork);
+                                   }});
+  GuildDataSet::setGuildRewardList(applied.items);
   finishEndFirst(slots._createTeamworkCb);
 }
 

@@ -33,7 +33,8 @@ void refreshGuildMission(Callback<> cb) {
 static void AfterClear(const Response& res) {
   GuildMissionDataSet::SetPlayerMission(res.json[PlayerGuildMission::KEY]);
   GuildBossDataSet::SetGuildBoss(res.json["guild_boss"]);
-  GuildMissionDataSet::setGuildMissionRewardList(res);
+  // A guild mission moves none of the player's own missions, so the claim is read without a mission block.
+  GuildMissionDataSet::setGuildMissionRewardList(applyResult(res, {.missions = false}).items);
   slots._clearCb();
   LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
   endOverlay();

@@ -52,11 +52,13 @@ std::vector<std::string> codesOf(const Response& res) {
   return text::split(res.json["code"].text(""), ",", text::Empty::Skip);
 }
 
-/// From the reply alone: the store may hand over a receipt of an earlier run.
+/// From the reply first, since the store may hand over a receipt of an earlier run; a reply that names no product is
+/// taken for the purchase started last.
 Ref<ShopInAppModel> boughtEntry(const Response& res) {
   if (const auto entry = InAppDataSet::GetInAppModel(res.json["inapp_user"]["shop_inapp_id"].asInt(0))) return entry;
   const auto codes = codesOf(res);
-  const auto storeRow = codes.empty() ? nullptr : InAppDataSet::GetInAppProviderModelByCode(codes.front());
+  const auto storeRow =
+      codes.empty() ? InAppDataSet::BuyInAppProviderModel() : InAppDataSet::GetInAppProviderModelByCode(codes.front());
   return storeRow ? InAppDataSet::GetInAppModelByKey(storeRow->key) : nullptr;
 }
 

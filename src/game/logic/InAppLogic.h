@@ -55,6 +55,8 @@ void ViewPopup(int id, Callback<> cb = {});
 /// Reloads the catalogue, then opens the entry's popup.
 void showViewPopupUI(Ref<ShopInAppModel> entry, Callback<Ref<ShopInAppModel>> buyCb,
                      Callback<Ref<ShopInAppModel>> shopCb, bool isSpecialInduce);
+/// Opens the offer of one listed banner entry; its shop button opens the shop on the entry's tab.
+/// Nothing in the game calls it.
 void showViewPopupOne(Ref<ShopInAppModel> entry);
 /// The shop button of an offer. During a walk the shop opens at its end, and the remaining offers count as seen.
 void callbackShop(Ref<ShopInAppModel> entry);

@@ -90,10 +90,7 @@ void PanelCaptainInfoAwaken::OnCreate() {
 void PanelCaptainInfoAwaken::OnActivate() {
   BuildAll();
   listen(MM::Key::CaptainChangeJob, &PanelCaptainInfoAwaken::BuildSkill);
-  listen(MM::Key::CaptainInfoPresetChange, [this] {
-    page().RefreshCaptainCombatData();
-    BuildSkill();
-  });
+  listen(MM::Key::CaptainInfoPresetChange, &PanelCaptainInfoAwaken::AfterCaptainPresetChange);
   if (_isWaitingForResult) listen(MM::Key::CaptainAwakenResult, &PanelCaptainInfoAwaken::AfterAwakenResult);
   PanelCaptainInfo::OnActivate();
 }
@@ -164,6 +161,11 @@ std::string_view PanelCaptainInfoAwaken::refusal() const {
     if (hero->soul < row->hero_soul) return "SERVER_not_enough_soul";
   }
   return "";
+}
+
+void PanelCaptainInfoAwaken::AfterCaptainPresetChange(const MM::Args&) {
+  page().RefreshCaptainCombatData();
+  BuildSkill();
 }
 
 void PanelCaptainInfoAwaken::OnClickAwakenBtn() {

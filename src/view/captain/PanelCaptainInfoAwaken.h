@@ -55,6 +55,7 @@ class PanelCaptainInfoAwaken final : public PanelCaptainInfo {
   void BuildStar();
   void BuildAbility();
   void BuildSkill();
+  void AfterCaptainPresetChange(const MM::Args&);
   void BuildAwaken();
   void BuildAwakenBtn();
   /// The locale key of the first thing that stands in the way; empty when the captain can awaken.

@@ -26,10 +26,13 @@ void PanelCaptainInfoEquip::OnActivate() {
     weapons.set(true);
   }
   listen(MM::Key::CaptainEquipChangeMount, &PanelCaptainInfoEquip::AfterChangeMount);
-  listen(MM::Key::CaptainInfoPresetChange, [this] {
-    BuildCurrentEquip();
-    BuildEquipList();
-  });
+  listen(MM::Key::CaptainInfoPresetChange, &PanelCaptainInfoEquip::AfterPresetChange);
+}
+
+/// The page has already switched to the chosen preset's captain.
+void PanelCaptainInfoEquip::AfterPresetChange(const MM::Args&) {
+  BuildCurrentEquip();
+  BuildEquipList();
 }
 
 void PanelCaptainInfoEquip::OnChangePart(EquipPart part, bool isOn) {

@@ -16,6 +16,7 @@ class PanelCaptainInfoEquip final : public PanelCaptainInfo {
   void BuildCurrentInfo();
   void BuildEquipList();
   void AfterChangeMount();
+  void AfterPresetChange(const MM::Args&);
   void OnChangePart(Morvek::EquipPart part, bool isOn);
 
   OrderedMap<Morvek::EquipPart, ui::Toggle> _partToggles = childrenOf("partTabs");

@@ -56,10 +56,13 @@ void PanelCaptainInfoLevelup::OnActivate() {
   BuildButton();
   listen(MM::Key::ChangeMagicite, &PanelCaptainInfoLevelup::BuildMagicite);
   listen(MM::Key::CaptainChangeJob, &PanelCaptainInfoLevelup::BuildSkill);
-  listen(MM::Key::CaptainInfoPresetChange, [this] {
-    BuildEquipment();
-    BuildSkill();
-  });
+  listen(MM::Key::CaptainInfoPresetChange, &PanelCaptainInfoLevelup::AfterPresetChange);
+}
+
+/// The page has already switched to the chosen preset's captain.
+void PanelCaptainInfoLevelup::AfterPresetChange(const MM::Args&) {
+  BuildEquipment();
+  BuildSkill();
 }
 
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
@@ -112,16 +115,10 @@ void PanelCaptainInfoLevelup::PlayLevelUp(int level) {
   ui::Text(_levelUpPercentTextObj)
       .set(fmt::format("<sprite name=icon_status_1> +{}\n<sprite name=icon_status_2> +{}",
                        _controls.gainText(StatType::Atk), _controls.gainText(StatType::MaxHp)));
-  _levelUpPercentTextObj.setActive(false);
-  if (LevelUpControls::isBeforeEnhance(level)) {
-    _levelUp20TextObj.setActive(false);
-    _levelUp20PanelEffect.setActive(false);
-    _levelUp20TextObj.setActive(true);
-    _levelUpPercentTextObj.setActive(true);
-    _levelUp20PanelEffect.setActive(true);
-  } else {
-    _levelUpPercentTextObj.setActive(true);
-  }
+  _levelUpPercentTextObj.restart();
+  if (!LevelUpControls::isBeforeEnhance(level)) return;
+  _levelUp20TextObj.restart();
+  _levelUp20PanelEffect.restart();
 }
 
 void PanelCaptainInfoLevelup::AfterLevelUpOne(bool isSuccess) {

@@ -30,6 +30,7 @@ class PanelCaptainInfoLevelup final : public PanelCaptainInfo, LevelUpControls::
   void BuildButton();
   void BuildEquipment();
   void BuildSkill();
+  void AfterPresetChange(const MM::Args&);
   void BuildPromote();
   void BuildAwaken();
   void BuildMagicite();

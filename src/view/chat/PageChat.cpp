@@ -43,6 +43,17 @@ void followNewLines(RecyclingScrollList& list, std::vector<Param> items, int boa
   rebuildAtEnd();
 }
 
+/// Binds the lines anew, or redraws those in place, and then goes to the newest when asked.
+void showLines(RecyclingScrollList& list, IScrollSlotSource& source, std::vector<Param> items, bool isRefresh,
+               bool isLastPos) {
+  if (isRefresh) {
+    list.refresh(std::move(items));
+  } else {
+    list.build(source, std::move(items));
+  }
+  if (isLastPos) ScrollToEndSoon(list);
+}
+
 /// The language room and the world channel: the same page over two boards.
 class PageChatRoom : public IPageChat, public IScrollSlotSource {
  public:
@@ -94,13 +105,7 @@ class PageChatRoom : public IPageChat, public IScrollSlotSource {
   }
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
-    auto items = MakeScrollParamList();
-    if (isRefresh) {
-      _scroll->refresh(std::move(items));
-    } else {
-      _scroll->build(*this, std::move(items));
-    }
-    if (isLastPos) ScrollToEndSoon(*_scroll);
+    showLines(*_scroll, *this, MakeScrollParamList(), isRefresh, isLastPos);
   }
 
   void AfterChatUpdate() {
@@ -219,13 +224,7 @@ class PageChatSystem final : public IPageChat, public IScrollSlotSource {
   }
 
   void BuildScroll(bool isRefresh, bool isLastPos) {
-    auto items = MakeScrollParamList();
-    if (isRefresh) {
-      _scroll->refresh(std::move(items));
-    } else {
-      _scroll->build(*this, std::move(items));
-    }
-    if (isLastPos) ScrollToEndSoon(*_scroll);
+    showLines(*_scroll, *this, MakeScrollParamList(), isRefresh, isLastPos);
   }
 
   void AfterChatUpdate() {

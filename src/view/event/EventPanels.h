@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "control/scroll/RecyclingScrollList.h"
@@ -161,6 +162,28 @@ class PanelShortEventMission final : public UIPanel {
   int contentId = 0;
 };
 
+/// The time that the event's shops have left, counted down on a text that reads "-" once they close.
+class EventShopCountdown {
+ public:
+  explicit EventShopCountdown(ui::Text text) : _text(std::move(text)) {}
+
+  /// Once, by the panel that shows it.
+  template <class Owner>
+  void create(Owner* owner) {
+    _timer.setTickCallback({owner, [this] { show(); }});
+    _timer.setCompleteCallback({owner, [this] { _text.set("-"); }});
+  }
+  /// To the end of the showing of the running event of that type; "-" when there is none, or it is over.
+  void start(GameEventType eventType);
+  void stop() { _timer.tickOff(); }
+
+ private:
+  void show() const;
+
+  ui::Text _text;
+  RemainTimer _timer;
+};
+
 /// The in-app packages that the event sells, grouped as the shop groups them.
 class PanelEventShopPackage : public UIPanel {
  public:
@@ -172,13 +195,11 @@ class PanelEventShopPackage : public UIPanel {
 
  private:
   void Build();
-  void onTickTimer();
 
   const GameEventType _eventType;
   ui::Node _emptyObj = child("emptyObj");
-  ui::Text _refreshTimeText = child("refreshTimeText");
+  EventShopCountdown _countdown{child("refreshTimeText")};
   OlderShopPage::PackageGroupSlots _eventSlotPool{child("eventTr")};
-  RemainTimer _refreshTimer;
 };
 
 /// The event's own shop, paid in its tokens (and in the short event also in cash).
@@ -192,16 +213,13 @@ class PanelEventShopToken : public UIPanel {
 
  private:
   void BuildScroll(bool isRefresh);
-  void BuildEventTime();
-  void onTickTimer();
 
   const GameEventType _eventType;
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
-  ui::Text _refreshTimeText = child("refreshTimeText");
+  EventShopCountdown _countdown{child("refreshTimeText")};
   ui::Node _toggleGroup = child("currencyTabs");
   ui::Toggle _cashToggle = child("currencyTabs/cashToggle");
   ui::Toggle _tokenToggle = child("currencyTabs/tokenToggle");
-  RemainTimer _refreshTimer;
   bool _is_cash = true;
 };
 

@@ -302,12 +302,27 @@ void SlotShortEventShopTokenTrading::trade(int pickId) {
                                                                    }});
 }
 
+// The time that the shops have left.
+
+void EventShopCountdown::start(GameEventType eventType) {
+  const auto event = EventDataSet::GetEventByType(eventType);
+  if (!event || TimeControl::getRemainTime(event->view_end_at) < 1) {
+    _timer.tickOff();
+    return _text.set("-");
+  }
+  _timer.setTime(event->view_end_at);
+  show();
+}
+
+void EventShopCountdown::show() const {
+  _text.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _timer.end_time()));
+}
+
 // The token shop.
 
 void PanelEventShopToken::OnCreate() {
   UIPanel::OnCreate();
-  _refreshTimer.setTickCallback({this, &PanelEventShopToken::onTickTimer});
-  _refreshTimer.setCompleteCallback({this, [this] { _refreshTimeText.set("-"); }});
+  _countdown.create(this);
   _cashToggle.onChange(this, [this](bool isOn) {
     if (!isOn) return;
     _is_cash = true;
@@ -334,7 +349,7 @@ void PanelEventShopToken::OnActivate() {
   } else {
     BuildScroll(false);
   }
-  BuildEventTime();
+  _countdown.start(_eventType);
   const bool isRefresh = !isShort;
   const auto rebuild = [this, isRefresh] { BuildScroll(isRefresh); };
   switch (_eventType) {
@@ -349,7 +364,7 @@ void PanelEventShopToken::OnActivate() {
 
 void PanelEventShopToken::OnDeactivate() {
   UIPanel::OnDeactivate();
-  _refreshTimer.tickOff();
+  _countdown.stop();
 }
 
 /// An event without shop rows, or one that has left the list, has an empty shop.
@@ -384,26 +399,11 @@ void PanelEventShopToken::BuildScroll(bool isRefresh) {
   }
 }
 
-void PanelEventShopToken::BuildEventTime() {
-  const auto event = EventDataSet::GetEventByType(_eventType);
-  if (!event || TimeControl::getRemainTime(event->view_end_at) < 1) {
-    _refreshTimer.tickOff();
-    return _refreshTimeText.set("-");
-  }
-  _refreshTimer.setTime(event->view_end_at);
-  onTickTimer();
-}
-
-void PanelEventShopToken::onTickTimer() {
-  _refreshTimeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _refreshTimer.end_time()));
-}
-
 // The packages.
 
 void PanelEventShopPackage::OnCreate() {
   UIPanel::OnCreate();
-  _refreshTimer.setTickCallback({this, &PanelEventShopPackage::onTickTimer});
-  _refreshTimer.setCompleteCallback({this, [this] { _refreshTimeText.set("-"); }});
+  _countdown.create(this);
 }
 
 void PanelEventShopPackage::OnActivate() {
@@ -415,7 +415,7 @@ void PanelEventShopPackage::OnActivate() {
 
 void PanelEventShopPackage::OnDeactivate() {
   UIPanel::OnDeactivate();
-  _refreshTimer.tickOff();
+  _countdown.stop();
 }
 
 /// Entries of the event's list go into groups by `group_id`, each holding the newest step it has unlocked. A group
@@ -446,15 +446,5 @@ void PanelEventShopPackage::Build() {
     if (!group->empty()) _eventSlotPool.show(group);
   }
   _emptyObj.setActive(_eventSlotPool.count() == 0);
-  const auto event = EventDataSet::GetEventByType(_eventType);
-  if (!event || TimeControl::getRemainTime(event->view_end_at) < 1) {
-    _refreshTimer.tickOff();
-    return _refreshTimeText.set("-");
-  }
-  _refreshTimer.setTime(event->view_end_at);
-  onTickTimer();
-}
-
-void PanelEventShopPackage::onTickTimer() {
-  _refreshTimeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, _refreshTimer.end_time()));
+  _countdown.start(_eventType);
 }

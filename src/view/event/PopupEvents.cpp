@@ -357,8 +357,8 @@ class PopupShortEvent final : public PopupEventBase {
       BuildTokenEnum();
       BuildCashEnum();
     });
-    listen(MM::Key::EventShortMiniGame, &PopupShortEvent::Build);
-    listen(MM::Key::EventShortMiniGameNextStage, [this](const MM::Args&) { Build(); });
+    // A trade says so with values, which the header does not need; the mining board's word is its own.
+    listen({MM::Key::EventShortMiniGame, MM::Key::EventShortMiniGameNextStage}, [this](const MM::Args&) { Build(); });
   }
 
   bool isTrading() const {

@@ -42,10 +42,11 @@ int ObjGuildEmblemPool::objectCount() {
 }
 
 void ObjGuildEmblemPool::BuildObj(int thumbId) {
-  if (!_current) return;
-  _current->root().setScale(1);
-  _current->setActive(true);
-  _current->BuildThumbnail(thumbId);
+  auto* shown = CurrentObj();
+  if (!shown) return;
+  shown->root().setScale(1);
+  shown->setActive(true);
+  shown->BuildThumbnail(thumbId);
 }
 
 // Layouts are made at once, so the emblem shown is always the pair just asked for.

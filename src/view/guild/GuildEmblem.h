@@ -33,7 +33,9 @@ class ObjGuildEmblemPool {
   /// Frame 0 hides the emblem's place.
   void Build(int frameId, int thumbId);
   void OnDeactiveAllObj();
+  /// Only the current object is ever shown, so this is the same as hiding them all. Nothing in the game calls it.
   void DeactivateCurrentSlot() { OnDeactiveAllObj(); }
+  /// The frame object shown now, or null.
   ObjGuildEmblem* CurrentObj() const { return _current.get(); }
   /// Those that exist, shown or hidden.
   int objectCount();

@@ -86,11 +86,9 @@ void PanelHeroInfoLevelup::PlayLevelUp(int level) {
   ui::Text(_levelUpPanelEffect)
       .set(fmt::format("<sprite name=\"icon_status_1\" tint=1> +{}\n<sprite name=\"icon_status_2\" tint=1> +{}",
                        _controls.gainText(StatType::Atk), _controls.gainText(StatType::MaxHp)));
-  _levelUpPanelEffect.setActive(false);
-  _levelUpPanelEffect.setActive(true);
+  _levelUpPanelEffect.restart();
   if (!LevelUpControls::isBeforeEnhance(level)) return;
-  _levelUp20PanelEffect.setActive(false);
-  _levelUp20PanelEffect.setActive(true);
+  _levelUp20PanelEffect.restart();
 }
 
 void PanelHeroInfoLevelup::AfterReply(bool isSuccess) {

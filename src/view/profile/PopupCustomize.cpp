@@ -30,7 +30,7 @@ struct Trait {
   bool owns(int id) const { return (captain.*ownsId)(id); }
   bool owns(const Ref<Model>& option) const { return owns(idOf(*option)); }
   RefList<Model> ownedOptions() const {
-    return filtered(options, [this](const auto& option) { return owns(option); });
+    return filtered(options, [this](const Ref<Model>& option) { return this->owns(option); });
   }
 };
 

@@ -110,10 +110,14 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
   }
 
   void BuildFamiliarSouls() {
-    _scroll->build(_familiarSoulSlots, mapped(PickItemDataSet::GetFamiliarSoulList(_rewardId), [&](const auto& row) {
-                     return SlotResultItemFamiliarSoulSelect::MakeParam(row->familiar_id, row->soul_count,
-                                                                        {this, &PopupResultItemSelect::OnClickSlot});
-                   }));
+    std::vector<Param> entries;
+    for (const auto& listed : PickItemDataSet::GetFamiliarSoulList(_rewardId)) {
+      const auto row = PickItemDataSet::GetFamiliarSoul(_rewardId, listed->familiar_id);
+      if (!row) continue;
+      entries.push_back(SlotResultItemFamiliarSoulSelect::MakeParam(row->familiar_id, row->soul_count,
+                                                                    {this, &PopupResultItemSelect::OnClickSlot}));
+    }
+    _scroll->build(_familiarSoulSlots, std::move(entries));
   }
 
   ui::Text _titleText = child("titleText");

@@ -37,7 +37,7 @@ class UIContentsRanking final : public ui::View {
       if (i < ranking.size()) slotList[i]->SetSlotData(ranking[i]);
     }
   }
-  /// The player's own row.
+  /// The player's own row. Nothing in the game calls it: nothing fills the panel.
   void UpdateCurrentSlot(BBNumber damage) { slotCurrent->UpdateData(damage); }
 
  private:

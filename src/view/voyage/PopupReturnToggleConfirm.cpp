@@ -3,6 +3,7 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/event/GameEvent.h"
+#include "game/data/mission/PlayerMission.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -40,7 +41,8 @@ void OnClickPioneerBuffInfoBtn() {
 }
 
 void reportMilestone() {
-  const int64_t count = MissionDataSet::getMissionTotalCount(MissionModel::Objective::ReturnCount);
+  const auto counter = MissionDataSet::GetPlayerMissionCount(MissionModel::Objective::ReturnCount);
+  const int64_t count = counter ? counter->total_count : 0;
   if (contains(std::array{5, 10, 15, 20, 30, 40, 50, 100}, count))
     PluginManager::LogEvent(fmt::format("return_{}", count));
 }

@@ -1,3 +1,7 @@
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Routine.h"
@@ -6,6 +10,7 @@
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/ChatLogic.h"
 #include "game/logic/FriendLogic.h"
@@ -14,6 +19,7 @@
 #include "game/logic/Operation.h"
 #include "game/logic/RankingLogic.h"
 #include "game/logic/RefferalLogic.h"
+#include "game/reward/ResultItem.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Records.h"
@@ -147,6 +153,48 @@ TEST(SocialOperations, AGiftIsAppliedOnce) {
   FriendLogic::sendGift(2);
   session.settle();
   EXPECT_EQ(changes, 1);
+}
+
+// The rewards of a visit, a new teamwork and a mission claim reach the holdings once, and stay for their popups; a
+// visit that brings none keeps the day's attendance list.
+TEST(SocialOperations, TheGuildsRewardsAreAppliedOnceAndKeptForTheirPopups) {
+  Session session(Account::Veteran);
+  Json reply;
+  session.arrange([&](sandbox::Call& call) {
+    call.grant("Cash", 7);
+    reply = call.response();
+  });
+  int changes = 0;
+  MM::Subscriptions subscriptions;  // ends before `changes` does
+  subscriptions.add(MM::Key::ChangeCash, [&] { ++changes; });
+  const auto cashOf = [](const RefList<ResultItem>& kept) {
+    return mapped(kept,
+                  [](const Ref<ResultItem>& item) { return std::pair(item->target, static_cast<int>(item->amount)); });
+  };
+  const std::vector<std::pair<ResultItem::Target, int>> sevenCash{{ResultItem::Target::Cash, 7}};
+  const struct {
+    const char* path;
+    std::function<void()> send;
+    std::function<RefList<ResultItem>()> kept;
+  } claims[] = {
+      {"guild/reload", [] { GuildLogic::reloadGuild({}); }, GuildDataSet::getGuildAttendenceRewardList},
+      {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, GuildDataSet::getGuildRewardList},
+      {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); },
+       GuildMissionDataSet::getGuildMissionRewardList},
+  };
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(claim.path);
+    changes = 0;
+    session.script(claim.path, reply.dump());
+    claim.send();
+    session.settle();
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(cashOf(claim.kept()), sevenCash);
+  }
+  session.script("guild/reload", "{}");
+  GuildLogic::reloadGuild({});
+  session.settle();
+  EXPECT_EQ(cashOf(GuildDataSet::getGuildAttendenceRewardList()), sevenCash);
 }
 
 TEST(SocialOperations, AGuildChatPollLeavesAnotherRequestsOverlayAlone) {

@@ -37,6 +37,6 @@ struct PlayerGuild : Bean {
 
   bool isManagePosition() const { return position == MemberPosition::master || position == MemberPosition::subMaster; }
   int totalContribution() const { return contribution + use_contribution; }
-  /// Compares what the member list shows.
+  /// Compares the fields that a member's row shows, and no others. Nothing in the game calls it.
   bool equalPlayerGuild(const PlayerGuild& other) const;
 };

@@ -257,7 +257,7 @@ void GuildLobbyCaptainUnit::faceTowards(float x) { SetDir(object().position.x > 
 
 void GuildLobbyCaptainUnit::SetDestPos(float x, float y, float z) {
   if (curUnitSlot) return SetSlotOut();
-  if (actionLockTime > 0) return;
+  if (!CheckActionAvailable()) return;
   targetSlot = {};
   if (!m_skeletonAnimator->IsMovable()) return;
   destPos = {x, y, z};
@@ -267,7 +267,7 @@ void GuildLobbyCaptainUnit::SetDestPos(float x, float y, float z) {
 
 void GuildLobbyCaptainUnit::SetDestPos(GuildLobbyUnitSlot& slot) {
   if (curUnitSlot) return SetSlotOut();
-  if (actionLockTime > 0) return;
+  if (!CheckActionAvailable()) return;
   targetSlot = &slot;
   const engine::Vec2 out = slot.GetOutPos();
   if (distance2D(flat(object().position), out) > 0.2f) {
@@ -280,13 +280,13 @@ void GuildLobbyCaptainUnit::SetDestPos(GuildLobbyUnitSlot& slot) {
 }
 
 void GuildLobbyCaptainUnit::SetSlotIn(GuildLobbyUnitSlot* newSlot) {
-  if (!newSlot || newSlot == curUnitSlot.get() || actionLockTime > 0) return;
+  if (!newSlot || newSlot == curUnitSlot.get() || !CheckActionAvailable()) return;
   if (newSlot->usingUnit && newSlot->usingUnit.get() != this) {
     // Taken: the walk ends where it is.
     targetSlot = {};
     return;
   }
-  actionLockTime = 1;
+  SetActionCooltime(1);
   curUnitSlot = newSlot;
   newSlot->usingUnit = this;
   setMoving(false);
@@ -307,17 +307,17 @@ void GuildLobbyCaptainUnit::SetSlotOut() {
   destPos = object().position;
   slot->usingUnit = {};
   curUnitSlot = {};
-  actionLockTime = 0.5f;
+  SetActionCooltime(0.5f);
 }
 
 void GuildLobbyCaptainUnit::PlayEmotion(const std::string& key) {
-  if (actionLockTime > 0) return;
+  if (!CheckActionAvailable()) return;
   if (!isPlayer && GuildLobbyMain::instance && GuildLobbyMain::instance->m_playerUnit)
     SetDir(*GuildLobbyMain::instance->m_playerUnit);
   destPos = object().position;
   movingState = false;
   PlayAnim(SimpleAnimData{key, key, 0, SimpleAnimData::PlayType::Once}, true, 1);
-  actionLockTime = 2;
+  SetActionCooltime(2);
 }
 
 /// A member in a state plays its reaction; a state that has none plays any, as a member without a state does.
@@ -352,7 +352,7 @@ void GuildLobbyCaptainUnit::PlayAnim(const SimpleAnimData& animData, bool flag, 
 void GuildLobbyCaptainUnit::UpdateNPC(float delta) {
   if (!homeSlot || !GuildLobbyMain::instance || !GuildLobbyMain::instance->m_lobbyBg) return;
   nextMoveTime -= delta;
-  if (nextMoveTime > 0 || movingState || actionLockTime > 0) return;
+  if (nextMoveTime > 0 || movingState || !CheckActionAvailable()) return;
   if (curUnitSlot) {
     SetSlotOut();
   } else if (distance2D(flat(object().position), homeSlot->GetOutPos()) > 0.2f && Random::shared().unit() < 0.5) {

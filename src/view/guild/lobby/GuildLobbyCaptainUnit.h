@@ -86,6 +86,7 @@ class SimpleSkeletonAnimator final : public SkeletonBaseAnimator {
   void PlayAnim(const std::string& key, bool flag, float playSpd) override;
   void PlayAnim(const SimpleAnimData& animData, bool flag, float playSpd) override;
 
+  /// Hooks the notices of the figure's tracks to the handlers below. Nothing in the game calls it.
   void InitSkeleton();
   std::string GetCurAnimName(int track) const;
   bool hasAnimation(const std::string& key) const;

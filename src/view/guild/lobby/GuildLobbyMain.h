@@ -57,7 +57,7 @@ class GuildLobbyBG final : public engine::Component {
 
   /// A point in the middle 80 % of the floor, around its centre.
   engine::Vec2 GetRandomGroundPos() const;
-  /// The first seat that no captain holds, or null.
+  /// The first seat that no captain holds, or null. Nothing in the game calls it.
   GuildLobbyUnitSlot* GetAvailableFurnitureSlot() const;
   /// The floor's box, in world units.
   engine::Rect groundBox() const;
