@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 #include <optional>
 
@@ -20,6 +21,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "view/chat/PageChat.h"
 #include "view/chat/PageChatGuild.h"
 
 using testing::Contains;
@@ -317,5 +319,40 @@ TEST_F(Chat, ARoomOpenedWhileTheStampsAreOutEndsAtItsLastLine) {
   for (const auto* room : {"worldObj", "languageObj"}) {
     const ui::ScrollView list = widget(fmt::format("Chat/{}/scroll", room));
     EXPECT_FLOAT_EQ(list.maxOffset(), std::max(0.F, list.number("extent") - list.size().y)) << room;
+  }
+}
+
+// The pinned notice shows from its start second to its expiry second: on opening, on each side of both, and as its
+// countdowns reach them with the page open.
+TEST_F(Chat, TheNoticeShowsFromItsStartToItsExpiry) {
+  struct Case {
+    int64_t startIn, expireIn;   // seconds from the opening
+    bool isShown, isShownLater;  // on opening, and a second and a half later
+  };
+  const Case cases[] = {
+      {1, 3, false, true},
+      {0, 1, true, false},
+      {-60, 2, true, true},
+      {-60, 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("starts in {} s, expires in {} s", c.startIn, c.expireIn));
+    const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+    driver.suspend(std::ceil(serverTime) - serverTime);
+    const int64_t now = TimeControl::getCurrentServerTime();
+    ChatDataSet::setChatNoticeMessage(Json::object({{"chat_notice_msg", Json::object({{"check_id", now},
+                                                                                      {"start_at", now + c.startIn},
+                                                                                      {"expire_at", now + c.expireIn},
+                                                                                      {"message", "Hold fast"},
+                                                                                      {"message_English", "Hold fast"},
+                                                                                      {"link", ""},
+                                                                                      {"link_English", ""}})}}));
+    UIManager::show(UI::Type::Chat, PageChatScreen::MakeParam(ChatDataSet::ChatType::World, false));
+    driver.wait(0.05);
+    EXPECT_EQ(widget("Chat/noticeObj").isShown(), c.isShown);
+    driver.wait(1.5);
+    EXPECT_EQ(widget("Chat/noticeObj").isShown(), c.isShownLater);
+    UIManager::hide(UI::Type::Chat);
+    driver.wait(0.3);
   }
 }

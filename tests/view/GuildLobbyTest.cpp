@@ -8,11 +8,13 @@
 #include "engine/world/Renderers.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/player/PlayerGuild.h"
+#include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/scene/UIMain.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "util/Locale.h"
 #include "view/guild/lobby/GuildLobbyMain.h"
 #include "view/guild/lobby/PanelGuildLobby.h"
 
@@ -281,6 +283,15 @@ TEST_F(GuildLobby, ThePanelShowsFameTheMonthsBestAndTheGuildBoss) {
   EXPECT_EQ(textOf("903/guildBossPurifyText"), "Purified 0 times");
   EXPECT_FALSE(widget("903/mvpFameSD").isShown());
   EXPECT_EQ(textOf("903/mvpFameNameText"), "");
+
+  // The first place is a place: both ranks show it.
+  UIManager::hide(Host);
+  driver.wait(0.3);
+  GuildDataSet::setGuild(Json::object({{"guild", Json::object({{"id", 1}, {"fame", 12345}, {"fame_rank", 1}})}}));
+  GuildBossDataSet::SetMyGuildRanking("1");
+  open();
+  EXPECT_EQ(textOf("903/monthlyFameRankText"), Locale::getValue("COMMON.RANK_PLACE", "1"));
+  EXPECT_EQ(textOf("903/guildBossRankText"), "Rank 1");
 
   withMembers({member(100, "<i>Top</i>", 5, 0, 1500), member(101, "Second", 5, 0, 900)});
   UIManager::hide(Host);

@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/assets/Assets.h"
 #include "engine/ui/Widgets.h"
+#include "game/data/guild/Guild.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
@@ -12,6 +13,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -517,4 +519,43 @@ TEST_F(Guilds, TheGuildsBarReadsTheExperienceWithinItsLevel) {
   driver.server().run([&](sandbox::Call& call) { call.state("guild").set("exp", prev + 7); });
   openGuild();
   EXPECT_EQ(textOf("GuildMain/expSlider"), fmt::format("7/{}", ZUtil::commaNotation(span)));
+}
+
+// A guild's experience bar within its level, empty, one short of full and at the top level; and each rank, with "-"
+// only for none.
+TEST_F(Guilds, TheInformationShowsTheLevelsExperienceAndEachRankAtTheirEdges) {
+  struct Case {
+    int prev, exp, next, rank;
+    const char* bar;
+    float filled;
+  };
+  const Case cases[] = {
+      {100, 100, 200, -1, "0/100", 0.f},
+      {100, 199, 200, 1, "99/100", 0.99f},
+      {900, 950, -1, 0, nullptr, 1.f},
+      {500, 500, 500, 12, nullptr, 1.f},  // a level that spans nothing draws as full, not as a division by nought
+  };
+  const std::string maxLevel = Locale::get("SERVER_current_max_level");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} of {} to {}, rank {}", c.exp, c.prev, c.next, c.rank));
+    const auto guild = Bean::makeBean<Guild>(Json::object({{"id", 7},
+                                                           {"name", "Gulls"},
+                                                           {"level", 3},
+                                                           {"prev_exp", c.prev},
+                                                           {"exp", c.exp},
+                                                           {"next_exp", c.next},
+                                                           {"member", 4},
+                                                           {"max_member", 20},
+                                                           {"fame_rank", c.rank},
+                                                           {"boss_rank", c.rank}}));
+    UIManager::show(Type::GuildInfo, {{"guild", guild}});
+    driver.expect(Type::GuildInfo);
+    EXPECT_EQ(textOf("GuildInfo/expSlider"), c.bar ? c.bar : maxLevel);
+    EXPECT_FLOAT_EQ(ui::Slider(widget("GuildInfo/expSlider")).value(), c.filled);
+    const std::string rank = c.rank == -1 ? "-" : Locale::getValue("COMMON.RANK_PLACE", std::to_string(c.rank));
+    EXPECT_EQ(textOf("GuildInfo/fameRankingText"), rank);
+    EXPECT_EQ(textOf("GuildInfo/guildBossRow/valueText"), rank);
+    UIManager::hide(Type::GuildInfo);
+    driver.wait(0.3);
+  }
 }

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -13,6 +15,7 @@
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/TimeControl.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -231,6 +234,57 @@ TEST_F(Raid, HelpingPastTheDaysAllowanceAsksFirst) {
   EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), 1u);
 }
 
+// Past the allowance, a warning confirmed with "don't ask" stays quiet for a day from the confirmation, to its last
+// second, and asks again from the day's end; without the toggle it always asks.
+TEST_F(Raid, TheConfirmedWarningStaysQuietForADay) {
+  open();
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  driver.tap("RaidAssist/scroll/0");
+  RaidDataSet::playerRaid()->other_battle_count = RaidDataSet::GetConst()->other_battle_limit_count;
+  struct Case {
+    int64_t ago;
+    bool isSilenced, isAsked;
+  };
+  constexpr int64_t Day = 86400;
+  for (const auto& c : {Case{60, false, true}, Case{Day, true, true}, Case{Day - 1, true, false}}) {
+    SCOPED_TRACE(fmt::format("confirmed {} s ago, toggle {}", c.ago, c.isSilenced));
+    CSave::SetString("RaidAssistCheckDate", std::to_string(TimeControl::getCurrentClientTime() - c.ago));
+    CSave::SetBool("RaidAssistCheckShow", c.isSilenced);
+    const size_t starts = driver.network().sentTo("raid/battle_start").size();
+    ui::Button(widget("RaidAssist/battleBtn")).invoke();  // in the same second
+    EXPECT_EQ(UIManager::isActive(Type::RaidAssistCheck), c.isAsked);
+    if (c.isAsked) {
+      UIManager::hide(Type::RaidAssistCheck);
+      driver.wait(0.3);
+      EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), starts);
+    } else {
+      driver.wait(0.5);
+      EXPECT_EQ(driver.network().sentTo("raid/battle_start").size(), starts + 1);
+    }
+  }
+}
+
+// The help button's mark: off when every raid on offer has been fought to its last fight, on from one fight left.
+TEST_F(Raid, TheHelpMarkLightsWhileOneRaidOnOfferHasAFightLeft) {
+  open();
+  const int me = PlayerDataSet::player()->id;
+  const auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  const auto helped = std::ranges::find_if(
+      offered, [me](const auto& raid) { return raid->summon_player_id != me && !raid->isRaidEnd(); });
+  ASSERT_NE(helped, offered.end());
+  for (const int left : {0, 1}) {
+    Json shares = Json::array();
+    for (const auto& raid : offered) {
+      shares.push(Json::object(
+          {{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", raid == *helped ? left : 0}}));
+    }
+    RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+    MM::pub(MM::Key::RaidAssist);
+    EXPECT_EQ(widget("Raid/assistBtn").flag("redDot"), left > 0) << left << " fights left";
+  }
+}
+
 TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
   open();
   const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
@@ -294,4 +348,128 @@ TEST_F(Raid, TheBossNumberCountsUpToTheHealthThatEarlierFightsLeft) {
   }
   EXPECT_THAT(shown, testing::Contains(left));
   EXPECT_THAT(shown, testing::Not(testing::Contains(full)));
+}
+
+// The summon popup's own edges: the summon lights with one stone, the ad summon asks with one use left, and a record of
+// level 1 in the shown tier pins the slider there while level 2 lets it move.
+TEST_F(Raid, TheSummonPopupsButtonsAndSliderAtTheirEdges) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("tier", 2).set("level", 1); });
+  open();
+  CSave::SetInt("raid_season", RaidDataSet::playerRaid()->season_id);
+  CSave::SetInt("raid_tier", 2);
+  const int ads = RaidDataSet::GetConst()->adv_summon_count;
+  struct Case {
+    int stones, adsUsed, level;
+    bool isLit, isAsked, isPinned;
+  };
+  const Case cases[] = {
+      {0, ads, 1, false, false, true},
+      {1, ads - 1, 2, true, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} stones, {} ads used, level {}", c.stones, c.adsUsed, c.level));
+    const auto raid = RaidDataSet::playerRaid();
+    raid->summon_stone = c.stones;
+    raid->adv_summon_count = c.adsUsed;
+    raid->level = c.level;
+    CSave::SetInt("raid_level", c.level);
+    raid->last_summon_stone_at = TimeControl::getCurrentClientTime();
+    toasts.clear();
+    driver.tap("Raid/summonBtn");
+    driver.expect(Type::RaidLevel);
+    EXPECT_EQ(widget("RaidLevel/summonBtn").flag("available"), c.isLit);
+    EXPECT_EQ(textOf("RaidLevel/advSummonCountText"), fmt::format("{} / {}", ads - c.adsUsed, ads));
+    EXPECT_EQ(widget("RaidLevel/levelSlider").flag("enabled"), !c.isPinned);
+    EXPECT_EQ(textOf("RaidLevel/levelText"), fmt::format("Lv. {}", c.level));
+    driver.tap("RaidLevel/advSummonBtn");
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), c.isAsked);
+    EXPECT_EQ(toasts, c.isAsked ? std::vector<std::string>{} : std::vector{Locale::get("SERVER_lack_count")});
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+}
+
+// The ad search: its uses left, its cooldown's text and the button's look, on each side of the last use and of the
+// cooldown's end; and the ad popup's stack, below and at its cap.
+TEST_F(Raid, TheAdSearchShowsItsUsesLeftAndItsCooldown) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  open();
+  driver.tap("Raid/researchToggle");
+  const auto& rules = *RaidDataSet::GetConst();  // 3 ads, 600 seconds apart, a stack of 3
+  struct Case {
+    int used;
+    int64_t ago;  // since the last ad
+    int stack;
+    const char *time, *toast;  // the cooldown's text; the refusal, or nothing when the popup opens
+    const char *current, *next;
+  };
+  const Case cases[] = {
+      {rules.adv_search_count - 1, rules.adv_search_tick + 1, 0, "", nullptr, "0", "1"},
+      {rules.adv_search_count - 1, rules.adv_search_tick - 61, rules.adv_search_stack - 1, "00:01:01",
+       "SERVER_ad_cooldown", "", ""},
+      {rules.adv_search_count - 1, rules.adv_search_tick + 1, rules.adv_search_stack - 1, "", nullptr, "2", "3"},
+      {rules.adv_search_count - 1, rules.adv_search_tick + 1, rules.adv_search_stack, "", nullptr, nullptr, "3"},
+      {rules.adv_search_count, rules.adv_search_tick + 1, 0, "", "SERVER_lack_count", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("{} used, the last {} s ago, a stack of {}", c.used, c.ago, c.stack));
+    const auto raid = RaidDataSet::playerRaid();
+    raid->adv_search_count = c.used;
+    raid->adv_search_at = TimeControl::getCurrentClientTime() - c.ago;
+    raid->adv_search_stack = c.stack;
+    MM::pub(MM::Key::RaidSearchAdv);
+    driver.wait(0.1);
+    const int left = rules.adv_search_count - c.used;
+    EXPECT_EQ(textOf("Raid/advSearchCountText"), fmt::format("{} / {}", left, rules.adv_search_count));
+    EXPECT_EQ(textOf("Raid/advSearchTimeText"), c.time);
+    EXPECT_EQ(widget("Raid/advSearchBtn").flag("available"), c.toast == nullptr);
+    toasts.clear();
+    driver.tap("Raid/advSearchBtn");
+    driver.wait(0.3);
+    EXPECT_EQ(UIManager::isActive(Type::RaidSearchAdv), c.toast == nullptr);
+    if (c.toast) {
+      EXPECT_EQ(toasts, std::vector{Locale::get(c.toast)});
+      continue;
+    }
+    EXPECT_EQ(widget("RaidSearchAdv/currentStackText").isShown(), c.current != nullptr);
+    if (c.current) EXPECT_EQ(textOf("RaidSearchAdv/currentStackText"), c.current);
+    EXPECT_EQ(textOf("RaidSearchAdv/nextStackText"), c.next);
+    EXPECT_EQ(widget("RaidSearchAdv/maxObj").isShown(), c.current == nullptr);
+    UIManager::HideAllPopup();
+    driver.wait(0.1);
+  }
+}
+
+// The season's countdown reads the time to its close, and the settling text up to its start second and after its
+// close second.
+TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
+  open();
+  const auto season = RaidDataSet::raidSeason();
+  ASSERT_TRUE(season);
+  struct Case {
+    int64_t startIn, closeIn;
+    const char* shown;  // nothing for the settling text
+  };
+  const Case cases[] = {
+      {-60, 2 * 86400 + 3 * 3600 + 5, "2d 03:00:05"},
+      {-60, 1, "0d 00:00:01"},
+      {-60, 0, "0d 00:00:00"},  // the close second itself still counts
+      {-60, -1, nullptr},
+      {-1, 86400, "1d 00:00:00"},
+      {0, 86400, nullptr},  // nor has a season begun on its start second
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("starts in {} s, closes in {} s", c.startIn, c.closeIn));
+    const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+    driver.suspend(std::ceil(serverTime) - serverTime);
+    const int64_t now = TimeControl::getCurrentServerTime();
+    season->start_at = now + c.startIn;
+    season->close_at = now + c.closeIn;
+    MM::pub(MM::Key::RaidCalculate);
+    EXPECT_EQ(textOf("Raid/remainSeasonText"), c.shown ? c.shown : Locale::get("WORLDMAP.PAYING"));
+  }
 }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <filesystem>
 
 #include <unistd.h>
@@ -409,12 +410,85 @@ TEST_F(Rankings, AnOwnRowWithoutAPlaceShowsADash) {
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/mySlotRanking/rankingText"), "-");
 }
 
-TEST_F(Rankings, AWastelandRowWithoutAWeeksLevelShowsAsEmpty) {
-  spoilNext("ranking/ranking_wasteland",
-            [](Json& response) { response.edit("rank_wasteland_all").editElements().front().set("week_level", 0); });
-  show(Screen::makeParam(Screen::PageState::Contents, Screen::RankingState::None, Screen::RankingState::Wasteland,
-                         Screen::GuildRankingState::None));
-  driver.wait(0.5);
-  EXPECT_TRUE(shown("NewRanking/panelContentsRanking/scroll/0/emptyObj"));
-  EXPECT_FALSE(shown("NewRanking/panelContentsRanking/scroll/1/emptyObj")) << "a week's level of 1 or more";
+// A row without a stage, a floor or a week's level reached shows as empty; one of 1 shows its number.
+TEST_F(Rankings, ARowWithoutAStageFloorOrWeeksLevelShowsAsEmpty) {
+  struct Board {
+    Screen::PageState page;
+    Screen::RankingState state;
+    const char *path, *column, *panel, *text;
+  };
+  const Board boards[] = {
+      {Screen::PageState::Player, Screen::RankingState::Stage, "stage", "stage", "panelPlayerRanking", "stageText"},
+      {Screen::PageState::Contents, Screen::RankingState::Tower, "tower", "stage", "panelContentsRanking", "floorText"},
+      {Screen::PageState::Contents, Screen::RankingState::Wasteland, "wasteland", "week_level", "panelContentsRanking",
+       "weekLevelText"},
+  };
+  for (const Board& board : boards) {
+    SCOPED_TRACE(board.path);
+    spoilNext(fmt::format("ranking/ranking_{}", board.path), [&](Json& response) {
+      auto& rows = response.edit(fmt::format("rank_{}_all", board.path)).editElements();
+      rows.at(0).set(board.column, 0);
+      rows.at(1).set(board.column, 1);
+    });
+    const bool isPlayer = board.page == Screen::PageState::Player;
+    show(Screen::makeParam(board.page, isPlayer ? board.state : Screen::RankingState::None,
+                           isPlayer ? Screen::RankingState::None : board.state, Screen::GuildRankingState::None));
+    driver.wait(0.5);
+    const auto row = [&](int i, std::string_view part) {
+      return fmt::format("NewRanking/{}/scroll/{}/{}", board.panel, i, part);
+    };
+    EXPECT_TRUE(shown(row(0, "emptyObj")));
+    EXPECT_FALSE(shown(row(1, "emptyObj")));
+    EXPECT_THAT(textOf(row(1, board.text)), testing::EndsWith("1"));
+    close();
+  }
+}
+
+// The race's last second still shows its panel and its countdown; at its end the player's boards come back with the
+// notice to close it. The reward's refusal says "first day" until the race's start second, and "taken" from it on.
+TEST_F(Newcomers, TheRaceEndsAtItsEndSecondAndItsFirstDayAtItsStartSecond) {
+  driver.server().run([](sandbox::Call& call) { call.state("player").set("level", 4); });
+  PlayerDataSet::getPlayer()->level = 4;
+  struct Case {
+    int64_t startIn, endIn;  // seconds from now
+    bool isRunning;
+    const char* refusal;
+  };
+  const Case cases[] = {
+      {1, 2, true, "RANKING.NEWBIE_FIRST_DAY"},
+      {0, 1, true, "RANKING.NEWBIE_ALREADY_RECEIVED"},
+      {-24 * 3600, 0, false, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("the race starts in {} s and ends in {} s", c.startIn, c.endIn));
+    // On a whole second, so that the page is built with exactly the seconds set here to run.
+    const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+    driver.suspend(std::ceil(serverTime) - serverTime);
+    const int64_t now = TimeControl::getCurrentServerTime();
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_newbie")
+          .set("is_start", 1)
+          .set("is_end", 0)
+          .set("available_receive_reward", false)
+          .set("start_ranking_at", now + c.startIn)
+          .set("end_ranking_at", now + c.endIn);
+      PlayerDataSet::SetPlayerNewbie(call.state("player_newbie"));
+    });
+    UIManager::show(Type::NewRanking,
+                    Screen::makeParam(Screen::PageState::Player, Screen::RankingState::None, Screen::RankingState::None,
+                                      Screen::GuildRankingState::None),
+                    true);
+    driver.wait(0.05);
+    EXPECT_EQ(shown("NewRanking/panelNewbieRanking"), c.isRunning);
+    EXPECT_EQ(shown("NewRanking/panelPlayerRanking"), !c.isRunning);
+    EXPECT_EQ(UIManager::isActive(Type::NewbieRankingEnd), !c.isRunning);
+    if (c.isRunning) {
+      EXPECT_THAT(textOf("NewRanking/panelNewbieRanking/remainSeasonText"), countsDownTo(now + c.endIn));
+      ui::Button(widget("NewRanking/panelNewbieRanking/getRewardBtn")).invoke();  // in the same second
+      expectToast(c.refusal);
+    }
+    UIManager::HideAllPopup();
+    UIManager::hide(Type::NewRanking);
+    driver.wait(0.3);
+  }
 }
