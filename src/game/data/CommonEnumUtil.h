@@ -41,6 +41,7 @@ std::string getFacilityStatTypeStr(int stat);
 
 engine::Sprite getAttributeSprite(Attribute attribute);
 engine::Sprite getRoleSprite(Role role);
+/// Nothing in the game calls it.
 engine::Sprite getCardFrameSprite(int frame);
 engine::Sprite getStatIcon(StatType stat);
 engine::Sprite getFeatureIcon(FeatureType feature);

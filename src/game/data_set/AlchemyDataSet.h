@@ -20,6 +20,7 @@ void InitModel(const Json& json);
 Ref<AlchemyConstModel> ConstModel();
 Ref<AlchemyModel> GetModel(int tier);
 Ref<AlchemyLevelModel> GetLevelModel(int level);
+/// Nothing in the game calls it.
 bool IsMaxLevel(int level);
 Ref<AlchemySpecialModel> GetSpecialModel(int id);
 Ref<AlchemySpecialTierModel> GetSpecialTierModel(int id, int tier);

@@ -12,6 +12,7 @@ namespace BingoDataSet {
 void InitModel(const Json& json);
 /// The reward of one line.
 Ref<BingoRewardModel> GetBingoRewardModelList(int difficulty, int id);
+/// Nothing in the game calls it.
 Ref<BingoAchieveRewardModel> GetBingoAchieveRewardModelList(int difficulty, int id);
 RefList<BingoAchieveRewardModel> GetBingoAchieveRewardModelList(int difficulty);
 

@@ -14,6 +14,7 @@ namespace CarryingEffectDataSet {
 void initModel(const Json& json);
 Ref<CarryingEffectModel> GetModel(int id);
 
+/// Nothing in the game calls it.
 void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect);
 /// One record, an array of them, or nothing.
 void SetPlayerCarryingEffect(const Json& json);

@@ -46,6 +46,7 @@ float GetRelationStatBonus(StatType type);
 // Equipment collections
 Ref<CollectionEquipmentDataModel> getEquipmentCollectionModel(int id);
 Morvek::EquipPart GetCollectionEquipmentEquipPart(int id);
+/// Nothing in the game calls it.
 RefList<CollectionEquipmentDataModel> GetCollectionEquipmentDataModelList();
 RefList<CollectionEquipmentDataModel> GetCollectionEquipmentDataModelList(Morvek::EquipPart part);
 engine::Sprite GetStatIcon(Morvek::EquipPart part);

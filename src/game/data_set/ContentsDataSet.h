@@ -50,6 +50,7 @@ bool GetVelkorIsActive(int velkorId);
 
 // The world map. Visits are remembered per device.
 void SetServerToday(std::string_view value);
+/// Nothing in the game calls it.
 DayOfWeek today();
 void UpdateWorldmapContentsAccess(ContentsType contentsType);
 bool IsWorldmapContentsAccess(ContentsType contentsType);

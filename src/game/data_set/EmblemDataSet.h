@@ -28,6 +28,7 @@ const OrderedMap<StatType, CrestRangeData>& GetCrestRangeDataDic();
 std::string GetEmblemName(Morvek::Attribute attribute);
 
 Ref<PlayerEmblem> GetPlayerEmblem(int heroId);
+/// Nothing in the game calls it.
 void SetPlayerEmblem(const Ref<PlayerEmblem>& emblem);
 /// One emblem, an array of them, or nothing.
 void SetPlayerEmblem(const Json& json);

@@ -123,6 +123,7 @@ Ref<EventScoreModel> dungeonScoreModel();
 
 Ref<EventMiniGameConstModel> miniGameConstModel();
 Ref<EventMiniGameSlotModel> getMiniGameRoulette(int id, int slotId);
+/// Every slot of a roulette. Nothing in the game calls it.
 RefList<EventMiniGameSlotModel> getMiniGameRoulette(int id);
 RefList<EventMiniGameSlotModel> getMiniGameOven(int id);
 RefList<EventMiniGameSlotModel> getMiniGameStarMachine(int id);

@@ -31,6 +31,7 @@ void initModel(const Json& json);
 Ref<FamiliarModel> getModel(int familiarId, int grade);
 Ref<FamiliarModel> getModelByIdx(int familiarIdx);
 RefList<FamiliarModel> getModelList();
+/// Nothing in the game calls it.
 int maxFamiliarId();
 Ref<FamiliarGradeModel> getGradeModel(int grade);
 RefList<FamiliarGradeModel> getGradeList();

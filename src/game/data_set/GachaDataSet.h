@@ -33,6 +33,7 @@ Ref<PlayerGacha> getPlayerGacha();
 void setGachaAdjustList(const Json& payload);
 /// Stores the one row, or the rows, of the reply over those of the same banners.
 void updateGachaAdjust(const Json& payload);
+/// Nothing in the game calls it.
 void updateGachaAdjust(const Ref<GachaAdjust>& adjust);
 /// The same, under the name that the page's reply, which brings every banner's row, is stored by.
 inline void updateGachaAdjustList(const Json& payload) { updateGachaAdjust(payload); }

@@ -78,6 +78,7 @@ bool IsGuildMember(int playerId, bool containsMe);
 Ref<PlayerGuild> GetBestMonthlyFameGuildMember();
 
 Ref<GuildResearch> getGuildResearch(int researchId);
+/// Nothing in the game calls it.
 RefList<GuildResearch> getGuildResearch();
 int getCurResearchLevel(int researchId);
 int getCurResearchExp(int researchId);

@@ -49,6 +49,7 @@ Ref<HeroSkinModel> GetHeroSkin(int skinIdx);
 RefList<HeroSkinModel> getHeroSkinModelList(int heroId);
 /// Warns of an unknown effect.
 Ref<HeroGradeEffectModel> GetGradeEffectModel(int effectId);
+/// Nothing in the game calls it.
 Ref<HeroGradeEffectModel> GetGradeEffectModel(int heroId, int grade);
 int maxGrade();
 /// The level of a fully awakened hero.

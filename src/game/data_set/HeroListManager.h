@@ -14,7 +14,7 @@ namespace HeroListManager {
 
 /// Favourites first; then by level, heroes outside the soul link, awakening, grade, element and role.
 RefList<Hero> normalSorting(RefList<Hero> heroList);
-/// All of the player's heroes, also those of whom only souls are held.
+/// All of the player's heroes, also those of whom only souls are held. Nothing in the game calls it.
 RefList<Hero> normalSorting();
 /// The recruited heroes, in normal order.
 RefList<Hero> HaveHeroList();

@@ -71,6 +71,7 @@ void SetPlayerShopRepeatPurchase(const Json& json);
 /// Replaces all the steps, with none when the array is absent.
 void SetPlayerShopRepeatPurchaseMission(const Json& array);
 void UpdatePlayerShopRepeatPurchaseMission(const Json& step);
+/// Nothing in the game calls it.
 RefList<PlayerShopRepeatPurchaseMission> GetPlayerShopRepeatPurchaseMission(int id);
 Ref<PlayerShopRepeatPurchaseMission> GetPlayerShopRepeatPurchaseMission(int id, int idx);
 bool CanGetRepeatPurchaseReward();

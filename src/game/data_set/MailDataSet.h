@@ -18,6 +18,7 @@ bool ExistNewMail();
 // Both replace their list; an absent array leaves it empty.
 void SetMailList(const Json& mailList);
 void SetDeleteMailList(const Json& deleteMailList);
+/// Nothing in the game calls it.
 void SetMail(Ref<MailView> mailView);
 void SetMail(const Json& json);
 /// The stored record, which a read replaces; empty for a mail that is gone.

@@ -20,12 +20,14 @@ constexpr std::array MELEE_POSITION{1, 2, 3};
 constexpr std::array RANGE_POSITION{4, 5, 6};
 
 void InitModel(const Json& json);
+/// Nothing in the game calls it.
 Ref<PartyConstModel> ConstModel();
 
 /// One party or an array of them.
 void SetParty(const Json& json);
 void SetParty(Ref<Party> party);
 void SetPartyPreset(const Json& json);
+/// Nothing in the game calls it.
 void SetPartyPreset(Ref<PartyPreset> preset);
 void SetPartyPresetList(const Json& array);
 void AfterChangePartyMember(const Json& partyJson, const Json& heroList, const Json& facilityList);

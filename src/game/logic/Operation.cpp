@@ -7,7 +7,6 @@
 #include "game/reward/ResultItemUtil.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
-#include "util/Log.h"
 
 namespace Operation {
 namespace {
@@ -69,10 +68,6 @@ ResponseHandler silently(const Callback<>* slot) { return failureHandler(slot, n
 ResponseHandler withPopup(const Callback<>* slot) {
   return failureHandler(
       slot, [](const Response& res) { UIManager::showSystemPopup(refusalText(res, RefusalFallback::Message)); });
-}
-
-ResponseHandler withLog(std::string operation, const Callback<>* slot) {
-  return failureHandler(slot, [operation](const Response& res) { Log::w(operation, "failed", refusalText(res)); });
 }
 
 std::string refusalText(const Response& res, RefusalFallback fallback) {

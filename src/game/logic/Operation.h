@@ -20,7 +20,7 @@ namespace Operation {
 struct Options {
   /// Neither raises the Server overlay nor lowers it on failure.
   bool background = false;
-  /// Replaces the common error handling. It must end the overlay: see `silently`, `withPopup` and `withLog`.
+  /// Replaces the common error handling. It must end the overlay: see `silently` and `withPopup`.
   ResponseHandler onFailure;
   /// Runs after the error handling, so that a caller, loop or lock can let go.
   Callback<> afterFailure;
@@ -88,8 +88,6 @@ bool wentToMail(const Response& res);
 ResponseHandler silently(const Callback<>* slot = nullptr);
 /// Shows the refusal as a system popup, whatever its status.
 ResponseHandler withPopup(const Callback<>* slot = nullptr);
-/// Logs the refusal under the operation's name.
-ResponseHandler withLog(std::string operation, const Callback<>* slot = nullptr);
 
 /// What a refusal's text falls back to when "SERVER_" + message has none.
 enum class RefusalFallback { Key, Message };

@@ -35,12 +35,6 @@ void ObjGuildEmblemPool::OnDeactiveAllObj() {
   _hidden[_currentFrameId].put(std::exchange(_current, {}));
 }
 
-int ObjGuildEmblemPool::objectCount() {
-  int count = _current ? 1 : 0;
-  for (auto& [frameId, hidden] : _hidden) count += hidden.count();
-  return count;
-}
-
 void ObjGuildEmblemPool::BuildObj(int thumbId) {
   auto* shown = CurrentObj();
   if (!shown) return;

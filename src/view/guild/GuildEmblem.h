@@ -37,8 +37,6 @@ class ObjGuildEmblemPool {
   void DeactivateCurrentSlot() { OnDeactiveAllObj(); }
   /// The frame object shown now, or null.
   ObjGuildEmblem* CurrentObj() const { return _current.get(); }
-  /// Those that exist, shown or hidden.
-  int objectCount();
 
  private:
   void BuildObj(int thumbId);

@@ -27,6 +27,7 @@ class FacilityHeroObj final : public ui::View {
   int heroId() const { return _heroId; }
   /// Where it stands, in local units: design pixels from the middle of its item.
   float x() const;
+  /// Nothing in the game calls it.
   float destination() const;
 
  private:

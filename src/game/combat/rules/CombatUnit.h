@@ -110,6 +110,7 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   // Damage, healing and death. A unit at 0 HP is alive until `AfterTakeDamage`.
 
   virtual bool TakeDmgAndCheckDie(CombatUnit* attacker, const BBNumber& dmg, bool addHitCount);
+  /// Nothing in the game calls it.
   bool SimulateDmgAndCheckDie(const BBNumber& dmg) const;
   void TakeHeal(const BBNumber& amount);
   void AfterTakeDamage(bool isDead, const BBNumber& dmgAmount);

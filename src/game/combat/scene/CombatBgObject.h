@@ -27,6 +27,7 @@ class CombatBgObject final : public engine::Component {
   void PlayBgm();
   /// Lays the drifting objects flat, or raises them.
   void SetStartView(bool flag);
+  /// Nothing in the game calls it.
   void PlayWeatherEffect(bool flag);
   void PlaySkyTowerUpAnim();
   void PlaySkyTowerIdleAnim();

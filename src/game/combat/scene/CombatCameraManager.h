@@ -16,7 +16,7 @@ class CombatCameraManager final : public engine::Component {
   void configure(const Json& json);
   /// Lifts the follow points over the HUD's panels, once.
   void Init();
-  /// Takes over the follow points of another manager.
+  /// Takes over the follow points of another manager. Nothing in the game calls it.
   void InitCamFollower(const CombatCameraManager& other);
   float CalcGuildBossCamY() const;
 

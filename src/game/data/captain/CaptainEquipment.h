@@ -51,6 +51,7 @@ struct CaptainEquipment : Bean {
   void setdata(const Json& json) override;
   Ref<CaptainEquipmentModel> GetModel() const;
 
+  /// Nothing in the game calls it.
   BBNumber GetEquipStat(int grade, StatType type) const;
   StatMap GetEquipStats(int grade) const;
   BBNumber GetEquipOwnBonusStat(const CombatUnitInfo& unit, StatType type) const;

@@ -39,6 +39,7 @@ struct CaptainSkinModel : Bean {
   OrderedMap<int, int> costumeHairMap;  // hair style to the variant that fits under the costume
 
   void setdata(const Json& json) override;
+  /// The costume's locale texts. Nothing in the game calls them.
   std::string name() const;
   std::string desc() const;
   bool isActive() const;

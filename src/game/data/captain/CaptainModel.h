@@ -10,6 +10,6 @@ struct CaptainModel : BaseStats {
 
   /// Throws for a stat that is not one of the row's resistances.
   float getResistStat(StatType type) const;
-  /// Empty for a grade that opens no effect.
+  /// Empty for a grade that opens no effect. Nothing in the game calls it.
   Ref<CarryingEffectModel> GetCarryingEffectModel(int grade) const;
 };

@@ -71,5 +71,6 @@ struct FamiliarEffectModel : Bean {
   Ref<FamiliarGroupEffectModel> GetGroupEffectModel(int level) const;
   Ref<FamiliarCombatEffectModel> GetCombatEffectModel() const;
   Ref<FamiliarAuraModel> GetAuraModel(int grade) const;
+  /// Nothing in the game calls it.
   Ref<FamiliarFeatureModel> GetFeatureModel() const;
 };

@@ -27,6 +27,7 @@ struct FamiliarModel : Bean {
   /// The ids of the effects that the tier opens.
   std::vector<int> GetAvailableGradeEffectList() const;
   std::string getName() const;
+  /// Nothing in the game calls it: the screens show the skin row's text.
   std::string getDesc() const;
   /// The damage rate as a line of text. Nothing in the game calls it.
   std::string getOption() const;

@@ -43,7 +43,7 @@ struct Guild : Bean {
   void setdata(const Json& json) override;
   bool isHaveFrame(int frameId) const;
   bool isHaveThumb(int thumbId) const;
-  /// Compares what the guild's page shows.
+  /// Compares what the guild's page shows. Nothing in the game calls it.
   bool isEqual(const Guild& guild) const;
   /// A copy without the fame, the ranks and the renaming time. Nothing in the game calls it.
   Ref<Guild> Clone() const;

@@ -41,7 +41,7 @@ struct GVGFloorModel : Bean {
   void setdata(const Json& json) override;
 
   Ref<MonsterResourceModel> GetResourceModel() const;
-  /// A locale key.
+  /// A locale key. Nothing in the game calls it.
   std::string getBossName() const;
 };
 

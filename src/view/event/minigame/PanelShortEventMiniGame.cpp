@@ -17,8 +17,6 @@ void PanelShortEventMiniGame::OnDeactivate() {
   for (const auto& [type, game] : _slotMiniGameDic) game->OnDeactivate();
 }
 
-void PanelShortEventMiniGame::Build() { BuildMiniGame(); }
-
 SlotShortEventMiniGame* PanelShortEventMiniGame::game(ShortMiniGameType type) const {
   if (const auto found = _slotMiniGameDic.find(type); found != _slotMiniGameDic.end()) return found->second;
   if (type == ShortMiniGameType::NONE) return nullptr;

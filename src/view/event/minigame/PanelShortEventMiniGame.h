@@ -15,7 +15,6 @@ class PanelShortEventMiniGame final : public UIPanel {
   void OnActivate() override;
   void OnDeactivate() override;
 
-  void Build();
   /// Made when it is first wanted: a short event runs one game, and the other may never show.
   SlotShortEventMiniGame* game(ShortMiniGameType type) const;
 
