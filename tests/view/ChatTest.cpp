@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/data/chat/ChatBoard.h"
 #include "game/data/guild/Guild.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildDataSet.h"

@@ -229,11 +229,15 @@ TEST_F(Guilds, EachRankSeesItsOwnRightsAndTheCountReachesTheCap) {
   driver.wait(0.5);
   ASSERT_FALSE(GuildDataSet::getRequestList().empty());
   EXPECT_FALSE(widget("GuildMain/noneTextObj").isShown());
-  EXPECT_TRUE(widget("GuildMain/requestScroll/0").isShown());
-  while (widget("GuildMain/requestScroll/0").isShown()) {
+  const auto requestsShown = [] {
+    return countOf(filtered(widget("GuildMain/requestScroll").children(), &ui::Node::isShown));
+  };
+  ASSERT_GT(requestsShown(), 0);
+  for (int left = requestsShown(); left > 0; --left) {
     driver.tap("GuildMain/requestScroll/0/rejectButton");
     driver.wait(0.5);
   }
+  EXPECT_EQ(requestsShown(), 0);
   EXPECT_TRUE(widget("GuildMain/noneTextObj").isShown());
 
   // One short of the cap and at it, member and cap each in their place.
