@@ -236,9 +236,9 @@ TEST_F(Guilds, EachRankSeesItsOwnRightsAndTheCountReachesTheCap) {
   for (int left = requestsShown(); left > 0; --left) {
     driver.tap("GuildMain/requestScroll/0/rejectButton");
     driver.wait(0.5);
+    EXPECT_EQ(requestsShown(), left - 1);
+    EXPECT_EQ(widget("GuildMain/noneTextObj").isShown(), left == 1) << left - 1 << " left";
   }
-  EXPECT_EQ(requestsShown(), 0);
-  EXPECT_TRUE(widget("GuildMain/noneTextObj").isShown());
 
   // One short of the cap and at it, member and cap each in their place.
   const int cap = GuildDataSet::getGuild()->max_member;
