@@ -10,6 +10,7 @@
 #include "engine/ui/Widgets.h"
 #include "game/data/chat/ChatBoard.h"
 #include "game/data/guild/Guild.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/ChatDataSet.h"
 #include "game/data_set/GuildDataSet.h"
@@ -226,6 +227,44 @@ TEST_F(Chat, TheGuildBoardTakesTextAndStampsAndKeepsRefreshing) {
         [&](sandbox::Call& call) { sandbox::postGuildLine(call, "Join", Json::object({{"target_name_1", name}})); });
     driver.wait(3);
     EXPECT_THAT(shown("Chat/guildObj/scroll", "contentText"), Contains(Locale::getValue("CHAT.GUILD_JOIN", name)));
+  }
+}
+
+// An operation's line stays on the board while it has a place left, and leaves it once its last place is taken or
+// its time is up.
+TEST_F(Chat, AnOperationShowsOnTheBoardWhileItHasAPlaceLeft) {
+  driver.tap("StageMain/chatObj");
+  driver.expect(UI::Type::Chat);
+  driver.tap("Chat/guildToggle");
+  driver.wait(1);
+  const int places = GuildDataSet::getGuildModel()->getMaxTeamworkJoinMember();
+  ASSERT_EQ(places, 3);
+  struct Case {
+    int id;
+    const char* data;
+    int expiresIn;
+    bool shown;
+  };
+  const Case cases[] = {
+      {71, "5,0,0", 3600, true}, {72, "5,6,0", 3600, true}, {73, "5,6,7", 3600, false}, {74, "5,0,0", -1, false}};
+  std::string rows;
+  for (const auto& c : cases) {
+    if (!rows.empty()) rows += ",";
+    rows += fmt::format(R"({{"id": {}, "create_id": 5, "expire_at": {}, "data": "{}"}})", c.id,
+                        TimeControl::getCurrentServerTime() + c.expiresIn, c.data);
+  }
+  GuildDataSet::setTeamworkList(Json::parse(fmt::format(R"({{"guild_teamwork_list": [{}]}})", rows)));
+  for (const auto& c : cases) {
+    driver.server().run([&](sandbox::Call& call) {
+      sandbox::postGuildLine(call, "Teamwork",
+                             Json::object({{"teamwork_id", c.id}, {"target_name_1", fmt::format("Mate{}", c.id)}}));
+    });
+  }
+  driver.wait(3);
+  const auto texts = shown("Chat/guildObj/scroll", "contentText");
+  for (const auto& c : cases) {
+    const auto text = Locale::getValue("CHAT.GUILD_TEAMWORK_CREATE", fmt::format("Mate{}", c.id));
+    EXPECT_EQ(contains(texts, text), c.shown) << c.data << " expiring in " << c.expiresIn;
   }
 }
 

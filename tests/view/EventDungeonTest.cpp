@@ -153,26 +153,32 @@ TEST_F(EventDungeon, TheBonusPopupShowsOneRowABonusHero) {
 }
 
 TEST_F(EventDungeon, TheResultShowsAtMostOneTokenAndOneOtherRewardAndNoneForALoss) {
+  // The n-th reward of a case pays 10 + n, so that each slot says which of its kind it drew: the last.
   struct Case {
     bool isWin;
     std::vector<Target> rewards;
-    bool tokenShown, otherShown;
+    const char* token;
+    const char* other;
   };
   const Case cases[] = {
-      {true, {Target::DungeonEventTokenA, Target::Cash}, true, true},
-      {true, {Target::DungeonEventTokenB}, true, false},
-      {true, {Target::Cash, Target::Essence}, false, true},
-      {true, {}, false, false},
-      {false, {Target::DungeonEventTokenA, Target::Cash}, false, false},
+      {true, {Target::DungeonEventTokenA, Target::Cash}, "10", "11"},
+      {true, {Target::DungeonEventTokenB}, "10", nullptr},
+      {true, {Target::DungeonEventTokenA, Target::Essence, Target::DungeonEventTokenB}, "12", "11"},
+      {true, {Target::Cash, Target::Essence}, nullptr, "11"},
+      {true, {}, nullptr, nullptr},
+      {false, {Target::DungeonEventTokenA, Target::Cash}, nullptr, nullptr},
   };
-  for (const auto& [isWin, rewards, tokenShown, otherShown] : cases) {
+  for (const auto& [isWin, rewards, token, other] : cases) {
     SCOPED_TRACE(fmt::format("win {}, {} rewards", isWin, rewards.size()));
-    EventDataSet::SetRewardList(
-        mapped(rewards, [](Target target) { return ResultItemUtil::MakeResultItem(target, 1, 10); }));
+    RefList<ResultItem> items;
+    for (int i = 0; i < countOf(rewards); ++i) items.push_back(ResultItemUtil::MakeResultItem(rewards[i], 1, 10 + i));
+    EventDataSet::SetRewardList(items);
     UIManager::show(Type::BattleResultEventDungeon, PopupBattleResultEventDungeonScreen::makeParam(isWin, 3));
     driver.expect(Type::BattleResultEventDungeon);
-    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot").isShown(), tokenShown);
-    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot2").isShown(), otherShown);
+    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot").isShown(), token != nullptr);
+    EXPECT_EQ(widget("BattleResultEventDungeon/rewardSlot2").isShown(), other != nullptr);
+    if (token) EXPECT_EQ(textOf("BattleResultEventDungeon/rewardSlot/amountText"), token);
+    if (other) EXPECT_EQ(textOf("BattleResultEventDungeon/rewardSlot2/amountText"), other);
     UIManager::hide(Type::BattleResultEventDungeon);
     driver.wait(0.5);
   }

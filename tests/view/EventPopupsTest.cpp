@@ -200,6 +200,10 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
   EXPECT_EQ(textOf("PopupSeasonalEventReward/rewardTitleText"), Locale::get("EVENT.SEASONAL_RANKING_REWARD_TITLE_ALL"));
   EXPECT_FALSE(widget("PopupSeasonalEventReward/scroll/0/slotReward1").isShown()) << "no costume in the tier";
   EXPECT_TRUE(widget("PopupSeasonalEventReward/scroll/0/slotReward3").isShown());
+  // The last tier pays a single diamond, the least that is still shown.
+  EXPECT_EQ(textOf("PopupSeasonalEventReward/scroll/3/infoText"), "The top thousand");
+  EXPECT_TRUE(widget("PopupSeasonalEventReward/scroll/3/slotReward3").isShown());
+  EXPECT_EQ(textOf("PopupSeasonalEventReward/scroll/3/slotReward3/amountText"), "1");
 }
 
 TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {

@@ -195,6 +195,63 @@ TEST_F(Guilds, OnlyTheMasterAndDeputiesManageAndTheListKeepsTiesInOrder) {
   EXPECT_FALSE(UIManager::isActive(Type::GuildNoticeChange));
 }
 
+// Each rank sees its own rights on the member tab, the requests or their placeholder, and the count up to the cap.
+TEST_F(Guilds, EachRankSeesItsOwnRightsAndTheCountReachesTheCap) {
+  struct Case {
+    const char* position;
+    bool manages;
+    bool dissolves;
+  };
+  for (const auto& c : {Case{"master", true, true}, Case{"subMaster", true, false}, Case{"member", false, false}}) {
+    setPosition(c.position);
+    if (UIManager::isActive(Type::GuildMain)) {
+      driver.back();
+      driver.wait(1);
+    }
+    openGuild();
+    driver.tap("GuildMain/toggleMember");
+    driver.wait(0.5);
+    EXPECT_EQ(widget("GuildMain/requestToggle").isShown(), c.manages) << c.position;
+    EXPECT_EQ(widget("GuildMain/applicationBtn").isShown(), c.manages) << c.position;
+    EXPECT_EQ(widget("GuildMain/newRequestObj").isShown(), c.manages) << c.position;
+    EXPECT_EQ(widget("GuildMain/breakBtn").isShown(), c.dissolves) << c.position;
+    EXPECT_FALSE(widget("GuildMain/memberScroll/0/manageBtn").isShown()) << c.position << ", the player's own row";
+    EXPECT_EQ(widget("GuildMain/memberScroll/1/manageBtn").isShown(), c.manages) << c.position;
+  }
+
+  // The requests list with the placeholder hidden while one waits, the placeholder alone once none does.
+  setPosition("master");
+  driver.back();
+  driver.wait(1);
+  openGuild();
+  driver.tap("GuildMain/toggleMember");
+  driver.tap("GuildMain/requestToggle");
+  driver.wait(0.5);
+  ASSERT_FALSE(GuildDataSet::getRequestList().empty());
+  EXPECT_FALSE(widget("GuildMain/noneTextObj").isShown());
+  const auto requestsShown = [] {
+    return countOf(filtered(widget("GuildMain/requestScroll").children(), &ui::Node::isShown));
+  };
+  ASSERT_GT(requestsShown(), 0);
+  for (int left = requestsShown(); left > 0; --left) {
+    driver.tap("GuildMain/requestScroll/0/rejectButton");
+    driver.wait(0.5);
+    EXPECT_EQ(requestsShown(), left - 1);
+    EXPECT_EQ(widget("GuildMain/noneTextObj").isShown(), left == 1) << left - 1 << " left";
+  }
+
+  // One short of the cap and at it, member and cap each in their place.
+  const int cap = GuildDataSet::getGuild()->max_member;
+  for (const int members : {cap - 1, cap}) {
+    GuildDataSet::getGuild()->member = members;
+    driver.tap("GuildMain/toggleTeamworkBoard");
+    driver.wait(0.3);
+    driver.tap("GuildMain/toggleMember");
+    driver.wait(0.3);
+    EXPECT_EQ(textOf("GuildMain/curMemberText"), fmt::format("Members {}/{}", members, cap));
+  }
+}
+
 // The master's dissolve button asks first; a "no" keeps the guild, a "yes" ends it on both sides.
 TEST_F(Guilds, TheMasterDissolvesTheGuildAfterSayingYes) {
   openGuild();

@@ -4,10 +4,13 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/ui/Markup.h"
+#include "engine/ui/Widgets.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/reward/ResultItemUtil.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/EventCalendar.h"
 #include "support/Screens.h"
@@ -15,6 +18,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/ZUtil.h"
+#include "view/event/minigame/MiniGamePopups.h"
 #include "view/event/minigame/PanelDungeonEventMiniGame.h"
 #include "view/event/minigame/PanelSeasonalEventMiniGame.h"
 #include "view/event/minigame/PanelShortEventMiniGame.h"
@@ -414,6 +418,51 @@ TEST(MiniGameRates, NormalFindsShareWhatTheSpecialWeightsLeave) {
   EXPECT_EQ(ZUtil::commaNotation(rates.normal[0], 2), "22.5");
   EXPECT_EQ(ZUtil::commaNotation(rates.normal[1], 2), "67.5");
   EXPECT_THAT(RewardRates::mining({}, {}, {0, 0}).normal, ElementsAre(0.f, 0.f)) << "no weight, no division";
+}
+
+// The quarry's chances: a row for each find of the floor and each common find, adding up to the whole draw; past the
+// top floor the common finds share it all.
+TEST_F(MiniGames, TheQuarrysChancesShowARowPerFindAndAddUpToTheWholeDraw) {
+  struct Case {
+    int floor;
+    std::vector<std::string> special;
+    std::vector<std::string> normal;
+  };
+  const Case cases[] = {{1, {"3%", "4%", "2%", "6%"}, {"42.5%", "25.5%", "17%"}},
+                        {5, {"3%", "4%", "2%", "6%"}, {"42.5%", "25.5%", "17%"}},
+                        {6, {}, {"50%", "30%", "20%"}}};
+  const auto shownIn = [](std::string_view rows, std::string_view name) {
+    std::vector<std::string> texts;
+    for (const auto& row : filtered(widget(rows).children(), &ui::Node::isShown)) {
+      texts.push_back(ui::Markup::plain(ui::Text(row.find(name)).get()));
+    }
+    return texts;
+  };
+  constexpr auto popup = "PopupShortEventMiniGameRewardRate";
+  for (const auto& c : cases) {
+    UIManager::show(Type::PopupShortEventMiniGameRewardRate,
+                    PopupShortEventMiniGameRewardRateScreen::MakeParam(1, c.floor));
+    driver.wait(0.3);
+    EXPECT_EQ(widget(fmt::format("{}/specialRates", popup)).isShown(), !c.special.empty()) << c.floor;
+    const auto special = shownIn(fmt::format("{}/specialRows", popup), "valueText");
+    const auto normal = shownIn(fmt::format("{}/normalRows", popup), "valueText");
+    EXPECT_EQ(special, c.special) << "floor " << c.floor;
+    EXPECT_EQ(normal, c.normal) << "floor " << c.floor;
+    double sum = 0;
+    for (const auto& texts : {special, normal}) {
+      for (const auto& text : texts) sum += std::stod(text);
+    }
+    EXPECT_NEAR(sum, 100, 0.01) << "floor " << c.floor;
+    if (!c.special.empty()) {
+      const auto names = shownIn(fmt::format("{}/specialRows", popup), "titleText");
+      ASSERT_EQ(names.size(), 4u);
+      EXPECT_EQ(names[0], ui::Markup::plain(
+                              ResultItemUtil::getNameAmount(ResultItem::Target::GachaTicket, 0, BBNumber(c.floor))));
+      EXPECT_EQ(names[3], Locale::get("EVENT.PORTAL_DESC")) << "the portal brings nothing";
+    }
+    driver.back();
+    driver.wait(0.3);
+  }
 }
 
 TEST_F(MiniGames, TheFloorRewardsListTheFloorsAheadFirst) {
