@@ -425,6 +425,20 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   EXPECT_FALSE(widget("ArenaBattleStatistic/playerSide/captainMVPObj").isShown());
   EXPECT_THAT(marked("enemySide"), IsEmpty()) << "the losing side";
   EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown());
+
+  // The two now take so much alike that nothing else counts: on the tie the earlier keeps the mark.
+  UIManager::hide(Type::ArenaBattleStatistic);
+  driver.wait(0.3);
+  for (const auto& unit : {dealer, taker}) {
+    CombatAttackInfo even(*unit, *unit, CombatSkillEffectModel::EffectType::Attack, 1, false);
+    even.actionAmount = BBNumber(1e40);
+    CombatLogManager::AddActionLog(even);
+  }
+  const auto sum = [&](const CombatUnit& unit) { return (ownLog->GetDealt(unit) + ownLog->GetTaken(unit)).toDouble(); };
+  ASSERT_EQ(sum(*dealer), sum(*taker)) << "a tie";
+  driver.tap("BattleResultArena/statisticBtn");
+  driver.expect(Type::ArenaBattleStatistic);
+  EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[0]));
 }
 
 // A league's board places its players among themselves: from first, whatever their places on the whole board.

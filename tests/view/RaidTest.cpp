@@ -473,3 +473,26 @@ TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
     EXPECT_EQ(textOf("Raid/remainSeasonText"), c.shown ? c.shown : Locale::get("WORLDMAP.PAYING"));
   }
 }
+
+// The search result shows one slot per reward found and leaves the rest of its slots out.
+TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFound) {
+  open();
+  driver.tap("Raid/researchToggle");
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("player_resource").set("raid_point", 200);  // two searches
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
+  driver.tap("Raid/searchBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RaidSearchResult);
+  driver.tap("RaidSearchResult/skipBtn");
+  driver.wait(0.3);
+  int shown = 0;
+  int slots = 0;
+  for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
+    ++slots;
+    shown += slot.isShown() ? 1 : 0;
+  }
+  ASSERT_GT(slots, 2);
+  EXPECT_EQ(shown, 2);
+}

@@ -98,10 +98,12 @@ TEST_F(Rules, LiveStatsCombineBuffsAndAuras) {
 
 TEST_F(Rules, ShieldsAbsorbOldestFirstAndExpire) {
   start({fighter({{Atk, 200}})}, {fighter()});
+  EXPECT_EQ(enemy().GetCurShieldRatio(), 0) << "no shield draws none";
   give(enemy(), "Barrier");
   enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
   give(enemy(), "Bulwark");
   EXPECT_THAT(enemy().GetCurHpBarRatio(), about(1000.0 / 1300));
+  EXPECT_THAT(enemy().GetCurShieldRatio(), about(1)) << "the shields lengthen the bar to fill it";
   EXPECT_EQ(strike(ally(), enemy()), 0);
   for (int turn = 0; turn < 2; ++turn) enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
   EXPECT_THAT(enemy().GetCurShield().toDouble(), about(100));
@@ -109,6 +111,7 @@ TEST_F(Rules, ShieldsAbsorbOldestFirstAndExpire) {
   give(enemy(), "Barrier");
   for (int turn = 0; turn < 3; ++turn) enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
   EXPECT_FALSE(enemy().CheckInShield());
+  EXPECT_EQ(enemy().GetCurShieldRatio(), 0) << "a wounded bar without shields draws none";
 }
 
 TEST_F(Rules, BuffsCountDownAtTheirBearersAttacks) {

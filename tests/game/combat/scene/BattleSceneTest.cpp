@@ -262,6 +262,28 @@ TEST_F(BattleScene, WarmPoolsMakeNoMoreObjects) {
   EXPECT_EQ(engine::Object::createdCount(), warm);
 }
 
+TEST_F(BattleScene, EachKindOfDamageNumberHasItsOwnLook) {
+  struct Look {
+    DamageTextType type;
+    float size;
+    int order;
+    std::string_view trigger;
+  };
+  using enum DamageTextType;
+  for (const Look& look : {Look{NormalAtk, 3.5f, 1, "normal"}, Look{Skill, 4.5f, 3, "skill_normal"},
+                           Look{Crit, 4.5f, 2, "critical"}, Look{SkillCrit, 5, 5, "skill_critical"},
+                           Look{Bomb, 4, 1, "bomb"}, Look{Miss, 3.5f, 1, "normal"}, Look{Heal, 4, 1, "heal"}}) {
+    SCOPED_TRACE(look.trigger);
+    // Far apart, so that none gives way to another.
+    const float x = static_cast<float>(static_cast<int>(look.type)) * 10;
+    const CombatTextBase* text = CombatDmgFontObject::PrintDmgFont({x, 1}, "12", look.type);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->txtFont->style.size, look.size);
+    EXPECT_EQ(text->txtFont->sortingOrder, look.order);
+    EXPECT_EQ(text->trigger(), look.trigger);
+  }
+}
+
 TEST_F(BattleScene, NumbersAndEffectsPlayThroughUnloadingsWhichLetGoOfTheirUnusedCopies) {
   const auto volley = [] {
     for (int type = 0; type <= static_cast<int>(DamageTextType::Heal); ++type) {
