@@ -67,13 +67,6 @@ const std::string& Call::text(std::string_view name) const {
   return found->second;
 }
 
-std::vector<std::string> Call::repeated(std::string_view name) const {
-  noteField(name);
-  std::vector<std::string> values;
-  for (auto [field, end] = _fields.equal_range(name); field != end; ++field) values.push_back(field->second);
-  return values;
-}
-
 int Call::integer(std::string_view name, int min, int max) const {
   const int value = valueOrRefuse(text::tryInt(text(name)));
   require(value >= min && value <= max, BadRequest);

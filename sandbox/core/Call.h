@@ -55,7 +55,6 @@ class Call {
   // The request's fields. A missing or bad one refuses with "bad_request".
   bool has(std::string_view name) const;
   const std::string& text(std::string_view name) const;
-  std::vector<std::string> repeated(std::string_view name) const;
   int integer(std::string_view name, int min = 0, int max = std::numeric_limits<int>::max()) const;
   /// Also reads a big number's text; one beyond a double is refused.
   double number(std::string_view name) const;

@@ -20,6 +20,7 @@ NAMED_ENUM(TimeStrType, YYYY_MM_DD, YYYY_MM_DD_HH_mm_ss, HH_mm_ss, d_HH_mm_ss, d
 
 void setServerTime(int64_t timestamp);
 void setServerTimezone(int hoursEastOfUtc);
+/// The server's hours east of UTC. Nothing in the game calls it.
 int timezone();
 /// The device's zone offset plus its clock error.
 TimeSpan diffTime();
@@ -31,9 +32,11 @@ DateTime getCurrentTime();
 DateTime getCurServerDateTime();
 /// The device's wall clock counted like a Unix time, with its zone offset in it.
 int64_t getCurrentClientTime();
-/// The device's wall clock in a form to store, which `getDateTimeFromBinary` reads back.
+/// The device's wall clock in a form to store, which `getDateTimeFromBinary` reads back. Nothing in the game calls it.
 int64_t getClientDateTime();
+/// Reads back what `getClientDateTime` gave. Nothing in the game calls it.
 DateTime getDateTimeFromBinary(int64_t binary);
+/// When a dash of that many seconds would end, by the server's clock. Nothing in the game calls it.
 int64_t GetVelkorDashEndTime(double seconds);
 
 /// In UTC.
@@ -45,7 +48,7 @@ inline DateTime getServerTimeConvert(int64_t time) { return GetClientConvertedTi
 /// From a date in the device's zone. For a date in UTC, use `ConvertToUnixTimestamp`.
 int64_t DateTimeToUnixTimestamp(DateTime local);
 int64_t ConvertToUnixTimestamp(DateTime utc);
-/// From a device form, five seconds late.
+/// From a device form, five seconds late. Nothing in the game calls it.
 int64_t ConvertToUnixTimestampCalendar(DateTime deviceForm);
 
 bool nowIsAfter(int64_t time);

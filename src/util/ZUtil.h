@@ -25,6 +25,7 @@ std::string commaNotation(double value);
 /// With up to `underFloat` decimals.
 std::string commaNotation(float value, int underFloat);
 std::string pointOneCommaNotation(float value);
+/// With a percent sign. Nothing in the game calls it.
 std::string commaNotationPercent(int value);
 std::string commaNotationPercent(float value, int underFloat);
 /// A level as the game writes it everywhere: "Lv. 1,234".

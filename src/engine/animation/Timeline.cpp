@@ -92,11 +92,6 @@ void Timeline::stop() {
   }
 }
 
-void Timeline::seek(float time) {
-  _playhead.seek(_clip, time);
-  evaluate();
-}
-
 void Timeline::onEnabled() {
   if (!_playsWhenShown) return;
   stop();

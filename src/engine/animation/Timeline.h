@@ -55,8 +55,6 @@ class Timeline final : public Component {
   void pause() { _isPlaying = false; }
   /// Back to the start, not playing.
   void stop();
-  /// Shows the moment, passing no marker.
-  void seek(float time);
 
   bool isPlaying() const { return _isPlaying; }
   float time() const { return _playhead.time(); }

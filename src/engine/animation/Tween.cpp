@@ -69,11 +69,6 @@ Tween ofMember(Object& object, T Object::* member, T to, double duration) {
   return Tween::value(object.*member, to, duration, {&object, [&object, member](T now) { object.*member = now; }});
 }
 
-template <class Owner>
-Tween fadeOf(Owner& owner, float toAlpha, double duration) {
-  return Tween::value(owner.color.a, toAlpha, duration, {&owner, [&owner](float alpha) { owner.color.a = alpha; }});
-}
-
 }  // namespace
 
 Tween Tween::start(double duration, Apply apply) {
@@ -95,9 +90,9 @@ Tween Tween::rotate(Object& object, float toDegrees, double duration) {
 
 Tween Tween::scale(Object& object, Vec2 to, double duration) { return ofMember(object, &Object::scale, to, duration); }
 
-Tween Tween::fade(Renderer& renderer, float toAlpha, double duration) { return fadeOf(renderer, toAlpha, duration); }
-
-Tween Tween::fade(Tint& tint, float toAlpha, double duration) { return fadeOf(tint, toAlpha, duration); }
+Tween Tween::fade(Tint& tint, float toAlpha, double duration) {
+  return value(tint.color.a, toAlpha, duration, {&tint, [&tint](float alpha) { tint.color.a = alpha; }});
+}
 
 Tween& Tween::ease(Ease curve) {
   if (_state) _state->ease = curve;

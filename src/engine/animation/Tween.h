@@ -10,7 +10,6 @@
 namespace engine {
 
 class Object;
-class Renderer;
 class Tint;
 
 /// Moves a value over time through a setter. It starts with the next animation phase, goes on when the handle is
@@ -41,8 +40,7 @@ class Tween {
   static Tween move(Object& object, Vec3 to, double duration);
   static Tween rotate(Object& object, float toDegrees, double duration);
   static Tween scale(Object& object, Vec2 to, double duration);
-  /// The alpha of a renderer's colour, or of everything that a tint covers.
-  static Tween fade(Renderer& renderer, float toAlpha, double duration);
+  /// The alpha of everything that a tint covers.
   static Tween fade(Tint& tint, float toAlpha, double duration);
 
   /// `OutQuad` unless set.

@@ -53,11 +53,6 @@ Vec3 Camera::viewportToWorld(Vec2 point) const {
   return screenToWorld({point.x * Application::DesignSize.x, (1 - point.y) * Application::DesignSize.y});
 }
 
-Vec2 Camera::worldToViewport(Vec3 place) const {
-  const Vec2 point = worldToScreen(place);
-  return {point.x / Application::DesignSize.x, 1 - point.y / Application::DesignSize.y};
-}
-
 Vec3 Camera::screenToWorld(Vec2 point) const {
   const Vec2 place = screenTransform().inverse().apply(point);
   return {place.x, place.y};

@@ -26,7 +26,6 @@ class Camera final : public Component {
   /// Half the width and half the height of the view.
   Vec2 extents() const { return {size * Aspect, size}; }
   Vec3 viewportToWorld(Vec2 point) const;
-  Vec2 worldToViewport(Vec3 place) const;
   Vec3 screenToWorld(Vec2 point) const;
   Vec2 worldToScreen(Vec3 place) const { return screenTransform().apply(place.xy()); }
 

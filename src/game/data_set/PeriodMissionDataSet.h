@@ -24,6 +24,7 @@ RefList<PeriodMissionScoreModel> GetScoreModelList(int id);
 /// What all the tasks together are worth.
 int GetTotalScore(int id);
 std::string GetTitle(int id);
+/// The mission's description, or empty without a row. Nothing in the game calls it.
 std::string GetDesc(int id);
 engine::Sprite GetIcon(int id);
 

@@ -63,6 +63,7 @@ void setCaptainCombatData(Ref<CaptainCombatData> data);
 // Titles.
 void setTagList(const Json& reply);
 void setTag(Ref<Tag> tag);
+/// Stores the title of a reply's "tag", when there is one. Nothing in the game calls it.
 void setTag(const Json& reply);
 /// Leaves a title that is already owned as it is.
 void setTag(int tagId);
@@ -99,6 +100,7 @@ BBNumber GetReturnMagicite(int stage, int bonusType = 0, bool containPioneer = f
                            bool containGrowthDiary = false);
 int GetReturnLevel(int stage);
 void UpdateBeforeReturnData();
+/// The level kept just before the last return. Nothing in the game calls it.
 BeforeReturnData beforeReturnData();
 void setBeforeReturnPlayerLevel();
 int beforeReturnLevel();

@@ -28,7 +28,6 @@ void InitModel(const Json& json) {
 
 RefList<RandomHeroModel> GetHeroList(int id) { return state.heroes.list(id); }
 RefList<RandomResourceModel> GetResourceModel(int id) { return state.resources.list(id); }
-RefList<RandomEquipModel> GetEquipList(int id) { return state.equipment.list(id); }
 Ref<RandomHeroConditionModel> GetHeroConditionModel(int id) { return state.heroConditions.find(id); }
 Ref<RandomEquipConditionModel> GetRandomEquipConditionModel(int id) { return state.equipConditions.find(id); }
 Ref<RandomFamiliarConditionModel> GetRandomFamiliarConditionModel(int id) { return state.familiarConditions.find(id); }

@@ -7,9 +7,9 @@ namespace RandomItemDataSet {
 
 void InitModel(const Json& json);
 
+/// The box's hero rows in table order. Nothing in the game calls it.
 RefList<RandomHeroModel> GetHeroList(int id);
 RefList<RandomResourceModel> GetResourceModel(int id);
-RefList<RandomEquipModel> GetEquipList(int id);
 Ref<RandomHeroConditionModel> GetHeroConditionModel(int id);
 Ref<RandomEquipConditionModel> GetRandomEquipConditionModel(int id);
 Ref<RandomFamiliarConditionModel> GetRandomFamiliarConditionModel(int id);

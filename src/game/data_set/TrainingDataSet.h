@@ -24,7 +24,9 @@ Ref<TrainingLevelModel> getLevelModel(int id, int level);
 // After the player's bonuses; 0 where there is no further step.
 BBNumber getLevelUpCost(const Ref<TrainingLevelModel>& row);
 int64_t getLevelUpTime(const Ref<TrainingLevelModel>& row);
+/// The cost by training and level. Nothing in the game calls it.
 BBNumber getLevelUpCost(int id, int level);
+/// The time by training and level. Nothing in the game calls it.
 int64_t getLevelUpTime(int id, int level);
 
 Ref<PlayerTraining> getPlayerTraining(int id);

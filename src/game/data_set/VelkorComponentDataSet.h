@@ -24,6 +24,7 @@ struct AutoPickSettings {
 AutoPickSettings& autoPick();
 
 void InitModel(const Json& json);
+/// A component's row, or none. Nothing in the game calls it.
 Ref<VelkorComponentModel> GetModel(int id);
 Ref<VelkorComponentLevelModel> GetLevelModel(int level);
 RefList<VelkorComponentGradeProbModel> GetGradeModelList(int level);
@@ -40,7 +41,7 @@ void SetComponent(const Json& json);
 Ref<VelkorComponent> GetComponent(VelkorComponentType type);
 RefList<VelkorComponent> GetComponentList();
 bool IsExist(VelkorComponentType type);
-/// What the stat formulas get: components do not count in battle.
+/// What the stat formulas get: components do not count in battle. Nothing in the game calls it.
 BBNumber GetStatValue(StatType);
 
 // The rolls that wait for the player's choice.

@@ -15,6 +15,7 @@ struct VelkorModel;
 namespace VelkorDataSet {
 
 void initModel(const Json& json);
+/// The vessel's constants, kept as loaded. Nothing in the game calls it.
 Ref<VelkorConstModel> velkorConst();
 Ref<VelkorModel> getVelkorModel(int velkorId);
 RefList<VelkorModel> getVelkorModelList();
@@ -28,6 +29,7 @@ bool isLaboratoryLeveling();
 /// The attack speed that all owned vessels add, as a fraction; 0 in a battle on the ground.
 float GetVelkorAtkSpdEffect();
 
+/// The content that opens a vessel; the first vessel's for an unknown id. Nothing in the game calls it.
 ContentsModel::ContentsType GetContentsType(int velkorId);
 std::string GetVelkorName(int velkorId);
 std::string GetVelkorDesc(int velkorId);

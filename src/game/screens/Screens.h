@@ -27,6 +27,7 @@ void enterAfter(const std::function<void(Callback<>)>& request, UI::Type type, P
 void showYesPopup(std::string message, Callback<> cb = {}, std::optional<std::string> yesMsg = {});
 void showYesnoPopup(std::string message, Callback<> yesCb = {}, Callback<> noCb = {},
                     std::optional<std::string> yesMsg = {}, std::optional<std::string> noMsg = {});
+/// The question with a cost or reward beside it. Nothing in the game calls it.
 void showItemYesNoPopup(std::string message, ResultItem::Target target, BBNumber amount, Callback<> yesCb,
                         Callback<> noCb = {});
 /// Offers the cash shop to a player who is short of cash; `cb` runs after it has opened.

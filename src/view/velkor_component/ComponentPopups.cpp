@@ -273,7 +273,7 @@ class SlotComponentGradeRate final : public ui::View {
 
   void OnActivate(int level) {
     const auto text = getProbText(VelkorComponentDataSet::GetGradeModel(level, _grade));
-    const bool isMax = level >= VelkorComponentDataSet::MaxLevel();
+    const bool isMax = VelkorComponentDataSet::IsMaxLevel(level);
     root().setProperty("isMax", isMax);
     if (isMax) return _maxText.set(text);
     _currentText.set(text);
@@ -330,7 +330,7 @@ class PopupComponentLevel final : public UIBase {
     _levelUpPrice = row ? row->level_up_metal : 0;
     _priceText.set(ResultItemUtil::getAmountStr(Target::VelkorComponentMetal, _levelUpPrice, true));
     _currentLevelText.set(Locale::getValue("VELKOR_COMPONENT.LEVEL", ZUtil::commaNotation(rowLevel)));
-    const bool isMax = rowLevel >= VelkorComponentDataSet::MaxLevel();
+    const bool isMax = VelkorComponentDataSet::IsMaxLevel(rowLevel);
     _maxLevelType.active(isMax ? 1 : 0);
     _levelUpBtn.EnableSettingActive(!isMax);
     _nextLevelText.set(isMax ? "" : Locale::getValue("VELKOR_COMPONENT.LEVEL", ZUtil::commaNotation(rowLevel + 1)));
@@ -343,7 +343,7 @@ class PopupComponentLevel final : public UIBase {
 
   void OnClickLevelUpBtn() {
     if (metal() < _levelUpPrice) return UIManager::playToast(Locale::get("SERVER_lack_velkor_component_metal"));
-    if (level() >= VelkorComponentDataSet::MaxLevel()) return UIManager::playToast(Locale::get("SERVER_max_level"));
+    if (VelkorComponentDataSet::IsMaxLevel(level())) return UIManager::playToast(Locale::get("SERVER_max_level"));
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_use_magicite");
     VelkorComponentLogic::LevelUp({this, [this] {
                                      BuildInfo();

@@ -11,6 +11,7 @@ class StageMonsterInfo final : public ui::View {
  public:
   using View::View;
 
+  /// Whether the stage panel is up. Nothing in the game calls it.
   static bool isInit();
   static void SetStageIdx(const StageData& data);
   /// Null empties the bars.

@@ -16,7 +16,7 @@ struct PlayerEquipmentCollection : Bean {
   void setdata(const Json& json) override;
   Ref<CollectionEquipmentDataModel> model() const;
   float GetStatValue() const;
-  /// 0 unless this is the collection's stat.
+  /// 0 unless this is the collection's stat. Nothing in the game calls it.
   float GetStatValue(StatType type) const;
   bool isCanLevelUp() const;
 };

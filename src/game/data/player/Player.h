@@ -43,6 +43,7 @@ struct TagModel : Bean {
   void setdata(const Json& json) override;
 
   std::string name() const;
+  /// The title's description in the player's language. Nothing in the game calls it.
   std::string desc() const;
 };
 

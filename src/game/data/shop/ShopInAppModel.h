@@ -78,6 +78,7 @@ struct ShopInAppProductModel : RewardRow {
   RefList<ShopInAppProductItemModel> itemModelList() const;
   /// What a purchase of the entry pays, to be shown once it has been counted: the first purchase of Cash pays double.
   RefList<ResultItem> getRewardItemList(int shopInappId) const;
+  /// The banner as stored, in every language. Nothing in the game calls it.
   std::string banner_link_global() const;
   /// The banner in the player's language. Nothing in the game calls it.
   std::string banner_locale_link_global() const;

@@ -46,5 +46,6 @@ struct TowerSeason : Season {
 
   /// By the device's clock.
   bool IsCalculating() const;
+  /// "Resets in" and the time left while the season runs; empty otherwise. Nothing in the game calls it.
   std::string getRemainTimeStr() const;
 };

@@ -45,6 +45,7 @@ struct PlayerFacility : Bean {
 
   void setdata(const Json& json) override;
 
+  /// The facility's row, or none. Nothing in the game calls it.
   Ref<FacilityModel> getModel() const;
   Ref<FacilityLevelModel> getFacilityLevelModel() const;
   Ref<FacilityLevelModel> getFacilityNextLevelModel() const;

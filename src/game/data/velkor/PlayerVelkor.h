@@ -52,6 +52,7 @@ struct PlayerVelkor : Bean {
 
   void setdata(const Json& json) override;
 
+  /// The vessel's row, or none. Nothing in the game calls it.
   Ref<VelkorModel> GetModel() const;
   bool IsHaveVelkor(int velkorId) const;
   /// Adds a vessel with its effect; does nothing for one that is already owned.
