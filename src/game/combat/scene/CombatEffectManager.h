@@ -30,6 +30,7 @@ class CombatEffectManager final : public engine::Component {
   static void ResetCombatEffect();
   /// Hangs an object under the effect layer. Nothing in the game calls it.
   static void AttachToEffectLayer(engine::Object& object);
+  /// The point of the battle under the pointer. Nothing in the game calls it.
   static engine::Vec3 getWorldPosFromMouse();
 
   void onAttached() override;
