@@ -49,8 +49,7 @@ struct Hero : Bean {
   Ref<HeroModel> heroModel() const;
   Ref<HeroGradeModel> getHeroGradeModel() const;
   Ref<HeroSkinModel> heroSkinModel() const;
-  /// Nothing in the game calls it: a party hero's battle unit reads the same key through its row
-  /// (`HeroModel::GetSkinPrefabKey` with the hero's skin).
+  /// The keys of the asset and the skeleton of the skin that the hero has set.
   std::string GetPrefabKey() const;
   std::string GetSkeletonKey() const;
   bool IsHaveSkin(int skinId) const { return contains(skinList, skinId); }
