@@ -33,6 +33,7 @@ RefList<StageBossModel> GetStageBossList();
 // What clearing a stage earns, after the player's bonuses.
 /// Nothing in the game calls it.
 BBNumber GetStageClearMana(int stage);
+/// Nothing in the game calls it.
 BBNumber GetStageClearMetal(int stage);
 /// 0 for a stage without a boss. Nothing in the game calls it.
 BBNumber GetBossClearMagicite(int stage, bool isBoss);
