@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "control/ui/UIManager.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -118,11 +120,11 @@ TEST(Operation, AHandlerThatGrantsOneThingTakesTheFirstGain) {
   constexpr auto Another = R"({"type": "Acquire", "target": "Cash", "amount": 7, "bean": {"cash1": 834, "cash2": 0}})";
   struct Case {
     std::string result;
-    int taken;  // the amount of the item handed on; 0 for none
+    std::optional<int> taken;  // the amount of the item handed on, if any
     bool warns;
   };
   const Case cases[] = {
-      {fmt::format("[{}]", Cost), 0, false},
+      {fmt::format("[{}]", Cost), std::nullopt, false},
       {fmt::format("[{}, {}]", Cost, Gain), 50, false},
       {fmt::format("[{}, {}]", Gain, Another), 50, true},
   };
@@ -139,7 +141,7 @@ TEST(Operation, AHandlerThatGrantsOneThingTakesTheFirstGain) {
       handler.send(taken);
       session.settle();
       const auto label = fmt::format("{} with {}", handler.path, c.result);
-      EXPECT_EQ(taken ? taken->amount : 0, c.taken) << label;
+      EXPECT_EQ(taken ? std::optional(taken->amount) : std::nullopt, c.taken) << label;
       EXPECT_EQ(log.saw("setResultItemAndGetAcquireOne Warning!! Multi reward."), c.warns) << label;
       EXPECT_THAT(log.errors, testing::IsEmpty()) << label;
       EXPECT_EQ(cash(), c.warns ? 834 : c.taken ? 827 : 777) << label << ": every item is applied";
