@@ -13,7 +13,7 @@ namespace StageDataSet {
 /// The skill tables must be loaded first: bosses look up their group effects.
 void initModel(const Json& json);
 
-/// The highest stage cleared since the game was started.
+/// The highest stage cleared since the game was started. Nothing in the game calls it.
 int maxStage();
 void UpdateMaxStage(int idx);
 /// The server's id of the running boss battle.

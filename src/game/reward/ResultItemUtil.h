@@ -52,6 +52,7 @@ std::string getAmountStr(ResultItem::Target target, Amount amount, bool useEmoji
   return getAmountStr(target, 0, amount, useEmoji);
 }
 std::string GetEmojiAmountStr(ResultItem::Target target, int targetId, std::string_view amountStr);
+/// Nothing in the game calls it.
 std::string GetCurrentMaxAmountStr(ResultItem::Target target, int targetId, int64_t amount, int64_t maxAmount,
                                    bool useEmoji);
 std::string getNameAmount(ResultItem::Target target, int rewardId, BBNumber amount);

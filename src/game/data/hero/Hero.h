@@ -68,6 +68,7 @@ struct Hero : Bean {
 
   /// What `level` counts as in a party of that type.
   static int levelInParty(int level, Party::PartyType partyType);
+  /// Nothing in the game calls it.
   static int CalcNormalSkillLevel(int skillIndex, int heroLevel);
   /// The level before any soul link. Nothing in the game calls it.
   int GetHeroOriginalLevel() const { return level; }
