@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Particles.h"
@@ -365,6 +366,21 @@ TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
   engine::Clock::setTimeScale(1);
   stepSeconds(0.3);
   EXPECT_EQ(normal->shakeAmplitude, 0);
+}
+
+// A shake ends on the frame that its time runs out and not a frame earlier, and the shot comes back to rest.
+TEST_F(BattleScene, AShakeEndsTheInstantItsTimeIsUp) {
+  auto& cameras = *CombatMain::cameraManager();
+  cameras.SetCamMode(CombatCameraManager::CamMode::Default, 0);
+  stepFrames();
+  const auto& shot = *cameras.stageCam().leadingShot();
+  const engine::Vec2 rest = shot.center();
+  for (const auto& [time, isShaking] : {std::pair{0.25 - 1e-6, true}, {0.25, false}}) {
+    cameras.ShakeCamera(0.25f, 0.5f);
+    engine::Frame::step(time);
+    EXPECT_EQ(shot.shakeAmplitude, isShaking ? 0.5f : 0) << time;
+    EXPECT_EQ(shot.center() != rest, isShaking) << time;
+  }
 }
 
 TEST_F(BattleScene, ADriftingObjectComesBackUnseenAndFadesIn) {

@@ -1,0 +1,84 @@
+#include "engine/ui/Display.h"
+#include "engine/ui/Widgets.h"
+#include "game/combat/scene/HpSlider.h"
+#include "game/data_set/SkillDataSet.h"
+#include "support/Battle.h"
+#include "support/Testing.h"
+#include "view/widgets/BuffRow.h"
+
+namespace {
+
+using BattleHud = BattleTest;
+
+ui::Node shown(std::string_view layout) {
+  const ui::Node node = ui::Display::canvas().instantiate(layout);
+  node.setActive(true);
+  return node;
+}
+
+// A row of four slots fills one slot a running buff, in the order they came, each with its own buff's icon. A fifth
+// buff finds no slot, and the row says that there are more than it shows. A buff whose turns are over takes none.
+TEST_F(BattleHud, TheBuffRowShowsTheRunningBuffsThatFitAndSaysWhenThereAreMore) {
+  start({fighter()}, {fighter()});
+  const ui::Node row = shown("widgets/BuffRow");
+  auto& buffRow = row.view<BuffRow>();
+  const auto slots = row.child("buffs").children();
+  ASSERT_EQ(slots.size(), 4u);
+  give(enemy(), "Daze");
+  enemy().CheckBuffTurn(Morvek::CheckTurnType::StartAttack);
+  ASSERT_EQ(turnsLeft(enemy(), "Daze"), 0);
+
+  const std::vector<std::string_view> buffs{"Might", "Weakness", "Stun", "Keen Eye", "Burn"};
+  for (size_t count = 0; count <= buffs.size(); ++count) {
+    if (count > 0) give(enemy(), buffs[count - 1]);
+    buffRow.Build(&enemy());
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+      const bool isFilled = slot < count;
+      EXPECT_EQ(slots[slot].isShown(), isFilled) << count << " buffs, slot " << slot;
+      const ui::Image icon = slots[slot].child("icon");
+      EXPECT_EQ(icon.isShown(), isFilled) << count << " buffs, slot " << slot;
+      const int typeId = buffNamed(buffs[slot])->type_id;
+      if (isFilled) EXPECT_EQ(icon.get(), SkillDataSet::GetBuffSprite(typeId)) << count << " buffs, slot " << slot;
+    }
+    EXPECT_EQ(row.child("ellipsisObj").isShown(), count > slots.size()) << count << " buffs";
+  }
+  buffRow.Build(nullptr);
+  EXPECT_FALSE(slots[0].isShown() || row.child("ellipsisObj").isShown()) << "nobody's buffs";
+}
+
+// The shield lies on from the end of the health. While both fit in the full HP the bar keeps its length; a shield
+// that would run past the end lengthens the bar instead, so that the health shrinks and the shield stops at the end.
+TEST_F(BattleHud, TheShieldFillsOnFromTheHealthAndLengthensABarItWouldOverrun) {
+  const struct {
+    const char* name;
+    double hp;
+    double shield;
+    double health;
+    double shieldFill;
+  } cases[] = {
+      {"a part of what is lost", 500, 300, 0.5, 0.8},
+      {"exactly what is lost", 700, 300, 0.7, 1},
+      {"one short of it", 700, 299, 0.7, 0.999},
+      {"one over it", 700, 301, 700.0 / 1001, 1},
+      {"more than is lost", 900, 300, 0.75, 1},
+      {"on full health", 1000, 500, 1000.0 / 1500, 1},
+      {"none", 600, 0, 0.6, 0},
+  };
+  const ui::Node node = shown("kit/HpBar");
+  auto& bar = node.view<HpSlider>();
+  const ui::Slider health = node.child("mainSlider"), shield = node.child("shieldSlider");
+  for (const auto& c : cases) {
+    start({fighter()}, {fighter()});
+    enemy().SetBossHp(c.hp);
+    if (c.shield > 0) enemy().stat->m_shieldInfo.AddShield(Morvek::CheckTurnType::StartAttack, 1, c.shield);
+    EXPECT_THAT(enemy().GetCurHpBarRatio(), about(c.health)) << c.name;
+    EXPECT_THAT(enemy().GetCurShieldRatio(), about(c.shieldFill)) << c.name;
+    bar.InitHpRatio(&enemy(), 0, 0);
+    bar.SetHpRatio(enemy());
+    stepFrames();
+    EXPECT_THAT(health.value(), about(c.health)) << c.name;
+    EXPECT_THAT(shield.value(), about(c.shieldFill)) << c.name;
+  }
+}
+
+}  // namespace
