@@ -141,14 +141,14 @@ TEST_F(Edges, AHitShakesTheCameraByItsShareOfTheVictimsFullHp) {
     enemy().SetBossHp(hpBefore);
     enemy().TakeDmgAndCheckDie(&ally(), dmg, false);
   };
+  // The last: a tenth of the full HP, though two thirds of what was left.
   const struct {
     double hpBefore;
     double dmg;
     float power;
   } cases[] = {
-      {1000, 201, 1},     {1000, 200, 1},    {1000, 199, 0.5f}, {1000, 101, 0.5f}, {1000, 100, 0.5f},
-      {1000, 99, 0.25f},  {1000, 51, 0.25f}, {1000, 50, 0.25f}, {1000, 49, 0},     {1000, 0, 0},
-      {150, 100, 0.5f},  // a tenth of the full HP, though two thirds of what was left
+      {1000, 201, 1},    {1000, 200, 1},    {1000, 199, 0.5f}, {1000, 101, 0.5f}, {1000, 100, 0.5f}, {1000, 99, 0.25f},
+      {1000, 51, 0.25f}, {1000, 50, 0.25f}, {1000, 49, 0},     {1000, 0, 0},      {150, 100, 0.5f},
   };
   cameras.SetCamMode(Mode::Default, 0);
   for (const auto& c : cases) {
