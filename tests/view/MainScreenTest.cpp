@@ -574,6 +574,29 @@ TEST_F(MainScreen, ABossHudWithoutABossStillLiftsTheOverlay) {
   driver.wait(1);
 }
 
+// The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.
+TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) {
+  auto& battle = *CombatMain::instance;
+  driver.waitUntil([] { return CombatMain::isPlaying(); }, "a stage");
+  driver.wait(1);  // the bar's fill-up
+  // The battle's clock holds still, and the stage does not run out.
+  engine::Clock::setTimeScale(0);
+  stepFrames();
+  const ui::Slider bar = widget("StageMain/monsterInfo/timeSlider");
+  const std::pair<double, uint32_t> cases[] = {{6.01, 0xffffff}, {6, 0xffeb04}, {5.99, 0xffeb04},
+                                               {3.01, 0xffeb04}, {3, 0xff0000}, {0.5, 0xff0000}};
+  for (const auto& [left, color] : cases) {
+    // The stage gets as much time as it may have, and that is `left`; then its full time becomes 10 s.
+    battle.m_expireTime = static_cast<float>(left);
+    battle.AddStageExpireTime(1000);
+    battle.m_expireTime = 10;
+    stepFrames();
+    EXPECT_EQ(std::get<engine::Color>(bar.item().get("color")).hex(), engine::Color::rgb(color).hex()) << left;
+    EXPECT_NEAR(bar.value(), left / 10, 1e-4) << left;
+  }
+  engine::Clock::setTimeScale(1);
+}
+
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {
   GameSafeModeLogic::SetActiveSafeMode(true);
   const auto tapAfter = [&](double seconds) {

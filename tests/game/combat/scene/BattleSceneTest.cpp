@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Particles.h"
 #include "engine/world/Prefab.h"
@@ -348,6 +349,28 @@ TEST_F(BattleScene, AdjustersFollowTheirTargetAndTheScreensShape) {
   stepFrames();
   EXPECT_EQ(trial.find("shadow")->position.xy(), engine::Vec2(7, 6));
   EXPECT_EQ(trial.find("lens")->position.z, -2);
+}
+
+// A lens takes the first range whose top the screen's shape stays under: a top equal to the shape does not hold it, and
+// a shape at or over every top leaves the lens where it was.
+TEST_F(BattleScene, ALensTakesTheFirstRangeThatTheScreensShapeStaysUnder) {
+  const float shape = 1 / engine::Camera::Aspect;
+  const struct {
+    std::string ranges;
+    float z;
+  } cases[] = {
+      {fmt::format("[[{}, -1], [2.5, -2]]", shape), -2},
+      {fmt::format("[[{}, -1], [2.5, -2]]", shape + 0.01f), -1},
+      {fmt::format("[[1.5, -1], [{}, -2]]", shape), -7},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string name = fmt::format("trial_lens_{}", i);
+    engine::Prefab::catalog().define(
+        Json::parse(fmt::format(R"({{"{}": {{"at": [0, 0, -7], "CameraScaler": {}}}}})", name, cases[i].ranges)));
+    const engine::Object& lens = engine::Prefab::find(name)->instantiate(engine::Object::root());
+    stepFrames();
+    EXPECT_EQ(lens.position.z, cases[i].z) << cases[i].ranges;
+  }
 }
 
 TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
