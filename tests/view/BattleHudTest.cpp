@@ -81,4 +81,29 @@ TEST_F(BattleHud, TheShieldFillsOnFromTheHealthAndLengthensABarItWouldOverrun) {
   }
 }
 
+// A unit's bar empties at once when the unit falls, its trail too; a side's bar shows the summed health of its units,
+// the fallen ones' included.
+TEST_F(BattleHud, AFallenUnitsBarEmptiesAtOnceAndASidesBarSumsItsUnits) {
+  start({fighter({{StatType::Atk, 5000}})}, {fighter(), fighter()});
+  const ui::Node unitNode = shown("kit/HpBar"), sideNode = shown("kit/HpBar");
+  auto& unitBar = unitNode.view<HpSlider>();
+  auto& sideBar = sideNode.view<GroupHpSlider>();
+  unitBar.InitHpRatio(&enemy(1), 0, 0);
+  sideBar.InitHpRatio(battle.m_enemyGroup.get(), 0, 0);
+  stepFrames();
+  const auto value = [](const ui::Node& bar, const char* name) { return ui::Slider(bar.child(name)).value(); };
+
+  enemy().SetBossHp(500);
+  stepFrames();
+  EXPECT_THAT(value(sideNode, "mainSlider"), about(0.75));
+  strike(ally(), enemy(1));
+  ASSERT_FALSE(enemy(1).IsAlive());
+  unitBar.SetHpRatio(enemy(1));
+  stepFrames();
+  EXPECT_EQ(value(unitNode, "mainSlider"), 0);
+  EXPECT_EQ(value(unitNode, "subSlider"), 0) << "no trail behind a fallen unit";
+  EXPECT_THAT(value(sideNode, "mainSlider"), about(0.25));
+  EXPECT_GT(value(sideNode, "subSlider"), 0.7) << "a side's trail follows its loss";
+}
+
 }  // namespace

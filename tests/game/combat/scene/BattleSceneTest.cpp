@@ -391,7 +391,8 @@ TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
   EXPECT_EQ(normal->shakeAmplitude, 0);
 }
 
-// A shake ends on the frame that its time runs out and not a frame earlier, and the shot comes back to rest.
+// A shake ends on the frame that its time runs out and not a frame earlier, and the shot comes back to rest. The
+// weakest shake that a hit asks for still moves it.
 TEST_F(BattleScene, AShakeEndsTheInstantItsTimeIsUp) {
   auto& cameras = *CombatMain::cameraManager();
   cameras.SetCamMode(CombatCameraManager::CamMode::Default, 0);
@@ -399,9 +400,9 @@ TEST_F(BattleScene, AShakeEndsTheInstantItsTimeIsUp) {
   const auto& shot = *cameras.stageCam().leadingShot();
   const engine::Vec2 rest = shot.center();
   for (const auto& [time, isShaking] : {std::pair{0.25 - 1e-6, true}, {0.25, false}}) {
-    cameras.ShakeCamera(0.25f, 0.5f);
+    cameras.ShakeCamera(0.25f, 0.25f);
     engine::Frame::step(time);
-    EXPECT_EQ(shot.shakeAmplitude, isShaking ? 0.5f : 0) << time;
+    EXPECT_EQ(shot.shakeAmplitude, isShaking ? 0.25f : 0) << time;
     EXPECT_EQ(shot.center() != rest, isShaking) << time;
   }
 }
