@@ -9,6 +9,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/StageResourceToast.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/idle_reward/IdleReward.h"
 #include "game/data/mission/MissionModel.h"
@@ -595,6 +596,22 @@ TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) 
     EXPECT_NEAR(bar.value(), left / 10, 1e-4) << left;
   }
   engine::Clock::setTimeScale(1);
+}
+
+// A gain pops up over the field in short notation; a gain of nothing shows nothing and leaves the last one as it was.
+TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
+  const ui::Node eventPoint = widget("StageMain/resourceToast/eventPoint");
+  const ui::Node metal = widget("StageMain/resourceToast/metal");
+  ASSERT_FALSE(eventPoint.isActive() || metal.isActive());
+  StageResourceToast::PlayMetalToast(0);
+  StageResourceToast::PlayEventPointToast(1500);
+  EXPECT_FALSE(metal.isActive());
+  EXPECT_TRUE(eventPoint.isActive());
+  EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
+  StageResourceToast::PlayEventPointToast(0);
+  EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
+  StageResourceToast::PlayMetalToast(1234567);
+  EXPECT_EQ(textOf("StageMain/resourceToast/metal/amountText"), "1.23M");
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {
