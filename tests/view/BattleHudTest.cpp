@@ -16,8 +16,8 @@ ui::Node shown(std::string_view layout) {
   return node;
 }
 
-// A row of four slots fills one slot a running buff, in the order they came, each with its own buff's icon. A fifth
-// buff finds no slot, and the row says that there are more than it shows. A buff whose turns are over takes none.
+// A row of four slots gives each running buff a slot, in the order they came, with that buff's own icon. A fifth buff
+// finds no slot, and the row says that there are more than it shows. A buff whose turns are over takes none.
 TEST_F(BattleHud, TheBuffRowShowsTheRunningBuffsThatFitAndSaysWhenThereAreMore) {
   start({fighter()}, {fighter()});
   const ui::Node row = shown("widgets/BuffRow");
