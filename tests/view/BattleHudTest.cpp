@@ -106,4 +106,25 @@ TEST_F(BattleHud, AFallenUnitsBarEmptiesAtOnceAndASidesBarSumsItsUnits) {
   EXPECT_GT(value(sideNode, "subSlider"), 0.7) << "a side's trail follows its loss";
 }
 
+// On board the crew's bar follows the health that the crew shares. Even a small loss leaves a trail that closes
+// slowly, and when the crew is gone the bar and its trail empty at once.
+TEST_F(BattleHud, TheCrewsBarTrailsEvenASmallLossAndEmptiesWhenTheCrewIsGone) {
+  start({fighter(), fighter()}, {fighter()}, OnBoard);
+  auto& crew = *battle.m_playerGroup;
+  const ui::Node node = shown("kit/HpBar");
+  auto& bar = node.view<PlayerGroupHpSlider>();
+  const ui::Slider main = node.child("mainSlider"), trail = node.child("subSlider");
+  bar.InitHpRatio(&crew, 0, 0);
+  stepFrames();
+  crew.TakeGroupDmg(nullptr, 100);
+  bar.SetHpRatio(crew);
+  stepFrames();
+  EXPECT_THAT(main.value(), about(0.95));
+  EXPECT_GT(trail.value(), 0.99);
+  crew.groupState = CombatGroup::GroupState::die;
+  stepFrames();
+  EXPECT_EQ(main.value(), 0);
+  EXPECT_EQ(trail.value(), 0);
+}
+
 }  // namespace

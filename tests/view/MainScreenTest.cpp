@@ -9,6 +9,7 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/idle_reward/IdleReward.h"
@@ -573,6 +574,13 @@ TEST_F(MainScreen, ABossHudWithoutABossStillLiftsTheOverlay) {
   UIManager::show(Type::BossMain, {}, true);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
   driver.wait(1);
+}
+
+// Once the normal shot's point is lifted over the HUD's bottom panel, the close-up's point starts where it is.
+TEST_F(MainScreen, TheCloseUpStartsWhereTheNormalShotLooksOverThePanel) {
+  const engine::Object& cameras = CombatMain::cameraManager()->object();
+  const auto at = [&](const char* point) { return cameras.find(point)->worldPosition(); };
+  EXPECT_EQ(at("close_point"), at("normal_point"));
 }
 
 // The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.

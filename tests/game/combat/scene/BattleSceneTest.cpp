@@ -373,6 +373,25 @@ TEST_F(BattleScene, ALensTakesTheFirstRangeThatTheScreensShapeStaysUnder) {
   }
 }
 
+// Asking for the mode that is on leaves its blend alone, and a close-up always zooms out in a second, back to where the
+// normal shot looks, however long it took to zoom in.
+TEST_F(BattleScene, TheModeThatIsOnStaysAsItIsAndAZoomOutTakesASecond) {
+  using Mode = CombatCameraManager::CamMode;
+  auto& cameras = *CombatMain::cameraManager();
+  const auto& director = cameras.stageCam();
+  const auto at = [&](const char* point) { return cameras.object().find(point)->worldPosition(); };
+  cameras.SetCamMode(Mode::Default, 0);
+  cameras.SetCamMode(Mode::Boss, 0.5f);
+  cameras.SetCamMode(Mode::Boss, 3);
+  EXPECT_EQ(director.blendTime, 0.5f);
+  cameras.SetStageZoomInCamera(true, 1.5f, 2, 0.25f);
+  EXPECT_EQ(director.blendTime, 0.25f);
+  EXPECT_EQ(at("close_point"), (engine::Vec3{1.5f, 2}));
+  cameras.SetStageZoomInCamera(false, 0, 0, 3);
+  EXPECT_EQ(director.blendTime, 1);
+  EXPECT_EQ(at("close_point"), at("normal_point"));
+}
+
 TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
   auto& cameras = *CombatMain::cameraManager();
   cameras.SetCamMode(CombatCameraManager::CamMode::ChangeVelkor, 0);
