@@ -97,3 +97,19 @@ TEST_F(Sight, AnArrowOnAScreenOutOfSightCoversNothing) {
   EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
   scene.object().destroy();
 }
+
+// The tutorial's pointer over a popup, where a text of the page under it lies behind the popup's frame.
+TEST_F(Sight, ATextBehindAPopupsFrameIsNotCoveredByAnArrowOnThePopup) {
+  const auto popup = Display::canvas().instantiate("kit/Dialog");
+  popup.setActive(true);
+  const auto arrow = popup.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(page.child("target"));
+  arrow.setProperty("side", std::string("top"));
+  for (const int height : {800, 120}) {
+    popup.setProperty("frameHeight", height);
+    const bool isBehind = height == 800;
+    EXPECT_THAT(faultsOf("Tutorial", popup), SizeIs(isBehind ? 0 : 1)) << "a frame " << height << " high";
+  }
+  popup.object().destroy();
+}
