@@ -106,10 +106,16 @@ TEST_F(Sight, ATextBehindAPopupsFrameIsNotCoveredByAnArrowOnThePopup) {
   arrow.setActive(true);
   arrow.view<UIPointer>().pointAt(page.child("target"));
   arrow.setProperty("side", std::string("top"));
-  for (const int height : {800, 120}) {
+  struct Case {
+    int height;
+    float alpha;
+    bool isCovered;
+  };
+  // A frame that does not reach the text, and one that is still fading in, hide nothing.
+  for (const auto& [height, alpha, isCovered] : {Case{800, 1, false}, Case{120, 1, true}, Case{800, 0.5f, true}}) {
     popup.setProperty("frameHeight", height);
-    const bool isBehind = height == 800;
-    EXPECT_THAT(faultsOf("Tutorial", popup), SizeIs(isBehind ? 0 : 1)) << "a frame " << height << " high";
+    popup.setAlpha(alpha);
+    EXPECT_THAT(faultsOf("Tutorial", popup), SizeIs(isCovered ? 1 : 0)) << "a frame " << height << " high at " << alpha;
   }
   popup.object().destroy();
 }
