@@ -127,4 +127,25 @@ TEST_F(BattleHud, TheCrewsBarTrailsEvenASmallLossAndEmptiesWhenTheCrewIsGone) {
   EXPECT_EQ(trail.value(), 0);
 }
 
+// With the vessel sped up by half, the bars of a unit and of the crew fill up in two thirds of their time; a side's
+// bar keeps its own time.
+TEST_F(BattleHud, TheUnitAndCrewBarsFillUpAtTheVesselsSpeed) {
+  start({fighter()}, {fighter()}, GameMode::Stage);
+  CombatGroup* group = battle.m_playerGroup.get();
+  for (const float boost : {0.f, 0.5f}) {
+    CombatMain::velkorSpdBuffValue = boost;
+    ASSERT_EQ(CombatMain::GetVelkorSpd(), 1 + boost);
+    const ui::Node unitNode = shown("kit/HpBar"), crewNode = shown("kit/HpBar"), sideNode = shown("kit/HpBar");
+    unitNode.view<HpSlider>().InitHpRatio(&enemy(), 1, 0);
+    crewNode.view<PlayerGroupHpSlider>().InitHpRatio(group, 1, 0);
+    sideNode.view<GroupHpSlider>().InitHpRatio(group, 1, 0);
+    stepSeconds(0.5);
+    const auto fill = [](const ui::Node& node) { return ui::Slider(node.child("mainSlider")).value(); };
+    EXPECT_NEAR(fill(unitNode), 0.5 * (1 + boost), 0.03) << boost;
+    EXPECT_NEAR(fill(crewNode), 0.5 * (1 + boost), 0.03) << boost;
+    EXPECT_NEAR(fill(sideNode), 0.5, 0.03) << boost;
+  }
+  CombatMain::velkorSpdBuffValue = 0;
+}
+
 }  // namespace
