@@ -24,6 +24,7 @@
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "view/arena/ArenaShared.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -236,6 +237,28 @@ TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
   driver.tap("Arena/seeds/1/infoBtn");
   EXPECT_EQ(textOf("ArenaBattleInfo/nameText"), "???");
   EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), "-");
+}
+
+// Nothing on screen tells three secret places from six: both hide the name, the score and the captain. The count
+// shows only in the pattern that the opponent popup is given.
+TEST(ArenaBlind, TheOwnScoreDecidesHowManyPlacesOfTheOpponentsPartyAreSecret) {
+  for (const auto& [score, count] : {std::pair(3199, 0), {3200, 3}, {3999, 3}, {4000, 6}}) {
+    SCOPED_TRACE(score);
+    const int blind = ArenaShared::BlindCount(score);
+    EXPECT_EQ(blind, count);
+    const std::string pattern = ArenaShared::BlindPattern(blind, 9001, 1);
+    EXPECT_EQ(pattern.size(), static_cast<size_t>(count)) << pattern;
+    EXPECT_EQ(pattern.find_first_not_of("012345"), std::string::npos) << pattern;
+  }
+  std::set<std::string> patterns;
+  for (int opponent = 9001; opponent < 9009; ++opponent) {
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::string pattern = ArenaShared::BlindPattern(3, opponent, slot);
+      EXPECT_EQ(ArenaShared::BlindPattern(3, opponent, slot), pattern) << "a rebuild keeps it";
+      patterns.insert(pattern);
+    }
+  }
+  EXPECT_GT(patterns.size(), 1u) << "three secret places are not always the same three";
 }
 
 TEST_F(Arena, NewOpponentsAreThreeOthersEvenAtEitherEndOfTheBoards) {

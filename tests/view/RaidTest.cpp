@@ -496,3 +496,45 @@ TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFound) {
   ASSERT_GT(slots, 2);
   EXPECT_EQ(shown, 2);
 }
+
+// A sweep that leaves fights in the raid keeps it chosen, with its new count; the last fight clears the choice. Each
+// case sweeps another raid once, so that no boss falls to the sweeps.
+TEST_F(Raid, ASweepKeepsTheRaidChosenWhileItHasAFightLeft) {
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("sweep_tier", 9).set("sweep_level", 99); });
+  open();
+  const int me = PlayerDataSet::player()->id;
+  auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  std::erase_if(offered, [me](const auto& raid) { return raid->summon_player_id == me || raid->isRaidEnd(); });
+  sortByDescending(offered, [](const auto& raid) { return raid->battle_id; });  // the list's first order
+  ASSERT_GE(offered.size(), 3u);
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  int row = 0;
+  for (const int left : {2, 1, 0}) {
+    SCOPED_TRACE(fmt::format("{} fights left", left));
+    const auto& raid = offered[row];
+    driver.server().run([&](sandbox::Call& call) {
+      Json& shares = call.state("player_raid_battle_my_join");
+      shares.push(Json::object(
+          {{"player_id", me}, {"battle_id", raid->battle_id}, {"damage", "0"}, {"remain_battle_count", left + 1}}));
+      RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+    });
+    RaidDataSet::playerRaid()->other_battle_count = 0;
+    const std::string rowPath = fmt::format("RaidAssist/scroll/{}", row++);
+    ASSERT_EQ(textOf(rowPath + "/captainNameText"),
+              RaidDataSet::GetRaidMemberView(raid->summon_player_id)->player_name);
+    driver.tap(rowPath);
+    driver.tap("RaidAssist/sweepBtn");
+    driver.wait(0.5);
+    ASSERT_EQ(RaidDataSet::GetMyJoinPlayerRaidBattle(raid->battle_id)->remain_battle_count, left);
+    ASSERT_FALSE(RaidDataSet::GetOtherRaidBattleInfo(raid->battle_id)->isRaidEnd());
+    UIManager::hide(Type::RewardList);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("RaidAssist/uiRaidBattleInfoObj").isShown(), left >= 1);
+    EXPECT_EQ(widget("RaidAssist/emptyObj").isShown(), left < 1);
+    if (left >= 1) {
+      EXPECT_EQ(textOf("RaidAssist/remainBattleCountText"),
+                Locale::getValue("RAID.BATTLE_COUNT", left, RaidDataSet::GetConst()->other_battle_count));
+    }
+  }
+}
