@@ -254,6 +254,7 @@ TEST(ArenaBlind, TheOwnScoreDecidesHowManyPlacesOfTheOpponentsPartyAreSecret) {
   for (int opponent = 9001; opponent < 9009; ++opponent) {
     for (int slot = 0; slot < 3; ++slot) {
       const std::string pattern = ArenaShared::BlindPattern(3, opponent, slot);
+      EXPECT_EQ(pattern.size(), 3u) << pattern;
       EXPECT_EQ(ArenaShared::BlindPattern(3, opponent, slot), pattern) << "a rebuild keeps it";
       patterns.insert(pattern);
     }
