@@ -251,7 +251,7 @@ TEST(ArenaBlind, TheOwnScoreDecidesHowManyPlacesOfTheOpponentsPartyAreSecret) {
     EXPECT_EQ(pattern.find_first_not_of("012345"), std::string::npos) << pattern;
   }
   std::set<std::string> patterns;
-  for (int opponent = 9001; opponent < 9009; ++opponent) {
+  for (int opponent = 9001; opponent < 9101; opponent += 3) {
     for (int slot = 0; slot < 3; ++slot) {
       const std::string pattern = ArenaShared::BlindPattern(3, opponent, slot);
       EXPECT_EQ(pattern.size(), 3u) << pattern;
