@@ -16,6 +16,7 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "view/raid/UIRaidBattleInfo.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -358,18 +359,20 @@ TEST_F(Raid, TheSummonPopupsButtonsAndSliderAtTheirEdges) {
   editPlayerRaid([](Json& raid, int64_t) { raid.set("tier", 2).set("level", 1); });
   open();
   CSave::SetInt("raid_season", RaidDataSet::playerRaid()->season_id);
-  CSave::SetInt("raid_tier", 2);
   const int ads = RaidDataSet::GetConst()->adv_summon_count;
   struct Case {
-    int stones, adsUsed, level;
+    int stones, adsUsed, level, shownTier;
     bool isLit, isAsked, isPinned;
   };
   const Case cases[] = {
-      {0, ads, 1, false, false, true},
-      {1, ads - 1, 2, true, true, false},
+      {0, ads, 1, 2, false, false, true},
+      {1, ads - 1, 2, 2, true, true, false},
+      {1, ads - 1, 1, 1, true, true, false},  // a lower tier has all its levels
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(fmt::format("{} stones, {} ads used, level {}", c.stones, c.adsUsed, c.level));
+    SCOPED_TRACE(
+        fmt::format("{} stones, {} ads used, level {}, tier {} shown", c.stones, c.adsUsed, c.level, c.shownTier));
+    CSave::SetInt("raid_tier", c.shownTier);
     const auto raid = RaidDataSet::playerRaid();
     raid->summon_stone = c.stones;
     raid->adv_summon_count = c.adsUsed;
@@ -537,4 +540,117 @@ TEST_F(Raid, ASweepKeepsTheRaidChosenWhileItHasAFightLeft) {
                 Locale::getValue("RAID.BATTLE_COUNT", left, RaidDataSet::GetConst()->other_battle_count));
     }
   }
+}
+
+// The assist list's rows: those with no fight left come after the rest in the order they came, unsorted; a row's look
+// says whether it is chosen and whether somebody fights its boss now; the header counts the rewarded helps left.
+TEST_F(Raid, TheAssistRowsPutSpentRaidsLastAndLookChosenAndBusy) {
+  open();
+  const int me = PlayerDataSet::player()->id;
+  auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  std::erase_if(offered, [me](const auto& raid) { return raid->summon_player_id == me || raid->isRaidEnd(); });
+  ASSERT_GE(offered.size(), 4u);
+  sortByDescending(offered, [](const auto& raid) { return raid->battle_id; });
+  // The two with the highest numbers are spent; they come last, and in the data set's order, lowest number first.
+  Json shares = Json::array();
+  for (const auto& raid : {offered[0], offered[1]}) {
+    shares.push(Json::object({{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", 0}}));
+  }
+  RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+  offered[2]->is_battle = true;
+  const auto& rules = *RaidDataSet::GetConst();
+  RaidDataSet::playerRaid()->other_battle_count = 1;
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  EXPECT_EQ(textOf("RaidAssist/enterCountText"),
+            fmt::format("{} / {}", rules.other_battle_limit_count - 1, rules.other_battle_limit_count));
+  const auto nameOf = [](const Ref<RaidBattleInfo>& raid) {
+    return RaidDataSet::GetRaidMemberView(raid->summon_player_id)->player_name;
+  };
+  EXPECT_EQ(rowNames("RaidAssist/scroll", 2), (std::vector{nameOf(offered[2]), nameOf(offered[3])}));
+  ui::ScrollView(widget("RaidAssist/scroll")).setProgress(1);
+  driver.wait(0.1);
+  const int last = countOf(offered) - 1;
+  EXPECT_EQ(textOf(fmt::format("RaidAssist/scroll/{}/captainNameText", last - 1)), nameOf(offered[1]));
+  EXPECT_EQ(textOf(fmt::format("RaidAssist/scroll/{}/captainNameText", last)), nameOf(offered[0]));
+  ui::ScrollView(widget("RaidAssist/scroll")).setProgress(0);
+  driver.wait(0.1);
+
+  const auto looks = [] {
+    return std::vector{UITypeSetting(widget("RaidAssist/scroll/0")).currentId(),
+                       UITypeSetting(widget("RaidAssist/scroll/1")).currentId()};
+  };
+  EXPECT_EQ(looks(), (std::vector{2, 0})) << "in battle, plain";
+  driver.tap("RaidAssist/scroll/1");
+  EXPECT_EQ(looks(), (std::vector{2, 1})) << "in battle, chosen";
+  driver.tap("RaidAssist/scroll/0");
+  EXPECT_EQ(looks(), (std::vector{3, 0})) << "in battle and chosen, plain";
+}
+
+// A raid's time: a cleared one shows "-" at once and is never reported ended; one whose time ran out is reported as
+// soon as it is shown.
+TEST_F(Raid, TheRaidCardsTimeEndsAtOnceForAClearedOrRunOutRaid) {
+  const auto card = UIManager::overlayNode().instantiate("testing/RaidCard");
+  auto& info = card.view<UIRaidBattleInfo>();
+  int completions = 0;
+  info.Init([&] { ++completions; });
+  RaidBattleInfo raid;
+  raid.maxHp = 800;
+  raid.remainHp = 0;
+  raid.is_clear = true;
+  raid.end_at = TimeControl::getCurrentServerTime() + 2;
+  info.OnActivate(raid);
+  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+  driver.wait(3);
+  EXPECT_EQ(completions, 0);
+
+  raid.is_clear = false;
+  raid.remainHp = 100;
+  raid.end_at = TimeControl::getCurrentServerTime() - 1;
+  info.OnActivate(raid);
+  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+}
+
+// The search grade's experience: the way to the next grade below the top, the top text and a full bar at it.
+TEST_F(Raid, TheSearchGradeShowsItsWayToTheNextAndTheTopAsFull) {
+  for (const auto& [grade, text, bar] : {std::tuple(4, "30 / 80", 0.375F), {5, "", 1.F}}) {
+    SCOPED_TRACE(grade);
+    editPlayerRaid([grade](Json& raid, int64_t) { raid.set("reward_grade", grade).set("reward_exp", 30); });
+    open();
+    driver.tap("Raid/researchToggle");
+    EXPECT_EQ(textOf("Raid/expText"), *text ? text : Locale::get("RAID.SEARCH_MAX"));
+    EXPECT_FLOAT_EQ(ui::Slider(widget("Raid/expSlider")).value(), bar);
+    UIManager::hide(Type::Raid);
+    driver.wait(0.3);
+  }
+}
+
+// Settling everything needs one ended raid that nobody fights; the list holds the open and the ended raids, even a
+// private one once it has ended, but never a private running one.
+TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  open();
+  const int me = PlayerDataSet::player()->id;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const auto raid = [&](int64_t id, int64_t endAt, bool isOpen, bool isFought) {
+    return Json::object({{"battle_id", id},
+                         {"summon_player_id", me},
+                         {"tier", 1},
+                         {"level", 1},
+                         {"end_at", endAt},
+                         {"max_hp", "100"},
+                         {"remain_hp", "50"},
+                         {"can_assist", isOpen},
+                         {"is_battle", isFought}});
+  };
+  RaidDataSet::SetMyBattleInfoList(
+      Json::array({raid(1, now + 600, false, false), raid(2, now + 600, true, false), raid(3, now - 1, false, true)}));
+  UIManager::show(Type::RaidSummonList);
+  driver.expect(Type::RaidSummonList);
+  EXPECT_EQ(ui::ScrollView(widget("RaidSummonList/scroll")).children().size(), 2u);
+  driver.tap("RaidSummonList/calculateAllBtn");
+  EXPECT_EQ(toasts, std::vector{Locale::get("COMMON.NO_REWARD")});
+  EXPECT_THAT(driver.network().sentTo("raid/calculate_all"), IsEmpty());
 }
