@@ -10,8 +10,11 @@
 #include "game/combat/rules/CombatAttackInfo.h"
 #include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/rules/CombatUnit.h"
+#include "game/data/arena/ArenaOpponent.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
+#include "game/data/captain/CaptainView.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/PartyDataSet.h"
@@ -262,6 +265,32 @@ TEST(ArenaBlind, TheOwnScoreDecidesHowManyPlacesOfTheOpponentsPartyAreSecret) {
   EXPECT_GT(patterns.size(), 1u) << "three secret places are not always the same three";
 }
 
+// The opponent popup of a shown and of a hidden opponent: a hidden one keeps his captain, rank, score, stars, icons
+// and the last two digits of his level to himself. An unranked opponent who is shown reads as a place of "-".
+TEST_F(Arena, TheOpponentPopupKeepsAHiddenOpponentsCaptainToHimself) {
+  open();
+  ArenaTargetInfo target = ArenaDataSet::TargetInfoDic().at(1);
+  ASSERT_TRUE(target.playerCaptain && target.captainView);
+  target.ranking = 0;
+  target.playerCaptain->level = 123;
+  target.captainView->grade = 4;
+  for (const bool isHidden : {false, true}) {
+    SCOPED_TRACE(isHidden ? "hidden" : "shown");
+    UIManager::show(Type::ArenaBattleInfo, ArenaShared::MakeBattleInfoParam(target, isHidden ? "012" : ""));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ArenaBattleInfo/nameText"), isHidden ? "???" : target.name);
+    EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), isHidden ? "-" : Locale::getValue("COMMON.RANK_PLACE", "-"));
+    EXPECT_EQ(textOf("ArenaBattleInfo/levelText"), Locale::getValue("COMMON.LEVEL", isHidden ? "1??" : "123"));
+    EXPECT_EQ(widget("ArenaBattleInfo/gradeGrid").number("count"), isHidden ? 0 : 4);
+    EXPECT_EQ(widget("ArenaBattleInfo/roleIcon").isShown(), !isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/attributeIcon").isShown(), !isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/captainBlindObj").isShown(), isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/captainSD").isShown(), !isHidden);
+    UIManager::hide(Type::ArenaBattleInfo);
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(Arena, NewOpponentsAreThreeOthersEvenAtEitherEndOfTheBoards) {
   open();
   const auto offered = [] {
@@ -393,6 +422,7 @@ TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
   ASSERT_GE(count, 2);
   for (int page = 1; page < count; ++page) {
     EXPECT_TRUE(widget("Arena/nextBtn").isShown()) << page;
+    EXPECT_EQ(widget("Arena/prevBtn").isShown(), page > 1) << page;
     driver.tap("Arena/nextBtn");
     driver.wait(0.5);
   }
