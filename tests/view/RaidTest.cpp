@@ -5,6 +5,7 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/data/Table.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -627,7 +628,7 @@ TEST_F(Raid, TheSearchGradeShowsItsWayToTheNextAndTheTopAsFull) {
 }
 
 // Settling everything needs one ended raid that nobody fights; the list holds the open and the ended raids, even a
-// private one once it has ended, but never a private running one.
+// private one once it has ended, but never a private running one. Its button's mark lights while a raid has ended.
 TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
   std::vector<std::string> toasts;
   UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
@@ -645,12 +646,60 @@ TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
                          {"can_assist", isOpen},
                          {"is_battle", isFought}});
   };
-  RaidDataSet::SetMyBattleInfoList(
-      Json::array({raid(1, now + 600, false, false), raid(2, now + 600, true, false), raid(3, now - 1, false, true)}));
+  const Json running = Json::array({raid(1, now + 600, false, false), raid(2, now + 600, true, false)});
+  Json raids = running;
+  raids.push(raid(3, now - 1, false, true));
+  for (const auto& [mine, isLit] : {std::pair(running, false), {raids, true}}) {
+    RaidDataSet::SetMyBattleInfoList(mine);
+    MM::pub(MM::Key::RaidCalculate);
+    EXPECT_EQ(widget("Raid/myListBtn").flag("redDot"), isLit) << "the list's mark, with an ended raid: " << isLit;
+  }
   UIManager::show(Type::RaidSummonList);
   driver.expect(Type::RaidSummonList);
   EXPECT_EQ(ui::ScrollView(widget("RaidSummonList/scroll")).children().size(), 2u);
   driver.tap("RaidSummonList/calculateAllBtn");
   EXPECT_EQ(toasts, std::vector{Locale::get("COMMON.NO_REWARD")});
   EXPECT_THAT(driver.network().sentTo("raid/calculate_all"), IsEmpty());
+}
+
+// The ranking marks the player's own row; the log dates each fight by its day.
+TEST_F(Raid, TheRankingMarksTheOwnRowAndTheLogDatesEachFight) {
+  open();
+  const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
+  const int me = PlayerDataSet::player()->id;
+  RefList<PlayerRaidBattle> records;
+  for (const int player : {9002, me}) {
+    auto record = PlayerRaidBattle::MakeTemp(player, raid->battle_id);
+    record->damage = BBNumber(player == me ? 1 : 9);
+    record->create_at = 1'772'625'600;  // noon of 2026-03-04
+    records.push_back(record);
+  }
+  const Param param{{"raidBattleInfo", raid}, {"playerRaidBattleList", records}};
+  UIManager::show(Type::RaidRank, param);
+  driver.expect(Type::RaidRank);
+  EXPECT_FALSE(widget("RaidRank/scroll/0/myObj").isShown());
+  EXPECT_TRUE(widget("RaidRank/scroll/1/myObj").isShown());
+  UIManager::hide(Type::RaidRank);
+  UIManager::show(Type::RaidLog, param);
+  driver.expect(Type::RaidLog);
+  EXPECT_EQ(textOf("RaidLog/scroll/0/timeText"), "2026-03-04");
+}
+
+// A settled raid's title says whether its boss was beaten or its time ran out.
+TEST_F(Raid, TheSettlementSaysWhetherTheBossWasBeaten) {
+  open();
+  for (const bool isClear : {true, false}) {
+    auto raid = rowOf<RaidBattleInfo>(Json::object({{"battle_id", 7},
+                                                    {"tier", 1},
+                                                    {"level", 1},
+                                                    {"is_clear", isClear},
+                                                    {"end_at", TimeControl::getCurrentServerTime() - 1},
+                                                    {"max_hp", "100"},
+                                                    {"remain_hp", isClear ? "0" : "40"}}));
+    UIManager::show(Type::RaidCalculateResult, {{"raidBattleInfo", raid}, {"rewardList", RefList<ResultItem>()}});
+    driver.expect(Type::RaidCalculateResult);
+    EXPECT_EQ(textOf("RaidCalculateResult/titleText"), Locale::get(isClear ? "RAID.CLEAR" : "RAID.DEFEAT"));
+    UIManager::hide(Type::RaidCalculateResult);
+    driver.wait(0.3);
+  }
 }
