@@ -345,6 +345,43 @@ TEST_F(Arena, AClosedSeasonIsShownOnceAndPaid) {
   EXPECT_FALSE(UIManager::isActive(Type::ArenaSeasonChampion));
 }
 
+// The champions of a closed season fill as many places as they are, and clear the rest; a league change shows the
+// league it came from only when there was one.
+TEST_F(Arena, TheChampionsAndTheLeagueChangeShowOnlyWhatThereIs) {
+  open();
+  edit([](Json& record, int64_t) { record.set("season_id", 1).set("score", 700); });
+  UIManager::hide(Type::Arena);
+  open();
+  driver.expect(Type::ArenaSeasonChampion);
+  auto& history = ArenaDataSet::prevSeasonData()->seasonHistoryList;
+  ASSERT_GE(history.size(), 2u);
+  for (const size_t kept : {size_t{1}, size_t{0}}) {
+    SCOPED_TRACE(fmt::format("{} champions", kept));
+    UIManager::hide(Type::ArenaSeasonChampion);
+    driver.wait(0.3);
+    history.resize(kept);
+    UIManager::show(Type::ArenaSeasonChampion);
+    driver.wait(0.3);
+    EXPECT_EQ(textOf("ArenaSeasonChampion/topTiers/0/nameText").empty(), kept == 0);
+    EXPECT_EQ(textOf("ArenaSeasonChampion/topTiers/1/nameText"), "");
+    EXPECT_FALSE(widget("ArenaSeasonChampion/topTiers/1/captainSD").isShown());
+  }
+  UIManager::hide(Type::ArenaSeasonChampion);
+  driver.wait(0.3);
+
+  const int league = ArenaDataSet::getPlayerArena()->league_id;
+  ASSERT_GT(league, 1) << "a league to come from";
+  for (const int before : {0, league - 1}) {
+    ArenaDataSet::SetPrevArenaLeagueId(before);
+    UIManager::show(Type::ArenaTierChange);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("ArenaTierChange/prevLeagueIcon").isShown(), before > 0) << before;
+    EXPECT_EQ(textOf("ArenaTierChange/curLeagueNameText"), ArenaDataSet::GetLeagueName(league));
+    UIManager::hide(Type::ArenaTierChange);
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
   open();
   const int maxBuy = ArenaDataSet::GetArenaConstModel()->max_buy_ticket_count;
@@ -490,9 +527,23 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   }
   const auto sum = [&](const CombatUnit& unit) { return (ownLog->GetDealt(unit) + ownLog->GetTaken(unit)).toDouble(); };
   ASSERT_EQ(sum(*dealer), sum(*taker)) << "a tie";
+  // And the loser's captain now leads his side: still no mark there.
+  const auto rivalCaptain = rivalLog->GetCaptainUnit();
+  ASSERT_TRUE(rivalCaptain);
+  CombatAttackInfo lead(*rivalCaptain, *rivalCaptain, CombatSkillEffectModel::EffectType::Attack, 1, false);
+  lead.actionAmount = BBNumber(1e41);
+  CombatLogManager::AddActionLog(lead);
   driver.tap("BattleResultArena/statisticBtn");
   driver.expect(Type::ArenaBattleStatistic);
   EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[0]));
+  EXPECT_THAT(marked("enemySide"), IsEmpty());
+  EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown()) << "the losing captain leads";
+  for (const auto& [side, captain] : {std::pair("playerSide", ownLog->GetCaptainUnit()), {"enemySide", rivalCaptain}}) {
+    ASSERT_TRUE(captain);
+    EXPECT_EQ(UITypeSetting(widget(fmt::format("ArenaBattleStatistic/{}/captainDeathTypeSetting", side))).currentId(),
+              captain->IsAlive() ? 0 : 1)
+        << side;
+  }
 }
 
 // A league's board places its players among themselves: from first, whatever their places on the whole board.
