@@ -393,6 +393,8 @@ TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
     toasts.clear();
     const auto sent = driver.network().sentTo("arena/buy_ticket").size();
     driver.tap("Arena/buyTicketBtn");
+    EXPECT_EQ(textOf("CommonPopupPay/chanceText"),
+              fmt::format("{} {} / {}", Locale::get("COMMON.REMAINING"), (maxBuy - bought) / 5, maxBuy / 5));
     driver.tap("CommonPopupPay/confirmBtn");
     driver.wait(0.5);
     EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent + (sold ? 1 : 0)) << bought << " bought";
@@ -435,8 +437,14 @@ TEST_F(Arena, TheLeagueTableSaysEachKindOfPlaceCondition) {
                                               {3, ""},
                                               {4, Locale::getValue("ARENA.LEAGUE_PLACE_PERCENT", "10")},
                                               {5, Locale::getValue("ARENA.LEAGUE_PLACE_NUMBER", "3")}};
-  for (const auto& [row, text] : rows) {
-    EXPECT_EQ(textOf(fmt::format("ArenaSeasonRewardInfo/scroll/{}/rankText", row)), text) << leagues[row]->id;
+  const ui::ScrollView list = widget("ArenaSeasonRewardInfo/scroll");
+  for (const float progress : {0.F, 1.F, 0.F}) {  // rows that scroll back in keep their own condition
+    list.setProgress(progress);
+    driver.wait(0.2);
+    if (progress > 0) continue;
+    for (const auto& [row, text] : rows) {
+      EXPECT_EQ(textOf(fmt::format("ArenaSeasonRewardInfo/scroll/{}/rankText", row)), text) << leagues[row]->id;
+    }
   }
 }
 
