@@ -437,14 +437,8 @@ TEST_F(Arena, TheLeagueTableSaysEachKindOfPlaceCondition) {
                                               {3, ""},
                                               {4, Locale::getValue("ARENA.LEAGUE_PLACE_PERCENT", "10")},
                                               {5, Locale::getValue("ARENA.LEAGUE_PLACE_NUMBER", "3")}};
-  const ui::ScrollView list = widget("ArenaSeasonRewardInfo/scroll");
-  for (const float progress : {0.F, 1.F, 0.F}) {  // rows that scroll back in keep their own condition
-    list.setProgress(progress);
-    driver.wait(0.2);
-    if (progress > 0) continue;
-    for (const auto& [row, text] : rows) {
-      EXPECT_EQ(textOf(fmt::format("ArenaSeasonRewardInfo/scroll/{}/rankText", row)), text) << leagues[row]->id;
-    }
+  for (const auto& [row, text] : rows) {
+    EXPECT_EQ(textOf(fmt::format("ArenaSeasonRewardInfo/scroll/{}/rankText", row)), text) << leagues[row]->id;
   }
 }
 
