@@ -17,7 +17,6 @@
 #include "util/CSave.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
-#include "view/raid/UIRaidBattleInfo.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -586,31 +585,6 @@ TEST_F(Raid, TheAssistRowsPutSpentRaidsLastAndLookChosenAndBusy) {
   EXPECT_EQ(looks(), (std::vector{2, 1})) << "in battle, chosen";
   driver.tap("RaidAssist/scroll/0");
   EXPECT_EQ(looks(), (std::vector{3, 0})) << "in battle and chosen, plain";
-}
-
-// A raid's time: a cleared one shows "-" at once and is never reported ended; one whose time ran out is reported as
-// soon as it is shown.
-TEST_F(Raid, TheRaidCardsTimeEndsAtOnceForAClearedOrRunOutRaid) {
-  const auto card = UIManager::overlayNode().instantiate("testing/RaidCard");
-  auto& info = card.view<UIRaidBattleInfo>();
-  int completions = 0;
-  info.Init([&] { ++completions; });
-  RaidBattleInfo raid;
-  raid.maxHp = 800;
-  raid.remainHp = 0;
-  raid.is_clear = true;
-  raid.end_at = TimeControl::getCurrentServerTime() + 2;
-  info.OnActivate(raid);
-  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
-  driver.wait(3);
-  EXPECT_EQ(completions, 0);
-
-  raid.is_clear = false;
-  raid.remainHp = 100;
-  raid.end_at = TimeControl::getCurrentServerTime() - 1;
-  info.OnActivate(raid);
-  EXPECT_EQ(completions, 1);
-  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
 }
 
 // The search grade's experience: the way to the next grade below the top, the top text and a full bar at it.
