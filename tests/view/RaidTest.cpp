@@ -527,6 +527,7 @@ TEST_F(Raid, ASweepKeepsTheRaidChosenWhileItHasAFightLeft) {
     ASSERT_EQ(textOf(rowPath + "/captainNameText"),
               RaidDataSet::GetRaidMemberView(raid->summon_player_id)->player_name);
     driver.tap(rowPath);
+    EXPECT_TRUE(widget("RaidAssist/sweepBtn").flag("available")) << "within the sweep record";
     driver.tap("RaidAssist/sweepBtn");
     driver.wait(0.5);
     ASSERT_EQ(RaidDataSet::GetMyJoinPlayerRaidBattle(raid->battle_id)->remain_battle_count, left);
@@ -583,6 +584,7 @@ TEST_F(Raid, TheAssistRowsPutSpentRaidsLastAndLookChosenAndBusy) {
   EXPECT_EQ(looks(), (std::vector{2, 0})) << "in battle, plain";
   driver.tap("RaidAssist/scroll/1");
   EXPECT_EQ(looks(), (std::vector{2, 1})) << "in battle, chosen";
+  EXPECT_FALSE(widget("RaidAssist/sweepBtn").flag("available")) << "above the sweep record";
   driver.tap("RaidAssist/scroll/0");
   EXPECT_EQ(looks(), (std::vector{3, 0})) << "in battle and chosen, plain";
 }
