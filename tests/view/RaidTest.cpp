@@ -679,3 +679,35 @@ TEST_F(Raid, TheSettlementSaysWhetherTheBossWasBeaten) {
     driver.wait(0.3);
   }
 }
+
+// Back from a fight in his raid that is now open to others, the player is told once about helping, unless he ticked
+// the guide's "don't show" before; a guide closed without the tick shows again.
+TEST_F(Raid, TheAssistGuideShowsAfterAFightUntilItIsTickedAway) {
+  open();
+  const Json raid = Json::object({{"battle_id", 5},
+                                  {"summon_player_id", PlayerDataSet::player()->id},
+                                  {"tier", 1},
+                                  {"level", 1},
+                                  {"end_at", TimeControl::getCurrentServerTime() + 600},
+                                  {"max_hp", "100"},
+                                  {"remain_hp", "50"},
+                                  {"can_assist", true}});
+  RaidDataSet::SetMyBattleInfoList(Json::array({raid}));
+  RaidDataSet::AfterBattle(raid, {}, "0");
+  struct Case {
+    const char* date;
+    bool isTicked, isShown;
+  };
+  for (const Case& c : {Case{"", false, true}, Case{"1", false, true}, Case{"1", true, false}}) {
+    SCOPED_TRACE(fmt::format("saved '{}', ticked {}", c.date, c.isTicked));
+    CSave::SetString("RaidAssistGuideDate", c.date);
+    CSave::SetBool("RaidAssistGuideShow", c.isTicked);
+    UIManager::hide(Type::Raid);
+    driver.wait(0.3);
+    UIManager::show(Type::Raid, PageRaidScreen::MakeParam(true));
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::RaidAssistGuide), c.isShown);
+    UIManager::hide(Type::RaidAssistGuide);
+    driver.wait(0.3);
+  }
+}
