@@ -698,7 +698,7 @@ TEST_F(Raid, TheAssistGuideShowsAfterAFightUntilItIsTickedAway) {
     const char* date;
     bool isTicked, isShown;
   };
-  for (const Case& c : {Case{"", false, true}, Case{"1", false, true}, Case{"1", true, false}}) {
+  for (const Case& c : {Case{"", false, true}, Case{"", true, true}, Case{"1", false, true}, Case{"1", true, false}}) {
     SCOPED_TRACE(fmt::format("saved '{}', ticked {}", c.date, c.isTicked));
     CSave::SetString("RaidAssistGuideDate", c.date);
     CSave::SetBool("RaidAssistGuideShow", c.isTicked);
