@@ -111,9 +111,10 @@ TEST_F(FirstGacha, APullAddsItsHeroesAfterTheWholeShow) {
   EXPECT_TRUE(LoadingManager::GetCanLoading(LoadingManager::LoadingType::Stage));
 }
 
+// The exchange spends the goal and leaves what was drawn past it.
 TEST_F(FirstGacha, AHeroBoughtWithMileageJoinsTheListUnderThePage) {
   driver.server().run(
-      [](sandbox::Call& call) { call.state("gacha_adjust").push(Json::object({{"gacha_id", 1}, {"mileage", 100}})); });
+      [](sandbox::Call& call) { call.state("gacha_adjust").push(Json::object({{"gacha_id", 1}, {"mileage", 111}})); });
   driver.open(Type::HeroList);
   const auto listed = [] { return UIManager::get<IUIHeroInfo>(Type::HeroList)->CurrentHeroModelList().size(); };
   const size_t before = listed();
@@ -121,6 +122,7 @@ TEST_F(FirstGacha, AHeroBoughtWithMileageJoinsTheListUnderThePage) {
   confirm("Gacha/mileageBtn");
   driver.expect(Type::RewardListHero);
   EXPECT_EQ(listed(), before + 1);
+  EXPECT_EQ(textOf("Gacha/mileageSlider"), "11/100");
 }
 
 TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
@@ -276,19 +278,27 @@ TEST_F(Gacha, EachPullIsPaidFromExactlyItsPriceAndTakesItOnce) {
   }
 }
 
-// The mileage bar is full, and its hero is offered, at exactly its goal.
-TEST_F(Gacha, TheMileageIsFullAtExactlyItsGoal) {
-  for (const int mileage : {99, 100}) {
+// The mileage bar is full, and its hero is offered, from exactly its goal on. What is drawn past the goal is kept,
+// and both the page and the result count it against the goal as it stands.
+TEST_F(Gacha, TheMileageIsFullFromItsGoalOnAndCountsPastIt) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  for (const int mileage : {99, 100, 101, 111}) {
     SCOPED_TRACE(mileage);
     driver.server().run([mileage](sandbox::Call& call) {
       call.state("gacha_adjust") = Json::array({Json::object({{"gacha_id", 1}, {"mileage", mileage}})});
     });
     open();
-    EXPECT_EQ(textOf("Gacha/mileageSlider"), fmt::format("{}/100", mileage));
-    EXPECT_EQ(UITypeSetting(widget("Gacha/mileage")).currentId(), mileage == 100 ? 1 : 0);
+    const std::string count = fmt::format("{}/100", mileage);
+    EXPECT_EQ(textOf("Gacha/mileageSlider"), count);
+    EXPECT_EQ(UITypeSetting(widget("Gacha/mileage")).currentId(), mileage >= 100 ? 1 : 0);
     driver.tap("Gacha/mileageBtn");
-    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), mileage == 100);
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), mileage >= 100);
     UIManager::HideAllPopup();
+    UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam({view}, 1, {}, false, true));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("GachaResult/mileageText"), count);
+    UIManager::hide(Type::GachaResult);
     UIManager::hide(Type::Gacha);
     driver.wait(0.3);
   }
