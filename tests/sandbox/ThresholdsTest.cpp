@@ -163,6 +163,51 @@ TEST(Thresholds, AnEquipmentCollectionRisesAtExactlyItsPiecesAndNotOneShort) {
   }
 }
 
+TEST(Thresholds, AnEnginePartRisesOnExactlyItsPiecesAndNotOneShort) {
+  // A part of level n takes 2n + 3 pieces to rise: from level 2, seven.
+  for (const auto [pieces, refusal] : {std::pair(6, "lack_resource"), std::pair(7, "")}) {
+    SandboxPlayer player;
+    player.run([pieces](Call& call) {
+      call.state("engine_core_parts") =
+          Json::array({Json::object({{"engine_core_parts_id", 11}, {"piece", pieces}, {"level", 2}})});
+    });
+    EXPECT_EQ(player.refused("engine_core/level_up_parts", "parts_id=11"), refusal) << pieces;
+    const Json parts = player.document("engine_core_parts");
+    const Json* part = sandbox::findRow(parts, "engine_core_parts_id", 11);
+    ASSERT_TRUE(part);
+    EXPECT_EQ((*part)["level"].asInt(), *refusal ? 2 : 3) << pieces;
+    EXPECT_EQ((*part)["piece"].asInt(), *refusal ? pieces : 0) << pieces;
+  }
+}
+
+TEST(Thresholds, APieceIsReinforcedToItsLastLevelAndNoFurther) {
+  // The veteran's legendary weapons of tier 5 reinforce up to ten.
+  for (const auto [reinforce, refusal] : {std::pair(9, ""), std::pair(10, "bad_request")}) {
+    SandboxPlayer player;
+    Json piece;
+    player.run([&](Call& call) {
+      Json& held = call.state("player_resource");
+      for (const char* member : {"soul_fragment", "fire_material", "water_material", "earth_material", "wind_material"})
+        held.set(member, 1'000'000);
+      for (Json& owned : call.state("player_equipment").editElements()) {
+        if (owned["tier"].asInt() != 5 || owned["rarity"].text() != "Legendary") continue;
+        piece = owned.set("reinforce", reinforce);
+        break;
+      }
+    });
+    ASSERT_TRUE(piece.isObject());
+    const std::string form = fmt::format("equipment_id={}&tier=5&rarity=Legendary", piece["equipment_id"].asInt());
+    EXPECT_EQ(player.refused("equipment/reinforce", form), refusal) << reinforce;
+    int after = -1;
+    const Json pieces = player.document("player_equipment");
+    for (const Json& owned : pieces.elements()) {
+      if (owned["equipment_id"] == piece["equipment_id"] && owned["tier"] == piece["tier"])
+        after = owned["reinforce"].asInt();
+    }
+    EXPECT_EQ(after, std::min(reinforce + 1, 10)) << reinforce;
+  }
+}
+
 TEST(Thresholds, AJointOperationIsJoinedWithTheLastCountLeftAndStartedAtItsVerySecond) {
   const auto joinRivalGuild = [](SandboxPlayer& player) {
     player.run([](Call& call) {

@@ -916,6 +916,10 @@ TEST_F(Shop, AHolidayShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
   driver.tap("StageMain/eventEntries/holidayEventShopBtn");
   driver.expect(Type::HolidayEventShop);
   driver.wait(1);
+  EXPECT_EQ(widget("HolidayEventShop/scroll/2").number("look"), 1) << "sold out";
+  EXPECT_EQ(textOf("HolidayEventShop/scroll/2/buyCountText"), "0/20");
+  EXPECT_EQ(widget("HolidayEventShop/scroll/1").number("look"), 0);
+  EXPECT_EQ(textOf("HolidayEventShop/scroll/1/buyCountText"), "1/10");
   driver.tap("HolidayEventShop/scroll/2/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count"))) << "20 of 20 bought";
   EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
