@@ -208,6 +208,63 @@ TEST(Thresholds, APieceIsReinforcedToItsLastLevelAndNoFurther) {
   }
 }
 
+TEST(Thresholds, CrestsRollWithOneOpenSlotLeftAtTheLockedPriceAndNotWithNone) {
+  // A legendary weapon of tier 5 has four crest slots; with three of them locked a roll costs eight times 50 orbs.
+  for (const auto [locks, refusal] : {std::pair(3, ""), std::pair(4, "magic_crest_unable_locked")}) {
+    SandboxPlayer player;
+    Json piece;
+    player.run([&](Call& call) {
+      call.state("player_resource").set("equipment_orb", 1000);
+      for (Json& owned : call.state("player_equipment").editElements()) {
+        if (owned["tier"].asInt() != 5 || owned["rarity"].text() != "Legendary") continue;
+        for (int slot = 1; slot <= 4; ++slot) owned.set(fmt::format("preset_0_crest_lock_{}", slot), slot <= locks);
+        piece = owned;
+        break;
+      }
+    });
+    ASSERT_TRUE(piece.isObject());
+    const auto form = fmt::format("equipment_id={}&tier=5&rarity=Legendary", piece["equipment_id"].asInt());
+    EXPECT_EQ(player.refused("equipment/crest", form), refusal) << locks;
+    EXPECT_EQ(player.document("player_resource")["equipment_orb"].asInt(), *refusal ? 1000 : 600) << locks;
+  }
+}
+
+TEST(Thresholds, ACoastMapIsSweptUpToTheResearchedDifficultyAndNotOneAbove) {
+  // The veteran's sweep research stands at level 2: a cleared Normal map is swept, a cleared Hard one is not.
+  for (const auto [mapId, refusal] : {std::pair(12, ""), std::pair(13, "coast_sweep_cannot_difficulty")}) {
+    SandboxPlayer player;
+    player.ask("starry_coast/page");
+    player.run([mapId](Call& call) {
+      call.state("player_starry_coast").set("clear_map_list", "11 12 13 21").set("coast_shovel", 30);
+      call.state("player_starry_coast_map").set("map_id", mapId);
+    });
+    EXPECT_EQ(player.refused("starry_coast/sweep"), refusal) << mapId;
+  }
+}
+
+TEST(Thresholds, AHeroIsPromotedToTheLastGradeAndNoFurther) {
+  // From grade 4 the fifth and last takes 80 souls.
+  for (const auto [grade, refusal] : {std::pair(4, ""), std::pair(5, "bad_request")}) {
+    SandboxPlayer player;
+    int heroId = 0;
+    player.run([&](Call& call) {
+      for (Json& hero : call.state("hero").editElements()) {
+        if (hero["grade"].asInt() == 0) continue;
+        hero.set("grade", grade).set("soul", 80);
+        heroId = hero["hero_id"].asInt();
+        break;
+      }
+    });
+    ASSERT_NE(heroId, 0);
+    EXPECT_EQ(player.refused("hero/promote", fmt::format("hero_id={}", heroId)), refusal) << grade;
+    const Json heroes = player.document("hero");
+    const Json* hero = sandbox::findRow(heroes, "hero_id", heroId);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ((*hero)["grade"].asInt(), 5) << grade;
+    EXPECT_EQ((*hero)["soul"].asInt(), *refusal ? 80 : 0) << grade;
+  }
+}
+
 TEST(Thresholds, AJointOperationIsJoinedWithTheLastCountLeftAndStartedAtItsVerySecond) {
   const auto joinRivalGuild = [](SandboxPlayer& player) {
     player.run([](Call& call) {
