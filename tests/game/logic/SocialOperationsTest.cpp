@@ -155,6 +155,20 @@ TEST(SocialOperations, AGiftIsAppliedOnce) {
   EXPECT_EQ(changes, 1);
 }
 
+// Exchanging the gifts shows what came whenever one gift went or came, and nothing when none did.
+TEST(SocialOperations, AGiftExchangeShowsItsRewardsFromASingleGiftEitherWay) {
+  Session session;
+  for (const auto& [sent, received, shows] : {std::tuple{0, 0, false}, {1, 0, true}, {0, 1, true}}) {
+    session.script("friend/exchange_gift_all",
+                   Json::object({{"send_count", sent}, {"receive_count", received}}).dump());
+    FriendLogic::exchangeGiftAll();
+    session.settle();
+    EXPECT_EQ(UIManager::isActive(UI::Type::RewardList), shows) << sent << " sent, " << received << " received";
+    UIManager::hide(UI::Type::RewardList);
+    session.settle();
+  }
+}
+
 // The rewards of a visit, a new teamwork and a mission claim reach the holdings once, and stay for their popups; a
 // visit that brings none keeps the day's attendance list.
 TEST(SocialOperations, TheGuildsRewardsAreAppliedOnceAndKeptForTheirPopups) {
