@@ -377,6 +377,23 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
 }
 
+// A stage's stars show each grade that it met, each in its own place, and no other.
+TEST_F(CaptainPage, AStagesStarsShowEachGradeThatItMetAndNoOther) {
+  const Json stages =
+      Json::parse(R"([{"stage": 1, "grade_clear_1": true, "grade_clear_2": false, "grade_clear_3": true}])");
+  driver.server().run([&](sandbox::Call& call) { call.state("player_captain_awaken_battle_stage") = stages; });
+  CaptainDataSet::SetPlayerAwakenBattleStageList(stages);
+  driver.open(Type::CaptainAwakenBattle);
+  driver.wait(1);
+  driver.tap("CaptainAwakenBattle/stageScroll/0");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
+  const bool shown[] = {true, false, true};
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(widget(fmt::format("CaptainAwakenBattle/pureStarObj/pureStar{}", grade)).isShown(), shown[grade - 1])
+        << grade;
+  }
+}
+
 // The sanctuary lets the lounge show around it, but its stages lie in a hollow
 // of their own: what shows between two rows is that hollow all along the gap,
 // not the knights behind.
