@@ -97,3 +97,25 @@ TEST_F(Sight, AnArrowOnAScreenOutOfSightCoversNothing) {
   EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
   scene.object().destroy();
 }
+
+// The tutorial's pointer over a popup, where a text of the page under it lies behind the popup's frame.
+TEST_F(Sight, ATextBehindAPopupsFrameIsNotCoveredByAnArrowOnThePopup) {
+  const auto popup = Display::canvas().instantiate("kit/Dialog");
+  popup.setActive(true);
+  const auto arrow = popup.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(page.child("target"));
+  arrow.setProperty("side", std::string("top"));
+  struct Case {
+    int height;
+    float alpha;
+    bool isCovered;
+  };
+  // A frame that does not reach the text, and one that is still fading in, hide nothing.
+  for (const auto& [height, alpha, isCovered] : {Case{800, 1, false}, Case{120, 1, true}, Case{800, 0.5f, true}}) {
+    popup.setProperty("frameHeight", height);
+    popup.setAlpha(alpha);
+    EXPECT_THAT(faultsOf("Tutorial", popup), SizeIs(isCovered ? 1 : 0)) << "a frame " << height << " high at " << alpha;
+  }
+  popup.object().destroy();
+}

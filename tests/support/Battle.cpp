@@ -40,10 +40,6 @@ std::string prefabOf(UnitType type) {
   return "unit/hero/hero_1003.prefab";
 }
 
-Ref<CombatBuffModel> buffNamed(std::string_view name) {
-  return firstWhere(SkillDataSet::GetCombatBuffModelList(), [&](const auto& buff) { return buff->name == name; });
-}
-
 double hpLostTo(CombatAttackInfo attack) {
   const double before = hp(attack.target);
   attack.ExecAction();
@@ -150,6 +146,10 @@ double skillHit(CombatUnit& attacker, CombatUnit& target) {
 void equip(CombatUnit& unit, std::string_view effects) {
   for (const auto& effect : CombatEffectData::MakeCombatEffectData(effects))
     effect->ApplyCombatEffect(*unit.unit_group, unit);
+}
+
+Ref<CombatBuffModel> buffNamed(std::string_view name) {
+  return firstWhere(SkillDataSet::GetCombatBuffModelList(), [&](const auto& buff) { return buff->name == name; });
 }
 
 void give(CombatUnit& unit, std::string_view buffName) { unit.ProcBuff(unit, *buffNamed(buffName)); }

@@ -54,6 +54,8 @@ double strike(CombatUnit& attacker, CombatUnit& target);
 double skillHit(CombatUnit& attacker, CombatUnit& target);
 /// Installs the effects of an effect text.
 void equip(CombatUnit& unit, std::string_view effects);
+/// A buff of the sample table, by its name.
+Ref<CombatBuffModel> buffNamed(std::string_view name);
 /// Gives the unit a buff of the sample table, by its name.
 void give(CombatUnit& unit, std::string_view buffName);
 /// 0 for a buff that the unit does not have.

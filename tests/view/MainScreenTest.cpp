@@ -9,6 +9,8 @@
 #include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/CombatCameraManager.h"
+#include "game/combat/scene/StageResourceToast.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/idle_reward/IdleReward.h"
 #include "game/data/mission/MissionModel.h"
@@ -572,6 +574,52 @@ TEST_F(MainScreen, ABossHudWithoutABossStillLiftsTheOverlay) {
   UIManager::show(Type::BossMain, {}, true);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
   driver.wait(1);
+}
+
+// Once the normal shot's point is lifted over the HUD's bottom panel, the close-up's point starts where it is.
+TEST_F(MainScreen, TheCloseUpStartsWhereTheNormalShotLooksOverThePanel) {
+  const engine::Object& cameras = CombatMain::cameraManager()->object();
+  const auto at = [&](const char* point) { return cameras.find(point)->worldPosition(); };
+  EXPECT_EQ(at("close_point"), at("normal_point"));
+}
+
+// The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.
+TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) {
+  auto& battle = *CombatMain::instance;
+  driver.waitUntil([] { return CombatMain::isPlaying(); }, "a stage");
+  driver.wait(1);  // the bar's fill-up
+  // The battle's clock holds still, and the stage does not run out.
+  engine::Clock::setTimeScale(0);
+  stepFrames();
+  const ui::Slider bar = widget("StageMain/monsterInfo/timeSlider");
+  const std::pair<double, uint32_t> cases[] = {{6.01, 0xffffff}, {6, 0xffeb04}, {5.99, 0xffeb04},
+                                               {3.01, 0xffeb04}, {3, 0xff0000}, {0.5, 0xff0000}};
+  for (const auto& [left, color] : cases) {
+    // The stage gets as much time as it may have, and that is `left`; then its full time becomes 10 s.
+    battle.m_expireTime = static_cast<float>(left);
+    battle.AddStageExpireTime(1000);
+    battle.m_expireTime = 10;
+    stepFrames();
+    EXPECT_EQ(std::get<engine::Color>(bar.item().get("color")).hex(), engine::Color::rgb(color).hex()) << left;
+    EXPECT_NEAR(bar.value(), left / 10, 1e-4) << left;
+  }
+  engine::Clock::setTimeScale(1);
+}
+
+// A gain pops up over the field in short notation; a gain of nothing shows nothing and leaves the last one as it was.
+TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
+  const ui::Node eventPoint = widget("StageMain/resourceToast/eventPoint");
+  const ui::Node metal = widget("StageMain/resourceToast/metal");
+  ASSERT_FALSE(eventPoint.isActive() || metal.isActive());
+  StageResourceToast::PlayMetalToast(0);
+  StageResourceToast::PlayEventPointToast(1500);
+  EXPECT_FALSE(metal.isActive());
+  EXPECT_TRUE(eventPoint.isActive());
+  EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
+  StageResourceToast::PlayEventPointToast(0);
+  EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
+  StageResourceToast::PlayMetalToast(1234567);
+  EXPECT_EQ(textOf("StageMain/resourceToast/metal/amountText"), "1.23M");
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {

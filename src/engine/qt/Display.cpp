@@ -80,12 +80,18 @@ struct TextSearch {
   std::vector<ShownText> found;
 };
 
-/// Whether nothing drawn before the item shows: an opaque fill of the whole screen, such as a page's.
-bool hidesAllBefore(const QQuickItem& item) {
-  if (item.opacity() < 1 || !item.inherits("QQuickRectangle")) return false;
-  if (item.property("color").value<QColor>().alphaF() < 1) return false;
-  const QQuickItem& canvas = Stage::instance().canvas();
-  return canvas.mapRectFromItem(&item, item.boundingRect()).contains(canvas.boundingRect());
+/// How opaque the item is drawn, with the opacity of everything around it.
+qreal drawnOpacity(const QQuickItem& item) {
+  qreal opacity = 1;
+  for (const QQuickItem* around = &item; around; around = around->parentItem()) opacity *= around->opacity();
+  return opacity;
+}
+
+/// Where nothing drawn before the item shows: the whole box of an opaque fill, such as a page's or a popup's frame.
+QRectF hiddenBy(const QQuickItem& item) {
+  const bool isFill = item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item);
+  if (!isFill || item.property("color").value<QColor>().alphaF() < 1 || drawnOpacity(item) < 1) return {};
+  return Stage::instance().canvas().mapRectFromItem(&item, item.boundingRect());
 }
 
 /// In the order they are drawn.
@@ -98,7 +104,13 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
     if (item == search.under) search.isUnderReached = true;
     if (search.isUnderReached) return;
     if (!item->isVisible() || item->opacity() <= 0) continue;
-    if (hidesAllBefore(*item)) search.found.clear();
+    if (const QRectF hidden = hiddenBy(*item) & clip; !hidden.isEmpty()) {
+      // Half a pixel of room for the rounding of the texts' places.
+      const QRectF room = hidden.adjusted(-0.5, -0.5, 0.5, 0.5);
+      std::erase_if(search.found, [&](const ShownText& text) {
+        return room.contains(QRectF(text.area.x, text.area.y, text.area.width, text.area.height));
+      });
+    }
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
       const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
       if (!area.isEmpty()) {

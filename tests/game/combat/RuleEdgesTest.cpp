@@ -1,4 +1,6 @@
+#include "engine/world/Camera.h"
 #include "game/combat/rules/CombatManager.h"
+#include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/units/LevelingBossUnit.h"
 #include "game/data/captain/CaptainTables.h"
 #include "game/data/guild_boss/GuildBossModel.h"
@@ -141,6 +143,49 @@ TEST_F(Edges, OnBoardABlowOfExactlyThePartysHpSinksIt) {
     strike(enemy(), ally());
     EXPECT_EQ(CombatMain::isPlaying(), isAfloat) << atk;
     EXPECT_THAT(battle.m_playerGroup->GetGroupCurHp().toDouble(), about(2000 - atk)) << atk;
+  }
+}
+
+// A hit shakes the camera by its share of the victim's full HP: from a fifth at full power, from a tenth at half and
+// from a twentieth at a quarter. A smaller one neither shakes it nor calms a shake that is running. Whatever shots the
+// battle films, the stage and the map behind it shake together.
+TEST_F(Edges, AHitShakesTheCameraByItsShareOfTheVictimsFullHp) {
+  using Mode = CombatCameraManager::CamMode;
+  start({fighter()}, {fighter()});
+  auto& cameras = *CombatMain::cameraManager();
+  const auto& mapBrain = *cameras.object().find("main_camera/map_brain")->get<engine::CameraDirector>();
+  const auto shaken = [&] {
+    const float stage = cameras.stageCam().leadingShot()->shakeAmplitude;
+    EXPECT_EQ(mapBrain.leadingShot()->shakeAmplitude, stage);
+    return stage;
+  };
+  const auto hit = [&](double hpBefore, double dmg) {
+    stepSeconds(0.3);
+    ASSERT_EQ(shaken(), 0) << "the last shake is over";
+    enemy().SetBossHp(hpBefore);
+    enemy().TakeDmgAndCheckDie(&ally(), dmg, false);
+  };
+  // The last: a tenth of the full HP, though two thirds of what was left.
+  const struct {
+    double hpBefore;
+    double dmg;
+    float power;
+  } cases[] = {
+      {1000, 201, 1},    {1000, 200, 1},    {1000, 199, 0.5f}, {1000, 101, 0.5f}, {1000, 100, 0.5f}, {1000, 99, 0.25f},
+      {1000, 51, 0.25f}, {1000, 50, 0.25f}, {1000, 49, 0},     {1000, 0, 0},      {150, 100, 0.5f},
+  };
+  cameras.SetCamMode(Mode::Default, 0);
+  for (const auto& c : cases) {
+    hit(c.hpBefore, c.dmg);
+    EXPECT_EQ(shaken(), c.power) << c.dmg << " of " << c.hpBefore;
+  }
+  hit(1000, 200);
+  enemy().TakeDmgAndCheckDie(&ally(), 49, false);
+  EXPECT_EQ(shaken(), 1) << "a graze during a shake";
+  for (const Mode mode : {Mode::Boss, Mode::Arena, Mode::Boss_GuildRaid, Mode::ArenaLounge}) {
+    cameras.SetCamMode(mode, 0);
+    hit(1000, 100);
+    EXPECT_EQ(shaken(), 0.5f) << enumName(mode);
   }
 }
 

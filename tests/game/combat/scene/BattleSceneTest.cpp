@@ -1,6 +1,9 @@
+#include "control/ui/SceneManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
+#include "engine/world/Camera.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Particles.h"
 #include "engine/world/Prefab.h"
@@ -78,6 +81,20 @@ class BattleScene : public testing::Test {
 
   LogCapture log;
 };
+
+TEST(BattleObject, BringsUpTheStartSceneOnlyIfNothingHasYet) {
+  using SceneManager::Type;
+  ASSERT_FALSE(SceneManager::isInit()) << "each test runs in a program of its own";
+  int starts = 0;
+  SceneManager::Registration(Type::start, [&](engine::Object&) { ++starts; });
+  for (int battle = 0; battle < 2; ++battle) {
+    CombatMain::Create(engine::Object::root());
+    ASSERT_TRUE(stepUntil([] { return !SceneManager::onAction(); }));
+  }
+  EXPECT_EQ(starts, 1) << "the second battle finds the scenes under way";
+  EXPECT_TRUE(SceneManager::find(Type::start));
+  EXPECT_TRUE(SceneManager::isInit());
+}
 
 TEST_F(BattleScene, EachAttackLandsOneBlowAtAnyPaceAndOnAnyLayer) {
   for (const auto& [type, timeScale, attackSpeed] :
@@ -349,6 +366,47 @@ TEST_F(BattleScene, AdjustersFollowTheirTargetAndTheScreensShape) {
   EXPECT_EQ(trial.find("lens")->position.z, -2);
 }
 
+// A lens takes the first range whose top the screen's shape stays under: a top equal to the shape does not hold it, and
+// a shape at or over every top leaves the lens where it was.
+TEST_F(BattleScene, ALensTakesTheFirstRangeThatTheScreensShapeStaysUnder) {
+  const float shape = 1 / engine::Camera::Aspect;
+  const struct {
+    std::string ranges;
+    float z;
+  } cases[] = {
+      {fmt::format("[[{}, -1], [2.5, -2]]", shape), -2},
+      {fmt::format("[[{}, -1], [2.5, -2]]", shape + 0.01f), -1},
+      {fmt::format("[[1.5, -1], [{}, -2]]", shape), -7},
+  };
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const std::string name = fmt::format("trial_lens_{}", i);
+    engine::Prefab::catalog().define(
+        Json::parse(fmt::format(R"({{"{}": {{"at": [0, 0, -7], "CameraScaler": {}}}}})", name, cases[i].ranges)));
+    const engine::Object& lens = engine::Prefab::find(name)->instantiate(engine::Object::root());
+    stepFrames();
+    EXPECT_EQ(lens.position.z, cases[i].z) << cases[i].ranges;
+  }
+}
+
+// Asking for the mode that is on leaves its blend alone, and a close-up always zooms out in a second, back to where the
+// normal shot looks, however long it took to zoom in.
+TEST_F(BattleScene, TheModeThatIsOnStaysAsItIsAndAZoomOutTakesASecond) {
+  using Mode = CombatCameraManager::CamMode;
+  auto& cameras = *CombatMain::cameraManager();
+  const auto& director = cameras.stageCam();
+  const auto at = [&](const char* point) { return cameras.object().find(point)->worldPosition(); };
+  cameras.SetCamMode(Mode::Default, 0);
+  cameras.SetCamMode(Mode::Boss, 0.5f);
+  cameras.SetCamMode(Mode::Boss, 3);
+  EXPECT_EQ(director.blendTime, 0.5f);
+  cameras.SetStageZoomInCamera(true, 1.5f, 2, 0.25f);
+  EXPECT_EQ(director.blendTime, 0.25f);
+  EXPECT_EQ(at("close_point"), (engine::Vec3{1.5f, 2}));
+  cameras.SetStageZoomInCamera(false, 0, 0, 3);
+  EXPECT_EQ(director.blendTime, 1);
+  EXPECT_EQ(at("close_point"), at("normal_point"));
+}
+
 TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
   auto& cameras = *CombatMain::cameraManager();
   cameras.SetCamMode(CombatCameraManager::CamMode::ChangeVelkor, 0);
@@ -365,6 +423,22 @@ TEST_F(BattleScene, TheCloseUpBlendsInRealTimeWhileAShakeWaitsOutThePause) {
   engine::Clock::setTimeScale(1);
   stepSeconds(0.3);
   EXPECT_EQ(normal->shakeAmplitude, 0);
+}
+
+// A shake ends on the frame that its time runs out and not a frame earlier, and the shot comes back to rest. The
+// weakest shake that a hit asks for still moves it.
+TEST_F(BattleScene, AShakeEndsTheInstantItsTimeIsUp) {
+  auto& cameras = *CombatMain::cameraManager();
+  cameras.SetCamMode(CombatCameraManager::CamMode::Default, 0);
+  stepFrames();
+  const auto& shot = *cameras.stageCam().leadingShot();
+  const engine::Vec2 rest = shot.center();
+  for (const auto& [time, isShaking] : {std::pair{0.25 - 1e-6, true}, {0.25, false}}) {
+    cameras.ShakeCamera(0.25f, 0.25f);
+    engine::Frame::step(time);
+    EXPECT_EQ(shot.shakeAmplitude, isShaking ? 0.25f : 0) << time;
+    EXPECT_EQ(shot.center() != rest, isShaking) << time;
+  }
 }
 
 TEST_F(BattleScene, ADriftingObjectComesBackUnseenAndFadesIn) {
