@@ -74,13 +74,18 @@ TEST_F(Familiars, ATapEnchantsOneLevelUpToTheCap) {
   EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 1);
 }
 
-TEST_F(Familiars, TheTierEffectListNamesEachOfTheFourEffects) {
+// Each of the four effects is named and told; the two that a higher grade opens are told without their values, so
+// their texts hold no place for one.
+TEST_F(Familiars, TheTierEffectListNamesAndTellsEachOfTheFourEffects) {
   openInfo(1, PartyType::None);
   press("FamiliarInfo/tierEffectBtn");
   driver.expect(Type::FamiliarEffectList);
   const char* titles[] = {"Cheerful Chirp", "Steady Paws", "Rallying Cry", "Stunning Peck"};
   for (int i = 0; i < countOf(titles); ++i) {
     EXPECT_EQ(textOf(fmt::format("FamiliarEffectList/effects/{}/titleText", i)), titles[i]);
+    const auto desc = textOf(fmt::format("FamiliarEffectList/effects/{}/descText", i));
+    EXPECT_NE(desc, "") << titles[i];
+    EXPECT_THAT(desc, testing::Not(testing::HasSubstr("{"))) << titles[i];
   }
 }
 
