@@ -180,7 +180,8 @@ TEST_F(BattleHud, TheBossHudCountsUpAfterItsDelayAndThenFollowsTheBossUntilItFal
 
   give(enemy(), "Might");
   enemy().SetBossHp(400);
-  side.m_unitList.at(0)->SetBossHp(700);
+  side.TakeGroupDmg(nullptr, 100);
+  ASSERT_FALSE(side.GetGroupCurHp() == side.GetGroupMaxHp());
   stepFrames();
   EXPECT_EQ(bossHp(), BBNumber(400).toDmgString());
   EXPECT_EQ(sideHp(), side.GetGroupCurHp().toDmgString());
