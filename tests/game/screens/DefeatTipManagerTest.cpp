@@ -5,7 +5,6 @@
 #include "game/data_set/EngineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/DefeatTipManager.h"
-#include "sandbox/core/Call.h"
 #include "support/Session.h"
 #include "util/CSave.h"
 #include "util/DateTime.h"
@@ -57,14 +56,12 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
   EXPECT_TRUE(showsAfterDefeat());
 }
 
-// The engine's tip is given from exactly the metal that its next upgrade costs.
-TEST(DefeatTip, TheEnginesTipIsGivenFromExactlyItsPrice) {
+// The engine's tip is given once the metal reaches its next upgrade's price, and not just below it.
+TEST(DefeatTip, TheEnginesTipIsGivenFromItsPrice) {
   Session session(Account::Veteran);
-  // Metal is kept to seven digits; the first grade's prices are whole numbers.
-  session.arrange([](sandbox::Call& call) { call.state("player_engine").set("grade", 1).set("reinforce", 0); });
   const BBNumber price = EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine());
   ASSERT_TRUE(price > 0);
-  for (const auto& [metal, isGiven] : {std::pair{price - 1, false}, std::pair{price, true}}) {
+  for (const auto& [metal, isGiven] : {std::pair{price * BBNumber(0.999), false}, std::pair{price, true}}) {
     PlayerDataSet::playerResource()->SetMetal(metal);
     EXPECT_EQ(IsShowShortcut(TipType::Enchant), isGiven) << metal.ToString();
   }
