@@ -14,6 +14,7 @@ engine::Routine run();
 void endSession();
 
 /// Loads every table afresh and leaves the cache alone, for a developer's battle that needs no player.
+/// Nothing in the game calls it.
 engine::Routine loadAllModelRequest_ForTest();
 
 }  // namespace StartFlowLogin

@@ -61,6 +61,7 @@ class FSMSystem {
   }
 
   State* currentState() const { return _current; }
+  /// Nothing in the game calls it.
   State* beforeState() const { return _before; }
   /// The key 0 before the first change.
   Key getCurrentStateEnum() const { return static_cast<Key>(_current ? _current->state : 0); }

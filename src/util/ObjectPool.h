@@ -19,7 +19,7 @@ class NodePool {
   NodePool(NodePool&& other) noexcept;
   NodePool& operator=(NodePool&& other) noexcept;
 
-  /// The number of idle copies.
+  /// The number of idle copies. Nothing in the game calls it.
   int queueCount() { return _idle.count(); }
   void returnObj(const ui::Node& node);
 

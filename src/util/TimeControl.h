@@ -69,6 +69,7 @@ bool isAfterGuildMasterDismiss(int64_t time);
 int getDiffFromGuild(DateTime date);
 
 // These four go by the device's zone.
+/// Nothing in the game calls it.
 bool isToday(int64_t time);
 /// Nothing in the game calls it.
 bool isSameDay(int64_t first, int64_t second);
@@ -105,11 +106,13 @@ std::string GetTimeStr(TimeStrType type, int64_t time);
 std::string getPassingTimeStr(int64_t time);
 std::string getRemainMinuteAndSecondStr(int64_t time);
 std::string getSecondsToStr(int64_t seconds);
+/// Nothing in the game calls it.
 std::string getSecondsToDayStr(int64_t seconds);
 std::string getSecondsToMMSS(int64_t seconds);
 /// The countdown of an offer's time left. Nothing in the game calls it: the stage's countdown of the recommended
 /// offer that would show it is never set going.
 std::string getPackageRemainTimeStamp(int64_t time);
+/// Nothing in the game calls it.
 std::string getGuildBoardTimeStamp(int64_t time);
 std::string getGuildReqTimeToStr(int64_t time);
 std::string getTimeToStrUntilEndNotice(int64_t time);

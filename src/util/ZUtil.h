@@ -24,6 +24,7 @@ std::string commaNotation(int64_t value);
 std::string commaNotation(double value);
 /// With up to `underFloat` decimals.
 std::string commaNotation(float value, int underFloat);
+/// Nothing in the game calls it.
 std::string pointOneCommaNotation(float value);
 /// With a percent sign. Nothing in the game calls it.
 std::string commaNotationPercent(int value);
@@ -36,6 +37,7 @@ std::string commaNotationBlind(int value, int blind);
 std::string getLocaleNum(std::string text);
 
 // Both throw `Error` for a text that is no number.
+/// Nothing in the game calls it.
 float parseFloat(std::string_view text);
 /// Nothing in the game calls it.
 double parseDouble(std::string_view text);

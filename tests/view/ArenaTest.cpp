@@ -10,8 +10,11 @@
 #include "game/combat/rules/CombatAttackInfo.h"
 #include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/rules/CombatUnit.h"
+#include "game/data/arena/ArenaOpponent.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
+#include "game/data/captain/CaptainView.h"
+#include "game/data/captain/PlayerCaptain.h"
 #include "game/data/ranking/RankingItem.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/PartyDataSet.h"
@@ -24,6 +27,7 @@
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "view/arena/ArenaShared.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -238,6 +242,55 @@ TEST_F(Arena, HighScoresHideTheOpponentsTheSameWayEachTime) {
   EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), "-");
 }
 
+// Nothing on screen tells three secret places from six: both hide the name, the score and the captain. The count
+// shows only in the pattern that the opponent popup is given.
+TEST(ArenaBlind, TheOwnScoreDecidesHowManyPlacesOfTheOpponentsPartyAreSecret) {
+  for (const auto& [score, count] : {std::pair(3199, 0), {3200, 3}, {3999, 3}, {4000, 6}}) {
+    SCOPED_TRACE(score);
+    const int blind = ArenaShared::BlindCount(score);
+    EXPECT_EQ(blind, count);
+    const std::string pattern = ArenaShared::BlindPattern(blind, 9001, 1);
+    EXPECT_EQ(pattern.size(), static_cast<size_t>(count)) << pattern;
+    EXPECT_EQ(pattern.find_first_not_of("012345"), std::string::npos) << pattern;
+  }
+  std::set<std::string> patterns;
+  for (int opponent = 9001; opponent < 9101; opponent += 3) {
+    for (int slot = 0; slot < 3; ++slot) {
+      const std::string pattern = ArenaShared::BlindPattern(3, opponent, slot);
+      EXPECT_EQ(pattern.size(), 3u) << pattern;
+      EXPECT_EQ(ArenaShared::BlindPattern(3, opponent, slot), pattern) << "a rebuild keeps it";
+      patterns.insert(pattern);
+    }
+  }
+  EXPECT_GT(patterns.size(), 1u) << "three secret places are not always the same three";
+}
+
+// The opponent popup of a shown and of a hidden opponent: a hidden one keeps his captain, rank, score, stars, icons
+// and the last two digits of his level to himself. An unranked opponent who is shown reads as a place of "-".
+TEST_F(Arena, TheOpponentPopupKeepsAHiddenOpponentsCaptainToHimself) {
+  open();
+  ArenaTargetInfo target = ArenaDataSet::TargetInfoDic().at(1);
+  ASSERT_TRUE(target.playerCaptain && target.captainView);
+  target.ranking = 0;
+  target.playerCaptain->level = 123;
+  target.captainView->grade = 4;
+  for (const bool isHidden : {false, true}) {
+    SCOPED_TRACE(isHidden ? "hidden" : "shown");
+    UIManager::show(Type::ArenaBattleInfo, ArenaShared::MakeBattleInfoParam(target, isHidden ? "012" : ""));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ArenaBattleInfo/nameText"), isHidden ? "???" : target.name);
+    EXPECT_EQ(textOf("ArenaBattleInfo/rankingText"), isHidden ? "-" : Locale::getValue("COMMON.RANK_PLACE", "-"));
+    EXPECT_EQ(textOf("ArenaBattleInfo/levelText"), Locale::getValue("COMMON.LEVEL", isHidden ? "1??" : "123"));
+    EXPECT_EQ(widget("ArenaBattleInfo/gradeGrid").number("count"), isHidden ? 0 : 4);
+    EXPECT_EQ(widget("ArenaBattleInfo/roleIcon").isShown(), !isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/attributeIcon").isShown(), !isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/captainBlindObj").isShown(), isHidden);
+    EXPECT_EQ(widget("ArenaBattleInfo/captainSD").isShown(), !isHidden);
+    UIManager::hide(Type::ArenaBattleInfo);
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(Arena, NewOpponentsAreThreeOthersEvenAtEitherEndOfTheBoards) {
   open();
   const auto offered = [] {
@@ -292,6 +345,43 @@ TEST_F(Arena, AClosedSeasonIsShownOnceAndPaid) {
   EXPECT_FALSE(UIManager::isActive(Type::ArenaSeasonChampion));
 }
 
+// The champions of a closed season fill as many places as they are, and clear the rest; a league change shows the
+// league it came from only when there was one.
+TEST_F(Arena, TheChampionsAndTheLeagueChangeShowOnlyWhatThereIs) {
+  open();
+  edit([](Json& record, int64_t) { record.set("season_id", 1).set("score", 700); });
+  UIManager::hide(Type::Arena);
+  open();
+  driver.expect(Type::ArenaSeasonChampion);
+  auto& history = ArenaDataSet::prevSeasonData()->seasonHistoryList;
+  ASSERT_GE(history.size(), 2u);
+  for (const size_t kept : {size_t{1}, size_t{0}}) {
+    SCOPED_TRACE(fmt::format("{} champions", kept));
+    UIManager::hide(Type::ArenaSeasonChampion);
+    driver.wait(0.3);
+    history.resize(kept);
+    UIManager::show(Type::ArenaSeasonChampion);
+    driver.wait(0.3);
+    EXPECT_EQ(textOf("ArenaSeasonChampion/topTiers/0/nameText").empty(), kept == 0);
+    EXPECT_EQ(textOf("ArenaSeasonChampion/topTiers/1/nameText"), "");
+    EXPECT_FALSE(widget("ArenaSeasonChampion/topTiers/1/captainSD").isShown());
+  }
+  UIManager::hide(Type::ArenaSeasonChampion);
+  driver.wait(0.3);
+
+  const int league = ArenaDataSet::getPlayerArena()->league_id;
+  ASSERT_GT(league, 1) << "a league to come from";
+  for (const int before : {0, league - 1}) {
+    ArenaDataSet::SetPrevArenaLeagueId(before);
+    UIManager::show(Type::ArenaTierChange);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("ArenaTierChange/prevLeagueIcon").isShown(), before > 0) << before;
+    EXPECT_EQ(textOf("ArenaTierChange/curLeagueNameText"), ArenaDataSet::GetLeagueName(league));
+    UIManager::hide(Type::ArenaTierChange);
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
   open();
   const int maxBuy = ArenaDataSet::GetArenaConstModel()->max_buy_ticket_count;
@@ -303,6 +393,8 @@ TEST_F(Arena, TheDaysLastTicketPurchaseIsTheLast) {
     toasts.clear();
     const auto sent = driver.network().sentTo("arena/buy_ticket").size();
     driver.tap("Arena/buyTicketBtn");
+    EXPECT_EQ(textOf("CommonPopupPay/chanceText"),
+              fmt::format("{} {} / {}", Locale::get("COMMON.REMAINING"), (maxBuy - bought) / 5, maxBuy / 5));
     driver.tap("CommonPopupPay/confirmBtn");
     driver.wait(0.5);
     EXPECT_EQ(driver.network().sentTo("arena/buy_ticket").size(), sent + (sold ? 1 : 0)) << bought << " bought";
@@ -369,6 +461,7 @@ TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
   ASSERT_GE(count, 2);
   for (int page = 1; page < count; ++page) {
     EXPECT_TRUE(widget("Arena/nextBtn").isShown()) << page;
+    EXPECT_EQ(widget("Arena/prevBtn").isShown(), page > 1) << page;
     driver.tap("Arena/nextBtn");
     driver.wait(0.5);
   }
@@ -436,9 +529,23 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   }
   const auto sum = [&](const CombatUnit& unit) { return (ownLog->GetDealt(unit) + ownLog->GetTaken(unit)).toDouble(); };
   ASSERT_EQ(sum(*dealer), sum(*taker)) << "a tie";
+  // And the loser's captain now leads his side: still no mark there.
+  const auto rivalCaptain = rivalLog->GetCaptainUnit();
+  ASSERT_TRUE(rivalCaptain);
+  CombatAttackInfo lead(*rivalCaptain, *rivalCaptain, CombatSkillEffectModel::EffectType::Attack, 1, false);
+  lead.actionAmount = BBNumber(1e41);
+  CombatLogManager::AddActionLog(lead);
   driver.tap("BattleResultArena/statisticBtn");
   driver.expect(Type::ArenaBattleStatistic);
   EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[0]));
+  EXPECT_THAT(marked("enemySide"), IsEmpty());
+  EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown()) << "the losing captain leads";
+  for (const auto& [side, captain] : {std::pair("playerSide", ownLog->GetCaptainUnit()), {"enemySide", rivalCaptain}}) {
+    ASSERT_TRUE(captain);
+    EXPECT_EQ(UITypeSetting(widget(fmt::format("ArenaBattleStatistic/{}/captainDeathTypeSetting", side))).currentId(),
+              captain->IsAlive() ? 0 : 1)
+        << side;
+  }
 }
 
 // A league's board places its players among themselves: from first, whatever their places on the whole board.

@@ -204,6 +204,19 @@ TEST_F(BattleScreens, ARaidWidgetCountsDownOnlyItsLatestRaid) {
   driver.wait(4);
   EXPECT_EQ(completions, 1);
   EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+
+  // A cleared raid shows "-" at once and is never reported ended; one whose time ran out is reported when shown.
+  raid.is_clear = true;
+  raid.end_at = TimeControl::getCurrentServerTime() + 2;
+  info.OnActivate(raid);
+  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
+  driver.wait(3);
+  EXPECT_EQ(completions, 1);
+  raid.is_clear = false;
+  raid.end_at = TimeControl::getCurrentServerTime() - 1;
+  info.OnActivate(raid);
+  EXPECT_EQ(completions, 2);
+  EXPECT_EQ(ui::Text(card.child("timeText")).get(), "-");
 }
 
 // The next boss can be fought from the moment the furthest stage reached is its own unlock stage, not a stage before.

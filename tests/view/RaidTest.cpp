@@ -5,6 +5,7 @@
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
+#include "game/data/Table.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -358,18 +359,20 @@ TEST_F(Raid, TheSummonPopupsButtonsAndSliderAtTheirEdges) {
   editPlayerRaid([](Json& raid, int64_t) { raid.set("tier", 2).set("level", 1); });
   open();
   CSave::SetInt("raid_season", RaidDataSet::playerRaid()->season_id);
-  CSave::SetInt("raid_tier", 2);
   const int ads = RaidDataSet::GetConst()->adv_summon_count;
   struct Case {
-    int stones, adsUsed, level;
+    int stones, adsUsed, level, shownTier;
     bool isLit, isAsked, isPinned;
   };
   const Case cases[] = {
-      {0, ads, 1, false, false, true},
-      {1, ads - 1, 2, true, true, false},
+      {0, ads, 1, 2, false, false, true},
+      {1, ads - 1, 2, 2, true, true, false},
+      {1, ads - 1, 1, 1, true, true, false},  // a lower tier has all its levels
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(fmt::format("{} stones, {} ads used, level {}", c.stones, c.adsUsed, c.level));
+    SCOPED_TRACE(
+        fmt::format("{} stones, {} ads used, level {}, tier {} shown", c.stones, c.adsUsed, c.level, c.shownTier));
+    CSave::SetInt("raid_tier", c.shownTier);
     const auto raid = RaidDataSet::playerRaid();
     raid->summon_stone = c.stones;
     raid->adv_summon_count = c.adsUsed;
@@ -495,4 +498,216 @@ TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFound) {
   }
   ASSERT_GT(slots, 2);
   EXPECT_EQ(shown, 2);
+}
+
+// A sweep that leaves fights in the raid keeps it chosen, with its new count; the last fight clears the choice. Each
+// case sweeps another raid once, so that no boss falls to the sweeps.
+TEST_F(Raid, ASweepKeepsTheRaidChosenWhileItHasAFightLeft) {
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("sweep_tier", 9).set("sweep_level", 99); });
+  open();
+  const int me = PlayerDataSet::player()->id;
+  auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  std::erase_if(offered, [me](const auto& raid) { return raid->summon_player_id == me || raid->isRaidEnd(); });
+  sortByDescending(offered, [](const auto& raid) { return raid->battle_id; });  // the list's first order
+  ASSERT_GE(offered.size(), 3u);
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  int row = 0;
+  for (const int left : {2, 1, 0}) {
+    SCOPED_TRACE(fmt::format("{} fights left", left));
+    const auto& raid = offered[row];
+    driver.server().run([&](sandbox::Call& call) {
+      Json& shares = call.state("player_raid_battle_my_join");
+      shares.push(Json::object(
+          {{"player_id", me}, {"battle_id", raid->battle_id}, {"damage", "0"}, {"remain_battle_count", left + 1}}));
+      RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+    });
+    RaidDataSet::playerRaid()->other_battle_count = 0;
+    const std::string rowPath = fmt::format("RaidAssist/scroll/{}", row++);
+    ASSERT_EQ(textOf(rowPath + "/captainNameText"),
+              RaidDataSet::GetRaidMemberView(raid->summon_player_id)->player_name);
+    driver.tap(rowPath);
+    EXPECT_TRUE(widget("RaidAssist/sweepBtn").flag("available")) << "within the sweep record";
+    driver.tap("RaidAssist/sweepBtn");
+    driver.wait(0.5);
+    ASSERT_EQ(RaidDataSet::GetMyJoinPlayerRaidBattle(raid->battle_id)->remain_battle_count, left);
+    ASSERT_FALSE(RaidDataSet::GetOtherRaidBattleInfo(raid->battle_id)->isRaidEnd());
+    UIManager::hide(Type::RewardList);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("RaidAssist/uiRaidBattleInfoObj").isShown(), left >= 1);
+    EXPECT_EQ(widget("RaidAssist/emptyObj").isShown(), left < 1);
+    if (left >= 1) {
+      EXPECT_EQ(textOf("RaidAssist/remainBattleCountText"),
+                Locale::getValue("RAID.BATTLE_COUNT", left, RaidDataSet::GetConst()->other_battle_count));
+    }
+  }
+}
+
+// The assist list's rows: those with no fight left come after the rest in the order they came, unsorted; a row's look
+// says whether it is chosen and whether somebody fights its boss now; the header counts the rewarded helps left.
+TEST_F(Raid, TheAssistRowsPutSpentRaidsLastAndLookChosenAndBusy) {
+  open();
+  const int me = PlayerDataSet::player()->id;
+  auto offered = RaidDataSet::GetOtherRaidBattleInfoList();
+  std::erase_if(offered, [me](const auto& raid) { return raid->summon_player_id == me || raid->isRaidEnd(); });
+  ASSERT_GE(offered.size(), 4u);
+  sortByDescending(offered, [](const auto& raid) { return raid->battle_id; });
+  // The two with the highest numbers are spent; they come last, and in the data set's order, lowest number first.
+  Json shares = Json::array();
+  for (const auto& raid : {offered[0], offered[1]}) {
+    shares.push(Json::object({{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", 0}}));
+  }
+  RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
+  offered[2]->is_battle = true;
+  const auto& rules = *RaidDataSet::GetConst();
+  RaidDataSet::playerRaid()->other_battle_count = 1;
+  driver.tap("Raid/assistBtn");
+  driver.expect(Type::RaidAssist);
+  EXPECT_EQ(textOf("RaidAssist/enterCountText"),
+            fmt::format("{} / {}", rules.other_battle_limit_count - 1, rules.other_battle_limit_count));
+  const auto nameOf = [](const Ref<RaidBattleInfo>& raid) {
+    return RaidDataSet::GetRaidMemberView(raid->summon_player_id)->player_name;
+  };
+  EXPECT_EQ(rowNames("RaidAssist/scroll", 2), (std::vector{nameOf(offered[2]), nameOf(offered[3])}));
+  ui::ScrollView(widget("RaidAssist/scroll")).setProgress(1);
+  driver.wait(0.1);
+  const int last = countOf(offered) - 1;
+  EXPECT_EQ(textOf(fmt::format("RaidAssist/scroll/{}/captainNameText", last - 1)), nameOf(offered[1]));
+  EXPECT_EQ(textOf(fmt::format("RaidAssist/scroll/{}/captainNameText", last)), nameOf(offered[0]));
+  ui::ScrollView(widget("RaidAssist/scroll")).setProgress(0);
+  driver.wait(0.1);
+
+  const auto looks = [] {
+    return std::vector{UITypeSetting(widget("RaidAssist/scroll/0")).currentId(),
+                       UITypeSetting(widget("RaidAssist/scroll/1")).currentId()};
+  };
+  EXPECT_EQ(looks(), (std::vector{2, 0})) << "in battle, plain";
+  driver.tap("RaidAssist/scroll/1");
+  EXPECT_EQ(looks(), (std::vector{2, 1})) << "in battle, chosen";
+  EXPECT_FALSE(widget("RaidAssist/sweepBtn").flag("available")) << "above the sweep record";
+  driver.tap("RaidAssist/scroll/0");
+  EXPECT_EQ(looks(), (std::vector{3, 0})) << "in battle and chosen, plain";
+}
+
+// The search grade's experience: the way to the next grade below the top, the top text and a full bar at it.
+TEST_F(Raid, TheSearchGradeShowsItsWayToTheNextAndTheTopAsFull) {
+  for (const auto& [grade, text, bar] : {std::tuple(4, "30 / 80", 0.375F), {5, "", 1.F}}) {
+    SCOPED_TRACE(grade);
+    editPlayerRaid([grade](Json& raid, int64_t) { raid.set("reward_grade", grade).set("reward_exp", 30); });
+    open();
+    driver.tap("Raid/researchToggle");
+    EXPECT_EQ(textOf("Raid/expText"), *text ? text : Locale::get("RAID.SEARCH_MAX"));
+    EXPECT_FLOAT_EQ(ui::Slider(widget("Raid/expSlider")).value(), bar);
+    UIManager::hide(Type::Raid);
+    driver.wait(0.3);
+  }
+}
+
+// Settling everything needs one ended raid that nobody fights; the list holds the open and the ended raids, even a
+// private one once it has ended, but never a private running one. Its button's mark lights while a raid has ended.
+TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  open();
+  const int me = PlayerDataSet::player()->id;
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const auto raid = [&](int64_t id, int64_t endAt, bool isOpen, bool isFought) {
+    return Json::object({{"battle_id", id},
+                         {"summon_player_id", me},
+                         {"tier", 1},
+                         {"level", 1},
+                         {"end_at", endAt},
+                         {"max_hp", "100"},
+                         {"remain_hp", "50"},
+                         {"can_assist", isOpen},
+                         {"is_battle", isFought}});
+  };
+  const Json running = Json::array({raid(1, now + 600, false, false), raid(2, now + 600, true, false)});
+  Json raids = running;
+  raids.push(raid(3, now - 1, false, true));
+  for (const auto& [mine, isLit] : {std::pair(running, false), {raids, true}}) {
+    RaidDataSet::SetMyBattleInfoList(mine);
+    MM::pub(MM::Key::RaidCalculate);
+    EXPECT_EQ(widget("Raid/myListBtn").flag("redDot"), isLit) << "the list's mark, with an ended raid: " << isLit;
+  }
+  UIManager::show(Type::RaidSummonList);
+  driver.expect(Type::RaidSummonList);
+  EXPECT_EQ(ui::ScrollView(widget("RaidSummonList/scroll")).children().size(), 2u);
+  driver.tap("RaidSummonList/calculateAllBtn");
+  EXPECT_EQ(toasts, std::vector{Locale::get("COMMON.NO_REWARD")});
+  EXPECT_THAT(driver.network().sentTo("raid/calculate_all"), IsEmpty());
+}
+
+// The ranking marks the player's own row; the log dates each fight by its day.
+TEST_F(Raid, TheRankingMarksTheOwnRowAndTheLogDatesEachFight) {
+  open();
+  const auto raid = RaidDataSet::GetOtherRaidBattleInfoList().at(0);
+  const int me = PlayerDataSet::player()->id;
+  RefList<PlayerRaidBattle> records;
+  for (const int player : {9002, me}) {
+    auto record = PlayerRaidBattle::MakeTemp(player, raid->battle_id);
+    record->damage = BBNumber(player == me ? 1 : 9);
+    record->create_at = 1'772'625'600;  // noon of 2026-03-04
+    records.push_back(record);
+  }
+  const Param param{{"raidBattleInfo", raid}, {"playerRaidBattleList", records}};
+  UIManager::show(Type::RaidRank, param);
+  driver.expect(Type::RaidRank);
+  EXPECT_FALSE(widget("RaidRank/scroll/0/myObj").isShown());
+  EXPECT_TRUE(widget("RaidRank/scroll/1/myObj").isShown());
+  UIManager::hide(Type::RaidRank);
+  UIManager::show(Type::RaidLog, param);
+  driver.expect(Type::RaidLog);
+  EXPECT_EQ(textOf("RaidLog/scroll/0/timeText"), "2026-03-04");
+}
+
+// A settled raid's title says whether its boss was beaten or its time ran out.
+TEST_F(Raid, TheSettlementSaysWhetherTheBossWasBeaten) {
+  open();
+  for (const bool isClear : {true, false}) {
+    auto raid = rowOf<RaidBattleInfo>(Json::object({{"battle_id", 7},
+                                                    {"tier", 1},
+                                                    {"level", 1},
+                                                    {"is_clear", isClear},
+                                                    {"end_at", TimeControl::getCurrentServerTime() - 1},
+                                                    {"max_hp", "100"},
+                                                    {"remain_hp", isClear ? "0" : "40"}}));
+    UIManager::show(Type::RaidCalculateResult, {{"raidBattleInfo", raid}, {"rewardList", RefList<ResultItem>()}});
+    driver.expect(Type::RaidCalculateResult);
+    EXPECT_EQ(textOf("RaidCalculateResult/titleText"), Locale::get(isClear ? "RAID.CLEAR" : "RAID.DEFEAT"));
+    UIManager::hide(Type::RaidCalculateResult);
+    driver.wait(0.3);
+  }
+}
+
+// Back from a fight in his raid that is now open to others, the player is told once about helping, unless he ticked
+// the guide's "don't show" before; a guide closed without the tick shows again.
+TEST_F(Raid, TheAssistGuideShowsAfterAFightUntilItIsTickedAway) {
+  open();
+  const Json raid = Json::object({{"battle_id", 5},
+                                  {"summon_player_id", PlayerDataSet::player()->id},
+                                  {"tier", 1},
+                                  {"level", 1},
+                                  {"end_at", TimeControl::getCurrentServerTime() + 600},
+                                  {"max_hp", "100"},
+                                  {"remain_hp", "50"},
+                                  {"can_assist", true}});
+  RaidDataSet::SetMyBattleInfoList(Json::array({raid}));
+  RaidDataSet::AfterBattle(raid, {}, "0");
+  struct Case {
+    const char* date;
+    bool isTicked, isShown;
+  };
+  for (const Case& c : {Case{"", false, true}, Case{"", true, true}, Case{"1", false, true}, Case{"1", true, false}}) {
+    SCOPED_TRACE(fmt::format("saved '{}', ticked {}", c.date, c.isTicked));
+    CSave::SetString("RaidAssistGuideDate", c.date);
+    CSave::SetBool("RaidAssistGuideShow", c.isTicked);
+    UIManager::hide(Type::Raid);
+    driver.wait(0.3);
+    UIManager::show(Type::Raid, PageRaidScreen::MakeParam(true));
+    driver.wait(0.5);
+    EXPECT_EQ(UIManager::isActive(Type::RaidAssistGuide), c.isShown);
+    UIManager::hide(Type::RaidAssistGuide);
+    driver.wait(0.3);
+  }
 }

@@ -18,7 +18,7 @@ class SubtitleDisplayer final : public ui::View {
   /// Film time that passes while this is set does not count.
   bool _isPaused = false;
 
-  /// The text of a SubRip file.
+  /// The text of a SubRip file. Nothing in the game calls it.
   void SetSubtitleAsset(std::string asset) { Subtitle = std::move(asset); }
   void Play();
   void Stop() { _routine.stop(); }

@@ -45,6 +45,7 @@ engine::Sprite getRoleSprite(Role role);
 engine::Sprite getCardFrameSprite(int frame);
 engine::Sprite getStatIcon(StatType stat);
 engine::Sprite getFeatureIcon(FeatureType feature);
+/// Nothing in the game calls it.
 engine::Sprite banTypeIcon(BanType ban);
 
 /// In whole numbers.
@@ -56,6 +57,7 @@ std::string GetCrestStatStr(StatType stat, BBNumber value);
 std::string getFeatureTypeValueStr(FeatureType feature, BBNumber value, bool isOnlyValue = false);
 /// The name and the value of a bonus. The stat wins when both are given.
 std::pair<std::string, std::string> getLocaleData(StatType stat, FeatureType feature, BBNumber value);
+/// Nothing in the game calls it.
 std::string getLocaleDataValueOnly(StatType stat, FeatureType feature, BBNumber value);
 
 }  // namespace Morvek::CommonEnumUtil

@@ -39,6 +39,7 @@ Ref<PlayerAlchemy> playerAlchemy();
 void SetAlchemyResult(const Json& object);
 /// The last piece of the list also becomes `AlchemyResult`.
 void SetAlchemyResultList(const Json& array);
+/// Nothing in the game calls it.
 Ref<EquipmentView> AlchemyResult();
 RefList<EquipmentView> AlchemyResultList();
 

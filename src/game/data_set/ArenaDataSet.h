@@ -46,6 +46,7 @@ RefList<ArenaBattleHistory> battleHistoryDefenseList();
 void SetBattleHistoryAttackList(const Json& array);
 void SetBattleHistoryDefenseList(const Json& array);
 void UpdateBattleHistoryAttack(const Json& json);
+/// Nothing in the game calls it.
 Ref<ArenaBattleHistory> GetRecentBattleHistory();
 
 void SetBattleEnemyInfo(ArenaBattleEnemyInfo enemy);

@@ -32,6 +32,7 @@ void initModel(const Json& json);
 /// With `isUpdateNewOpenContents`, what this record opens becomes `newOpenContentsList`.
 void SetPlayerContents(const Json& json, bool isUpdateNewOpenContents);
 Ref<PlayerContents> playerContents();
+/// Nothing in the game calls it.
 const std::vector<ContentsType>& newOpenContentsList();
 /// For the popup, once it has announced them.
 void clearNewOpenContents();
@@ -72,12 +73,14 @@ void initStoryModel(const Json& tables);
 Ref<TutorialModel> GetTutorialModel(int id);
 RefList<TutorialModel> GetTutorialModelList();
 Ref<TutorialModel> GetTutorialModelWithStage(int stage);
+/// Nothing in the game calls it.
 bool IsTutorialStage(int stage);
 bool IsTutorialAlreadyView(int tutorialId);
 RefList<TutorialDialogueModel> GetTutorialDialogueList(int tutorialId);
 std::string GetTutorialDialogueLocale(int tutorialId, int idx);
 Ref<TutorialStageModel> GetTutorialStageModel();
 Ref<TutorialStageModel> GetTutorialStageModel(int idx);
+/// Nothing in the game calls it.
 Ref<StageData> GetTutorialStageData(int idx);
 // The tutorial stage reached, from 1. The device keeps it only when asked, and nothing reads it back.
 /// Nothing in the game calls it.
@@ -103,6 +106,7 @@ int playCutsceneId();
 bool isReplay();
 bool isCutscenePlaying();
 RefList<DialogueModel> GetCutsceneDialogueModelList(int chapterId);
+/// Nothing in the game calls it.
 Ref<DialogueModel> GetCutsceneDialogueModel(int chapterId, int id);
 RefList<DialogueSelectModel> GetCutsceneSelectModelList(int chapterId, int dialogueId);
 Ref<DialogueDirectionModel> getDirectionModel(int id);
@@ -111,6 +115,7 @@ Ref<DialogueDirectionModel> getDirectionModel(int id);
 void loadDialogueModel(const std::string& filename);
 /// Nothing in the game calls it.
 void loadDialogueSelectModel(const std::string& filename);
+/// Nothing in the game calls it.
 void loadDialogueDirectionModel(const std::string& filename);
 
 // Help.

@@ -73,6 +73,7 @@ void SetEquipmentCollection(const Json& object);
 /// Replaces all collections.
 void SetEquipmentCollectionList(const Json& array);
 Ref<PlayerEquipmentCollection> GetPlayerEquipmentCollection(int collectionId);
+/// Nothing in the game calls it.
 RefList<PlayerEquipmentCollection> GetPlayerEquipmentCollectionList();
 FloatStatMap CalcEquipCollectionBonusStat(const RefList<PlayerEquipmentCollection>& collections);
 BBNumber GetCollectionBonusStatValue(StatType type);

@@ -90,6 +90,7 @@ bool IsReddot(const Ref<GameEvent>& event);
 bool IsBannerEvent(const Ref<GameEvent>& event);
 /// Nothing in the game calls it.
 bool IsPageEvent(const Ref<GameEvent>& event);
+// Nothing in the game calls these three.
 // The first ten that are in view.
 RefList<GameEvent> getBannerEvents();
 RefList<GameEvent> GetPageEvents();

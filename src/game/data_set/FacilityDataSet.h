@@ -25,7 +25,8 @@ RefList<FacilityModel> GetFacilityModelList();
 Ref<FacilityLevelModel> GetFacilityLevelModel(FacilityType type, int level);
 /// Nothing in the game calls it.
 RefList<FacilityLevelModel> GetFacilityLevelModelList(FacilityType type);
-/// In essence, after the player's bonuses; 0, with an error, for a level without a row. Nothing in the game calls it.
+/// To raise a facility from `level`, in essence, after the player's bonuses; 0, with an error, for a level without a
+/// row.
 BBNumber GetFacilityLevelUpCost(FacilityType type, int level);
 
 void SetPlayerFacility(const Json& object);

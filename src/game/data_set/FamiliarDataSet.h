@@ -66,7 +66,7 @@ void updateFamiliarList(const Json& array);
 void updateFamiliarByFamiliarView(const Json& json);
 void UpdateUseFamiliar();
 Ref<Familiar> useFamiliar();
-/// Whether some familiar has the souls for its next grade.
+/// Whether some familiar has the souls for its next grade. Nothing in the game calls it.
 bool CanEvolution();
 int getMaxLevel(int familiarId);
 
@@ -99,6 +99,7 @@ engine::Sprite getFamiliarIcon(int familiarIdx);
 engine::Sprite getFamiliarCutIcon(int familiarIdx);
 engine::Sprite getAttributeIcon(int familiarId);
 engine::Sprite getSoulIcon(int familiarId);
+/// Nothing in the game calls it.
 engine::Sprite getTranscendEffictIcon(int effId);
 
 }  // namespace FamiliarDataSet

@@ -87,6 +87,7 @@ BBNumber getCurResearchValue(int researchId);
 Ref<GuildTeamwork> getGuildTeamwork(int teamworkId);
 RefList<GuildTeamwork> teamworkList();
 /// A chat line for the first running teamwork of another member that the player has not joined, full or not.
+/// Nothing in the game calls it.
 Ref<GuildBoard> getAbleJoinTeamworkMessage();
 /// Oldest first.
 RefList<GuildBoard> getGuildBoardList();
@@ -106,6 +107,7 @@ RefList<ResultItem> getGuildAttendenceRewardList();
 bool isGetReward();
 void setIsReward(bool flag);
 
+/// Nothing in the game calls it.
 bool IsEmblemUnlock(Guild::EmblemUnlockType unlockType, int unlockValue, const Ref<Guild>& guild);
 std::string GetAcceptTypeStr(Guild::GuildAccept acceptType);
 std::string GetGuildNameStr(const std::string& guildName);

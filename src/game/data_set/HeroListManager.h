@@ -21,8 +21,9 @@ RefList<Hero> HaveHeroList();
 /// The recruited heroes but those of that hero model. Nothing in the game calls it.
 RefList<Hero> AwakenMaterialSorting(int currentHeroId);
 RefList<Hero> filterSorting(const RefList<Hero>& heroList, const FilterManager& filterManager);
-/// With the party's fighters in front.
+/// With the party's fighters in front. Nothing in the game calls it.
 RefList<Hero> partyFilterSorting(const RefList<Hero>& heroList, const FilterManager& filterManager, const Party& party);
+/// Nothing in the game calls it.
 RefList<Hero> removeBanHeroSorting(const RefList<Hero>& heroList, const std::vector<Morvek::BanType>& banTypeList);
 /// The strongest first; `attribute` only breaks ties.
 RefList<Hero> AttributeSorting(RefList<Hero> heroList, Morvek::Attribute attribute);

@@ -98,6 +98,7 @@ int64_t getPioneerBuffTime();
 BBNumber GetPioneerBuffBonus();
 BBNumber GetReturnMagicite(int stage, int bonusType = 0, bool containPioneer = false, bool containEventBoost = false,
                            bool containGrowthDiary = false);
+/// Nothing in the game calls it.
 int GetReturnLevel(int stage);
 void UpdateBeforeReturnData();
 /// The level kept just before the last return. Nothing in the game calls it.

@@ -20,6 +20,7 @@ Ref<CombatSkillModel> GetSkillModel(int id, CombatSkillModel::Type type);
 Ref<CombatSkillEffectModel> GetSkillEffectModel(int id);
 Ref<CombatTargetModel> GetSkillTargetModel(const std::string& key);
 Ref<CombatBuffModel> GetCombatBuffModel(int id);
+/// Nothing in the game calls it.
 RefList<CombatBuffModel> GetCombatBuffModelList();
 Ref<CombatGroupEffectModel> GetCombatGroupEffectModel(int id);
 

@@ -13,7 +13,7 @@ namespace StageDataSet {
 /// The skill tables must be loaded first: bosses look up their group effects.
 void initModel(const Json& json);
 
-/// The highest stage cleared since the game was started.
+/// The highest stage cleared since the game was started. Nothing in the game calls it.
 int maxStage();
 void UpdateMaxStage(int idx);
 /// The server's id of the running boss battle.
@@ -33,6 +33,7 @@ RefList<StageBossModel> GetStageBossList();
 // What clearing a stage earns, after the player's bonuses.
 /// Nothing in the game calls it.
 BBNumber GetStageClearMana(int stage);
+/// Nothing in the game calls it.
 BBNumber GetStageClearMetal(int stage);
 /// 0 for a stage without a boss. Nothing in the game calls it.
 BBNumber GetBossClearMagicite(int stage, bool isBoss);

@@ -64,6 +64,7 @@ Ref<PlayerStarryCoastTile> GetPlayerTile(int x, int y);
 Ref<PlayerStarryCoastRelicTile> GetPlayerRelicTile(int x, int y);
 Ref<PlayerStarryCoastObstacleTile> GetPlayerObstacleTile(int x, int y);
 Ref<PlayerStarryCoastRewardTile> GetPlayerRewardTile(int x, int y);
+/// Nothing in the game calls it.
 RefList<PlayerStarryCoastTile> GetPlayerTiles();
 RefList<PlayerStarryCoastRelicTile> GetPlayerRelicTileList();
 /// The pieces taken from this board.

@@ -2,6 +2,7 @@
 
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 
 using namespace Operation;
 
@@ -29,7 +30,7 @@ void FortuneWheel(AdvContentsDataSet::FortuneWheelType type, Callback<Ref<Result
   send("adv_contents/fortune_wheel", {{"type", type}, {"id", ContentId}}, [](const Response& res) {
     AdvContentsDataSet::SetPlayerFortuneWheel(res.json["player_fortune_wheel"]);
     storeAdRecord(res);
-    finish(slots._fortuneWheelCb, applyResult(res, {.missions = false}).one());
+    finish(slots._fortuneWheelCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
   });
 }
 
@@ -37,7 +38,7 @@ void getStampReward(Callback<RefList<ResultItem>> cb) {
   slots._stampCb = std::move(cb);
   send("adv_contents/get_reward", {}, [](const Response& res) {
     storeAdRecord(res);
-    finish(slots._stampCb, applyResult(res, {.missions = false}).items);
+    finish(slots._stampCb, applyResult(res, {.missions = false}));
   });
 }
 
@@ -53,7 +54,7 @@ void AdvMail(Callback<RefList<ResultItem>> cb) {
   slots._advMailCb = std::move(cb);
   send("adv_contents/adv_mail", {{"id", ContentId}}, [](const Response& res) {
     storeAdRecord(res);
-    finishEndFirst(slots._advMailCb, applyResult(res, {.missions = false}).items);
+    finishEndFirst(slots._advMailCb, applyResult(res, {.missions = false}));
   });
 }
 

@@ -9,6 +9,7 @@ namespace AlchemyLogic {
 
 void Page(Callback<> cb);
 void RefreshHero(int tier, Callback<> cb);
+/// Nothing in the game calls it: the workshop sends `CreationMulti`.
 void Creation(int heroId, Morvek::EquipPart part, int tier, Callback<> cb);
 /// `creationSlotList` holds the positions of the chosen offers, counting from 0.
 void CreationMulti(const std::vector<int>& creationSlotList, int tier, Callback<> cb, bool isTutorial = false);

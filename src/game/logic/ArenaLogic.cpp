@@ -14,6 +14,7 @@
 #include "game/data_set/RankingDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "platform/PluginManager.h"
 #include "util/Log.h"
 #include "util/MM.h"
@@ -96,7 +97,8 @@ void AfterEnd(const Response& res) {
     storeTargets(res.json);
     storeRankings(res.json);
   };
-  ArenaDataSet::SetBattleReward(applyResult(res, {.between = opponents, .missionsFirst = true}).one());
+  ArenaDataSet::SetBattleReward(
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.between = opponents, .missionsFirst = true}));
   logLeagueUp();
   concludeBattle(slots._isWin ? Outcome::Win : Outcome::Loss);
 }
@@ -148,8 +150,9 @@ void End(bool isWin, Callback<Outcome> cb) {
 
 void BuyTicket(int buyCount, Callback<RefList<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
-  send("arena/buy_ticket", {{"buy_count", buyCount}},
-       [](const Response& res) { finishEndFirst(slots._buyTicketCb, applyResult(res).gained()); });
+  send("arena/buy_ticket", {{"buy_count", buyCount}}, [](const Response& res) {
+    finishEndFirst(slots._buyTicketCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
+  });
 }
 
 }  // namespace ArenaLogic

@@ -18,7 +18,7 @@ struct Slots {
 } slots;
 
 void afterOpen(const Response& res, const Callback<RefList<ResultItem>>& slot) {
-  const auto items = applyResult(res, {.missions = false}).items;
+  const auto items = applyResult(res, {.missions = false});
   BingoDataSet::SetPlayerBingo(res.json[PlayerBingo::KEY]);
   finishEndFirst(slot, items);
 }

@@ -15,6 +15,7 @@
 #include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 #include "util/Locale.h"
 #include "util/Log.h"
@@ -59,7 +60,7 @@ void AfterResetLevel(const Response& res) {
   storeCaptain(res);
   HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
   HeroDataSet::updateHeroList(res.json["hero_list"]);
-  finish(slots._resetLevelCb, applyResult(res, {.missions = false}).gained());
+  finish(slots._resetLevelCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
 }
 
 void afterPromoteCaptain(const Response& res) {
@@ -88,7 +89,8 @@ void AfterAwakenBattleEnd(const Response& res) {
   CaptainDataSet::SetPlayerAwakenBattle(res.json[PlayerCaptainAwakenBattle::KEY]);
   CaptainDataSet::SetPlayerAwakenBattleStage(stage);
   storeCaptain(res);
-  CaptainDataSet::AfterAwakenBattle(stage->stage, applyResult(res).gained(), res.json["clear_grade"].text(""));
+  CaptainDataSet::AfterAwakenBattle(stage->stage, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList),
+                                    res.json["clear_grade"].text(""));
   finish(slots._awakenBattleEndCb);
 }
 
@@ -117,7 +119,7 @@ void afterReturnBase(const Response& res) {
   PlayerDataSet::setPlayerStageInfoAfterReturnBase(res.json);
   FacilityDataSet::SetNewPlayerFacilityList(res.json["new_facility_list"]);
   FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::Facility, res.json["feature_data"]);
-  CaptainDataSet::setReturnMagicite(applyResult(res).one());
+  CaptainDataSet::setReturnMagicite(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne));
   ContentsDataSet::SetPlayerContents(res.json["player_contents"], true);
   PlayerDataSet::SetPlayerBuff(res.json["player_buff"]);
   PlayerDataSet::SetPlayerReturn(res.json["player_return"]);

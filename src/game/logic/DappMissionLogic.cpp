@@ -3,6 +3,7 @@
 #include "game/data_set/DappMissionDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
+#include "game/reward/ResultItemUtil.h"
 #include "util/MM.h"
 
 namespace DappMissionLogic {
@@ -16,7 +17,8 @@ struct Slots {
 } slots;
 
 void finishClaim(const Response& res, const Callback<>& slot) {
-  DappMissionDataSet::SetRewardList(applyResult(res, {.missions = false}).gained());
+  DappMissionDataSet::SetRewardList(
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
   MM::pub(MM::Key::MissionUpdateRedDot);
   finishEndFirst(slot);
 }

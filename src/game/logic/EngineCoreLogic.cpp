@@ -11,6 +11,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "util/Log.h"
 #include "util/MM.h"
 
@@ -118,14 +119,15 @@ void ChargeMetal(int count, bool isAdv, Callback<RefList<ResultItem>> cb) {
   send("engine_core/charge_metal", {{"count", count}, {"is_adv", isAdv}}, [](const Response& res) {
     EngineCoreDataSet::SetPlayerEngineCore(res.json[PlayerEngineCore::KEY]);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    finish(slots._chargeMetalCb, applyResult(res, {.missions = false}).gained());
+    finish(slots._chargeMetalCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
   });
 }
 
 void UseChargeMetalTicket(int count, Callback<RefList<ResultItem>> cb) {
   slots._useChargeMetalTicketCb = std::move(cb);
   send("engine_core/use_charge_metal_ticket", {{"count", count}}, [](const Response& res) {
-    finish(slots._useChargeMetalTicketCb, applyResult(res, {.missions = false}).gained());
+    finish(slots._useChargeMetalTicketCb,
+           applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
   });
 }
 

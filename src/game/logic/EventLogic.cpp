@@ -15,6 +15,7 @@
 #include "game/logic/Operation.h"
 #include "game/logic/RankingLogic.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Event.h"
 #include "util/Form.h"
 #include "util/Locale.h"
@@ -56,8 +57,9 @@ void storeShort(const Response& res) {
 }
 
 void keepDungeonRewards(const Response& res) {
-  EventDataSet::SetRewardList(applyResult(res, {.missionsFirst = true})
-                                  .gained());  // the mission block before the rewards, as this reply has them
+  // The mission block before the rewards, as this reply has them.
+  EventDataSet::SetRewardList(
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
 }
 
 engine::Routine afterPause(Callback<> action) {
@@ -210,7 +212,7 @@ void getDungeonAchieveReward(int slotId, Callback<int> cb) {
 
 static void AfterSeasonalBuy(const Response& res) {
   storeSeasonal(res);
-  finish(slots._buySeasonalCb, applyResult(res, {.missions = false}).gained());
+  finish(slots._buySeasonalCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
 }
 
 void seasonalBuy(int seasonalEventId, int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -222,7 +224,7 @@ void seasonalBuy(int seasonalEventId, int shopId, int pickId, int count, Callbac
 
 static void AfterDungeonBuy(const Response& res) {
   storeDungeon(res);
-  finish(slots._buyDungeonCb, applyResult(res, {.missions = false}).gained());
+  finish(slots._buyDungeonCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
 }
 
 void dungeonBuy(int dungeonEventId, int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -234,7 +236,7 @@ void dungeonBuy(int dungeonEventId, int shopId, int pickId, int count, Callback<
 
 static void AfterShortBuy(const Response& res) {
   storeShort(res);
-  finish(slots._buyShortCb, applyResult(res, {.missions = false}).one());
+  finish(slots._buyShortCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
 }
 
 void ShortBuy(int shortEventId, int shopId, int pickId, int count, Callback<Ref<ResultItem>> cb) {
@@ -245,7 +247,7 @@ void ShortBuy(int shortEventId, int shopId, int pickId, int count, Callback<Ref<
 
 static void AfterShortTrade(const Response& res) {
   storeShort(res);
-  finish(slots._tradeShortCb, applyResult(res, {.missions = false}).gained());
+  finish(slots._tradeShortCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
 }
 
 void ShortTrade(int shortEventId, int floor, int idx, int pickId, Callback<RefList<ResultItem>> cb) {

@@ -34,8 +34,9 @@ void storeProgress(const Response& res) {
 void applyPlay(const Response& res) {
   storeProgress(res);
   const auto applied =
-      applyResult(res, {.between = [&] { PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]); }});
-  EventDataSet::SetMiniGameRewardList(applied.gained());
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList,
+                  {.between = [&] { PassDataSet::SetPlayerPassSeason(res.json[PlayerPassSeason::KEY]); }});
+  EventDataSet::SetMiniGameRewardList(applied);
   MM::pub(MM::Key::PassSeasonUpdate);
 }
 
@@ -93,7 +94,7 @@ void blueMarble(bool isSeasonal, int id, Callback<int> cb, Callback<> failCb) {
 
 static void AfterMiniGameMissionClear(const Response& res) {
   storeProgress(res);
-  EventDataSet::SetRewardList(applyResult(res, {.missions = false}).items);
+  EventDataSet::SetRewardList(applyResult(res, {.missions = false}));
   finishEndFirst(slots._miniGameMissionCb);
 }
 
@@ -108,7 +109,8 @@ static void AfterMissionAllClear(const Response& res) {
   MissionDataSet::SetPlayerMissionSeasonalEvent(res.json["player_mission_event_seasonal_list"]);
   MissionDataSet::SetPlayerMissionDungeonEvent(res.json["player_mission_event_dungeon_list"]);
   MissionDataSet::SetMissionEventShort(res.json["player_mission_event_short"]);
-  MissionDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
+  MissionDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false})));
   MissionDataSet::CheckExistCanClear();
   MM::pub(MM::Key::EventMissionUpdate);
   finishEndFirst(slots._allClearCb);
@@ -126,7 +128,7 @@ void shortMissionAllClear(Callback<> cb) {
 
 static void AfterShortMiniGame(const Response& res) {
   storeProgress(res);
-  finish(slots._shortMiniGameCb, applyResult(res, {.missions = false}).one());
+  finish(slots._shortMiniGameCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
 }
 
 void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> failCb) {
@@ -136,7 +138,7 @@ void EventShortMiniGameOpen(int objId, Callback<Ref<ResultItem>> cb, Callback<> 
 
 static void AfterNextFloor(const Response& res) {
   storeProgress(res);
-  finish(slots._nextStageCb, applyResult(res, {.missions = false}).one());
+  finish(slots._nextStageCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
 }
 
 void EventShortMiniGameNextFloor(int floor, Callback<Ref<ResultItem>> cb) {

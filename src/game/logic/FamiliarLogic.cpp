@@ -5,6 +5,7 @@
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 
 using namespace Operation;
 
@@ -33,7 +34,7 @@ void MultiEnchant(int id, int amount, Callback<> cb) {
 void Reset(int id, Callback<Ref<ResultItem>> cb) {
   slots._resetCb = std::move(cb);
   send("familiar/reset", {{"familiar_id", id}}, [](const Response& res) {
-    const auto refund = applyResult(res, {.missions = false}).one();
+    const auto refund = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false});
     storeFamiliar(res);
     finish(slots._resetCb, refund);
   });

@@ -16,6 +16,7 @@ void Transcend(int familiarId, int effectId, Callback<> cb);
 
 void skinChange(int skinId, Callback<> cb);
 void skinUnEquip(Callback<> cb);
+/// Nothing in the game calls it.
 void skinBuy(int skinId, Callback<> cb);
 
 }  // namespace FamiliarLogic

@@ -5,6 +5,7 @@
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 
 namespace FlyIslandLogic {
 namespace {
@@ -20,11 +21,11 @@ int startedIslandId = 0;
 
 void afterWin(const Response& res) {
   const bool wasAlchemyOpen = AlchemyDataSet::IsAlchemyOpen();
-  const auto applied = applyResult(res, {.between = [&] {
+  const auto applied = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.between = [&] {
                                      FlyIslandDataSet::SetBattleId(0);
                                      FlyIslandDataSet::SetPlayerFlyIslandParty(res.json[PlayerFlyIslandParty::KEY]);
                                    }});
-  FlyIslandDataSet::SetRewardItem(applied.one());
+  FlyIslandDataSet::SetRewardItem(applied);
   if (!wasAlchemyOpen && AlchemyDataSet::IsAlchemyOpen()) AlchemyDataSet::isAlchemyUnlocked = true;
   finish(slots._winCb);
 }
@@ -78,15 +79,16 @@ void sweep(int flyIslandId, int stage, int count, Callback<> cb) {
   slots._sweepCb = std::move(cb);
   send("fly_island/sweep", {{"fly_island_id", flyIslandId}, {"stage", stage}, {"count", count}},
        [](const Response& res) {
-         FlyIslandDataSet::SetRewardItem(applyResult(res).one());
+         FlyIslandDataSet::SetRewardItem(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne));
          finish(slots._sweepCb);
        });
 }
 
 void buyTicket(int buyCount, Callback<RefList<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
-  send("fly_island/buy_ticket", {{"buy_count", buyCount}},
-       [](const Response& res) { finish(slots._buyTicketCb, applyResult(res).gained()); });
+  send("fly_island/buy_ticket", {{"buy_count", buyCount}}, [](const Response& res) {
+    finish(slots._buyTicketCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
+  });
 }
 
 }  // namespace FlyIslandLogic

@@ -6,6 +6,7 @@
 #include "game/data/friend/Friend.h"
 #include "game/data_set/FriendDataSet.h"
 #include "game/logic/Operation.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "util/MM.h"
 
@@ -32,7 +33,7 @@ void finishChange(const Callback<>& slot) {
 
 void finishGift(const Response& res, bool showsRewards) {
   mergeFriends(res);
-  const auto gained = applyResult(res).gained();
+  const auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList);
   endOverlay();
   if (showsRewards) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(gained));
   slots.sendGiftCb();

@@ -15,6 +15,7 @@ void search(const std::string& name, Callback<RefList<FriendView>> cb);
 
 void sendRequest(int targetId, Callback<> cb = {});
 void cancelSendRequest(int requestId, Callback<> cb = {});
+/// Nothing in the game calls it.
 void cancelSendRequestAll(Callback<> cb = {});
 void rejectReceivedRequest(int requestId, Callback<> cb = {});
 void rejectReceivedRequestAll(Callback<> cb = {});

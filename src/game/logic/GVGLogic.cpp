@@ -33,7 +33,8 @@ void storeProgress(const Json& reply) {
 void claim(std::string path, Form params, const Callback<RefList<ResultItem>>& slot) {
   send(std::move(path), std::move(params), [&slot](const Response& res) {
     GVGDataSet::SetPlayerGVGPass(res.json[PlayerGVGPass::KEY]);
-    finish(slot, ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
+    finish(slot, ResultItemUtil::MergeResultItemList(
+                     applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false})));
   });
 }
 
@@ -67,7 +68,8 @@ void BattleEnd(int battleId, int battleFloor, int level, BBNumber damage, Callba
   send("gvg/battle_end", {{"battle_id", battleId}, {"battle_floor", battleFloor}, {"level", level}, {"damage", damage}},
        [](const Response& res) {
          storeProgress(res.json);
-         GVGDataSet::SetBattleRewardList(applyResult(res, {.missions = false}).gained());
+         GVGDataSet::SetBattleRewardList(
+             applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
          finish(slots._battleEndCb);
        },
        {.afterFailure = std::move(failCb)});
@@ -75,21 +77,23 @@ void BattleEnd(int battleId, int battleFloor, int level, BBNumber damage, Callba
 
 void Sweep(int floor, int count, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
-  send("gvg/sweep", {{"floor", floor}, {"count", count}},
-       [](const Response& res) { finish(slots._sweepCb, applyResult(res, {.missions = false}).gained()); });
+  send("gvg/sweep", {{"floor", floor}, {"count", count}}, [](const Response& res) {
+    finish(slots._sweepCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
+  });
 }
 
 void BuyTicket(int count, Callback<Ref<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
-  send("gvg/buy_ticket", {{"count", count}},
-       [](const Response& res) { finish(slots._buyTicketCb, applyResult(res, {.missions = false}).one()); });
+  send("gvg/buy_ticket", {{"count", count}}, [](const Response& res) {
+    finish(slots._buyTicketCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
+  });
 }
 
 void BuyShop(int shopId, int pickId, int count, Callback<RefList<ResultItem>> cb) {
   slots._buyShopCb = std::move(cb);
   send("gvg/buy_shop", {{"shop_id", shopId}, {"pick_id", pickId}, {"count", count}}, [](const Response& res) {
     GVGDataSet::SetPlayerShop(res.json[PlayerGVGShop::KEY]);
-    finish(slots._buyShopCb, applyResult(res, {.missions = false}).gained());
+    finish(slots._buyShopCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 
 using namespace Operation;
 
@@ -39,7 +40,7 @@ void afterPickGacha(const Response& res) {
 
 void afterUseMileage(const Response& res) {
   storeMileage(res);
-  const auto gained = applyResult(res).one();
+  const auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne);
   finish(slots.mileageCb, gained);
 }
 

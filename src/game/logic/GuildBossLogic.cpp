@@ -64,7 +64,7 @@ void storePage(const Json& reply) {
 }
 
 void reportProgress(const Response& res, const Callback<bool>& slot) {
-  GuildBossDataSet::SetBattleRewardList(applyResult(res, {.missions = false}).items);
+  GuildBossDataSet::SetBattleRewardList(applyResult(res, {.missions = false}));
   slot(res.json["is_complete_purify"].asBool(false));
   MM::pub(MM::Key::GuildBossBattleUpdate);
 }

@@ -19,6 +19,7 @@ void BattleEnd(int purifyCount, Callback<bool> cb, Callback<> failCb);
 void Page(Callback<> cb);
 void Refresh(Callback<> cb);
 void Torch(Callback<> cb);
+/// Nothing in the game calls it.
 void MemberInfo(Callback<> cb);
 void ChangeParty(const std::vector<int>& heroIdArr, int captainPresetId, int familiarId, Callback<> cb);
 void GetBattleMember(int grade, Callback<RefList<PlayerGuildBossBattleInfo>> cb);

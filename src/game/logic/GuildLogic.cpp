@@ -12,6 +12,7 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/Form.h"
@@ -203,7 +204,7 @@ static void afterReloadGuild(const Response& res) {
   // The mission block comes before the guild's boss and missions, and the attendance rewards after them.
   const auto applied = applyResult(res, {.between = [&] { storeBossAndMissions(res.json); }, .missionsFirst = true});
   // A visit that brought no rewards keeps the list of the day's attendance.
-  if (res.json["result"]) GuildDataSet::setGuildAttendenceRewardList(applied.items);
+  if (res.json["result"]) GuildDataSet::setGuildAttendenceRewardList(applied);
   if (res.json["get_reward"].asBool(false)) {
     GuildDataSet::setIsReward(true);
     MM::pub(MM::Key::ChangeCash);
@@ -261,7 +262,7 @@ static void afterCreateTeamwork(const Response& res) {
   const auto applied = applyResult(res, {.between = [&] {
                                      if (teamwork) GuildDataSet::addGuildTeamwork(teamwork);
                                    }});
-  GuildDataSet::setGuildRewardList(applied.items);
+  GuildDataSet::setGuildRewardList(applied);
   finishEndFirst(slots._createTeamworkCb);
 }
 
@@ -274,7 +275,8 @@ void createTeamwork(Callback<> cb) {
 static void afterJoinTeamwork(const Response& res) {
   teamworkJoinLock = false;
   storeGuildAndMembership(res);
-  const auto gained = applyResult(res, {.between = [&] { replaceTeamworks(res); }}).gained();
+  const auto gained =
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.between = [&] { replaceTeamworks(res); }});
   endOverlay();
   UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(gained, Locale::get("GUILD.REWARD_DESC")));
   slots._joinTeamworkCb();

@@ -57,10 +57,12 @@ void releaseTeamworkLock();
 
 void accept(int requestId);
 void reject(int requestId);
+/// Nothing in the game calls it.
 void rejectAll();
 void promoteUser(int targetId, Callback<> cb);
 void demoteUser(int targetId, Callback<> cb);
 void delegateMaster(int targetId, Callback<> cb);
+/// Nothing in the game calls it.
 void dismissMaster(Callback<> cb);
 void deportUser(int targetId, Callback<> cb);
 void ChangeSettingEmblem(int frameId, int thumbId, Callback<> cb);

@@ -34,7 +34,7 @@ static void AfterClear(const Response& res) {
   GuildMissionDataSet::SetPlayerMission(res.json[PlayerGuildMission::KEY]);
   GuildBossDataSet::SetGuildBoss(res.json["guild_boss"]);
   // A guild mission moves none of the player's own missions, so the claim is read without a mission block.
-  GuildMissionDataSet::setGuildMissionRewardList(applyResult(res, {.missions = false}).items);
+  GuildMissionDataSet::setGuildMissionRewardList(applyResult(res, {.missions = false}));
   slots._clearCb();
   LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
   endOverlay();

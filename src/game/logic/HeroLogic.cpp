@@ -10,6 +10,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "util/CSave.h"
 #include "util/MM.h"
 
@@ -36,7 +37,7 @@ void afterLevelUp(const Response& res, int level, int amount) {
 }
 
 void afterResetLevel(const Response& res) {
-  const auto refund = applyResult(res, {.missions = false}).one();
+  const auto refund = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false});
   HeroDataSet::updateHero(res.json["hero"]);
   HeroDataSet::SetPlayerSoulLink(res.json["player_soul_link"]);
   HeroDataSet::updateHeroList(res.json["hero_list"]);
@@ -74,7 +75,7 @@ void afterReveal(const Response& res) {
 
 void afterConvert(const Response& res, const Callback<>& slot) {
   HeroDataSet::setPlayerHeroConvert(res.json["player_hero_convert"]);
-  HeroDataSet::setConvertResultList(applyResult(res).gained());
+  HeroDataSet::setConvertResultList(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
   finishEndFirst(slot);
 }
 
@@ -136,7 +137,8 @@ void convertToAwakenStone(int heroId, Callback<> cb) {
 void ConvertSoulFragment(int heroId, int count, Callback<Ref<ResultItem>> cb) {
   slots._convertSoulFragmentCb = std::move(cb);
   send("hero/convert_soul_fragment", {{"hero_id", heroId}, {"count", count}}, [](const Response& res) {
-    finishEndFirst(slots._convertSoulFragmentCb, applyResult(res, {.missions = false}).one());
+    finishEndFirst(slots._convertSoulFragmentCb,
+                   applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
   });
 }
 

@@ -4,6 +4,7 @@
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "util/Lock.h"
 
 namespace HolidayEventLogic {
@@ -22,7 +23,7 @@ struct Slots {
 static void AfterBuy(const Response& res) {
   HolidayEventDataSet::SetPlayer(res.json[PlayerHolidayEvent::KEY]);
   HolidayEventDataSet::SetPlayerShop(res.json[PlayerHolidayEventShop::KEY]);
-  finish(slots._buyCb, applyResult(res, {.missions = false}).one());
+  finish(slots._buyCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
 }
 
 void Buy(int holidayEventId, int shopId, int pickId, int count, Callback<Ref<ResultItem>> cb) {

@@ -29,7 +29,7 @@ void applyClaim(const Response& res) {
   const BBNumber mana(res.json["reward_mana"].text("0"));
   PlayerDataSet::playerResource()->addMana(mana);
   IdleRewardDataSet::SetPlayerIdleRewardBase(res.json[PlayerIdleRewardBase::KEY]);
-  auto gained = applyResult(res, {.missions = false}).gained();
+  auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false});
   gained.push_back(ResultItemUtil::MakeResultItem(ResultItem::Target::Mana, 0, mana));
   IdleRewardDataSet::SetBaseRewardList(std::move(gained));
 }

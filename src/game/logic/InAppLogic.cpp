@@ -150,7 +150,7 @@ void FirstPaidReward(Callback<RefList<ShopFirstPurchaseModel>> cb) {
 
 static void AfterClearRepeatPurchaseMission(const Response& res) {
   InAppDataSet::UpdatePlayerShopRepeatPurchaseMission(res.json[PlayerShopRepeatPurchaseMission::KEY]);
-  finish(slots._clearMissionCb, applyResult(res, {.missions = false}).items);
+  finish(slots._clearMissionCb, applyResult(res, {.missions = false}));
 }
 
 void ClearRepeatPurchaseMission(int id, int idx, Callback<RefList<ResultItem>> cb) {

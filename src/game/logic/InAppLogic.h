@@ -37,6 +37,7 @@ void ClientPurchased(bool isSuccess, const std::string& data);
 
 // Payments from a wallet, in the web build.
 
+// Nothing in the game calls these two: no screen starts a wallet payment.
 /// Sends nothing without a wallet.
 void WebGLBuy(int shopItemId, const std::string& code);
 void CheckWebGLBuy(int shopItemId);

@@ -5,6 +5,7 @@
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 
 namespace MagiciteMineLogic {
 namespace {
@@ -38,7 +39,7 @@ void BattleEnd(int battleId, int level, Callback<> cb, Callback<> failCb) {
   send("magicite_mine/battle_end", {{"battle_id", battleId}, {"level", level}},
        [](const Response& res) {
          storePlayer(res);
-         MagiciteMineDataSet::SetBattleReward(applyResult(res).gained());
+         MagiciteMineDataSet::SetBattleReward(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
          finish(slots._battleEndCb);
        },
        {.afterFailure = std::move(failCb)});
@@ -48,7 +49,7 @@ void Sweep(int stage, int count, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("magicite_mine/sweep", {{"stage", stage}, {"count", count}}, [](const Response& res) {
     storePlayer(res);
-    finish(slots._sweepCb, applyResult(res).gained());
+    finish(slots._sweepCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
   });
 }
 
@@ -56,8 +57,9 @@ void BuyTicket(Callback<Ref<ResultItem>> cb) {
   slots._buyTicketCb = std::move(cb);
   send("magicite_mine/buy_ticket", {}, [](const Response& res) {
     storePlayer(res);
-    finish(slots._buyTicketCb, applyResult(res, {.missionsFirst = true})
-                                   .one());  // the mission block before the rewards, as this reply has them
+    // The mission block before the rewards, as this reply has them.
+    finish(slots._buyTicketCb,
+           applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missionsFirst = true}));
   });
 }
 
@@ -66,8 +68,9 @@ void BuyTicketAdv(Callback<Ref<ResultItem>> cb) {
   send("magicite_mine/buy_ticket_adv", {}, [](const Response& res) {
     storePlayer(res);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    finish(slots._buyTicketAdvCb, applyResult(res, {.missionsFirst = true})
-                                      .one());  // the mission block before the rewards, as this reply has them
+    // The mission block before the rewards, as this reply has them.
+    finish(slots._buyTicketAdvCb,
+           applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missionsFirst = true}));
   });
 }
 

@@ -28,7 +28,7 @@ void storeMailbox(const Response& res) {
 
 void storeReceived(const Response& res, MailView::MailViewType type, int64_t mailId) {
   MailDataSet::RemoveMail(type, mailId);
-  MailDataSet::SetReceiveRewardList(applyResult(res, {.missions = false}).items);
+  MailDataSet::SetReceiveRewardList(applyResult(res, {.missions = false}));
 }
 
 void finishWithRedDot(const Callback<>& slot) {
@@ -93,7 +93,8 @@ void ReceiveAll(Callback<> cb) {
   send("mail/receive_all", language(),
        [](const Response& res) {
          storeMailbox(res);
-         MailDataSet::SetReceiveRewardList(applyResult(res, {.missions = false}).gained());
+         MailDataSet::SetReceiveRewardList(
+             applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
          finishWithRedDot(slots._receiveAllCb);
        },
        {.reread = rereadMailbox});

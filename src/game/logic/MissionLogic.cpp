@@ -8,6 +8,7 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -31,7 +32,9 @@ struct Slots {
   Callback<> _bingoMissionCb;
 } slots;
 
-void keepRewards(const Response& res) { MissionDataSet::SetRewardList(applyResult(res, {.missions = false}).gained()); }
+void keepRewards(const Response& res) {
+  MissionDataSet::SetRewardList(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
+}
 
 void applyClaim(const Response& res) {
   keepRewards(res);
@@ -173,7 +176,7 @@ void ShortEventMissionClear(int id, int day, int idx, Callback<Ref<ResultItem>> 
   send("mission/short_event_mission_clear", {{"id", id}, {"day", day}, {"idx", idx}}, [](const Response& res) {
     EventDataSet::SetPlayerShort(res.json["player_event_short"]);
     MissionDataSet::SetMissionEventShort(res.json[PlayerMissionEventShort::KEY]);
-    const auto gained = applyResult(res, {.missions = false}).one();
+    const auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false});
     refreshEventDots();
     finish(slots._eventShortMissionClearCb, gained);
   });
@@ -196,7 +199,8 @@ void GuideClear(Callback<RefList<ResultItem>> cb) {
          MissionDataSet::SetPlayerMissionManager(res.json["player_mission_manager"]);
          HeroDataSet::updateHeroList(res.json["hero"]);
          ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
-         finishEndFirst(slots._guideClearCb, applyResult(res, {.missions = false}).gained());
+         finishEndFirst(slots._guideClearCb,
+                        applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
        });
 }
 

@@ -20,7 +20,7 @@ void BingoMissionClear(int missionId, Callback<> cb);
 void BingoMissionAllClear(Callback<> cb);
 /// Calls back with what the step paid.
 void GuideClear(Callback<RefList<ResultItem>> cb);
-/// Asks the server to credit the missions that linking an account completes.
+/// Asks the server to credit the missions that linking an account completes. Nothing in the game calls it.
 void CheckPlatformMission(Callback<> cb);
 
 /// After new counters are stored: refreshes the guide's arrow, and announces a step that has just become claimable.

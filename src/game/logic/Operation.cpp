@@ -40,24 +40,37 @@ void endOverlay() { LoadingManager::endLoading(LoadingManager::LoadingType::Serv
 
 void applyMissions(const Response& res, bool toasts) { MissionDataSet::SetCanClearViewList(res, toasts); }
 
-Applied applyResult(const Response& res, const Blocks& blocks) {
+namespace {
+
+template <class Read>
+auto applyIn(const Response& res, Read read, const Blocks& blocks) {
   const auto missions = [&] {
     if (blocks.missions) applyMissions(res, blocks.toasts);
   };
   if (blocks.missionsFirst) {
     missions();
     blocks.between();
-    return {ResultItemUtil::setResultItemList(res)};
+    return read(res);
   }
-  Applied applied{ResultItemUtil::setResultItemList(res)};
+  auto taken = read(res);
   blocks.between();
   missions();
-  return applied;
+  return taken;
 }
 
-RefList<ResultItem> Applied::gained() const { return ResultItemUtil::acquired(items); }
+}  // namespace
 
-Ref<ResultItem> Applied::one() const { return ResultItemUtil::acquiredOne(items); }
+RefList<ResultItem> applyResult(const Response& res, const Blocks& blocks) {
+  return applyIn(res, ResultItemUtil::setResultItemList, blocks);
+}
+
+RefList<ResultItem> applyResult(const Response& res, ReadItems read, const Blocks& blocks) {
+  return applyIn(res, read, blocks);
+}
+
+Ref<ResultItem> applyResult(const Response& res, ReadItem read, const Blocks& blocks) {
+  return applyIn(res, read, blocks);
+}
 
 bool wentToMail(const Response& res) {
   return res.json["mail_is_exist"].asBool(false) && res.json["result"].size() == 0;

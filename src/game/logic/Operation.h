@@ -65,18 +65,19 @@ struct Blocks {
   bool toasts = true;
 };
 
-/// What a reply's "result" brought, once applied: every item, costs included, in the reply's order.
-struct Applied {
-  RefList<ResultItem> items;
-
-  RefList<ResultItem> gained() const;
-  /// The single gained item of an operation that grants one; empty when there is none.
-  Ref<ResultItem> one() const;
-};
+/// Readings of a reply's "result" (those of `ResultItemUtil`): each applies every item, costs and gains alike, and
+/// returns what its handler takes from them.
+using ReadItems = RefList<ResultItem> (*)(const Response&);
+using ReadItem = Ref<ResultItem> (*)(const Response&);
 
 /// Applies the reply's rewards and costs and its mission block, in the frame's order unless `blocks` says otherwise:
-/// the one way in which a handler applies a reply's "result".
-Applied applyResult(const Response& res, const Blocks& blocks = {});
+/// the one way in which a handler applies a reply's "result". The rewards are applied by `read`, the reading that
+/// the handler takes (`ResultItemUtil::setResultItemAndGetAcquireList` for the gains,
+/// `ResultItemUtil::setResultItemAndGetAcquireOne` for the single gain), and what it read is returned. Without a
+/// reading, every item comes back, costs included, in the reply's order.
+RefList<ResultItem> applyResult(const Response& res, const Blocks& blocks = {});
+RefList<ResultItem> applyResult(const Response& res, ReadItems read, const Blocks& blocks = {});
+Ref<ResultItem> applyResult(const Response& res, ReadItem read, const Blocks& blocks = {});
 
 /// Whether the reply put its goods in the mailbox, rather than crediting them at once: it reports new mail and
 /// carries no items of its own.

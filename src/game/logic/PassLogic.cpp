@@ -22,7 +22,8 @@ struct Slots {
 } slots;
 
 void finishClaim(const Response& res, const ClaimSlot& slot, MM::Key update) {
-  slot(ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).gained()));
+  slot(ResultItemUtil::MergeResultItemList(
+      applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false})));
   MM::pub(update);
   endOverlay();
 }

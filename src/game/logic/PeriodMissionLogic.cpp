@@ -71,7 +71,7 @@ void ScoreReward(int periodMissionId, int scoreId, Callback<> cb) {
 
 static void AfterClearDetail(const Response& res) {
   storeRows(res);
-  finishClaim(slots._clearDetailCb, applyResult(res, {.missions = false}).items);
+  finishClaim(slots._clearDetailCb, applyResult(res, {.missions = false}));
 }
 
 void ClearDetail(int periodMissionId, int day, int detailId, Callback<RefList<ResultItem>> cb) {
@@ -82,8 +82,7 @@ void ClearDetail(int periodMissionId, int day, int detailId, Callback<RefList<Re
 
 static void AfterClearDetailAll(const Response& res) {
   storeRows(res);
-  finishClaim(slots._clearDetailAllCb,
-              ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false}).items));
+  finishClaim(slots._clearDetailAllCb, ResultItemUtil::MergeResultItemList(applyResult(res, {.missions = false})));
 }
 
 void ClearDetailAll(int periodMissionId, int day, Callback<RefList<ResultItem>> cb) {

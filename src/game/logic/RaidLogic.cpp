@@ -44,7 +44,8 @@ void storePage(const Json& reply) {
 
 void AfterBattleFinish(const Response& res) {
   const bool isSweepUpdate = res.json["is_sweep_update"].asBool();
-  const auto gained = ResultItemUtil::MergeResultItemList(applyResult(res).gained());
+  const auto gained =
+      ResultItemUtil::MergeResultItemList(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
   RaidDataSet::AfterBattle(res.json["battle_raid_info"], gained, res.json["raid_battle_heart_state"].text(""));
   storePage(res.json);
   finish(slots._battleFinishCb, isSweepUpdate, true);
@@ -61,7 +62,7 @@ std::pair<int, int> rankOf(const auto& raid) { return {raid.tier, raid.level}; }
 RefList<ResultItem> settle(const Response& res) {
   storePage(res.json);
   RaidDataSet::SetIsMyRaidFinished(false);
-  return applyResult(res, {.missionsFirst = true}).gained();
+  return applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true});
 }
 
 void offerHighestRank() {
@@ -77,7 +78,7 @@ void storeFinds(const Json& reply) {
 
 void AfterSearch(const Response& res) {
   storeFinds(res.json);
-  finish(slots._searchCb, applyResult(res, {.missionsFirst = true}).gained());
+  finish(slots._searchCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
 }
 
 }  // namespace
@@ -155,7 +156,7 @@ void Sweep(int64_t battleId, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("raid/sweep", {{"battle_id", battleId}}, [](const Response& res) {
     storePage(res.json);
-    finish(slots._sweepCb, applyResult(res, {.missionsFirst = true}).gained());
+    finish(slots._sweepCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
   });
 }
 
@@ -174,7 +175,8 @@ void SearchAdv(Callback<RefList<ResultItem>> cb) {
   send("raid/search_adv", {}, [](const Response& res) {
     storeFinds(res.json);
     AdvContentsDataSet::SetPlayerAdv(res.json["player_adv"]);
-    finish(slots._searchAdvCb, applyResult(res, {.missionsFirst = true}).gained());
+    finish(slots._searchAdvCb,
+           applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
   });
 }
 

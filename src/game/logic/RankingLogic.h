@@ -15,6 +15,7 @@ void rankingArena(Callback<> cb);
 void rankingTower(Callback<> cb);
 void rankingWasteland(Callback<> cb);
 void rankingEventSeasonal(Callback<> cb);
+/// Nothing in the game calls it.
 void rankingEventDungeon(Callback<> cb);
 void rankingGuildFame(Callback<> cb);
 void rankingGuildBoss(Callback<> cb);

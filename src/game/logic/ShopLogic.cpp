@@ -6,6 +6,7 @@
 #include "game/logic/LostReply.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "util/MM.h"
 
@@ -35,7 +36,7 @@ void Page(Callback<> cb) {
 
 static void AfterBuyToken(const Response& res) {
   ShopDataSet::SetPlayerShopToken(res.json[PlayerShopToken::KEY]);
-  finish(slots._buyTokenCb, applyResult(res).gained());
+  finish(slots._buyTokenCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList));
 }
 
 void BuyToken(ShopTokenModel::ShopTokenType shopType, int id, int pickId, int count, Callback<RefList<ResultItem>> cb) {
@@ -86,7 +87,7 @@ void BuySkinShop(int id, Callback<RefList<ResultItem>> cb) {
 }
 
 static void AfterMileageRoulette(const Response& res) {
-  const auto gained = applyResult(res, {.missions = false}).gained();
+  const auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false});
   ShopDataSet::SetPlayerShopMileageRoulette(res.json[PlayerShopMileageRoulette::KEY]);
   finish(slots._mileageRouletteCb, gained, res.json["roulette_slot_id"].asInt() - 1);
 }

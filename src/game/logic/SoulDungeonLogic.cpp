@@ -6,6 +6,7 @@
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleResult.h"
 
 namespace SoulDungeonLogic {
@@ -65,7 +66,8 @@ void Win(int battleId, Callback<> cb, Callback<> failCb) {
        [](const Response& res) {
          const int maxFloorBefore = SoulDungeonDataSet::playerSoulDungeon()->max_floor_id;
          // The mission block before the rewards, which bring the new record.
-         SoulDungeonDataSet::setRewardItem(applyResult(res, {.missionsFirst = true}).gained());
+         SoulDungeonDataSet::setRewardItem(
+             applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
          SoulDungeonDataSet::CheckUnlock(maxFloorBefore);
          finishEndFirst(slots._winCb);
        },
@@ -87,8 +89,9 @@ void Sweep(int floorId, Callback<RefList<ResultItem>> cb) {
   slots._sweepCb = std::move(cb);
   send("soul_dungeon/sweep", {{"floor_id", floorId}}, [](const Response& res) {
     storePlayer(res);
-    finishEndFirst(slots._sweepCb, applyResult(res, {.missionsFirst = true})
-                                       .gained());  // the mission block before the rewards, as this reply has them
+    // The mission block before the rewards, as this reply has them.
+    finishEndFirst(slots._sweepCb,
+                   applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
   });
 }
 

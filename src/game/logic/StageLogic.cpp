@@ -12,6 +12,7 @@
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/scene/GameMain.h"
 #include "util/Log.h"
 #include "util/MM.h"
@@ -85,8 +86,8 @@ void sendElite(EliteReport report) {
 void AfterBossEnd(const Response& res) {
   PlayerDataSet::updatePlayer(res.json[Player::KEY]);
   ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
-  finish(slots._bossEndCb, applyResult(res, {.missionsFirst = true})
-                               .gained());  // the mission block before the rewards, as this reply has them
+  // The mission block before the rewards, as this reply has them.
+  finish(slots._bossEndCb, applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missionsFirst = true}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Screens.h"
 
 namespace StarryCoastLogic {
@@ -104,7 +105,8 @@ void CoastGun(engine::Vec2 point, DigCallback cb, Callback<> failCb) {
 void BuyCoastShovel(Callback<Ref<ResultItem>> cb) {
   slots._buyCoastShovelCb = std::move(cb);
   send("starry_coast/buy_coast_shovel", {}, [](const Response& res) {
-    finishEndFirst(slots._buyCoastShovelCb, applyResult(res, {.missions = false}).one());
+    finishEndFirst(slots._buyCoastShovelCb,
+                   applyResult(res, ResultItemUtil::setResultItemAndGetAcquireOne, {.missions = false}));
   });
 }
 

@@ -14,7 +14,7 @@ Callback<> _buyCashCb;
 }  // namespace
 
 static void AfterBuyCash(const Response& res) {
-  StoreDataSet::setStoreResultList(applyResult(res, {.missions = false}).items);
+  StoreDataSet::setStoreResultList(applyResult(res, {.missions = false}));
   finish(_buyCashCb);
 }
 

@@ -4,6 +4,7 @@
 
 namespace StoreLogic {
 
+/// Nothing in the game calls it.
 void BuyCash(int value, Callback<> cb);
 
 }  // namespace StoreLogic

@@ -7,6 +7,7 @@
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/scene/GameMain.h"
 #include "util/Lock.h"
 #include "util/Log.h"
@@ -80,7 +81,7 @@ void Select(int64_t componentId, bool isSelectTemp, Callback<RefList<ResultItem>
        [componentId](const Response& res) {
          VelkorComponentDataSet::SetComponent(res.json[VelkorComponent::KEY]);
          VelkorComponentDataSet::RemoveComponentTemp(componentId);
-         const auto gained = applyResult(res, {.missions = false}).gained();
+         const auto gained = applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false});
          FeatureTypeManager::addFeatureData(FeatureData::FeatureListType::VelkorComponent,
                                             res.json["velkor_component_feature_data"]);
          finish(slots._selectCb, gained);
@@ -100,7 +101,8 @@ void SellComponentTemp(Callback<RefList<ResultItem>> cb) {
   slots._sellComponentTempCb = std::move(cb);
   send("velkor_component/sell_component_temp", {}, [](const Response& res) {
     VelkorComponentDataSet::ClearComponentTempDic();
-    finish(slots._sellComponentTempCb, applyResult(res, {.missions = false}).gained());
+    finish(slots._sellComponentTempCb,
+           applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
   });
 }
 

@@ -24,7 +24,8 @@ struct Slots {
 void AfterBattleEnd(const Response& res) {
   WastelandDataSet::SetPlayerWasteland(res.json[PlayerWasteland::KEY]);
   WastelandDataSet::SetPlayerWastelandParty(res.json[PlayerWastelandParty::KEY]);
-  WastelandDataSet::SetRewardList(ResultItemUtil::MergeResultItemList(applyResult(res).gained()));
+  WastelandDataSet::SetRewardList(
+      ResultItemUtil::MergeResultItemList(applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList)));
   slots._battleEndCb();
 }
 

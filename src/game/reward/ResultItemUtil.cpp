@@ -77,16 +77,12 @@ engine::Sprite heroSkinThumbnail(int skinIdx) {
 
 RefList<ResultItem> setResultItemList(const Response& res) { return rowsOf<ResultItem>(res.json["result"]); }
 
-RefList<ResultItem> setResultItemAndGetAcquireList(const Response& res) { return acquired(setResultItemList(res)); }
-
-Ref<ResultItem> setResultItemAndGetAcquireOne(const Response& res) { return acquiredOne(setResultItemList(res)); }
-
-RefList<ResultItem> acquired(const RefList<ResultItem>& items) {
-  return filtered(items, [](const auto& item) { return item->type == ResultItem::Type::Acquire; });
+RefList<ResultItem> setResultItemAndGetAcquireList(const Response& res) {
+  return filtered(setResultItemList(res), [](const auto& item) { return item->type == ResultItem::Type::Acquire; });
 }
 
-Ref<ResultItem> acquiredOne(const RefList<ResultItem>& items) {
-  const auto gained = acquired(items);
+Ref<ResultItem> setResultItemAndGetAcquireOne(const Response& res) {
+  const auto gained = setResultItemAndGetAcquireList(res);
   if (gained.size() > 1) Log::w("setResultItemAndGetAcquireOne Warning!! Multi reward.");
   return gained.empty() ? nullptr : gained.front();
 }

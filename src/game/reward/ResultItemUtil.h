@@ -19,15 +19,13 @@ struct InventoryView {
   BBNumber amount;
 };
 
-// Each of these three applies the reply's "result", so a handler calls one of them, once. A reply without "result"
-// gives an empty list.
+// Each of these three applies every item of the reply's "result", costs and gains alike; a handler names the one it
+// takes to `Operation::applyResult`, which applies the reply once. A reply without "result" gives an empty list.
 RefList<ResultItem> setResultItemList(const Response& res);
+/// The gains, in the reply's order.
 RefList<ResultItem> setResultItemAndGetAcquireList(const Response& res);
+/// The first gain, for an operation that grants one; empty when there is none, and it warns when there are several.
 Ref<ResultItem> setResultItemAndGetAcquireOne(const Response& res);
-/// The gains among items already read.
-RefList<ResultItem> acquired(const RefList<ResultItem>& items);
-/// The first gain among items already read, for an operation that grants one; it warns when there are several.
-Ref<ResultItem> acquiredOne(const RefList<ResultItem>& items);
 
 /// Sums entries of the same target and id into new entries, in the order of their first. Pieces of equipment stay
 /// apart. The given list and its entries are left as they were.
@@ -54,6 +52,7 @@ std::string getAmountStr(ResultItem::Target target, Amount amount, bool useEmoji
   return getAmountStr(target, 0, amount, useEmoji);
 }
 std::string GetEmojiAmountStr(ResultItem::Target target, int targetId, std::string_view amountStr);
+/// Nothing in the game calls it.
 std::string GetCurrentMaxAmountStr(ResultItem::Target target, int targetId, int64_t amount, int64_t maxAmount,
                                    bool useEmoji);
 std::string getNameAmount(ResultItem::Target target, int rewardId, BBNumber amount);

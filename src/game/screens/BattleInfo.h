@@ -62,8 +62,10 @@ struct PopupMonsterInfoScreen {
   static Param makeFlyIslandParam(int flyIslandId, int floor) {
     return {{"state", GameMode::Island}, {"fly_island_id", flyIslandId}, {"floor", floor}};
   }
+  /// Nothing in the game calls it.
   static Param makeSoulDungeonParam(int soulDungeonId) {
     return {{"state", GameMode::SoulDungeon}, {"soul_dungeon_id", soulDungeonId}};
   }
+  /// Nothing in the game calls it.
   static Param makeTowerParam(int floor) { return {{"state", GameMode::Tower}, {"floor", floor}}; }
 };

@@ -90,5 +90,6 @@ struct PopupShopPurchaseScreen {
 
 /// `UI::Type::KaiaWalletWaitPopup` polls the payment that was named last.
 struct PopupKaiaWalletWaitScreen {
+  /// Nothing in the game calls it.
   static void SetPaymentId(std::string id);
 };

@@ -1,6 +1,9 @@
 #include "view/arena/ArenaShared.h"
 
+#include <array>
+
 #include "base/Json.h"
+#include "base/Random.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/arena/ArenaOpponent.h"
 #include "game/data/arena/ArenaSeason.h"
@@ -63,6 +66,17 @@ void StartBattle(int opponentId, Callback<> afterStart) {
                                      [opponentId, afterStart] { BattleStart(opponentId, afterStart); });
   }
   BattleStart(opponentId, std::move(afterStart));
+}
+
+int BlindCount(int score) { return score > 3999 ? 6 : score >= 3200 ? 3 : 0; }
+
+std::string BlindPattern(int blindCount, int opponentId, int slot) {
+  static constexpr std::array<const char*, 5> BlindList{"012", "345", "024", "135", "012345"};
+  if (blindCount == 0) return {};
+  if (blindCount != 3) return BlindList.at(4);
+  // Its own generator, so that the pattern stays put without making the game's other draws repeatable.
+  Random pick(static_cast<uint64_t>(opponentId + slot));
+  return BlindList.at(pick.range(0, 4));
 }
 
 Param MakeBattleInfoParam(const ArenaTargetInfo& target, std::string blindInfo) {

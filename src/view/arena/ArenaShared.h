@@ -13,6 +13,12 @@ namespace ArenaShared {
 /// the page through `ArenaBattleDirection`. `afterStart` runs before the battle takes over.
 void StartBattle(int opponentId, Callback<> afterStart);
 
+/// How many places of an opponent's party the player's own arena score keeps secret: 0, 3 or 6.
+int BlindCount(int score);
+/// The secret places as digits from 0 to 5, empty for a count of 0. An opponent keeps his pattern in his slot from one
+/// rebuild to the next.
+std::string BlindPattern(int blindCount, int opponentId, int slot);
+
 /// How to open `UI::Type::ArenaBattleInfo`. An empty `blindInfo` hides nothing.
 Param MakeBattleInfoParam(const ArenaTargetInfo& target, std::string blindInfo);
 

@@ -1,4 +1,3 @@
-#include "base/Random.h"
 #include "control/scroll/DynamicHorizontalScrollSnap.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/Deferred.h"
@@ -69,21 +68,15 @@ class SlotArenaSeed final : public CustomSlotInterface {
     _refreshObj.setActive(false);
   }
 
-  /// Which places of the opponent's party a high score keeps secret; empty when nothing is.
-  const std::string& blindInfo() const { return _blindInfo; }
-
  private:
   void BuildInfo() {
-    _blindInfo.clear();
+    _blindInfo = ArenaShared::BlindPattern(_blindNum, _targetInfo.playerId, _slot);
     if (_blindNum == 0) {
       _scoreText.set(ArenaDataSet::GetScoreStr(_targetInfo.score));
       _nameText.setLiteral(_targetInfo.name);
     } else {
       _scoreText.set("-");
       _nameText.set("???");
-      // Its own generator, so that the pattern stays put without making the game's other draws repeatable.
-      Random pick(static_cast<uint64_t>(_targetInfo.playerId + _slot));
-      _blindInfo = _blindNum == 3 ? BlindList.at(pick.range(0, 4)) : BlindList.at(4);
     }
     const auto& views = _targetInfo.partyView->heroViewList;
     for (int j = 0; j < countOf(_heroes); ++j) {
@@ -91,8 +84,6 @@ class SlotArenaSeed final : public CustomSlotInterface {
       _heroes[j]->Build(view ? view->hero_id : 0, view ? view->set_skin : 0);
     }
   }
-
-  static constexpr std::array<const char*, 5> BlindList{"012", "345", "024", "135", "012345"};
 
   ui::Text _scoreText = child("scoreText");
   ui::Text _nameText = child("nameText");
@@ -144,8 +135,7 @@ class PanelArenaSeed final : public UIPanel {
   }
 
   void BuildEnemyInfo() {
-    const int score = ArenaDataSet::getPlayerArena()->score;
-    const int blindNum = score > 3999 ? 6 : score >= 3200 ? 3 : 0;
+    const int blindNum = ArenaShared::BlindCount(ArenaDataSet::getPlayerArena()->score);
     const auto& targets = ArenaDataSet::TargetInfoDic();
     for (int i = 0; i < countOf(_slots); ++i) {
       const auto* target = findIn(targets, i + 1);

@@ -933,12 +933,13 @@ class PopupFirstPurchaseOld final : public UIBase {
         Locale::get(PlayerDataSet::player()->is_payed < 1 ? "STORE.SHORTCUT_TO_STORE" : "STORE.FIRST_PURCHASE_REWARD"));
   }
 
-  /// Shows a reward earned, and closes when that is closed.
+  /// Shows a reward earned, and closes when that is closed. Nothing in the game calls it.
   void afterEarnReward(const Ref<ResultItem>& reward) {
     _reward = reward;
     ResultItemUtil::ShowGetResultItemPopup(reward, {this, [this] { setActive(false); }});
   }
 
+  /// For the end of the presentation. Nothing in the game calls it: nobody listens with it.
   void finishAnim() {
     if (_reward) ResultItemUtil::ShowGetResultItemPopup(_reward);
     stopListening();

@@ -1,7 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
-#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/FacilityUtil.h"
 #include "game/data/velkor/PlayerFacility.h"
@@ -38,6 +37,7 @@ class SlotFeatureTypeStatDouble final : public ui::View {
 
   std::string GetTitle() const { return _titleText.get(); }
   std::string GetValue() const { return _valueText.get(); }
+  /// Nothing in the game calls it.
   std::string GetNextValue() const { return _nextValueText.get(); }
 
  private:
@@ -115,8 +115,7 @@ class PopupVelkorFacilityLevelUp final : public UIBase {
     const auto next = _playerFacility ? _playerFacility->getFacilityNextLevelModel() : nullptr;
     if (!next) return;
     const int level = _playerFacility->level;
-    const auto row = _playerFacility->getFacilityLevelModel();
-    _levelUpCost = row ? FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost) : 0;
+    _levelUpCost = FacilityDataSet::GetFacilityLevelUpCost(_facilityType, level).toInt();
     _currentLevelText.set(ZUtil::levelText(level));
     _afterLevelText.set(ZUtil::levelText(next->level));
     _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Essence, _levelUpCost, true));

@@ -49,6 +49,7 @@ class SlotVelkorFacilityResearch final : public CustomSlotInterface {
     setActive(true);
   }
 
+  /// Nothing in the game calls it.
   const Ref<SlotState>& CurrentState() const { return _state; }
 
  private:

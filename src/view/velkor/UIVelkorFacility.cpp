@@ -2,7 +2,6 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "game/combat/scene/SDManager.h"
-#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/PlayerFacility.h"
 #include "game/data/velkor/PlayerVelkor.h"
@@ -103,14 +102,9 @@ class UIVelkorFacility final : public UIBase {
       _levelUpBtn.SetLackResourceColor(false);
       return;
     }
-    const int cost = levelUpCost(*current);
+    const int cost = FacilityDataSet::GetFacilityLevelUpCost(current->facility_type, current->level).toInt();
     _levelUpCostText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Essence, cost, true));
     _levelUpBtn.SetLackResourceColor(PlayerDataSet::playerResource()->essence < cost);
-  }
-
-  static int levelUpCost(const PlayerFacility& current) {
-    const auto row = current.getFacilityLevelModel();
-    return row ? FeatureTypeManager::getResultValue(FeatureType::DecFacilityCost, row->level_up_cost) : 0;
   }
 
   /// Both load side by side.

@@ -1,5 +1,9 @@
+#include <set>
+
 #include "game/data/captain/CaptainTraits.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data/player/Player.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
@@ -164,6 +168,21 @@ TEST_F(StatModel, AnAwakenedTrialHeroWearsItsSkinButShowsThePlainPortrait) {
   EXPECT_NE(info->m_prefabKey, model->GetSkinPrefabKey(0));
   EXPECT_EQ(info->m_skinId, 0);
   EXPECT_EQ(info->cellIdx, 2);
+}
+
+TEST_F(StatModel, APartyHeroWearsTheSkinThatItsRecordHasSet) {
+  std::set<std::string> prefabs;
+  for (const int skin : {0, 1}) {
+    Hero hero(TestUnitData(1021, 30, 3, 1, 1, 1, 1, UnitType::hero));
+    hero.set_skin = skin;
+    const auto info = CombatUnitInfo::ofPartyHero(hero, 30, 1, {}, nullptr, UnitType::hero, 1);
+    const auto row = HeroDataSet::getHeroSkin(1021, skin);
+    EXPECT_EQ(info->m_prefabKey, row->prefab_key) << skin;
+    EXPECT_EQ(info->m_skeletonKey, row->skeleton_key) << skin;
+    EXPECT_EQ(info->m_skinId, skin);
+    prefabs.insert(info->m_prefabKey);
+  }
+  EXPECT_EQ(prefabs.size(), 2u) << "each skin has keys of its own";
 }
 
 TEST_F(StatModel, ThePlayersOwnPartyTakesTheField) {

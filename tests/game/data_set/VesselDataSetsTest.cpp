@@ -64,6 +64,20 @@ TEST(FacilityDataSet, FacilitiesAndComponentsFindTheirContents) {
   EXPECT_EQ(VelkorComponentDataSet::GetContentsType(VelkorComponentType::NONE), ContentsModel::ContentsType::NONE);
 }
 
+TEST(FacilityDataSet, ALevelUpCostsItsRowsEssenceAfterEveryBonusAndNothingPastTheLastLevel) {
+  FacilityDataSet::InitModel(Json::parse(R"({"facility_model_set": {"facility_model": [{"facility_type": "Kitchen"}],
+      "facility_level_model": [{"facility_type": "Kitchen", "level": 1, "level_up_cost": 1001}]}})"));
+  using Source = FeatureData::FeatureListType;
+  FeatureTypeManager::addFeatureData(Source::Facility,
+                                     Json::parse(R"({"type": "Facility", "DecFacilityCost": "0.9"})"));
+  FeatureTypeManager::addFeatureData(Source::Laboratory,
+                                     Json::parse(R"({"type": "Laboratory", "DecFacilityCost": "0.9"})"));
+  EXPECT_EQ(FacilityDataSet::GetFacilityLevelUpCost(FacilityType::Kitchen, 1), 810) << "1001 x 0.81, floored";
+  LogCapture log;
+  EXPECT_EQ(FacilityDataSet::GetFacilityLevelUpCost(FacilityType::Kitchen, 2), 0);
+  EXPECT_TRUE(log.saw("Get Facility level up cost error!! Level model is null."));
+}
+
 TEST(LaboratoryDataSet, BonusesCutCostAndTime) {
   LaboratoryDataSet::initModel(Json::parse(R"({"laboratory_model_set": {"laboratory_model": [{"id": 1, "max_level": 2}],
       "laboratory_level_model": [{"id": 1, "level": 1, "time": 3600, "cost": 1000}, {"id": 1, "level": 2, "time": -1, "cost": 5}]}})"));

@@ -15,6 +15,7 @@ class CombatArenaState final : public CombatFightState {
   }
 
   static bool useCombatSkip();
+  /// Nothing in the game calls it.
   static void SetArenaSkip(bool flag);
   /// The way back from the result, of a skipped fight too.
   static void ReturnToLobby();

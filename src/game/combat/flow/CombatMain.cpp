@@ -1,6 +1,7 @@
 #include "game/combat/flow/CombatMain.h"
 
 #include "control/sound/SoundManager.h"
+#include "control/ui/SceneManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Clock.h"
 #include "engine/world/Prefab.h"
@@ -83,6 +84,8 @@ CombatMain& CombatMain::Create(engine::Object& parent) {
 }
 
 void CombatMain::onAttached() {
+  // A battle made before the game has started (a tool's, say) first brings up the start scene.
+  SceneManager::checkInit();
   engine::Object& scene = object();
   m_stageAnimator = scene.get<engine::Animator>();
   m_combatBg = scene.getInChildren<CombatBgManager>();

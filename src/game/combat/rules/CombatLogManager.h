@@ -37,7 +37,9 @@ class CombatLogManager {
 
   /// At least one second.
   float GetStagePassedTime() const;
+  /// Nothing in the game calls it.
   BBNumber getTotalDmg() const { return totalDealAmount; }
+  /// Nothing in the game calls it.
   BBNumber getGroupDps() const;
   /// Also remembers the answer when it is the unit's best so far.
   BBNumber CalcUnitDps(const CombatUnit& unit);

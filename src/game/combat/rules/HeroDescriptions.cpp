@@ -41,8 +41,19 @@ int defaultSkin(UnitType type, int awake) {
   return awake > 0 ? 1 : 0;
 }
 
+/// The skin that a unit wears, with the keys of its asset and skeleton.
+struct Look {
+  int skin = 0;
+  std::string prefabKey, skeletonKey;
+};
+
+/// A skin of the hero's row, for a hero that no account owns.
+Look rowLook(const HeroModel& model, int skin) {
+  return {skin, model.GetSkinPrefabKey(skin), model.GetSkinSkeletonKey(skin)};
+}
+
 /// Everything but the stats.
-Ref<CombatUnitInfo> describeHero(const HeroModel& model, UnitType type, int level, int grade, int awake, int skin,
+Ref<CombatUnitInfo> describeHero(const HeroModel& model, UnitType type, int level, int grade, int awake, Look look,
                                  int cellIdx) {
   auto info = makeRef<CombatUnitInfo>();
   info->cellIdx = cellIdx;
@@ -54,9 +65,9 @@ Ref<CombatUnitInfo> describeHero(const HeroModel& model, UnitType type, int leve
   info->m_unitGrade = grade;
   info->m_awake = awake;
   info->m_level = level;
-  info->m_prefabKey = model.GetSkinPrefabKey(skin);
-  info->m_skeletonKey = model.GetSkinSkeletonKey(skin);
-  info->m_skinId = skin;
+  info->m_prefabKey = std::move(look.prefabKey);
+  info->m_skeletonKey = std::move(look.skeletonKey);
+  info->m_skinId = look.skin;
   info->m_atkCooltime = model.atk_cooltime;
   const auto skillType = awake < 1 ? CombatSkillModel::Type::Normal : CombatSkillModel::Type::Awaken;
   info->m_combatSkillModel = SkillDataSet::GetSkillModel(model.combat_skill_id, skillType);
@@ -83,7 +94,7 @@ void fillOwnerlessStats(CombatUnitInfo& info, const HeroModel& model, const Stat
 
 Ref<CombatUnitInfo> CombatUnitInfo::ofHeroRow(const HeroModel& model, int level, int grade, int awake, int skin,
                                               int captainGrade) {
-  auto info = describeHero(model, UnitType::hero, level, grade, awake, skin, -1);
+  auto info = describeHero(model, UnitType::hero, level, grade, awake, rowLook(model, skin), -1);
   info->m_captainGrade = captainGrade;
   fillStats(*info, [&](StatType type) { return model.getBaseStat(type); });
   return info;
@@ -132,7 +143,9 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofPartyHero(Hero& hero, int level, int capta
                                                 const RefList<PlayerEquipment>& equipList,
                                                 const Ref<PlayerEmblem>& emblem, UnitType type, int cellIdx) {
   const auto model = hero.heroModel();
-  auto info = describeHero(*model, type, level, hero.grade, hero.awake, hero.set_skin, cellIdx);
+  // The unit wears the skin that the hero's record has set.
+  auto info = describeHero(*model, type, level, hero.grade, hero.awake,
+                           {hero.set_skin, hero.GetPrefabKey(), hero.GetSkeletonKey()}, cellIdx);
   info->m_captainGrade = captainGrade;
   hero.UpdateEquipStat(equipList, emblem);
 
@@ -153,7 +166,7 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofPartyHero(Hero& hero, int level, int capta
 Ref<CombatUnitInfo> CombatUnitInfo::ofTestHero(const TestUnitData& data, int captainGrade, int cellIdx) {
   Hero hero(data);
   auto info = describeHero(*hero.heroModel(), data.unitType, hero.GetHeroLevel(Party::PartyType::Arena), hero.grade,
-                           hero.awake, defaultSkin(data.unitType, data.awake), cellIdx);
+                           hero.awake, rowLook(*hero.heroModel(), defaultSkin(data.unitType, data.awake)), cellIdx);
   // It wears the skin of its awakening, but its portrait stays the plain one.
   info->m_skinId = 0;
   info->m_captainGrade = captainGrade;
@@ -168,7 +181,7 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofEquippedHero(const TestUnitData& data, int
                                                    Morvek::EquipRarity equipRarity, int cellIdx) {
   const auto model = HeroDataSet::getHeroModel(data.modelId);
   auto info = describeHero(*model, data.unitType, data.level, data.grade, data.awake,
-                           defaultSkin(data.unitType, data.awake), cellIdx);
+                           rowLook(*model, defaultSkin(data.unitType, data.awake)), cellIdx);
   const StatMap equipment = EquipmentDataSet::MakeHeroEquipStatByData(data.modelId, equipTier, equipRarity);
   fillOwnerlessStats(*info, *model, &equipment);
   return info;
@@ -176,7 +189,7 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofEquippedHero(const TestUnitData& data, int
 
 Ref<CombatUnitInfo> CombatUnitInfo::ofBareHero(const HeroModel& model, UnitType type, int grade, int level, int awake,
                                                int cellIdx) {
-  auto info = describeHero(model, type, level, grade, awake, defaultSkin(type, awake), cellIdx);
+  auto info = describeHero(model, type, level, grade, awake, rowLook(model, defaultSkin(type, awake)), cellIdx);
   fillOwnerlessStats(*info, model, nullptr);
   return info;
 }

@@ -47,6 +47,7 @@ class CombatCameraManager final : public engine::Component {
   /// The world height of the picture's bottom edge. Nothing in the game calls it.
   float GetCameraBottomPos() const { return GetCamPos().y - m_mainCam->size; }
   engine::Vec3 GetWorldPosFromViewport(float x, float y) const { return m_mainCam->viewportToWorld({x, y}); }
+  /// The same through the stage layer's camera. Nothing in the game calls it.
   engine::Vec3 GetStageWorldPosFromViewport(float x, float y) const {
     return stageCam().camera().viewportToWorld({x, y});
   }
@@ -54,7 +55,7 @@ class CombatCameraManager final : public engine::Component {
   /// The point of the display, as layouts measure it.
   engine::Vec2 GetUIPosFromWorld(engine::Vec3 position) const { return stageCam().camera().worldToScreen(position); }
 
-  // Half the width and half the height.
+  /// Half the width and half the height. Nothing in the game calls it.
   engine::Vec2 GetStageCameraSize() const { return stageCam().camera().extents(); }
   engine::Vec2 GetGuildRaidCameraSize() const;
   float GetRaidScreenWidthDiff() const { return GetGuildRaidCameraSize().x; }

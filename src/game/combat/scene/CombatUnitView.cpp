@@ -76,7 +76,10 @@ CombatUnitView* CombatUnitView::GetEntryFromQueue(const std::string& key) {
   return shown(viewInstanceDict.takeFree(key));
 }
 
-CombatUnitView* CombatUnitView::Obtain(const std::string& key) { return shown(takeOrLoad(key)); }
+CombatUnitView* CombatUnitView::Obtain(const std::string& key) {
+  if (auto* pooled = GetEntryFromQueue(key)) return pooled;
+  return shown(takeOrLoad(key));
+}
 
 bool CombatUnitView::CheckNeedToLoad(const std::string& key) { return !viewInstanceDict.hasFree(key); }
 

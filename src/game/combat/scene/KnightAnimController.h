@@ -23,7 +23,7 @@ class KnightAnimController : public engine::Component {
   bool IsSkill() const { return curState == "skill"; }
   bool IsDead() const { return curState == "dead"; }
   bool hasAnimation(const std::string& name) const { return skeletonAnimation->hasAnimation(name); }
-  /// Empty when the track is.
+  /// Empty when the track is. Nothing in the game calls it.
   std::string GetCurAnimName(int index = 0) const;
 
   void SetUnitRole(Morvek::Role role) { m_unitRole = role; }

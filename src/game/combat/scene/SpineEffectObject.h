@@ -7,8 +7,8 @@
 /// A pooled figure that plays one animation as an effect, on the battle's clock.
 class SpineEffectObject final : public engine::Component {
  public:
+  // Nothing in the game calls these two.
   static SpineEffectObject* GetSpineEffectFromPool();
-
   void PlayEffect(const std::string& resKey, const std::string& animKey, engine::Vec3 position, float scale,
                   int dir = 1);
 

@@ -34,6 +34,7 @@ struct PlayerCaptainPreset : Bean {
   /// Awakened when the player's own captain is, whoever this preset belongs to.
   Ref<CombatSkillModel> GetCombatSkillModel() const;
 
+  /// Nothing in the game calls it.
   int GetTraitPureStar(int tier) const { return valueOr(traitPureStarDic, tier); }
   int GetTotalTraitPureStar() const;
   bool IsRemainPureStar() const;

@@ -33,5 +33,6 @@ struct PlayerEngine : Bean {
   void setdata(const Json& json) override;
 
   bool isGradeUpNext() const;
+  /// Nothing in the game calls it.
   int GetNextGrade() const;
 };

@@ -18,6 +18,7 @@ struct PlayerEquipmentCrest {
 
   StatType statType() const;
   float StatValue() const;
+  /// Nothing in the game calls it.
   std::string GetStatValueStr() const;
 };
 

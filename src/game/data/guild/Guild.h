@@ -109,7 +109,7 @@ struct GuildTeamwork : Bean {
   bool isAlreadyJoin() const;
   /// Nothing in the game calls it.
   bool isAbleJoin() const;
-  /// The number of places, taken or not.
+  /// The number of places, taken or not. Nothing in the game calls it.
   int getMember() const;
   bool isComplete() const;
   bool isViewChatTeamwork() const;

@@ -18,7 +18,7 @@ class FilterManager {
 
   bool IsRoleEmpty() const;
   bool IsAttributeEmpty() const;
-  /// The first that is switched on, or `NONE`.
+  /// The first that is switched on, or `NONE`. Nothing in the game calls it.
   Morvek::Attribute SelectedAttribute() const;
   /// The same for the roles. Nothing in the game calls it.
   Morvek::Role SelectedRole() const;

@@ -49,8 +49,7 @@ struct Hero : Bean {
   Ref<HeroModel> heroModel() const;
   Ref<HeroGradeModel> getHeroGradeModel() const;
   Ref<HeroSkinModel> heroSkinModel() const;
-  /// Nothing in the game calls it: a party hero's battle unit reads the same key through its row
-  /// (`HeroModel::GetSkinPrefabKey` with the hero's skin).
+  /// The keys of the asset and the skeleton of the skin that the hero has set.
   std::string GetPrefabKey() const;
   std::string GetSkeletonKey() const;
   bool IsHaveSkin(int skinId) const { return contains(skinList, skinId); }
@@ -69,6 +68,7 @@ struct Hero : Bean {
 
   /// What `level` counts as in a party of that type.
   static int levelInParty(int level, Party::PartyType partyType);
+  /// Nothing in the game calls it.
   static int CalcNormalSkillLevel(int skillIndex, int heroLevel);
   /// The level before any soul link. Nothing in the game calls it.
   int GetHeroOriginalLevel() const { return level; }

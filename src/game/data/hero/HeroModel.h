@@ -21,6 +21,7 @@ struct HeroModel : BaseStats {
 
   void setdata(const Json& json) override;
 
+  // Nothing in the game calls these three.
   Ref<HeroGradeEffectModel> gradeEffectModel1() const { return GetGradeEffectModel(EFFECT_GRADE_1); }
   Ref<HeroGradeEffectModel> gradeEffectModel2() const { return GetGradeEffectModel(EFFECT_GRADE_2); }
   Ref<HeroGradeEffectModel> gradeEffectModel3() const { return GetGradeEffectModel(EFFECT_GRADE_3); }

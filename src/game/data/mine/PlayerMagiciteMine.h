@@ -55,6 +55,7 @@ struct PlayerMagiciteMine : Bean {
   void setdata(const Json& json) override;
 
   bool IsMaxTicket() const;
+  /// Nothing in the game calls it.
   bool IsAlreadyClearStage(int checkStage) const;
   /// The daily refresh, when it is due. Its grant may pass the cap.
   void UpdateTicket();

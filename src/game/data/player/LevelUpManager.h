@@ -12,7 +12,7 @@ struct MultiReinforce {
 };
 
 /// How many level-ups from `level` on the player's mana pays for, rounded down to 10, 20 ... 100, 200 ... 1000, 2000
-/// ...
+/// ... Nothing in the game calls it.
 MultiReinforce getMaxMultiReinforce(int level);
 
 }  // namespace LevelUpManager

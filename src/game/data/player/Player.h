@@ -29,6 +29,7 @@ struct Player : Bean {
 
   void setdata(const Json& json) override;
 
+  /// Nothing in the game calls it.
   bool isHaveTag(int tagId) const;
   /// The name of the title worn, or empty. Nothing in the game calls it.
   std::string getTagname() const;
@@ -71,6 +72,7 @@ struct PlayerReturn : Bean {
 
   void setdata(const Json& json) override;
 
+  /// Nothing in the game calls it.
   bool canReturn() const;
   bool isPioneerBuffExist() const { return pioneer_start_at != 0; }
 };

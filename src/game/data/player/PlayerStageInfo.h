@@ -31,6 +31,7 @@ class PlayerStageInfo : public Bean {
   int GetStage() const { return _stage; }
   /// Does not count as a change.
   void ChangeStage(int idx) { _stage = idx; }
+  /// Nothing in the game calls it.
   void UpdateStage(int idx);
 
   // The guide count goes back to the server as it came.

@@ -138,6 +138,7 @@ struct ShopInAppModel : SaleWindow {
 
   // A group is the entries of one shop with the same positive `group_id`, by `order`. An entry outside any group is
   // its own first and last, and has no neighbours.
+  // Nothing in the game calls these four.
   Ref<ShopInAppModel> getGroupPrevShopModel() const;
   Ref<ShopInAppModel> getGroupNextModel() const;
   Ref<ShopInAppModel> getGroupFirstShopModel() const;

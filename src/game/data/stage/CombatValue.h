@@ -22,6 +22,7 @@ inline float HERO_LEVEL_FACTOR() { return GetFloatValue("BASE_STAT_HERO_LEVEL_FA
 inline float PARTY_ENHANCE_LEVEL_FACTOR() { return GetFloatValue("PARTY_ENHANCE_LEVEL_FACTOR", 1.05f); }
 inline float PLAYER_LEVEL_FACTOR() { return GetFloatValue("GROUND_STAT_PLAYER_LEVEL_FACTOR", 0.1f); }
 inline float FEATURE_PLAYER_LEVEL_FACTOR() { return GetFloatValue("FEATURE_PLAYER_LEVEL_FACTOR", 1.03f); }
+/// Nothing in the game calls it.
 inline float STAT_PLAYER_LEVEL_FACTOR() { return GetFloatValue("STAT_PLAYER_LEVEL_FACTOR", 1.03f); }
 inline int BACK_STAGE_COUNT() { return GetIntValue("_BACK_STAGE_COUNT", 5); }
 /// At least 1.

@@ -24,8 +24,9 @@ struct PlayerTower : Bean {
 
   /// The factor that failed tries have earned.
   BBNumber getBonus() const;
+  /// Nothing in the game calls it.
   std::string getBonusStr() const;
-  /// Seconds until the tickets are full.
+  /// Seconds until the tickets are full. Nothing in the game calls it.
   int getMaxTicketTick() const;
   RefList<CombatUnitInfo> MakeTowerEnemyInfo() const;
   RefList<CombatGroupEffectModel> GetCombatGroupEffectList() const;

@@ -162,6 +162,7 @@ class GuildLobbyCaptainUnit final : public engine::Component {
 
   bool CheckActionAvailable() const { return actionLockTime <= 0; }
   void SetActionCooltime(float seconds) { actionLockTime = seconds; }
+  /// Nothing in the game calls it.
   bool isMoving() const { return movingState; }
   void setMoving(bool moving);
   /// A member's step about the hall: out of his place, to a point of the floor, and home again.

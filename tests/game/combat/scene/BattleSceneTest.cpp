@@ -1,3 +1,4 @@
+#include "control/ui/SceneManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
@@ -80,6 +81,21 @@ class BattleScene : public testing::Test {
 
   LogCapture log;
 };
+
+TEST(BattleObject, BringsUpTheStartSceneOnlyIfNothingHasYet) {
+  using SceneManager::Type;
+  // Once the scenes are under way they stay so for the program; ctest gives each test a program of its own.
+  if (SceneManager::isInit()) GTEST_SKIP() << "the scenes are already under way in this program";
+  int starts = 0;
+  SceneManager::Registration(Type::start, [&](engine::Object&) { ++starts; });
+  for (int battle = 0; battle < 2; ++battle) {
+    CombatMain::Create(engine::Object::root());
+    ASSERT_TRUE(stepUntil([] { return !SceneManager::onAction(); }));
+  }
+  EXPECT_EQ(starts, 1) << "the second battle finds the scenes under way";
+  EXPECT_TRUE(SceneManager::find(Type::start));
+  EXPECT_TRUE(SceneManager::isInit());
+}
 
 TEST_F(BattleScene, EachAttackLandsOneBlowAtAnyPaceAndOnAnyLayer) {
   for (const auto& [type, timeScale, attackSpeed] :
