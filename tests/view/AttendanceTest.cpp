@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
 #include "game/data/attendance/AttendanceModel.h"
 #include "game/data_set/AttendanceDataSet.h"
 #include "game/screens/Event.h"
@@ -185,4 +186,21 @@ TEST_F(Attendance, TheBoardCountsDownToTheNextDayAndShowsADashOnceItTurns) {
   driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > turn; }, "the day's turn", 5);
   driver.wait(0.5);
   EXPECT_EQ(textOf("AttendanceNew/refreshTimeText"), "-");
+}
+
+// A new day's stamp lands on that day's check and on no other day's.
+TEST_F(Attendance, ANewDaysStampLandsOnThatDayAlone) {
+  driver.suspend(Day);
+  driver.tap("StageMain/menuBtn");
+  driver.tap("QuickMenu/attendanceBtn");
+  driver.expect(Type::AttendanceNew);
+  const int today = serverDay();
+  const auto stamp = [](int day) {
+    return ui::Clip(widget(fmt::format("AttendanceNew/days/{}/stampAnim", day - 1))).isPlaying();
+  };
+  driver.waitUntil([&] { return stamp(today); }, "today's stamp", 3);
+  EXPECT_FALSE(stamp(today - 1));
+  EXPECT_FALSE(stamp(today + 1));
+  driver.expect(Type::RewardList);
+  closeAll();
 }

@@ -288,3 +288,29 @@ TEST_F(Familiars, AnEvolutionTakesExactlyTheSoulsOfItsGrade) {
 }
 
 }  // namespace
+
+// Each transcendence effect's button is lit from exactly its price in the familiar's souls.
+TEST_F(Familiars, EachTranscendenceIsLitFromExactlyItsPrice) {
+  setOnServer(4, "grade", 4);
+  openInfo(4, PartyType::None);
+  auto& familiar = *FamiliarDataSet::getFamiliar(4);
+  const auto reopen = [&] {
+    UIManager::hide(Type::FamiliarTranscend);
+    driver.wait(0.3);
+    press("FamiliarInfo/evolutionBtn");
+    driver.expect(Type::FamiliarTranscend);
+  };
+  reopen();
+  const int effects = countOf(filtered(widget("FamiliarTranscend/effects").children(), &ui::Node::isShown));
+  ASSERT_GT(effects, 1);
+  for (int i = 0; i < effects; ++i) {
+    const std::string slot = fmt::format("FamiliarTranscend/effects/{}", i);
+    const int price = std::stoi(textOf(slot + "/costTxt"));
+    ASSERT_GT(price, 0) << i;
+    for (const int shortBy : {1, 0}) {
+      familiar.exp = price - shortBy;
+      reopen();
+      EXPECT_EQ(widget(slot + "/transcendBtn").flag("available"), shortBy == 0) << i << " " << shortBy;
+    }
+  }
+}

@@ -18,6 +18,7 @@
 #include "game/data/player/Player.h"
 #include "game/data/stage/StageModel.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
@@ -27,6 +28,7 @@
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
+#include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "platform/Platform.h"
 #include "sandbox/core/Call.h"
@@ -773,4 +775,19 @@ TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
   }
   EXPECT_FALSE(isCardShown) << "no card of Tovin before his announcement";
   EXPECT_THAT(announced, testing::Contains(Locale::get("CONTENTS.TOVIN_TITLE")));
+}
+
+// Contents opened together are announced one after another, each by its own name, and the last closes the
+// announcement.
+TEST_F(MainScreen, ContentsOpenedTogetherAreAnnouncedOneAfterAnother) {
+  const std::vector<Content> opened{Content::Gacha, Content::Alchemy, Content::Raid};
+  UIManager::show(Type::ContentsOpen, PopupContentsOpenScreen::MakeParam(opened));
+  for (const Content contents : opened) {
+    driver.wait(0.5);
+    ASSERT_TRUE(UIManager::isActive(Type::ContentsOpen)) << enumName(contents);
+    EXPECT_EQ(textOf("ContentsOpen/nameText"), ContentsDataSet::GetContentsName(contents));
+    driver.back();
+  }
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::ContentsOpen));
 }

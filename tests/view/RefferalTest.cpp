@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
@@ -6,6 +7,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -114,5 +116,23 @@ TEST_F(Refferals, ASearchForOnesOwnNameSaysSoRatherThanThatNobodyIsCalledThat) {
     search(name);
     EXPECT_TRUE(widget("Refferal/noResultText").isShown()) << name;
     EXPECT_EQ(textOf("Refferal/noResultText"), Locale::get(key)) << name;
+  }
+}
+
+// A tier's padlock goes at exactly the count of players that it asks for, and not one player earlier.
+TEST_F(Refferals, ATiersPadlockGoesAtExactlyItsCountOfPlayers) {
+  auto& mine = *RefferalDataSet::getPlayerRefferal();
+  const auto& tiers = RefferalDataSet::getRefferalConstModel()->tiers;
+  mine.reward_recv = {};
+  for (int k = 0; k < countOf(tiers); ++k) {
+    for (const int shortBy : {1, 0}) {
+      mine.total_refferal_count = tiers[k].reward_refferal_count - shortBy;
+      MM::pub(MM::Key::RefferalChange);
+      for (int i = 0; i < countOf(tiers); ++i) {
+        EXPECT_EQ(widget(fmt::format("Refferal/tiers/{}/rewardSlot", i)).flag("locked"),
+                  mine.total_refferal_count < tiers[i].reward_refferal_count)
+            << "tier " << k << ", " << shortBy << " short, slot " << i;
+      }
+    }
   }
 }

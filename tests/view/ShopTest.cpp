@@ -1168,3 +1168,17 @@ TEST_F(Shop, TheLoyaltyRewardsOpenFromExactlyTheSecondDaysGift) {
     driver.wait(0.5);
   }
 }
+
+// Each day of the first-purchase gifts shows a slot for each of its rewards and no empty one.
+TEST_F(Shop, EachFirstPurchaseDayShowsASlotForEachOfItsRewards) {
+  UIManager::show(Type::PopupFirstPurchase);
+  driver.wait(0.5);
+  const auto days = widget("PopupFirstPurchase/days").children();
+  ASSERT_FALSE(days.empty());
+  for (int day = 1; day <= countOf(days); ++day) {
+    const int rewards = countOf(InAppDataSet::GetFirstPurchaseModelList(day));
+    const auto slots = days[day - 1].child("rewards").children();
+    ASSERT_GE(countOf(slots), rewards) << day;
+    for (int i = 0; i < countOf(slots); ++i) EXPECT_EQ(slots[i].isShown(), i < rewards) << day << " " << i;
+  }
+}
