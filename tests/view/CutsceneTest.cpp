@@ -6,6 +6,7 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/CutsceneLogic.h"
+#include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
 
@@ -132,4 +133,23 @@ TEST_F(Cutscene, AChoiceOffersEachOfItsAnswersAndHidesTheRest) {
   readUpToTheChoice();
   EXPECT_TRUE(driver.canTap("Cutscene/answer1"));
   EXPECT_FALSE(driver.canTap("Cutscene/answer2"));
+}
+
+// The story page counts a chapter as reached from the moment the story's progress is at it: the chapter at the
+// progress and the ones before it count, the one after it does not.
+TEST_F(Cutscene, TheStoryPageCountsTheChapterReachedAndNoneAfterIt) {
+  RefList<CutsceneModel> chapters;
+  for (const auto& row : ContentsDataSet::GetCutsceneModelList())
+    if (row->season == 1 && row->id < ContentsDataSet::STAGE_CUTSCENE_LIMIT_ID) chapters.push_back(row);
+  ASSERT_GE(chapters.size(), 3u);
+  const auto total = std::to_string(chapters.size());
+  for (const size_t at : {size_t{0}, chapters.size() / 2, chapters.size() - 1}) {
+    for (const auto& [progress, reached] : {std::pair{chapters[at]->id, at + 1}, std::pair{chapters[at]->id - 1, at}}) {
+      SCOPED_TRACE(progress);
+      ContentsDataSet::playerContents()->cutscene_id = progress;
+      driver.open(UI::Type::Story);
+      EXPECT_EQ(textOf("Story/progressSlider"), std::to_string(reached) + "/" + total);
+      driver.tap("Story/closeBtn");
+    }
+  }
 }

@@ -500,6 +500,24 @@ TEST_F(MainScreen, TheVoyageLogIsFullAtExactlyItsMostAndClaimedFromExactlyItsLea
   }
 }
 
+// The currency bar's voyage log button lights its mark on exactly the second the least time is up, and its glow on
+// exactly the second the most time is up, and neither a second before.
+TEST_F(MainScreen, TheVoyageLogButtonMarksOnExactlyTheSecondItsTimeIsUp) {
+  const int64_t least = IdleRewardDataSet::GetConstModel()->base_min_limit_time;
+  const int64_t most = IdleRewardDataSet::MaxRewardTime();
+  const auto marked = [] { return widget("EnumInfo/voyageLogBtn").flag("redDot"); };
+  const auto glowing = [] { return widget("EnumInfo/maxRewardEff").isActive(); };
+  for (const auto& [seconds, isMarked, isGlowing] :
+       {std::tuple{least - 1, false, false}, std::tuple{least, true, false}, std::tuple{most - 1, true, false},
+        std::tuple{most, true, true}}) {
+    atTheStartOfASecond(driver);
+    claimedAgo(driver, seconds);
+    MM::pub(MM::Key::IdleRewardGetBase);
+    EXPECT_EQ(marked(), isMarked) << seconds << " seconds";
+    EXPECT_EQ(glowing(), isGlowing) << seconds << " seconds";
+  }
+}
+
 // The absence report says "MAX" for exactly the longest absence counted, and not a second before.
 TEST_F(MainScreen, TheAbsenceReportIsFullAtExactlyTheLongestAbsence) {
   const int64_t longest = IdleRewardDataSet::GetConstModel()->offline_max_time;
