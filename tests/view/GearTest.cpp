@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
@@ -5,6 +6,8 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/collection/CollectionTables.h"
+#include "game/data/collection/PlayerEquipmentCollection.h"
 #include "game/data/emblem/EmblemTables.h"
 #include "game/data/emblem/PlayerEmblem.h"
 #include "game/data/equipment/EquipmentTables.h"
@@ -12,6 +15,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerResource.h"
+#include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
@@ -20,9 +24,11 @@
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/Equipment.h"
 #include "game/screens/Hero.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/equipment/PopupCrestBase.h"
 
 using Morvek::EquipRarity;
@@ -449,4 +455,43 @@ TEST_F(Gear, EachChargePopupLightsItsButtonsFromOneChargeInStock) {
       UIManager::hide(p.popup);
     }
   }
+}
+
+// An entry of the equipment collection asks for its count per level times the level it goes to. The panel builds its
+// bars when its tab is opened, so a count gathered elsewhere shows on the next opening; a level raised on the panel
+// itself moves its bar on to the next level's need at once.
+TEST_F(Gear, TheCollectionBarAsksForTheNextLevelsCount) {
+  const auto row = firstWhere(CollectionDataSet::GetCollectionEquipmentDataModelList(Morvek::EquipPart::Weapon),
+                              [](const auto& model) { return model->tier == 1 && model->rarity == EquipRarity{0}; });
+  ASSERT_TRUE(row);
+  const int perLevel = row->count_per_level;
+  ASSERT_GT(perLevel, 1);
+  const auto bar = [] { return textOf("Collection/scroll/0/entries/0/bar"); };
+  const auto needs = [&](int count, int need) {
+    return ZUtil::commaNotation(count) + " / " + ZUtil::commaNotation(need);
+  };
+  const auto openTheTab = [&] {
+    driver.open(Type::Collection);
+    tapAll({"Collection/equipmentToggle"});
+  };
+  openTheTab();
+  const auto before = EquipmentDataSet::GetPlayerEquipmentCollection(row->id);
+  ASSERT_NE(before ? before->count : 0, 2 * perLevel);
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::Collection); }, "the page to close");
+
+  Json record = Json::object({{"collection_id", row->id}, {"level", 1}, {"count", 2 * perLevel}});
+  driver.server().run([&](sandbox::Call& call) {
+    sandbox::rowFor(call.state("player_equipment_collection"), "collection_id", row->id) = record;
+  });
+  EquipmentDataSet::SetEquipmentCollection(record);
+  openTheTab();
+  EXPECT_EQ(bar(), needs(2 * perLevel, 2 * perLevel));
+
+  tapAll({"Collection/scroll/0/entries/0/levelUpBtn"});
+  EXPECT_EQ(EquipmentDataSet::GetPlayerEquipmentCollection(row->id)->level, 2);
+  EXPECT_EQ(bar(), needs(2 * perLevel, 3 * perLevel));
+  tapAll({"Collection/scroll/0/entries/0/levelUpBtn"});
+  expectToast("SERVER_lack_level");
+  EXPECT_EQ(sent("collection/collection_equipment"), 1);
 }
