@@ -59,6 +59,22 @@ TEST(MissionRules, AWeeklyMissionCountsTheDaysOfItsWeekOnly) {
       << "five days, but across two weeks";
 }
 
+TEST(MissionRules, TheWeeksCountsStartOverAtItsVeryFirstSecond) {
+  // The account opens on a Monday afternoon; its next week starts on the Monday after, at noon.
+  constexpr int64_t NextWeek = SandboxPlayer::Monday + 7 * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  for (const auto [now, weekly] : {std::pair(NextWeek - 1, 5), std::pair(NextWeek, 0)}) {
+    SandboxPlayer player(false);
+    arrangeCount(player, "KnightLevelUpCount", 5, 5, 5);
+    player.now = now;
+    player.ask("player/main");
+    const Json counts = player.document("mission_count_list");
+    const Json* count = sandbox::findRow(counts, "objective", "KnightLevelUpCount");
+    ASSERT_TRUE(count);
+    EXPECT_EQ((*count)["daily_count"].asInt(), 0) << now - NextWeek << ": a new day either way";
+    EXPECT_EQ((*count)["weekly_count"].asInt(), weekly) << now - NextWeek;
+  }
+}
+
 TEST(MissionRules, ARepeatGoalGrowsWithEachClaimAndAnAchievementStepsThroughItsRows) {
   SandboxPlayer player(false);
   // Mission 301 pays 50 cash for every five elite stages.

@@ -86,6 +86,27 @@ TEST_F(Attendance, EachNewDayIsStampedAndTheLastDayAlsoPaysTheBoard) {
   closeAll();
 }
 
+// A day that turns while the game runs is stamped when the player next leaves the draw page, and not before.
+TEST_F(Attendance, ADayTurnedInPlayIsStampedOnLeavingTheDrawPage) {
+  driver.wait(1);
+  const auto loads = [&] { return driver.network().sentTo("attendance/page").size(); };
+  const auto leaveTheDrawPage = [&] {
+    driver.open(Type::Gacha);
+    driver.wait(0.5);
+    UIManager::hide(Type::Gacha);
+    driver.wait(1);
+  };
+  const size_t before = loads();
+  leaveTheDrawPage();
+  EXPECT_EQ(loads(), before) << "the day is still the one stamped";
+  driver.passTime(Day);
+  driver.wait(2);
+  leaveTheDrawPage();
+  EXPECT_EQ(loads(), before + 1);
+  driver.waitUntil([] { return UIManager::isActive(Type::AttendanceNew); }, "the board of the new day");
+  EXPECT_EQ(serverDay(), 4);
+}
+
 TEST_F(Attendance, TheBoardsThatNothingOpensShowAndReleaseTheFlowWhenClosed) {
   for (const auto type : {Type::Attendance, Type::AttendanceEvent}) {
     driver.open(type);

@@ -32,6 +32,7 @@
 #include "game/data_set/SkillDataSet.h"
 #include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/screens/BattleResult.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Profile.h"
 #include "sandbox/core/Call.h"
@@ -375,6 +376,38 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   }
   EXPECT_TRUE(widget("CaptainInfo/jobChangeBtn").flag("redDot"));
   EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
+}
+
+// A stage's stars show each grade that it met, each in its own place, and no other.
+TEST_F(CaptainPage, AStagesStarsShowEachGradeThatItMetAndNoOther) {
+  const Json stages =
+      Json::parse(R"([{"stage": 1, "grade_clear_1": true, "grade_clear_2": false, "grade_clear_3": true}])");
+  driver.server().run([&](sandbox::Call& call) { call.state("player_captain_awaken_battle_stage") = stages; });
+  CaptainDataSet::SetPlayerAwakenBattleStageList(stages);
+  driver.open(Type::CaptainAwakenBattle);
+  driver.wait(1);
+  driver.tap("CaptainAwakenBattle/stageScroll/0");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
+  const bool shown[] = {true, false, true};
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(widget(fmt::format("CaptainAwakenBattle/pureStarObj/pureStar{}", grade)).isShown(), shown[grade - 1])
+        << grade;
+  }
+}
+
+// The result of a sanctuary battle marks each grade as met in that battle, met before, or not met.
+TEST_F(CaptainPage, AnAwakeningResultMarksEachGradeMetNowMetBeforeOrNot) {
+  CaptainDataSet::SetPlayerAwakenBattleStageList(
+      Json::parse(R"([{"stage": 1, "grade_clear_1": true, "grade_clear_2": false, "grade_clear_3": true}])"));
+  CaptainDataSet::AfterAwakenBattle(1, {}, "3");
+  UIManager::show(Type::BattleResultCaptainAwakenBattle, BattleResultScreen::makeParam(true));
+  driver.wait(0.5);
+  const int looks[] = {2, 0, 1};
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(widget(fmt::format("BattleResultCaptainAwakenBattle/pureStarTypes/star{}", grade)).number("look"),
+              looks[grade - 1])
+        << grade;
+  }
 }
 
 // The sanctuary lets the lounge show around it, but its stages lie in a hollow

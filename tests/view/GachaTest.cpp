@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Containers.h"
+#include "base/Decimal.h"
 #include "control/network/Response.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
@@ -10,6 +11,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroView.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/GachaDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -305,5 +307,22 @@ TEST_F(Gacha, OnlyAResultOfSeveralHeroesOffersToSkipTheirReveal) {
     EXPECT_EQ(widget("GachaResult/totalSkipBtn").isShown(), count > 1) << count;
     UIManager::hide(Type::GachaResult);
     driver.wait(0.5);
+  }
+}
+
+// The rates popup gives each grade's section that grade's own total chance.
+TEST_F(Gacha, TheRatesGiveEachGradeItsOwnTotal) {
+  for (const auto& gacha : GachaDataSet::getModelList()) {
+    UIManager::show(Type::GachaRate, PopupGachaRateScreen::MakeParam(gacha->id));
+    driver.wait(0.3);
+    const float totals[] = {gacha->grade1Prob(), gacha->grade2Prob(), gacha->grade3Prob()};
+    ASSERT_NE(totals[0], totals[2]) << gacha->id;
+    for (int grade = 1; grade <= 3; ++grade) {
+      EXPECT_EQ(textOf(fmt::format("GachaRate/sections/{}/probText", grade)),
+                text::fixed(totals[grade - 1] * 100, 2) + "%")
+          << gacha->id << ", grade " << grade;
+    }
+    UIManager::hide(Type::GachaRate);
+    driver.wait(0.3);
   }
 }

@@ -694,6 +694,30 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
 }
 
+// A step reached in a boss's fight, whose HUD takes the place of the stage's, is told of once the stage's HUD with its
+// mission line is back.
+TEST_F(FirstVoyage, AGoalReachedInABossFightIsToldOfWhenTheStageIsBack) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+  ASSERT_EQ(guide->objective, MissionModel::Objective::StageClearCheck);
+  // As the fight shows its HUD: the stage's is set aside, and still hears of the guide.
+  UIManager::show(Type::BossMain, UIMeta::find(Type::BossMain)->makeSample(), true);
+  driver.expect(Type::BossMain);
+  ASSERT_FALSE(widget("StageMain/missionBtn").isShown());
+
+  driver.server().run([&](sandbox::Call& call) { call.reach("StageClearCheck", guide->objective_value); });
+  bool isPaged = false;
+  MissionLogic::Page([&] { isPaged = true; });
+  driver.waitUntil([&] { return isPaged; }, "the missions");
+  ASSERT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+  MM::pub(MM::Key::MissionGuideCount);  // as a reply that brings the count does
+  driver.wait(1);
+  EXPECT_NE(lastToast, notice) << "nothing to tap on while the line is hidden";
+
+  UIManager::hide(Type::BossMain);
+  driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+}
+
 // The bonuses of the account's level read as what they are: the knights' factor as a percentage in full, since a unit
 // after its digits would read as thousands of percent, and the voyage log's as rates by the hour.
 TEST_F(MainScreen, TheBonusesOfTheLevelReadAsAFullPercentageAndAsHourlyRates) {

@@ -87,6 +87,25 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);
 }
 
+// The last tier is offered from exactly its count of players, and waits one short of it.
+TEST_F(Refferals, TheLastTierIsOfferedAtExactlyItsCount) {
+  const int count = RefferalDataSet::getRefferalConstModel()->tiers.back().reward_refferal_count;
+  for (const auto& [referred, state] : {std::pair{count - 1, 1}, std::pair{count, 2}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      Json& mine = call.state("player_refferal");
+      mine.set("total_refferal_count", referred);
+      for (int tier = 1; tier <= 3; ++tier) mine.set(fmt::format("reward_recv{}", tier), true);
+    });
+    driver.back();
+    driver.wait(0.5);
+    if (!UIManager::isActive(Type::QuickMenu)) driver.tap("StageMain/menuBtn");
+    driver.tap("QuickMenu/recommendBtn");
+    driver.expect(Type::Refferal);
+    driver.wait(0.5);
+    EXPECT_EQ(widget("Refferal/tiers/3").number("state"), state) << referred;
+  }
+}
+
 // A search that finds only the player himself says that he cannot be his own referrer, not that nobody has his name.
 TEST_F(Refferals, ASearchForOnesOwnNameSaysSoRatherThanThatNobodyIsCalledThat) {
   for (const auto& [name, key] :
