@@ -456,6 +456,21 @@ struct CaptainInBattle : PlayingTest {
     driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
     return copy;
   }
+
+  /// Into the promotion trials' lounge with the second trial cleared, at grade 3 and two pure souls short of the next.
+  void enterTrialsAfterTheSecond() {
+    waitForStage();
+    driver.server().run([](sandbox::Call& call) {
+      Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
+      call.state("player_resource").set("pure_soul", 2);
+      PlayerDataSet::setPlayerCaptain(captain);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+        GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
+    driver.expect(Type::CaptainPromoteBattle);
+    driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  }
 };
 
 TEST_F(CaptainInBattle, TheNextStageFightsWithTheCaptainAsHeWasLastChanged) {
@@ -582,17 +597,7 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
 }
 
 TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain) {
-  waitForStage();
-  driver.server().run([](sandbox::Call& call) {
-    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
-    call.state("player_resource").set("pure_soul", 2);
-    PlayerDataSet::setPlayerCaptain(captain);
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
-      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
-  driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  enterTrialsAfterTheSecond();
   driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
   driver.tap("CaptainPromoteBattle/battleBtn");
   driver.wait(0.3);
@@ -644,17 +649,7 @@ TEST_F(CaptainInBattle, TheWorldMapsTempleLeadsThroughTheLoungeToThePromotionTri
 }
 
 TEST_F(CaptainInBattle, ALostPromotionBattlePaysNothingAndLeadsBackToTheSameTrial) {
-  waitForStage();
-  driver.server().run([](sandbox::Call& call) {
-    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
-    call.state("player_resource").set("pure_soul", 2);
-    PlayerDataSet::setPlayerCaptain(captain);
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
-      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
-  driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  enterTrialsAfterTheSecond();
   driver.tap("CaptainPromoteBattle/battleBtn");
   if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
   driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainPromote && CombatMain::isPlaying(); },

@@ -603,6 +603,26 @@ TEST_F(MainScreen, TheCloseUpStartsWhereTheNormalShotLooksOverThePanel) {
   EXPECT_EQ(at("close_point"), at("normal_point"));
 }
 
+// The normal shot's point rises by the depth below the middle of the view at which the bottom panel ends (600 of the
+// display's 1280 pixels); the far and guild raid shots' rise by the depth of the battle info's top (318 pixels), in
+// proportion to their size against the normal shot's.
+TEST_F(MainScreen, TheShotsFollowPointsLiftedOverTheHudsPanels) {
+  auto& cameras = *CombatMain::cameraManager();
+  const float halfView = cameras.GetCameraHeadPos() - cameras.GetCamPos().y;
+  const auto size = [&](const char* shot) { return cameras.object().find(shot)->get<engine::VirtualCamera>()->size; };
+  const auto depth = [&](float panel, const char* shot) {
+    return halfView * (640 - panel) / 640 * size(shot) / size("stage_normal");
+  };
+  const std::tuple<const char*, float, float> points[] = {
+      {"normal_point", -0.8f, depth(600, "stage_normal")},
+      {"far_point", -2.6f, depth(318, "stage_far")},
+      {"guild_raid_point", -3, depth(318, "stage_guild_raid")},
+  };
+  for (const auto& [name, placed, lift] : points) {
+    EXPECT_NEAR(cameras.object().find(name)->position.y - placed, lift, 1e-4) << name;
+  }
+}
+
 // The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.
 TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) {
   auto& battle = *CombatMain::instance;
