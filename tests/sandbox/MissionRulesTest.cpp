@@ -59,6 +59,29 @@ TEST(MissionRules, AWeeklyMissionCountsTheDaysOfItsWeekOnly) {
       << "five days, but across two weeks";
 }
 
+// The week's counts hold to the week's last second and start over at the very second of its turn; the day's start
+// over at each turn, and the counts of all time never do.
+TEST(MissionRules, TheWeeksCountsHoldToItsLastSecondAndStartOverAtItsTurn) {
+  constexpr int64_t WeekTurn = SandboxPlayer::Monday + 7 * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  struct Case {
+    int64_t now;
+    int daily, weekly;
+  };
+  SandboxPlayer player(false);
+  player.now = WeekTurn - 1;
+  arrangeCount(player, "KnightLevelUpCount", 10, 30, 40);
+  for (const Case& moment : {Case{WeekTurn - 1, 10, 30}, Case{WeekTurn, 0, 0}}) {
+    player.now = moment.now;
+    player.ask("player/main");
+    const Json counters = player.document("mission_count_list");
+    const Json* counter = sandbox::findRow(counters, "objective", "KnightLevelUpCount");
+    ASSERT_TRUE(counter) << moment.now - WeekTurn;
+    EXPECT_EQ((*counter)["daily_count"].asInt(), moment.daily) << moment.now - WeekTurn;
+    EXPECT_EQ((*counter)["weekly_count"].asInt(), moment.weekly) << moment.now - WeekTurn;
+    EXPECT_EQ((*counter)["total_count"].asInt(), 40) << moment.now - WeekTurn;
+  }
+}
+
 TEST(MissionRules, ARepeatGoalGrowsWithEachClaimAndAnAchievementStepsThroughItsRows) {
   SandboxPlayer player(false);
   // Mission 301 pays 50 cash for every five elite stages.

@@ -70,9 +70,11 @@ TEST(RaidRules, TheSummonerFightsThreeTimesThenTheRaidOpensForHelp) {
     EXPECT_EQ(SandboxPlayer::change(finished, "RaidPoint"), 20);
   }
   EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count");
+  player.now += 3600;  // the raid's last second
   EXPECT_EQ(player.refused("raid/calculate", fmt::format("battle_id={}", battle)), "raid_cannot_get_reward")
       << "neither cleared nor over";
-  player.now += 3601;
+  EXPECT_EQ(player.refused("raid/calculate_all"), "raid_cannot_get_reward") << "nothing has ended";
+  player.now += 1;
   EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_pass_time");
   const Json settled = player.ask("raid/calculate_all");
   EXPECT_EQ(settled["lose_count"].asInt(), 1);
