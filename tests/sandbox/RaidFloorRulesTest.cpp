@@ -69,8 +69,8 @@ TEST(RaidRules, TheSummonerFightsThreeTimesThenTheRaidOpensForHelp) {
     EXPECT_THAT(finished["battle_raid_info"]["remain_hp"].asDouble(), about(maxHp * (1 - 0.1 * fight)));
     EXPECT_EQ(SandboxPlayer::change(finished, "RaidPoint"), 20);
   }
-  EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count");
   player.now += 3600;  // the raid's last second
+  EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count");
   EXPECT_EQ(player.refused("raid/calculate", fmt::format("battle_id={}", battle)), "raid_cannot_get_reward")
       << "neither cleared nor over";
   EXPECT_EQ(player.refused("raid/calculate_all"), "raid_cannot_get_reward") << "nothing has ended";
