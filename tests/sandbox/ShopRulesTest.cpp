@@ -71,6 +71,12 @@ TEST_F(ShopRules, AReceiptIsDeliveredOnceAndOnlyForAProductOnSale) {
   ASSERT_EQ(player.refusal, "");
   EXPECT_EQ(first["inapp_user"]["buy_count"].asInt(), 1);
   EXPECT_TRUE(first["player_shop_first_purchase"]["is_purchase"].asBool());
+  // The first paid purchase opens the engineer's limited offer to this player for two days.
+  const Json counters = player.document("inapp_user");
+  const Json* limited = sandbox::findRow(counters, "shop_inapp_id", 500);
+  ASSERT_TRUE(limited);
+  EXPECT_EQ((*limited)["start_at"].asLong(), player.now);
+  EXPECT_EQ((*limited)["end_at"].asLong(), player.now + 48 * Hour);
 
   EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.pouch", "a1")), "inapp_already_delivered")
       << "the same order again";
