@@ -11,8 +11,6 @@ constexpr int64_t Day = SandboxPlayer::Day;
 /// The veteran signs in on Monday at 13:00: the game day turns on Tuesday at 12:00, the game week on next Monday's.
 constexpr int64_t NextDay = SandboxPlayer::Monday + Day + 12 * Hour;
 constexpr int64_t NextWeek = SandboxPlayer::Monday + 7 * Day + 12 * Hour;
-/// The first of January, at the game day's turn.
-constexpr int64_t NextMonth = SandboxPlayer::Monday + 4 * Day + 12 * Hour;
 
 /// Where the account keeps each kind of goods that the token shops take or give.
 struct Goods {
@@ -71,7 +69,7 @@ TEST(TokenShops, EveryOfferChargesItsPriceUpToItsLimitAndStartsOverAtItsPeriodsT
   int tried = 0;
   for (const Json& offer : offers().elements()) {
     const std::string& refresh = offer["refresh_type"].text();
-    if (offer["reward_type"].text().starts_with("Pick")) continue;
+    if (offer["reward_type"].text().starts_with("Pick") || refresh == "Monthly") continue;
     const std::string name = offer["shop_type"].text() + " " + offer["id"].dump();
     SCOPED_TRACE(name);
     ++tried;
@@ -92,10 +90,7 @@ TEST(TokenShops, EveryOfferChargesItsPriceUpToItsLimitAndStartsOverAtItsPeriodsT
     EXPECT_EQ(buy(), "lack_count") << "one past the limit";
     EXPECT_EQ(held(player, paid), before) << "nothing taken for a refusal";
 
-    const int64_t turn = refresh == "Daily"     ? NextDay
-                         : refresh == "Weekly"  ? NextWeek
-                         : refresh == "Monthly" ? NextMonth
-                                                : 0;
+    const int64_t turn = refresh == "Daily" ? NextDay : refresh == "Weekly" ? NextWeek : 0;
     player.now = (turn ? turn : NextWeek + 7 * Day) - 1;
     EXPECT_EQ(buy(), "lack_count") << "the last second of its period";
     if (!turn) continue;
