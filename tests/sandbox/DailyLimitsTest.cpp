@@ -125,6 +125,21 @@ TEST(DailyLimits, AnEnginesChargeComesBackAtItsWholeTickAndNotASecondBefore) {
   }
 }
 
+// The tailwind of a return to base grows a point a whole minute since the last return, up to two hundred points.
+TEST(DailyLimits, AReturnsTailwindGrowsEachWholeMinuteUpToItsCap) {
+  const auto haul = [](int64_t since) {
+    SandboxPlayer player;
+    player.run([&](sandbox::Call& call) { call.state("player_return").set("pioneer_start_at", player.now - since); });
+    return SandboxPlayer::bigChange(player.ask("captain/return_base", RunReport + "&return_type=0"), "Magicite");
+  };
+  const double still = haul(0);
+  ASSERT_GT(still, 0);
+  for (const auto [since, bonus] :
+       {std::pair<int64_t, double>(59, 0), {119, 0.01}, {30 * 60, 0.3}, {200 * 60, 2}, {300 * 60, 2}}) {
+    EXPECT_THAT(haul(since), about(still * (1 + bonus))) << since << " seconds since the last return";
+  }
+}
+
 // A wait without a daily count: refused, with its message, one second before its end, and taken at it.
 TEST(DailyLimits, EachWaitIsRefusedUpToItsLastSecondAndTakenAtItsEnd) {
   struct Wait {
