@@ -116,6 +116,17 @@ TEST(RaidRules, HelpPaysOnlyUpToTheDaysFiveAssists) {
     EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count")
         << "one fight in another's raid";
   }
+
+  // The day's assists are counted to its last second and start over at the very second of its turn.
+  constexpr int64_t Turn = SandboxPlayer::Monday + SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  SandboxPlayer player(false);
+  player.ask("raid/page");
+  player.run([](Call& call) { call.state(Raid).set("other_battle_count", 5); });
+  for (const auto [now, assists] : {std::pair(Turn - 1, 5), std::pair(Turn, 0)}) {
+    player.now = now;
+    player.ask("raid/page");
+    EXPECT_EQ(player.document(Raid)["other_battle_count"].asInt(), assists) << now - Turn;
+  }
 }
 
 TEST(RaidRules, AdSearchesWaitTenMinutesStackUpAndEndAfterThree) {
