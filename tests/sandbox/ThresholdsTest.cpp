@@ -264,3 +264,15 @@ TEST(Thresholds, AnAlchemyOfferIsMadeOnceAndRefusedAfter) {
   EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=1"), "lack_count");
   EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=2"), "") << "another offer of the tier";
 }
+
+// The ad stamp card, ten stamps for three pull tickets, pays at exactly its stamps and keeps them one short.
+TEST(Thresholds, TheAdStampCardPaysAtExactlyItsStampsAndNotOneShort) {
+  for (const auto [stamps, refusal] : {std::pair(9, "raid_cannot_get_reward"), std::pair(10, "")}) {
+    SandboxPlayer player;
+    player.run([stamps](Call& call) { call.state("player_adv").set("stamp_count", stamps); });
+    const Json paid = player.ask("adv_contents/get_reward");
+    EXPECT_EQ(player.refusal, refusal) << stamps;
+    EXPECT_EQ(SandboxPlayer::change(paid, "GachaTicket"), *refusal ? 0 : 3) << stamps;
+    EXPECT_EQ(player.document("player_adv")["stamp_count"].asInt(), *refusal ? 9 : 0) << stamps;
+  }
+}
