@@ -276,3 +276,14 @@ TEST(Thresholds, TheAdStampCardPaysAtExactlyItsStampsAndNotOneShort) {
     EXPECT_EQ(player.document("player_adv")["stamp_count"].asInt(), *refusal ? 9 : 0) << stamps;
   }
 }
+
+// A bingo cell is opened with the board's last opening left, and refused with none.
+TEST(Thresholds, ABingoCellOpensOnTheLastOpeningLeftAndNotOnNone) {
+  for (const auto [left, refusal] : {std::pair(1, ""), std::pair(0, "lack_bingocount")}) {
+    SandboxPlayer player;
+    player.ask("mission/bingo_page");
+    player.run([left](Call& call) { call.state("player_bingo").set("bingo_count", left).set("obj_opened", ""); });
+    EXPECT_EQ(player.refused("bingo/bingo_open", "obj_id=0"), refusal) << left;
+    EXPECT_EQ(player.document("player_bingo")["bingo_count"].asInt(), 0) << left;
+  }
+}
