@@ -287,3 +287,13 @@ TEST(Thresholds, ABingoCellOpensOnTheLastOpeningLeftAndNotOnNone) {
     EXPECT_EQ(player.document("player_bingo")["bingo_count"].asInt(), 0) << left;
   }
 }
+
+// A component box is opened when it is the last one held, and refused when none is.
+TEST(Thresholds, TheLastComponentBoxIsOpenedAndNoneIsRefused) {
+  for (const auto [boxes, refusal] : {std::pair(1, ""), std::pair(0, "lack_velkor_component_box")}) {
+    SandboxPlayer player;
+    player.run([boxes](Call& call) { call.state("player_velkor_component").set("box", boxes); });
+    EXPECT_EQ(player.refused("velkor_component/pick"), refusal) << boxes;
+    EXPECT_EQ(player.document("player_velkor_component")["box"].asInt(), 0) << boxes;
+  }
+}
