@@ -342,7 +342,9 @@ void info(Call& call) {
     call.reply("target_guild", rivalGuild(call, rival));
   }
   call.reply("target_guild_member_list", members);
-  call.reply("target_guild_research_list", Json::array());
+  // Rival guilds research nothing that the player could see.
+  const Json& research = call.state("guild_research");
+  call.reply("target_guild_research_list", isOwn && research.isArray() ? research : Json::array());
   call.reply("guild_boss_season", guildBossSeason(call));
 }
 

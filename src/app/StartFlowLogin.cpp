@@ -149,6 +149,7 @@ void beginSession() {
   daily.add(MM::Key::DailyTimerTick, PlayerLogic::tickCheckServerTime);
   daily.add(MM::Key::DailyTimerComplete, [] {
     AttendanceDataSet::setRefreshAt(0);
+    EventLogic::CheckEventStart();
     EventLogic::Refresh();
   });
 }

@@ -37,15 +37,22 @@ class Clocks : public testing::Test {
 
   static int adsUsed() { return IdleRewardDataSet::playerIdleRewardBase()->adv_count; }
 
+  /// At the reset, the events' start is checked and their list refreshed, once each.
   void expectTheDayToTurnAtMidday() {
     resets.clear();
+    const auto sent = [&] {
+      return std::pair{driver.network().sentTo("event/check_event_start").size(),
+                       driver.network().sentTo("event/refresh").size()};
+    };
     sleepUntil(Midday - 5);
     driver.wait(3);
     EXPECT_EQ(adsUsed(), 1);
+    const auto before = sent();
     driver.wait(8);
     ASSERT_EQ(resets.size(), 1u);
     EXPECT_NEAR(resets[0], Midday, 2);
     EXPECT_EQ(adsUsed(), 0);
+    EXPECT_EQ(sent(), (std::pair{before.first + 1, before.second + 1}));
   }
 
   drive::Driver driver{{.veteran = true}};

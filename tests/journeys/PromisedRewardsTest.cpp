@@ -16,6 +16,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 
 // What a mode's card, preview or confirmation shows is what the reply then pays: each case reads the number off the
 // screen, plays the battle or the sweep as a player would, and compares it with what the reply credits.
@@ -294,6 +295,25 @@ TEST(PromisedRewards, AWastelandRunPaysEveryKindThatItsRewardListNames) {
   for (const auto* slot : {"rewardSlot", "rewardSlot2", "rewardSlot3"}) {
     EXPECT_TRUE(widget(fmt::format("BattleResultWasteland/{}", slot)).isShown()) << slot;
   }
+  EXPECT_FALSE(widget("BattleResultWasteland/noRewardText").flag("visible"));
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+// A run that beats no boss level unpaid today pays nothing: its result says so, rather than a victory over nothing.
+TEST(PromisedRewards, AWastelandRunThatPaysNothingSaysSo) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  driver.server().run([](sandbox::Call& call) { call.state("player_wasteland").set("paid_level", 1'000'000); });
+  openMap(driver);
+  driver.tap("Worldmap/wasteland");
+  driver.expect(Type::Wasteland, 30);
+  fight("Wasteland/battleBtn", Type::BattleResultWasteland)(driver);
+  driver.wait(1);
+  for (const auto* slot : {"rewardSlot", "rewardSlot2", "rewardSlot3"}) {
+    EXPECT_FALSE(widget(fmt::format("BattleResultWasteland/{}", slot)).isShown()) << slot;
+  }
+  EXPECT_TRUE(widget("BattleResultWasteland/noRewardText").flag("visible"));
+  EXPECT_EQ(textOf("BattleResultWasteland/noRewardText"), Locale::get("BATTLE.WIN_NO_REWARD"));
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 

@@ -26,4 +26,29 @@ TEST(SandboxFlyIsland, AWinKeepsTheIslandsPartyAndThePageSendsItAgain) {
   EXPECT_EQ(page.at(size_t{0}), kept);
 }
 
+// Each island's win raises the best floor of its own element, which its missions count, and no other island's.
+TEST(SandboxFlyIsland, AWinRaisesTheBestFloorOfItsOwnIslandOnly) {
+  Session session(Account::Veteran);
+  session.arrange([](sandbox::Call& call) { call.state("player_fly_island").set("ticket_count", 10); });
+  const auto best = [&](std::string_view element) {
+    int64_t floor = 0;
+    session.arrange([&](sandbox::Call& call) {
+      const Json* row =
+          sandbox::findRow(call.state("mission_count_list"), "objective", fmt::format("FlyIsland{}Best", element));
+      if (row) floor = (*row)["total_count"].asLong();
+    });
+    return floor;
+  };
+  const char* elements[] = {"Fire", "Water", "Earth", "Wind"};
+  for (int island = 1; island <= 4; ++island) {
+    // The veteran has won three floors of each island.
+    const Response started = session.ask("fly_island/start", {{"fly_island_id", island}, {"floor", 4}});
+    ASSERT_TRUE(started.success) << started.message;
+    const Response won = session.ask("fly_island/win", {{"battle_id", started.json["battle_id"].asLong()}});
+    ASSERT_TRUE(won.success) << won.message;
+    for (int other = 1; other <= 4; ++other)
+      EXPECT_EQ(best(elements[other - 1]) == 4, other <= island) << "island " << island << ", " << elements[other - 1];
+  }
+}
+
 }  // namespace

@@ -55,4 +55,27 @@ TEST(IdleHaul, TheLogPaysNoMoreThanItsFullTime) {
   EXPECT_EQ(magicite[1], magicite[2]);
 }
 
+// Each two-hour item pays what two hours of the log pay, and is used up.
+TEST(IdleHaul, EachTwoHourItemPaysTwoHoursOfTheLog) {
+  const std::string report =
+      "stage=300&mana=0&metal=0&guide_count=1&play_time=36&enchant_tanker=1&enchant_melee_dealer=1&"
+      "enchant_range_dealer=1&enchant_supporter=1";
+  SandboxPlayer items;
+  const int64_t held = items.document("player_idle_reward_base")["two_hours_item_count"].asLong();
+  const Json used = items.ask("idle_reward/base_reward_item", "count=2&" + report);
+  ASSERT_TRUE(used) << items.refusal;
+  EXPECT_EQ(items.document("player_idle_reward_base")["two_hours_item_count"].asLong(), held - 2);
+
+  SandboxPlayer log;
+  log.run([&](sandbox::Call& call) {
+    call.state("player_idle_reward_base").set("reward_at", log.now - 4 * SandboxPlayer::Hour);
+  });
+  const Json claimed = log.ask("idle_reward/base_reward", report);
+  ASSERT_TRUE(claimed) << log.refusal;
+  EXPECT_GT(SandboxPlayer::bigChange(used, "Magicite"), 0);
+  EXPECT_EQ(SandboxPlayer::bigChange(used, "Magicite"), SandboxPlayer::bigChange(claimed, "Magicite"));
+  EXPECT_EQ(SandboxPlayer::change(used, "Essence"), SandboxPlayer::change(claimed, "Essence"));
+  EXPECT_EQ(used["reward_mana"], claimed["reward_mana"]);
+}
+
 }  // namespace

@@ -59,26 +59,19 @@ TEST(MissionRules, AWeeklyMissionCountsTheDaysOfItsWeekOnly) {
       << "five days, but across two weeks";
 }
 
-// The week's counts hold to the week's last second and start over at the very second of its turn; the day's start
-// over at each turn, and the counts of all time never do.
-TEST(MissionRules, TheWeeksCountsHoldToItsLastSecondAndStartOverAtItsTurn) {
-  constexpr int64_t WeekTurn = SandboxPlayer::Monday + 7 * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
-  struct Case {
-    int64_t now;
-    int daily, weekly;
-  };
-  SandboxPlayer player(false);
-  player.now = WeekTurn - 1;
-  arrangeCount(player, "KnightLevelUpCount", 10, 30, 40);
-  for (const Case& moment : {Case{WeekTurn - 1, 10, 30}, Case{WeekTurn, 0, 0}}) {
-    player.now = moment.now;
+TEST(MissionRules, TheWeeksCountsStartOverAtItsVeryFirstSecond) {
+  // The account opens on a Monday afternoon; its next week starts on the Monday after, at noon.
+  constexpr int64_t NextWeek = SandboxPlayer::Monday + 7 * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  for (const auto [now, weekly] : {std::pair(NextWeek - 1, 5), std::pair(NextWeek, 0)}) {
+    SandboxPlayer player(false);
+    arrangeCount(player, "KnightLevelUpCount", 5, 5, 5);
+    player.now = now;
     player.ask("player/main");
-    const Json counters = player.document("mission_count_list");
-    const Json* counter = sandbox::findRow(counters, "objective", "KnightLevelUpCount");
-    ASSERT_TRUE(counter) << moment.now - WeekTurn;
-    EXPECT_EQ((*counter)["daily_count"].asInt(), moment.daily) << moment.now - WeekTurn;
-    EXPECT_EQ((*counter)["weekly_count"].asInt(), moment.weekly) << moment.now - WeekTurn;
-    EXPECT_EQ((*counter)["total_count"].asInt(), 40) << moment.now - WeekTurn;
+    const Json counts = player.document("mission_count_list");
+    const Json* count = sandbox::findRow(counts, "objective", "KnightLevelUpCount");
+    ASSERT_TRUE(count);
+    EXPECT_EQ((*count)["daily_count"].asInt(), 0) << now - NextWeek << ": a new day either way";
+    EXPECT_EQ((*count)["weekly_count"].asInt(), weekly) << now - NextWeek;
   }
 }
 

@@ -347,6 +347,8 @@ TEST(SoulDungeonRules, TwoFreeRefreshesADayThenCubesAndOnlyAWonFloorIsSweptOnceA
   player.now += SandboxPlayer::Day;
   EXPECT_EQ(player.refused("soul_dungeon/refresh"), "") << "a new day";
   EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=2"), "");
+  EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=4"), "floor_locked") << "two past the best";
+  EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=3"), "") << "the one after the best";
 }
 
 TEST(FlyIslandRules, OnlyAWonFloorIsSweptAndTheFloorAfterItIsTheNextToFight) {

@@ -163,6 +163,108 @@ TEST(Thresholds, AnEquipmentCollectionRisesAtExactlyItsPiecesAndNotOneShort) {
   }
 }
 
+TEST(Thresholds, AnEnginePartRisesOnExactlyItsPiecesAndNotOneShort) {
+  // A part of level n takes 2n + 3 pieces to rise: from level 2, seven.
+  for (const auto [pieces, refusal] : {std::pair(6, "lack_resource"), std::pair(7, "")}) {
+    SandboxPlayer player;
+    player.run([pieces](Call& call) {
+      call.state("engine_core_parts") =
+          Json::array({Json::object({{"engine_core_parts_id", 11}, {"piece", pieces}, {"level", 2}})});
+    });
+    EXPECT_EQ(player.refused("engine_core/level_up_parts", "parts_id=11"), refusal) << pieces;
+    const Json parts = player.document("engine_core_parts");
+    const Json* part = sandbox::findRow(parts, "engine_core_parts_id", 11);
+    ASSERT_TRUE(part);
+    EXPECT_EQ((*part)["level"].asInt(), *refusal ? 2 : 3) << pieces;
+    EXPECT_EQ((*part)["piece"].asInt(), *refusal ? pieces : 0) << pieces;
+  }
+}
+
+TEST(Thresholds, APieceIsReinforcedToItsLastLevelAndNoFurther) {
+  // The veteran's legendary weapons of tier 5 reinforce up to ten.
+  for (const auto [reinforce, refusal] : {std::pair(9, ""), std::pair(10, "bad_request")}) {
+    SandboxPlayer player;
+    Json piece;
+    player.run([&](Call& call) {
+      Json& held = call.state("player_resource");
+      for (const char* member : {"soul_fragment", "fire_material", "water_material", "earth_material", "wind_material"})
+        held.set(member, 1'000'000);
+      for (Json& owned : call.state("player_equipment").editElements()) {
+        if (owned["tier"].asInt() != 5 || owned["rarity"].text() != "Legendary") continue;
+        piece = owned.set("reinforce", reinforce);
+        break;
+      }
+    });
+    ASSERT_TRUE(piece.isObject());
+    const std::string form = fmt::format("equipment_id={}&tier=5&rarity=Legendary", piece["equipment_id"].asInt());
+    EXPECT_EQ(player.refused("equipment/reinforce", form), refusal) << reinforce;
+    int after = -1;
+    const Json pieces = player.document("player_equipment");
+    for (const Json& owned : pieces.elements()) {
+      if (owned["equipment_id"] == piece["equipment_id"] && owned["tier"] == piece["tier"])
+        after = owned["reinforce"].asInt();
+    }
+    EXPECT_EQ(after, std::min(reinforce + 1, 10)) << reinforce;
+  }
+}
+
+TEST(Thresholds, CrestsRollWithOneOpenSlotLeftAtTheLockedPriceAndNotWithNone) {
+  // A legendary weapon of tier 5 has four crest slots; with three of them locked a roll costs eight times 50 orbs.
+  for (const auto [locks, refusal] : {std::pair(3, ""), std::pair(4, "magic_crest_unable_locked")}) {
+    SandboxPlayer player;
+    Json piece;
+    player.run([&](Call& call) {
+      call.state("player_resource").set("equipment_orb", 1000);
+      for (Json& owned : call.state("player_equipment").editElements()) {
+        if (owned["tier"].asInt() != 5 || owned["rarity"].text() != "Legendary") continue;
+        for (int slot = 1; slot <= 4; ++slot) owned.set(fmt::format("preset_0_crest_lock_{}", slot), slot <= locks);
+        piece = owned;
+        break;
+      }
+    });
+    ASSERT_TRUE(piece.isObject());
+    const auto form = fmt::format("equipment_id={}&tier=5&rarity=Legendary", piece["equipment_id"].asInt());
+    EXPECT_EQ(player.refused("equipment/crest", form), refusal) << locks;
+    EXPECT_EQ(player.document("player_resource")["equipment_orb"].asInt(), *refusal ? 1000 : 600) << locks;
+  }
+}
+
+TEST(Thresholds, ACoastMapIsSweptUpToTheResearchedDifficultyAndNotOneAbove) {
+  // The veteran's sweep research stands at level 2: a cleared Normal map is swept, a cleared Hard one is not.
+  for (const auto [mapId, refusal] : {std::pair(12, ""), std::pair(13, "coast_sweep_cannot_difficulty")}) {
+    SandboxPlayer player;
+    player.ask("starry_coast/page");
+    player.run([mapId](Call& call) {
+      call.state("player_starry_coast").set("clear_map_list", "11 12 13 21").set("coast_shovel", 30);
+      call.state("player_starry_coast_map").set("map_id", mapId);
+    });
+    EXPECT_EQ(player.refused("starry_coast/sweep"), refusal) << mapId;
+  }
+}
+
+TEST(Thresholds, AHeroIsPromotedToTheLastGradeAndNoFurther) {
+  // From grade 4 the fifth and last takes 80 souls.
+  for (const auto [grade, refusal] : {std::pair(4, ""), std::pair(5, "bad_request")}) {
+    SandboxPlayer player;
+    int heroId = 0;
+    player.run([&](Call& call) {
+      for (Json& hero : call.state("hero").editElements()) {
+        if (hero["grade"].asInt() == 0) continue;
+        hero.set("grade", grade).set("soul", 80);
+        heroId = hero["hero_id"].asInt();
+        break;
+      }
+    });
+    ASSERT_NE(heroId, 0);
+    EXPECT_EQ(player.refused("hero/promote", fmt::format("hero_id={}", heroId)), refusal) << grade;
+    const Json heroes = player.document("hero");
+    const Json* hero = sandbox::findRow(heroes, "hero_id", heroId);
+    ASSERT_TRUE(hero);
+    EXPECT_EQ((*hero)["grade"].asInt(), 5) << grade;
+    EXPECT_EQ((*hero)["soul"].asInt(), *refusal ? 80 : 0) << grade;
+  }
+}
+
 namespace {
 
 void joinRivalGuild(SandboxPlayer& player) {

@@ -59,6 +59,7 @@ TEST(TimeControl, TicketsAndWeekdays) {
   const auto now = getCurrentServerTime();
   EXPECT_EQ(GetMaxTicketRemainTime(3, 5, 600, now - 500), 700);
   EXPECT_EQ(GetMaxTicketRemainTime(5, 5, 600, now), 0);
+  EXPECT_EQ(GetMaxTicketRemainTime(5, 5, 600, now - 500), 0) << "a full stock counts down to nothing";
   EXPECT_EQ(GetMaxTicketRemainTime(0, 100000, 86400, now), INT32_MAX);
   EXPECT_EQ(serverToClientDayOfWeek(7), DayOfWeek::Sunday);
   EXPECT_EQ(serverToClientDayOfWeek("FRIDAY"), DayOfWeek::Friday);

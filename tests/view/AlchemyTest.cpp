@@ -2,15 +2,18 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "game/data/alchemy/PlayerAlchemy.h"
 #include "game/data/equipment/EquipmentView.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/AlchemyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/AlchemyLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Alchemy.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -176,4 +179,49 @@ TEST_F(Alchemy, TheRevealShowsTheEffectOfTheLastResultsTier) {
   ASSERT_EQ(AlchemyDataSet::AlchemyResultList().size(), 2u);
   EXPECT_EQ(widget("Alchemy/alchemyResult").number("tier"), 2);
   confirmResults(2);
+}
+
+// The last free refresh is still counted as one; with none left the page and its refresh popup offer a cube instead,
+// in red on the page and in its own look in the popup when there is no cube either.
+TEST_F(Alchemy, TheLastFreeRefreshIsCountedAndNoneLeftCostsACube) {
+  open();
+  auto& alchemy = *AlchemyDataSet::playerAlchemy();
+  const std::string max = std::to_string(alchemy.MaxFreeRefreshCount());
+  const std::string cube = ResultItemUtil::getAmountStr(ResultItem::Target::Cube, 1, true);
+  const struct {
+    int left;
+    int cubes;
+    std::string count;
+    bool isRed;
+    int popupLook;
+  } cases[] = {{1, 0, "1/" + max, false, 0}, {0, 1, cube, false, 1}, {0, 0, cube, true, 2}};
+  for (const auto& c : cases) {
+    alchemy.free_refresh_count = c.left;
+    PlayerDataSet::playerResource()->cube = c.cubes;
+    MM::pub(MM::Key::AlchemyRefreshHero);
+    EXPECT_EQ(ui::Text(widget("Alchemy/refreshCountText")).get(), c.count) << c.left << " " << c.cubes;
+    const auto color = std::get<engine::Color>(widget("Alchemy/refreshCountText").item().get("color"));
+    EXPECT_EQ(color == engine::Color::rgb(0xff0000), c.isRed) << c.left << " " << c.cubes;
+    UIManager::show(Type::AlchemyRefresh, {{"tier", 1}});
+    driver.wait(0.3);
+    EXPECT_EQ(look("AlchemyRefresh/refreshBtn"), c.popupLook) << c.left << " " << c.cubes;
+    if (c.left > 0) EXPECT_EQ(textOf("AlchemyRefresh/freeCountText"), c.count);
+    UIManager::hide(Type::AlchemyRefresh);
+  }
+}
+
+// A festival's material is enough at exactly what the chosen count needs, and short one below it.
+TEST_F(Alchemy, AFestivalsMaterialIsEnoughAtExactlyWhatTheCountNeeds) {
+  open(PageAlchemyScreen::makeParam(true));
+  press("Alchemy/upBtn");
+  const int need = std::stoi(textOf("Alchemy/fire/needText"));
+  ASSERT_GT(need, 0);
+  for (const int shortBy : {1, 0}) {
+    PlayerDataSet::playerResource()->fire_material = need - shortBy;
+    press("Alchemy/upBtn");
+    press("Alchemy/downBtn");
+    ASSERT_EQ(textOf("Alchemy/fire/needText"), std::to_string(need));
+    EXPECT_EQ(look("Alchemy/fire/availableLook"), shortBy) << shortBy;
+    EXPECT_EQ(widget("Alchemy/createBtn").flag("available"), shortBy == 0) << shortBy;
+  }
 }

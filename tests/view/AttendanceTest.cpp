@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
 #include "game/data/attendance/AttendanceModel.h"
 #include "game/data_set/AttendanceDataSet.h"
 #include "game/screens/Event.h"
@@ -86,6 +87,27 @@ TEST_F(Attendance, EachNewDayIsStampedAndTheLastDayAlsoPaysTheBoard) {
   closeAll();
 }
 
+// A day that turns while the game runs is stamped when the player next leaves the draw page, and not before.
+TEST_F(Attendance, ADayTurnedInPlayIsStampedOnLeavingTheDrawPage) {
+  driver.wait(1);
+  const auto loads = [&] { return driver.network().sentTo("attendance/page").size(); };
+  const auto leaveTheDrawPage = [&] {
+    driver.open(Type::Gacha);
+    driver.wait(0.5);
+    UIManager::hide(Type::Gacha);
+    driver.wait(1);
+  };
+  const size_t before = loads();
+  leaveTheDrawPage();
+  EXPECT_EQ(loads(), before) << "the day is still the one stamped";
+  driver.passTime(Day);
+  driver.wait(2);
+  leaveTheDrawPage();
+  EXPECT_EQ(loads(), before + 1);
+  driver.waitUntil([] { return UIManager::isActive(Type::AttendanceNew); }, "the board of the new day");
+  EXPECT_EQ(serverDay(), 4);
+}
+
 TEST_F(Attendance, TheBoardsThatNothingOpensShowAndReleaseTheFlowWhenClosed) {
   for (const auto type : {Type::Attendance, Type::AttendanceEvent}) {
     driver.open(type);
@@ -164,4 +186,21 @@ TEST_F(Attendance, TheBoardCountsDownToTheNextDayAndShowsADashOnceItTurns) {
   driver.waitUntil([&] { return TimeControl::getCurrentServerTime() > turn; }, "the day's turn", 5);
   driver.wait(0.5);
   EXPECT_EQ(textOf("AttendanceNew/refreshTimeText"), "-");
+}
+
+// A new day's stamp lands on that day's check and on no other day's.
+TEST_F(Attendance, ANewDaysStampLandsOnThatDayAlone) {
+  driver.suspend(Day);
+  driver.tap("StageMain/menuBtn");
+  driver.tap("QuickMenu/attendanceBtn");
+  driver.expect(Type::AttendanceNew);
+  const int today = serverDay();
+  const auto stamp = [](int day) {
+    return ui::Clip(widget(fmt::format("AttendanceNew/days/{}/stampAnim", day - 1))).isPlaying();
+  };
+  driver.waitUntil([&] { return stamp(today); }, "today's stamp", 3);
+  EXPECT_FALSE(stamp(today - 1));
+  EXPECT_FALSE(stamp(today + 1));
+  driver.expect(Type::RewardList);
+  closeAll();
 }

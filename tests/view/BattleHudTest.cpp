@@ -1,8 +1,13 @@
+#include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/scene/HpSlider.h"
+#include "game/combat/units/LevelingBossUnit.h"
 #include "game/data_set/SkillDataSet.h"
+#include "game/screens/Hud.h"
 #include "support/Battle.h"
+#include "support/Screens.h"
 #include "support/Testing.h"
 #include "view/widgets/BuffRow.h"
 
@@ -146,6 +151,102 @@ TEST_F(BattleHud, TheUnitAndCrewBarsFillUpAtTheVesselsSpeed) {
     EXPECT_NEAR(fill(sideNode), 0.5, 0.03) << boost;
   }
   CombatMain::velkorSpdBuffValue = 0;
+}
+
+// For its first second the boss HUD shows nothing; over the next two its numbers count up to the boss's and the
+// side's health and its time bar fills. From then on it follows the boss, its buffs, the side and the time left, which
+// stays at nothing in a fight without a time limit. When the boss falls, its icons go and its number empties.
+TEST_F(BattleHud, TheBossHudCountsUpAfterItsDelayAndThenFollowsTheBossUntilItFalls) {
+  start({fighter({{StatType::Atk, 5000}})}, {fighter()});
+  auto& side = *battle.m_playerGroup;
+  enemy().SetBossHp(600);
+  UIManager::show(UI::Type::BossMain, BossMainScreen::MakeParam(&enemy(), "boss", 2, 1), true);
+  const ui::Slider time = widget("BossMain/bossTimeSlider");
+  const ui::Node firstIcon = widget("BossMain/buffRow/buffs").children().at(0);
+  const auto bossHp = [] { return textOf("BossMain/bossHpTxt"); };
+  const auto sideHp = [] { return textOf("BossMain/playerHpTxt"); };
+
+  stepSeconds(0.9);
+  EXPECT_EQ(bossHp(), "0");
+  EXPECT_EQ(sideHp(), "0");
+  EXPECT_EQ(time.value(), 0);
+  stepSeconds(1.1);
+  EXPECT_NEAR(time.value(), 0.5, 0.05) << "halfway through the count";
+  EXPECT_NE(bossHp(), "0");
+  EXPECT_NE(bossHp(), enemy().GetCurHp().toDmgString());
+  stepSeconds(1.2);
+  EXPECT_EQ(bossHp(), enemy().GetCurHp().toDmgString());
+  EXPECT_EQ(sideHp(), side.GetGroupCurHp().toDmgString());
+
+  give(enemy(), "Might");
+  enemy().SetBossHp(400);
+  side.TakeGroupDmg(nullptr, 100);
+  ASSERT_FALSE(side.GetGroupCurHp() == side.GetGroupMaxHp());
+  stepFrames();
+  EXPECT_EQ(bossHp(), BBNumber(400).toDmgString());
+  EXPECT_EQ(sideHp(), side.GetGroupCurHp().toDmgString());
+  EXPECT_TRUE(firstIcon.isShown()) << "the boss's buff";
+
+  // The battle's clock holds still; the time left is set, and then the full time.
+  engine::Clock::setTimeScale(0);
+  const struct {
+    float limit;
+    float left;
+    float bar;
+  } timers[] = {{0, 5, 0}, {10, 5, 0.5}, {10, 0.5f, 0.05f}, {10, 10, 1}};
+  for (const auto& t : timers) {
+    battle.m_expireTime = t.left;
+    battle.AddStageExpireTime(1e7);
+    battle.m_expireTime = t.limit;
+    stepFrames();
+    EXPECT_NEAR(time.value(), t.bar, 1e-3) << t.left << " s of " << t.limit;
+  }
+  engine::Clock::setTimeScale(1);
+
+  strike(ally(), enemy());
+  ASSERT_FALSE(enemy().IsAlive());
+  stepFrames();
+  EXPECT_EQ(bossHp(), "");
+  EXPECT_FALSE(firstIcon.isShown()) << "a fallen boss's buffs";
+
+  // Opened again, it starts from nothing.
+  UIManager::hide(UI::Type::BossMain);
+  UIManager::show(UI::Type::BossMain, BossMainScreen::MakeParam(&enemy(), "boss", 2, 1), true);
+  stepFrames();
+  EXPECT_EQ(bossHp(), "0");
+  EXPECT_EQ(sideHp(), "0");
+  EXPECT_EQ(time.value(), 0);
+  UIManager::hide(UI::Type::BossMain);
+}
+
+// The levelling boss's HUD follows the boss's level: its number, and a pair of colours a level with the next level's
+// behind the health that is gone. When the boss falls at its last level, the number empties and the bar behind goes.
+TEST_F(BattleHud, TheLevellingBossHudShowsEachLevelsColoursWithTheNextOnesBehind) {
+  start({fighter()}, {fighter({}, UnitType::event_boss)}, OnBoard);
+  auto& boss = dynamic_cast<EventDungeonBossUnit&>(enemy());
+  constexpr int lastLevel = 7;
+  boss.SetEventBossStat(10, 100, lastLevel);
+  UIManager::show(UI::Type::BossMain_Wasteland, BossMainWastelandScreen::MakeParam(&boss, "boss", 0, 0, true), true);
+  stepFrames(2);
+  constexpr uint32_t colors[] = {0xfc3825, 0x734dff, 0x25fcbd, 0xb4ff00, 0xffc71d};
+  const auto colorOf = [](std::string_view path) {
+    return std::get<engine::Color>(widget(path).item().get("color")).hex();
+  };
+  for (int level = 1; level < lastLevel; ++level) {
+    ASSERT_EQ(boss.curLevel, level);
+    stepFrames();
+    EXPECT_EQ(textOf("BossMain_Wasteland/bossLevelTxt"), fmt::format("Lv.{}", level));
+    EXPECT_EQ(colorOf("BossMain_Wasteland/hpSlider"), engine::Color::rgb(colors[(level + 4) % 5]).hex()) << level;
+    EXPECT_EQ(colorOf("BossMain_Wasteland/bossHpBg"), engine::Color::rgb(colors[level % 5]).hex()) << level;
+    EXPECT_TRUE(widget("BossMain_Wasteland/bossHpBg").isShown()) << level;
+    EXPECT_EQ(textOf("BossMain_Wasteland/bossHpTxt"), boss.GetCurLeftHp().toDmgString()) << level;
+    boss.TakeDmgAndCheckDie(&ally(), boss.GetCurLeftHp() + 1, true);
+  }
+  ASSERT_FALSE(boss.IsAlive());
+  stepFrames();
+  EXPECT_EQ(textOf("BossMain_Wasteland/bossHpTxt"), "");
+  EXPECT_FALSE(widget("BossMain_Wasteland/bossHpBg").isShown());
+  UIManager::hide(UI::Type::BossMain_Wasteland);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/rules/CombatGroup.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data_set/ArenaDataSet.h"
@@ -269,5 +270,20 @@ TEST_F(BattleScreens, TheBossListDrawsEachRowByItsBossesStateOnBothSidesOfEachEd
     const auto row = fmt::format("StageMainBoss/scroll/{}", index);
     EXPECT_EQ(textOf(row + "/stageNameText"), StageDataSet::GetBossStageName(bossId));
     EXPECT_EQ(UITypeSetting(widget(row)).currentId(), look);
+  }
+}
+
+// Each side's HUD gives each of its units a slot, and hides the slots left over.
+TEST_F(BattleScreens, EachSidesHudGivesEachOfItsUnitsASlot) {
+  driver.battle(GameMode::Arena);
+  const auto& battle = *CombatMain::instance;
+  const std::pair<const char*, const CombatGroup*> sides[] = {{"BattleInfo", battle.m_playerGroup.get()},
+                                                              {"BattleInfo_Enemy", battle.m_enemyGroup.get()}};
+  for (const auto& [screen, group] : sides) {
+    const auto slots = widget(fmt::format("{}/slots", screen)).children();
+    const int units = countOf(group->m_unitList);
+    ASSERT_GT(units, 0) << screen;
+    ASSERT_LE(units, countOf(slots)) << screen;
+    for (int i = 0; i < countOf(slots); ++i) EXPECT_EQ(slots[i].isShown(), i < units) << screen << " " << i;
   }
 }

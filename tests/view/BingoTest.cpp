@@ -1,9 +1,11 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/event/PlayerBingo.h"
 #include "game/data_set/BingoDataSet.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
+#include "util/MM.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -75,4 +77,29 @@ TEST_F(Bingo, MissionsGiveOpeningsAndARowAndTheDiagonalMakeTwoLines) {
 
   driver.tap("Bingo/nextStageBtn");
   EXPECT_TRUE(driver.network().sentTo("bingo/next_stage").empty());
+}
+
+// The line rewards: a point for each row of the board's table, reached at exactly its count of lines and claimed up to
+// the count already paid.
+TEST_F(Bingo, EachLineRewardIsReachedAtExactlyItsCountAndClaimedUpToWhatWasPaid) {
+  const auto table = BingoDataSet::GetBingoAchieveRewardModelList(board()->difficulty);
+  const auto points = widget("Bingo/points").children();
+  ASSERT_GE(table.size(), 2u);
+  ASSERT_LE(table.size(), points.size());
+  for (int k = 0; k < countOf(table); ++k) {
+    for (const int shortBy : {1, 0}) {
+      board()->total_bingo = table[k]->achieve_count - shortBy;
+      board()->achieve_reward_count = k > 0 ? table[k - 1]->achieve_count : 0;
+      MM::pub(MM::Key::BingoAchieveRewardUpdate);
+      for (int i = 0; i < countOf(points); ++i) {
+        const std::string at = fmt::format("row {}, {} short, point {}", k, shortBy, i);
+        EXPECT_EQ(points[i].isShown(), i < countOf(table)) << at;
+        if (i >= countOf(table)) continue;
+        const bool isReached = board()->total_bingo >= table[i]->achieve_count;
+        const bool isClaimed = isReached && board()->achieve_reward_count >= table[i]->achieve_count;
+        EXPECT_EQ(points[i].child("claimBtn").isShown(), isReached && !isClaimed) << at;
+        EXPECT_EQ(points[i].child("claimedMark").isShown(), isClaimed) << at;
+      }
+    }
+  }
 }

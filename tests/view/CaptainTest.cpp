@@ -32,6 +32,7 @@
 #include "game/data_set/SkillDataSet.h"
 #include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/screens/BattleResult.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Profile.h"
 #include "sandbox/core/Call.h"
@@ -377,6 +378,38 @@ TEST_F(CaptainPage, AnAwakenedCaptainsButtonsStandClearOfTheArrows) {
   EXPECT_FALSE(widget("CaptainInfo/jobInfoBtn").flag("redDot"));
 }
 
+// A stage's stars show each grade that it met, each in its own place, and no other.
+TEST_F(CaptainPage, AStagesStarsShowEachGradeThatItMetAndNoOther) {
+  const Json stages =
+      Json::parse(R"([{"stage": 1, "grade_clear_1": true, "grade_clear_2": false, "grade_clear_3": true}])");
+  driver.server().run([&](sandbox::Call& call) { call.state("player_captain_awaken_battle_stage") = stages; });
+  CaptainDataSet::SetPlayerAwakenBattleStageList(stages);
+  driver.open(Type::CaptainAwakenBattle);
+  driver.wait(1);
+  driver.tap("CaptainAwakenBattle/stageScroll/0");
+  driver.expectText("CaptainAwakenBattle/currentStageText", "Stage 1");
+  const bool shown[] = {true, false, true};
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(widget(fmt::format("CaptainAwakenBattle/pureStarObj/pureStar{}", grade)).isShown(), shown[grade - 1])
+        << grade;
+  }
+}
+
+// The result of a sanctuary battle marks each grade as met in that battle, met before, or not met.
+TEST_F(CaptainPage, AnAwakeningResultMarksEachGradeMetNowMetBeforeOrNot) {
+  CaptainDataSet::SetPlayerAwakenBattleStageList(
+      Json::parse(R"([{"stage": 1, "grade_clear_1": true, "grade_clear_2": false, "grade_clear_3": true}])"));
+  CaptainDataSet::AfterAwakenBattle(1, {}, "3");
+  UIManager::show(Type::BattleResultCaptainAwakenBattle, BattleResultScreen::makeParam(true));
+  driver.wait(0.5);
+  const int looks[] = {2, 0, 1};
+  for (int grade = 1; grade <= 3; ++grade) {
+    EXPECT_EQ(widget(fmt::format("BattleResultCaptainAwakenBattle/pureStarTypes/star{}", grade)).number("look"),
+              looks[grade - 1])
+        << grade;
+  }
+}
+
 // The sanctuary lets the lounge show around it, but its stages lie in a hollow
 // of their own: what shows between two rows is that hollow all along the gap,
 // not the knights behind.
@@ -422,6 +455,21 @@ struct CaptainInBattle : PlayingTest {
     Json copy;
     driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
     return copy;
+  }
+
+  /// Into the promotion trials' lounge with the second trial cleared, at grade 3 and two pure souls short of the next.
+  void enterTrialsAfterTheSecond() {
+    waitForStage();
+    driver.server().run([](sandbox::Call& call) {
+      Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
+      call.state("player_resource").set("pure_soul", 2);
+      PlayerDataSet::setPlayerCaptain(captain);
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
+        GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
+    driver.expect(Type::CaptainPromoteBattle);
+    driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
   }
 };
 
@@ -549,17 +597,7 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
 }
 
 TEST_F(CaptainInBattle, AWonPromotionBattlePaysThePureSoulThatPromotesTheCaptain) {
-  waitForStage();
-  driver.server().run([](sandbox::Call& call) {
-    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
-    call.state("player_resource").set("pure_soul", 2);
-    PlayerDataSet::setPlayerCaptain(captain);
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
-      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
-  driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  enterTrialsAfterTheSecond();
   driver.tap("CaptainPromoteBattle/prevEnemyInfoBtn");
   driver.tap("CaptainPromoteBattle/battleBtn");
   driver.wait(0.3);
@@ -611,17 +649,7 @@ TEST_F(CaptainInBattle, TheWorldMapsTempleLeadsThroughTheLoungeToThePromotionTri
 }
 
 TEST_F(CaptainInBattle, ALostPromotionBattlePaysNothingAndLeadsBackToTheSameTrial) {
-  waitForStage();
-  driver.server().run([](sandbox::Call& call) {
-    Json& captain = call.state("player_captain").set("grade", 3).set("clear_promote_battle", 2);
-    call.state("player_resource").set("pure_soul", 2);
-    PlayerDataSet::setPlayerCaptain(captain);
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(
-      GameMode::CaptainPromoteReady, Party::PartyType::CaptainPromote, Type::CaptainPromoteBattle));
-  driver.expect(Type::CaptainPromoteBattle);
-  driver.expectText("CaptainPromoteBattle/titleText", "Trial of Steam");
+  enterTrialsAfterTheSecond();
   driver.tap("CaptainPromoteBattle/battleBtn");
   if (driver.canTap("CommonPopup/yesBtn")) driver.tap("CommonPopup/yesBtn");
   driver.waitUntil([] { return CombatMain::gameMode() == GameMode::CaptainPromote && CombatMain::isPlaying(); },

@@ -395,3 +395,40 @@ TEST_F(Chat, TheNoticeShowsFromItsStartToItsExpiry) {
     driver.wait(0.3);
   }
 }
+
+// The reminder that the page shows on opening stays clear of the lines under the pinned notice, and once the page is
+// closed, toasts show near the top again.
+TEST_F(Chat, TheOpeningReminderLeavesTheLinesInSight) {
+  const auto toastArea = [] {
+    for (const auto& toast : UIManager::layerNode(UI::Layer::Toast).child("toasts").children()) {
+      if (toast.isShown()) return std::optional(toast.bounds());
+    }
+    return std::optional<engine::Rect>();
+  };
+  // The pinned notice comes with the first poll of the chat.
+  driver.wait(11);
+  driver.tap("StageMain/chatObj");
+  driver.expect(UI::Type::Chat);
+  driver.wait(0.3);
+  ASSERT_TRUE(widget("Chat/noticeObj").isShown());
+  const auto reminder = toastArea();
+  ASSERT_TRUE(reminder);
+  const engine::Rect list = widget("Chat/languageObj/scroll").bounds();
+  int rows = 0;
+  for (const auto& row : widget("Chat/languageObj/scroll").children()) {
+    const engine::Rect line = row.bounds();
+    if (!row.isShown() || line.y >= list.y + list.height || line.y + line.height <= list.y) continue;
+    ++rows;
+    EXPECT_TRUE(line.y + line.height <= reminder->y || reminder->y + reminder->height <= line.y)
+        << "a line at " << line.y << " under the reminder at " << reminder->y;
+  }
+  EXPECT_GT(rows, 0);
+
+  driver.back();
+  driver.expect(UI::Type::StageMain);
+  driver.wait(3);
+  UIManager::playToast("Fair winds");
+  driver.wait(0.3);
+  ASSERT_TRUE(toastArea());
+  EXPECT_LT(toastArea()->y, list.y) << "the stage's toasts stay over its sky";
+}

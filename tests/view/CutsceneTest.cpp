@@ -126,3 +126,10 @@ TEST(StoryBoss, ItsChapterPlaysAndTheVoyageGoesOn) {
   driver.waitUntil([&] { return CombatMain::gameTime() > resumedAt + 1; }, "the voyage to go on");
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }
+
+// A choice of two answers offers both and hides the slot left over.
+TEST_F(Cutscene, AChoiceOffersEachOfItsAnswersAndHidesTheRest) {
+  readUpToTheChoice();
+  EXPECT_TRUE(driver.canTap("Cutscene/answer1"));
+  EXPECT_FALSE(driver.canTap("Cutscene/answer2"));
+}

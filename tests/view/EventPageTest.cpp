@@ -86,6 +86,13 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   // What is left in progress comes before what was claimed.
   EXPECT_EQ(widget("Event/detailScroll/0").number("look"), claimable == 3 ? 2 : 1);
   EXPECT_EQ(widget("Event/detailScroll/2").number("look"), 2);
+  // A claimed task says so when its button is tapped, and asks nothing of the server.
+  const size_t claims = driver.network().sentTo("period_mission/clear_detail").size();
+  toasts.clear();
+  tapAndWait("Event/detailScroll/2/getRewardBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_mission_already_clear")));
+  EXPECT_EQ(driver.network().sentTo("period_mission/clear_detail").size(), claims);
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList));
 
   // Day 3 has not come: its toggle is locked, and its tasks are listed as they stand.
   EXPECT_TRUE(widget("Event/daySlots/3/lockObj").isShown());

@@ -74,13 +74,18 @@ TEST_F(Familiars, ATapEnchantsOneLevelUpToTheCap) {
   EXPECT_EQ(countOf(driver.network().sentTo("familiar/enchant")), 1);
 }
 
-TEST_F(Familiars, TheTierEffectListNamesEachOfTheFourEffects) {
+// Each of the four effects is named and told; the two that a higher grade opens are told without their values, so
+// their texts hold no place for one.
+TEST_F(Familiars, TheTierEffectListNamesAndTellsEachOfTheFourEffects) {
   openInfo(1, PartyType::None);
   press("FamiliarInfo/tierEffectBtn");
   driver.expect(Type::FamiliarEffectList);
   const char* titles[] = {"Cheerful Chirp", "Steady Paws", "Rallying Cry", "Stunning Peck"};
   for (int i = 0; i < countOf(titles); ++i) {
     EXPECT_EQ(textOf(fmt::format("FamiliarEffectList/effects/{}/titleText", i)), titles[i]);
+    const auto desc = textOf(fmt::format("FamiliarEffectList/effects/{}/descText", i));
+    EXPECT_NE(desc, "") << titles[i];
+    EXPECT_THAT(desc, testing::Not(testing::HasSubstr("{"))) << titles[i];
   }
 }
 
@@ -241,6 +246,27 @@ TEST_F(Familiars, AnEnchantTakesExactlyItsMagicite) {
   EXPECT_EQ(record(1)["level"].asInt(), 4);
 }
 
+// A hold offers as many levels as the magicite pays for whole: the price of two exactly offers two, one short one.
+TEST_F(Familiars, AHoldOffersTheLevelsThatTheMagicitePaysForExactly) {
+  setOnServer(1, "level", 3);
+  const auto cost = [](int level) {
+    return std::llround(FamiliarDataSet::getLevelModel(level)->level_up_cost.toDouble());
+  };
+  const int64_t two = cost(3) + cost(4);
+  for (const auto& [magicite, levels] : {std::pair{two - 1, 1}, std::pair{two, 2}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("familiar_magicite", std::to_string(magicite));
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    openInfo(1, PartyType::None);
+    driver.hold("FamiliarInfo/enchantBtn", 1.7);
+    driver.expect(Type::FamiliarEnchant);
+    EXPECT_EQ(textOf("FamiliarEnchant/levelValueText"), fmt::format("+ {}", levels)) << magicite;
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  }
+}
+
 // An evolution takes the souls that the grade asks for: exactly that many evolve it and light the list's red dot.
 TEST_F(Familiars, AnEvolutionTakesExactlyTheSoulsOfItsGrade) {
   const int grade = record(2)["grade"].asInt();
@@ -262,3 +288,29 @@ TEST_F(Familiars, AnEvolutionTakesExactlyTheSoulsOfItsGrade) {
 }
 
 }  // namespace
+
+// Each transcendence effect's button is lit from exactly its price in the familiar's souls.
+TEST_F(Familiars, EachTranscendenceIsLitFromExactlyItsPrice) {
+  setOnServer(4, "grade", 4);
+  openInfo(4, PartyType::None);
+  auto& familiar = *FamiliarDataSet::getFamiliar(4);
+  const auto reopen = [&] {
+    UIManager::hide(Type::FamiliarTranscend);
+    driver.wait(0.3);
+    press("FamiliarInfo/evolutionBtn");
+    driver.expect(Type::FamiliarTranscend);
+  };
+  reopen();
+  const int effects = countOf(filtered(widget("FamiliarTranscend/effects").children(), &ui::Node::isShown));
+  ASSERT_GT(effects, 1);
+  for (int i = 0; i < effects; ++i) {
+    const std::string slot = fmt::format("FamiliarTranscend/effects/{}", i);
+    const int price = std::stoi(textOf(slot + "/costTxt"));
+    ASSERT_GT(price, 0) << i;
+    for (const int shortBy : {1, 0}) {
+      familiar.exp = price - shortBy;
+      reopen();
+      EXPECT_EQ(widget(slot + "/transcendBtn").flag("available"), shortBy == 0) << i << " " << shortBy;
+    }
+  }
+}

@@ -5,6 +5,8 @@
 #include "game/data_set/AdvContentsDataSet.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
+#include "util/MM.h"
+#include "util/TimeControl.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -66,4 +68,33 @@ TEST_F(FortuneWheel, TheFreeSpinRestsOnItsPrizeAndAdSpinsWaitForTheirCooldown) {
   driver.tap("FortuneWheel/confirmBtn");
   EXPECT_EQ(driver.network().sentTo("adv_contents/fortune_wheel").size(), 2u);
   EXPECT_EQ(AdvContentsDataSet::playerFortuneWheel()->adv_count, 1);
+}
+
+// The wheel's button on the stage is marked while a free spin is left, or an ad spin whose cooldown is over.
+TEST_F(FortuneWheel, TheStagesWheelButtonIsMarkedWhileAFreeSpinOrAReadyAdSpinIsLeft) {
+  auto& wheel = *AdvContentsDataSet::playerFortuneWheel();
+  const auto& rules = *AdvContentsDataSet::GetConstModel();
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const struct {
+    const char* name;
+    int freeUsed;
+    int adsUsed;
+    int64_t adReadyAt;
+    bool isMarked;
+  } cases[] = {
+      {"the last free spin and no ad spin", rules.fortune_wheel_free_count - 1, rules.fortune_wheel_adv_count, now - 60,
+       true},
+      {"the last free spin while the ads cool down", rules.fortune_wheel_free_count - 1, 0, now + 600, true},
+      {"the last ad spin, ready", rules.fortune_wheel_free_count, rules.fortune_wheel_adv_count - 1, now - 60, true},
+      {"the last ad spin, cooling down", rules.fortune_wheel_free_count, rules.fortune_wheel_adv_count - 1, now + 600,
+       false},
+      {"nothing left", rules.fortune_wheel_free_count, rules.fortune_wheel_adv_count, now - 60, false},
+  };
+  for (const auto& c : cases) {
+    wheel.free_count = c.freeUsed;
+    wheel.adv_count = c.adsUsed;
+    wheel.adv_refresh_at = c.adReadyAt;
+    MM::pub(MM::Key::FortuneWheelChange);
+    EXPECT_EQ(widget("StageMain/fortuneWheelBtn").flag("redDot"), c.isMarked) << c.name;
+  }
 }

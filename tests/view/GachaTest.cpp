@@ -1,6 +1,7 @@
 #include <set>
 
 #include "base/Containers.h"
+#include "base/Decimal.h"
 #include "control/network/Response.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
@@ -10,6 +11,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroView.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/GachaDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GachaLogic.h"
@@ -111,9 +113,10 @@ TEST_F(FirstGacha, APullAddsItsHeroesAfterTheWholeShow) {
   EXPECT_TRUE(LoadingManager::GetCanLoading(LoadingManager::LoadingType::Stage));
 }
 
+// The exchange spends the goal and leaves what was drawn past it.
 TEST_F(FirstGacha, AHeroBoughtWithMileageJoinsTheListUnderThePage) {
   driver.server().run(
-      [](sandbox::Call& call) { call.state("gacha_adjust").push(Json::object({{"gacha_id", 1}, {"mileage", 100}})); });
+      [](sandbox::Call& call) { call.state("gacha_adjust").push(Json::object({{"gacha_id", 1}, {"mileage", 111}})); });
   driver.open(Type::HeroList);
   const auto listed = [] { return UIManager::get<IUIHeroInfo>(Type::HeroList)->CurrentHeroModelList().size(); };
   const size_t before = listed();
@@ -121,6 +124,7 @@ TEST_F(FirstGacha, AHeroBoughtWithMileageJoinsTheListUnderThePage) {
   confirm("Gacha/mileageBtn");
   driver.expect(Type::RewardListHero);
   EXPECT_EQ(listed(), before + 1);
+  EXPECT_EQ(textOf("Gacha/mileageSlider"), "11/100");
 }
 
 TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
@@ -276,19 +280,27 @@ TEST_F(Gacha, EachPullIsPaidFromExactlyItsPriceAndTakesItOnce) {
   }
 }
 
-// The mileage bar is full, and its hero is offered, at exactly its goal.
-TEST_F(Gacha, TheMileageIsFullAtExactlyItsGoal) {
-  for (const int mileage : {99, 100}) {
+// The mileage bar is full, and its hero is offered, from exactly its goal on. What is drawn past the goal is kept,
+// and both the page and the result count it against the goal as it stands.
+TEST_F(Gacha, TheMileageIsFullFromItsGoalOnAndCountsPastIt) {
+  const auto view = makeRef<HeroView>();
+  view->hero_id = 1001;
+  for (const int mileage : {99, 100, 101, 111}) {
     SCOPED_TRACE(mileage);
     driver.server().run([mileage](sandbox::Call& call) {
       call.state("gacha_adjust") = Json::array({Json::object({{"gacha_id", 1}, {"mileage", mileage}})});
     });
     open();
-    EXPECT_EQ(textOf("Gacha/mileageSlider"), fmt::format("{}/100", mileage));
-    EXPECT_EQ(UITypeSetting(widget("Gacha/mileage")).currentId(), mileage == 100 ? 1 : 0);
+    const std::string count = fmt::format("{}/100", mileage);
+    EXPECT_EQ(textOf("Gacha/mileageSlider"), count);
+    EXPECT_EQ(UITypeSetting(widget("Gacha/mileage")).currentId(), mileage >= 100 ? 1 : 0);
     driver.tap("Gacha/mileageBtn");
-    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), mileage == 100);
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), mileage >= 100);
     UIManager::HideAllPopup();
+    UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam({view}, 1, {}, false, true));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("GachaResult/mileageText"), count);
+    UIManager::hide(Type::GachaResult);
     UIManager::hide(Type::Gacha);
     driver.wait(0.3);
   }
@@ -305,5 +317,22 @@ TEST_F(Gacha, OnlyAResultOfSeveralHeroesOffersToSkipTheirReveal) {
     EXPECT_EQ(widget("GachaResult/totalSkipBtn").isShown(), count > 1) << count;
     UIManager::hide(Type::GachaResult);
     driver.wait(0.5);
+  }
+}
+
+// The rates popup gives each grade's section that grade's own total chance.
+TEST_F(Gacha, TheRatesGiveEachGradeItsOwnTotal) {
+  for (const auto& gacha : GachaDataSet::getModelList()) {
+    UIManager::show(Type::GachaRate, PopupGachaRateScreen::MakeParam(gacha->id));
+    driver.wait(0.3);
+    const float totals[] = {gacha->grade1Prob(), gacha->grade2Prob(), gacha->grade3Prob()};
+    ASSERT_NE(totals[0], totals[2]) << gacha->id;
+    for (int grade = 1; grade <= 3; ++grade) {
+      EXPECT_EQ(textOf(fmt::format("GachaRate/sections/{}/probText", grade)),
+                text::fixed(totals[grade - 1] * 100, 2) + "%")
+          << gacha->id << ", grade " << grade;
+    }
+    UIManager::hide(Type::GachaRate);
+    driver.wait(0.3);
   }
 }

@@ -6,8 +6,10 @@
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/emblem/EmblemTables.h"
+#include "game/data/emblem/PlayerEmblem.h"
 #include "game/data/equipment/EquipmentTables.h"
 #include "game/data/equipment/PlayerEquipment.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EmblemDataSet.h"
@@ -354,4 +356,97 @@ TEST_F(Gear, AnAdPaysForTheCountChosenBeforeIt) {
   driver.tap("StandIn/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(textOf("EngineCoreChargeMana/remainCountText"), "0/5");
+}
+
+// The hidden reinforce goes at exactly its price in soul fragments and in the material of the piece's element, and is
+// refused one short of either.
+TEST_F(Gear, TheHiddenReinforceGoesAtExactlyItsPrice) {
+  const auto piece = weapon(5, EquipRarity::Legendary);
+  show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
+  const auto price = EquipmentDataSet::GetReinforceModel(piece.tier, piece.rarity, 0);
+  ASSERT_TRUE(price && price->cost_soul_fragment > 0 && price->cost_material > 0);
+  auto& wallet = *PlayerDataSet::playerResource();
+  const struct {
+    int fragmentsShort;
+    int materialShort;
+  } cases[] = {{1, 0}, {0, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    wallet.soul_fragment = price->cost_soul_fragment - c.fragmentsShort;
+    for (int* material : {&wallet.fire_material, &wallet.water_material, &wallet.earth_material, &wallet.wind_material,
+                          &wallet.chaos_material})
+      *material = price->cost_material - c.materialShort;
+    const int before = sent("equipment/reinforce");
+    ui::Button(widget("EquipInfo/reinforceBtn")).invoke();
+    driver.wait(0.5);
+    const bool isAffordable = c.fragmentsShort == 0 && c.materialShort == 0;
+    EXPECT_EQ(sent("equipment/reinforce") - before, isAffordable ? 1 : 0) << c.fragmentsShort << c.materialShort;
+    if (!isAffordable) expectToast("SERVER_lack_resource");
+  }
+}
+
+// A piece shows as many sub stats as its rarity gives: none, one, and from epic on two.
+TEST_F(Gear, APieceShowsTheSubStatsOfItsRarity) {
+  const std::pair<EquipRarity, int> cases[] = {
+      {EquipRarity::Advanced, 0}, {EquipRarity::Rare, 1}, {EquipRarity::Epic, 2}, {EquipRarity::Legendary, 2}};
+  for (const auto& [rarity, count] : cases) {
+    const auto piece = weapon(3, rarity);
+    ASSERT_EQ(EquipmentDataSet::GetDataModel(piece.tier, piece.rarity)->stat_sub_count, count);
+    show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
+    EXPECT_EQ(widget("EquipInfo/equipInfo/subStatSlot1").isShown(), count >= 1) << static_cast<int>(rarity);
+    EXPECT_EQ(widget("EquipInfo/equipInfo/subStatSlot2").isShown(), count >= 2) << static_cast<int>(rarity);
+    UIManager::hide(Type::EquipInfo);
+  }
+}
+
+// An emblem's reinforce button is lit at exactly its price in the hero's souls and in its element's material.
+TEST_F(Gear, TheEmblemsReinforceIsLitAtExactlyItsPrice) {
+  const auto emblem = EmblemDataSet::GetPlayerEmblem(EmblemBearer);
+  ASSERT_TRUE(emblem);
+  const auto price = EmblemDataSet::GetReinforceModel(emblem->reinforce);
+  auto& wallet = *PlayerDataSet::playerResource();
+  const struct {
+    int soulsShort;
+    int materialShort;
+  } cases[] = {{1, 0}, {0, 1}, {0, 0}};
+  for (const auto& c : cases) {
+    HeroDataSet::getHero(EmblemBearer)->soul = price->cost_soul - c.soulsShort;
+    for (int* material : {&wallet.fire_material, &wallet.water_material, &wallet.earth_material, &wallet.wind_material,
+                          &wallet.chaos_material})
+      *material = price->cost_main_material - c.materialShort;
+    show(Type::Emblem, PopupEmblemScreen::MakeParam(EmblemBearer));
+    EXPECT_EQ(widget("Emblem/reinforceBtn").flag("available"), c.soulsShort == 0 && c.materialShort == 0)
+        << c.soulsShort << c.materialShort;
+    UIManager::hide(Type::Emblem);
+  }
+}
+
+// Each charge popup lights its buttons from one charge in stock, and leaves them dark with none.
+TEST_F(Gear, EachChargePopupLightsItsButtonsFromOneChargeInStock) {
+  auto& core = *EngineCoreDataSet::GetPlayerEngineCore();
+  const auto& rules = *EngineCoreDataSet::GetConstModel();
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const struct {
+    Type popup;
+    std::function<void(int)> stock;
+    std::function<int()> held;
+  } popups[] = {
+      {Type::EngineCoreChargeMana,
+       [&](int n) { core.charge_mana_at = n ? now - rules.charge_mana_tick - 1 : now + 9000; },
+       [&] { return core.GetCanChargeManaCount(); }},
+      {Type::EngineCoreChargeMetal,
+       [&](int n) { core.charge_metal_at = n ? now - rules.charge_metal_tick - 1 : now + 9000; },
+       [&] { return core.GetCanChargeMetalCount(); }},
+      {Type::EngineCoreChargeMetalTicket, [&](int n) { core.charge_metal_ticket = n; },
+       [&] { return core.charge_metal_ticket; }},
+  };
+  for (const auto& p : popups) {
+    for (const int count : {0, 1}) {
+      p.stock(count);
+      ASSERT_EQ(p.held(), count) << enumName(p.popup);
+      show(p.popup, {});
+      EXPECT_EQ(widget(fmt::format("{}/getBtn", p.popup)).flag("available"), count > 0)
+          << enumName(p.popup) << " " << count;
+      UIManager::hide(p.popup);
+    }
+  }
 }

@@ -275,6 +275,30 @@ TEST_F(Guilds, TheMasterDissolvesTheGuildAfterSayingYes) {
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
 }
 
+// The information of the player's own guild lists its research; a rival's, which shows none, its placeholder.
+TEST_F(Guilds, TheInfoListsTheOwnGuildsResearchAndARivalsPlaceholder) {
+  openGuild();
+  const int research = GuildDataSet::getResearchModelList().front()->id;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("guild_research") = Json::array(
+        {Json::object({{"guild_id", call.state("guild")["id"]}, {"research_id", research}, {"level", 2}, {"exp", 0}})});
+  });
+  driver.tap("GuildMain/infoBtn");
+  driver.expect(Type::GuildInfo);
+  driver.tap("GuildInfo/researchToggle");
+  driver.wait(0.3);
+  EXPECT_FALSE(widget("GuildInfo/emptyObj").isShown());
+  EXPECT_EQ(textOf("GuildInfo/researchScroll/0/nameText"),
+            Locale::getValue("GUILD.RESEARCH_NAME_TITLE", GuildDataSet::getResearchModel(research)->GetName(), 2));
+  driver.back();
+
+  UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);
+  driver.expect(Type::GuildInfo);
+  driver.tap("GuildInfo/researchToggle");
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("GuildInfo/emptyObj").isShown());
+}
+
 TEST_F(Guilds, TheRenameIsOfferedOnTheMastersOwnGuildAlone) {
   openGuild();
   UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);

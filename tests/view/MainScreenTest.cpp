@@ -18,6 +18,7 @@
 #include "game/data/player/Player.h"
 #include "game/data/stage/StageModel.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
@@ -27,6 +28,7 @@
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
+#include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "platform/Platform.h"
 #include "sandbox/core/Call.h"
@@ -583,6 +585,26 @@ TEST_F(MainScreen, TheCloseUpStartsWhereTheNormalShotLooksOverThePanel) {
   EXPECT_EQ(at("close_point"), at("normal_point"));
 }
 
+// The normal shot's point rises by the depth below the middle of the view at which the bottom panel ends (600 of the
+// display's 1280 pixels); the far and guild raid shots' rise by the depth of the battle info's top (318 pixels), in
+// proportion to their size against the normal shot's.
+TEST_F(MainScreen, TheShotsFollowPointsLiftedOverTheHudsPanels) {
+  auto& cameras = *CombatMain::cameraManager();
+  const float halfView = cameras.GetCameraHeadPos() - cameras.GetCamPos().y;
+  const auto size = [&](const char* shot) { return cameras.object().find(shot)->get<engine::VirtualCamera>()->size; };
+  const auto depth = [&](float panel, const char* shot) {
+    return halfView * (640 - panel) / 640 * size(shot) / size("stage_normal");
+  };
+  const std::tuple<const char*, float, float> points[] = {
+      {"normal_point", -0.8f, depth(600, "stage_normal")},
+      {"far_point", -2.6f, depth(318, "stage_far")},
+      {"guild_raid_point", -3, depth(318, "stage_guild_raid")},
+  };
+  for (const auto& [name, placed, lift] : points) {
+    EXPECT_NEAR(cameras.object().find(name)->position.y - placed, lift, 1e-4) << name;
+  }
+}
+
 // The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.
 TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) {
   auto& battle = *CombatMain::instance;
@@ -674,6 +696,30 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
 }
 
+// A step reached in a boss's fight, whose HUD takes the place of the stage's, is told of once the stage's HUD with its
+// mission line is back.
+TEST_F(FirstVoyage, AGoalReachedInABossFightIsToldOfWhenTheStageIsBack) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+  ASSERT_EQ(guide->objective, MissionModel::Objective::StageClearCheck);
+  // As the fight shows its HUD: the stage's is set aside, and still hears of the guide.
+  UIManager::show(Type::BossMain, UIMeta::find(Type::BossMain)->makeSample(), true);
+  driver.expect(Type::BossMain);
+  ASSERT_FALSE(widget("StageMain/missionBtn").isShown());
+
+  driver.server().run([&](sandbox::Call& call) { call.reach("StageClearCheck", guide->objective_value); });
+  bool isPaged = false;
+  MissionLogic::Page([&] { isPaged = true; });
+  driver.waitUntil([&] { return isPaged; }, "the missions");
+  ASSERT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+  MM::pub(MM::Key::MissionGuideCount);  // as a reply that brings the count does
+  driver.wait(1);
+  EXPECT_NE(lastToast, notice) << "nothing to tap on while the line is hidden";
+
+  UIManager::hide(Type::BossMain);
+  driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+}
+
 // The bonuses of the account's level read as what they are: the knights' factor as a percentage in full, since a unit
 // after its digits would read as thousands of percent, and the voyage log's as rates by the hour.
 TEST_F(MainScreen, TheBonusesOfTheLevelReadAsAFullPercentageAndAsHourlyRates) {
@@ -749,4 +795,19 @@ TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
   }
   EXPECT_FALSE(isCardShown) << "no card of Tovin before his announcement";
   EXPECT_THAT(announced, testing::Contains(Locale::get("CONTENTS.TOVIN_TITLE")));
+}
+
+// Contents opened together are announced one after another, each by its own name, and the last closes the
+// announcement.
+TEST_F(MainScreen, ContentsOpenedTogetherAreAnnouncedOneAfterAnother) {
+  const std::vector<Content> opened{Content::Gacha, Content::Alchemy, Content::Raid};
+  UIManager::show(Type::ContentsOpen, PopupContentsOpenScreen::MakeParam(opened));
+  for (const Content contents : opened) {
+    driver.wait(0.5);
+    ASSERT_TRUE(UIManager::isActive(Type::ContentsOpen)) << enumName(contents);
+    EXPECT_EQ(textOf("ContentsOpen/nameText"), ContentsDataSet::GetContentsName(contents));
+    driver.back();
+  }
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::ContentsOpen));
 }

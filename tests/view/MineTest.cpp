@@ -124,6 +124,7 @@ TEST_F(Mine, TheDaysLastTicketIsSoldForExactlyItsPriceAndNoneAfterIt) {
   const std::string priceText = ResultItemUtil::getAmountStr(ResultItem::Target::Cash, price, true);
   EXPECT_EQ(ui::Text(widget("PayAdv/payBtn/costText")).get(), priceText);
   EXPECT_EQ(textOf("PayAdv/buyCountText"), fmt::format("1/{}", most));
+  EXPECT_TRUE(widget("PayAdv/payBtn").flag("available")) << "the last one";
   driver.tap("PayAdv/payBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), 0);

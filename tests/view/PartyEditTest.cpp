@@ -2,6 +2,7 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -10,6 +11,7 @@
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
+#include "util/Locale.h"
 #include "view/party/PartyUtil.h"
 
 using testing::ElementsAre;
@@ -129,4 +131,33 @@ TEST_F(PartyEdit, EachPlaceIsLockedByItsOwnContentAlone) {
     driver.tap(at(slot));
     EXPECT_THAT(toasts, ElementsAre(ContentsDataSet::GetLockToastMessage(content)));
   }
+}
+
+// A preset's name may be as long as its limit, with a letter beyond ASCII counted as two; one more is refused.
+TEST_F(PartyEdit, APresetsNameMayBeAsLongAsItsLimit) {
+  std::vector<std::string> toasts;
+  const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  driver.tap("PartyEdit/presetBtn");
+  const struct {
+    std::string name;
+    bool isTaken;
+  } cases[] = {{std::string(18, 'a'), true},
+               {std::string(11, 'x') + "\u00e9\u00e9\u00e9\u00e9", false},
+               {std::string(10, 'x') + "\u00e9\u00e9\u00e9\u00e9", true}};
+  for (const auto& c : cases) {
+    toasts.clear();
+    const auto before = driver.network().sentTo("party/change_preset_name").size();
+    driver.tap("PartyPreset/scroll/1/nameChangeBtn");
+    driver.expect(UI::Type::CommonPopupChangeText);
+    ui::Input(widget("CommonPopupChangeText/inputField")).set(c.name);
+    driver.tap("CommonPopupChangeText/confirmBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(driver.network().sentTo("party/change_preset_name").size() - before, c.isTaken ? 1u : 0u) << c.name;
+    if (!c.isTaken) {
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("FORMATION.PRESET_TEXT_LENGTH_LIMIT"))) << c.name;
+      UIManager::hide(UI::Type::CommonPopupChangeText);
+      driver.wait(0.3);
+    }
+  }
+  UIManager::onToast().remove(listener);
 }

@@ -134,3 +134,18 @@ TEST_F(Profile, TheOwnBestStageIsWhereTheVoyageStandsAndARivalsIsTheServers) {
   });
   driver.waitUntil([&] { return isShown; }, "a rival's profile");
 }
+
+// The titles list checks the title that is worn, and no other.
+TEST_F(Profile, TheTitlesListChecksTheWornTitleAlone) {
+  edit("changeTagBtn");
+  driver.tap("UserInfoTag/scroll/0");
+  driver.tap("UserInfoTag/confirmBtn");
+  waitForClose(UI::Type::UserInfoTag);
+  ASSERT_NE(PlayerDataSet::player()->tag, 0);
+  edit("changeTagBtn");
+  std::vector<std::string> checked;
+  for (const auto& row : widget("UserInfoTag/scroll").children()) {
+    if (row.isShown() && row.child("checkedObj").isShown()) checked.push_back(ui::Text(row.child("tagText")).get());
+  }
+  EXPECT_THAT(checked, testing::ElementsAre(PlayerDataSet::GetTagName(PlayerDataSet::player()->tag)));
+}

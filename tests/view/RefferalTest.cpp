@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
@@ -6,6 +7,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -87,6 +89,25 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);
 }
 
+// The last tier is offered from exactly its count of players, and waits one short of it.
+TEST_F(Refferals, TheLastTierIsOfferedAtExactlyItsCount) {
+  const int count = RefferalDataSet::getRefferalConstModel()->tiers.back().reward_refferal_count;
+  for (const auto& [referred, state] : {std::pair{count - 1, 1}, std::pair{count, 2}}) {
+    driver.server().run([&](sandbox::Call& call) {
+      Json& mine = call.state("player_refferal");
+      mine.set("total_refferal_count", referred);
+      for (int tier = 1; tier <= 3; ++tier) mine.set(fmt::format("reward_recv{}", tier), true);
+    });
+    driver.back();
+    driver.wait(0.5);
+    if (!UIManager::isActive(Type::QuickMenu)) driver.tap("StageMain/menuBtn");
+    driver.tap("QuickMenu/recommendBtn");
+    driver.expect(Type::Refferal);
+    driver.wait(0.5);
+    EXPECT_EQ(widget("Refferal/tiers/3").number("state"), state) << referred;
+  }
+}
+
 // A search that finds only the player himself says that he cannot be his own referrer, not that nobody has his name.
 TEST_F(Refferals, ASearchForOnesOwnNameSaysSoRatherThanThatNobodyIsCalledThat) {
   for (const auto& [name, key] :
@@ -95,5 +116,23 @@ TEST_F(Refferals, ASearchForOnesOwnNameSaysSoRatherThanThatNobodyIsCalledThat) {
     search(name);
     EXPECT_TRUE(widget("Refferal/noResultText").isShown()) << name;
     EXPECT_EQ(textOf("Refferal/noResultText"), Locale::get(key)) << name;
+  }
+}
+
+// A tier's padlock goes at exactly the count of players that it asks for, and not one player earlier.
+TEST_F(Refferals, ATiersPadlockGoesAtExactlyItsCountOfPlayers) {
+  auto& mine = *RefferalDataSet::getPlayerRefferal();
+  const auto& tiers = RefferalDataSet::getRefferalConstModel()->tiers;
+  mine.reward_recv = {};
+  for (int k = 0; k < countOf(tiers); ++k) {
+    for (const int shortBy : {1, 0}) {
+      mine.total_refferal_count = tiers[k].reward_refferal_count - shortBy;
+      MM::pub(MM::Key::RefferalChange);
+      for (int i = 0; i < countOf(tiers); ++i) {
+        EXPECT_EQ(widget(fmt::format("Refferal/tiers/{}/rewardSlot", i)).flag("locked"),
+                  mine.total_refferal_count < tiers[i].reward_refferal_count)
+            << "tier " << k << ", " << shortBy << " short, slot " << i;
+      }
+    }
   }
 }

@@ -9,11 +9,13 @@
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/data/event/EventShortModel.h"
+#include "game/data/event/GameEvent.h"
 #include "game/data/event/HolidayEventModel.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data_set/EventDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -905,6 +907,36 @@ TEST_F(Shop, TheMileageWheelSpinsTheDaysLastSpinAndRefusesTheNext) {
 
 namespace {
 
+// The holiday's dates are those of its own zone: a start at 15:00 UTC falls on the next day there.
+TEST_F(Shop, TheHolidaysPeriodIsDatedInItsOwnZone) {
+  const auto event = EventDataSet::getHolidayEvent(1);
+  ASSERT_TRUE(event);
+  event->start_at = 1798642800;  // 2026-12-30 15:00 UTC
+  event->end_at = TimeControl::getCurrentServerTime() + 7 * 86400;
+  driver.tap("StageMain/eventsBtn");
+  driver.tap("StageMain/eventEntries/holidayEventShopBtn");
+  driver.expect(Type::HolidayEventShop);
+  driver.wait(1);
+  EXPECT_THAT(textOf("HolidayEventShop/slotHolidayEvent/periodText"), testing::StartsWith("2026-12-31(UTC + 9)~"));
+}
+
+// The loyalty days read taken, due or to come: the day after the one taken is due once its day has come.
+TEST_F(Shop, EachLoyaltyDayReadsTakenDueOrToCome) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& first = call.state("player_shop_first_purchase");
+    first = Json::object({{"is_purchase", true}, {"first_purchase_at", call.now() - 86400}, {"reward_day", 1}});
+    InAppDataSet::SetPlayerShopFirstPurchase(first);
+  });
+  UIManager::show(Type::PopupFirstPurchase);
+  driver.wait(0.5);
+  const int days = countOf(widget("PopupFirstPurchase/days").children());
+  ASSERT_GE(days, 3);
+  for (int day = 1; day <= days; ++day) {
+    const int look = day == 1 ? 2 : day == 2 ? 0 : 1;
+    EXPECT_EQ(widget(fmt::format("PopupFirstPurchase/days/{}", day - 1)).number("look"), look) << "day " << day;
+  }
+}
+
 TEST_F(Shop, AHolidayShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
   driver.server().run([](sandbox::Call& call) {
     call.state("player_holiday_event_shop") =
@@ -916,6 +948,10 @@ TEST_F(Shop, AHolidayShopRowIsSoldOutAtItsLastPurchaseAndNotBefore) {
   driver.tap("StageMain/eventEntries/holidayEventShopBtn");
   driver.expect(Type::HolidayEventShop);
   driver.wait(1);
+  EXPECT_EQ(widget("HolidayEventShop/scroll/2").number("look"), 1) << "sold out";
+  EXPECT_EQ(textOf("HolidayEventShop/scroll/2/buyCountText"), "0/20");
+  EXPECT_EQ(widget("HolidayEventShop/scroll/1").number("look"), 0);
+  EXPECT_EQ(textOf("HolidayEventShop/scroll/1/buyCountText"), "1/10");
   driver.tap("HolidayEventShop/scroll/2/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count"))) << "20 of 20 bought";
   EXPECT_FALSE(UIManager::isActive(Type::MultiPayItem));
@@ -1130,5 +1166,19 @@ TEST_F(Shop, TheLoyaltyRewardsOpenFromExactlyTheSecondDaysGift) {
     if (day < 2) EXPECT_THAT(toasts, ElementsAre(Locale::get("STORE.REPEAT_PURCHASE_LOCKED")));
     UIManager::HideAllPopup();
     driver.wait(0.5);
+  }
+}
+
+// Each day of the first-purchase gifts shows a slot for each of its rewards and no empty one.
+TEST_F(Shop, EachFirstPurchaseDayShowsASlotForEachOfItsRewards) {
+  UIManager::show(Type::PopupFirstPurchase);
+  driver.wait(0.5);
+  const auto days = widget("PopupFirstPurchase/days").children();
+  ASSERT_FALSE(days.empty());
+  for (int day = 1; day <= countOf(days); ++day) {
+    const int rewards = countOf(InAppDataSet::GetFirstPurchaseModelList(day));
+    const auto slots = days[day - 1].child("rewards").children();
+    ASSERT_GE(countOf(slots), rewards) << day;
+    for (int i = 0; i < countOf(slots); ++i) EXPECT_EQ(slots[i].isShown(), i < rewards) << day << " " << i;
   }
 }

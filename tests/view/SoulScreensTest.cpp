@@ -251,6 +251,16 @@ TEST_F(SoulScreens, ABondIsClaimedUpToExactlyItsAllowedLevelAndPaysWhatItShowed)
 // A book card offers the diamonds of the next grade to collect while that is
 // within the knight's grade, up to exactly his grade, and each claim pays what
 // the card showed.
+// No knight of the sample content comes from a collaboration: that tab shows its placeholder and no card.
+TEST_F(SoulScreens, TheCollaborationTabShowsItsPlaceholderWithoutGuests) {
+  ASSERT_THAT(CollectionDataSet::getCollaborationHeroList(), IsEmpty());
+  driver.open(Type::Collection);
+  driver.tap("Collection/collaborationToggle");
+  driver.wait(0.3);
+  EXPECT_TRUE(widget("Collection/collaborationPlace/emptyObj").isShown());
+  EXPECT_THAT(widget("Collection/collaborationPlace").object().getAllInChildren<SlotHeroCard>(), IsEmpty());
+}
+
 TEST_F(SoulScreens, ABookCardPaysForEachGradeUpToTheKnightsOwnWhatItShowed) {
   const auto fire = CollectionDataSet::getHeroList(Morvek::Attribute::Fire);
   const auto owned =

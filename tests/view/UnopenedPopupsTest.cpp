@@ -108,3 +108,21 @@ TEST_F(UnopenedPopups, TheMinesTicketShopSellsUntilTheDaysPurchasesAreUsed) {
 }
 
 }  // namespace
+
+// The mana boost's notes follow the engine's rules at their edges: off below a double, and free boosts from one.
+TEST_F(UnopenedPopups, TheManaBoostsNotesFollowTheRulesAtTheirEdges) {
+  auto& rules = *EngineDataSet::ConstModel();
+  const int multiple = rules.mana_twice_multiple, free = rules.mana_twice_free_count;
+  for (const auto& [twice, frees] : {std::pair{1, 0}, std::pair{2, 1}}) {
+    rules.mana_twice_multiple = twice;
+    rules.mana_twice_free_count = frees;
+    UIManager::show(Type::EngineManaTwice);
+    driver.wait(0.3);
+    EXPECT_EQ(widget("EngineManaTwice/offObj").isShown(), twice < 2) << twice;
+    EXPECT_EQ(widget("EngineManaTwice/freeObj").isShown(), frees > 0) << frees;
+    UIManager::hide(Type::EngineManaTwice);
+    driver.wait(0.3);
+  }
+  rules.mana_twice_multiple = multiple;
+  rules.mana_twice_free_count = free;
+}

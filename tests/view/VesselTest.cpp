@@ -435,3 +435,24 @@ TEST_F(Vessel, TheResearchListMarksAResearchShortBelowItsPriceAndReadyWhenItsTim
 }
 
 }  // namespace
+
+// A research that runs while its list is open is done in the list as soon as no whole second of it is left.
+TEST_F(Vessel, AResearchInTheOpenListIsDoneAsSoonAsNoSecondOfItIsLeft) {
+  using enum FacilityResearch::ResearchState;
+  openFacility("laboraotryBtn");
+  driver.waitUntil([&] { return driver.canTap("VelkorFacility/abilityBtn"); }, "the research button");
+  const auto due = static_cast<int64_t>(std::ceil(TimeControl::getCurrentTime().secondsSinceEpoch)) + 3;
+  driver.server().run([due](sandbox::Call& call) {
+    call.state("velkor").set("laboratory_id", 1).set("laboratory_level_up_at", due);
+    VelkorDataSet::SetPlayerVelkor(call.state("velkor"));
+  });
+  tap("VelkorFacility/abilityBtn");
+  driver.expect(Type::FacilityResearch);
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), static_cast<int>(Researching));
+  // Four tenths of a second before it is due.
+  engine::Clock::setWallTime(engine::Clock::wallTime() +
+                             (static_cast<double>(due) - TimeControl::getCurrentTime().secondsSinceEpoch) - 0.4);
+  driver.wait(0.05);
+  ASSERT_EQ(TimeControl::getRemainTime(due), 0);
+  EXPECT_EQ(look("FacilityResearch/scroll/0"), static_cast<int>(Done));
+}

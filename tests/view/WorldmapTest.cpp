@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
@@ -423,6 +425,18 @@ TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger
   EXPECT_EQ(textOf("WastelandBattleInfo/bestDamageText"), "-");
   EXPECT_EQ(textOf("WastelandBattleInfo/row4/nameText"), "") << "an empty position";
   EXPECT_FALSE(widget("WastelandBattleInfo/row4/grade").isShown());
+}
+
+// Each place of a relic row holds a relic of its own: three places, three relics.
+TEST_F(Worldmap, EachPlaceOfARelicRowHoldsItsOwnRelic) {
+  UIManager::show(Type::RelicList);
+  driver.expect(Type::RelicList);
+  driver.wait(0.3);
+  std::set<std::string> names;
+  for (int place = 1; place <= 3; ++place)
+    names.insert(textOf(fmt::format("RelicList/scroll/0/relic{}/nameText", place)));
+  EXPECT_EQ(names.size(), 3u);
+  EXPECT_FALSE(names.contains(""));
 }
 
 TEST_F(Worldmap, ARelicIsRestoredOnlyAfterItsAnimationLetsGo) {

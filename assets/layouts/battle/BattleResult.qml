@@ -36,6 +36,13 @@ Modal {
         VBox { id: details; Layout.maximumHeight: implicitHeight }
         Section { key: "BATTLE.REWARDS"; visible: rewards.visibleChildren.length > 0 }
         Body { key: "BATTLE.DEFEAT_DESC"; visible: !result.isWin && rewards.visibleChildren.length === 0; color: Theme.mist }
+        // A win that pays nothing, such as a wasteland run that beats no boss level not yet paid today, says so.
+        Body {
+            objectName: "noRewardText"
+            key: "BATTLE.WIN_NO_REWARD"
+            visible: result.isWin && rewards.visibleChildren.length === 0 && details.visibleChildren.length === 0
+            color: Theme.mist
+        }
         Shelf {
             id: rewards
             objectName: "rewards"

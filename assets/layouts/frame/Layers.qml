@@ -22,10 +22,12 @@ Item {
 
             Column {
                 property Component slot: ToastMessage {}
+                // Over the foot of the screen, clear of the input line that most such pages keep there.
+                property bool low: false
 
                 objectName: "toasts"
                 x: 50
-                y: 250
+                y: low ? parent.height - 300 - height : 250
                 z: 1
                 spacing: Theme.tight
             }

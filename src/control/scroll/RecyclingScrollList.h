@@ -66,7 +66,7 @@ class RecyclingScrollList final : public ui::View {
 
   const std::vector<Param>& paramList() const { return _items; }
   int contentConstraintCount() const { return _cellsPerLine; }
-  /// The slot that shows an item; null when it is out of sight.
+  /// The slot that shows an item; null when it is out of sight. Nothing in the game calls it: tests look at slots.
   CustomSlotInterface* slotAt(int index) const { return valueOr(_slots, index); }
   /// 0 at the first item, 1 at the last.
   float verticalNormalizedPosition() const { return _scroll.progress(); }

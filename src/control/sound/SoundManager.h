@@ -39,6 +39,7 @@ void StopStageSound();
 
 /// Silences the stage's music, battle and quotes in favour of the content music and the gacha, or the reverse.
 void SetStageMuteState(bool isMuted);
+/// Nothing in the game calls it: the mix reads the state itself, and tests read it here.
 bool IsStageMuted();
 /// Counts the open screens that silence the battle.
 void SetUIState(bool isOpen);

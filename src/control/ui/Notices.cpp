@@ -105,6 +105,8 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 
 }  // namespace
 
+void setToastsLow(bool low) { layerNode(UI::Layer::Toast).child("toasts").setProperty("low", low); }
+
 void playToast(const std::string& text, ToastType type, Callback<> onTap) {
   onToast()(text);
   // A refusal repeated by impatient taps shows once, but every mission or achievement that is done has its own toast.

@@ -33,5 +33,8 @@ namespace UIManager {
 void playToast(const std::string& text, SlotToastMessage::ToastType type, Callback<> onTap = {});
 /// Drops the toasts, those on show too, and the alerts and system popups that wait.
 void clearNotices();
+/// Toasts show near the top of the screen, where most pages hold their heads. A page whose first rows are what it
+/// opens on, as the chat's lines are, has them show low, over the foot of the screen, while it is open.
+void setToastsLow(bool low);
 
 }  // namespace UIManager

@@ -22,6 +22,7 @@ struct Registration {
 /// How each scene is made, so that a program that makes some differently for a while can put the registered ways back.
 using Builders = std::map<Type, Callback<engine::Object&>>;
 Builders builders();
+/// Nothing in the game calls it: a test runner does, between games.
 void setBuilders(Builders builders);
 
 void init();

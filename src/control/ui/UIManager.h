@@ -81,6 +81,7 @@ bool onBackCall(UI::Layer layer);
 void blockBackWhile(std::function<bool()> isBlocking);
 /// How many `blockBackWhile` holds; `dropBackBlockers` lets go of those added after that count, as a program that plays
 /// many games one after the other does, since each launch adds the game's own again.
+/// Nothing in the game calls these two.
 size_t backBlockerCount();
 void dropBackBlockers(size_t kept);
 

@@ -13,7 +13,7 @@
 namespace engine::Assets {
 
 const std::filesystem::path& root();
-/// Call before anything is loaded: what is cached stays.
+/// Call before anything is loaded: what is cached stays. Nothing in the game calls it: tests point it at their own.
 void setRoot(std::filesystem::path folder);
 
 /// The file of a key; none when there is no such file or the key leads out of the assets folder.

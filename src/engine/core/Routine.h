@@ -129,7 +129,7 @@ class RoutineHost {
 /// Starts a routine that belongs to no scene object, and so runs until it ends or is stopped.
 RoutineHandle startRoutine(Routine routine);
 /// Stops every routine that `startRoutine` began, `callNextFrame`'s too: for a program that plays many games one after
-/// the other, a test runner.
+/// the other, a test runner. Nothing in the game calls it.
 void stopFreeRoutines();
 /// Runs `action` in the next frame, under the net.
 void callNextFrame(std::function<void()> action);

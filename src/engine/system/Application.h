@@ -23,6 +23,7 @@ bool hasWindow();
 void quit();
 bool isQuitting();
 /// Forgets a `quit`, so that a program that plays many games one after the other, a test runner, can go on.
+/// Nothing in the game calls it.
 void forgetQuit();
 Signal<>& onQuit();
 /// After `quit`, frames go on for a few seconds at most while `isBusy` answers true, so that a last save gets through.

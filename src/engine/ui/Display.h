@@ -77,6 +77,7 @@ void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.
 void draw();
 /// How many pictures have been made from their sprites since the start, by the world and the layouts alike.
+/// Nothing in the game calls it: tests count what their drawing made.
 int64_t picturesMade();
 /// How many sprite documents have been read to be drawn since the start.
 int64_t documentsRead();
@@ -84,10 +85,10 @@ int64_t documentsRead();
 int fontCopiesKept();
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
-/// Draws a frame and answers one of its pixels.
+/// Draws a frame and answers one of its pixels. Nothing in the game calls it: tests look at what is drawn.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
-/// still to be made.
+/// still to be made. Nothing in the game calls it: tests look at what was shown.
 engine::Color shownAt(engine::Vec2 point);
 
 }  // namespace ui::Display

@@ -70,6 +70,7 @@ Ref<Guild> getGuild();
 /// Outlives the membership.
 Ref<PlayerGuild> getPlayerGuild();
 Ref<PlayerGuild> getGuildMember(int memberId);
+/// Nothing in the game calls it: the screens list members without the player; tests count all that loaded.
 RefList<PlayerGuild> getAllGuildMembers();
 /// Without the player.
 RefList<PlayerGuild> getGuildMemberList();

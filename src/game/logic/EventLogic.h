@@ -14,6 +14,7 @@ namespace EventLogic {
 /// Shows the notices when there are any, and calls back once they are closed.
 void bannerListPage(Callback<> cb = {}, Callback<> failCb = {});
 void eventList(ResponseHandler cb, Callback<> failCb = {});
+/// Nothing in the game calls it: the list's reply (`EventDataSet::EventLoaded`) brings every event whole.
 void eventData(ResponseHandler cb, const std::vector<int>& eventIds);
 /// Sent for the event checksum that its reply carries.
 void Refresh();

@@ -59,6 +59,7 @@ class StarryCoastMain final : public engine::Component {
   /// The cell at (x, y), or null.
   TileObject* tileAt(int x, int y) const;
   /// Where a cell is on the display, in design pixels: what a tap must hit.
+  /// Nothing in the game calls it: tests tap there.
   engine::Vec2 screenPointOf(int x, int y) const;
 
  private:

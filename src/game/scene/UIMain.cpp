@@ -2,7 +2,9 @@
 
 #include "control/ui/SceneManager.h"
 #include "engine/animation/Tween.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Widgets.h"
+#include "game/combat/scene/CombatCameraManager.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/screens/Home.h"
@@ -13,6 +15,14 @@ namespace UIMain {
 namespace {
 
 constexpr double FrameFadeTime = 0.4;
+
+/// The point of the world seen `height` design pixels over the bottom centre of the battle camera's view.
+engine::Vec3 overViewBottom(const CombatCameraManager& cameras, float height) {
+  engine::Vec3 point = cameras.GetWorldPosFromViewport(0.5f, 0);
+  const float viewHeight = cameras.GetWorldPosFromViewport(0.5f, 1).y - point.y;
+  point.y += height * viewHeight / engine::Application::DesignSize.y;
+  return point;
+}
 
 std::vector<ui::Node (*)()>& attachments() {
   static std::vector<ui::Node (*)()> makers;
@@ -116,6 +126,14 @@ void firstPage() {
     return;
   UIManager::isFirstInPageChk = false;
   UIManager::eventUpdateCheck();
+}
+
+engine::Vec3 GetBelowTransformTopPos(const CombatCameraManager& cameras) {
+  return overViewBottom(cameras, BelowPanelHeight);
+}
+
+float GetBattleInfoTransformTopPos(const CombatCameraManager& cameras) {
+  return overViewBottom(cameras, BattleInfoHeight).y;
 }
 
 }  // namespace UIMain

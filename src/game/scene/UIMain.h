@@ -5,6 +5,8 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Routine.h"
 
+class CombatCameraManager;
+
 namespace ui {
 class Node;
 }
@@ -41,5 +43,10 @@ void firstPage();
 // Heights above the bottom of the display, in design pixels.
 constexpr float BattleInfoHeight = 318;
 constexpr float BelowPanelHeight = 600;
+
+/// Where the top edge of the bottom panel stands in the world that a battle camera shows.
+engine::Vec3 GetBelowTransformTopPos(const CombatCameraManager& cameras);
+/// The world height of the top edge of the battle info over the bottom of that camera's view.
+float GetBattleInfoTransformTopPos(const CombatCameraManager& cameras);
 
 }  // namespace UIMain

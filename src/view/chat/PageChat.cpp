@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "engine/animation/Tween.h"
@@ -272,6 +273,8 @@ class PageChat final : public UIBase, public PageChatScreen {
     }
     BuildChannel();
     BuildTab();
+    // The reminder, and any refusal while the page is open, would hide the first lines.
+    UIManager::setToastsLow(true);
     UIManager::playToast(Locale::get("CHAT.WARNING_TOAST"));
     ChatDataSet::SetChatPageActive(true);
     listen(MM::Key::ChatChangeChannel, &PageChat::BuildChannel);
@@ -296,6 +299,7 @@ class PageChat final : public UIBase, public PageChatScreen {
       if (toggleOf(type).isOn()) pageOf(type).OnDeactivate();
     }
     ChatDataSet::SetChatPageActive(false);
+    UIManager::setToastsLow(false);
     _noticeText.set("");
     _communityBtn.setActive(false);
     _startTimer.tickOff();

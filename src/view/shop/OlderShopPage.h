@@ -15,9 +15,10 @@ struct ShopInAppModel;
 namespace OlderShopPage {
 
 UIBase& create(const ui::Node& parent, const Param& param);
-/// Its first-purchase popup, likewise without a screen type.
+/// Its first-purchase popup, likewise without a screen type. Nothing in the game calls it: tests show it here.
 UIBase& createFirstPurchase(const ui::Node& parent);
 /// The token shop's slot of an in-app entry, which no list creates, under `parent`, showing the entry.
+/// Nothing in the game calls it: tests show it here.
 CustomSlotInterface& createTokenDiaSlot(const ui::Node& parent, int shopInAppModelId);
 
 /// The shop's slots of a group of packages, kept for reuse under a box whose `slot:` is a SlotNewPackageGroup.

@@ -137,12 +137,20 @@ void UIStageMainMission::AnnounceContents() {
 
 void UIStageMainMission::ChangeGuideCountCb() {
   if (_currentType == CurrentType::Guide || playerMissionManager()->CanClearGuide()) BuildGuide();
-  if (playerMissionManager()->CanClearGuide()) startRoutine(AnnounceGoal());
+  if (!playerMissionManager()->CanClearGuide()) return;
+  // A boss's fight puts its own HUD in the place of the stage's: the line tells of the goal when it is back.
+  _isGoalUntold = true;
+  if (isShown()) startRoutine(AnnounceGoal());
+}
+
+void UIStageMainMission::onEnabled() {
+  if (_isGoalUntold) startRoutine(AnnounceGoal());
 }
 
 engine::Routine UIStageMainMission::AnnounceGoal() {
   // Not over a popup, such as the result of the boss that reached the goal.
   co_await engine::until([] { return UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE; });
+  _isGoalUntold = false;
   if (!playerMissionManager()->CanClearGuide()) co_return;
   UIManager::playToast(Locale::get("GUIDE.CLEAR_NOTICE"), SlotToastMessage::ToastType::Mission,
                        {this, &UIStageMainMission::OnClickRewardBtn});

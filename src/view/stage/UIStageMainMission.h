@@ -29,6 +29,7 @@ class UIStageMainMission final : public UIPanel {
   /// The contents that the step opened, and their tutorials.
   void AnnounceContents();
   void ChangeGuideCountCb();
+  void onEnabled() override;
   /// Tells of a guide step that has just been reached, in a toast that claims it when tapped.
   engine::Routine AnnounceGoal();
 
@@ -41,4 +42,5 @@ class UIStageMainMission final : public UIPanel {
   ui::Clip _getRewardEff = child("getRewardEff");
   CurrentType _currentType = CurrentType::NONE;
   Ref<MissionModel> _mission;  // the daily, weekly or repeat mission on show
+  bool _isGoalUntold = false;  // a guide step reached while the line was hidden
 };

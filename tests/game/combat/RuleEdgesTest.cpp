@@ -1,4 +1,5 @@
 #include "engine/world/Camera.h"
+#include "game/combat/rules/CombatManager.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/units/LevelingBossUnit.h"
 #include "game/data/captain/CaptainTables.h"
@@ -60,6 +61,29 @@ TEST_F(Edges, ShieldsAndBuffsEndOnTheirLastTurn) {
   EXPECT_EQ(turnsLeft(enemy(), "Might"), 0);
   EXPECT_FALSE(enemy().CheckInShield());
   EXPECT_THAT(statOf(enemy(), Atk), about(100));
+}
+
+// Each condition on the HP left holds at its own share exactly, and the point on its other side tells it apart.
+TEST_F(Edges, EachHpConditionHoldsAtItsShareExactly) {
+  using enum Morvek::CondType;
+  const struct {
+    Morvek::CondType cond;
+    double hp;  // of 1000
+    bool holds;
+  } cases[] = {
+      {HpRatio_100, 1000, true},     {HpRatio_100, 999, false},     {HpRatioUnder_100, 1000, false},
+      {HpRatioUnder_100, 999, true}, {HpRatioOver_50, 500, true},   {HpRatioOver_50, 499, false},
+      {HpRatioUnder_50, 500, true},  {HpRatioUnder_50, 501, false}, {HpRatioUnder_30, 300, true},
+      {HpRatioUnder_30, 301, false}, {HpRatioUnder_25, 250, true},  {HpRatioUnder_25, 251, false},
+      {HpRatioUnder_10, 100, true},  {HpRatioUnder_10, 101, false}, {HpRatioUnder_5, 50, true},
+      {HpRatioUnder_5, 51, false},
+  };
+  for (const auto& c : cases) {
+    start({fighter({{Atk, 1000 - c.hp}})}, {fighter()});
+    if (c.hp < 1000) strike(ally(), enemy());
+    ASSERT_THAT(hp(enemy()), about(c.hp));
+    EXPECT_EQ(CombatManager::CheckConditionSatisfy(enemy(), c.cond), c.holds) << enumName(c.cond) << " at " << c.hp;
+  }
 }
 
 // A party saved from death so many times is saved that many times and no more.

@@ -180,6 +180,13 @@ TEST(CaptainDataSet, ANewLookHasADotForItsGenderUntilItIsSeen) {
   EXPECT_FALSE(CaptainDataSet::isExistCustomizeRedDot(NONE));
 }
 
+// Tiers 1 to 3 share the first frame and tiers 4 and 5 the second; anything else has none.
+TEST(CaptainDataSet, EachTraitTierHasTheFrameOfItsBand) {
+  const int frames[] = {0, 1, 1, 1, 2, 2, 0};
+  for (int tier = 0; tier < countOf(frames); ++tier)
+    EXPECT_EQ(CaptainDataSet::GetTraitTierUIType(tier), frames[tier]) << tier;
+}
+
 TEST(GachaDataSet, TheChancesOfEveryBannerAddUpAndInactiveHeroesAreLeftOut) {
   Session session;
   for (const auto& banner : GachaDataSet::getModelList()) {

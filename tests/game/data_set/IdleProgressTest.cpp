@@ -57,6 +57,14 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
   }
   EXPECT_TRUE(log.saw("damaged"));
   EXPECT_TRUE(log.errors.empty());
+
+  // A local copy that was never changed gives way even to a server's copy that never was either.
+  const Json fresh = Json::parse(R"({"player_sync_data": {"change_at": 0, "stage": 3, "mana": "5", "metal": "0"}})");
+  for (const std::string local : {"", R"({"player_stage": 9, "change_at": 0})"}) {
+    CSave::SetString(SaveKey, local);
+    PlayerDataSet::SetPlayerStageInfoGameStart(fresh);
+    EXPECT_EQ(progress()->GetStage(), 3) << local;
+  }
 }
 
 // A report may leave the server a copy of the same second that holds more than the last local save.

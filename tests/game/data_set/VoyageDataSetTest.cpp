@@ -64,6 +64,21 @@ TEST(PlayerDataSet, ReturnAndIdleRewards) {
   EXPECT_EQ(IdleRewardDataSet::CalculateIdleRewardBase(3600, 100, false).essence, 11);
 }
 
+// A newbie's place pays the band that holds it, both of its ends included; past the last band, the open one.
+TEST(PlayerDataSet, EachNewbiePlacePaysTheBandThatHoldsItBothEndsIncluded) {
+  Session session;
+  using Type = NewbieRankingRewardModel::newbieRankingType;
+  // The sample bands pay 300 diamonds a share: 10 for the first place, 5 to the tenth, 2 to the hundredth, then 1.
+  const std::pair<int, int> shares[] = {{1, 10}, {2, 5}, {10, 5}, {11, 2}, {100, 2}, {101, 1}};
+  for (const Type type : {Type::Stage, Type::Hero}) {
+    for (const auto& [rank, share] : shares) {
+      const auto row = PlayerDataSet::GetNewbieRankingRewardModelByRank(type, rank);
+      ASSERT_TRUE(row) << rank;
+      EXPECT_EQ(row->reward_amount_1, 300 * share) << enumName(type) << " place " << rank;
+    }
+  }
+}
+
 TEST(PlayerDataSet, BuffsEndAndASecondLoadLeavesNothingOfTheFirst) {
   Session session;
   PlayerDataSet::SetPlayerBuff(Json::object({{"buff_id", 1}, {"end_at", TimeControl::getCurrentServerTime() + 2}}));

@@ -58,6 +58,25 @@ TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
   EXPECT_EQ(sent("player/sync"), 1);
 }
 
+// A young account syncs every fifth enchant level, from level 3 every thirtieth, and from level 6 every fiftieth.
+TEST_F(Growth, AnEnchantSyncsAtTheMilestonesOfTheAccountsLevel) {
+  const struct {
+    int account;
+    int from;
+    bool syncs;
+  } cases[] = {{2, 4, true}, {3, 4, false}, {3, 29, true}, {5, 29, true}, {6, 29, false}, {6, 49, true}};
+  for (const auto& c : cases) {
+    PlayerDataSet::player()->level = c.account;
+    PlayerDataSet::playerStageInfo()->setEnchantLevel(Supporter, c.from);
+    resource()->setMana(1'000'000);
+    session.settle();
+    session.network().exchanges.clear();
+    EnchantLogic::levelUp(Supporter, 1);
+    session.settle();
+    EXPECT_EQ(sent("player/sync"), c.syncs ? 1 : 0) << "account level " << c.account << ", from " << c.from;
+  }
+}
+
 TEST_F(Growth, AutoEnchantRaisesTheCheapestRoleFirst) {
   std::vector<Morvek::Role> raised;
   MM::Subscriptions listening;

@@ -5,6 +5,7 @@
 #include "game/data/shop/ShopModel.h"
 #include "game/data_set/AdvContentsDataSet.h"
 #include "game/data_set/InAppDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/ShopDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/logic/Operation.h"
@@ -119,6 +120,21 @@ TEST_F(Offers, ChoosingTheShopMarksTheRestAsSeen) {
   InAppLogic::callbackShop(InAppDataSet::GetInAppModel(500));
   EXPECT_EQ(sent("in_app/view_popup"), 1);
   EXPECT_EQ(session.lastFields("in_app/view_popup"), "id=506");
+}
+
+// The offer to remove ads comes after each fiftieth ad watched, and after no other.
+TEST_F(Offers, TheAdRemoverIsOfferedAfterEachFiftiethAd) {
+  InAppDataSet::InitModel(Json::parse(R"({"in_app_data_set": {
+    "shop_in_app_product_model": [{"id": 0, "product_type": "Free"}],
+    "shop_in_app_model": [{"id": 200, "is_banner": 1}]}})"));
+  int offers = 0;
+  for (const auto& [watched, offered] : {std::pair(49, 0), {50, 1}, {51, 1}, {99, 1}, {100, 2}}) {
+    InAppLogic::changeIsAbleInduce(true);
+    MissionDataSet::SetPlayerMissionCount(Json::object({{"objective", "WatchAds"}, {"total_count", watched}}));
+    InAppLogic::ShowInducePopupAdRemover();
+    offers = sent("in_app/page");
+    EXPECT_EQ(offers, offered) << watched;
+  }
 }
 
 TEST_F(Offers, RemindersComeOnceAfterEightHoursAndOnceAfterSixteen) {

@@ -155,6 +155,36 @@ TEST(SocialOperations, AGiftIsAppliedOnce) {
   EXPECT_EQ(changes, 1);
 }
 
+// A joint operation is asked for with the day's last join left, and refused before it is sent with none.
+TEST(SocialOperations, AJointOperationIsJoinedWithTheLastJoinLeftAndNotWithNone) {
+  Session session(Account::Veteran);
+  session.script("guild/join_teamwork", "{}");
+  for (const auto& [left, sends] : {std::pair{0, false}, {1, true}}) {
+    GuildDataSet::getPlayerGuild()->teamwork_count = left;
+    const size_t before = session.network().sentTo("guild/join_teamwork").size();
+    GuildLogic::joinTeamwork(1, {});
+    session.settle();
+    EXPECT_EQ(session.network().sentTo("guild/join_teamwork").size(), before + (sends ? 1 : 0)) << left;
+    GuildLogic::releaseTeamworkLock();
+    UIManager::HideAllPopup();
+    session.settle();
+  }
+}
+
+// Exchanging the gifts shows what came whenever one gift went or came, and nothing when none did.
+TEST(SocialOperations, AGiftExchangeShowsItsRewardsFromASingleGiftEitherWay) {
+  Session session;
+  for (const auto& [sent, received, shows] : {std::tuple{0, 0, false}, {1, 0, true}, {0, 1, true}}) {
+    session.script("friend/exchange_gift_all",
+                   Json::object({{"send_count", sent}, {"receive_count", received}}).dump());
+    FriendLogic::exchangeGiftAll();
+    session.settle();
+    EXPECT_EQ(UIManager::isActive(UI::Type::RewardList), shows) << sent << " sent, " << received << " received";
+    UIManager::hide(UI::Type::RewardList);
+    session.settle();
+  }
+}
+
 // The rewards of a visit, a new teamwork and a mission claim reach the holdings once, and stay for their popups; a
 // visit that brings none keeps the day's attendance list.
 TEST(SocialOperations, TheGuildsRewardsAreAppliedOnceAndKeptForTheirPopups) {

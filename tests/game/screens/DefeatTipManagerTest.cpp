@@ -1,6 +1,9 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/EngineDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/screens/DefeatTipManager.h"
 #include "support/Session.h"
 #include "util/CSave.h"
@@ -51,4 +54,15 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
   EXPECT_TRUE(showsAfterDefeat());
   CSave::SetString(CSAVE_DATE, "6. Januar");
   EXPECT_TRUE(showsAfterDefeat());
+}
+
+// The engine's tip is given once the metal reaches its next upgrade's price, and not just below it.
+TEST(DefeatTip, TheEnginesTipIsGivenFromItsPrice) {
+  Session session(Account::Veteran);
+  const BBNumber price = EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine());
+  ASSERT_TRUE(price > 0);
+  for (const auto& [metal, isGiven] : {std::pair{price * BBNumber(0.999), false}, std::pair{price, true}}) {
+    PlayerDataSet::playerResource()->SetMetal(metal);
+    EXPECT_EQ(IsShowShortcut(TipType::Enchant), isGiven) << metal.ToString();
+  }
 }

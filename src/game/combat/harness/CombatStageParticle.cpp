@@ -1,5 +1,6 @@
 #include "game/combat/harness/CombatStageParticle.h"
 
+#include "control/resource/AssetLoading.h"
 #include "engine/core/Clock.h"
 #include "engine/world/ComponentType.h"
 #include "game/combat/flow/CombatMain.h"
@@ -14,7 +15,7 @@ constexpr double BurstTime = 0.5;
 constexpr double FlightTime = 0.4;
 
 const engine::ComponentType<CombatStageParticle> componentType("CombatStageParticle");
-PrefabPool<CombatStageParticle> pool;
+PrefabPool<CombatStageParticle> pool{ResourceManager::loadPrefab};
 
 }  // namespace
 

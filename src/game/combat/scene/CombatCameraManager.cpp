@@ -10,12 +10,6 @@ namespace {
 
 const engine::ComponentType<CombatCameraManager> type("CombatCameraManager");
 
-/// How far below the middle of the main camera's view a HUD panel of that height ends, in units.
-float depthOfPanelTop(const engine::Camera& camera, float panelHeight) {
-  return std::abs(camera.screenToWorld({0, engine::Application::DesignSize.y - panelHeight}).y -
-                  camera.object().worldPosition().y);
-}
-
 void switchShot(engine::CameraDirector& director, engine::VirtualCamera& shot, bool flag, float blendTime) {
   director.blendTime = blendTime;
   shot.object().setActive(flag);
@@ -46,7 +40,8 @@ void CombatCameraManager::Init() {
 void CombatCameraManager::InitCamFollower() {
   if (!UIMain::exists())
     return Log::w("CombatCameraControl::InitCamFollower() - UIMain.instance is null. CHECK THIS OUT");
-  m_stageNormalCam->follow->position.y += depthOfPanelTop(*m_mainCam, UIMain::BelowPanelHeight);
+  // The view is centred on the world's origin while the follow points are set.
+  m_stageNormalCam->follow->position.y += std::abs(UIMain::GetBelowTransformTopPos(*this).y);
   m_stageCloseCam->follow->position = m_stageNormalCam->follow->position;
   m_stageFarCam->follow->position.y += CalcLiftOverBattleInfo(*m_stageFarCam);
   m_guildRaidBattleCam->follow->position.y += CalcGuildBossCamY();
@@ -61,7 +56,7 @@ void CombatCameraManager::InitCamFollower(const CombatCameraManager& other) {
 }
 
 float CombatCameraManager::CalcLiftOverBattleInfo(const engine::VirtualCamera& shot) const {
-  return depthOfPanelTop(*m_mainCam, UIMain::BattleInfoHeight) * shot.size / m_stageNormalCam->size;
+  return std::abs(UIMain::GetBattleInfoTransformTopPos(*this)) * shot.size / m_stageNormalCam->size;
 }
 
 float CombatCameraManager::CalcGuildBossCamY() const { return CalcLiftOverBattleInfo(*m_guildRaidBattleCam); }

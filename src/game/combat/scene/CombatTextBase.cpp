@@ -1,5 +1,6 @@
 #include "game/combat/scene/CombatTextBase.h"
 
+#include "control/resource/AssetLoading.h"
 #include "engine/animation/Animator.h"
 #include "engine/world/Renderers.h"
 #include "game/combat/flow/CombatMain.h"
@@ -10,7 +11,7 @@ namespace {
 const auto type =
     engine::ComponentType<CombatTextBase>("CombatText").operation("OnAnimationEnd", &CombatTextBase::OnAnimationEnd);
 
-PrefabPool<CombatTextBase> entryQueues;
+PrefabPool<CombatTextBase> entryQueues{ResourceManager::loadPrefab};
 
 }  // namespace
 

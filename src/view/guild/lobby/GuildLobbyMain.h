@@ -88,9 +88,9 @@ class GuildLobbyMain final : public engine::Component {
 
   /// The press of a pointer at a point of the display, as a tap in the hall.
   void HandleTouch(engine::Vec2 point);
-  /// The point of the display where a point of the hall shows.
+  /// The point of the display where a point of the hall shows. Nothing in the game calls it: tests tap there.
   engine::Vec2 screenPointOf(engine::Vec2 world) const;
-  /// Whether every member who has a place has his captain.
+  /// Whether every member who has a place has his captain. Nothing in the game calls it: tests wait for it.
   bool isEntered() const { return _isEntered; }
   /// The member's captain, or null.
   GuildLobbyCaptainUnit* captainOf(const std::string& playerName) const;

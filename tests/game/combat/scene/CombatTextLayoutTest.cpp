@@ -119,4 +119,11 @@ TEST_F(FloatingTexts, ThoseOfOneMomentStandApartAndTheLighterGivesWay) {
   EXPECT_TRUE(CombatDmgFontObject::PrintDmgFont(spot, "99", DamageTextType::NormalAtk, 2)) << "the air is clear again";
 }
 
+// A text whose template is missing names that template in the log.
+TEST(FloatingTextTemplates, AMissingOneIsNamed) {
+  LogCapture log;
+  EXPECT_ANY_THROW(CombatTextBase::Show("Combat/font/Nowhere", {}, "1", "normal"));
+  EXPECT_TRUE(log.saw("ResourceManager :: Prefab Load Failed - Combat/font/Nowhere"));
+}
+
 }  // namespace
