@@ -107,6 +107,39 @@ TEST(DailyLimits, EachDailyCountAndCooldownHoldsToItsLastUseAndStartsOverWithThe
   }
 }
 
+// The engine's charges: five held at most of each kind, each one taken coming back a whole tick after the last.
+TEST(DailyLimits, AnEnginesChargeComesBackAtItsWholeTickAndNotASecondBefore) {
+  const std::pair<std::string_view, int64_t> kinds[] = {{"mana", 1200}, {"metal", 1800}};
+  for (const auto& [kind, tick] : kinds) {
+    SCOPED_TRACE(kind);
+    SandboxPlayer player;
+    const std::string path = fmt::format("engine_core/charge_{}", kind);
+    const std::string form = kind == "mana" ? "count=1&is_adv=False&is_use_metal=False" : "count=1&is_adv=False";
+    for (int charge = 1; charge <= 5; ++charge) EXPECT_EQ(player.refused(path, form), "") << charge;
+    EXPECT_EQ(player.refused(path, form), "lack_resource") << "a sixth";
+    player.now += tick - 1;
+    EXPECT_EQ(player.refused(path, form), "lack_resource") << "a second short of its tick";
+    player.now += 1;
+    EXPECT_EQ(player.refused(path, form), "") << "at its tick";
+    EXPECT_EQ(player.refused(path, form), "lack_resource") << "only one has come back";
+  }
+}
+
+// The tailwind of a return to base grows a point a whole minute since the last return, up to two hundred points.
+TEST(DailyLimits, AReturnsTailwindGrowsEachWholeMinuteUpToItsCap) {
+  const auto haul = [](int64_t since) {
+    SandboxPlayer player;
+    player.run([&](sandbox::Call& call) { call.state("player_return").set("pioneer_start_at", player.now - since); });
+    return SandboxPlayer::bigChange(player.ask("captain/return_base", RunReport + "&return_type=0"), "Magicite");
+  };
+  const double still = haul(0);
+  ASSERT_GT(still, 0);
+  for (const auto [since, bonus] :
+       {std::pair<int64_t, double>(59, 0), {119, 0.01}, {30 * 60, 0.3}, {200 * 60, 2}, {300 * 60, 2}}) {
+    EXPECT_THAT(haul(since), about(still * (1 + bonus))) << since << " seconds since the last return";
+  }
+}
+
 // A wait without a daily count: refused, with its message, one second before its end, and taken at it.
 TEST(DailyLimits, EachWaitIsRefusedUpToItsLastSecondAndTakenAtItsEnd) {
   struct Wait {

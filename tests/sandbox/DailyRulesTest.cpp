@@ -72,9 +72,16 @@ TEST(PassRules, NothingIsPaidBelowTheFirstLevelOrOnAGoldTrackNotBought) {
 TEST(PassRules, EachWeekStartsAFreshSeason) {
   SandboxPlayer player(false);
   arrangeSeason(player, 250);
-  player.now += 6 * SandboxPlayer::Day;
+  // The season ends, in the event list as in its scores, at the week's turn.
+  constexpr int64_t Turn = SandboxPlayer::Monday + 7 * SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  int64_t ends = 0;
+  for (const Json& event : player.ask("event/event_list")["event"].elements()) {
+    if (event["type"].text("") == "SeasonPass") ends = event["end_at"].asLong();
+  }
+  EXPECT_EQ(ends, Turn);
+  player.now = Turn - 1;
   EXPECT_EQ(player.ask("pass/season_page")["player_season_pass_list"].at(0)["score"].asInt(), 250);
-  player.now += SandboxPlayer::Day;
+  player.now = Turn;
   EXPECT_EQ(player.ask("pass/season_page")["player_season_pass_list"].at(0)["score"].asInt(), 0);
 }
 

@@ -51,10 +51,15 @@ TEST_F(EventCalendar, TheChecksumOfTheListChangesWhenTheCalendarDoes) {
   const int64_t midRun = checksum();
   now += Day;
   EXPECT_EQ(checksum(), midRun) << "the same list a day later";
-  now = Epoch + 51 * 7 * Day + 6 * Day + 10;
+  const int64_t rest = Epoch + 51 * 7 * Day + 6 * Day, next = Epoch + 52 * 7 * Day;
+  now = rest - 1;
+  EXPECT_EQ(checksum(), midRun) << "the run's last second";
+  now = rest;
   const int64_t resting = checksum();
-  EXPECT_NE(resting, midRun) << "the next event comes into view";
-  now = Epoch + 52 * 7 * Day + 10;
+  EXPECT_NE(resting, midRun) << "the next event comes into view at the rest's first second";
+  now = next - 1;
+  EXPECT_EQ(checksum(), resting) << "the rest's last second";
+  now = next;
   EXPECT_NE(checksum(), resting) << "it begins, and the last one leaves the list";
 }
 

@@ -69,10 +69,12 @@ TEST(RaidRules, TheSummonerFightsThreeTimesThenTheRaidOpensForHelp) {
     EXPECT_THAT(finished["battle_raid_info"]["remain_hp"].asDouble(), about(maxHp * (1 - 0.1 * fight)));
     EXPECT_EQ(SandboxPlayer::change(finished, "RaidPoint"), 20);
   }
+  player.now += 3600;  // the raid's last second
   EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count");
   EXPECT_EQ(player.refused("raid/calculate", fmt::format("battle_id={}", battle)), "raid_cannot_get_reward")
       << "neither cleared nor over";
-  player.now += 3601;
+  EXPECT_EQ(player.refused("raid/calculate_all"), "raid_cannot_get_reward") << "nothing has ended";
+  player.now += 1;
   EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_pass_time");
   const Json settled = player.ask("raid/calculate_all");
   EXPECT_EQ(settled["lose_count"].asInt(), 1);
@@ -113,6 +115,17 @@ TEST(RaidRules, HelpPaysOnlyUpToTheDaysFiveAssists) {
     EXPECT_EQ(SandboxPlayer::change(finished, "RaidPoint"), points) << assistsBefore;
     EXPECT_EQ(player.refused("raid/battle_start", fmt::format("battle_id={}", battle)), "raid_no_entry_count")
         << "one fight in another's raid";
+  }
+
+  // The day's assists are counted to its last second and start over at the very second of its turn.
+  constexpr int64_t Turn = SandboxPlayer::Monday + SandboxPlayer::Day + 12 * SandboxPlayer::Hour;
+  SandboxPlayer player(false);
+  player.ask("raid/page");
+  player.run([](Call& call) { call.state(Raid).set("other_battle_count", 5); });
+  for (const auto [now, assists] : {std::pair(Turn - 1, 5), std::pair(Turn, 0)}) {
+    player.now = now;
+    player.ask("raid/page");
+    EXPECT_EQ(player.document(Raid)["other_battle_count"].asInt(), assists) << now - Turn;
   }
 }
 

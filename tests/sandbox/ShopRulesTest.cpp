@@ -58,6 +58,18 @@ TEST_F(ShopRules, EachTokenLimitStartsOverInItsOwnPeriod) {
   EXPECT_EQ(buyToken(6), "lack_count");
 }
 
+// Offer 5 is sold once a month: it starts over at the game day's turn on the first, not at that day's midnight.
+TEST_F(ShopRules, AMonthlyOfferStartsOverAtTheTurnOfTheMonthsFirstDay) {
+  constexpr int64_t Turn = SandboxPlayer::Monday + 4 * SandboxPlayer::Day + 12 * Hour;  // 1 January
+  const auto pick = [&] { return player.refused("shop/buy_token", "shop_type=Arena&id=5&count=1&pick_id=1003"); };
+  ASSERT_EQ(pick(), "");
+  EXPECT_EQ(pick(), "lack_count");
+  player.now = Turn - 1;
+  EXPECT_EQ(pick(), "lack_count") << "the month's last second";
+  player.now = Turn;
+  EXPECT_EQ(pick(), "") << "the next month's first";
+}
+
 TEST_F(ShopRules, APickOfferGrantsTheKnightPicked) {
   EXPECT_EQ(buyToken(5), "bad_request") << "a pick offer needs a pick";
   const Json reply = player.ask("shop/buy_token", "shop_type=Arena&id=5&count=1&pick_id=1003");
@@ -71,6 +83,12 @@ TEST_F(ShopRules, AReceiptIsDeliveredOnceAndOnlyForAProductOnSale) {
   ASSERT_EQ(player.refusal, "");
   EXPECT_EQ(first["inapp_user"]["buy_count"].asInt(), 1);
   EXPECT_TRUE(first["player_shop_first_purchase"]["is_purchase"].asBool());
+  // The first paid purchase opens the engineer's limited offer to this player for two days.
+  const Json counters = player.document("inapp_user");
+  const Json* limited = sandbox::findRow(counters, "shop_inapp_id", 500);
+  ASSERT_TRUE(limited);
+  EXPECT_EQ((*limited)["start_at"].asLong(), player.now);
+  EXPECT_EQ((*limited)["end_at"].asLong(), player.now + 48 * Hour);
 
   EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.pouch", "a1")), "inapp_already_delivered")
       << "the same order again";

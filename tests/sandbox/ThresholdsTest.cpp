@@ -265,26 +265,37 @@ TEST(Thresholds, AHeroIsPromotedToTheLastGradeAndNoFurther) {
   }
 }
 
+namespace {
+
+void joinRivalGuild(SandboxPlayer& player) {
+  player.run([](Call& call) {
+    call.state("guild") = sandbox::rivalGuild(call, 0);
+    call.state("player_guild").set("guild_id", sandbox::FirstRivalGuildId).set("position", "member");
+  });
+}
+
+/// A joint operation made now and then handed to another member of the guild, with the player's place in it free and
+/// `left` joins left to him today. Returns its id.
+int rivalsTeamwork(SandboxPlayer& player, int left) {
+  joinRivalGuild(player);
+  const int id = player.ask("guild/make_teamwork")["teamwork"]["id"].asInt();
+  EXPECT_EQ(player.refusal, "");
+  const int rival = sandbox::FirstRivalId + sandbox::rivalGuildMembers(0).at(0);
+  player.run([&](Call& call) {
+    call.state("player_guild").set("teamwork_count", left);
+    sandbox::editRow(call.state("guild_teamwork"), "id", id)
+        ->set("create_id", rival)
+        .set("data", fmt::format("{},0,0", rival));
+  });
+  return id;
+}
+
+}  // namespace
+
 TEST(Thresholds, AJointOperationIsJoinedWithTheLastCountLeftAndStartedAtItsVerySecond) {
-  const auto joinRivalGuild = [](SandboxPlayer& player) {
-    player.run([](Call& call) {
-      call.state("guild") = sandbox::rivalGuild(call, 0);
-      call.state("player_guild").set("guild_id", sandbox::FirstRivalGuildId).set("position", "member");
-    });
-  };
   for (const int left : {0, 1}) {
     SandboxPlayer player;
-    joinRivalGuild(player);
-    const int id = player.ask("guild/make_teamwork")["teamwork"]["id"].asInt();
-    ASSERT_EQ(player.refusal, "");
-    // Made another member's, with the player's place free.
-    const int rival = sandbox::FirstRivalId + sandbox::rivalGuildMembers(0).at(0);
-    player.run([&](Call& call) {
-      call.state("player_guild").set("teamwork_count", left);
-      sandbox::editRow(call.state("guild_teamwork"), "id", id)
-          ->set("create_id", rival)
-          .set("data", fmt::format("{},0,0", rival));
-    });
+    const int id = rivalsTeamwork(player, left);
     EXPECT_EQ(player.refused("guild/join_teamwork", fmt::format("teamwork_id={}", id)),
               left ? "" : "lack_teamwork_count")
         << left;
@@ -298,6 +309,23 @@ TEST(Thresholds, AJointOperationIsJoinedWithTheLastCountLeftAndStartedAtItsVeryS
   EXPECT_EQ(player.refused("guild/make_teamwork"), "before_teamwork_create_time");
   player.now += 1;
   EXPECT_EQ(player.refused("guild/make_teamwork"), "");
+}
+
+// A joint operation stays open for six hours from its making: joined at its last second, refused at its end.
+TEST(Thresholds, AJointOperationIsJoinedUpToItsLastSecondAndRefusedFromItsEnd) {
+  constexpr int64_t Life = 6 * SandboxPlayer::Hour;
+  for (const auto [after, refusal] : {std::pair(Life - 1, ""), std::pair(Life, "teamwork_expired")}) {
+    SandboxPlayer player;
+    const int64_t madeAt = player.now;
+    const int id = rivalsTeamwork(player, 1);
+    player.now = madeAt + after;
+    player.ask("player/main");  // the other members have come in meanwhile: their places are made free again
+    player.run([&](Call& call) {
+      Json& teamwork = *sandbox::editRow(call.state("guild_teamwork"), "id", id);
+      teamwork.set("data", fmt::format("{},0,0", teamwork["create_id"].asInt()));
+    });
+    EXPECT_EQ(player.refused("guild/join_teamwork", fmt::format("teamwork_id={}", id)), refusal) << after;
+  }
 }
 
 // Waits that a player sets off himself: refused up to their last second, open at their end.
@@ -337,4 +365,37 @@ TEST(Thresholds, AnAlchemyOfferIsMadeOnceAndRefusedAfter) {
   EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=1"), "");
   EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=1"), "lack_count");
   EXPECT_EQ(player.refused("alchemy/creation_multi", "tier=1&creation_list=2"), "") << "another offer of the tier";
+}
+
+// The ad stamp card, ten stamps for three pull tickets, pays at exactly its stamps and keeps them one short.
+TEST(Thresholds, TheAdStampCardPaysAtExactlyItsStampsAndNotOneShort) {
+  for (const auto [stamps, refusal] : {std::pair(9, "raid_cannot_get_reward"), std::pair(10, "")}) {
+    SandboxPlayer player;
+    player.run([stamps](Call& call) { call.state("player_adv").set("stamp_count", stamps); });
+    const Json paid = player.ask("adv_contents/get_reward");
+    EXPECT_EQ(player.refusal, refusal) << stamps;
+    EXPECT_EQ(SandboxPlayer::change(paid, "GachaTicket"), *refusal ? 0 : 3) << stamps;
+    EXPECT_EQ(player.document("player_adv")["stamp_count"].asInt(), *refusal ? 9 : 0) << stamps;
+  }
+}
+
+// A bingo cell is opened with the board's last opening left, and refused with none.
+TEST(Thresholds, ABingoCellOpensOnTheLastOpeningLeftAndNotOnNone) {
+  for (const auto [left, refusal] : {std::pair(1, ""), std::pair(0, "lack_bingocount")}) {
+    SandboxPlayer player;
+    player.ask("mission/bingo_page");
+    player.run([left](Call& call) { call.state("player_bingo").set("bingo_count", left).set("obj_opened", ""); });
+    EXPECT_EQ(player.refused("bingo/bingo_open", "obj_id=0"), refusal) << left;
+    EXPECT_EQ(player.document("player_bingo")["bingo_count"].asInt(), 0) << left;
+  }
+}
+
+// A component box is opened when it is the last one held, and refused when none is.
+TEST(Thresholds, TheLastComponentBoxIsOpenedAndNoneIsRefused) {
+  for (const auto [boxes, refusal] : {std::pair(1, ""), std::pair(0, "lack_velkor_component_box")}) {
+    SandboxPlayer player;
+    player.run([boxes](Call& call) { call.state("player_velkor_component").set("box", boxes); });
+    EXPECT_EQ(player.refused("velkor_component/pick"), refusal) << boxes;
+    EXPECT_EQ(player.document("player_velkor_component")["box"].asInt(), 0) << boxes;
+  }
 }
