@@ -51,4 +51,19 @@ TEST(SandboxFlyIsland, AWinRaisesTheBestFloorOfItsOwnIslandOnly) {
   }
 }
 
+// The last ticket held is enough to enter; the win takes it, and with none left the next entry is refused.
+TEST(SandboxFlyIsland, TheLastTicketEntersAndNoneIsRefused) {
+  Session session(Account::Veteran);
+  session.arrange([](sandbox::Call& call) { call.state("player_fly_island").set("ticket_count", 1); });
+  const Response started = session.ask("fly_island/start", {{"fly_island_id", 1}, {"floor", 1}});
+  ASSERT_TRUE(started.success) << started.message;
+  ASSERT_TRUE(session.ask("fly_island/win", {{"battle_id", started.json["battle_id"].asLong()}}).success);
+  int left = -1;
+  session.arrange([&](sandbox::Call& call) { left = call.state("player_fly_island")["ticket_count"].asInt(); });
+  EXPECT_EQ(left, 0);
+  const Response refused = session.ask("fly_island/start", {{"fly_island_id", 1}, {"floor", 1}});
+  EXPECT_FALSE(refused.success);
+  EXPECT_EQ(refused.message, "lack_ticket");
+}
+
 }  // namespace
