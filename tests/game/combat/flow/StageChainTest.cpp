@@ -3,8 +3,11 @@
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
+#include "game/combat/scene/StageCell.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "support/Playing.h"
@@ -165,3 +168,39 @@ TEST_F(StageChain, TheFlightHomeEndsOnAStageThatPlays) {
 }
 
 }  // namespace
+
+// The captain's cell calls for knights while the party has fewer than its open places, once more than one knight's
+// place is open; a party that fills its open places exactly calls for none.
+TEST_F(StageChain, TheCaptainsCellCallsForKnightsFromTheSecondOpenPlace) {
+  using ContentsType = ContentsModel::ContentsType;
+  waitForStage();
+  struct Case {
+    std::vector<ContentsType> open;
+    int places, knights;
+    bool isCalling;
+  };
+  // Knights leave the cells from one case to the next.
+  const Case cases[] = {
+      {{ContentsType::PartySlot1}, 3, 2, false}, {{ContentsType::PartySlot1}, 3, 1, true}, {{}, 2, 0, false}};
+  CombatGroup& party = *battle().m_playerGroup;
+  for (const auto& [open, places, knights, isCalling] : cases) {
+    const auto ids = mapped(open, [](ContentsType type) { return ContentsDataSet::GetContentsModel(type)->id; });
+    ContentsDataSet::SetPlayerContents(Json::object({{"contents_list", Form::joined(ids, " ")}}), false);
+    ASSERT_EQ(PartyDataSet::GetUnlockSlotCount(), places);
+    int kept = 0;
+    for (size_t i = 1; i < party.groupCellList.size(); ++i) {
+      auto& cell = *party.groupCellList[i];
+      if (!cell.isValidCell()) continue;
+      if (kept < knights) {
+        ++kept;
+      } else {
+        cell.DeployUnit(nullptr);
+      }
+    }
+    ASSERT_EQ(kept, knights);
+    party.UpdatePartyAlarm();
+    const engine::Object* alarm = party.groupCellList[0]->object().find("alarm");
+    ASSERT_TRUE(alarm);
+    EXPECT_EQ(alarm->isActiveSelf(), isCalling) << places << " places, " << knights << " knights";
+  }
+}
