@@ -181,8 +181,8 @@ TEST_F(PartyEdit, APresetsNameMayBeAsLongAsItsLimit) {
   UIManager::onToast().remove(listener);
 }
 
-// An edit of the whole party redraws every place that now holds another knight, also one that takes over the knight
-// of another place: a preset whose rows hold the saved knights one place on, and then auto set.
+// An edit of the whole party redraws every place that now holds another knight or none, also one that takes over the
+// knight of another place: a preset whose rows hold the saved knights one place on, auto set, and reset.
 TEST_F(PartyEdit, AWholePartyEditShowsEachPlacesNewKnightWhereverItCameFrom) {
   const auto saved = savedHeroes();
   ASSERT_THAT(saved, testing::Each(testing::Ne(0)));
@@ -202,20 +202,26 @@ TEST_F(PartyEdit, AWholePartyEditShowsEachPlacesNewKnightWhereverItCameFrom) {
   driver.tap("PartyEdit/cancelBtn");
   driver.wait(0.5);
   driver.open(UI::Type::PartyEdit);
+  ASSERT_EQ(PartyUtil::GetMemberList(Battle), saved);
 
-  const auto expectShown = [&](const std::vector<int>& heroes) {
-    ASSERT_EQ(PartyUtil::GetMemberList(Battle), heroes);
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+  } edits[] = {
+      {"the preset",
+       [&] {
+         driver.tap("PartyEdit/presetBtn");
+         driver.tap("PartyPreset/scroll/1/loadBtn");
+         ASSERT_EQ(PartyUtil::GetMemberList(Battle), moved);
+       }},
+      {"auto set", [&] { driver.tap("PartyEdit/autoSetBtn"); }},
+      {"reset", [&] { driver.tap("PartyEdit/resetBtn"); }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.edit();
+    const auto heroes = PartyUtil::GetMemberList(Battle);
     for (int slotId = 1; slotId <= Party::SlotCount; ++slotId)
       EXPECT_EQ(drawnKnight(slotId), knightLook(heroes[slotId - 1])) << "place " << slotId;
-  };
-  expectShown(saved);
-  driver.tap("PartyEdit/presetBtn");
-  driver.tap("PartyPreset/scroll/1/loadBtn");
-  {
-    SCOPED_TRACE("the preset");
-    expectShown(moved);
   }
-  driver.tap("PartyEdit/autoSetBtn");
-  SCOPED_TRACE("auto set");
-  expectShown(PartyUtil::GetMemberList(Battle));
 }
