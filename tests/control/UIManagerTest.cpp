@@ -254,6 +254,23 @@ TEST_F(Screens, AScreenBeingReopenedIsNotLetGoByTheScreenThatItReplaces) {
   EXPECT_THAT(activeTypes(), ElementsAre(PageB));
 }
 
+// A screen that closes in the next frame no longer counts as active, so that what shows it unless it is active shows
+// it again, and it stays; it is still in sight, and the back key's, until it has closed.
+TEST_F(Screens, AScreenThatIsClosingIsNotActiveAndStaysWhenShownAgain) {
+  show(PageA);
+  show(PopupA);
+  hide(PopupA);
+  EXPECT_FALSE(isActive(PopupA));
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA, PopupA));
+  if (!isActive(PopupA)) show(PopupA);
+  stepFrames();
+  EXPECT_TRUE(isActive(PopupA));
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA, PopupA));
+  hide(PopupA);
+  stepFrames();
+  EXPECT_THAT(activeTypes(), ElementsAre(PageA));
+}
+
 TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {
   const auto afterBack = [] {
     ui::Display::pressBackKey();

@@ -618,6 +618,7 @@ TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
       "the new map", 20);
   EXPECT_FALSE(serverState("player_starry_coast_map")["is_finish"].asBool());
 
+  driver.wait(0.1);  // the popups close in the next frame, and until then the back key is theirs
   driver.back();
   driver.expect(Type::Worldmap, 20);
   driver.waitUntil([] { return !StarryCoastMain::instance && !LoadingManager::GetNowLoading(); }, "the way back");

@@ -74,6 +74,8 @@ std::vector<Type>& stackOf(Type type) { return state.stacks[UIMeta::find(type)->
 bool isOpen(Type type) { return isRegistered(type) && contains(stackOf(type), type); }
 
 bool isHiding(Type type) { return std::ranges::count(state.pendingHides, type, &PendingHide::type) > 0; }
+/// In sight, closing or not: what the back key and the list of screens in sight go by.
+bool isShown(Type type) { return get(type) && get(type)->isActive(); }
 
 void bindToBack(UIBase& screen, std::string_view name) {
   const ui::Button button = screen.root().find(name);
@@ -243,13 +245,13 @@ void HideAllPopup() {
 
 UIBase* get(Type type) { return valueOr(state.screens, type).get(); }
 
-bool isActive(Type type) { return get(type) && get(type)->isActive(); }
+bool isActive(Type type) { return isShown(type) && !isHiding(type); }
 
 bool isRegistered(Type type) { return UIMeta::find(type) != nullptr; }
 
 std::vector<Type> activeTypes() {
   std::vector<Type> types;
-  for (const auto& [layer, stack] : state.stacks) append(types, filtered(stack, isActive));
+  for (const auto& [layer, stack] : state.stacks) append(types, filtered(stack, isShown));
   return types;
 }
 
@@ -298,7 +300,7 @@ void onBack() {
 
 bool onBackCall(Layer layer) {
   if (std::ranges::any_of(backBlockers, [](const auto& isBlocking) { return isBlocking(); })) return true;
-  const auto shown = filtered(state.stacks[layer], isActive);
+  const auto shown = filtered(state.stacks[layer], isShown);
   const auto top = std::find_if(shown.rbegin(), shown.rend(),
                                 [](Type type) { return UIMeta::find(type)->backType != UI::BackType::Ignore; });
   if (top == shown.rend()) return false;

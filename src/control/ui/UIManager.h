@@ -53,6 +53,8 @@ template <class T>
 T* get(UI::Type type) {
   return dynamic_cast<T*>(get(type));
 }
+/// In sight and not closing: one that `hide` closes in the next frame no longer counts, so that a caller that shows
+/// what is not active shows it again, and it stays.
 bool isActive(UI::Type type);
 bool isRegistered(UI::Type type);
 /// The screens in sight, from the bottom up.
