@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Text.h"
+#include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
 
 using sandbox::Call;
@@ -102,6 +103,27 @@ TEST(FriendRules, ASearchTakesTwoToFifteenCharactersOfAnyCase) {
   const Json found = player.ask("friend/search", "name=JUNIPER");
   ASSERT_EQ(found["friend_view_list"].size(), 1);
   EXPECT_EQ(found["friend_view_list"].at(0)["player_name"].text(), "Juniper");
+}
+
+// Twenty requests wait for their answers at most; none goes to the player himself, to a friend, or to anyone outside
+// the rivals, and the first rival is one of them.
+TEST(FriendRules, TwentyRequestsWaitAtMostAndNoneGoesToOneselfAFriendOrNobody) {
+  SandboxPlayer player(false);
+  ASSERT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)), "");
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + 3)), "already_friend");
+  const int self = player.document("player")["id"].asInt();
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", self)), "bad_request");
+  for (const int nobody : {FirstRival - 1, FirstRival + sandbox::PopulationCount})
+    EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", nobody)), "not_exist_player") << nobody;
+  EXPECT_EQ(player.document("send_friend_request").size(), 0);
+
+  for (int rival = 4; rival < 24; ++rival)
+    ASSERT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + rival)), "") << rival;
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "max_friend_request_send");
+  EXPECT_EQ(player.document("send_friend_request").size(), 20);
+  player.now += 600;
+  player.ask("friend/friend_page");  // all answered
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "") << "the first rival";
 }
 
 TEST(ChatRules, ALineIsRefusedBlankOrLongerThanTwoHundredCharacters) {
