@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "sandbox/features/Relics.h"
 #include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
 
@@ -77,7 +78,9 @@ TEST(RefferalRules, APlayerNamesOneOfTheRegularsOnceForItsReward) {
     EXPECT_EQ(SandboxPlayer::change(named, "Cash"), refusal.empty() ? 300 : 0);
     EXPECT_EQ(player.document("player_refferal")["refferal_id"].asInt(), refusal.empty() ? id : 0);
     if (!refusal.empty()) continue;
-    EXPECT_EQ(player.ask("refferal/page")["refferal_view"]["info_id"].asInt(), id);
+    const Json referrer = player.ask("refferal/page")["refferal_view"];
+    EXPECT_EQ(referrer["info_id"].asInt(), id);
+    EXPECT_LE(referrer["login_at"].asLong(), player.now - 5 * SandboxPlayer::Hour) << "last seen hours ago";
     EXPECT_EQ(player.refused("refferal/refferal_player", fmt::format("refferal_id={}", FirstRivalId + 1)),
               "already_refferal");
     EXPECT_EQ(player.document("player_refferal")["refferal_id"].asInt(), id);
@@ -124,6 +127,8 @@ TEST(RelicRules, ARelicIsRestoredOnceAndOnlyWithAllFiveOfItsPieces) {
     EXPECT_EQ(player.refused("relic/restore", "relic_id=31"), "not_enough_relic") << "without piece " << missing;
   }
   SandboxPlayer player;
+  player.ask("player/main");  // after the day's restart
+  player.run([](Call& call) { call.state("mission_count_list") = Json::array(); });
   struct Case {
     int relicId;
     std::string_view refusal;
@@ -135,6 +140,22 @@ TEST(RelicRules, ARelicIsRestoredOnceAndOnlyWithAllFiveOfItsPieces) {
   }
   const Json relics = player.document("player_relic");
   EXPECT_TRUE(sandbox::findRow(relics, "relic_id", 11)->at("is_restore").asBool());
+  const Json counts = player.document("mission_count_list");
+  EXPECT_EQ(sandbox::findRow(counts, "objective", "RestoreRelicCount")->at("total_count").asInt(), 1);
+}
+
+// A piece found is kept, and the same piece found again is known for one the player had.
+TEST(RelicRules, APieceFoundIsKeptAndKnownWhenFoundAgain) {
+  SandboxPlayer player(false);
+  player.run([](Call& call) {
+    EXPECT_FALSE(sandbox::addRelicPiece(call, 42, 3));
+    EXPECT_TRUE(sandbox::addRelicPiece(call, 42, 3));
+    EXPECT_FALSE(sandbox::addRelicPiece(call, 42, 4));
+  });
+  const Json relics = player.document("player_relic");
+  const Json& relic = *sandbox::findRow(relics, "relic_id", 42);
+  for (int piece = 1; piece <= 5; ++piece)
+    EXPECT_EQ(relic[fmt::format("piece_{}", piece)].asBool(), piece == 3 || piece == 4) << piece;
 }
 
 namespace {

@@ -197,6 +197,30 @@ TEST(HeroRules, EachRevealAttemptHasItsLevelsChanceAndTheHundredthLevelIsTheLast
   EXPECT_EQ(resource(player, "power_star"), stars);
 }
 
+// What the missions count of the knights: the highest level reached, each knight's first awakening and no later one,
+// and the knights placed to fight in the main party.
+TEST(HeroRules, TheMissionsCountTheBestLevelTheFirstAwakeningsAndThePlacedKnights) {
+  SandboxPlayer player;
+  player.ask("player/main");  // after the day's restart
+  player.run([](Call& call) { call.state("mission_count_list") = Json::array(); });
+  const auto total = [&](std::string_view objective) {
+    const Json counts = player.document("mission_count_list");
+    const Json* row = sandbox::findRow(counts, "objective", objective);
+    return row ? row->at("total_count").asInt() : 0;
+  };
+  ASSERT_EQ(player.refused("hero/level_up", fmt::format("hero_id={}&amount=1", Mechanic)), "");
+  EXPECT_EQ(total("KnightMaxLevel"), 101);
+  for (const int awake : {1, 2}) {
+    ASSERT_EQ(player.refused("hero/awake", "hero_id=1048&other_hero_id_1=1044&other_hero_id_2=1045"), "") << awake;
+    EXPECT_EQ(total("KnightAwakenOwn"), 1) << "after awakening " << awake;
+  }
+  ASSERT_EQ(player.refused("party/change",
+                           "party_type=Basic&hero_id_arr=1048,0,1040&guardian_id_arr=&"
+                           "captain_preset_id=1&familiar_id=0"),
+            "");
+  EXPECT_EQ(total("PositionKnights"), 2);
+}
+
 namespace {
 
 constexpr int Brannic = 1039;   // earth; the veteran has made its emblem
@@ -270,6 +294,22 @@ TEST(EmblemRules, ACrestRollDrawsEachOpenSlotForOrbsThatDoubleWithEachLock) {
   EXPECT_EQ(player.refused("emblem/crest", hero), "magic_crest_unable_locked");
   EXPECT_EQ(resource(player, "equipment_orb"), orbs);
   EXPECT_EQ(player.refused("emblem/set_crest_lock", hero + "&idx=4&is_lock=True"), "bad_request");
+}
+
+// The second and third crest presets open for 300 diamonds each, once, and only an open one is worn.
+TEST(EmblemRules, ACrestPresetOpensOnceForThreeHundredDiamondsAndOnlyAnOpenOneIsWorn) {
+  SandboxPlayer player;
+  const std::string hero = fmt::format("hero_id={}", Brannic);
+  const auto diamonds = [&] { return player.document("player_cash")["cash1"].asLong(); };
+  const int64_t held = diamonds();
+  EXPECT_EQ(player.refused("emblem/change_preset", hero + "&preset_id=1"), "bad_request") << "not open";
+  EXPECT_EQ(player.refused("emblem/unlock_preset", hero + "&preset_id=1"), "");
+  EXPECT_EQ(held - diamonds(), 300);
+  EXPECT_EQ(player.refused("emblem/unlock_preset", hero + "&preset_id=1"), "bad_request") << "open already";
+  EXPECT_EQ(player.refused("emblem/unlock_preset", hero + "&preset_id=3"), "bad_request") << "past the third";
+  EXPECT_EQ(held - diamonds(), 300);
+  EXPECT_EQ(player.refused("emblem/change_preset", hero + "&preset_id=1"), "");
+  EXPECT_EQ(emblemOf(player, Brannic)["preset_id"].asInt(), 1);
 }
 
 namespace {

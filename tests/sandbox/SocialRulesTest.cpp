@@ -121,6 +121,12 @@ TEST(FriendRules, TwentyRequestsWaitAtMostAndNoneGoesToOneselfAFriendOrNobody) {
     ASSERT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + rival)), "") << rival;
   EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "max_friend_request_send");
   EXPECT_EQ(player.document("send_friend_request").size(), 20);
+  const Json profile = player.ask("player/player_info", fmt::format("player_id={}", FirstRival + 23))["player_info"];
+  const Json requests = player.document("send_friend_request");
+  const Json* sent = sandbox::findRow(requests, "player_id", FirstRival + 23);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ((*sent)["player_name"], profile["player_name"]);
+  EXPECT_EQ((*sent)["player_level"], profile["player_level"]);
   player.now += 600;
   player.ask("friend/friend_page");  // all answered
   EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "") << "the first rival";
@@ -174,6 +180,19 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
     SandboxPlayer player(false);
     player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
     EXPECT_EQ(player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt(), rank) << stage;
+  }
+}
+
+TEST(RankingRules, TheTowerBoardPutsThePlayerAheadOfTheRivalsOnHisBestFloor) {
+  struct Case {
+    int floor;
+    int rank;
+  };
+  // The rivals' best floors are 3, 10, ... 80.
+  for (const auto [floor, rank] : {Case{81, 1}, Case{80, 1}, Case{79, 2}, Case{10, 11}, Case{3, 12}, Case{2, 13}}) {
+    SandboxPlayer player(false);
+    player.run([=](Call& call) { call.state("player_tower").set("best_floor", floor); });
+    EXPECT_EQ(player.ask("ranking/ranking_tower")["rank_tower_player"]["rank"].asInt(), rank) << floor;
   }
 }
 
