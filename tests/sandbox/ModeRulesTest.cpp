@@ -329,6 +329,24 @@ TEST(TowerRules, ALossKeepsTheBossWoundedButAliveAndAWinClimbsAndPaysTheFloor) {
   EXPECT_EQ(SandboxPlayer::change(won, "Cash"), 100) << "every fifth floor pays diamonds";
 }
 
+// The hundredth floor is the last to be fought, and each win sets the best floor that the missions count.
+TEST(TowerRules, TheHundredthFloorIsTheLastFoughtAndEachWinSetsTheBestForTheMissions) {
+  SandboxPlayer player(false);
+  player.run(
+      [](Call& call) { call.state("player_tower").set("floor", 99).set("best_floor", 98).set("ticket_count", 5); });
+  for (const int floor : {99, 100}) {
+    const int64_t battle = player.ask("tower/tower_start")["battle_id"].asLong();
+    ASSERT_EQ(player.refusal, "") << floor;
+    const Json won = player.ask("tower/tower_end", fmt::format("battle_id={}&is_win=True&remain_hp=0", battle));
+    EXPECT_EQ(won["player_tower"]["best_floor"].asInt(), floor);
+    const Json counts = player.document("mission_count_list");
+    EXPECT_EQ(sandbox::findRow(counts, "objective", "TowerBest")->at("total_count").asInt(), floor);
+  }
+  const int tickets = player.document("player_tower")["ticket_count"].asInt();
+  EXPECT_EQ(player.refused("tower/tower_start"), "invalid_state") << "past the last floor";
+  EXPECT_EQ(player.document("player_tower")["ticket_count"].asInt(), tickets) << "nothing spent on a refusal";
+}
+
 TEST(SoulDungeonRules, TwoFreeRefreshesADayThenCubesAndOnlyAWonFloorIsSweptOnceADay) {
   SandboxPlayer player(false);
   player.ask("soul_dungeon/page");
@@ -349,6 +367,40 @@ TEST(SoulDungeonRules, TwoFreeRefreshesADayThenCubesAndOnlyAWonFloorIsSweptOnceA
   EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=2"), "");
   EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=4"), "floor_locked") << "two past the best";
   EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=3"), "") << "the one after the best";
+}
+
+// The last ticket is enough for a fight, which costs it only when won; a win pays its floor's soul coins and orbs, the
+// floor waits for the next game day, and the best floor never falls. The day brings the tickets back up to five and
+// keeps any above.
+TEST(SoulDungeonRules, TheLastTicketFightsAWinPaysItsFloorAndTheBestFloorNeverFalls) {
+  SandboxPlayer player(false);
+  player.ask("soul_dungeon/page");
+  player.run([](Call& call) { call.state("player_soul_dungeon").set("max_floor_id", 3).set("ticket_count", 1); });
+  const auto fight = [&](int floor, bool isWin) {
+    const int64_t battle =
+        player.ask("soul_dungeon/start", fmt::format("floor_id={}", floor))["player_soul_dungeon"]["battle_id"]
+            .asLong();
+    EXPECT_EQ(player.refusal, "") << floor;
+    return player.ask(isWin ? "soul_dungeon/win" : "soul_dungeon/lose", fmt::format("battle_id={}", battle));
+  };
+  fight(2, false);
+  EXPECT_EQ(player.document("player_soul_dungeon")["ticket_count"].asInt(), 1) << "a loss costs nothing";
+  const Json won = fight(2, true);
+  EXPECT_EQ(SandboxPlayer::change(won, "SoulTicket"), -1);
+  EXPECT_EQ(SandboxPlayer::change(won, "SoulCoin"), 40);
+  EXPECT_EQ(SandboxPlayer::change(won, "EquipmentOrb"), 20);
+  EXPECT_EQ(player.document("player_soul_dungeon")["max_floor_id"].asInt(), 3) << "a floor below the best";
+  player.run([](Call& call) { call.state("player_soul_dungeon").set("ticket_count", 2); });
+  EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=2"), "invalid_state") << "won today";
+  EXPECT_EQ(player.refused("soul_dungeon/sweep", "floor_id=2"), "invalid_state") << "won today";
+
+  for (const auto [held, renewed] : {std::pair(2, 5), std::pair(7, 7)}) {
+    player.run([&](Call& call) { call.state("player_soul_dungeon").set("ticket_count", held); });
+    player.now += SandboxPlayer::Day;
+    player.ask("soul_dungeon/page");
+    EXPECT_EQ(player.document("player_soul_dungeon")["ticket_count"].asInt(), renewed) << held;
+  }
+  EXPECT_EQ(player.refused("soul_dungeon/start", "floor_id=2"), "") << "the next day";
 }
 
 TEST(FlyIslandRules, OnlyAWonFloorIsSweptAndTheFloorAfterItIsTheNextToFight) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Text.h"
+#include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
 
 using sandbox::Call;
@@ -104,6 +105,33 @@ TEST(FriendRules, ASearchTakesTwoToFifteenCharactersOfAnyCase) {
   EXPECT_EQ(found["friend_view_list"].at(0)["player_name"].text(), "Juniper");
 }
 
+// Twenty requests wait for their answers at most; none goes to the player himself, to a friend, or to anyone outside
+// the rivals, and the first rival is one of them.
+TEST(FriendRules, TwentyRequestsWaitAtMostAndNoneGoesToOneselfAFriendOrNobody) {
+  SandboxPlayer player(false);
+  ASSERT_EQ(player.refused("friend/apply_friend", fmt::format("target_id={}", FirstRival + 3)), "");
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + 3)), "already_friend");
+  const int self = player.document("player")["id"].asInt();
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", self)), "bad_request");
+  for (const int nobody : {FirstRival - 1, FirstRival + sandbox::PopulationCount})
+    EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", nobody)), "not_exist_player") << nobody;
+  EXPECT_EQ(player.document("send_friend_request").size(), 0);
+
+  for (int rival = 4; rival < 24; ++rival)
+    ASSERT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival + rival)), "") << rival;
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "max_friend_request_send");
+  EXPECT_EQ(player.document("send_friend_request").size(), 20);
+  const Json profile = player.ask("player/player_info", fmt::format("player_id={}", FirstRival + 23))["player_info"];
+  const Json requests = player.document("send_friend_request");
+  const Json* sent = sandbox::findRow(requests, "player_id", FirstRival + 23);
+  ASSERT_TRUE(sent);
+  EXPECT_EQ((*sent)["player_name"], profile["player_name"]);
+  EXPECT_EQ((*sent)["player_level"], profile["player_level"]);
+  player.now += 600;
+  player.ask("friend/friend_page");  // all answered
+  EXPECT_EQ(player.refused("friend/send_request", fmt::format("target_id={}", FirstRival)), "") << "the first rival";
+}
+
 TEST(ChatRules, ALineIsRefusedBlankOrLongerThanTwoHundredCharacters) {
   struct Case {
     std::string text;
@@ -152,6 +180,19 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
     SandboxPlayer player(false);
     player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
     EXPECT_EQ(player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt(), rank) << stage;
+  }
+}
+
+TEST(RankingRules, TheTowerBoardPutsThePlayerAheadOfTheRivalsOnHisBestFloor) {
+  struct Case {
+    int floor;
+    int rank;
+  };
+  // The rivals' best floors are 3, 10, ... 80.
+  for (const auto [floor, rank] : {Case{81, 1}, Case{80, 1}, Case{79, 2}, Case{10, 11}, Case{3, 12}, Case{2, 13}}) {
+    SandboxPlayer player(false);
+    player.run([=](Call& call) { call.state("player_tower").set("best_floor", floor); });
+    EXPECT_EQ(player.ask("ranking/ranking_tower")["rank_tower_player"]["rank"].asInt(), rank) << floor;
   }
 }
 
