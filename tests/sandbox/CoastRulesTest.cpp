@@ -174,3 +174,46 @@ TEST(CoastRules, AMapEndsBeforeAnotherAndOpensTheNextOnlyTheFirstTime) {
   EXPECT_EQ(ended["unlock_map"].text(), "");
   EXPECT_EQ(player.document(Coast)["clear_map_list"].text(), "11");
 }
+
+// A relic comes to light with the last of the sand over it, and not a blow before.
+TEST(CoastRules, ARelicComesToLightWithTheLastOfItsSand) {
+  Dig dig;
+  const Json board = dig.player.document("starry_coast_board");
+  for (const Json& relic : board["relics"].elements()) {
+    const std::pair at{relic["pos_x"].asInt(), relic["pos_y"].asInt()};
+    if (std::ranges::any_of(board["obstacles"].elements(), [&](const Json& rock) {
+          return rock["pos_x"].asInt() == at.first && rock["pos_y"].asInt() == at.second;
+        }))
+      continue;
+    const std::string form = fmt::format("pos_x={}&pos_y={}", at.first, at.second);
+    for (int blow = 1; blow <= 3; ++blow) {
+      EXPECT_EQ(dig.player.ask("starry_coast/select_tile", form)["relic_tile_get_view"].size(), 0) << blow;
+    }
+    const Json last = dig.player.ask("starry_coast/select_tile", form);
+    ASSERT_EQ(dig.player.refusal, "");
+    ASSERT_EQ(last["relic_tile_get_view"].size(), 1);
+    EXPECT_EQ(last["relic_tile_get_view"].at(size_t{0})["relic_id"], relic["relic_id"]);
+    return;
+  }
+  FAIL() << "no relic out of the rocks";
+}
+
+// A sweep costs as many shovels as the level of its research, besides those that it brings to light.
+TEST(CoastRules, ASweepCostsTheShovelsThatItsResearchSays) {
+  for (const int level : {1, 2}) {
+    SandboxPlayer player;
+    player.ask("starry_coast/page");
+    player.run([=](Call& call) {
+      call.state("player_starry_coast_research") = Json::array(
+          {Json::object({{"research_id", 7}, {"level", level}}), Json::object({{"research_id", 8}, {"level", 2}})});
+      call.state(Coast).set("coast_shovel", 30);
+    });
+    const Json swept = player.ask("starry_coast/sweep");
+    ASSERT_EQ(player.refusal, "") << level;
+    int found = 0;  // shovels among what the sweep brought to light
+    for (const Json& reward : swept["reward_tile_get_view"].elements()) {
+      if (reward["reward_type"].text() == "CoastShovel") found += reward["reward_value"].asInt();
+    }
+    EXPECT_EQ(player.document(Coast)["coast_shovel"].asInt(), 30 - level + found) << level;
+  }
+}
