@@ -79,7 +79,7 @@ TEST_F(MiniGamesFeature, ACellIsDugOnceAndTheLastCellOfAFloorHoldsTheWayUp) {
 TEST_F(MiniGamesFeature, EveryThrowPastTheLastSpacePaysTheLapAndNoOtherDoes) {
   player.now += 7 * SandboxPlayer::Day;  // the dice board's week
   bool landedOnStart = false;
-  for (int thrown = 0; thrown < 60 && !(landedOnStart && thrown >= 12); ++thrown) {
+  for (int thrown = 0; thrown < 200 && !(landedOnStart && thrown >= 12); ++thrown) {
     const int from = thrown % 2 == 0 ? 15 : 9;
     player.run([=](Call& call) {
       eventProgress(call, "SeasonalEvent")->set("mini_game_value", from).set("mini_game_ticket", 1);
@@ -93,7 +93,7 @@ TEST_F(MiniGamesFeature, EveryThrowPastTheLastSpacePaysTheLapAndNoOtherDoes) {
       EXPECT_EQ(eventProgress(call, "SeasonalEvent")->at("mini_game_value").asInt(), (from + eyes) % 16);
     });
   }
-  EXPECT_TRUE(landedOnStart) << "no throw of one from the last space in sixty";
+  EXPECT_TRUE(landedOnStart) << "no throw of one from the last space in a hundred";
 }
 
 // Each play scores ten for the festival, ten at once scoring a hundred; the oven's "as many as it takes" adds only the

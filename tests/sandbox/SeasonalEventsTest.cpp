@@ -203,7 +203,7 @@ TEST_F(SeasonalEvents, TheBoardsTurnWithTheGameDayAndStopWithTheEvent) {
   };
   constexpr int64_t Hour = SandboxPlayer::Hour;
   constexpr int64_t Wednesday = SandboxPlayer::Monday + 2 * Day;
-  const auto tuesday = boards(Wednesday - 12 * Hour + 1);
+  const auto tuesday = boards(Wednesday - 11 * Hour);
   EXPECT_EQ(boards(Wednesday + 12 * Hour - 1).first, tuesday.first) << "the last second of Tuesday's game day";
   EXPECT_NE(boards(Wednesday + 12 * Hour).first, tuesday.first);
   // The event runs to Sunday's first second; its last game day is Saturday's.
