@@ -10,6 +10,7 @@
 #include "game/logic/EngineLogic.h"
 #include "game/screens/Screens.h"
 #include "sandbox/core/Call.h"
+#include "support/EnginePrices.h"
 #include "support/Screens.h"
 
 using UI::Type;
@@ -30,6 +31,12 @@ struct EnginePage : testing::Test {
     driver.wait(1);
   }
   static void holdMetal(BBNumber metal) { PlayerDataSet::playerResource()->SetMetal(metal); }
+  void standAt(const EngineState& state) {
+    driver.server().run([&](sandbox::Call& call) {
+      EngineDataSet::SetPlayerEngine(
+          call.state("player_engine").set("grade", state.grade).set("reinforce", state.reinforce));
+    });
+  }
   int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
   int look() { return UITypeSetting(widget("Engine/upBtn")).currentId(); }
 
@@ -104,6 +111,39 @@ TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesItWh
     for (const auto path : paths) EXPECT_EQ(sent(path), sentBefore[path] + (path == c.path ? 1 : 0)) << path;
   }
   EXPECT_EQ(EngineDataSet::playerEngine()->grade, 2);
+}
+
+// With exactly the grade's price the button offers the next step alone: a reinforce, or at the upgrade step, whose
+// price is then the grade's, the upgrade. Only more metal passes the grade whole.
+TEST_F(EnginePage, TheGradesExactPriceBuysTheNextStepAlone) {
+  const auto at = [](bool isUpgradeStep) {
+    return findExactPrice(EngineDataSet::GetUpGradePrice, [=](const PlayerEngine& engine) {
+      return !EngineDataSet::IsMaxGrade(engine.grade) && engine.isGradeUpNext() == isUpgradeStep;
+    });
+  };
+  const auto plain = at(false), upgradeStep = at(true);
+  ASSERT_TRUE(plain && upgradeStep);
+  const struct {
+    const char* name;
+    EngineState state;
+    double share;  // of the grade's price
+    int look;
+    std::string_view path;
+  } cases[] = {{"a reinforce", *plain, 1, 1, "engine/reinforce"},
+               {"the upgrade step", *upgradeStep, 1, 3, "engine/upgrade"},
+               {"just over at the upgrade step", *upgradeStep, 1.000001, 3, "engine/passupgrade"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    standAt(c.state);
+    const BBNumber price = EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine());
+    holdMetal(price * BBNumber(c.share));
+    ASSERT_EQ(PlayerDataSet::playerResource()->Metal().CompareTo(price), BBNumber(c.share).CompareTo(1))
+        << "the metal kept is on the same side of the price";
+    EXPECT_EQ(look(), c.look);
+    const int sentBefore = sent(c.path);
+    press();
+    EXPECT_EQ(sent(c.path), sentBefore + 1);
+  }
 }
 
 // The grade's marks fill one for each reinforcement made: none, one, and every one at the upgrade step.

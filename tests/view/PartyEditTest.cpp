@@ -1,12 +1,18 @@
+#include <set>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/animation/Figure.h"
+#include "engine/ui/FigureView.h"
 #include "engine/ui/Widgets.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/hero/Hero.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
@@ -38,6 +44,19 @@ struct PartyEdit : testing::Test {
   void choose(int slotId, int row) {
     driver.tap(fmt::format("PartyEdit/slot{}", slotId));
     driver.tap(fmt::format("PartyEdit/pickerScroll/{}", row));
+  }
+
+  /// The knight that a place shows, by its figure and level; empty for a place that shows none.
+  static std::string drawnKnight(int slotId) {
+    const auto at = fmt::format("PartyEdit/slot{}", slotId);
+    if (UITypeSetting(widget(at)).currentId() != 0) return {};
+    const auto& figure = ui::FigureView(widget(at + "/figure")).skeleton().figure();
+    return fmt::format("{} {}", figure ? figure->key : "?", textOf(at + "/levelText"));
+  }
+
+  static std::string knightLook(int heroId) {
+    const auto hero = HeroDataSet::getHero(heroId);
+    return hero ? fmt::format("{} {}", hero->GetSkeletonKey(), hero->GetDisplayLevelStr()) : std::string{};
   }
 
   drive::Driver driver{{.veteran = true}};
@@ -160,4 +179,49 @@ TEST_F(PartyEdit, APresetsNameMayBeAsLongAsItsLimit) {
     }
   }
   UIManager::onToast().remove(listener);
+}
+
+// An edit of the whole party redraws every place that now holds another knight or none, also one that takes over the
+// knight of another place: a preset whose rows hold the saved knights one place on, auto set, and reset.
+TEST_F(PartyEdit, AWholePartyEditShowsEachPlacesNewKnightWhereverItCameFrom) {
+  const auto saved = savedHeroes();
+  ASSERT_THAT(saved, testing::Each(testing::Ne(0)));
+  std::set<std::string> looks;
+  for (const int heroId : saved) looks.insert(knightLook(heroId));
+  ASSERT_EQ(looks.size(), saved.size()) << "each knight looks its own";
+
+  // Each row's knights move on by one place, its last to its first.
+  auto moved = saved;
+  const auto rowStart = moved.begin() + PartyDataSet::RANGE_POSITION.front() - 1;
+  std::ranges::rotate(moved.begin(), moved.begin() + 1, rowStart);
+  std::ranges::rotate(rowStart, rowStart + 1, moved.end());
+  for (int slotId = 1; const int heroId : moved) PartyUtil::SetPartyMember(Battle, slotId++, heroId);
+  driver.tap("PartyEdit/presetBtn");
+  driver.tap("PartyPreset/scroll/1/saveBtn");
+  driver.tap("PartyPreset/closeBtn");
+  driver.tap("PartyEdit/cancelBtn");
+  driver.wait(0.5);
+  driver.open(UI::Type::PartyEdit);
+  ASSERT_EQ(PartyUtil::GetMemberList(Battle), saved);
+
+  const struct {
+    const char* name;
+    std::function<void()> edit;
+  } edits[] = {
+      {"the preset",
+       [&] {
+         driver.tap("PartyEdit/presetBtn");
+         driver.tap("PartyPreset/scroll/1/loadBtn");
+         ASSERT_EQ(PartyUtil::GetMemberList(Battle), moved);
+       }},
+      {"auto set", [&] { driver.tap("PartyEdit/autoSetBtn"); }},
+      {"reset", [&] { driver.tap("PartyEdit/resetBtn"); }},
+  };
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    e.edit();
+    const auto heroes = PartyUtil::GetMemberList(Battle);
+    for (int slotId = 1; slotId <= Party::SlotCount; ++slotId)
+      EXPECT_EQ(drawnKnight(slotId), knightLook(heroes[slotId - 1])) << "place " << slotId;
+  }
 }

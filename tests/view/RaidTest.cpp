@@ -6,16 +6,20 @@
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data/Table.h"
+#include "game/data/pass/PassModel.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
+#include "game/data_set/PassDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/RaidLogic.h"
 #include "game/screens/Raid.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/core/Content.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 
 using testing::ElementsAre;
@@ -193,6 +197,32 @@ TEST_F(Raid, TheSearchRatesAreEachRewardsShareOfItsGradesWeight) {
   EXPECT_EQ(textOf("RaidSearchRate/scroll/2/rateText"), "10%");
 }
 
+// Rates keep four decimals, and a grade whose rows weigh nothing draws nothing.
+TEST_F(Raid, TheSearchRatesKeepFourDecimalsAndAPoolThatWeighsNothingShowsNoChance) {
+  const std::map<int, std::vector<int>> weights{{1, {1, 1, 1}}, {2, {1, 1, 2}}, {3, {0, 0, 0}}};
+  Json table = sandbox::Content::sample().download("raid");
+  std::map<int, size_t> rowsOfGrade;
+  for (Json& row : table.edit("raid_model_set").edit("reward").editElements()) {
+    const int grade = row["reward_grade"].asInt();
+    if (weights.contains(grade)) row.set("weight", weights.at(grade).at(rowsOfGrade[grade]++));
+  }
+  RaidDataSet::InitModel(table);
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("reward_grade", 1); });
+  open();
+  driver.tap("Raid/researchToggle");
+  driver.tap("Raid/rateBtn");
+  driver.expect(Type::RaidSearchRate);
+  const std::map<int, std::vector<std::string>> rates{
+      {1, {"33.3333%", "33.3333%", "33.3333%"}}, {2, {"25%", "25%", "50%"}}, {3, {"0%", "0%", "0%"}}};
+  for (const auto& [grade, shown] : rates) {
+    SCOPED_TRACE(grade);
+    if (grade > 1) driver.tap("RaidSearchRate/rightBtn");
+    ASSERT_THAT(textOf("RaidSearchRate/gradeText"), testing::EndsWith(std::to_string(grade)));
+    for (int row = 0; row < 3; ++row)
+      EXPECT_EQ(textOf(fmt::format("RaidSearchRate/scroll/{}/rateText", row)), shown[row]) << row;
+  }
+}
+
 TEST_F(Raid, ASummonTakesTheLastStoneAndNoneIsRefusedBeforeItIsSent) {
   std::vector<std::string> toasts;
   UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
@@ -302,6 +332,34 @@ TEST_F(Raid, TheRankingGivesTheFirstThreePlacesAMedalAndTheRestTheirNumber) {
     EXPECT_EQ(UITypeSetting(widget(fmt::format("RaidRank/scroll/{}", row))).currentId(), places[row].first) << row;
     EXPECT_EQ(textOf(fmt::format("RaidRank/scroll/{}/rankText", row)), places[row].second) << row;
   }
+}
+
+// The pass button is marked while a pass has a level to claim: at opening, and after a claim of the last one.
+TEST_F(Raid, ThePassButtonIsMarkedWhileAPassLevelWaits) {
+  ASSERT_TRUE(PassDataSet::CanGetRewardPass()) << "the veteran has levels to claim";
+  open();
+  EXPECT_TRUE(widget("Raid/passBtn").flag("redDot"));
+
+  const auto claimed = [](const auto& pass) {
+    return Json::object({{"pass_id", pass->pass_id}, {"base_level", 9999}, {"gold_level", 9999}, {"is_gold", true}});
+  };
+  for (const auto& model : PassDataSet::GetContentsModelList()) {
+    if (const auto pass = PassDataSet::GetPlayerPassContents(model->id))
+      PassDataSet::SetPlayerPassContents(claimed(pass));
+  }
+  for (const auto& model : PassDataSet::GetSeasonModelList()) {
+    if (const auto pass = PassDataSet::GetPlayerPassSeason(model->id)) {
+      PassDataSet::SetPlayerPassSeason(
+          claimed(pass).set("content_id", pass->content_id).set("score", pass->score).set("event_id", pass->event_id));
+    }
+  }
+  ASSERT_FALSE(PassDataSet::CanGetRewardPass());
+  MM::pub(MM::Key::PassSeasonUpdate);
+  EXPECT_FALSE(widget("Raid/passBtn").flag("redDot"));
+  UIManager::hide(Type::Raid);
+  driver.wait(0.3);
+  open();
+  EXPECT_FALSE(widget("Raid/passBtn").flag("redDot")) << "at opening";
 }
 
 // The page's pass is the raid season's own, which runs as long as the season: it opens ready, and back returns here.

@@ -7,6 +7,8 @@
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
 #include "game/logic/EngineLogic.h"
+#include "sandbox/core/Call.h"
+#include "support/EnginePrices.h"
 #include "support/Session.h"
 #include "util/MM.h"
 
@@ -172,6 +174,49 @@ TEST_F(Growth, AutoReinforceBuysTheLargestStepAndWaitsAfterAFailure) {
   stepSeconds(2);
   EXPECT_EQ(engineState(), std::pair(2, 0));
   EXPECT_EQ(sent("engine/passupgrade"), 1);
+}
+
+// The loop passes the whole grade only with more metal than it costs. With exactly its price it buys the next step, but
+// not at the upgrade step, whose price is then the grade's: a single step too needs more metal than it costs.
+TEST_F(Growth, AutoReinforcePassesTheGradeOnlyWithMoreMetalThanItsPrice) {
+  const auto lastGrade = EngineDataSet::MaxGrade();
+  const auto at = [&](bool isUpgradeStep) {
+    return findExactPrice(EngineDataSet::GetUpGradePrice, [=](const PlayerEngine& engine) {
+      return engine.grade != lastGrade && engine.isGradeUpNext() == isUpgradeStep;
+    });
+  };
+  const auto plain = at(false), upgradeStep = at(true);
+  ASSERT_TRUE(plain && upgradeStep);
+  const struct {
+    const char* name;
+    EngineState state;
+    double share;  // of the grade's price
+    std::string_view path;
+  } cases[] = {{"just under", *plain, 0.999999, "engine/reinforce"},
+               {"exactly", *plain, 1, "engine/reinforce"},
+               {"just over", *plain, 1.000001, "engine/passupgrade"},
+               {"exactly at the upgrade step", *upgradeStep, 1, ""},
+               {"just over at the upgrade step", *upgradeStep, 1.000001, "engine/passupgrade"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    session.arrange([&](sandbox::Call& call) { call.state("player_engine") = c.state.json(); });
+    const BBNumber price = EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine());
+    const BBNumber metal = price * BBNumber(c.share);
+    resource()->SetMetal(metal);
+    ASSERT_EQ(resource()->Metal().CompareTo(price), metal.CompareTo(price))
+        << "the metal kept is on the same side of the price";
+    const size_t before = session.network().exchanges.size();
+    const auto firstStep = [&]() -> std::string {
+      for (size_t i = before; i < session.network().exchanges.size(); ++i)
+        if (const auto& path = session.network().exchanges[i].path; path.starts_with("engine/")) return path;
+      return {};
+    };
+    EngineLogic::autoLevelUp(true);
+    for (int tick = 0; tick < 20 && firstStep().empty(); ++tick) stepSeconds(0.1);
+    EngineLogic::autoLevelUp(false);
+    session.settle();
+    EXPECT_EQ(firstStep(), c.path);
+  }
 }
 
 TEST(EngineOperations, SurviveFailuresAndApplyReplies) {

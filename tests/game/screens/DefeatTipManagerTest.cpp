@@ -5,6 +5,7 @@
 #include "game/data_set/EngineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/DefeatTipManager.h"
+#include "support/EnginePrices.h"
 #include "support/Session.h"
 #include "util/CSave.h"
 #include "util/DateTime.h"
@@ -56,13 +57,16 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
   EXPECT_TRUE(showsAfterDefeat());
 }
 
-// The engine's tip is given once the metal reaches its next upgrade's price, and not just below it.
+// The engine's tip is given once the metal reaches its next upgrade's price: not just under it, from exactly it.
 TEST(DefeatTip, TheEnginesTipIsGivenFromItsPrice) {
   Session session(Account::Veteran);
+  ASSERT_TRUE(findExactPrice(EngineDataSet::GetUpGradePrice, [](const PlayerEngine&) { return true; }));
   const BBNumber price = EngineDataSet::GetUpGradePrice(*EngineDataSet::playerEngine());
-  ASSERT_TRUE(price > 0);
-  for (const auto& [metal, isGiven] : {std::pair{price * BBNumber(0.999), false}, std::pair{price, true}}) {
+  for (const auto& [metal, isGiven] : {std::pair{price * BBNumber(0.999999), false}, std::pair{price, true},
+                                       std::pair{price * BBNumber(1.000001), true}}) {
     PlayerDataSet::playerResource()->SetMetal(metal);
+    ASSERT_EQ(PlayerDataSet::playerResource()->Metal().CompareTo(price), metal.CompareTo(price))
+        << "the metal kept is on the same side of the price as " << metal.ToString();
     EXPECT_EQ(IsShowShortcut(TipType::Enchant), isGiven) << metal.ToString();
   }
 }
