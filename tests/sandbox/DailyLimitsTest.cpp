@@ -225,6 +225,23 @@ TEST(DailyLimits, APurchaseTakesThePriceTheTablesShowAndNoMore) {
   }
 }
 
+// Diamonds and rubies spent count for the missions, each by the amount and under a name of its own.
+TEST(DailyLimits, DiamondsAndRubiesSpentCountEachByItsAmount) {
+  SandboxPlayer player;
+  const auto spent = [&](std::string_view objective) {
+    const Json counters = player.document("mission_count_list");
+    const Json* counter = sandbox::findRow(counters, "objective", objective);
+    return counter ? (*counter)["total_count"].asLong() : 0;
+  };
+  const int64_t diamonds = spent("DiaSpent"), rubies = spent("RedDiaSpent");
+  ASSERT_EQ(player.refused("arena/buy_ticket", "buy_count=3"), "");
+  EXPECT_EQ(spent("DiaSpent") - diamonds, 90);
+  EXPECT_EQ(spent("RedDiaSpent"), rubies);
+  ASSERT_EQ(player.refused("in_app/buy_red", "id=7&code=velkor.pouch"), "");
+  EXPECT_EQ(spent("RedDiaSpent") - rubies, 30);
+  EXPECT_EQ(spent("DiaSpent") - diamonds, 90);
+}
+
 // Every stock that grows by the clock: one more at each whole tick, a part of a tick kept, and none past its cap.
 TEST(DailyLimits, EveryTicketStockGrowsAtEachWholeTickUpToItsOwnCap) {
   struct Stock {

@@ -73,3 +73,57 @@ TEST_F(MiniGamesFeature, ACellIsDugOnceAndTheLastCellOfAFloorHoldsTheWayUp) {
     EXPECT_FALSE(progress["got_reward_4"].asBool(true));
   });
 }
+
+// The dice board has sixteen spaces: a throw from the last space always passes the start and pays the lap, even one
+// that lands on the start itself; a throw from the tenth never does.
+TEST_F(MiniGamesFeature, EveryThrowPastTheLastSpacePaysTheLapAndNoOtherDoes) {
+  player.now += 7 * SandboxPlayer::Day;  // the dice board's week
+  bool landedOnStart = false;
+  for (int thrown = 0; thrown < 200 && !(landedOnStart && thrown >= 12); ++thrown) {
+    const int from = thrown % 2 == 0 ? 15 : 9;
+    player.run([=](Call& call) {
+      eventProgress(call, "SeasonalEvent")->set("mini_game_value", from).set("mini_game_ticket", 1);
+    });
+    const Json thrownReply = player.ask("event/bluemarble", "is_seasonal=True&id=1");
+    ASSERT_EQ(player.refusal, "");
+    const int eyes = thrownReply["dice_result_eyes"].asInt();
+    landedOnStart |= from + eyes == 16;
+    EXPECT_EQ(SandboxPlayer::change(thrownReply, "GachaTicket"), from + eyes >= 16 ? 1 : 0) << from << " + " << eyes;
+    player.run([&](Call& call) {
+      EXPECT_EQ(eventProgress(call, "SeasonalEvent")->at("mini_game_value").asInt(), (from + eyes) % 16);
+    });
+  }
+  EXPECT_TRUE(landedOnStart) << "no throw of one from the last space in a hundred";
+}
+
+// Each play scores ten for the festival, ten at once scoring a hundred; the oven's "as many as it takes" adds only the
+// tickets held when they are fewer than its room.
+TEST_F(MiniGamesFeature, EachPlayScoresAndTheOvenTakesNoMoreTicketsThanHeld) {
+  player.run([](Call& call) { eventProgress(call, "SeasonalEvent")->set("mini_game_ticket", 10).set("score", 0); });
+  ASSERT_EQ(player.refused("event/roulette", "is_seasonal=True&id=1&use_multi=True"), "");
+  EXPECT_EQ(player.document("player_event_seasonal")["score"].asInt(), 100);
+
+  player.run(
+      [](Call& call) { call.state("player_event_dungeon").set("mini_game_ticket", 3).set("mini_game_value", 0); });
+  ASSERT_EQ(player.refused("event/oven_stack", "is_seasonal=False&id=1&is_max=True"), "");
+  const Json dungeon = player.document("player_event_dungeon");
+  EXPECT_EQ(dungeon["mini_game_value"].asInt(), 3);
+  EXPECT_EQ(dungeon["mini_game_ticket"].asInt(), 0);
+}
+
+// A cell is dug with the last ticket; going up from the top floor leaves the player on it, with its cells closed and
+// its reward paid again.
+TEST_F(MiniGamesFeature, TheLastTicketDigsAndTheTopFloorIsDugAgain) {
+  player.run([](Call& call) {
+    shortEvent(call).set("obj_opened", "").set("floor", 5).set("mini_game_ticket", 1).set("got_reward_4", true);
+  });
+  EXPECT_EQ(player.refused("event/short_mini_game", "obj_id=1"), "");
+  EXPECT_EQ(player.refused("event/short_mini_game", "obj_id=2"), "lack_resource");
+  const Json up = player.ask("event/short_mini_game_next_floor", "floor=5");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(up, "Cash"), 500);
+  player.run([](Call& call) {
+    EXPECT_EQ(shortEvent(call)["floor"].asInt(), 5);
+    EXPECT_EQ(shortEvent(call)["obj_opened"].text(""), "");
+  });
+}

@@ -445,3 +445,79 @@ TEST(WastelandRules, EachLevelPaysOnceAGameDayAndAPartOpensAtItsPlayerLevel) {
   player.run([](Call& call) { call.state("player").set("level", 20); });
   EXPECT_EQ(SandboxPlayer::change(player.ask("wasteland/upgrade_velkor_parts", "velkor_parts_id=1"), "Core"), -20);
 }
+
+namespace {
+
+/// Ends a run of the wasteland at `level`, with the captain's damage and each slot's as given.
+Json runInTheWasteland(SandboxPlayer& player, int level, int captainDamage, int slotDamage = 0, int bestHero = 0) {
+  const int64_t battle = player.ask("wasteland/battle_start")["wasteland_battle_id"].asLong();
+  std::string form = fmt::format("battle_id={}&level={}&captain_damage={}&best_damage_hero_id={}&best_damage={}",
+                                 battle, level, captainDamage, bestHero, slotDamage);
+  for (int slot = 1; slot <= 6; ++slot) form += fmt::format("&damage_{}={}", slot, slotDamage);
+  return player.ask("wasteland/battle_end", form);
+}
+
+}  // namespace
+
+// Each new level pays two cores, five essences and 2,000 magicite; the best run is the highest level's, the latest of
+// equal ones, with its total damage; the day's payments start over at the day's turn, up to the top level.
+TEST(WastelandRules, EachNewLevelPaysAllThreeKindsAndTheLatestBestRunIsKept) {
+  SandboxPlayer player;
+  EXPECT_EQ(player.document("player_wasteland")["refresh_at"].asLong(), SandboxPlayer::Monday + 36 * 3600)
+      << "the next game day's first second";
+  struct Run {
+    int level;
+    int captain;
+    int levelsPaid;
+    int bestLevel;
+    int bestCaptain;
+  };
+  for (const Run& run : {Run{5, 10, 5, 5, 10}, Run{4, 20, 0, 5, 10}, Run{5, 30, 0, 5, 30}, Run{8, 40, 3, 8, 40}}) {
+    SCOPED_TRACE(fmt::format("level {} after", run.level));
+    const Json ended = runInTheWasteland(player, run.level, run.captain, 1, 1001);
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(ended, "Core"), 2 * run.levelsPaid);
+    EXPECT_EQ(SandboxPlayer::change(ended, "Essence"), 5 * run.levelsPaid);
+    EXPECT_THAT(SandboxPlayer::bigChange(ended, "Magicite"), about(2000.0 * run.levelsPaid));
+    const Json best = player.document("player_wasteland_party");
+    EXPECT_EQ(best["wasteland_level"].asInt(), run.bestLevel);
+    EXPECT_THAT(std::stod(best["captain_damage"].text()), about(run.bestCaptain));
+    EXPECT_EQ(best["best_damage_hero_id"].asInt(), 1001);
+    EXPECT_THAT(std::stod(player.document("player_wasteland")["damage"].text()), about(run.bestCaptain + 6));
+  }
+  player.now += SandboxPlayer::Day;
+  EXPECT_EQ(SandboxPlayer::change(runInTheWasteland(player, 5000, 1), "Core"), 2 * 5000) << "the top level";
+  EXPECT_EQ(player.refused("wasteland/battle_end", "battle_id=0&level=5001"), "bad_request");
+}
+
+// A part rises to its twentieth level and no further, each attempt costing its level's cores; only its first rise
+// counts as opening it.
+TEST(WastelandRules, APartRisesToItsLastLevelAtItsLevelsPriceAndOpensOnce) {
+  SandboxPlayer player;
+  const auto upgrade = [&] { return player.ask("wasteland/upgrade_velkor_parts", "velkor_parts_id=6"); };
+  const auto level = [&] {
+    const Json parts = player.document("velkor_parts");
+    return parts.size() > 0 ? parts.at(size_t{0})["level"].asInt() : 0;
+  };
+  player.run([](Call& call) {
+    call.state("player").set("level", 30);
+    call.state("player_resource").set("core", 100'000);
+  });
+  for (int tries = 0; level() < 2 && tries < 100; ++tries) {
+    upgrade();
+    ASSERT_EQ(player.refusal, "");
+  }
+  ASSERT_EQ(level(), 2);
+  const Json counters = player.document("mission_count_list");
+  const Json* counter = sandbox::findRow(counters, "objective", "VelkorPartsUnlock");
+  ASSERT_NE(counter, nullptr);
+  EXPECT_EQ((*counter)["total_count"].asInt(), 1);
+  EXPECT_DOUBLE_EQ(player.document("velkor_parts_feature_data")["IncEngineManaEarn"].asDouble(), 1.1);
+
+  player.run([](Call& call) { call.state("velkor_parts").editElements().front().set("level", 19); });
+  EXPECT_EQ(SandboxPlayer::change(upgrade(), "Core"), -(20 + 10 * 19)) << "the nineteenth level's price";
+  player.run([](Call& call) { call.state("velkor_parts").editElements().front().set("level", 20); });
+  const int64_t cores = player.document("player_resource")["core"].asLong();
+  EXPECT_EQ(player.refused("wasteland/upgrade_velkor_parts", "velkor_parts_id=6"), "velkor_parts_max_level");
+  EXPECT_EQ(player.document("player_resource")["core"].asLong(), cores);
+}

@@ -108,4 +108,108 @@ TEST_F(SeasonalEvents, TheDailyBoardPaysYesterdaysPlaceOnceAndIsTheSameOnEverySt
   EXPECT_EQ(player.ask("event/ranking_event_seasonal")["reward_rank"].asInt(), 0) << "once";
 }
 
+// The returns' missions: the daily one (3) wants one return, the repeat one (6) five more for each claim. A daily claim
+// scores fifty, a repeat one twenty.
+TEST_F(SeasonalEvents, ARepeatMissionPaysAtEachWholeGoalAndAClaimScoresByItsKind) {
+  const auto score = [&] { return player.document("player_event_seasonal")["score"].asLong(0); };
+  const auto returns = [&](int count) { player.run([=](Call& call) { call.count("ReturnCount", count); }); };
+  returns(4);
+  EXPECT_EQ(missionState(6), "Ready");
+  int64_t before = score();
+  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", "mission_id=3"), "");
+  EXPECT_EQ(score() - before, 50) << "a daily mission";
+  returns(1);
+  EXPECT_EQ(missionState(6), "CanClear");
+  before = score();
+  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", "mission_id=6"), "");
+  EXPECT_EQ(score() - before, 20) << "a repeat mission";
+  returns(4);
+  EXPECT_EQ(missionState(6), "Ready") << "nine of ten";
+  returns(1);
+  EXPECT_EQ(missionState(6), "CanClear");
+}
+
+// After slots claimed, the next claim pays from the first slot not yet paid: slot 4 alone, at its twelve points.
+TEST_F(SeasonalEvents, TheTrackPaysEachSlotOnce) {
+  player.run([](Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 12); });
+  ASSERT_EQ(player.refused("event/get_seasonal_achieve_reward", "slot_id=3"), "");
+  const Json paid = player.ask("event/get_seasonal_achieve_reward", "slot_id=4");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(paid["start_reward_slot_id"].asInt(), 4);
+  EXPECT_EQ(SandboxPlayer::change(paid, "GachaTicket"), 4) << "the fourth slot's tickets only";
+}
+
+// The short event's missions of a day open on that day of the event, from its first second: the third day's on the
+// third, which starts two whole days after the event.
+TEST_F(SeasonalEvents, TheShortEventsMissionsOpenOnTheirOwnDayFromItsFirstSecond) {
+  constexpr int64_t ThirdDay = SandboxPlayer::Monday + 2 * Day;
+  player.ask("event/short_event_page");
+  player.run([](Call& call) { call.state("player_event_short").edit("counts").set("Attendance", 3); });
+  const std::string live = fmt::format("id={}", player.document("player_event_short")["contents_id"].asInt());
+  EXPECT_EQ(player.refused("mission/short_event_mission_clear", live + "&day=2&idx=1"), "") << "today's";
+  EXPECT_EQ(player.refused("mission/short_event_mission_clear", live + "&day=3&idx=1"), "mission_not_complete");
+  player.now = ThirdDay - 1;
+  EXPECT_EQ(player.refused("mission/short_event_mission_clear", live + "&day=3&idx=1"), "mission_not_complete");
+  player.now = ThirdDay;
+  EXPECT_EQ(player.refused("mission/short_event_mission_clear", live + "&day=3&idx=1"), "");
+}
+
+// The market's sixth floor is its last: taking its three trades leaves the player there.
+TEST_F(SeasonalEvents, TheMarketsLastFloorOpensNoOther) {
+  player.ask("event/short_event_page");
+  player.run([](Call& call) { call.state("player_event_short").set("floor", 6).set("token", 10'000); });
+  const int live = player.document("player_event_short")["contents_id"].asInt();
+  for (int idx = 1; idx <= 3; ++idx) {
+    ASSERT_EQ(player.refused("event/short_trade", fmt::format("short_event_id={}&floor=6&idx={}&pick_id=0", live, idx)),
+              "")
+        << idx;
+  }
+  EXPECT_EQ(player.document("player_event_short")["floor"].asInt(), 6);
+}
+
+// The day's best score, even one tied with the best rival's, takes the first place and its share; a day without a
+// score pays nothing.
+TEST_F(SeasonalEvents, ATieWithTheBestRivalTakesTheFirstPlaceAndNoScoreTakesNone) {
+  const auto cashMailed = [&](size_t from) {
+    const Json mails = player.document("mailbox")["mails"];
+    int64_t cash = 0;
+    for (size_t i = from; i < static_cast<size_t>(mails.size()); ++i) {
+      if (mails.at(i)["reward_target"].text() == "Cash") cash += std::stoll(mails.at(i)["reward_amount"].text());
+    }
+    return cash;
+  };
+  const Json board = player.ask("event/ranking_event_seasonal");
+  int64_t best = 0;
+  for (const Json& row : board["rank_event_seasonal_daily"].elements()) best = std::max(best, row["score"].asLong());
+  player.run([=](Call& call) { call.state("player_event_seasonal").set("daily_score", best); });
+  size_t mails = player.document("mailbox")["mails"].size();
+  player.now += Day;
+  EXPECT_EQ(player.ask("event/ranking_event_seasonal")["reward_rank"].asInt(), 1);
+  EXPECT_EQ(cashMailed(mails), 250) << "the first place's five shares";
+
+  mails = player.document("mailbox")["mails"].size();
+  player.now += Day;
+  EXPECT_EQ(player.ask("event/ranking_event_seasonal")["reward_rank"].asInt(), 0);
+  EXPECT_EQ(player.document("mailbox")["mails"].size(), mails);
+}
+
+// The boards follow the game day, which turns at noon, and the whole board stops with the event's last day.
+TEST_F(SeasonalEvents, TheBoardsTurnWithTheGameDayAndStopWithTheEvent) {
+  const auto boards = [&](int64_t at) {
+    player.now = at;
+    const Json reply = player.ask("event/ranking_event_seasonal");
+    EXPECT_EQ(player.refusal, "");
+    return std::pair(reply["rank_event_seasonal_daily"], reply["rank_event_seasonal_all"]);
+  };
+  constexpr int64_t Hour = SandboxPlayer::Hour;
+  constexpr int64_t Wednesday = SandboxPlayer::Monday + 2 * Day;
+  const auto tuesday = boards(Wednesday - 11 * Hour);
+  EXPECT_EQ(boards(Wednesday + 12 * Hour - 1).first, tuesday.first) << "the last second of Tuesday's game day";
+  EXPECT_NE(boards(Wednesday + 12 * Hour).first, tuesday.first);
+  // The event runs to Sunday's first second; its last game day is Saturday's.
+  constexpr int64_t Sunday = SandboxPlayer::Monday + 6 * Day;
+  const auto last = boards(Sunday - Hour);
+  EXPECT_EQ(boards(Sunday + 13 * Hour).second, last.second);
+}
+
 }  // namespace

@@ -243,3 +243,100 @@ TEST(SandboxVessel, AFamiliarCopyOfAHigherGradeRaisesItAndAnyOtherBecomesTenSoul
     EXPECT_EQ(familiar["exp"].asInt(), souls) << idx << " x" << amount;
   }
 }
+
+namespace {
+
+int64_t essence(SandboxPlayer& player) { return player.document("player_resource")["essence"].asLong(); }
+
+void setFacilityLevel(SandboxPlayer& player, std::string_view type, int level) {
+  player.run([&](sandbox::Call& call) {
+    sandbox::editRow(call.state("facility_list"), "facility_type", type)->set("level", level);
+  });
+}
+
+}  // namespace
+
+// A first step of research or training costs 50 essences and takes 300 seconds: done at its very second and not one
+// before. The second line opens at its facility's third level.
+TEST(SandboxVessel, AStepCostsAndLastsWhatItsRowSaysAndOpensAtItsFacilitysLevel) {
+  for (const auto [road, facility] : {std::pair("laboratory", "Laboratory"), {"training", "TrainingRoom"}}) {
+    SCOPED_TRACE(road);
+    SandboxPlayer player;
+    const std::string path = fmt::format("{}/level_up", road);
+    const std::string second = fmt::format("{}_id=2", road);
+    const int64_t held = essence(player);
+    const int64_t started = player.now;
+    ASSERT_EQ(player.refused(path, fmt::format("{}_id=1", road)), "");
+    EXPECT_EQ(held - essence(player), 50);
+    EXPECT_EQ(player.document("velkor")[fmt::format("{}_level_up_at", road)].asLong(), started + 300);
+    player.now = started + 299;
+    EXPECT_EQ(player.refused(fmt::format("{}/complete", road)), "research_not_finished");
+    player.now = started + 300;
+    EXPECT_EQ(player.refused(fmt::format("{}/complete", road)), "");
+
+    setFacilityLevel(player, facility, 2);
+    EXPECT_EQ(player.refused(path, second), "lack_level");
+    setFacilityLevel(player, facility, 3);
+    EXPECT_EQ(player.refused(path, second), "");
+    EXPECT_EQ(player.refused("facility/set_hero", fmt::format("facility_type={}&hero_id_1=0&hero_id_2=0", facility)),
+              "invalid_facility_set_hero_researching");
+  }
+}
+
+// A facility's next level costs its own level's price: 40 essences from the first, 48 from the second.
+TEST(SandboxVessel, AFacilityLevelCostsThePriceOfTheLevelItLeaves) {
+  SandboxPlayer player;
+  for (const int64_t price : {40, 48}) {
+    const int64_t held = essence(player);
+    ASSERT_EQ(player.refused("facility/level_up", "facility_type=Bridge"), "");
+    EXPECT_EQ(held - essence(player), price);
+  }
+}
+
+// The souls of a grade's evolution or of a transcendence step are enough exactly; each step raises the count of
+// transcendences, and an effect's fourth level is its last.
+TEST(SandboxVessel, AFamiliarEvolvesAndTranscendsOnExactlyItsSoulsUpToTheLastStep) {
+  SandboxPlayer player;
+  const auto arrange = [&](int grade, int souls) {
+    player.run([=](sandbox::Call& call) {
+      call.state("familiar") = Json::array({Json::object({{"familiar_id", 1},
+                                                          {"grade", grade},
+                                                          {"level", 1},
+                                                          {"exp", souls},
+                                                          {"is_equip", false},
+                                                          {"transcend", 0}})});
+    });
+  };
+  const auto familiar = [&] { return player.document("familiar").at(size_t{0}); };
+  // The first grade evolves for twenty souls.
+  arrange(1, 19);
+  EXPECT_EQ(player.refused("familiar/evolution", "familiar_id=1"), "lack_familiar_soul");
+  arrange(1, 20);
+  ASSERT_EQ(player.refused("familiar/evolution", "familiar_id=1"), "");
+  EXPECT_EQ(familiar()["grade"].asInt(), 2);
+  EXPECT_EQ(familiar()["exp"].asInt(), 0);
+
+  // At the last grade an effect's step from level l takes 20 (l + 1) souls.
+  arrange(4, 19);
+  EXPECT_EQ(player.refused("familiar/transcend", "familiar_id=1&effect_id=1"), "lack_resource");
+  arrange(4, 20 + 40 + 60 + 80);
+  for (int level = 0; level < 4; ++level) {
+    ASSERT_EQ(player.refused("familiar/transcend", "familiar_id=1&effect_id=1"), "") << level;
+    EXPECT_EQ(familiar()["transcend"].asInt(), level + 1);
+  }
+  EXPECT_EQ(familiar()["exp"].asInt(), 0);
+  player.run([](sandbox::Call& call) { sandbox::editRow(call.state("familiar"), "familiar_id", 1)->set("exp", 1000); });
+  EXPECT_EQ(player.refused("familiar/transcend", "familiar_id=1&effect_id=1"), "max_level");
+  EXPECT_EQ(familiar()["exp"].asInt(), 1000);
+}
+
+// One skin is worn at a time: putting on another takes the first off.
+TEST(SandboxVessel, PuttingOnASkinTakesOffTheOneWorn) {
+  SandboxPlayer player;
+  ASSERT_EQ(player.refused("familiar/skin_change", "skin_id=1"), "");
+  const Json changed = player.ask("familiar/skin_change", "skin_id=2");
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(changed["before_familiar_skin"]["skin_id"].asInt(), 1);
+  for (const Json& skin : player.document("familiar_skin").elements())
+    EXPECT_EQ(skin["is_equip"].asBool(), skin["skin_id"].asInt() == 2) << skin["skin_id"].asInt();
+}
