@@ -336,3 +336,30 @@ TEST_F(Gacha, TheRatesGiveEachGradeItsOwnTotal) {
     driver.wait(0.3);
   }
 }
+
+// The stage stands one figure for each featured hero, up to its three places, and the standard gacha fills them all.
+TEST_F(Gacha, TheStageStandsAFigureForEachFeaturedHero) {
+  const auto standing = [](int banner) {
+    int count = 0;
+    for (const char* figure : {"leadFigure", "leftFigure", "rightFigure"})
+      count += widget(fmt::format("Gacha/scrollL/{}/{}", banner, figure)).isActive() ? 1 : 0;
+    return count;
+  };
+  for (const auto& [featured, figures] :
+       {std::pair{" 2,1030", 1}, std::pair{" 2,1030 2,1035", 2}, std::pair{" 2,1030 2,1035 2,1039", 3},
+        std::pair{" 2,1030 2,1035 2,1039 2,1048", 3}}) {
+    SCOPED_TRACE(featured);
+    driver.network().spoil("gacha/data", [featured](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json& tables = body.edit("response").edit("gacha_model_set");
+      const std::string pools = tables["gacha_hero_pool_str"].text();
+      tables.set("gacha_hero_pool_str", pools.substr(0, pools.find(" 2,")) + featured);
+      reply.body = body.dump();
+    });
+    open();
+    EXPECT_EQ(standing(0), 3);
+    EXPECT_EQ(standing(1), figures);
+    UIManager::hide(Type::Gacha);
+    driver.wait(0.3);
+  }
+}

@@ -320,7 +320,9 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_GE(serverState("player_soul_dungeon")["max_floor_id"].asInt(), 1);
   driver.tap("BattleResultSoul/confirmBtn");
   driver.expect(Type::SoulDungeon, 30);
-  // The floor that the win opened plays its effect, and is open once the effect is over.
+  // The floor that the win opened plays its effect, it alone, and is open once the effect is over.
+  EXPECT_TRUE(widget("SoulDungeon/floor2/unlockEff").isActive());
+  EXPECT_FALSE(widget("SoulDungeon/floor1/unlockEff").isActive());
   driver.wait(1);
   driver.tap("SoulDungeon/floor2");
   EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
