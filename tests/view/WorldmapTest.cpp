@@ -37,6 +37,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SkillDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
@@ -406,6 +407,23 @@ TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
   driver.tap("Worldmap/tower");
   driver.expect(Type::Tower);
   EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+}
+
+// Each floor lists the rules of its own row: every fifth floor has one, the others say that they have none.
+TEST_F(Worldmap, EachTowerFloorListsItsOwnRules) {
+  openMap();
+  for (const auto& [floor, rule] : {std::pair{4, 0}, std::pair{5, 1}, std::pair{10, 2}}) {
+    SCOPED_TRACE(floor);
+    driver.server().run([floor](sandbox::Call& call) { call.state("player_tower").set("floor", floor); });
+    driver.tap("Worldmap/tower");
+    driver.expect(Type::Tower);
+    EXPECT_EQ(widget("Tower/noRulesText").isShown(), rule == 0);
+    EXPECT_EQ(widget("Tower/effectList/effect0").isShown(), rule != 0);
+    if (rule != 0) EXPECT_EQ(textOf("Tower/effectList/effect0"), SkillDataSet::GetCombatGroupEffectModelName(rule));
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(0.5);
+  }
 }
 
 TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger) {
