@@ -604,13 +604,19 @@ TEST_F(Coast, ThePagesButtonsStandClearOfTheBoard) {
 TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   enter();
   const int guns = StarryCoastDataSet::player()->coast_gun;
+  EXPECT_FALSE(widget("StarryCoast/inUseObj").isShown());
   driver.tap("StarryCoast/coastGunBtn");
+  // While aimed the gun says so: its button offers to put it away, and its mark is up.
+  EXPECT_TRUE(widget("StarryCoast/inUseObj").isShown());
+  EXPECT_EQ(widget("StarryCoast/coastGunBtn").number("look"), 1);
   const auto [gx, gy] = *sand();
   tapCell(gx, gy);
   EXPECT_EQ(serverState("player_starry_coast")["coast_gun"].asInt(), guns - 1);
   EXPECT_TRUE(StarryCoastMain::instance->isCoastGunState) << "the gun stays aimed until it is put away";
 
   driver.tap("StarryCoast/coastGunBtn");
+  EXPECT_FALSE(widget("StarryCoast/inUseObj").isShown());
+  EXPECT_EQ(widget("StarryCoast/coastGunBtn").number("look"), 0);
   // A failed dig lets the board take taps again.
   driver.network().fail("starry_coast/select_tile", 500);
   tapCell(sand()->first, sand()->second);
