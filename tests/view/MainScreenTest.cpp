@@ -19,6 +19,7 @@
 #include "game/data/stage/StageModel.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -176,6 +177,24 @@ TEST_F(MainScreen, EachTabOfTheBarIsDrawnChosenOnceOpen) {
     driver.tap(fmt::format("BottomMenu/{}", tabs[look]));
     driver.wait(1);
     EXPECT_EQ(widget("BottomMenu").number("look"), look) << tabs[look];
+  }
+}
+
+// The quick menu marks the bonds while one of them has a claim waiting, and not otherwise.
+TEST_F(MainScreen, TheQuickMenuMarksTheBondsByTheirOwnClaims) {
+  for (const bool isWaiting : {false, true}) {
+    SCOPED_TRACE(isWaiting);
+    driver.server().run([isWaiting](sandbox::Call& call) {
+      Json& bonds = call.state("player_relationship");
+      ASSERT_GT(bonds.size(), 0);
+      for (Json& bond : bonds.editElements()) bond.set("available_level", bond["level"].asInt(0));
+      if (isWaiting) bonds.editElements().front().set("available_level", bonds.at(size_t{0})["level"].asInt(0) + 1);
+      CollectionDataSet::SetPlayerRelationship(bonds);
+    });
+    driver.open(Type::QuickMenu);
+    EXPECT_EQ(widget("QuickMenu/relationshipBtn").flag("redDot"), isWaiting);
+    driver.back();
+    driver.wait(0.5);
   }
 }
 
