@@ -7,6 +7,9 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/ui/FigureView.h"
+#include "game/combat/scene/HeroManager.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroView.h"
@@ -338,11 +341,14 @@ TEST_F(Gacha, TheRatesGiveEachGradeItsOwnTotal) {
 }
 
 // The stage stands one figure for each featured hero, up to its three places, and the standard gacha fills them all.
+// A figure stands when it is up and moves as its hero.
 TEST_F(Gacha, TheStageStandsAFigureForEachFeaturedHero) {
   const auto standing = [](int banner) {
     int count = 0;
-    for (const char* figure : {"leadFigure", "leftFigure", "rightFigure"})
-      count += widget(fmt::format("Gacha/scrollL/{}/{}", banner, figure)).isActive() ? 1 : 0;
+    for (const char* name : {"leadFigure", "leftFigure", "rightFigure"}) {
+      const ui::FigureView figure = widget(fmt::format("Gacha/scrollL/{}/{}", banner, name));
+      count += figure.isActive() && figure.skeleton().hasAnimation(HeroManager::IDLE_ANIM) ? 1 : 0;
+    }
     return count;
   };
   for (const auto& [featured, figures] :
