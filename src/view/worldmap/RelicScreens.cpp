@@ -1,5 +1,6 @@
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/sound/SoundManager.h"
+#include "control/ui/SceneManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
@@ -138,7 +139,7 @@ class PageRelic final : public UIBase {
                                                                                 Locale::get("RELIC.INFO_DESC"), false));
     });
     _effectListBtn.onClick([] { UIManager::show(Type::RelicEffectList); });
-    _worldmapBtn.onClick([] { ContentsLogic::worldmapPage(UIManager::showWorldmapPage); });
+    _worldmapBtn.onClick(this, &PageRelic::onClickWorldMapBtn);
     for (int i = 0; i < countOf(_tierToggleList); ++i) {
       _tierToggleList[i].onChange(this, [this, i](bool isOn) { onChangeTierToggle(i, isOn); });
     }
@@ -156,6 +157,16 @@ class PageRelic final : public UIBase {
   }
 
  private:
+  /// Opened from the starry coast, the page lies over the coast's page and board, which hides the stage: it leaves
+  /// the coast then the coast's own way, which takes the board down, gives the stage back and shows the world map,
+  /// so that the world map's back leads to the stage and not to a stage that no longer answers.
+  void onClickWorldMapBtn() {
+    auto* coast = SceneManager::find(SceneManager::Type::starry_coast) ? UIManager::get(Type::StarryCoast) : nullptr;
+    if (!coast) return ContentsLogic::worldmapPage(UIManager::showWorldmapPage);
+    UIManager::hide(this);
+    coast->onBack();
+  }
+
   void onChangeTierToggle(int tier, bool isChange) {
     if (!isChange) return;
     _currentTier = tier + 1;
