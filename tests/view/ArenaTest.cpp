@@ -442,7 +442,8 @@ TEST_F(Arena, TheLeagueTableSaysEachKindOfPlaceCondition) {
   }
 }
 
-TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
+// Each record wears its own outcome: the second rival beat the player, the others lost.
+TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecordAndEachRecordSaysWhoWon) {
   Json party = Json::object();
   for (int slot = 1; slot <= 6; ++slot) party.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}}));
   Json records = Json::array();
@@ -450,6 +451,7 @@ TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
     records.push(Json::object({{"id", id},
                                {"is_attacker", true},
                                {"opponent_name", fmt::format("Rival {}", id)},
+                               {"is_win", id != 2},
                                {"player_party", party},
                                {"opponent_party", party}}));
   }
@@ -459,6 +461,10 @@ TEST_F(Arena, TheRecordsPagerStopsAtItsLastRecord) {
   driver.wait(0.5);
   const int count = static_cast<int>(ArenaDataSet::battleHistoryAttackList().size());
   ASSERT_GE(count, 2);
+  for (int page = 0; page < count; ++page) {
+    const std::string slot = fmt::format("Arena/attackPager/{}", page);
+    EXPECT_EQ(widget(slot).number("look"), textOf(slot + "/opponentSide/nameText") == "Rival 2" ? 1 : 0) << page;
+  }
   for (int page = 1; page < count; ++page) {
     EXPECT_TRUE(widget("Arena/nextBtn").isShown()) << page;
     EXPECT_EQ(widget("Arena/prevBtn").isShown(), page > 1) << page;

@@ -52,10 +52,17 @@ TEST_F(Bingo, MissionsGiveOpeningsAndARowAndTheDiagonalMakeTwoLines) {
   driver.tap("Bingo/missionToggle");
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("mission/bingo_page").size(), 1u);
+  // Each mission wears its own state: claimable before the claim, claimed after it.
+  const auto looks = [] {
+    return mapped(filtered(widget("Bingo/scroll").children(), &ui::Node::isShown),
+                  [](const ui::Node& row) { return static_cast<int>(row.number("look")); });
+  };
+  EXPECT_THAT(looks(), testing::ElementsAre(2, 2, 2, 2));
   driver.tap("Bingo/allClearBtn");
   driver.wait(0.5);
   EXPECT_EQ(board()->bingo_count, 8);  // the four missions of the first card, two openings each
   EXPECT_EQ(textOf("Bingo/missionCountText"), "Missions claimed: 4");
+  EXPECT_THAT(looks(), testing::ElementsAre(3, 3, 3, 3));
 
   driver.tap("Bingo/gameToggle");
   for (const int cell : {0, 1, 2, 3}) openCell(cell);
@@ -65,6 +72,7 @@ TEST_F(Bingo, MissionsGiveOpeningsAndARowAndTheDiagonalMakeTwoLines) {
   EXPECT_TRUE(widget("Bingo/lines/8").isShown());
   EXPECT_EQ(board()->total_bingo, 2);
   EXPECT_EQ(textOf("Bingo/achieveBar"), "2/10");
+  EXPECT_TRUE(widget("Bingo/gameToggle").flag("redDot")) << "the last opening is still to use";
 
   driver.tap("Bingo/points/0/claimBtn");
   closeRewards();

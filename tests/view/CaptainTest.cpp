@@ -6,6 +6,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
@@ -774,6 +775,21 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
   std::filesystem::remove_all(dataDir);
+}
+
+// Each of the level tab's grade effects is lit, in the captain's own look, from exactly its grade on.
+TEST_F(CaptainPage, EachGradeEffectIsLitFromExactlyItsGrade) {
+  for (const int grade : {1, 2, 4, 5}) {
+    SCOPED_TRACE(grade);
+    PlayerDataSet::GetPlayerCaptain()->grade = grade;
+    open();
+    for (int effect = 2; effect <= 5; ++effect) {
+      const auto node = widget("CaptainInfo").find(fmt::format("gradeEffect{}", effect));
+      EXPECT_EQ(UITypeSetting(node).currentId(), grade >= effect ? 2 : 0) << effect;
+    }
+    UIManager::hide(Type::CaptainInfo);
+    driver.wait(0.3);
+  }
 }
 
 TEST_F(CaptainPage, ALevelIsBoughtWithExactlyItsPriceAndRefusedForOneLess) {

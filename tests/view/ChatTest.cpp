@@ -166,6 +166,13 @@ TEST(ChatBlocks, AReportSendsTheLineAsWrittenAndABlockHoldsAcrossARestart) {
     driver.tap("Chat/languageObj/manageToggle");
     const int row = firstOtherPlayersRow("Chat/languageObj/scroll");
     ASSERT_GE(row, 0);
+    // The buttons stand where the line's time was, and the time comes back when the managing ends.
+    const std::string slot = fmt::format("Chat/languageObj/scroll/{}", row);
+    EXPECT_FALSE(widget(slot + "/timeText").isShown());
+    driver.tap("Chat/languageObj/manageToggle");
+    EXPECT_TRUE(widget(slot + "/timeText").isShown());
+    EXPECT_FALSE(widget(slot + "/reportBtn").isShown());
+    driver.tap("Chat/languageObj/manageToggle");
     const auto lines = ChatDataSet::getLanguageChatBoardList();
     const auto line = lines.at(row);
 

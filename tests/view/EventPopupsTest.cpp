@@ -133,6 +133,7 @@ TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToIt) {
   EXPECT_TRUE(widget(point(0) + "/getRewardBtn").isShown());
   EXPECT_TRUE(widget(point(1) + "/getRewardBtn").isShown());
   EXPECT_FALSE(widget(point(2) + "/getRewardBtn").isShown());
+  for (int i = 0; i < 4; ++i) EXPECT_TRUE(widget(point(i)).isShown()) << i;
   EXPECT_FALSE(widget(point(4)).isShown()) << "five slots: four points and the last one apart";
   EXPECT_EQ(textOf("PopupSeasonalEvent/missionPanel/achieveTrack/lastReward/achieveText"), "15");
 

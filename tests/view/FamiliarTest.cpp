@@ -166,6 +166,8 @@ TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
   setOnServer(4, "exp", 100);
   openInfo(4, PartyType::None);
   const int cap = FamiliarDataSet::getMaxLevel(4);
+  const auto grade = [] { return widget("FamiliarInfo").find("objFamiliarGrade"); };
+  EXPECT_EQ(grade().number("tier"), FamiliarDataSet::getGradeModel(4)->tier);
   press("FamiliarInfo/evolutionBtn");
   driver.expect(Type::FamiliarTranscend);
   press("FamiliarTranscend/effects/0/transcendBtn");
@@ -175,6 +177,9 @@ TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
   EXPECT_EQ(FamiliarDataSet::getMaxLevel(4), cap + 5) << "each step raises the cap";
   EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/titleText"), "Keen Claws Lv. 1") << "the page below follows";
   EXPECT_EQ(textOf("FamiliarInfo/transcendLists/0/valueText"), "Attack of the crew +2%");
+  // From its first step the grade reads the transcendence, in its own tier.
+  EXPECT_EQ(grade().number("tier"), 5);
+  EXPECT_EQ(ui::Text(grade()).get(), Locale::get("FAMILIAR.TRANSCEND_GRADE_1"));
 }
 
 TEST_F(Familiars, AnOwnedSkinIsWornAndTakenOff) {

@@ -7,6 +7,9 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/ui/FigureView.h"
+#include "game/combat/scene/HeroManager.h"
 #include "game/data/gacha/GachaModel.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroView.h"
@@ -333,6 +336,36 @@ TEST_F(Gacha, TheRatesGiveEachGradeItsOwnTotal) {
           << gacha->id << ", grade " << grade;
     }
     UIManager::hide(Type::GachaRate);
+    driver.wait(0.3);
+  }
+}
+
+// The stage stands one figure for each featured hero, up to its three places, and the standard gacha fills them all.
+// A figure stands when it is up and moves as its hero.
+TEST_F(Gacha, TheStageStandsAFigureForEachFeaturedHero) {
+  const auto standing = [](int banner) {
+    int count = 0;
+    for (const char* name : {"leadFigure", "leftFigure", "rightFigure"}) {
+      const ui::FigureView figure = widget(fmt::format("Gacha/scrollL/{}/{}", banner, name));
+      count += figure.isActive() && figure.skeleton().hasAnimation(HeroManager::IDLE_ANIM) ? 1 : 0;
+    }
+    return count;
+  };
+  for (const auto& [featured, figures] :
+       {std::pair{" 2,1030", 1}, std::pair{" 2,1030 2,1035", 2}, std::pair{" 2,1030 2,1035 2,1039", 3},
+        std::pair{" 2,1030 2,1035 2,1039 2,1048", 3}}) {
+    SCOPED_TRACE(featured);
+    driver.network().spoil("gacha/data", [featured](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      Json& tables = body.edit("response").edit("gacha_model_set");
+      const std::string pools = tables["gacha_hero_pool_str"].text();
+      tables.set("gacha_hero_pool_str", pools.substr(0, pools.find(" 2,")) + featured);
+      reply.body = body.dump();
+    });
+    open();
+    EXPECT_EQ(standing(0), 3);
+    EXPECT_EQ(standing(1), figures);
+    UIManager::hide(Type::Gacha);
     driver.wait(0.3);
   }
 }

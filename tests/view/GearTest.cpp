@@ -487,6 +487,21 @@ TEST_F(Gear, TheCollectionBarAsksForTheNextLevelsCount) {
   EquipmentDataSet::SetEquipmentCollection(record);
   openTheTab();
   EXPECT_EQ(bar(), needs(2 * perLevel, 2 * perLevel));
+  // Each part's tab is marked by its own rows: with nothing collected of the armour, its tab alone is plain.
+  for (const auto& model : CollectionDataSet::GetCollectionEquipmentDataModelList(Morvek::EquipPart::Armor))
+    EquipmentDataSet::SetEquipmentCollection(Json::object({{"collection_id", model->id}, {"level", 0}, {"count", 0}}));
+  driver.back();
+  driver.waitUntil([] { return !UIManager::isActive(Type::Collection); }, "the page to close");
+  openTheTab();
+  std::set<bool> canRise;
+  for (const auto [name, part] :
+       {std::pair{"Weapon", Morvek::EquipPart::Weapon}, std::pair{"Armor", Morvek::EquipPart::Armor},
+        std::pair{"Accessory", Morvek::EquipPart::Accessory}}) {
+    const bool rises = EquipmentDataSet::CanCollectionLevelUpEquipPart(part);
+    canRise.insert(rises);
+    EXPECT_EQ(widget("Collection").find(fmt::format("partTabs/{}", name)).flag("redDot"), rises) << name;
+  }
+  EXPECT_EQ(canRise.size(), 2u) << "some part can rise and some cannot";
 
   tapAll({"Collection/scroll/0/entries/0/levelUpBtn"});
   EXPECT_EQ(EquipmentDataSet::GetPlayerEquipmentCollection(row->id)->level, 2);

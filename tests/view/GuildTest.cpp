@@ -7,6 +7,7 @@
 #include "game/data/guild/GuildModel.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data_set/GuildDataSet.h"
+#include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GuildLogic.h"
 #include "game/screens/Guild.h"
@@ -14,6 +15,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
@@ -562,8 +564,9 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
   EXPECT_EQ(textOf(count), "Joins left: 29/30");
 }
 
-// The teamwork tab is marked while a guild mission can be claimed, and not otherwise: with the day's other two
-// missions claimed, once the day's pulls meet the third one's goal.
+// The teamwork tab and the home's guild button are marked while a guild mission can be claimed, and not otherwise: with
+// the day's other two missions claimed, once the day's pulls meet the third one's goal. Out of the guild, a mission
+// still remembered as claimable marks nothing.
 TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
   for (const int pulls : {9, 10}) {
     driver.server().run([pulls](sandbox::Call& call) {
@@ -585,7 +588,13 @@ TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
     EXPECT_EQ(widget("GuildMain/teamworkRedDot").isShown(), pulls == 10) << pulls << " pulls";
     driver.back();
     driver.wait(1);
+    MM::pub(MM::Key::GuildMissionUpdate);  // as the next reply that brings missions does
+    EXPECT_EQ(widget("Home/guildBtn").flag("redDot"), pulls == 10) << pulls << " pulls";
   }
+  ASSERT_TRUE(GuildMissionDataSet::IsExistCanClear());
+  beGuildless();
+  MM::pub(MM::Key::GuildMissionUpdate);
+  EXPECT_FALSE(widget("Home/guildBtn").flag("redDot"));
 }
 
 // The guild's bar reads the experience gained within its level against what that level needs.

@@ -17,13 +17,16 @@
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
 #include "game/data/stage/StageModel.h"
+#include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
+#include "game/data_set/VelkorDataSet.h"
 #include "game/logic/MissionLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
@@ -165,6 +168,54 @@ TEST_F(MainScreen, EachEntryOfTheBarIsDimmedAndClosedByItsOwnLockAlone) {
   }
   MM::pub(MM::Key::StageClear);
   for (const Entry& entry : entries) EXPECT_TRUE(widget(at(entry.button)).flag("available")) << entry.button;
+}
+
+// Each tab of the bar, once open, is drawn as the chosen one.
+TEST_F(MainScreen, EachTabOfTheBarIsDrawnChosenOnceOpen) {
+  const std::array tabs{"homeBtn", "enchantBtn", "engineBtn", "knightBtn", "velkorBtn"};
+  for (int look = countOf(tabs) - 1; look >= 0; --look) {
+    driver.tap(fmt::format("BottomMenu/{}", tabs[look]));
+    driver.wait(1);
+    EXPECT_EQ(widget("BottomMenu").number("look"), look) << tabs[look];
+  }
+}
+
+// The quick menu marks the bonds while one of them has a claim waiting, and not otherwise.
+TEST_F(MainScreen, TheQuickMenuMarksTheBondsByTheirOwnClaims) {
+  for (const bool isWaiting : {false, true}) {
+    SCOPED_TRACE(isWaiting);
+    driver.server().run([isWaiting](sandbox::Call& call) {
+      Json& bonds = call.state("player_relationship");
+      ASSERT_GT(bonds.size(), 0);
+      for (Json& bond : bonds.editElements()) bond.set("available_level", bond["level"].asInt(0));
+      if (isWaiting) bonds.editElements().front().set("available_level", bonds.at(size_t{0})["level"].asInt(0) + 1);
+      CollectionDataSet::SetPlayerRelationship(bonds);
+    });
+    driver.open(Type::QuickMenu);
+    EXPECT_EQ(widget("QuickMenu/relationshipBtn").flag("redDot"), isWaiting);
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// The vessel's tab is marked while a finished research or a finished training waits, each of them alone.
+TEST_F(MainScreen, TheVesselTabIsMarkedByAFinishedResearchOrTraining) {
+  const auto vessel = VelkorDataSet::playerVelkor();
+  ASSERT_TRUE(vessel);
+  const int64_t done = TimeControl::getCurrentServerTime() - 5;
+  struct Case {
+    int research, training;
+    bool isMarked;
+  };
+  for (const auto& c : {Case{0, 0, false}, Case{1, 0, true}, Case{0, 1, true}}) {
+    SCOPED_TRACE(fmt::format("research {}, training {}", c.research, c.training));
+    vessel->laboratory_id = c.research;
+    vessel->laboratory_level_up_at = done;
+    vessel->training_id = c.training;
+    vessel->training_level_up_at = done;
+    MM::pub(MM::Key::VelkorReddot);
+    EXPECT_EQ(widget("BottomMenu/velkorBtn").flag("redDot"), c.isMarked);
+  }
 }
 
 // Each entry of the home page keeps its own lock, the return drawn apart while it is locked and the others while open.

@@ -506,6 +506,11 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
     closeRewards();
   }
   EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
+  // Each trade wears its own state: those taken their veil, the second floor's third its special outline.
+  for (const char* trade : {"trade1", "trade2", "trade3"})
+    EXPECT_EQ(widget(fmt::format("903/Trading/scroll/0/{}", trade)).number("look"), 2) << trade;
+  EXPECT_EQ(widget("903/Trading/scroll/1/trade1").number("look"), 0);
+  EXPECT_EQ(widget("903/Trading/scroll/1/trade3").number("look"), 1);
   EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 0);
   EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 2");
 

@@ -74,6 +74,7 @@ TEST_F(Passes, ClaimedMissionsRaiseTheSeasonPassAndItsFreeLevelIsClaimedOnce) {
   ASSERT_EQ(season()->score, 140);  // the five missions, and the one for finishing five
   open();
   EXPECT_TRUE(widget("Pass/panelTabs/Season").flag("redDot"));
+  EXPECT_FALSE(widget("Pass/panelTabs/Contents").flag("redDot")) << "no progress pass has a level to claim yet";
   EXPECT_EQ(textOf("Pass/seasonPanel/levelText"), "Level 1");
   EXPECT_EQ(textOf("Pass/seasonPanel/scoreText"), "40 / 100");
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
@@ -94,6 +95,7 @@ TEST_F(Passes, ClaimedMissionsRaiseTheSeasonPassAndItsFreeLevelIsClaimedOnce) {
 
 TEST_F(VeteranPasses, TheProgressPassesPayWhatTheVoyageHasReached) {
   open();
+  EXPECT_TRUE(widget("Pass/panelTabs/Contents").flag("redDot")) << "the voyage pass has levels to claim";
   driver.tap("Pass/panelTabs/Contents");
   EXPECT_FALSE(widget("Pass/seasonPanel").isShown());
   EXPECT_EQ(textOf("Pass/contentsPanel/titleText"), "Voyage Pass");

@@ -117,7 +117,13 @@ TEST_F(RewardPopups, AFamiliarArrivesNewOrAsSoulsAndItsMagiciteInShortForm) {
   const auto node = UIManager::overlayNode().instantiate("familiar/SlotFamiliarResult");
   auto& slot = node.view<SlotFamiliarResult>();
   slot.OnCreate();
-  slot.OnActivate(SlotFamiliarResult::MakeParam(familiar(false), familiar(false)->familiarView));
+  // A familiar's frame is that of its tier: the plain one up to the first tier, then one a tier.
+  for (const auto [grade, look] : {std::pair{0, 0}, std::pair{1, 0}, std::pair{2, 1}, std::pair{4, 3}}) {
+    const auto item = familiar(false);
+    item->familiarView->familiar_idx = FamiliarDataSet::getModel(1, grade)->idx;
+    slot.OnActivate(SlotFamiliarResult::MakeParam(item, item->familiarView));
+    EXPECT_EQ(node.number("look"), look) << "grade " << grade;
+  }
   slot.OnActivate(SlotFamiliarResult::MakeParam(
       ResultItemUtil::MakeResultItem(Target::FamiliarMagicite, 0, BBNumber(1'500'000)), {}));
   EXPECT_FALSE(node.child("details").isShown());

@@ -1182,3 +1182,30 @@ TEST_F(Shop, EachFirstPurchaseDayShowsASlotForEachOfItsRewards) {
     for (int i = 0; i < countOf(slots); ++i) EXPECT_EQ(slots[i].isShown(), i < rewards) << day << " " << i;
   }
 }
+
+// The token shop counts down to the restock of the first daily offer among the player's rows, rather than to a weekly
+// one's, and shows no countdown while no row restocks daily.
+TEST_F(Shop, TheTokenShopCountsDownToItsDailyRestockAndShowsNoneWithoutADailyOffer) {
+  const int64_t now = TimeControl::getCurrentServerTime();
+  const auto row = [](int id, int64_t restock) {
+    return Json::object({{"shop_type", "StarryCoast"}, {"id", id}, {"remain_count", 1}, {"refresh_at", restock}});
+  };
+  const int64_t dailyRestock = now + 3 * 3600 + 125;
+  for (const bool withDaily : {false, true}) {
+    SCOPED_TRACE(withDaily);
+    Json rows = Json::array({row(4, now + 5 * 86400), row(6, 0)});
+    if (withDaily) rows.push(row(2, dailyRestock));
+    driver.network().spoil("shop/page", [rows](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.edit("response").set("player_shop_token", rows);
+      reply.body = body.dump();
+    });
+    driver.tap("Home/shopTokenBtn");
+    driver.expect(Type::ShopToken);
+    driver.wait(0.5);
+    EXPECT_EQ(widget("ShopToken/dailyTimeObj").isShown(), withDaily);
+    if (withDaily) EXPECT_THAT(textOf("ShopToken/dailyTimeText"), countsDownTo(dailyRestock));
+    driver.back();
+    driver.wait(0.5);
+  }
+}

@@ -116,6 +116,7 @@ TEST_F(Vessel, TheTabShowsEachFacilityWithItsCrewAndThenLiftsTheFade) {
                             "remodelRoomBtn", "strategyRoomBtn"}) {
     EXPECT_EQ(look(fmt::format("Velkor/{}", button)), 2) << button;
   }
+  EXPECT_EQ(look("Velkor/componentBtn"), 0) << "open";
   // Two on the bridge keep to their halves; one in the steel mill roams the whole width.
   EXPECT_TRUE(widget("Velkor/bridgeBtn/hero1").isShown());
   EXPECT_TRUE(widget("Velkor/bridgeBtn/hero2").isShown());
@@ -155,6 +156,7 @@ TEST_F(NewShip, AFacilityNotYetOpenOnlySaysSo) {
   EXPECT_EQ(look("Velkor/bridgeBtn"), 0);
   EXPECT_FALSE(textOf("Velkor/bridgeBtn/openLevelText").empty());
   EXPECT_EQ(textOf("Velkor/bridgeBtn/levelText"), "");
+  EXPECT_EQ(look("Velkor/componentBtn"), 1) << "locked";
   press("Velkor/bridgeBtn");
   expectToast("SERVER_contents_not_open");
   EXPECT_FALSE(UIManager::isActive(Type::VelkorFacility));
@@ -169,8 +171,11 @@ TEST_F(Vessel, AResearchRunsOnTheServersClockAndIsCollectedWhenDone) {
   EXPECT_EQ(look("FacilityResearch/scroll/0"), 1);
   EXPECT_EQ(look("FacilityResearch/scroll/1"), 3) << "locked by the facility's level";
 
-  // Another may not start meanwhile, nor may the crew change.
+  // Another may not start meanwhile, nor may the crew change. The facility's button shows the progress in place of
+  // its hint.
   press("FacilityResearch/closeBtn");
+  EXPECT_FALSE(widget("VelkorFacility/abilityNormalObj").isShown());
+  EXPECT_TRUE(widget("VelkorFacility/abilityProgressObj").isShown());
   press("VelkorFacility/formationBtn");
   expectToast("SERVER_invalid_facility_set_hero_researching");
 

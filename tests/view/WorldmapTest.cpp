@@ -37,6 +37,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/RelicDataSet.h"
+#include "game/data_set/SkillDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/TowerDataSet.h"
@@ -320,7 +321,9 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_GE(serverState("player_soul_dungeon")["max_floor_id"].asInt(), 1);
   driver.tap("BattleResultSoul/confirmBtn");
   driver.expect(Type::SoulDungeon, 30);
-  // The floor that the win opened plays its effect, and is open once the effect is over.
+  // The floor that the win opened plays its effect, it alone, and is open once the effect is over.
+  EXPECT_TRUE(widget("SoulDungeon/floor2/unlockEff").isActive());
+  EXPECT_FALSE(widget("SoulDungeon/floor1/unlockEff").isActive());
   driver.wait(1);
   driver.tap("SoulDungeon/floor2");
   EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
@@ -404,6 +407,23 @@ TEST_F(Worldmap, AFloorBeyondTheTowersRowsShowsTheHighestRow) {
   driver.tap("Worldmap/tower");
   driver.expect(Type::Tower);
   EXPECT_EQ(textOf("Tower/floorText"), Locale::getValue("TOWER.FLOOR", "100"));
+}
+
+// Each floor lists the rules of its own row: every fifth floor has one, the others say that they have none.
+TEST_F(Worldmap, EachTowerFloorListsItsOwnRules) {
+  openMap();
+  for (const auto& [floor, rule] : {std::pair{4, 0}, std::pair{5, 1}, std::pair{10, 2}}) {
+    SCOPED_TRACE(floor);
+    driver.server().run([floor](sandbox::Call& call) { call.state("player_tower").set("floor", floor); });
+    driver.tap("Worldmap/tower");
+    driver.expect(Type::Tower);
+    EXPECT_EQ(widget("Tower/noRulesText").isShown(), rule == 0);
+    EXPECT_EQ(widget("Tower/effectList/effect0").isShown(), rule != 0);
+    if (rule != 0) EXPECT_EQ(textOf("Tower/effectList/effect0"), SkillDataSet::GetCombatGroupEffectModelName(rule));
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(0.5);
+  }
 }
 
 TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger) {
@@ -584,13 +604,19 @@ TEST_F(Coast, ThePagesButtonsStandClearOfTheBoard) {
 TEST_F(Coast, AMapIsDugToItsEndWithAGunShotAndTheCoastLeftForTheMap) {
   enter();
   const int guns = StarryCoastDataSet::player()->coast_gun;
+  EXPECT_FALSE(widget("StarryCoast/inUseObj").isShown());
   driver.tap("StarryCoast/coastGunBtn");
+  // While aimed the gun says so: its button offers to put it away, and its mark is up.
+  EXPECT_TRUE(widget("StarryCoast/inUseObj").isShown());
+  EXPECT_EQ(widget("StarryCoast/coastGunBtn").number("look"), 1);
   const auto [gx, gy] = *sand();
   tapCell(gx, gy);
   EXPECT_EQ(serverState("player_starry_coast")["coast_gun"].asInt(), guns - 1);
   EXPECT_TRUE(StarryCoastMain::instance->isCoastGunState) << "the gun stays aimed until it is put away";
 
   driver.tap("StarryCoast/coastGunBtn");
+  EXPECT_FALSE(widget("StarryCoast/inUseObj").isShown());
+  EXPECT_EQ(widget("StarryCoast/coastGunBtn").number("look"), 0);
   // A failed dig lets the board take taps again.
   driver.network().fail("starry_coast/select_tile", 500);
   tapCell(sand()->first, sand()->second);

@@ -1,6 +1,7 @@
 #include "base/Error.h"
 #include "control/ui/UIManager.h"
 #include "game/data/arena/ArenaSeason.h"
+#include "game/data/arena/PlayerArena.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
@@ -225,6 +226,19 @@ TEST_F(Modes, ASoulDungeonFloorIsNewOnlyWhenTheBestFloorRose) {
   EXPECT_FALSE(SoulDungeonDataSet::IsNewFloorUnlock());
   SoulDungeonDataSet::CheckUnlock(3);
   EXPECT_TRUE(SoulDungeonDataSet::IsNewFloorUnlock());
+}
+
+// From the first top league on, a player has no next league to reach, even below the last one; below it he has.
+TEST_F(Modes, TheTopLeaguesSetNoNextGoalFromTheirFirstOn) {
+  const auto rules = ArenaDataSet::GetArenaConstModel();
+  const int topLeague = std::exchange(rules->start_top_league, 5);
+  const auto goal = [](int league) {
+    return Bean::makeBean<PlayerArena>(Json::object({{"league_id", league}}))->NextLeagueRequiredPoint();
+  };
+  EXPECT_EQ(goal(4), ArenaDataSet::GetArenaLeagueModel(5)->required_point);
+  EXPECT_EQ(goal(5), -1);
+  EXPECT_EQ(goal(6), -1);
+  rules->start_top_league = topLeague;
 }
 
 TEST_F(Modes, AnArenaScoreBelowOneShowsAsADash) {

@@ -204,6 +204,8 @@ TEST(MailDataSet, KeepsTheNewestFirstAndOnlyTheMailboxLowersTheDot) {
   MailDataSet::SetMailList({});
   MailDataSet::UpdateExistMail();
   EXPECT_FALSE(MailDataSet::ExistNewMail());
+  MailDataSet::SetExistNewMail(Json::object({{"mail_is_exist", false}}));
+  EXPECT_FALSE(MailDataSet::ExistNewMail()) << "a reply of no new mail raises no dot";
 
   MailView mail;
   for (const auto& [minutes, text] :
