@@ -116,8 +116,12 @@ Json line(int64_t at, int kind, const Json& speaker, std::string_view action) {
                        {"action_type", std::string(action)}});
 }
 
+/// Where the rivals talk: a guild's board has no line for a raid boss summoned, which only the world's rooms carry.
+enum class Board { World, Guild };
+
 /// What a rival says in one period of a room, if anything.
-Json rivalLine(const Call& call, uint64_t seed, int64_t period, int64_t length, const std::vector<int>& speakers) {
+Json rivalLine(const Call& call, Board board, uint64_t seed, int64_t period, int64_t length,
+               const std::vector<int>& speakers) {
   const uint64_t roll = mix(seed * 1000003 + static_cast<uint64_t>(period));
   if (roll % 5 == 0 || speakers.empty()) return {};  // a quiet moment
   const int rival = speakers[(roll >> 8) % speakers.size()];
@@ -129,7 +133,8 @@ Json rivalLine(const Call& call, uint64_t seed, int64_t period, int64_t length, 
       return stamp.set("target_name_1", std::to_string(1 + (roll >> 32) % StampCount));
     }
     case 1:
-      return line(at, 1, speaker, "RaidSummon").set("target_name_1", speaker["name"]);
+      if (board == Board::World) return line(at, 1, speaker, "RaidSummon").set("target_name_1", speaker["name"]);
+      [[fallthrough]];
     default:
       return line(at, 1, speaker, "Message").set("message", Sayings.at((roll >> 32) % Sayings.size()));
   }
@@ -142,11 +147,12 @@ std::vector<int> everyRival() {
 }
 
 /// The rivals' lines of the last periods, up to now, oldest first.
-std::vector<Json> rivalLines(const Call& call, uint64_t seed, int64_t length, const std::vector<int>& speakers) {
+std::vector<Json> rivalLines(const Call& call, Board board, uint64_t seed, int64_t length,
+                             const std::vector<int>& speakers) {
   std::vector<Json> lines;
   const int64_t current = call.now() / length;
   for (int64_t period = current - BacklogPeriods + 1; period <= current; ++period) {
-    Json said = rivalLine(call, seed, period, length, speakers);
+    Json said = rivalLine(call, board, seed, period, length, speakers);
     if (said && said["create_at"].asLong() <= call.now()) lines.push_back(std::move(said));
   }
   return lines;
@@ -203,7 +209,7 @@ Json weeklyNotice(const Call& call) {
 
 void sendRoom(Call& call, const Room& room) {
   const auto rivals = everyRival();
-  std::vector<Json> lines = rivalLines(call, room.seed, TalkPeriod, rivals);
+  std::vector<Json> lines = rivalLines(call, Board::World, room.seed, TalkPeriod, rivals);
   for (auto& own : ownLinesIn(call, room, rivals)) lines.push_back(std::move(own));
   call.reply("message_type", "chat_all");
   call.reply("message_all", roomList(call, std::move(lines)));
@@ -285,7 +291,7 @@ void sendGuildBoard(Call& call) {
   for (const Json& posted : call.state("guild_chat")) {
     if (posted["guild_id"].asInt(0) == guildId) lines.push_back(posted);
   }
-  for (auto& said : rivalLines(call, 200000 + static_cast<uint64_t>(guildId), GuildTalkPeriod, members)) {
+  for (auto& said : rivalLines(call, Board::Guild, 200000 + static_cast<uint64_t>(guildId), GuildTalkPeriod, members)) {
     lines.push_back(std::move(said.set("guild_id", guildId)));
   }
   std::ranges::sort(lines, {},
