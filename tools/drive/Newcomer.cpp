@@ -22,6 +22,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
+#include "game/screens/DefeatTipManager.h"
 #include "util/LoadingManager.h"
 
 namespace drive {
@@ -365,7 +366,35 @@ void Newcomer::fightBoss() {
   while (isOn() && time() < start + WayBackLimit) _driver.wait(TapPause);
   const bool isWon = player()->last_boss_id == boss;
   note(isWon ? Deed::BossWon : Deed::BossLost, fmt::format("{} in {:.0f} s", boss, time() - start));
-  if (!isWon) _nextBossTry = time() + BossRetryInterval;
+  if (isWon) return;
+  _nextBossTry = time() + BossRetryInterval;
+  if (_kind == Kind::Guided) takeDefeatTips();
+}
+
+/// A guided player grows only where it is sent, so after a lost boss it takes the popup's advice where it knows the
+/// way. It leaves the return to the guide and to the wall: that one costs the run.
+void Newcomer::takeDefeatTips() {
+  using DefeatTipManager::TipType;
+  if (!UIManager::isActive(Type::DefeatTip)) return;
+  for (const auto tip : DefeatTipManager::GetTipList()) {
+    returnToStage();
+    switch (tip) {
+      case TipType::HeroLevelUp:
+        levelUpKnights();
+        break;
+      case TipType::HeroPromote:
+        promoteKnight();
+        break;
+      case TipType::PartyEdit:
+        arrangeParty();
+        break;
+      case TipType::Gacha:
+        recruit();
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void Newcomer::returnToBase() {

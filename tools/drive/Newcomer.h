@@ -18,7 +18,8 @@ class Newcomer {
   NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat,
                     Wall, Return);
   /// An eager player also spends what comes in, fights each boss that waits and turns back at a wall; a guided one
-  /// does only what the guide asks for, on the screen that it points at. Both recruit by tens.
+  /// does only what the guide asks for, on the screen that it points at, and what the tips after a lost boss advise.
+  /// Both recruit by tens.
   NAMED_MEMBER_ENUM(Kind, Eager, Guided);
 
   static constexpr auto Name = "Ada";
@@ -84,6 +85,7 @@ class Newcomer {
   void collectIdleReward();
   void orderQuickHaul();
   void fightBoss();
+  void takeDefeatTips();
   void returnToBase();
 
   bool isAtWall() const;
