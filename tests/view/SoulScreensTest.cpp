@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
-#include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/collection/PlayerRelationship.h"
