@@ -235,8 +235,8 @@ void Newcomer::followGuide() {
     case Objective::KnightPromoteCount:
       return promoteKnight();
     case Objective::KnightMaxLevel:
-      // A guided player spends all it has on the knights only when sent to them, on the whole party.
-      return _kind == Kind::Eager ? raiseBestKnight(static_cast<int>(step->objective_value)) : levelUpKnights();
+      // The goal is one knight of that level: spread over the whole party, the magicite of a run may never reach it.
+      return raiseBestKnight(static_cast<int>(step->objective_value));
     case Objective::KnightLevelUpCount:
       return levelUpKnights();
     case Objective::BossStageClearCheck:
