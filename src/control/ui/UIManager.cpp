@@ -243,6 +243,12 @@ void HideAllPopup() {
   std::for_each(popups.rbegin(), popups.rend(), [](Type type) { hide(type); });
 }
 
+void closeSetAside(Layer layer) {
+  const auto stack = state.stacks[layer];
+  if (layer == Layer::Popup || stack.empty()) return;
+  std::for_each(std::next(stack.rbegin()), stack.rend(), [](Type type) { close(type); });
+}
+
 UIBase* get(Type type) { return valueOr(state.screens, type).get(); }
 
 bool isActive(Type type) { return isShown(type) && !isHiding(type); }

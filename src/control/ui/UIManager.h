@@ -45,6 +45,9 @@ bool show(UI::Type type, Param param = {}, bool isSavePrev = false);
 void hide(UI::Type type);
 void hide(const UIBase* screen);
 void HideAllPopup();
+/// Closes at once the screens set aside under the current one of a layer of pages or the stage, for a screen that is
+/// to stand alone there: what they lay over is being left, so a way back must not lead into them.
+void closeSetAside(UI::Layer layer);
 
 /// Null before the screen was first created, and again once it has been closed for long enough to be let go.
 UIBase* get(UI::Type type);
