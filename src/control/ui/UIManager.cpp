@@ -266,6 +266,12 @@ Type currentType(Layer layer) {
   return stack.empty() ? Type::NONE : stack.back();
 }
 
+bool isOverSetAside(Type type) {
+  if (!isOpen(type) || UIMeta::find(type)->layer == Layer::Popup) return false;
+  const auto& stack = stackOf(type);
+  return stack.size() > 1 && stack.back() == type;
+}
+
 bool isAloneInSight(Type type) {
   if (!isOpen(type)) return false;
   return std::ranges::all_of(

@@ -65,6 +65,9 @@ std::vector<UI::Type> activeTypes();
 
 /// The top screen of a layer, or `NONE`.
 UI::Type currentType(UI::Layer layer);
+/// Whether the screen is the current one of a layer of pages or the stage, with another set aside under it that comes
+/// back when it closes.
+bool isOverSetAside(UI::Type type);
 /// Whether the screen is the only one open on the layers of pages, menus and the stage: closing it would leave nothing
 /// but popups and overlays.
 bool isAloneInSight(UI::Type type);
