@@ -171,8 +171,9 @@ std::string getDayOfWeekShortStr(DayOfWeek day) { return weekdayText("COMMON.D_"
 
 std::string ConvertDateTimeToStr(TimeStrType type, TimeSpan span) {
   using enum TimeStrType;
-  // A countdown that has just run out reads as zero.
-  span = std::max(span, TimeSpan{});
+  // A countdown that has just run out reads as zero. Its whole seconds are the nearest, as the counts of time left go
+  // (`getRemainTime`), so that it never reads zero while something still waits.
+  span = TimeSpan{std::nearbyint(std::max(span.totalSeconds, 0.0))};
   const auto totalHours = static_cast<int64_t>(span.totalHours());
   switch (type) {
     case HH_mm_ss:

@@ -1,6 +1,9 @@
 #include "support/Screens.h"
 
+#include <cmath>
+
 #include "control/ui/UIBase.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
 
 ui::Node widget(std::string_view path) {
@@ -26,4 +29,11 @@ testing::Matcher<std::string> countsDownTo(int64_t end, TimeControl::TimeStrType
   using TimeControl::getRemainTimeStr;
   return testing::AnyOf(testing::EndsWith(getRemainTimeStr(format, end)),
                         testing::EndsWith(getRemainTimeStr(format, end + 1)));
+}
+
+int64_t toNextServerSecond(double past) {
+  const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
+  const double next = std::floor(serverTime) + 1;
+  engine::Clock::setWallTime(engine::Clock::wallTime() + next - serverTime + past);
+  return static_cast<int64_t>(next);
 }

@@ -107,6 +107,23 @@ TEST(TimeControl, Texts) {
   EXPECT_EQ(getTimeOfLocal(now), "06-01-2027");
 }
 
+// A countdown reads the nearest whole second, as the counts of time left go, so that it reads zero only once nothing
+// waits any more; one that has run out reads zero.
+TEST(TimeControl, ACountdownReadsTheNearestSecond) {
+  using enum TimeStrType;
+  const std::tuple<double, TimeStrType, const char*> cases[] = {
+      {0.4, HH_mm_ss, "00:00:00"},
+      {0.6, HH_mm_ss, "00:00:01"},
+      {1.4, HH_mm_ss, "00:00:01"},
+      {59.6, mm_ss, "01:00"},
+      {-0.3, mm_ss, "00:00"},
+      {-7, HH_mm_ss, "00:00:00"},
+      {86399.7, d_HH_mm_ss, "1d 00:00:00"},
+  };
+  for (const auto& [seconds, type, expected] : cases)
+    EXPECT_EQ(ConvertDateTimeToStr(type, TimeSpan{seconds}), expected) << seconds;
+}
+
 TEST(RemainTimer, CountsAgainstTheServersClockOncePerSecond) {
   setServerTime(getCurrentServerTime() - 30);
   TickGenerator::init();

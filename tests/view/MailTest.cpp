@@ -1,8 +1,11 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/reward/ResultItemUtil.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Mail.h"
 #include "support/Screens.h"
@@ -130,6 +133,35 @@ TEST_F(Mailbox, AChoiceOfOneGivesThePickedKnightAndTheMailboxComesBack) {
   driver.expect(Type::Mail);
   EXPECT_EQ(serverTitles().size(), 5u);
   EXPECT_EQ(driver.network().sentTo("mail/receive_pick").size(), 1u);
+}
+
+// A crate opens into several draws: the popup over the mailbox lists every one of them, each kind once with its sum,
+// and those are what the player gained.
+TEST_F(Mailbox, ACrateOfSeveralDrawsListsThemAllOverTheMailbox) {
+  using Target = ResultItem::Target;
+  static constexpr Target Kinds[] = {Target::Cash, Target::Essence, Target::GachaTicket};  // all that a crate holds
+  const auto held = [] {
+    return mapped(Kinds, [](Target kind) { return PlayerDataSet::playerResource()->GetResource(kind); });
+  };
+  open();
+  const auto titles = shownTitles();
+  const auto crate = std::ranges::find(titles, "A crate from the workshop") - titles.begin();
+  ASSERT_LT(crate, std::ssize(titles));
+  const auto before = held();
+  driver.tap(fmt::format("Mail/scroll/{}/receiveBtn", crate));
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  ASSERT_EQ(MailDataSet::ReceiveRewardList().size(), 2u) << "the crate's two draws";
+  EXPECT_TRUE(UIManager::isActive(Type::Mail));
+
+  const auto after = held();
+  std::vector<std::string> gained;
+  for (size_t i = 0; i < std::size(Kinds); ++i) {
+    if (after[i] > before[i]) gained.push_back(ResultItemUtil::getAmountStr(Kinds[i], after[i] - before[i]));
+  }
+  const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
+              testing::UnorderedElementsAreArray(gained));
 }
 
 TEST_F(Mailbox, AMailLeavesWhenItsTimeIsUp) {

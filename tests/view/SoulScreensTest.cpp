@@ -1,10 +1,7 @@
-#include <cmath>
-
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
-#include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/collection/PlayerRelationship.h"
@@ -78,9 +75,7 @@ TEST_F(SoulScreens, TheLinkCopesWithAStrangeOrderFewOriginsAndACountdownThatEnds
 
   // Less than half a second before the slot's time, when its countdown has
   // already ended.
-  const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
-  engine::Clock::setWallTime(engine::Clock::wallTime() + std::ceil(serverTime) - serverTime + 0.55);
-  const int64_t now = TimeControl::getCurrentServerTime();
+  const int64_t now = toNextServerSecond(0.55);
   HeroDataSet::SetPlayerSoulLinkMember(
       Json::array({Json::object({{"idx", 0}, {"hero_id", 0}, {"can_link_at", now + 1}}),
                    Json::object({{"idx", 1}, {"hero_id", 0}, {"can_link_at", now + 30}})}));
@@ -93,6 +88,24 @@ TEST_F(SoulScreens, TheLinkCopesWithAStrangeOrderFewOriginsAndACountdownThatEnds
   tapAll({"SoulLink/scroll/0"});
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopupPay));
   EXPECT_TRUE(widget("SoulLink/pickerScroll").isShown());
+}
+
+// A slot cools down to its last whole second: its countdown reads each second left, and a tap offers to pay it off.
+TEST_F(SoulScreens, ASlotCoolsDownToItsLastSecondAndATapOffersToPayItOff) {
+  driver.open(Type::SoulLink);
+  for (const int left : {2, 1}) {
+    // A thousandth of a second before `left` whole seconds are left.
+    const int64_t due = toNextServerSecond(-0.001) + left;
+    HeroDataSet::SetPlayerSoulLinkMember(
+        Json::array({Json::object({{"idx", 0}, {"hero_id", 0}, {"can_link_at", due}})}));
+    MM::pub(MM::Key::SoulLinkMemberChange);
+    EXPECT_EQ(textOf("SoulLink/scroll/0/captionText"), fmt::format("00:00:{:02}", left)) << left;
+    driver.tap("SoulLink/scroll/0");
+    EXPECT_TRUE(UIManager::isActive(Type::CommonPopupPay)) << left;
+    EXPECT_FALSE(widget("SoulLink/pickerScroll").isShown()) << left;
+    driver.back();
+    driver.wait(0.3);
+  }
 }
 
 TEST_F(SoulScreens, TheBondsPageCountsNothingWhenTheTableHasNoBonds) {

@@ -426,9 +426,7 @@ TEST_F(Vessel, TheResearchListMarksAResearchShortBelowItsPriceAndReadyWhenItsTim
   openFacility("laboraotryBtn");
   driver.waitUntil([&] { return driver.canTap("VelkorFacility/abilityBtn"); }, "the research button");
   // A twentieth of a second after the whole second at which the research is due: no time is left.
-  const double serverTime = TimeControl::getCurrentTime().secondsSinceEpoch;
-  engine::Clock::setWallTime(engine::Clock::wallTime() + std::ceil(serverTime) - serverTime + 0.05);
-  const auto due = static_cast<int64_t>(std::ceil(serverTime));
+  const int64_t due = toNextServerSecond(0.05);
   driver.server().run([due](sandbox::Call& call) {
     call.state("velkor").set("laboratory_id", 1).set("laboratory_level_up_at", due);
     VelkorDataSet::SetPlayerVelkor(call.state("velkor"));

@@ -139,16 +139,17 @@ TEST_F(VoyageLog, TheQuickHaulRefusesOnlyWhenNothingIsLeft) {
   }
 }
 
-// The ad's cooldown counts down in minutes and seconds, refuses to its last second and is gone at its end.
+// The ad's cooldown counts down in minutes and seconds to the nearest second, so that it never reads zero while it
+// refuses; it refuses to its last second and is gone at its end.
 TEST_F(VoyageLog, TheAdCooldownCountsDownToItsEnd) {
   IdleRewardDataSet::playerIdleRewardBase()->adv_count = 0;
   claimedAgo(0);  // to the start of a second
   IdleRewardDataSet::playerIdleRewardBase()->adv_refresh_tick_at = TimeControl::getCurrentServerTime() + 125;
   UIManager::show(Type::PopupIdleRewardBaseGetNow);
-  driver.wait(0.5);
-  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "02:04");
+  driver.wait(0.6);
+  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "02:05");
   driver.wait(124);
-  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "00:00");
+  EXPECT_EQ(textOf("PopupIdleRewardBaseGetNow/advTickText"), "00:01");
   driver.tap("PopupIdleRewardBaseGetNow/advGetBtn");
   EXPECT_EQ(std::exchange(lastToast, ""), Locale::get("SERVER_ad_cooldown"));
   EXPECT_FALSE(UIManager::isActive(Type::StandIn));

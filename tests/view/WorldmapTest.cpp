@@ -828,19 +828,30 @@ TEST_F(Coast, AtTheShovelCapTheClockStopsAndTheLastPurchaseOfTheDayIsTheLast) {
 
 namespace {
 
+// The tile is up from the second after the season's start through its end's own second.
 TEST_F(Worldmap, TheFloorBattlesTileShowsOnlyWhileTheirSeasonRuns) {
   openMap();
   EXPECT_TRUE(widget("Worldmap/gvg").isShown()) << "the running season";
-  driver.back();
-  driver.expect(Type::StageMain);
-  driver.network().spoil("contents/worldmap_page", [](engine::HttpReply& reply) {
-    Json body = Json::parse(reply.body);
-    Json& season = body.edit("response").edit("gvg_season");
-    season.set("end_at", season["start_at"].asLong() + 1);
-    reply.body = body.dump();
-  });
-  openMap();
-  EXPECT_FALSE(widget("Worldmap/gvg").isShown()) << "a season that has ended";
+  struct Case {
+    const char* when;
+    int64_t toStart, toEnd;  // from the second in which the map is built
+    bool isShown;
+  };
+  for (const auto& [when, toStart, toEnd, isShown] :
+       {Case{"a second before the start", 1, 600, false}, Case{"at the start", 0, 600, false},
+        Case{"a second after the start", -1, 600, true}, Case{"at the end", -600, 0, true},
+        Case{"a second after the end", -600, -1, false}}) {
+    driver.back();
+    driver.expect(Type::StageMain);
+    driver.network().spoil("contents/worldmap_page", [toStart, toEnd](engine::HttpReply& reply) {
+      const int64_t now = toNextServerSecond();
+      Json body = Json::parse(reply.body);
+      body.edit("response").edit("gvg_season").set("start_at", now + toStart).set("end_at", now + toEnd);
+      reply.body = body.dump();
+    });
+    openMap();
+    EXPECT_EQ(widget("Worldmap/gvg").isShown(), isShown) << when;
+  }
 }
 
 }  // namespace
