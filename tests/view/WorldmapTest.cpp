@@ -1,4 +1,5 @@
 #include <set>
+#include <tuple>
 
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
@@ -117,6 +118,34 @@ TEST_F(Worldmap, EveryModeIsEnteredFromTheMapAndLeadsBackToIt) {
   driver.expect(Type::Worldmap);
   driver.back();
   driver.expect(Type::StageMain);
+}
+
+TEST_F(Worldmap, AContentsTokenShopLeadsBackToItsPageAloneAndItsBackToTheMap) {
+  openMap();
+  for (const auto& [tile, page, shopBtn] :
+       {std::tuple{"tower", Type::Tower, "tokenShopBtn"}, std::tuple{"arena", Type::Arena, "tokenShopBtn"},
+        std::tuple{"starryCoast", Type::StarryCoast, "shopTokenBtn"}}) {
+    SCOPED_TRACE(tile);
+    driver.tap(fmt::format("Worldmap/{}", tile));
+    driver.expect(page);
+    driver.wait(2);
+    driver.tap(fmt::format("{}/{}", enumName(page), shopBtn));
+    driver.expect(Type::ShopToken);
+    driver.wait(1);
+    driver.back();
+    driver.expect(page);
+    driver.wait(1);
+    // The stage's screens stay hidden under the content's page, which is all that shows.
+    for (const Type stage : {Type::StageMain, Type::BottomMenu, Type::EnumInfo})
+      EXPECT_FALSE(UIManager::isActive(stage));
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(1.5);
+  }
+  driver.back();
+  driver.expect(Type::StageMain);
+  driver.tap("StageMain/worldmapBtn");
+  driver.expect(Type::Worldmap);
 }
 
 TEST_F(Worldmap, CloudsDriftOnAndEveryOpeningStartsWithFiveOfThem) {

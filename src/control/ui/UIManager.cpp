@@ -243,6 +243,12 @@ void HideAllPopup() {
   std::for_each(popups.rbegin(), popups.rend(), [](Type type) { hide(type); });
 }
 
+void closeSetAside(Layer layer) {
+  const auto stack = state.stacks[layer];
+  if (layer == Layer::Popup || stack.empty()) return;
+  std::for_each(std::next(stack.rbegin()), stack.rend(), [](Type type) { close(type); });
+}
+
 UIBase* get(Type type) { return valueOr(state.screens, type).get(); }
 
 bool isActive(Type type) { return isShown(type) && !isHiding(type); }
@@ -258,6 +264,12 @@ std::vector<Type> activeTypes() {
 Type currentType(Layer layer) {
   const auto& stack = state.stacks[layer];
   return stack.empty() ? Type::NONE : stack.back();
+}
+
+bool isOverSetAside(Type type) {
+  if (!isOpen(type) || UIMeta::find(type)->layer == Layer::Popup) return false;
+  const auto& stack = stackOf(type);
+  return stack.size() > 1 && stack.back() == type;
 }
 
 bool isAloneInSight(Type type) {

@@ -45,6 +45,9 @@ bool show(UI::Type type, Param param = {}, bool isSavePrev = false);
 void hide(UI::Type type);
 void hide(const UIBase* screen);
 void HideAllPopup();
+/// Closes at once the screens set aside under the current one of a layer of pages or the stage, for a screen that is
+/// to stand alone there: what they lay over is being left, so a way back must not lead into them.
+void closeSetAside(UI::Layer layer);
 
 /// Null before the screen was first created, and again once it has been closed for long enough to be let go.
 UIBase* get(UI::Type type);
@@ -62,6 +65,9 @@ std::vector<UI::Type> activeTypes();
 
 /// The top screen of a layer, or `NONE`.
 UI::Type currentType(UI::Layer layer);
+/// Whether the screen is the current one of a layer of pages or the stage, with another set aside under it that comes
+/// back when it closes.
+bool isOverSetAside(UI::Type type);
 /// Whether the screen is the only one open on the layers of pages, menus and the stage: closing it would leave nothing
 /// but popups and overlays.
 bool isAloneInSight(UI::Type type);

@@ -106,6 +106,10 @@ engine::Routine CombatLobbyMain::Enter(Param param, Callback<> afterAction) {
     CombatMain::instance->changeFSMState(GameMode::Stage);
     co_await Build(param);
     const auto page = param.get<UI::Type>("ui_type");
+    // The content's page stands alone, as from the world map: pages set aside on the way here, such as another
+    // content's party editor under the captain's page that enters the sanctuary, belong to what is being left, and
+    // its home or its back would lead into them.
+    UIManager::closeSetAside(UI::Layer::Page);
     isOpen = UIManager::show(page, param.get<Param>("ui_param", {})) || UIManager::isActive(page);
   } catch (const std::exception& failure) {
     engine::reportFailure("entering the lounge", failure);
