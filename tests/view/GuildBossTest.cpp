@@ -87,6 +87,14 @@ struct GuildBoss : testing::Test {
   std::vector<std::string> toasts;
 };
 
+// The party is edited from its summary's button; the row of tools has no party button of its own that would do nothing.
+TEST_F(GuildBoss, ThePartyIsEditedFromItsSummaryAlone) {
+  openPage();
+  EXPECT_FALSE(widget("GuildBoss/formationBtn").isShown());
+  driver.tap("GuildBoss/uiPartyInfo/summary/partyEditBtn");
+  driver.expect(Type::PartyEdit);
+}
+
 TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   openPage();
   const int grade = GuildBossDataSet::GetGuildBossMonster()->grade;

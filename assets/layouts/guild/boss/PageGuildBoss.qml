@@ -134,6 +134,7 @@ Page {
     UIObjChat { objectName: "chatObj"; Layout.fillWidth: true }
     UIPartyInfoMini { objectName: "uiPartyInfo" }
     ContentsTools {
+        showsFormation: false
         Tappable {
             objectName: "ticketBtn"
             implicitWidth: 190
