@@ -36,3 +36,11 @@ inline std::optional<EngineState> findExactPrice(const std::function<BBNumber(co
   }
   return std::nullopt;
 }
+
+/// The first state below the last grade, at its upgrade step or before it, whose whole-grade price the metal can hold
+/// to the last digit.
+inline std::optional<EngineState> findExactGradePrice(bool isUpgradeStep) {
+  return findExactPrice(EngineDataSet::GetUpGradePrice, [=](const PlayerEngine& engine) {
+    return !EngineDataSet::IsMaxGrade(engine.grade) && engine.isGradeUpNext() == isUpgradeStep;
+  });
+}

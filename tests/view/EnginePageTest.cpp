@@ -116,12 +116,7 @@ TEST_F(EnginePage, TheExactPriceBuysAStepAndOnlyMoreThanTheGradesPricePassesItWh
 // With exactly the grade's price the button offers the next step alone: a reinforce, or at the upgrade step, whose
 // price is then the grade's, the upgrade. Only more metal passes the grade whole.
 TEST_F(EnginePage, TheGradesExactPriceBuysTheNextStepAlone) {
-  const auto at = [](bool isUpgradeStep) {
-    return findExactPrice(EngineDataSet::GetUpGradePrice, [=](const PlayerEngine& engine) {
-      return !EngineDataSet::IsMaxGrade(engine.grade) && engine.isGradeUpNext() == isUpgradeStep;
-    });
-  };
-  const auto plain = at(false), upgradeStep = at(true);
+  const auto plain = findExactGradePrice(false), upgradeStep = findExactGradePrice(true);
   ASSERT_TRUE(plain && upgradeStep);
   const struct {
     const char* name;

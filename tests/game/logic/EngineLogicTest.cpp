@@ -179,13 +179,7 @@ TEST_F(Growth, AutoReinforceBuysTheLargestStepAndWaitsAfterAFailure) {
 // The loop passes the whole grade only with more metal than it costs. With exactly its price it buys the next step, but
 // not at the upgrade step, whose price is then the grade's: a single step too needs more metal than it costs.
 TEST_F(Growth, AutoReinforcePassesTheGradeOnlyWithMoreMetalThanItsPrice) {
-  const auto lastGrade = EngineDataSet::MaxGrade();
-  const auto at = [&](bool isUpgradeStep) {
-    return findExactPrice(EngineDataSet::GetUpGradePrice, [=](const PlayerEngine& engine) {
-      return engine.grade != lastGrade && engine.isGradeUpNext() == isUpgradeStep;
-    });
-  };
-  const auto plain = at(false), upgradeStep = at(true);
+  const auto plain = findExactGradePrice(false), upgradeStep = findExactGradePrice(true);
   ASSERT_TRUE(plain && upgradeStep);
   const struct {
     const char* name;
