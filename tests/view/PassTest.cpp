@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data/raid/PlayerRaid.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -16,6 +17,7 @@
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 #include "view/pass/PanelPassBase.h"
 
 using testing::IsEmpty;
@@ -338,6 +340,48 @@ TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
   driver.tap("Pass/contentsTabs/TowerPass");
   driver.wait(0.3);
   EXPECT_EQ(firstRowInSight(widget("Pass/contentsPanel/scroll")), 2) << "level 3 is reached at 30 exactly";
+}
+
+}  // namespace
+
+namespace {
+
+// The raid pass counts down to an hour before the season's start while it has not started, and to an hour before its
+// end once it has: a second before that hour it still counts, and at it the text reads "-".
+TEST_F(VeteranPasses, TheRaidPassCountsDownToAnHourBeforeTheSeasonsStartOrEnd) {
+  struct Case {
+    Season::SeasonState state;
+    int64_t startIn, endIn;
+    std::string shown, later;
+  };
+  constexpr int64_t Hour = 3600, Day = 24 * Hour;
+  const Case cases[] = {
+      {Season::SeasonState::running, -Day, Hour + 2, "0d 00:00:02", "-"},
+      {Season::SeasonState::running, -Day, Hour, "-", "-"},
+      {Season::SeasonState::running, -Day, Day + Hour + 2, "1d 00:00:02", "1d 00:00:00"},
+      {Season::SeasonState::notStarted, Hour + 2, 7 * Day, "0d 00:00:02", "-"},
+      {Season::SeasonState::notStarted, Hour, Day, "-", "-"},
+  };
+  open();
+  for (const auto& [state, startIn, endIn, shown, later] : cases) {
+    const int64_t now = toNextServerSecond();
+    RaidDataSet::SetRaidSeason(Json::object({{"id", 1},
+                                             {"raid_id", 1},
+                                             {"start_at", now + startIn},
+                                             {"close_at", now + endIn - Hour},
+                                             {"end_at", now + endIn},
+                                             {"state", static_cast<int>(state)}}));
+    auto& panel = widget("Pass/seasonPanel").spawn<PanelPassRaid>("pass/PanelPassRaid");
+    panel.OnCreate();
+    panel.OnActivate();
+    const ui::Text time = panel.root().child("timeText");
+    EXPECT_EQ(time.get(), shown) << static_cast<int>(state) << ", " << startIn << ", " << endIn;
+    driver.wait(2.5);
+    EXPECT_EQ(time.get(), later) << static_cast<int>(state) << ", " << startIn << ", " << endIn;
+    panel.OnDeactivate();
+    panel.object().destroy();
+    driver.wait(0.1);
+  }
 }
 
 }  // namespace
