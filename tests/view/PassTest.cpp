@@ -385,3 +385,34 @@ TEST_F(VeteranPasses, TheRaidPassCountsDownToAnHourBeforeTheSeasonsStartOrEnd) {
 }
 
 }  // namespace
+
+namespace {
+
+// A progress pass has a level to claim once its count holds exactly that level's condition: the tower pass, with two
+// levels claimed, offers the third (30 floors) at 30 and not at 29, on its tab's mark and on its Claim all.
+TEST_F(VeteranPasses, AProgressPassLevelIsClaimableAtExactlyItsCount) {
+  const int tower = static_cast<int>(PassContentsModel::ContentsPassType::TowerPass);
+  for (const auto [floors, claimable] : {std::pair{29, false}, std::pair{30, true}}) {
+    MissionDataSet::SetPlayerMissionCount(Json::array({Json::object(
+        {{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", floors}})}));
+    const Json claimedTwo = Json::object({{"pass_id", tower}, {"base_level", 2}, {"gold_level", 2}, {"is_gold", true}});
+    driver.server().run([&](sandbox::Call& call) {
+      call.reach("TowerBest", floors);
+      for (Json& row : call.state("player_pass_contents").editElements()) {
+        if (row["pass_id"].asInt() == tower) row = claimedTwo;
+      }
+    });
+    PassDataSet::SetPlayerPassContents(claimedTwo);
+    EXPECT_EQ(PassDataSet::GetPlayerPassContents(tower)->CanGetReward(), claimable) << floors;
+    open();
+    driver.tap("Pass/panelTabs/Contents");
+    driver.tap("Pass/contentsTabs/TowerPass");
+    driver.wait(0.3);
+    EXPECT_EQ(widget("Pass/contentsTabs/TowerPass").flag("redDot"), claimable) << floors;
+    EXPECT_EQ(widget("Pass/contentsPanel/allClearBtn").flag("available"), claimable) << floors;
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace
