@@ -112,6 +112,7 @@ TEST_F(Arena, TicketsRechargeOnTheClockAndAreBoughtInFives) {
   // Five tickets at the table's 30 each: one diamond short is refused, the exact price buys them.
   setCash(149);
   driver.tap("Arena/buyTicketBtn");
+  EXPECT_EQ(textOf("CommonPopupPay/messageText"), "Buy 5 arena tickets?");
   EXPECT_EQ(textOf("CommonPopupPay/chanceText"), Locale::get("COMMON.REMAINING") + " 3 / 3");
   const auto sent = driver.network().sentTo("arena/buy_ticket").size();
   driver.tap("CommonPopupPay/confirmBtn");
