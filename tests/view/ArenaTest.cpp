@@ -573,5 +573,11 @@ TEST_F(Arena, TheLeagueBoardCountsItsOwnPlacesFromTheFirst) {
         EXPECT_EQ(textOf(fmt::format("Arena/scroll/{}/rankText", row)), std::to_string(row + 1));
     }
     EXPECT_EQ(UITypeSetting(widget("Arena/scroll/0")).currentId(), 1) << "the league's first wears the gold";
+    // The player's place beside the league's name is his place on its board.
+    const int me = ArenaDataSet::getPlayerArena()->player_id;
+    const auto own = std::ranges::find_if(league, [me](const auto& row) { return row->player_id == me; });
+    ASSERT_NE(own, league.end());
+    EXPECT_EQ(ArenaDataSet::getPlayerArena()->ranking, std::distance(league.begin(), own) + 1);
+    EXPECT_EQ(textOf("Arena/rankingText"), ArenaDataSet::getPlayerArena()->getRankingStr());
   }
 }
