@@ -18,6 +18,7 @@
 #include "util/Locale.h"
 #include "util/Setting.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/pass/PanelPassBase.h"
 
 using testing::IsEmpty;
@@ -413,6 +414,37 @@ TEST_F(VeteranPasses, AProgressPassLevelIsClaimableAtExactlyItsCount) {
     driver.back();
     driver.wait(0.5);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A premium track earns the mileage of a diamond pack of its price, as every other purchase does, and its popup says
+// so.
+TEST_F(VeteranPasses, APremiumTrackEarnsTheMileageOfAnyPurchaseAtItsPrice) {
+  const auto priceOf = [](const ShopInAppModel& model) {
+    const auto provider = InAppDataSet::GetInAppProviderModel(model.key);
+    return provider ? provider->price : 0.0f;
+  };
+  int tracks = 0;
+  for (const auto& track : InAppDataSet::GetAllInAppModelList()) {
+    if (!track->key.ends_with("_pass")) continue;
+    ++tracks;
+    const auto packs = InAppDataSet::GetInAppModelList(ShopInAppModel::ShopInAppType::Cash);
+    const auto pack = std::ranges::find_if(
+        packs, [&](const auto& pack) { return pack->mileage > 0 && priceOf(*pack) == priceOf(*track); });
+    ASSERT_NE(pack, packs.end()) << "a diamond pack at the price of " << track->key;
+    EXPECT_EQ(track->mileage, (*pack)->mileage) << track->key;
+  }
+  EXPECT_GE(tracks, 5);
+
+  open();
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_EQ(textOf("ShopInAppPurchasePackage/mileageText"),
+            ZUtil::commaNotation(InAppDataSet::GetPassInAppModel(SeasonPass, true)->mileage));
+  EXPECT_NE(textOf("ShopInAppPurchasePackage/mileageText"), "0");
 }
 
 }  // namespace
