@@ -77,7 +77,12 @@ int64_t GetVelkorDashEndTime(double seconds) { return wholeSeconds(getCurrentTim
 
 DateTime ConvertFromunixTimestamp(int64_t time) { return {static_cast<double>(time)}; }
 
-DateTime GetClientConvertedTime(int64_t time) { return ConvertFromunixTimestamp(time) + diffTime(); }
+// The server's times come in whole seconds, and so does its clock, so the error measured against it carries the part
+// of a second that had passed on the server: a date is shown with the whole seconds of the error alone, so that it
+// reads the same from one reply to the next.
+DateTime GetClientConvertedTime(int64_t time) {
+  return ConvertFromunixTimestamp(time) + TimeSpan{std::floor(state.clockError) + engine::Clock::utcOffset()};
+}
 
 int64_t DateTimeToUnixTimestamp(DateTime local) { return wholeSeconds(local) - engine::Clock::utcOffset(); }
 
