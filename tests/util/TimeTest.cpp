@@ -114,7 +114,7 @@ TEST(TimeControl, Texts) {
 TEST(TimeControl, ADateReadsTheSameWhateverPartOfASecondTheServersClockLeft) {
   const int64_t end = utc("2026-12-31 12:00:00");
   std::set<std::string> shown;
-  for (const double part : {0.0, 0.2, 0.5, 0.9, 0.999}) {
+  for (const double part : {-0.3, 0.0, 0.2, 0.5, 0.9, 1.4}) {
     engine::Clock::setWallTime(static_cast<double>(end) - 3600 + part);
     setServerTime(end - 3600);
     shown.insert(GetTimeStr(TimeStrType::YYYY_MM_DD_HH_mm_ss, end));
