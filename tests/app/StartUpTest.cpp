@@ -155,7 +155,10 @@ TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
   for (const auto* path : steps) {
     for (const int status : statuses) {
       const auto screen = status == 503 ? Type::Maintenance : Type::StartFailure;
-      EXPECT_NE(messageOf(screen), "");
+      const auto message = messageOf(screen);
+      EXPECT_NE(message, "");
+      // What came was no answer: it has no status of its own to tell.
+      if (status == 200) EXPECT_EQ(message, Locale::get("TITLE.FAILED_DATA")) << path;
       EXPECT_EQ(network->sentTo(path).back().status, status) << path;
       tap(screen, "confirmBtn");
     }
