@@ -220,6 +220,33 @@ TEST_F(StartUp, ATextReplyWithoutTextsKeepsTheStoredTextsAndIsAskedForAgain) {
   EXPECT_NE(Locale::getLocaleChecksum(), 1);
 }
 
+// The checksum is the server's, so it stays right for a stored copy that has been damaged since: only the copy can
+// tell.
+TEST_F(StartUp, ADamagedCopyOfTheTextsIsFetchedAgain) {
+  launch();
+  setSail();
+  const auto stored = Locale::getLocaleText();
+  const auto name = Locale::getValue("STAGE.NAME_1");
+  const auto textKey = "locale_text_English";
+  ASSERT_EQ(CSave::GetString(textKey), stored);
+  std::string garbled = stored;
+  for (size_t at = 0; at < garbled.size(); at += 7) garbled[at] = '|';
+  CSave::SetString(textKey, garbled);
+  Locale::init();  // as a new process has only the texts that come with the game
+
+  LogCapture log;
+  launchAgain();
+  setSail();
+  EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
+  EXPECT_EQ(Locale::getLocaleText(), stored);
+  EXPECT_EQ(Locale::getValue("STAGE.NAME_1"), name);
+  EXPECT_FALSE(log.saw("No text for the key"));
+
+  launchAgain();
+  setSail();
+  EXPECT_THAT(network->sentTo("ss/locale"), testing::IsEmpty());
+}
+
 TEST_F(StartUp, TheServiceServerCanKeepThePlayerOut) {
   const struct {
     const char *member, *json;
