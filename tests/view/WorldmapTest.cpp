@@ -315,26 +315,20 @@ TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
   EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
 }
 
-// The wasteland's start goes without the Server overlay, so the way home could be taken while it was on its way. A
-// reply that came during the fade home took the fade over and dropped its callback, whose wait would have lifted the
-// veil that the way home had raised; one that came after it started a fight under that wait. Either way the fight was
-// played to a result that nothing could tap.
-TEST_F(Worldmap, AStartThatComesLateAfterTheWayHomeIsTakenLeadsToAResultThatCanBeTapped) {
+// The wasteland's start goes without the Server overlay, so the way home could be taken while it was on its way. Its
+// reply then came during the fade home and took the fade over, dropping the callback whose wait would have lifted the
+// veil that the way home had raised: the fight was played to a result that nothing could tap.
+TEST_F(Worldmap, TheWayHomeWaitsForAStartOnItsWaySoThatTheFightsResultCanBeTapped) {
   openMap();
-  for (const double late : {0.3, 3.0}) {  // into the fade, and after it
-    SCOPED_TRACE(late);
-    driver.tap("Worldmap/wasteland");
-    driver.expect(Type::Wasteland, 20);
-    driver.network().delay("wasteland/battle_start", late);
-    driver.tap("Wasteland/battleBtn");
-    driver.tap("Wasteland/homeBtn");
-    driver.waitUntil([] { return UIManager::isActive(Type::BattleResultWasteland); }, "the battle's result", 200);
-    driver.tap("BattleResultWasteland/confirmBtn");
-    driver.expect(Type::Wasteland, 30);
-    driver.back();
-    driver.expect(Type::Worldmap);
-    driver.wait(1.5);
-  }
+  driver.tap("Worldmap/wasteland");
+  driver.expect(Type::Wasteland, 20);
+  driver.network().delay("wasteland/battle_start", 0.3);
+  driver.tap("Wasteland/battleBtn");
+  driver.tap("Wasteland/homeBtn");
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common)) << "the way home was taken";
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultWasteland); }, "the battle's result", 200);
+  driver.tap("BattleResultWasteland/confirmBtn");
+  driver.expect(Type::Wasteland, 30);
 }
 
 // However the fade is taken over, the veil raised with it goes too.
