@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
@@ -80,7 +81,7 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
         const auto at = std::ranges::find(_heroModelList, model->id, [](const auto& listed) { return listed->id; });
         return at - _heroModelList.begin();
       };
-      std::ranges::stable_sort(models, {}, placeOf);
+      sortBy(models, placeOf);
     }
     _heroModelList = std::move(models);
     auto ids = heroCardIds();
