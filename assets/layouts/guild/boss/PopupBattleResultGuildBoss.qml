@@ -1,6 +1,5 @@
 import kit
 import "../../battle"
-import "../../reward"
 
 // The end of a guild boss fight.
 BattleResult {
@@ -12,5 +11,4 @@ BattleResult {
         Label { key: "GUILDBOSS.RESULT_PURIFY"; hug: true }
         Label { objectName: "purifyCountText"; hug: true; color: Theme.magic }
     }
-    SlotResultRewardAnim { objectName: "guildCoinSlot"; Layout.alignment: Qt.AlignHCenter }
 }
