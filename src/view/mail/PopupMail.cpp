@@ -10,6 +10,7 @@
 #include "game/logic/MailLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
+#include "game/screens/Screens.h"
 #include "game/services/AdsManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -30,8 +31,9 @@ std::string timeTextOf(const MailView& mail, bool withExpiry) {
   std::string text = Locale::get("MAIL.SEND_DATA") + " " +
                      TimeControl::GetClientConvertedTime(mail.send_at).toString("yyyy-MM-dd HH:mm");
   if (!withExpiry) return text;
-  const std::string left = mail.expire_at == 0 ? Locale::get("INAPP.NO_EXPIRATION") : mail.getRemainTimeStr();
-  return text + " <color=#ff3e3e>(" + left + "</color>)";
+  // Only a time that runs out warns.
+  if (mail.expire_at == 0) return text + " (" + Locale::get("INAPP.NO_EXPIRATION") + ")";
+  return text + " <color=#ff3e3e>(" + mail.getRemainTimeStr() + ")</color>";
 }
 
 /// Receives a mail's reward: a pick box first asks which. `closeFirst` runs once the reply is in.
@@ -137,8 +139,13 @@ class SlotMail final : public CustomSlotInterface {
     });
   }
 
+  /// A mail not yet read is deleted only once the player says so.
   void OnClickDeleteBtn() {
-    MailLogic::Delete(_mail->type, _mail->id, [] { MM::pub(MM::Key::MailDelete); });
+    const Callback<> remove = [type = _mail->type, id = _mail->id] {
+      MailLogic::Delete(type, id, [] { MM::pub(MM::Key::MailDelete); });
+    };
+    if (_mail->is_read) return remove();
+    UIManager::showYesnoPopup(Locale::get("MAIL.DELETE_UNREAD"), remove);
   }
 
   UITypeSetting _look = root();
