@@ -31,7 +31,7 @@ std::string timeTextOf(const MailView& mail, bool withExpiry) {
   std::string text = Locale::get("MAIL.SEND_DATA") + " " +
                      TimeControl::GetClientConvertedTime(mail.send_at).toString("yyyy-MM-dd HH:mm");
   if (!withExpiry) return text;
-  // Only a time that runs out warns.
+  // Only a mail that will go is marked in red; one kept for ever says so plainly.
   if (mail.expire_at == 0) return text + " (" + Locale::get("INAPP.NO_EXPIRATION") + ")";
   return text + " <color=#ff3e3e>(" + mail.getRemainTimeStr() + ")</color>";
 }
