@@ -98,12 +98,11 @@ Rect arrowOf(const Rect& picture) {
 /// The tutorial's pointer and the guide's arrow alike.
 void checkPointer(const std::string& screen, const ui::Node& root, std::vector<std::string>& faults) {
   const auto pointer = root.find("pointer");
-  if (!pointer || !pointer.isShown() || ui::Display::drawnOpacity(pointer) == 0) return;
+  if (!pointer || !pointer.isShown()) return;
   const Rect arrow = arrowOf(pointer.bounds());
-  // Whether it covers a text or lies under one or under a plate; what a page or a popup over it holds is not counted.
-  // An icon it keeps clear of where it can, and may cover where nothing else is left.
-  for (const auto& shown : ui::Display::marksAround(ui::Display::canvas(), pointer)) {
-    if (!shown.isIcon && overlaps(arrow, shown.area))
+  // What is drawn over the pointer hides it, such as a page over the page that holds it.
+  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), pointer)) {
+    if (overlaps(arrow, shown.area))
       faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
   }
 }

@@ -3,7 +3,6 @@
 #include <limits>
 #include <optional>
 
-#include "control/ui/UIBase.h"
 #include "engine/ui/Display.h"
 
 namespace {
@@ -48,28 +47,23 @@ bool overlaps(const Rect& a, const Rect& b) {
 void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
   _target = std::move(target);
   _avoid = std::move(avoid);
-  // Drawn last on its screen, so that nothing of the screen hides it, such as the tab beside a tab.
-  if (auto* screen = root().object().parent()->getInParents<UIBase>()) root().object().setParent(screen->object());
   onLateUpdate();
 }
 
 void UIPointer::onLateUpdate() {
-  // Out of sight with its target, such as a row scrolled away or a tab's page left.
-  const Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
-  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{});
-  root().setAlpha(isSeen ? 1 : 0);
-  if (!isSeen) return;
+  if (!_target) return;
   const Rect bounds = _target.bounds();
   root().setSize({bounds.width, bounds.height});
   root().centerOn(bounds.center());
-  aim(bounds, room);
+  aim(bounds);
 }
 
-void UIPointer::aim(const Rect& target, const Rect& room) {
-  // What is drawn under the arrow is hidden by it, and what is drawn over it, such as the menu over a tab's screen,
-  // hides it.
-  const auto texts = ui::Display::marksAround(ui::Display::canvas(), root());
+void UIPointer::aim(const Rect& target) {
+  // Texts drawn over the arrow hide it rather than the other way round.
+  const auto texts = ui::Display::textsShown(ui::Display::canvas(), root());
   const auto avoided = _avoid && _avoid.isShown() ? std::optional(_avoid.bounds()) : std::nullopt;
+  // A list that holds the arrow would cut it off at its edges.
+  const Rect room = ui::Display::drawableArea(root());
   const Place* best = &Places[0];
   auto fewest = std::numeric_limits<std::ptrdiff_t>::max();
   for (const auto& place : Places) {
