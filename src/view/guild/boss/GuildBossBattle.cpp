@@ -349,9 +349,13 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
                                   }});
   }
 
-  /// The page keeps where it was opened from, so that its back leads there again; its opening lifts the fade.
+  /// The page keeps where it was opened from, so that its back leads there again; its opening lifts the fade. It waits
+  /// for this popup to have closed, since the closing closes every popup, and the page may announce the next boss.
   static engine::Routine ReturnToPage() {
-    co_await engine::until([] { return CombatMain::IsStageMode(); });
+    co_await engine::until([] {
+      const UIBase* result = UIManager::get(Type::GuildBossBattleResult);
+      return CombatMain::IsStageMode() && (!result || !result->isActive());
+    });
     UIManager::show(Type::GuildBoss);
   }
 
