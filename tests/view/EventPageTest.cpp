@@ -77,11 +77,13 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   EXPECT_EQ(mission()->score, 10);
   EXPECT_EQ(textOf("Event/totalScoreText"), "10");
 
+  EXPECT_TRUE(widget("Event/clearAllBtn").flag("available"));
   tapAndWait("Event/clearAllBtn", 1);
   driver.expect(Type::RewardList);
   driver.back();
   driver.wait(0.5);
   EXPECT_EQ(mission()->score, 10 * claimable);
+  EXPECT_FALSE(widget("Event/clearAllBtn").flag("available")) << "nothing is left to claim today";
   toasts.clear();
   tapAndWait("Event/clearAllBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("MISSION.CANNOT_ALL_RECEIVE")));

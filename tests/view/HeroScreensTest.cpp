@@ -172,10 +172,18 @@ TEST_F(HeroScreens, AnAwakeningNeedsTwoMaterialsAndBringsASkinToWear) {
   EXPECT_EQ(hero(TopGrade)->awake, 1);
   EXPECT_EQ(first.HeroId(), 0);
 
+  // The story opens on the skin worn, which is worn already, and whose bonus of nothing is no bonus.
   driver.tap("HeroInfo/storyBtn");
+  EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
+  EXPECT_EQ(textOf("HeroInfoStoryDetail/statText"), Locale::get("KNIGHT.SKIN_NO_EFFECT"));
   driver.tap("HeroInfoStoryDetail/skinScroll/1");
+  EXPECT_TRUE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
   tapAndWait("HeroInfoStoryDetail/skinEquipBtn");
   EXPECT_EQ(hero(TopGrade)->set_skin, 1);
+  EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
+  driver.tap("HeroInfoStoryDetail/closeBtn");
+  driver.tap("HeroInfo/storyBtn");
+  EXPECT_EQ(textOf("HeroInfoStoryDetail/skinNameText"), HeroDataSet::GetSkinName(TopGrade, 1));
 }
 
 // The awakening tab names the step that comes next, and a knight fully awakened has none: it says that his stars are

@@ -179,6 +179,9 @@ TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
       {"Raid/diaSearchBtn", 0, 149, "2 / 2"},
       {"Raid/diaSearchBtn", 1'000'000, 50, "1 / 1"},
   };
+  // Each price shows the icon of what it is paid in, as the points' does.
+  for (const auto* price : {"Raid/costText", "Raid/costTextCash"})
+    EXPECT_THAT(ui::Text(widget(price)).get(), testing::HasSubstr("<sprite")) << price;
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} with {} points and {} diamonds", c.button, c.points, c.cash));
     hold(c.points, c.cash);

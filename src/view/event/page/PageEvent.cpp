@@ -323,6 +323,7 @@ class PanelPeriodMission final : public PanelPageEvent {
     auto tasks = PeriodMissionDataSet::GetDetailModelList(_model->id, _currentDay);
     _detailScroll->ClearCells();
     if (tasks.empty()) {
+      _clearAllBtn.EnableSettingActive(false);
       Log::w("[PopupPeriodMission] detailModelList is null");
       return _detailScroll->build(_slotSource, {});
     }
@@ -332,6 +333,7 @@ class PanelPeriodMission final : public PanelPageEvent {
     };
     sortBy(tasks, stateOf);
     _detailScroll->build(_slotSource, mapped(tasks, SlotPeriodMissionDetail::MakeParam));
+    _clearAllBtn.EnableSettingActive(_playerPeriodMission->IsActive() && isClaimable(_currentDay));
   }
 
   void AfterClearDetail() {
