@@ -87,13 +87,16 @@ TEST(Layouts, TheCacheHoldsTheCompiledLayoutsOfTheVersionInUseAlone) {
     return folders;
   };
   const auto one = version("one", "Item {}");
-  const auto other = version("other", "Item {}");
+  const auto other = version("other", "Item { width: 1 }");
+  const auto copy = version("copy", "Item {}");
 
   const auto first = Display::layoutCacheFolder(one, caches);
   EXPECT_THAT(held(), testing::ElementsAre(first));
   std::ofstream(first / "Page.qmlc") << "compiled";
   EXPECT_EQ(Display::layoutCacheFolder(one, caches), first);
   EXPECT_TRUE(fs::exists(first / "Page.qmlc")) << "the folder in use keeps what was compiled into it";
+  EXPECT_EQ(Display::layoutCacheFolder(copy, caches), first) << "another copy of the same version";
+  EXPECT_TRUE(fs::exists(first / "Page.qmlc"));
 
   const auto second = Display::layoutCacheFolder(other, caches);
   EXPECT_NE(second, first);

@@ -7,6 +7,7 @@
 #include <QQuickRenderTarget>
 #include <QStandardPaths>
 #include <filesystem>
+#include <fstream>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -110,11 +111,17 @@ std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, co
   size_t fingerprint = 0;
   const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
   std::error_code error;
+  // By what the files say rather than where they are and when they were written, so that copies of one version share
+  // a folder rather than take turns removing each other's.
+  std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
-    if (entry.path().extension() != ".qml") continue;
-    mix(std::hash<std::string>()(entry.path().string()));
-    mix(static_cast<size_t>(entry.file_size(error)));
-    mix(static_cast<size_t>(entry.last_write_time(error).time_since_epoch().count()));
+    if (entry.path().extension() == ".qml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) {
+    std::ifstream input(file, std::ios::binary);
+    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
+    mix(std::hash<std::string>()({std::istreambuf_iterator<char>(input), {}}));
   }
   const fs::path folder = caches / fmt::format("{:x}", fingerprint);
   if (fs::exists(folder, error)) return folder;

@@ -74,7 +74,7 @@ std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
 
 /// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
 /// own file only, and one compiled against a piece of the kit that has changed since fails to load, so the folder is
-/// named for all the layouts. Making a new one removes the others, those of earlier versions of the game.
+/// named for what all the layouts say. Making a new one removes the others, those of earlier versions of the game.
 std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches);
 
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
