@@ -46,9 +46,13 @@ TEST(Fresh, WhatATestLeavesGoesWithIt) {
 TEST(Fresh, ATestsFolderGoesWithItHoweverItEnds) {
   namespace fs = std::filesystem;
   const TestFolder kept("kept");
-  std::ofstream(kept / "game") << "saved";
-  EXPECT_TRUE(passesInAnotherProcess([&] { EXPECT_TRUE(fs::exists(kept / "game")); }));
-  EXPECT_TRUE(fs::exists(kept / "game"));
+  std::ofstream(kept / "game", std::ios::app) << "saved\n";  // here, and again in the other process
+  const auto saved = [&] {
+    std::ifstream file(kept / "game");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_TRUE(passesInAnotherProcess([&] { EXPECT_EQ(saved(), "saved\nsaved\n"); }));
+  EXPECT_EQ(saved(), "saved\nsaved\n");
 
   fs::path made;
   const auto failing = [&made] {
