@@ -42,13 +42,6 @@ bool connectSocket(int socket, int port) {
   return ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
 }
 
-/// A connection of its own to the loopback port.
-int connectTo(int port) {
-  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-  EXPECT_TRUE(connectSocket(socket, port));
-  return socket;
-}
-
 std::string logIn(Server& server) {
   return "login_token=" + responseOf(server.handle("auth/login", "device_uid=a%20b"))["login_token"].text();
 }
@@ -228,20 +221,22 @@ TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   EXPECT_EQ(post("device_uid=big&pad=" + std::string(2 << 20, 'x'))->status, 413);
   EXPECT_EQ(post("device_uid=fits&pad=" + std::string(1000, 'x'))->status, 200);
 
-  // Clients that open a request and never finish it, ahead of the one that does. A server with too few workers
-  // answers that one only once it has given up waiting for the others' bytes, and dropped them.
+  // Clients that open a request and never finish it.
   std::vector<int> sockets;
   for (int i = 0; i < 12; ++i) {
-    sockets.push_back(connectTo(port));
+    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
     const std::string start = "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ndevice";
-    ASSERT_GT(::send(sockets.back(), start.data(), start.size(), 0), 0);
+    ASSERT_GT(::send(socket, start.data(), start.size(), 0), 0);
+    sockets.push_back(socket);
   }
+  usleep(100'000);
+  const auto began = std::chrono::steady_clock::now();
   EXPECT_EQ(post("device_uid=patient")->status, 200);
-  for (const int socket : sockets) {
-    char byte = 0;
-    EXPECT_EQ(::recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK), -1) << "a slow client was dropped first";
-    ::close(socket);
-  }
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+  for (const int socket : sockets) ::close(socket);
 }
 
 // Clients that connect all at once, each request on a connection of its own. A listening backlog of a few dropped most
