@@ -50,7 +50,6 @@ std::shared_ptr<drive::Tap> linkTo(sandbox::Server::Options options) {
 class StartUp : public testing::Test {
  protected:
   void SetUp() override { Comm::setTransport(network); }
-  void TearDown() override { fs::remove_all(folder); }
 
   void launch(bool hasAgreed = true) {
     Game::launch({{.isLive = true, .serviceUrl = drive::SandboxLink::Address, .clientKey = "key"}, folder});
@@ -113,7 +112,8 @@ class StartUp : public testing::Test {
                   [](const auto& sent) { return sent.fields.find("keys")->second; });
   }
 
-  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-start-{}", getpid());
+  TestFolder made{"start"};
+  fs::path folder = made / "game";  // left for the game to make
   std::shared_ptr<drive::Tap> network = linkTo({.veteran = true});
 };
 

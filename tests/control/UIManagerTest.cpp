@@ -1,6 +1,3 @@
-#include <chrono>
-#include <thread>
-
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
 #include "control/ui/SceneManager.h"
@@ -239,11 +236,7 @@ TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {
   preload();
   EXPECT_NE(get(made), nullptr);
   EXPECT_EQ(get(later), nullptr);
-  ASSERT_TRUE(stepUntil([] {
-    if (ui::Display::isLoaded("testing/Later")) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return false;
-  }));
+  ASSERT_TRUE(stepUntilDone([] { return ui::Display::isLoaded("testing/Later"); }));
   EXPECT_EQ(get(later), nullptr);
   EXPECT_TRUE(show(later));
   EXPECT_THAT(taken(), ElementsAre(fmt::format("open {}", later)));

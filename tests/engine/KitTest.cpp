@@ -13,7 +13,7 @@ TEST(Kit, DrawsWithoutAWarning) {
   for (const int look : {0, 1}) {
     catalogue.setProperty("look", look);
     stepSeconds(1);
-    ui::Display::screenshot(fmt::format("{}kit-{}.png", testing::TempDir(), look));
+    ui::Display::screenshot(shotsFolder() / fmt::format("kit-{}.png", look));
   }
   EXPECT_THAT(log.warnings, testing::IsEmpty());
   EXPECT_THAT(log.errors, testing::IsEmpty());

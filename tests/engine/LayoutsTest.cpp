@@ -1,6 +1,6 @@
-#include <chrono>
 #include <cstdlib>
-#include <thread>
+#include <filesystem>
+#include <fstream>
 
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
@@ -12,13 +12,9 @@ namespace {
 
 namespace Display = ui::Display;
 
-/// The loader thread works in real time, and a frame of the tests takes next to none.
+/// The loader thread works in real time.
 bool stepUntilLoaded(std::string_view layout) {
-  return stepUntil([layout] {
-    if (Display::isLoaded(layout)) return true;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    return false;
-  });
+  return stepUntilDone([layout] { return Display::isLoaded(layout); });
 }
 
 // A layout loaded ahead is ready before anything asks for it, and makes its items as one loaded on demand would; a
@@ -70,6 +66,45 @@ TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
     EXPECT_EQ(ui::Text(made.child("label")).get(), "Later");
     made.object().destroy();
   }
+}
+
+// The layouts of each version of the game are compiled into a folder of their own; the first start of a new version
+// removes the folders of those before, which would otherwise pile up with every update, and keeps its own.
+TEST(Layouts, TheCacheHoldsTheCompiledLayoutsOfTheVersionInUseAlone) {
+  namespace fs = std::filesystem;
+  const TestFolder folder("layout-cache");
+  const auto caches = folder / "caches";
+  for (const auto* older : {"1f2e", "3d4c"}) fs::create_directories(caches / older);
+  const auto version = [&](std::string_view name, std::string_view page) {
+    const auto layouts = folder / name / "layouts";
+    fs::create_directories(layouts / "kit");
+    std::ofstream(layouts / "kit" / "Page.qml") << page;
+    return layouts;
+  };
+  const auto held = [&] {
+    std::vector<fs::path> folders;
+    for (const auto& entry : fs::directory_iterator(caches)) folders.push_back(entry.path());
+    return folders;
+  };
+  const auto one = version("one", "Item {}");
+  const auto other = version("other", "Item { width: 1 }");
+  const auto copy = version("copy", "Item {}");
+
+  const auto first = Display::layoutCacheFolder(one, caches);
+  EXPECT_THAT(held(), testing::ElementsAre(first));
+  std::ofstream(first / "Page.qmlc") << "compiled";
+  EXPECT_EQ(Display::layoutCacheFolder(one, caches), first);
+  EXPECT_TRUE(fs::exists(first / "Page.qmlc")) << "the folder in use keeps what was compiled into it";
+  EXPECT_EQ(Display::layoutCacheFolder(copy, caches), first) << "another copy of the same version";
+  EXPECT_TRUE(fs::exists(first / "Page.qmlc"));
+
+  const auto second = Display::layoutCacheFolder(other, caches);
+  EXPECT_NE(second, first);
+  EXPECT_THAT(held(), testing::ElementsAre(second));
+  std::ofstream(other / "kit" / "Page.qml") << "Item { width: 2 }";
+  const auto changed = Display::layoutCacheFolder(other, caches);
+  EXPECT_NE(changed, second) << "a piece of the kit changed";
+  EXPECT_THAT(held(), testing::ElementsAre(changed));
 }
 
 // The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread

@@ -27,17 +27,14 @@ namespace fs = std::filesystem;
 
 class Files : public testing::Test {
  protected:
-  ~Files() override {
-    Assets::setRoot(assets);
-    fs::remove_all(folder);
-  }
+  ~Files() override { Assets::setRoot(assets); }
 
   void write(const fs::path& name, std::string_view content) const {
     fs::create_directories((folder / name).parent_path());
     std::ofstream(folder / name) << content;
   }
 
-  const fs::path folder = fs::path(testing::TempDir()) / fmt::format("velkor-files-{}", getpid());
+  const TestFolder folder{"files"};
   const fs::path assets = Assets::root();
 };
 

@@ -14,9 +14,7 @@ class Video : public testing::Test {
   }
 
   /// The decoder runs in real time.
-  static bool waitUntil(const std::function<bool()>& condition) {
-    return stepUntil([&] { return usleep(10'000), condition(); }, 50);
-  }
+  static bool waitUntil(const std::function<bool()>& condition) { return stepUntilDone(condition); }
 
   ExtraAssets assets;
   ui::Node page = ui::Display::canvas().instantiate("start/PageTitle");

@@ -347,8 +347,10 @@ TEST(Drawing, AFigureBesideTheScreenShowsAsItIsNowOnceItComesIntoSight) {
 }
 
 // Its parts take longer to rasterise at a new large size than a frame has for new pictures, so it follows some frames
-// later, as other pictures do, and whole: a frame meanwhile shows nothing of it.
+// later, as other pictures do, and whole: a frame meanwhile shows nothing of it. What they cost is set, since a fast
+// machine rasterised them all in one frame's share.
 TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
+  ui::Display::setRasterisingCost(0.004, 0);  // each of its parts costs a frame's share
   const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
   view.setActive(true);
   view.setPosition({60, 100});

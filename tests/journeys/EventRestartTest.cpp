@@ -61,8 +61,7 @@ void claimAndSweep(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(EventRestart, ClaimedTasksTheHotTimeGiftAndASweepAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("events");
   ASSERT_TRUE(passesInAnotherProcess([&] { claimAndSweep(dataDir); }));
   drive::Driver driver({.dataDir = dataDir});
   driver.start();
@@ -78,5 +77,4 @@ TEST(EventRestart, ClaimedTasksTheHotTimeGiftAndASweepAreThereAtTheNextStart) {
   EXPECT_FALSE(widget("HotTime/claimBtnReddot").isShown());
   driver.quit();
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
-  std::filesystem::remove_all(dataDir);
 }

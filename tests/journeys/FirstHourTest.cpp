@@ -138,8 +138,7 @@ TEST(FirstHour, DISABLED_IsPlayedInAProcessOfItsOwn) {
 }
 
 TEST(FirstHour, IsPlayedByTapsAndIsAllThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(TempDir()) / fmt::format("velkor-first-hour-{}", getpid());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("first-hour");
   ASSERT_TRUE(playsTheHourInAnotherProcess(dataDir));
   {
     drive::Driver driver({.dataDir = dataDir});
@@ -156,5 +155,4 @@ TEST(FirstHour, IsPlayedByTapsAndIsAllThereAtTheNextStart) {
     EXPECT_TRUE(newcomer.playUntil([&] { return !newcomer.diary().empty(); }, 2 * Minute));
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }

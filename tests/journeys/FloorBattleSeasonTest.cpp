@@ -49,8 +49,7 @@ void winTheFirstFloor(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(FloorBattleSeason, TheSeasonAndAWonFloorAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-floors-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("floors");
   ASSERT_TRUE(passesInAnotherProcess([&] { winTheFirstFloor(dataDir); }));
   {
     drive::Driver driver({.dataDir = dataDir});
@@ -60,5 +59,4 @@ TEST(FloorBattleSeason, TheSeasonAndAWonFloorAreThereAtTheNextStart) {
     EXPECT_EQ(textOf("GVG/clearLevelText"), "Lv. 10");
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }

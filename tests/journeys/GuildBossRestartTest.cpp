@@ -54,8 +54,7 @@ void fightAndResearch(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(GuildBossRestart, AFightTheTorchAndAResearchAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-guildboss-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("guildboss");
   ASSERT_TRUE(passesInAnotherProcess([&] { fightAndResearch(dataDir); }));
   {
     drive::Driver driver({.dataDir = dataDir});
@@ -68,7 +67,6 @@ TEST(GuildBossRestart, AFightTheTorchAndAResearchAreThereAtTheNextStart) {
     EXPECT_EQ(GuildBossDataSet::GetPlayerGuildBoss()->battle_count, 1);
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 // The guild boss page takes the stage's screens away; the way to the guild's page and back out of it brings them back.

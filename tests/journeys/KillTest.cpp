@@ -125,10 +125,7 @@ class RealProgram : public testing::Test {
     engine::Preferences::close();
   }
 
-  void TearDown() override {
-    RecordProperty("retries", retries);
-    fs::remove_all(folder);
-  }
+  void TearDown() override { RecordProperty("retries", retries); }
 
   /// Keeps pressing "start" until the login has begun. A request of the start-up that got no reply in time, as on a
   /// machine busy with other work, puts up the start-up's failure: its "retry" is pressed, as a player would, until
@@ -173,7 +170,8 @@ class RealProgram : public testing::Test {
 
   static int playTimeIn(const Json& save) { return save["play_time"].asInt(0); }
 
-  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-kill-{}", getpid());
+  TestFolder made{"kill"};
+  fs::path folder = made / "game";  // left for the game to make
   Vec2 startButton;
   Vec2 retryButton;
   int retries = 0;

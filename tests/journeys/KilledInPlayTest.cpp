@@ -39,12 +39,8 @@ namespace fs = std::filesystem;
 /// A data folder of its own, and what the game and the sandbox have saved in it.
 class KilledInPlay : public testing::Test {
  protected:
-  /// Made afresh by the test below alone: the process of one game is given its folder, and never ends its test.
-  void makeFolder() {
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  void TearDown() override { fs::remove_all(folder); }
+  /// Made by the test below alone: the process of one game is given its folder, and never ends its test.
+  void makeFolder() { folder = made.emplace("killed-in-play"); }
 
   Json localSave() const {
     engine::Preferences::open(folder);
@@ -55,7 +51,8 @@ class KilledInPlay : public testing::Test {
 
   sandbox::Documents serverDocuments() const { return sandbox::Store(folder).load(1); }
 
-  fs::path folder = fs::temp_directory_path() / fmt::format("velkor-killed-in-play-{}", testProcessId());
+  std::optional<TestFolder> made;
+  fs::path folder;
 };
 
 /// What a killed run began from and left behind.

@@ -19,7 +19,7 @@ struct RunningServer {
 
 TEST(Loopback, AHeroKeepsItsNewLevelWhenTheServerRestarts) {
   constexpr int Marwen = 1001;
-  const auto folder = fs::temp_directory_path() / fmt::format("velkor-loopback-{}", getpid());
+  const TestFolder folder("loopback");
   std::optional<RunningServer> running(folder);
   drive::Driver driver({.server = running->listener.address()});
   const auto level = [] { return HeroDataSet::getHero(Marwen)->level; };
@@ -43,7 +43,6 @@ TEST(Loopback, AHeroKeepsItsNewLevelWhenTheServerRestarts) {
   EXPECT_EQ(driver.network().sentTo("player/main").size(), 2u);
   EXPECT_EQ(level(), firstLevel + 1);
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
-  fs::remove_all(folder);
 }
 
 }  // namespace

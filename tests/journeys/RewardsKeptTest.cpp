@@ -43,9 +43,7 @@ void claimEverything(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(RewardsKept, MailMissionsReferralsAndPassesAreAsTheyWereAtTheNextStart) {
-  const auto dataDir =
-      std::filesystem::path(testing::TempDir()) / fmt::format("velkor-rewards-kept-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("rewards-kept");
   ASSERT_TRUE(passesInAnotherProcess([&] { claimEverything(dataDir); }));
 
   drive::Driver driver({.veteran = true, .dataDir = dataDir});

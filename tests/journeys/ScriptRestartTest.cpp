@@ -68,16 +68,12 @@ std::vector<std::vector<std::string>> screensDumped(const std::string& out) {
   return dumps;
 }
 
-fs::path testFolder(std::string_view name) {
-  return fs::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, testProcessId());
-}
-
 }  // namespace
 
 // The second start is a new game: what the first one held only in memory, a screen that it showed, is gone, and the new
 // one logs in anew. The script needs no data folder; the one that it is given for the while is removed at its end.
 TEST(ScriptRestart, AStartAfterAQuitIsANewGameInATemporaryFolder) {
-  const auto folder = testFolder("script-restart");
+  const TestFolder folder("script-restart");
   const auto played = playDriver(folder,
                                  "start\n"
                                  "open Help\n"
@@ -99,13 +95,12 @@ TEST(ScriptRestart, AStartAfterAQuitIsANewGameInATemporaryFolder) {
   const auto requests = played.out.substr(played.out.rfind('}') + 1);
   EXPECT_THAT(requests, HasSubstr("auth/login"));
   EXPECT_TRUE(fs::is_empty(folder / "tmp")) << "the temporary data folder is left behind";
-  fs::remove_all(folder);
 }
 
 // The clock of the sandbox goes on through the restart from where the closed game left it, and the driver that handed
 // the script on does not write its older clock over the newer one at its end.
 TEST(ScriptRestart, TheSandboxsClockGoesOnThroughTheRestart) {
-  const auto folder = testFolder("script-restart-clock");
+  const TestFolder folder("script-restart-clock");
   const auto played = playDriver(folder, "start\nlater 2h\nquit\nstart\nlater 1d\n", "--data-dir data");
   EXPECT_EQ(played.status, 0) << played.err;
   const auto clock = text::tryLong(text::trim(contentOf(folder / "data" / "driver-clock")));
@@ -113,14 +108,13 @@ TEST(ScriptRestart, TheSandboxsClockGoesOnThroughTheRestart) {
   constexpr int64_t Day = 86400, Hour = 3600;
   EXPECT_GE(*clock, DriverStartTime + Day + 2 * Hour);
   EXPECT_LT(*clock, DriverStartTime + Day + 3 * Hour) << "far more than the two starts took";
-  fs::remove_all(folder);
 }
 
 // A driver that is killed writes no clock at its end, while its sandbox has kept the reports of progress that it dated.
 // The next driver on that folder goes on from a clock past them all: on an earlier one, the sandbox would let every
 // report go as older than the one that it holds, until the clock caught up.
 TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) {
-  const auto folder = testFolder("killed-driver");
+  const TestFolder folder("killed-driver");
   fs::create_directories(folder / "data");
   const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor-drive");
   std::ofstream(folder / "long") << "start\nwait 3600\n";
@@ -139,9 +133,9 @@ TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) 
   pid_t killed = 0;
   ASSERT_EQ(posix_spawn(&killed, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
-  // In real seconds, in each of which the stepped game plays many.
+  // In real seconds, in each of which the stepped game plays many on a quiet machine; the bound only tells a hang.
   constexpr int64_t Minute = 60;
-  for (int second = 0; second < 3 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++second) {
+  for (int second = 0; second < 10 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++second) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
   }
   kill(killed, SIGKILL);
@@ -152,7 +146,6 @@ TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) 
   const auto played = playDriver(folder, "start\nwait 5\nquit\n", "--account veteran --data-dir data");
   EXPECT_EQ(played.status, 0) << played.err;
   EXPECT_GT(reportedAt(), heldAt) << "the reports after the restart were let go";
-  fs::remove_all(folder);
 }
 
 // Where no new process can go on with the script, a start after a quit fails, rather than going on with the old game.

@@ -29,8 +29,7 @@ bool sailTooFar(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(StageDefeat, KeepsSkyAndShipInSightWhileTheCrewFallsBack) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-defeat-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("defeat");
   ASSERT_TRUE(sailTooFar(dataDir));
   {
     drive::Driver driver({.dataDir = dataDir});
@@ -55,5 +54,4 @@ TEST(StageDefeat, KeepsSkyAndShipInSightWhileTheCrewFallsBack) {
     EXPECT_TRUE(CombatMain::isPlaying());
     EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }

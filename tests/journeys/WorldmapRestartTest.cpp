@@ -49,8 +49,7 @@ void climbAndRestore(const std::filesystem::path& dataDir) {
 }  // namespace
 
 TEST(WorldmapRestart, AClimbedFloorAndARestoredRelicAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-worldmap-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("worldmap");
   ASSERT_TRUE(passesInAnotherProcess([&] { climbAndRestore(dataDir); }));
   {
     drive::Driver driver({.dataDir = dataDir});
@@ -65,5 +64,4 @@ TEST(WorldmapRestart, AClimbedFloorAndARestoredRelicAreThereAtTheNextStart) {
     EXPECT_EQ(textOf("Tower/floorText"), "Floor 2");
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }

@@ -1,12 +1,9 @@
-#include <filesystem>
-#include <memory>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
+#include "support/Testing.h"
 
 using namespace sandbox;
 
@@ -173,10 +170,7 @@ TEST_F(GuildWork, EveryMemberBringsTheSameGuildBossPartyEveryDay) {
 }
 
 TEST_F(GuildWork, AFightEarnsTheGuildFameAndTheSeasonsKnightWaitsInTheMailAcrossARestart) {
-  namespace fs = std::filesystem;
-  const auto folder = fs::temp_directory_path() / fmt::format("velkor-guild-boss-{}", getpid());
-  const std::unique_ptr<const fs::path, void (*)(const fs::path*)> cleanup(
-      &folder, [](const fs::path* at) { fs::remove_all(*at); });
+  const TestFolder folder("guild-boss");
   const auto visit = [&](int64_t at, const auto& play) {
     SandboxPlayer hall({.now = at, .dataDir = folder.string()});
     play(hall);

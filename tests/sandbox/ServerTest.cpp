@@ -6,6 +6,7 @@
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -34,6 +35,12 @@ const Feature testFeature({.routes = {{"test/spend", spendThenCheck}}});
 Json responseOf(const Server::Reply& reply) { return Json::parse(reply.body)["response"]; }
 
 int portOf(const Listener& listener) { return std::stoi(text::split(listener.address(), ":").back()); }
+
+bool connectSocket(int socket, int port) {
+  sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
 
 std::string logIn(Server& server) {
   return "login_token=" + responseOf(server.handle("auth/login", "device_uid=a%20b"))["login_token"].text();
@@ -100,7 +107,8 @@ TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
 
 TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
   namespace fs = std::filesystem;
-  const auto folder = fs::temp_directory_path() / fmt::format("velkor-sandbox-{}", getpid()) / "data";
+  const TestFolder root("sandbox");
+  const auto folder = root / "data";
   const auto network = engine::Http::network();
   std::string address, token;
   const auto post = [&](const std::string& path, std::string_view form = "") {
@@ -130,7 +138,6 @@ TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
   const Json after = visit([] {});
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
   EXPECT_EQ(fs::status(folder / "sandbox.sqlite").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  fs::remove_all(folder.parent_path());
 
   EXPECT_EQ(after["hero"].at(0)["level"].asInt(), 2);
   for (const auto member : {"player", "hero", "player_resource", "mission_count_list"})
@@ -139,8 +146,8 @@ TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
 
 TEST(SandboxServer, ASignInCountsOnlyWithTheProvidersProofAndAGuestKeepsItsOwnAccount) {
   namespace fs = std::filesystem;
-  const auto folder = fs::temp_directory_path() / fmt::format("velkor-proof-{}", getpid());
-  std::optional<Server> server(Server::Options{.dataDir = folder});
+  const TestFolder folder("proof");
+  std::optional<Server> server(Server::Options{.dataDir = folder.string()});
   const auto login = [&](const std::string& form) { return server->handle("auth/login", form); };
   const auto accountOf = [](const Server::Reply& reply) { return responseOf(reply)["player_id"].asInt(); };
   const Json proof = responseOf(server->handle("provider/sign_in", "network_type=google"));
@@ -163,11 +170,10 @@ TEST(SandboxServer, ASignInCountsOnlyWithTheProvidersProofAndAGuestKeepsItsOwnAc
 
   const int guest = accountOf(login("device_uid=guest"));
   EXPECT_NE(guest, account);
-  server.emplace(Server::Options{.dataDir = folder});
+  server.emplace(Server::Options{.dataDir = folder.string()});
   EXPECT_EQ(accountOf(login("device_uid=another&" + signedIn)), account);
   EXPECT_EQ(accountOf(login("device_uid=guest")), guest);
   EXPECT_EQ(fs::status(folder / "provider.key").permissions(), fs::perms::owner_read | fs::perms::owner_write);
-  fs::remove_all(folder);
 }
 
 TEST(SandboxServer, ASessionLeftUnusedIsDroppedAndItsPlayerLogsInAgain) {
@@ -238,32 +244,43 @@ TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
 }
 
 // Clients that connect all at once, each request on a connection of its own. A listening backlog of a few dropped most
-// of their connections, which were tried again only a second later, or reset.
-TEST(SandboxServer, FiftyClientsConnectingAtOnceAreAllAnsweredPromptly) {
+// of their connections, which were tried again only a second later, or reset. Over the loopback, nothing but a packet
+// that the server dropped is ever sent twice.
+TEST(SandboxServer, FiftyClientsConnectingAtOnceAreAllAnsweredAtTheFirstTry) {
   Server server({});
   const Listener listener(server);
   const auto port = portOf(listener);
   constexpr int Clients = 50, Rounds = 4;
-  std::atomic<int> failed = 0, slow = 0;
+  std::atomic<int> failed = 0, sentAgain = 0;
   for (int round = 0; round < Rounds; ++round) {
     std::atomic<bool> go = false;
     std::vector<std::thread> clients;
     for (int i = 0; i < Clients; ++i) {
       clients.emplace_back([&] {
-        httplib::Client client("127.0.0.1", port);
+        const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        const timeval watchdog{.tv_sec = 60, .tv_usec = 0};  // against a hang only
+        setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &watchdog, sizeof watchdog);
         while (!go) std::this_thread::yield();
-        const auto began = std::chrono::steady_clock::now();
-        const auto reply = client.Post("/api/log", "event=test", "application/x-www-form-urlencoded");
-        if (!reply || reply->status != 200) ++failed;
-        if (std::chrono::steady_clock::now() - began >= std::chrono::seconds(1)) ++slow;
+        std::string reply;
+        const std::string request =
+            "POST /api/log HTTP/1.1\r\nHost: x\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+            "Content-Length: 10\r\nConnection: close\r\n\r\nevent=test";
+        if (connectSocket(socket, port) && ::send(socket, request.data(), request.size(), MSG_NOSIGNAL) > 0) {
+          char bytes[4096];
+          for (ssize_t got; (got = ::recv(socket, bytes, sizeof bytes, 0)) > 0;) reply.append(bytes, size_t(got));
+        }
+        tcp_info info{};
+        socklen_t size = sizeof info;
+        if (!reply.starts_with("HTTP/1.1 200")) ++failed;
+        if (getsockopt(socket, IPPROTO_TCP, TCP_INFO, &info, &size) != 0 || info.tcpi_total_retrans > 0) ++sentAgain;
+        ::close(socket);
       });
     }
     go = true;
     for (auto& client : clients) client.join();
   }
   EXPECT_EQ(failed, 0);
-  // A machine busy with other work may hold up one or two.
-  EXPECT_LE(slow, Clients * Rounds / 20);
+  EXPECT_EQ(sentAgain, 0);
 }
 
 // The game accepts every compression that its network library knows. Compressed at the library's slowest setting, the

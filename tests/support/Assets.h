@@ -3,15 +3,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include <unistd.h>
-
 #include "engine/assets/Assets.h"
+#include "support/Testing.h"
 
 /// While it lives, the folders csv and video of the assets hold what a test puts there.
 class ExtraAssets {
  public:
   ExtraAssets() {
-    std::filesystem::create_directories(_folder);
     for (const auto& entry : std::filesystem::directory_iterator(_original)) {
       if (entry.path().filename() == "csv" || entry.path().filename() == "video") continue;
       std::filesystem::create_symlink(entry, _folder / entry.path().filename());
@@ -20,10 +18,7 @@ class ExtraAssets {
   }
   ExtraAssets(const ExtraAssets&) = delete;
   ExtraAssets& operator=(const ExtraAssets&) = delete;
-  ~ExtraAssets() {
-    engine::Assets::setRoot(_original);
-    std::filesystem::remove_all(_folder);
-  }
+  ~ExtraAssets() { engine::Assets::setRoot(_original); }
 
   void write(std::string_view key, std::string_view bytes) const { std::ofstream(place(key)) << bytes; }
   void copyFixture(std::string_view name, std::string_view key) const {
@@ -37,5 +32,5 @@ class ExtraAssets {
   }
 
   std::filesystem::path _original = engine::Assets::root();
-  std::filesystem::path _folder = std::filesystem::temp_directory_path() / fmt::format("velkor-assets-{}", getpid());
+  TestFolder _folder{"assets"};
 };

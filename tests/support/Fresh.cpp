@@ -20,6 +20,7 @@
 #include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Display.h"
 #include "engine/world/Catalog.h"
 #include "engine/world/Prefab.h"
 #include "game/combat/flow/CombatMain.h"
@@ -187,6 +188,7 @@ void leaveAsFound() {
   if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
   stepFrames(2);
   engine::Clock::setTimeScale(1);
+  ui::Display::setRasterisingCost(PictureCost, PixelCost);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
   // The server's clock as a test starts: the same as the device's, in the zone of the start.

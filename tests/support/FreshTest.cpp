@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+
+#include "base/Error.h"
 #include "base/Json.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
@@ -35,6 +39,32 @@ TEST(Fresh, WhatATestLeavesGoesWithIt) {
   EXPECT_FALSE(CombatMain::playStateLock);
   EXPECT_EQ(FeatureTypeManager::getResultValue(FeatureType::IncMagiciteEarn, 100), 100);
   EXPECT_FALSE(FlyIslandDataSet::playerFlyIsland());
+}
+
+// The process that runs the rest of a test elsewhere finds the test's folder as it was left, and leaves it to the test;
+// the folder goes with all that it holds however the test ends, here by an exception.
+TEST(Fresh, ATestsFolderGoesWithItHoweverItEnds) {
+  namespace fs = std::filesystem;
+  const TestFolder kept("kept");
+  std::ofstream(kept / "game", std::ios::app) << "saved\n";  // here, and again in the other process
+  const auto saved = [&] {
+    std::ifstream file(kept / "game");
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_TRUE(passesInAnotherProcess([&] { EXPECT_EQ(saved(), "saved\nsaved\n"); }));
+  EXPECT_EQ(saved(), "saved\nsaved\n");
+
+  fs::path made;
+  const auto failing = [&made] {
+    const TestFolder folder("failing");
+    made = folder;
+    fs::create_directories(folder / "save");
+    std::ofstream(folder / "save" / "game") << "saved";
+    throw Error("the test fails");
+  };
+  EXPECT_THROW(failing(), Error);
+  EXPECT_EQ(made.parent_path(), fs::temp_directory_path());
+  EXPECT_FALSE(fs::exists(made));
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ void tap(const ui::Node& node) {
   stepFrames();
 }
 
-void shot(std::string_view name) { ui::Display::screenshot(fmt::format("{}{}.png", testing::TempDir(), name)); }
+void shot(std::string_view name) { ui::Display::screenshot(shotsFolder() / fmt::format("{}.png", name)); }
 
 testing::Matcher<std::string> countsDownTo(int64_t end, TimeControl::TimeStrType format) {
   using TimeControl::getRemainTimeStr;

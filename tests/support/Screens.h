@@ -22,7 +22,7 @@ testing::Matcher<std::string> countsDownTo(int64_t end,
 /// Moves the clock on to `past` seconds into the next whole second of the server's time, or before it when negative,
 /// and returns that second: a moment pinned to the second, with the frames of a step or two to spare.
 int64_t toNextServerSecond(double past = 0.001);
-/// Writes <name>.png into the tests' temporary folder.
+/// Writes <name>.png into the `shotsFolder`.
 void shot(std::string_view name);
 /// Whether two areas share more than an edge.
 inline bool overlap(const engine::Rect& a, const engine::Rect& b) {

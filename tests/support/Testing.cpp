@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <thread>
 #include <utility>
 
 #include <sys/wait.h>
@@ -25,6 +26,16 @@ bool stepUntil(const std::function<bool()>& condition, double limit) {
   for (double waited = 0; !condition(); waited += FrameTime) {
     if (waited >= limit) return false;
     stepFrames();
+  }
+  return true;
+}
+
+bool stepUntilDone(const std::function<bool()>& condition) {
+  const auto hang = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > hang) return false;
+    stepFrames();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
 }
@@ -68,6 +79,23 @@ int otherProcessCalls = 0;
 }  // namespace
 
 void startCountingCalls() { otherProcessCalls = 0; }
+
+std::filesystem::path shotsFolder() {
+  const auto folder = std::filesystem::read_symlink(RunningProgram).parent_path().parent_path() / "test-shots";
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+TestFolder::TestFolder(std::string_view name)
+    : _path(std::filesystem::temp_directory_path() / fmt::format("velkor-{}-{}", name, testProcessId())) {
+  if (testProcessId() == getpid()) std::filesystem::remove_all(_path);
+  std::filesystem::create_directories(_path);
+}
+
+TestFolder::~TestFolder() {
+  std::error_code ignored;
+  if (testProcessId() == getpid()) std::filesystem::remove_all(_path, ignored);
+}
 
 bool passesInAnotherProcess(const std::function<void()>& checks) {
   const auto* test = testing::UnitTest::GetInstance()->current_test_info();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -13,11 +14,19 @@
 /// Every test starts at this wall time (Wednesday 2027-01-06, 15:00 UTC), in the zone UTC, with the random seed 1.
 constexpr double TestStartTime = 1799247600;
 constexpr double FrameTime = 1.0 / 60;
+/// What a new picture costs a frame's few milliseconds for them in tests, in seconds, and each of its pixels, rather
+/// than what it took (about that on a quiet machine): so that the frames that pictures take to show are a count, the
+/// same on a fast machine and a busy one.
+constexpr double PictureCost = 0.3e-3;
+constexpr double PixelCost = 20e-9;
 
 void stepFrames(int count = 1);
 void stepSeconds(double seconds);
 /// Steps until `condition` holds; false when it still does not after `limit` seconds.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double limit = 30);
+/// Steps until `condition` holds, for what another thread does in real time, such as loading or decoding, however
+/// slow the machine is: false only when it still does not after a minute of real time, which tells a hang.
+[[nodiscard]] bool stepUntilDone(const std::function<bool()>& condition);
 
 /// This program as it was started, even after its file has been built anew: what a test runs again in a process of its
 /// own, so that both processes are the same program.
@@ -34,6 +43,30 @@ void startCountingCalls();
 /// The id of the process that the test began in, the same in the processes that `passesInAnotherProcess` starts, so
 /// that all of them name the test's folders alike.
 int testProcessId();
+
+/// Where tests write the screenshots that they take to look at what they drew: "test-shots" in the build folder, kept
+/// from run to run for whoever wants to see them, and out of the temporary folder.
+std::filesystem::path shotsFolder();
+
+/// A folder of the test's own in the temporary folder, empty at first, and removed with all that is in it when it goes,
+/// also when the test fails. The processes that `passesInAnotherProcess` starts find it as the test left it, under the
+/// same name, and leave it to the test's own process to remove.
+class TestFolder {
+ public:
+  /// Tells it apart from the folders of other tests, and of the same test run in other programs at the same time.
+  explicit TestFolder(std::string_view name);
+  TestFolder(const TestFolder&) = delete;
+  TestFolder& operator=(const TestFolder&) = delete;
+  ~TestFolder();
+
+  const std::filesystem::path& path() const { return _path; }
+  operator const std::filesystem::path&() const { return _path; }
+  std::filesystem::path operator/(const std::filesystem::path& below) const { return _path / below; }
+  std::string string() const { return _path.string(); }
+
+ private:
+  std::filesystem::path _path;
+};
 
 /// Collects warnings and errors while it lives. Outside of one, a logged error fails the test.
 class LogCapture {

@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Display.h"
 #include "support/Fresh.h"
 #include "support/Testing.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
   testing::InitGoogleMock(&argc, argv);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
+  ui::Display::setRasterisingCost(PictureCost, PixelCost);
   Random::shared().seed(1);
   engine::Console::redirect([](Level level, std::string_view line) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;

@@ -797,8 +797,7 @@ TEST_F(CaptainPage, ThePlainCaptainScreenShowsTheCaptainAndOpensOnItsLevelTab) {
 }
 
 TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-captain-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("captain");
   int level = 0;
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.veteran = true, .dataDir = dataDir});
@@ -829,7 +828,6 @@ TEST(CaptainAfterRestart, ALevelAPieceTakenOffAndABoughtPresetAreThereAtTheNextS
     driver.expectText("CaptainInfo/levelUpPanel/levelText", fmt::format("Lv. {}", level));
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 // Each of the level tab's grade effects is lit, in the captain's own look, from exactly its grade on.

@@ -144,17 +144,10 @@ int firstOtherPlayersRow(std::string_view list) {
   return -1;
 }
 
-std::filesystem::path freshDataDir(std::string_view name) {
-  auto dir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-{}-{}", name, testProcessId());
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
 }  // namespace
 
 TEST(ChatBlocks, AReportSendsTheLineAsWrittenAndABlockHoldsAcrossARestart) {
-  const auto dataDir = freshDataDir("chat-block");
+  const TestFolder dataDir("chat-block");
   int blockedId = 0;
   ASSERT_TRUE(passesInAnotherProcess([&] {
     ChatSession chat(true, dataDir);

@@ -416,8 +416,7 @@ TEST_F(VeteranEventPopups, EveryEventsPackageTabSellsTheEventsPackagesOrSaysThat
 }
 
 TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-events-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("events");
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.dataDir = dataDir});
     driver.start();
@@ -449,7 +448,6 @@ TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart)
     driver.expectText("PopupSeasonalEvent/tokenPanel/scroll/1/buyCountText", "19/20");
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {

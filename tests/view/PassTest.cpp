@@ -214,10 +214,7 @@ TEST_F(Passes, TheChinaBuildSellsNoPass) {
 }
 
 TEST(PremiumPass, IsBoughtThroughTheShopsPopupAndItsRewardsStayClaimableAfterARestart) {
-  const auto dataDir =
-      std::filesystem::path(testing::TempDir()) / fmt::format("velkor-premium-pass-{}", testProcessId());
-  std::filesystem::remove_all(dataDir);
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("premium-pass");
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.veteran = true, .dataDir = dataDir});
     driver.start();

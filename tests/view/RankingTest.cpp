@@ -370,8 +370,7 @@ TEST_F(Newcomers, TheRaceRunsFromItsGuideThroughADailyRewardToItsEnd) {
 }
 
 TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStart) {
-  const auto dataDir = std::filesystem::path(testing::TempDir()) / fmt::format("velkor-ranking-{}", testProcessId());
-  std::filesystem::create_directories(dataDir);
+  const TestFolder dataDir("ranking");
   ASSERT_TRUE(passesInAnotherProcess([&] {
     drive::Driver driver({.dataDir = dataDir});
     driver.start();
@@ -407,7 +406,6 @@ TEST(NewcomersAfterRestart, TheRaceStartedAndTheRewardTakenAreThereAtTheNextStar
     EXPECT_FALSE(widget("NewRanking/panelNewbieRanking/getRewardBtn").flag("available"));
     EXPECT_THAT(driver.takeProblems(), IsEmpty());
   }
-  std::filesystem::remove_all(dataDir);
 }
 
 TEST_F(Rankings, AGuildlessPlayersOwnGuildRowSaysSoAndAsksForNoGuild) {

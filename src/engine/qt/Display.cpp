@@ -233,6 +233,12 @@ int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
+void setRasterisingCost(double aPicture, double aPixel) { engine::qt::setRasterisingCost(aPicture, aPixel); }
+
+std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
+  return engine::qt::layoutCacheFolder(layouts, caches);
+}
+
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }
 
 bool isLoaded(std::string_view layout) { return Stage::instance().isLoaded(layout); }

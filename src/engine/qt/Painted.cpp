@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <QSGImageNode>
 #include <array>
-#include <chrono>
 #include <optional>
 
 #include "engine/core/Console.h"
@@ -160,6 +159,29 @@ void spendRasterising(double seconds, QQuickItem* waits) {
   auto& budget = RasterBudget::get();
   budget.left -= seconds;
   if (waits && !budget.waiting.contains(waits)) budget.waiting.append(waits);
+}
+
+namespace {
+
+/// What every new picture costs, in seconds, when it is set.
+struct {
+  double aPicture = 0;
+  double aPixel = 0;
+  bool isSet() const { return aPicture > 0 || aPixel > 0; }
+} setCost;
+/// The set cost of all the pictures made so far, which stands for the real clock.
+double costSoFar = 0;
+
+}  // namespace
+
+void setRasterisingCost(double aPicture, double aPixel) { setCost = {aPicture, aPixel}; }
+
+RasterisingMeter::RasterisingMeter() : _began(std::chrono::steady_clock::now()), _costBefore(costSoFar) {}
+
+double RasterisingMeter::cost(qint64 pixels) const {
+  if (!setCost.isSet()) return std::chrono::duration<double>(std::chrono::steady_clock::now() - _began).count();
+  if (pixels > 0) costSoFar += setCost.aPicture + setCost.aPixel * double(pixels);
+  return costSoFar - _costBefore;
 }
 
 Painted::Painted() { setFlag(ItemHasContents); }
@@ -339,14 +361,13 @@ Painted::Placed Picture::paint(qreal pixelScale) {
     return {};
   }
   if (!isNew && !isCut) return {rasterise(_sprite, whole, fromQt(_tint), _isGrey), place};
-  const auto began = std::chrono::steady_clock::now();
+  const RasterisingMeter meter;
   QImage image = rows ? rasteriseRows(_sprite, whole, *rows, fromQt(_tint), _isGrey)
                       : rasterise(_sprite, whole, fromQt(_tint), _isGrey);
   if (_isMirrored) image = image.mirrored(true, false);
   if (isCut && !image.isNull()) image = cut(image, pixels, pixelScale);
   const qint64 made = isCached ? 0 : rows ? qint64(whole.width()) * *rows : area;
-  budget.spend(std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count(), isNew, _sprite, kind,
-               made);
+  budget.spend(meter.cost(made), isNew, _sprite, kind, made);
   if (image.isNull()) {
     budget.wait(*this);
     return {};

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QQuickItem>
+#include <chrono>
 
 #include "engine/assets/Sprite.h"
 
@@ -28,6 +29,21 @@ void limitRasterising(bool isLimited);
 double rasterisingLeft();
 /// Counts `seconds` of rasterising against this frame. An item that still `waits` for some is updated in the next.
 void spendRasterising(double seconds, QQuickItem* waits = nullptr);
+/// From now on each new picture costs the frame `aPicture` and `aPixel` for each of its pixels, in seconds, with the
+/// pictures made in the making of it, whatever that took; none goes back to what it took on the real clock.
+void setRasterisingCost(double aPicture, double aPixel);
+
+/// Measures what a new picture costs against the frame's share, from its making to `cost`.
+class RasterisingMeter {
+ public:
+  RasterisingMeter();
+  /// In seconds, for a picture of `pixels` new pixels, and none for one only cut from a raster.
+  double cost(qint64 pixels) const;
+
+ private:
+  std::chrono::steady_clock::time_point _began;
+  double _costBefore;
+};
 
 /// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
 class Painted : public QQuickItem {

@@ -4,10 +4,10 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
-#include <chrono>
 
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
+#include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
 
@@ -183,9 +183,9 @@ void PainterCanvas::draw(const Sprite& sprite, const Pen& pen, float fill) {
     _isWhole = false;
     return;
   }
-  const auto began = std::chrono::steady_clock::now();
+  const RasterisingMeter meter;
   const QImage image = rasterise(sprite, pixels, tint);
-  if (!isCached) _rasterisingTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+  if (!isCached) _rasterisingTime += meter.cost(qint64(pixels.width()) * pixels.height());
   stamp(image, source, placement, pen);
 }
 

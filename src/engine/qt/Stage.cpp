@@ -7,6 +7,7 @@
 #include <QQuickRenderTarget>
 #include <QStandardPaths>
 #include <filesystem>
+#include <fstream>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -82,21 +83,11 @@ void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& me
   Console::write(isChatter ? Trace : message.contains(".qml") ? Defect : Warning, message.toStdString());
 }
 
-/// Qt checks a cached compiled layout against its own file only, and would keep one that was compiled against a piece
-/// of the kit that has changed since, which then fails to load. So the cache's folder is named for all the layouts.
 void chooseLayoutCache() {
   if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) return;
-  size_t fingerprint = 0;
-  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
-  std::error_code error;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(Assets::root() / "layouts", error)) {
-    if (entry.path().extension() != ".qml") continue;
-    mix(std::hash<std::string>()(entry.path().string()));
-    mix(static_cast<size_t>(entry.file_size(error)));
-    mix(static_cast<size_t>(entry.last_write_time(error).time_since_epoch().count()));
-  }
-  const QString base = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-  qputenv("QML_DISK_CACHE_PATH", (base + "/layouts/" + QString::number(fingerprint, 16)).toUtf8());
+  const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+  const auto folder = layoutCacheFolder(Assets::root() / "layouts", caches / "layouts");
+  qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(folder.string()));
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
@@ -114,6 +105,34 @@ QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
 }
 
 }  // namespace
+
+std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
+  namespace fs = std::filesystem;
+  size_t fingerprint = 0;
+  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+  std::error_code error;
+  // By what the files say rather than where they are and when they were written, so that copies of one version share
+  // a folder rather than take turns removing each other's.
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
+    if (entry.path().extension() == ".qml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) {
+    std::ifstream input(file, std::ios::binary);
+    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
+    mix(std::hash<std::string>()({std::istreambuf_iterator<char>(input), {}}));
+  }
+  const fs::path folder = caches / fmt::format("{:x}", fingerprint);
+  if (fs::exists(folder, error)) return folder;
+  fs::create_directories(folder, error);
+  std::vector<fs::path> others;
+  for (const auto& entry : fs::directory_iterator(caches, error)) {
+    if (entry.path() != folder) others.push_back(entry.path());
+  }
+  for (const auto& other : others) fs::remove_all(other, error);
+  return folder;
+}
 
 void ensureApplication() {
   if (QCoreApplication::instance()) return;

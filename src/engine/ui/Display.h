@@ -72,6 +72,11 @@ engine::Rect drawableArea(const Node& node);
 /// when it is not drawn at all. Cheap enough for every frame.
 std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
 
+/// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
+/// own file only, and one compiled against a piece of the kit that has changed since fails to load, so the folder is
+/// named for what all the layouts say. Making a new one removes the others, those of earlier versions of the game.
+std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches);
+
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);
 /// Draws a frame and drops it.
@@ -85,6 +90,11 @@ int64_t documentsRead();
 int fontCopiesKept();
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// A frame rasterises a few milliseconds' worth of new pictures, as measured on the real clock. Given a cost, each new
+/// picture costs `aPicture` and `aPixel` for each of its pixels instead, in seconds, with those made in the making of
+/// it, on any machine; none goes back to the real clock. Nothing in the game calls it: tests count frames, whatever
+/// the machine's speed or load.
+void setRasterisingCost(double aPicture, double aPixel);
 /// Draws a frame and answers one of its pixels. Nothing in the game calls it: tests look at what is drawn.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were
