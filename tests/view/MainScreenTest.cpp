@@ -28,6 +28,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/logic/MissionLogic.h"
+#include "game/logic/StageLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
@@ -711,6 +712,18 @@ TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
   EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
   StageResourceToast::PlayMetalToast(1234567);
   EXPECT_EQ(textOf("StageMain/resourceToast/metal/amountText"), "1.23M");
+}
+
+// The diamonds of an elite stage won for the first time rise over the field, as many as the balance gains.
+TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWon) {
+  const ui::Node cash = widget("StageMain/resourceToast/cash");
+  ASSERT_FALSE(cash.isActive());
+  const int64_t before = PlayerDataSet::playerCash()->totalCash();
+  StageLogic::EliteProgression((PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1) * 10, true);
+  driver.waitUntil([&] { return cash.isActive(); }, "the diamonds to rise");
+  const int64_t gain = PlayerDataSet::playerCash()->totalCash() - before;
+  EXPECT_GT(gain, 0);
+  EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {
