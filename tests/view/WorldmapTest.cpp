@@ -517,7 +517,8 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   driver.expect(Type::VelkorPartsUpgrade);
   std::set<int> levels;
   int before = 15;
-  for (int attempt = 0; attempt < 40 && levels.size() < 3; ++attempt) {
+  int failures = 0;
+  for (int attempt = 0; attempt < 60 && (levels.size() < 3 || failures == 0); ++attempt) {
     toasts.clear();
     driver.tap("VelkorPartsUpgrade/upgradeBtn");
     driver.wait(0.3);
@@ -529,12 +530,14 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
     if (level > before) {
       EXPECT_THAT(toasts, IsEmpty());
     } else {
+      ++failures;
       const auto key = level < before ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP";
       EXPECT_THAT(toasts, testing::ElementsAre(Locale::getValue(key, std::to_string(level))));
     }
     before = level;
   }
   EXPECT_GE(levels.size(), 2u);
+  EXPECT_GT(failures, 0);
 }
 
 }  // namespace
