@@ -1,3 +1,5 @@
+#include "sandbox/features/Engine.h"
+
 #include <cmath>
 
 #include "sandbox/core/Call.h"
@@ -64,8 +66,10 @@ double effectSum(Call& call, std::string_view effect, int coreId = 0) {
   return sum;
 }
 
-/// Keeps the figure that idle rewards and mana charges are paid from.
-void updateIncome(Call& call) {
+}  // namespace
+
+// Read when it is paid, since the bonuses of other systems change without the engine's knowing.
+double engineMana(Call& call, int64_t seconds) {
   double perTick = 0;
   for (const Json& core : call.state(Cores)) {
     const Json& row = coreRow(call, core["engine_core_id"]);
@@ -73,13 +77,15 @@ void updateIncome(Call& call) {
                (1 + effectSum(call, "IncCoreManaEarnGroup" + row["group"].text()));
   }
   perTick *= (1 + effectSum(call, "IncAllManaEarn")) * featureFactor(call, "IncEngineManaEarn");
-  call.state("mana_per_second") = perTick / rule(call, "earn_mana_tick");
+  const auto tick = static_cast<int64_t>(rule(call, "earn_mana_tick"));
+  return tick == 0 ? 0 : perTick * static_cast<double>(seconds / tick);
 }
+
+namespace {
 
 Json setCoreLevel(Call& call, int id, int level) {
   const Json core = Json::object({{"engine_core_id", id}, {"level", level}});
   rowFor(call.state(Cores), "engine_core_id", core["engine_core_id"]) = core;
-  updateIncome(call);
   return core;
 }
 
@@ -120,7 +126,6 @@ Json requestedPart(Call& call) {
 
 void storePart(Call& call, const Json& part) {
   rowFor(call.state(Parts), "engine_core_parts_id", part["engine_core_parts_id"]) = part;
-  updateIncome(call);
   call.reply(Parts, part);
 }
 
@@ -169,7 +174,7 @@ void chargeMana(Call& call) {
     call.pay("CoreMetal", call.integer("count") * static_cast<int64_t>(rule(call, "charge_mana_metal_cost")));
     charges *= rule(call, "charge_mana_metal_multiply");
   }
-  const double perCharge = call.state("mana_per_second").asDouble() * rule(call, "charge_mana_reward_time");
+  const double perCharge = engineMana(call, static_cast<int64_t>(rule(call, "charge_mana_reward_time")));
   call.reply("reward_value", bigText(charges * perCharge * (1 + effectSum(call, "IncChargeManaReward"))));
 }
 

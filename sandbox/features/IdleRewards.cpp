@@ -2,6 +2,7 @@
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
+#include "sandbox/features/Engine.h"
 #include "sandbox/features/Voyage.h"
 
 namespace sandbox {
@@ -12,10 +13,6 @@ constexpr int64_t ItemSeconds = 2 * 3600;
 
 int64_t rule(Call& call, std::string_view name) { return call.table("idle_reward")["const"][name].asLong(); }
 
-double manaFor(Call& call, int64_t seconds) {
-  return call.state("mana_per_second").asDouble(0) * static_cast<double>(seconds);
-}
-
 void payFor(Call& call, int64_t seconds) {
   takeProgress(call);
   const int level = call.state("player")["level"].asInt();
@@ -23,7 +20,7 @@ void payFor(Call& call, int64_t seconds) {
   call.grant({.target = "Magicite",
               .bigAmount = 2 * time * std::pow(1.1, level - 1) * featureFactor(call, "IncMagiciteEarn")});
   call.grant("Essence", static_cast<int64_t>((level * 0.000006 + 0.0025) * time));
-  call.reply("reward_mana", bigText(manaFor(call, seconds)));
+  call.reply("reward_mana", bigText(engineMana(call, seconds)));
   call.send(Document);
 }
 
@@ -68,7 +65,7 @@ void sendOfflineReward(Call& call) {
   call.reply("offline_reward", Json::object({{"before_stage", stage},
                                              {"stage_reward", stage},
                                              {"offline_time", seconds},
-                                             {"mana_reward", bigText(manaFor(call, seconds))}}));
+                                             {"mana_reward", bigText(engineMana(call, seconds))}}));
 }
 
 const Feature idleRewards({

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -509,8 +511,19 @@ TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFree
   ASSERT_EQ(normal.number("look"), 0) << "ten pulls today meet the normal mission's goal";
   const ui::Node redDot = panel.root().child("guildMissionRedDot");
   EXPECT_TRUE(redDot.isShown());
+  // The card shows all that the claim pays.
+  const auto amounts = [](const std::vector<ui::Node>& slots) {
+    std::multiset<std::string> shown;
+    for (const auto& slot : slots)
+      if (slot.isShown()) shown.insert(ui::Text(slot.child("amountText")).get());
+    return shown;
+  };
+  const auto promised =
+      amounts({normal.child("rewardSlot"), normal.child("contributionSlot"), normal.child("coinSlot")});
   tap(normal.child("clearBtn"));
   driver.expect(Type::RewardList, 5);
+  driver.wait(2);
+  EXPECT_EQ(amounts(widget("RewardList/scroll").children()), promised);
   EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
   EXPECT_EQ(normal.number("look"), 2);
   EXPECT_EQ(redDot.isShown(), GuildMissionDataSet::IsExistCanClear()) << "the easy mission may be claimable still";

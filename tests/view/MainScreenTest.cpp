@@ -21,6 +21,7 @@
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/CollectionDataSet.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
@@ -28,6 +29,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
 #include "game/logic/MissionLogic.h"
+#include "game/logic/StageLogic.h"
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
@@ -102,6 +104,40 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
   EXPECT_EQ(sent("mission/guide_clear"), 1);
   EXPECT_GT(PlayerDataSet::playerCash()->totalCash(), cash);
   EXPECT_EQ(textOf("EnumInfo/cashInfo/valueText"), ZUtil::commaNotation(PlayerDataSet::playerCash()->totalCash()));
+}
+
+// What a guide step pays shows in the reward list as it is claimed; souls say whose they are.
+TEST_F(FirstVoyage, EveryGuideRewardIsShownAsItIsClaimed) {
+  struct Step {
+    int id;
+    std::string_view objective;
+    ResultItem::Target reward;
+  };
+  using enum ResultItem::Target;
+  for (const auto& [id, objective, reward] :
+       {Step{19, "GachaCount", HeroSoul}, Step{30, "ReturnCount", IdleReward2H}}) {
+    SCOPED_TRACE(id);
+    const auto model = MissionDataSet::GetGuideModel(id);
+    ASSERT_EQ(model->rewardType, reward);
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("mission_manager").set("guide_id", id);
+      call.count(std::string(objective), model->objective_value);
+    });
+    MissionLogic::Page({});
+    driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the step to be reached");
+    driver.tap("StageMain/missionBtn");
+    driver.expect(Type::RewardList);
+    EXPECT_EQ(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown).size(), 1u);
+    const auto notice = reward == HeroSoul ? Locale::getValue("GUIDE.SOULS_FOR", HeroDataSet::GetName(model->reward_id))
+                                           : std::string();
+    EXPECT_EQ(widget("RewardList/noticeText").isShown(), !notice.empty());
+    if (!notice.empty()) EXPECT_EQ(textOf("RewardList/noticeText"), notice);
+    // And whatever the step opened, after it.
+    for (int i = 0; i < 40 && UIManager::IsLayerActive(UI::Layer::Popup); ++i) {
+      driver.back();
+      driver.wait(0.5);
+    }
+  }
 }
 
 TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
@@ -714,6 +750,18 @@ TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
   EXPECT_EQ(textOf("StageMain/resourceToast/eventPoint/amountText"), "1.5K");
   StageResourceToast::PlayMetalToast(1234567);
   EXPECT_EQ(textOf("StageMain/resourceToast/metal/amountText"), "1.23M");
+}
+
+// The diamonds of an elite stage won for the first time rise over the field, as many as the balance gains.
+TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWon) {
+  const ui::Node cash = widget("StageMain/resourceToast/cash");
+  ASSERT_FALSE(cash.isActive());
+  const int64_t before = PlayerDataSet::playerCash()->totalCash();
+  StageLogic::EliteProgression((PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1) * 10, true);
+  driver.waitUntil([&] { return cash.isActive(); }, "the diamonds to rise");
+  const int64_t gain = PlayerDataSet::playerCash()->totalCash() - before;
+  EXPECT_GT(gain, 0);
+  EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {

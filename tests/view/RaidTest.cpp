@@ -780,3 +780,33 @@ TEST_F(Raid, TheAssistGuideShowsAfterAFightUntilItIsTickedAway) {
     driver.wait(0.3);
   }
 }
+
+// Collecting may pay a summoning stone: the page counts it at once, as the summon popup does.
+TEST_F(Raid, ThePageCountsTheStonesThatCollectingPays) {
+  editPlayerRaid([](Json& raid, int64_t now) { raid.set("summon_stone", 3).set("last_summon_stone_at", now); });
+  open();
+  ASSERT_EQ(textOf("Raid/summonStoneText"), "3 / 5");
+  const int me = PlayerDataSet::player()->id;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("raid_battle_info_my")
+        .push(Json::object({{"battle_id", 77},
+                            {"summon_player_id", me},
+                            {"tier", 1},
+                            {"level", 1},
+                            {"end_at", call.now() - 1},
+                            {"max_hp", "100"},
+                            {"remain_hp", "50"},
+                            {"is_clear", false},
+                            {"can_assist", false},
+                            {"is_battle", false}}));
+  });
+  RaidLogic::Page({});
+  driver.wait(0.5);
+  driver.tap("Raid/myListBtn");
+  driver.expect(Type::RaidSummonList);
+  driver.server().run([](sandbox::Call& call) { call.state("player_raid").set("summon_stone", 4); });  // its pay
+  driver.tap("RaidSummonList/calculateAllBtn");
+  driver.expect(Type::RaidCalculateAllResult);
+  ASSERT_EQ(RaidDataSet::playerRaid()->summon_stone, 4);
+  EXPECT_EQ(textOf("Raid/summonStoneText"), "4 / 5");
+}

@@ -545,15 +545,28 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   driver.tap("VelkorParts/scroll/0");
   driver.expect(Type::VelkorPartsUpgrade);
   std::set<int> levels;
-  for (int attempt = 0; attempt < 40 && levels.size() < 3; ++attempt) {
+  int before = 15;
+  int failures = 0;
+  for (int attempt = 0; attempt < 60 && (levels.size() < 3 || failures == 0); ++attempt) {
+    toasts.clear();
     driver.tap("VelkorPartsUpgrade/upgradeBtn");
     driver.wait(0.3);
     const int level = serverState("velkor_parts").at(0)["level"].asInt();
     levels.insert(level);
     ASSERT_EQ(WastelandDataSet::GetVelkorParts(1)->level, level);
     EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
+    // A failed attempt has spent its cores too, and says so.
+    if (level > before) {
+      EXPECT_THAT(toasts, IsEmpty());
+    } else {
+      ++failures;
+      const auto key = level < before ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP";
+      EXPECT_THAT(toasts, testing::ElementsAre(Locale::getValue(key, std::to_string(level))));
+    }
+    before = level;
   }
   EXPECT_GE(levels.size(), 2u);
+  EXPECT_GT(failures, 0);
 }
 
 }  // namespace
@@ -937,6 +950,17 @@ TEST_F(Worldmap, AShipPartOpensAtItsExactCaptainLevel) {
   EXPECT_EQ(UITypeSetting(widget("VelkorParts/scroll/1")).currentId(), 1) << "open";
   EXPECT_EQ(UITypeSetting(widget("VelkorParts/scroll/2")).currentId(), 0) << "two levels short";
   EXPECT_EQ(textOf("VelkorParts/scroll/2/lockText"), Locale::getValue("VELKORPARTS.UNLOCK_MESSAGE_SHORT", "24"));
+
+  // Its popup says so too: the open part shows its chance and no level to wait for.
+  for (const auto& [slot, look] : {std::pair{"VelkorParts/scroll/1", 1}, {"VelkorParts/scroll/2", 0}}) {
+    SCOPED_TRACE(slot);
+    driver.tap(slot);
+    driver.expect(Type::VelkorPartsUpgrade);
+    EXPECT_EQ(UITypeSetting(widget("VelkorPartsUpgrade")).currentId(), look);
+    EXPECT_EQ(widget("VelkorPartsUpgrade/unlockText").isShown(), look == 0);
+    EXPECT_EQ(widget("VelkorPartsUpgrade/chanceText").isShown(), look == 1);
+    driver.back();
+  }
 }
 
 TEST_F(Worldmap, TheWastelandsRankingOpensAtItsLevelAndNotBelow) {

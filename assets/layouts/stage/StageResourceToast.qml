@@ -25,4 +25,5 @@ Item {
     Gain { objectName: "metal"; icon: "resultreward/icon_resultitem_200" }
     Gain { objectName: "magicite"; icon: "resultreward/icon_resultitem_101"; line: 1 }
     Gain { objectName: "eventPoint"; line: 2 }
+    Gain { objectName: "cash"; icon: "resultreward/icon_resultitem_0"; line: 3 }
 }

@@ -46,9 +46,18 @@ void announceHolidayPoints(const Json& member) {
   StageResourceToast::PlayEventPointToast(points);
 }
 
+/// Shown over the field, where the stage was won, so that they are not taken for the pay of a goal claimed meanwhile.
+void announceCash(const RefList<ResultItem>& items) {
+  int64_t cash = 0;
+  for (const auto& item : items) {
+    if (item->target == ResultItem::Target::Cash && item->type == ResultItem::Type::Acquire) cash += item->amount;
+  }
+  StageResourceToast::PlayCashToast(BBNumber(cash));
+}
+
 void AfterEliteProgression(const Response& res, EliteReport report) {
   Comm::ResetServerDisconnectCount();
-  applyResult(res);
+  announceCash(applyResult(res));
   PlayerDataSet::setPlayer(res.json);
   if (res.json["player_return"]) PlayerDataSet::SetPlayerReturn(res.json["player_return"]);
   HolidayEventDataSet::SetPlayer(res.json["player_holiday_event"]);

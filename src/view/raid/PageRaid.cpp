@@ -542,7 +542,9 @@ void PanelRaidSummon::OnActivate() {
     BuildSummonStone();
     BuildRaidInfo();
   });
+  // Collecting may pay summoning stones.
   listen(MM::Key::RaidCalculate, [this] {
+    BuildSummonStone();
     BuildRaidInfo();
     BuildMyListReddot();
   });

@@ -5,11 +5,13 @@
 #include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/InAppLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
@@ -46,6 +48,16 @@ std::string describe(const GuideModel& guide) {
   // Past its goal a count stops there.
   return fmt::format("{}\n{}/{}", MissionDataSet::GetObjectiveDesc(guide.objective, guide.objective_value),
                      ZUtil::commaNotation(std::min<int64_t>(progress, target)), ZUtil::commaNotation(target));
+}
+
+/// Souls belong to one knight: the popup names him.
+std::string soulsMessage(const RefList<ResultItem>& rewards) {
+  std::vector<std::string> lines;
+  for (const auto& item : rewards) {
+    if (item->target == ResultItem::Target::HeroSoul)
+      lines.push_back(Locale::getValue("GUIDE.SOULS_FOR", HeroDataSet::GetName(item->reward_id)));
+  }
+  return fmt::to_string(fmt::join(lines, "\n"));
 }
 
 }  // namespace
@@ -102,33 +114,39 @@ void UIStageMainMission::OnClickRewardBtn() {
   if (_currentType == CurrentType::NONE) return;
   if (_currentType != CurrentType::Guide)
     return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
-  if (playerMissionManager()->CanClearGuide())
-    return MissionLogic::GuideClear({this, &UIStageMainMission::AfterGuideReward});
+  if (playerMissionManager()->CanClearGuide()) return MissionLogic::GuideClear({this, &UIStageMainMission::AfterClaim});
   if (const auto guide = playerMissionManager()->getGuideModel()) UIManager::GuideShortCut(guide->objective);
 }
 
-void UIStageMainMission::AfterClaim(const RefList<ResultItem>& knights) {
+void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
   const int completedId = playerMissionManager()->guide_id - 1;
   if (contains(guideList, completedId)) PluginManager::LogEvent(fmt::format("guide_complete_{:03}", completedId));
   SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
   _getRewardEff.restart();
   if (_currentType == CurrentType::Guide) {
     UIGuideManager::UpdateGuide();
-    // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows. A knight
-    // whom the opening itself announces is met there once.
-    if (knights.empty() || isKnightAnnounced(completedId)) {
-      AnnounceContents();
+    // What the step gave is shown before what it opened, the knights last, in their own popup.
+    const auto isKnight = [](const auto& item) { return item->target == ResultItem::Target::Hero; };
+    _knights = filtered(rewards, isKnight);
+    const auto others = filtered(rewards, [&](const auto& item) { return !isKnight(item); });
+    if (others.empty()) {
+      ShowKnights();
     } else {
-      UIManager::show(UI::Type::RewardListHero,
-                      PopupRewardListHeroScreen::MakeParam(knights, {this, &UIStageMainMission::AnnounceContents}));
+      UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(others, soulsMessage(others),
+                                                                             {this, &UIStageMainMission::ShowKnights}));
     }
   }
   Build();
   InAppLogic::checkViewPopup();
 }
 
-void UIStageMainMission::AfterGuideReward(const RefList<ResultItem>& rewards) {
-  AfterClaim(filtered(rewards, [](const auto& item) { return item->target == ResultItem::Target::Hero; }));
+void UIStageMainMission::ShowKnights() {
+  // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows. A knight
+  // whom the opening itself announces is met there once.
+  const auto knights = std::exchange(_knights, {});
+  if (knights.empty() || isKnightAnnounced(playerMissionManager()->guide_id - 1)) return AnnounceContents();
+  UIManager::show(UI::Type::RewardListHero,
+                  PopupRewardListHeroScreen::MakeParam(knights, {this, &UIStageMainMission::AnnounceContents}));
 }
 
 void UIStageMainMission::AnnounceContents() {

@@ -23,9 +23,10 @@ class UIStageMainMission final : public UIPanel {
   void BuildReward(ResultItem::Target target, int rewardId, BBNumber amount, bool canClear);
   void OnClickRewardBtn();
   void AfterReward() { AfterClaim({}); }
-  void AfterGuideReward(const RefList<ResultItem>& rewards);
-  /// `knights` are those that a guide step gave.
-  void AfterClaim(const RefList<ResultItem>& knights);
+  /// `rewards` are what a guide step gave.
+  void AfterClaim(const RefList<ResultItem>& rewards);
+  /// The knights that the guide step gave, before what it opened.
+  void ShowKnights();
   /// The contents that the step opened, and their tutorials.
   void AnnounceContents();
   void ChangeGuideCountCb();
@@ -41,6 +42,7 @@ class UIStageMainMission final : public UIPanel {
   ui::Text _rewardValueText = child("amountText");
   ui::Clip _getRewardEff = child("getRewardEff");
   CurrentType _currentType = CurrentType::NONE;
-  Ref<MissionModel> _mission;  // the daily, weekly or repeat mission on show
-  bool _isGoalUntold = false;  // a guide step reached while the line was hidden
+  Ref<MissionModel> _mission;    // the daily, weekly or repeat mission on show
+  RefList<ResultItem> _knights;  // given by the guide step just claimed, shown after its other rewards
+  bool _isGoalUntold = false;    // a guide step reached while the line was hidden
 };

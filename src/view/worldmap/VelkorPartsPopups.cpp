@@ -151,9 +151,11 @@ class PopupVelkorPartsUpgrade final : public UIBase {
       _upgradeBtn.EnableSettingActive(true);
       return _typeSetting.active(WastelandDataSet::IsPartsMaxLevel(_model->id, level()) ? 2 : 1);
     }
-    _typeSetting.active(0);
+    // A part that the captain's level has opened is raised from rank 0, with its chance shown as for any other.
+    const bool isOpen = accountLevel() >= _model->unlock_level;
+    _typeSetting.active(isOpen ? 1 : 0);
     _unlockText.set(Locale::getValue("CONTENTS.CAPTAIN_LEVEL_LOCKED", _model->unlock_level));
-    _upgradeBtn.EnableSettingActive(accountLevel() >= _model->unlock_level);
+    _upgradeBtn.EnableSettingActive(isOpen);
   }
 
   void BuildUpgrade() {
@@ -185,6 +187,13 @@ class PopupVelkorPartsUpgrade final : public UIBase {
 
   /// A failed attempt may lower the level, so the list hears of every attempt.
   void AfterUpgrade(bool isSuccess) {
+    if (!isSuccess) {
+      const auto after = WastelandDataSet::GetVelkorParts(_model->id);
+      const int rank = after ? after->level : 0;
+      const bool isLowered = rank < level();
+      UIManager::playToast(
+          Locale::getValue(isLowered ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP", ZUtil::commaNotation(rank)));
+    }
     const UIParticleCallback& fx = isSuccess ? _successFx : _failFx;
     fx.restart();
     SoundManager::playRealSound(SoundManager::SoundType::Effect,

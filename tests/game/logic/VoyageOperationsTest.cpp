@@ -23,6 +23,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "support/Testing.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -208,6 +209,40 @@ TEST(VoyageOperations, TheServerPaysWhatTheClientPreviews) {
   EXPECT_EQ(session.ask("captain/return_base", form).message, "return_cannot_get_reward");
   session.loadPlayer();
   EXPECT_EQ(PlayerDataSet::getPlayerStageInfo()->GetStage(), 1);
+}
+
+TEST(VoyageOperations, TheLogAndTheQuickHaulPayTheManaThatTheyShow) {
+  Session session(Account::Veteran);
+  const int level = PlayerDataSet::getPlayer()->level;
+  const auto mana = [&](int64_t seconds) {
+    return IdleRewardDataSet::CalculateIdleRewardBase(seconds, level, true).mana;
+  };
+  const auto paidMana = [] { return IdleRewardDataSet::BaseRewardList().back()->big_amount; };
+  const auto near = [](BBNumber paid, BBNumber shown) { EXPECT_NEAR((paid / shown).toDouble(), 1, 1e-4); };
+  // A research raises the engine's mana from outside the engine, with no core changed since.
+  for (const bool researched : {false, true}) {
+    SCOPED_TRACE(researched ? "after a research of the engine's mana" : "as the cores left it");
+    if (researched) {
+      const BBNumber before = mana(3600);
+      ASSERT_TRUE(session.ask("laboratory/level_up", {{"laboratory_id", 1}}).success);
+      stepSeconds(301);
+      ASSERT_TRUE(session.ask("laboratory/complete").success);
+      session.loadPlayer();
+      ASSERT_GT(mana(3600), before);
+    }
+    const int64_t claimedAt = IdleRewardDataSet::playerIdleRewardBase()->reward_at;
+    IdleRewardLogic::BaseReward({});
+    session.settle();
+    near(paidMana(), mana(IdleRewardDataSet::playerIdleRewardBase()->reward_at - claimedAt));
+
+    IdleRewardLogic::BaseRewardAdv({});
+    session.settle();
+    near(paidMana(), mana(IdleRewardDataSet::GetConstModel()->base_adv_time));
+
+    IdleRewardLogic::BaseRewardItem(1, {});
+    session.settle();
+    near(paidMana(), mana(2 * 3600));
+  }
 }
 
 TEST(VoyageOperations, AFailedTutorialLiftsTheVeil) {

@@ -11,7 +11,6 @@ Card {
     padding: 12
     selected: look === 0
 
-    SlotResultRewardBtn { objectName: "rewardSlot"; size: 96 }
     VBox {
         spacing: 2
 
@@ -21,6 +20,15 @@ Card {
 
             Bar { objectName: "slider"; Layout.fillWidth: true; implicitHeight: 24 }
             Label { objectName: "missionCountText"; hug: true; size: Theme.smallSize }
+        }
+        // Everything that the claim pays.
+        HBox {
+            spacing: Theme.tight
+
+            SlotResultRewardBtn { objectName: "rewardSlot"; size: 80 }
+            SlotResultRewardBtn { objectName: "contributionSlot"; size: 80 }
+            SlotResultRewardBtn { objectName: "coinSlot"; size: 80 }
+            Spacer {}
         }
     }
     VBox {

@@ -11,6 +11,8 @@ class StageResourceToast final : public ui::View {
   static void SetPosition(engine::Vec3 worldPosition);
   // Nothing for zero.
   static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
+  /// The diamonds that a cleared stage pays.
+  static void PlayCashToast(const BBNumber& amount) { Play("cash", amount); }
   /// Nothing in the game calls it.
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
   /// Nothing in the game calls it.

@@ -158,7 +158,11 @@ void SlotGuildMission::Build(PlayerGuildMission::Difficulty difficulty) {
   if (!_playerGuildMission || !_guildMissionModel || !_guildMissionDifficultyModel) return setActive(false);
   setActive(true);
   _uiTypeSetting.active(_playerGuildMission->state);
-  _slotResultRewardBtn->BuildInfo(ResultItem::Target::GuildBossTorch, 0, BBNumber(_guildMissionDifficultyModel->torch));
+  // The card shows all that the claim pays to the player, the guild's fame aside.
+  const auto& pay = *_guildMissionDifficultyModel;
+  _slotResultRewardBtn->BuildInfo(ResultItem::Target::GuildBossTorch, 0, BBNumber(pay.torch));
+  _contributionSlot->BuildInfo(ResultItem::Target::GuildContribution, 0, BBNumber(pay.guild_contribution));
+  _coinSlot->BuildInfo(ResultItem::Target::GuildCoin, 0, BBNumber(pay.guild_coin));
   _missionText.set(GuildMissionDataSet::GetMissionDescLocale(_guildMissionModel->id));
   _slider.setRange(0, static_cast<float>(_guildMissionModel->objective_value));
   _slider.set(static_cast<float>(MissionDataSet::GetMissionDailyCount(_guildMissionModel->objective)));

@@ -91,6 +91,8 @@ class SlotGuildMission final : public CustomSlotInterface {
 
   UITypeSetting _uiTypeSetting = root();
   ui::Nested<SlotResultRewardBtn> _slotResultRewardBtn = child("rewardSlot");
+  ui::Nested<SlotResultRewardBtn> _contributionSlot = child("contributionSlot");
+  ui::Nested<SlotResultRewardBtn> _coinSlot = child("coinSlot");
   ui::Text _missionText = child("missionText");
   ui::Text _missionCountText = child("missionCountText");
   ui::Slider _slider = child("slider");
