@@ -61,6 +61,19 @@ TEST(HeroStats, TheTermsOfTheBreakdownMultiplyToTheAttack) {
   EXPECT_GE(hero->GetIndoorStatValue().at(StatType::Atk), hero->CalcBaseAtk(hero->level));
 }
 
+// The rows of the attack aboard, own attack first, multiply out to it: each of the vessel's factors as it counts,
+// the captain's level among them.
+TEST(HeroStats, TheRowsOfTheAttackAboardMultiplyToIt) {
+  Session session(Account::Veteran);
+  PlayerDataSet::setCaptainCombatData(captainWith());
+  ASSERT_GT(PlayerDataSet::player()->level, 1) << "a level whose factor is more than nothing";
+  const auto hero = HeroDataSet::getHero(1048);
+  BBNumber product = hero->GetStatValueSoulLink(StatType::Atk);
+  for (int index = 1; index <= 4; ++index) product *= hero->GetVelkorAtkStatValue(index);
+  EXPECT_NEAR((product / hero->GetIndoorStatValue().at(StatType::Atk)).toDouble(), 1, 1e-5);
+  EXPECT_EQ(hero->GetVelkorAtkStatValue(5), 0);
+}
+
 TEST(CaptainStats, ALaterPassiveReplacesAnEarlierOne) {
   Session session;
   EXPECT_NEAR(captainWith({trait(1, 3), trait(1, 1), trait(2, 0)})->CalcBaseAtk(1).toDouble(), 120 * 1.1, 1e-3);
