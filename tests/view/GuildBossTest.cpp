@@ -184,6 +184,8 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
       "the guild's newest line in the fight's chat preview", 35);
   ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
+  // The guild coins that the fight paid stand among its rewards, under their heading.
+  driver.waitUntil([] { return widget("GuildBossBattleResult/rewards/rewardSlot2").isShown(); }, "the guild coins");
   const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
   driver.waitUntil(
