@@ -67,7 +67,10 @@ void unlockPreset(Call& call, Json& emblem) { crests.unlockPreset(call, emblem, 
 
 /// The party's last knight has an emblem, and the one before is awakened far enough to craft one.
 void makeVeteran(Call& call) {
-  for (const int heroId : std::span(VeteranParty).last(2)) ownedHero(call, heroId).set("awake", 5);
+  // Awakened as an awakening does it, so that their crew bonuses count.
+  for (const int heroId : std::span(VeteranParty).last(2)) {
+    while (ownedHero(call, heroId)["awake"].asInt() < 5) raiseAwakening(call, ownedHero(call, heroId));
+  }
   addEmblem(call, VeteranParty.back());
 }
 

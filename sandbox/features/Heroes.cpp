@@ -40,12 +40,6 @@ Json raiseGrade(Call& call, Json& hero) {
                            heroModel(call, hero["hero_id"].asInt())[fmt::format("carry_effect_{}", grade)].asInt());
 }
 
-Json raiseAwakening(Call& call, Json& hero) {
-  if (increase(hero, "awake", 1) == 1) call.count("KnightAwakenOwn");
-  listAdd(hero, "skin_list", AwakenedSkin);
-  return addCarryingEffect(call, heroModel(call, hero["hero_id"].asInt())["awaken_effect_1"].asInt());
-}
-
 /// The magicite for all levels up to `level`, as the client counts it: by blocks of twenty levels, of which the last,
 /// unfinished one is rounded while it is small.
 double totalCost(int level) {
@@ -238,6 +232,12 @@ const Feature heroes({
 });
 
 }  // namespace
+
+Json raiseAwakening(Call& call, Json& hero) {
+  if (increase(hero, "awake", 1) == 1) call.count("KnightAwakenOwn");
+  listAdd(hero, "skin_list", AwakenedSkin);
+  return addCarryingEffect(call, heroModel(call, hero["hero_id"].asInt())["awaken_effect_1"].asInt());
+}
 
 Reward magiciteBetween(int from, int to) {
   return {.target = "Magicite", .bigAmount = std::floor(totalCost(to) - totalCost(from))};

@@ -29,6 +29,8 @@ void sendHeroes(Call& call, std::string_view member = "hero");
 /// All heroes and the captain.
 void sendRoster(Call& call);
 
+/// Raises a hero's awakening by one, with the crew bonus that it brings. Returns the player's record of that bonus.
+Json raiseAwakening(Call& call, Json& hero);
 /// Raises the count of a carrying effect by one. Returns the player's record of it.
 Json addCarryingEffect(Call& call, int effectId);
 

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -58,8 +60,14 @@ TEST_F(Attendance, AViewingShowsTheDaysTakenAndPaysNothing) {
   EXPECT_EQ(look(3), 1);
   EXPECT_EQ(look(4), 0);
   EXPECT_EQ(look(5), 2);  // the large day
-  // A large day to come stands out by its gift, never by the outline that would make it look like today's.
-  EXPECT_FALSE(widget("AttendanceNew/days/4").flag("selected"));
+  // Whose gift is no bigger than the others': it is drawn as the day before it, with nothing that would make it look
+  // like today's or like a prize.
+  const auto drawing = [](int day) {
+    const auto slot = widget(fmt::format("AttendanceNew/days/{}", day - 1));
+    return std::pair(slot.flag("selected"), slot.child("slot").number("grade"));
+  };
+  EXPECT_EQ(drawing(5), drawing(4));
+  EXPECT_EQ(drawing(5), drawing(6));
   EXPECT_FALSE(UIManager::isActive(Type::RewardList));
   EXPECT_FALSE(LoadingManager::GetNowLoading());
   EXPECT_FALSE(widget("AttendanceNew/rewardCheck").isShown());

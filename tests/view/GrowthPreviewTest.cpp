@@ -184,9 +184,10 @@ TEST_F(Growing, ALevelUpAddsWhatItsPreviewAndItsFloatingGainSaid) {
 
 // A promotion's or an awakening's preview shows the base figures at the step
 // that it offers, with the gain over those of now, and the result popup shows
-// the figures of the step reached: the preview's, not those of before. The
-// captain's awakening also raises a crew bonus that the captain shares, which
-// the preview cannot know of.
+// the figures of the step reached: the preview's, not those of before. Back on
+// the tab, those are the figures of now, from which the next step counts its
+// gain: the captain's awakening raises a crew bonus that the captain shares,
+// and its preview counts it.
 TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
   start(true);
   struct Case {
@@ -260,9 +261,35 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     }
     driver->tap(resultName + "/closeBtn");
     driver->wait(0.3);
+    for (const auto& line : lines) {
+      const auto text = textOf(fmt::format("{}/{}/stats/{}/valueText", c.screen, c.panel, line));
+      const auto [value, gain] = valueAndGain(text);
+      // Each of the two texts is rounded on its own.
+      EXPECT_NEAR(value - gain, numberOf(next[line]), 1) << c.name << " " << line << " now: " << text;
+    }
     driver->back();
     driver->wait(0.3);
   }
+}
+
+// An awakened knight at the top grade has one set of base figures: the promotion tab, which has no step left to offer,
+// shows those of the awakening tab, its awakening counted.
+TEST_F(Growing, ATopGradeKnightShowsOneSetOfBaseFiguresOnBothTabs) {
+  start(true);
+  edit([](sandbox::Call& call) { sandbox::editRow(call.state("hero"), "hero_id", TopGrade)->set("awake", 2); });
+  const auto figures = [&](PageHeroInfoScreen::PanelType panel, std::string_view place) {
+    openKnight(panel, TopGrade);
+    std::vector<double> shown;
+    for (const auto* line : {"Atk", "MaxHp"}) {
+      const auto [value, gain] = valueAndGain(textOf(fmt::format("HeroInfo/{}/stats/{}/valueText", place, line)));
+      shown.push_back(value - gain);
+    }
+    driver->back();
+    driver->wait(0.3);
+    return shown;
+  };
+  EXPECT_EQ(figures(PageHeroInfoScreen::PanelType::Promote, "promotePanel"),
+            figures(PageHeroInfoScreen::PanelType::Awaken, "awakenPanel"));
 }
 
 // The level-up button of a knight and of the captain takes its other look

@@ -315,6 +315,29 @@ TEST_F(HeroScreens, AutoRevealRunsOnceAndStopsAtARefusal) {
   driver.expectText("HeroInfo/slotReveal/valueText", "1");
 }
 
+// A reveal that succeeds shows what its level added, however little: the knight's own bonus and the crew's read
+// apart before and after it, with the decimals that it takes.
+TEST_F(HeroScreens, ASuccessfulRevealShowsWhatItsLevelAdded) {
+  ASSERT_EQ(hero(TopGrade)->reveal_level, 0);
+  open(TopGrade, PanelType::Reveal);
+  driver.tap("HeroInfo/revealBtn");
+  driver.expect(UI::Type::HeroInfoRevealResult);
+  ASSERT_EQ(hero(TopGrade)->reveal_level, 1) << "a reveal that succeeds";
+  // The last figure of a text, as "2.0004" of "This knight: Critical chance +2.0004%".
+  const auto lastFigure = [](const std::string& text) {
+    const auto end = text.find_last_of("0123456789");
+    const auto start = text.find_last_not_of("0123456789.,", end);
+    return text.substr(start == std::string::npos ? 0 : start + 1,
+                       end + 1 - (start == std::string::npos ? 0 : start + 1));
+  };
+  for (const auto* bonus : {"potentialText", "revealText"}) {
+    const auto before = textOf(fmt::format("HeroInfoRevealResult/slotReveal/{}", bonus));
+    const auto after =
+        textOf(fmt::format("HeroInfoRevealResult/slotReveal/after{}{}", char(std::toupper(bonus[0])), bonus + 1));
+    EXPECT_NE(lastFigure(before), lastFigure(after)) << before << " > " << after;
+  }
+}
+
 TEST_F(HeroScreens, AListOfAThousandCardsRecyclesAScreenful) {
   driver.open(UI::Type::HeroListPage);
   const auto heroes = HeroListManager::HaveHeroList();

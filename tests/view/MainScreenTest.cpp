@@ -399,9 +399,14 @@ TEST_F(MainScreen, TheReturnPopupHoldsTheBattleUntilItCloses) {
   driver.waitUntil(CombatMain::isPlaying, "the stage to begin by itself");
 }
 
+// A tier chosen stays chosen until a return spends it; the next return offers the free one first.
 TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.tap("Home/returnBtn");
   driver.tap("ReturnConfirm/bonusToggle/1");
+  driver.back();
+  driver.wait(0.3);
+  driver.tap("Home/returnBtn");
+  EXPECT_TRUE(widget("ReturnConfirm/bonusToggle/1").flag("isOn")) << "the choice of an opening that returned not";
   driver.wait(3);
   const int stage = CombatMain::m_curStageIdx();
   const auto promised = textOf("ReturnConfirm/getMagiciteText");
@@ -423,6 +428,7 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.waitUntil(CombatMain::isPlaying, "the new voyage");
   EXPECT_LT(CombatMain::m_curStageIdx(), stage);
   driver.tap("Home/returnBtn");
+  EXPECT_TRUE(widget("ReturnConfirm/bonusToggle/0").flag("isOn")) << "the paid tier again";
   driver.tap("ReturnConfirm/returnBtn");
   EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
   EXPECT_EQ(sent("captain/return_base"), 1);

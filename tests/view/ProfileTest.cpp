@@ -115,13 +115,17 @@ TEST_F(Profile, TheLookEditorShowsEveryStyleOfARowInFull) {
   }
 }
 
-// The server hears of the voyage only at its saves; the captain's own profile counts the stages sailed since.
+// The server hears of the voyage only at its saves; the captain's own profile counts the stages sailed since, and
+// those that the voyage sails on behind it while it is open.
 TEST_F(Profile, TheOwnBestStageIsWhereTheVoyageStandsAndARivalsIsTheServers) {
   const int saved = PlayerDataSet::player()->max_stage;
   driver.waitUntil([=] { return CombatMain::m_curStageIdx() > saved + 2; }, "a few stages", 120);
   driver.tap("Home/captainRoomBtn");
   driver.expect(UI::Type::UserInfoPopup);
-  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(CombatMain::m_curStageIdx()));
+  const int opened = CombatMain::m_curStageIdx();
+  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(opened));
+  driver.waitUntil([=] { return CombatMain::m_curStageIdx() > opened; }, "the next stage behind the profile", 120);
+  driver.expectText("UserInfoPopup/fpBestStageText/valueText", ZUtil::commaNotation(CombatMain::m_curStageIdx()));
   driver.tap("UserInfoPopup/closeBtn");
 
   Json rival;

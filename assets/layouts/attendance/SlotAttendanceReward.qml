@@ -1,24 +1,25 @@
 import kit
 
-// Looks: 0 a day to come, 1 a granted day, 2 a fifth day to come, 3 a granted fifth day. A fifth day is told by its gold
-// gift, never by the card's outline, which would mark it as the day of the log-in.
+// Looks: 0 a day to come, 1 a granted day, 2 a fifth day to come, 3 a granted fifth day. A fifth day's gift is no
+// bigger than its neighbours', so it is drawn as they are: gold here would read as the day of the log-in, or as a
+// prize that the board does not give.
 Card {
     id: day
 
     property int look: 0
     readonly property bool granted: look === 1 || look === 3
-    readonly property bool large: look >= 2
 
     implicitWidth: 138
     implicitHeight: 178
     padding: 6
     spacing: 2
 
-    Label { objectName: "dayText"; size: Theme.smallSize; color: day.large ? Theme.gold : Theme.ink }
+    Label { objectName: "dayText"; size: Theme.smallSize; color: Theme.ink }
     ItemSlot {
+        objectName: "slot"
         size: 96
         tappable: false
-        grade: day.large ? 4 : 2
+        grade: 2
         grey: day.granted
         Layout.alignment: Qt.AlignHCenter
 

@@ -1,5 +1,6 @@
 #include "game/data_set/CarryingEffectDataSet.h"
 
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/Table.h"
 #include "game/data_set/Display.h"
 #include "util/ZUtil.h"
@@ -27,7 +28,12 @@ Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id) { return state.counts.
 RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList() { return state.counts.list(); }
 
 float GetCarryingEffectStat(const CombatUnitInfo& unit, CarryingEffectModel::CarryType carryType, StatType type) {
-  return GetCarryingEffectStat(GetPlayerCarryingEffectList(), unit, carryType, type);
+  float sum = GetCarryingEffectStat(GetPlayerCarryingEffectList(), unit, carryType, type);
+  const auto [previewId, previewCount] = unit.m_previewCarryingEffect;
+  const auto preview = previewCount > 0 ? GetModel(previewId) : nullptr;
+  if (preview && preview->carryType == carryType && preview->statType == type)
+    sum += preview->GetCarryingEffect(unit, previewCount);
+  return sum;
 }
 
 float GetCarryingEffectStat(const RefList<PlayerCarryingEffect>& effects, const CombatUnitInfo& unit,

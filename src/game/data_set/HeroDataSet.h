@@ -151,7 +151,11 @@ std::string GetSkinDesc(int skinIdx);
 std::string GetHeroRevealName(int heroId);
 std::string GetRevealProb(int revealLevel);
 /// The hero's own bonus (`isPotential`) or everyone's, as a sentence or (`isAfter`) as the bare value.
-std::string GetRevealLocale(int heroId, bool isPotential, int level, bool isAfter = false);
+/// A hidden ability's bonus at a level: the knight's own (`isPotential`) or the crew's; `isAfter` gives the value
+/// alone, with `extraDecimals` beyond those that it usually shows.
+std::string GetRevealLocale(int heroId, bool isPotential, int level, bool isAfter = false, int extraDecimals = 0);
+/// The fewest extra decimals at which the bonus reads differently at the two levels, so that a level's gain shows.
+int GetRevealExtraDecimals(int heroId, bool isPotential, int before, int after);
 engine::Sprite GetGradeEffectIcon(int effectId);
 engine::Sprite GetRevealEffectIcon(int revealId);
 

@@ -14,33 +14,44 @@ namespace {
 /// The default look and the awakened one, which every hero has.
 bool isCommonSkin(int skinId) { return skinId == 0 || skinId == 1; }
 
-std::string ownBonusValue(const HeroRevealModel& reveal, int level, bool withSign) {
+constexpr int PercentDecimals = 2;
+
+/// `extraDecimals` beyond those that the bonus usually shows: two for a percentage, none for a whole figure.
+std::string ownBonusValue(const HeroRevealModel& reveal, int level, bool withSign, int extraDecimals) {
   const float bonus = reveal.GetBaseStatBonus(level);
   switch (reveal.statType) {
     case StatType::CritProb:
     case StatType::CritMag:
     case StatType::SkillProb:
-      return ZUtil::commaNotationPercent(bonus * 100, 2);
+      return ZUtil::commaNotationPercent(bonus * 100, PercentDecimals + extraDecimals);
     case StatType::ResistAll:
-      return ZUtil::commaNotation(bonus * 100, 2);
+      return ZUtil::commaNotation(bonus * 100, PercentDecimals + extraDecimals);
     default:
       const int whole = BBNumber(bonus).toInt();
+      if (extraDecimals > 0) return (withSign && bonus > 0 ? "+" : "") + ZUtil::commaNotation(bonus, extraDecimals);
       return (withSign && whole > 0 ? "+" : "") + ZUtil::commaNotation(whole);
   }
 }
 
-std::string ownBonusText(const HeroRevealModel& reveal, int level, bool isAfter) {
-  const auto value = ownBonusValue(reveal, level, isAfter);
+std::string ownBonusText(const HeroRevealModel& reveal, int level, bool isAfter, int extraDecimals) {
+  const auto value = ownBonusValue(reveal, level, isAfter, extraDecimals);
   if (isAfter) return value;
   const auto statKey = fmt::format("KNIGHT.HIDDEN_ABILITY_STAT_{}", static_cast<int>(reveal.statType));
   return Locale::getValue("KNIGHT.HIDDEN_ABILITY_STAT", Locale::getValue(statKey, value));
 }
 
-std::string sharedBonusText(const HeroRevealModel& reveal, int level, bool isAfter) {
+std::string sharedBonusText(const HeroRevealModel& reveal, int level, bool isAfter, int extraDecimals) {
   const float percent = valueOr(reveal.GetRevealStatBonus(level), reveal.revealType) * 100;
-  if (isAfter) return ZUtil::commaNotationPercent(percent, 2);
+  const int decimals = PercentDecimals + extraDecimals;
+  if (isAfter) return ZUtil::commaNotationPercent(percent, decimals);
   const auto statKey = fmt::format("KNIGHT.HIDDEN_REVEAL_STAT_{}", static_cast<int>(reveal.revealType));
-  return Locale::getValue("KNIGHT.REVEAL_ABILITY_STAT", Locale::getValue(statKey, ZUtil::commaNotation(percent, 2)));
+  return Locale::getValue("KNIGHT.REVEAL_ABILITY_STAT",
+                          Locale::getValue(statKey, ZUtil::commaNotation(percent, decimals)));
+}
+
+std::string bonusText(const HeroRevealModel& reveal, bool isPotential, int level, bool isAfter, int extraDecimals) {
+  return isPotential ? ownBonusText(reveal, level, isAfter, extraDecimals)
+                     : sharedBonusText(reveal, level, isAfter, extraDecimals);
 }
 
 }  // namespace
@@ -76,10 +87,20 @@ std::string GetSkinDesc(int skinIdx) {
   return skin ? GetSkinDesc(skin->hero_id, skin->skin_id) : "";
 }
 
-std::string GetRevealLocale(int heroId, bool isPotential, int level, bool isAfter) {
+std::string GetRevealLocale(int heroId, bool isPotential, int level, bool isAfter, int extraDecimals) {
   const auto reveal = getHeroRevealModel(getHeroModel(heroId)->reveal_id);
-  if (!reveal) return {};
-  return isPotential ? ownBonusText(*reveal, level, isAfter) : sharedBonusText(*reveal, level, isAfter);
+  return reveal ? bonusText(*reveal, isPotential, level, isAfter, extraDecimals) : "";
+}
+
+int GetRevealExtraDecimals(int heroId, bool isPotential, int before, int after) {
+  constexpr int Most = 4;
+  const auto reveal = getHeroRevealModel(getHeroModel(heroId)->reveal_id);
+  if (!reveal || before == after) return 0;
+  for (int extra = 0; extra < Most; ++extra) {
+    if (bonusText(*reveal, isPotential, before, true, extra) != bonusText(*reveal, isPotential, after, true, extra))
+      return extra;
+  }
+  return Most;
 }
 
 engine::Sprite GetGradeEffectIcon(int effectId) { return skillIconOf(GetGradeEffectModel(effectId)); }

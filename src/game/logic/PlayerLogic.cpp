@@ -170,12 +170,8 @@ void resetPlayer() {
 
 void GetPlayerInfo(int playerId, Callback<Ref<PlayerInfo>> cb) {
   state._playerInfoCb = std::move(cb);
-  send("player/player_info", {{"player_id", playerId}}, [](const Response& res) {
-    const auto info = Bean::makeBean<PlayerInfo>(res.json[PlayerInfo::KEY]);
-    // The server knows the voyage as of its last save; the device has sailed on since.
-    if (info->isMyPlayerInfo()) info->best_stage = std::max(info->best_stage, PlayerDataSet::GetMaxStage());
-    finish(state._playerInfoCb, info);
-  });
+  send("player/player_info", {{"player_id", playerId}},
+       [](const Response& res) { finish(state._playerInfoCb, Bean::makeBean<PlayerInfo>(res.json[PlayerInfo::KEY])); });
 }
 
 void GetPlayerBuff(int buffId, Callback<> cb) {

@@ -125,7 +125,8 @@ void PanelCaptainInfoAwaken::BuildAbility() {
   const auto current = CombatUnitInfo::ofCaptainPreview(combatData(), 1, MaxGrade, awake, UnitType::player_captain);
   _nextUnitInfo = current;
   if (isMaxAwake() || captain()->grade < MaxGrade) return _stats->Build(*current);
-  _nextUnitInfo = CombatUnitInfo::ofCaptainPreview(combatData(), 1, MaxGrade, awake + 1, UnitType::player_captain);
+  _nextUnitInfo =
+      CombatUnitInfo::ofCaptainPreview(combatData(), 1, MaxGrade, awake + 1, UnitType::player_captain, true);
   _stats->BuildGain(*current, *_nextUnitInfo);
 }
 

@@ -60,9 +60,10 @@ void PanelHeroInfoPromote::BuildPromote() {
 
 void PanelHeroInfoPromote::BuildAbility() {
   _ability->BuildGradeEffect(heroModel()->GetGradeEffectModel(shownGrade()), shownGrade());
-  _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), 0);
+  // With its awakening, as the awakening tab shows it: one knight, one set of base figures.
+  _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), hero()->awake);
   if (isMaxGrade()) return _stats->Build(*_currentUnitInfo);
-  _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, 0), *_currentUnitInfo);
+  _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, hero()->awake), *_currentUnitInfo);
 }
 
 void PanelHeroInfoPromote::OnClickPromoteBtn() {

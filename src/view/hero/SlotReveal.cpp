@@ -18,9 +18,13 @@ void SlotReveal::BuildChange(int heroId, int beforeLevel) {
   if (!hero) return;
   const int level = hero->GetApplyRevealLevel();
   BuildGauge(heroId, hero->reveal_level, capFor(hero->grade + hero->awake));
-  BuildBonuses(heroId, std::min(beforeLevel, level));
-  _afterPotentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, true));
-  _afterRevealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, true));
+  // Both sides with the decimals that tell them apart, however little a level adds.
+  const int before = std::min(beforeLevel, level);
+  const int ownExtra = HeroDataSet::GetRevealExtraDecimals(heroId, true, before, level);
+  const int crewExtra = HeroDataSet::GetRevealExtraDecimals(heroId, false, before, level);
+  BuildBonuses(heroId, before, ownExtra, crewExtra);
+  _afterPotentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, true, ownExtra));
+  _afterRevealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, true, crewExtra));
 }
 
 void SlotReveal::BuildCollection(int heroId, bool isAwaken) {
@@ -40,7 +44,7 @@ void SlotReveal::BuildGauge(int heroId, int level, int cap) {
   _limitSlider.set(static_cast<float>(MaxLevel - cap));
 }
 
-void SlotReveal::BuildBonuses(int heroId, int level) {
-  _potentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level));
-  _revealText.set(HeroDataSet::GetRevealLocale(heroId, false, level));
+void SlotReveal::BuildBonuses(int heroId, int level, int ownExtra, int crewExtra) {
+  _potentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, false, ownExtra));
+  _revealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, false, crewExtra));
 }

@@ -73,6 +73,7 @@ class PopupUserInfo final : public UIBase, public PopupUserInfoScreen {
     listen({MM::Key::change_name, MM::Key::change_tag}, &PopupUserInfo::AfterChangePlayer);
     listen(MM::Key::captain_custom_change, &PopupUserInfo::AfterChangeCaptain);
     listen(MM::Key::ChangeCaptainCostumeRedDot, &PopupUserInfo::BuildRedDot);
+    listen({MM::Key::NormalStageStart, MM::Key::EliteStageStart}, &PopupUserInfo::BuildBestStage);
   }
 
   void AfterActivate() override {
@@ -114,13 +115,20 @@ class PopupUserInfo final : public UIBase, public PopupUserInfoScreen {
     _fpHeroCountText.set(ZUtil::commaNotation(info.hero_count));
     _fpHeroAwakeCountText.set(ZUtil::commaNotation(info.hero_awake_count));
     _fpReturnCountText.set(ZUtil::commaNotation(info.return_count));
-    _fpBestStageText.set(ZUtil::commaNotation(info.best_stage));
+    BuildBestStage();
     _fpTagCountText.set(ZUtil::commaNotation(info.tag_count));
     _fpArenaLeagueText.set(ArenaDataSet::GetLeagueName(info.current_arena_league));
     _fpStageCurrentRankingText.set(rankText(info.current_stage_ranking));
     _fpArenaCurrentRankingText.set(rankText(info.current_arena_ranking));
     _fpHeroCurrentRankingText.set(rankText(info.current_hero_ranking));
     _fpTowerCurrentRankingText.set(rankText(info.current_tower_ranking));
+  }
+
+  /// The server knows the voyage as of its last save; the captain's own profile counts the stages sailed since, also
+  /// those sailed while it is open.
+  void BuildBestStage() {
+    const int best = _playerInfo->best_stage;
+    _fpBestStageText.set(ZUtil::commaNotation(isMine() ? std::max(best, PlayerDataSet::GetMaxStage()) : best));
   }
 
   void BuildParty(PartyKind kind) {

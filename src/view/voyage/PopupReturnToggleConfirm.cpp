@@ -149,6 +149,8 @@ class PopupReturnToggleConfirm final : public UIBase {
 
   void AfterReturnBase() {
     _successReturn = true;
+    // A paid bonus is spent once: the next return offers the free one first, rather than the price again.
+    if (_bonusType != 0) CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, 0);
     UIManager::hide(this);
     reportMilestone();
     CombatMain::playStateLock = false;

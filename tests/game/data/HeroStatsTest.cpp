@@ -12,6 +12,7 @@
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -59,6 +60,36 @@ TEST(HeroStats, TheTermsOfTheBreakdownMultiplyToTheAttack) {
   EXPECT_GT(hero->GetAtkStatValue(9), 1);
   EXPECT_EQ(hero->GetAtkStatValue(18), 0);
   EXPECT_GE(hero->GetIndoorStatValue().at(StatType::Atk), hero->CalcBaseAtk(hero->level));
+}
+
+// The veteran's awakened knights have the crew bonuses that their awakenings bring, as an awakening in play gives them:
+// the row of the breakdown counts each one's own.
+TEST(HeroStats, AnAwakenedVeteranKnightCountsItsAwakeningsCrewBonus) {
+  Session session(Account::Veteran);
+  PlayerDataSet::setCaptainCombatData(captainWith());
+  int awakened = 0;
+  for (const auto& hero : HeroDataSet::getHeroList()) {
+    if (hero->awake == 0) continue;
+    ++awakened;
+    const auto effect = CarryingEffectDataSet::GetModel(hero->heroModel()->awaken_effect_1);
+    ASSERT_TRUE(effect);
+    EXPECT_NEAR(hero->GetAtkStatValue(7).toDouble(), 1 + effect->effect_num * static_cast<float>(hero->awake), 1e-4)
+        << hero->hero_id;
+  }
+  EXPECT_GT(awakened, 0);
+}
+
+// The rows of the attack aboard, own attack first, multiply out to it: each of the vessel's factors as it counts,
+// the captain's level among them.
+TEST(HeroStats, TheRowsOfTheAttackAboardMultiplyToIt) {
+  Session session(Account::Veteran);
+  PlayerDataSet::setCaptainCombatData(captainWith());
+  ASSERT_GT(PlayerDataSet::player()->level, 1) << "a level whose factor is more than nothing";
+  const auto hero = HeroDataSet::getHero(1048);
+  BBNumber product = hero->GetStatValueSoulLink(StatType::Atk);
+  for (int index = 1; index <= 4; ++index) product *= hero->GetVelkorAtkStatValue(index);
+  EXPECT_NEAR((product / hero->GetIndoorStatValue().at(StatType::Atk)).toDouble(), 1, 1e-5);
+  EXPECT_EQ(hero->GetVelkorAtkStatValue(5), 0);
 }
 
 TEST(CaptainStats, ALaterPassiveReplacesAnEarlierOne) {

@@ -3,6 +3,7 @@
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/velkor/FacilityUtil.h"
+#include "game/data/velkor/PlayerFacility.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data/velkor/VelkorComponent.h"
 #include "game/data_set/FacilityDataSet.h"
@@ -78,6 +79,34 @@ TEST(FacilityUtil, KeepsTheTwoBestHeroesThatAreFree) {
   FacilityDataSet::SetPlayerFacilityList(
       Json::parse(R"([{"facility_type": "Bridge", "hero1": 1001}, {"facility_type": "Kitchen", "hero2": 1002}])"));
   EXPECT_EQ(pick({3, 2, 1}), std::pair(1002, 1003));
+}
+
+// Every stat bonus of a facility at each of its levels, and of a crew card, reads signed, as the features' bonuses and
+// the training room's do: "+0%" before the first level, never a bare "0%". (A facility's cap reads as a level.)
+TEST(FacilityUtil, EveryStatBonusOfAFacilityAndOfACrewCardIsSigned) {
+  Session session;
+  const auto expectSigned = [](const FacilityUtil::AbilityTexts& texts, const std::string& where) {
+    EXPECT_THAT(texts.second, testing::MatchesRegex("[-+].+")) << where << ": " << texts.first;
+  };
+  int lines = 0;
+  for (const auto& model : FacilityDataSet::GetFacilityModelList()) {
+    for (const auto& level : FacilityDataSet::GetFacilityLevelModelList(model->facility_type)) {
+      for (const int place : {1, 2}) {
+        if ((place == 1 ? model->statType1 : model->statType2) == StatType::None) continue;
+        expectSigned(FacilityUtil::getLocaleData(place, *model, *level),
+                     fmt::format("{} at level {}", enumName(model->facility_type), level->level));
+        ++lines;
+      }
+    }
+  }
+  for (const auto& hero : HeroDataSet::getHeroModelList()) {
+    for (const auto& aptitude : {hero->getFacilityModel1(), hero->getFacilityModel2()}) {
+      if (!aptitude || aptitude->statType == StatType::None) continue;
+      expectSigned(FacilityUtil::getLocaleData(*aptitude), fmt::format("hero {}", hero->id));
+      ++lines;
+    }
+  }
+  EXPECT_GT(lines, 0);
 }
 
 }  // namespace

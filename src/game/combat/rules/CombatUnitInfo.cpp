@@ -69,17 +69,35 @@ StatMap CombatUnitInfo::MakeGroundStat(const CombatUnit& unit) const {
   });
 }
 
+namespace {
+
+BBNumber accountFactor() {
+  return PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
+}
+
+RefList<PlayerTraining> trainingsOf(const CombatUnitInfo& info) {
+  return info.isPlayerParty() ? TrainingDataSet::getPlayerTrainingList() : ArenaDataSet::battleEnemyInfo().trainList;
+}
+
+}  // namespace
+
+std::array<BBNumber, 4> CombatUnitInfo::IndoorAtkFactors() const {
+  return {1 + GetTrainingBonus(*this, trainingsOf(*this), StatType::Atk), accountFactor(),
+          1 + WastelandDataSet::GetPartsBuffStat(StatType::Atk, *this), FacilityDataSet::GetStrategyAtkBonus()};
+}
+
 StatMap CombatUnitInfo::MakeIndoorStat(const StatMap& stat) const {
-  const BBNumber account =
-      PlayerDataSet::GetUserInfoBuff(PlayerDataSet::UserInfoBuffType::Stat, PlayerDataSet::player()->level);
-  const auto trainings =
-      isPlayerParty() ? TrainingDataSet::getPlayerTrainingList() : ArenaDataSet::battleEnemyInfo().trainList;
+  const BBNumber account = accountFactor();
+  const auto trainings = trainingsOf(*this);
   return layered(stat, [&](StatType type, const BBNumber& value) {
     const float training = GetTrainingBonus(*this, trainings, type);
     const BBNumber parts = WastelandDataSet::GetPartsBuffStat(type, *this);
     switch (type) {
-      case StatType::Atk:
-        return value * (1 + training) * account * (1 + parts) * FacilityDataSet::GetStrategyAtkBonus();
+      case StatType::Atk: {
+        BBNumber raised = value;
+        for (const BBNumber& factor : IndoorAtkFactors()) raised *= factor;
+        return raised;
+      }
       case StatType::MaxHp:
         return value * (1 + training) * account * (1 + parts) * FacilityDataSet::GetKitchenMaxHpBonus();
       case StatType::Def:

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 
 #include "base/BBNumber.h"
 #include "base/Containers.h"
@@ -70,9 +72,10 @@ class CombatUnitInfo {
   static Ref<CombatUnitInfo> ofHeroRow(const HeroModel& model, int level, int grade, int awake, int skin,
                                        int captainGrade);
   static Ref<CombatUnitInfo> ofCaptain(const Ref<CaptainCombatData>& captainCombatData, int level, UnitType unitType);
-  /// The captain as it would be at another grade or awakening.
+  /// The captain as it would be at another grade or awakening. An awakening's preview also counts the crew bonus that
+  /// the awakenings beyond the record raise (`isAwakening`).
   static Ref<CombatUnitInfo> ofCaptainPreview(const Ref<CaptainCombatData>& captainCombatData, int level, int grade,
-                                              int awake, UnitType unitType);
+                                              int awake, UnitType unitType, bool isAwakening = false);
   static Ref<CombatUnitInfo> ofPartyHero(Hero& hero, int level, int captainGrade,
                                          const RefList<PlayerEquipment>& equipList, const Ref<PlayerEmblem>& emblem,
                                          UnitType type, int cellIdx);
@@ -114,6 +117,9 @@ class CombatUnitInfo {
   int m_unitGrade = 1;
   int m_awake = 0;
   int m_captainGrade = 0;
+  /// A preview's crew bonus that the account's record does not hold yet: the effect's id and the counts added to it,
+  /// such as those of the awakenings that a captain's preview offers.
+  std::pair<int, int> m_previewCarryingEffect;
   int m_level = 0;
   std::string m_prefabKey;
   std::string m_skeletonKey;
@@ -146,6 +152,9 @@ class CombatUnitInfo {
   // The layers that a battle lays over the base stats, in their order.
   StatMap MakeGroundStat(const CombatUnit& unit) const;
   StatMap MakeIndoorStat(const StatMap& stat) const;
+  /// What the indoor layer multiplies attack by, each as it counts there: training, the captain's level, ship parts
+  /// and the strategy room.
+  std::array<BBNumber, 4> IndoorAtkFactors() const;
   StatMap MakeStageStat(const StatMap& stat) const;
 
   // The formulas. In the arena most account-wide bonuses count for nothing and HP is multiplied.

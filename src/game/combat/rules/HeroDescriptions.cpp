@@ -107,7 +107,7 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofCaptain(const Ref<CaptainCombatData>& capt
 }
 
 Ref<CombatUnitInfo> CombatUnitInfo::ofCaptainPreview(const Ref<CaptainCombatData>& captainCombatData, int level,
-                                                     int grade, int awake, UnitType unitType) {
+                                                     int grade, int awake, UnitType unitType, bool isAwakening) {
   const auto& captain = captainCombatData->playerCaptain;
   const auto& preset = captainCombatData->PlayerPreset;
   const auto model = preset->GetCaptainModel();
@@ -122,6 +122,8 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofCaptainPreview(const Ref<CaptainCombatData
   info->viewIdentifier = -1;
   info->m_unitGrade = info->m_captainGrade = grade;
   info->m_awake = awake;
+  // Each awakening raises the crew bonus of the captain's own awakening, which the captain shares.
+  if (isAwakening) info->m_previewCarryingEffect = {model->awaken_effect_1, awake - captain->awake};
   info->m_level = level;
   info->m_prefabKey = captain->GetPrefabKey();
   info->m_skeletonKey = captain->GetSkeletonKey();
@@ -129,13 +131,15 @@ Ref<CombatUnitInfo> CombatUnitInfo::ofCaptainPreview(const Ref<CaptainCombatData
   info->m_atkCooltime = model->atk_cooltime;
   // The variant follows the player's own captain, for an opponent's preset and for a preview too.
   info->m_combatSkillModel = preset->GetCombatSkillModel();
-  captainCombatData->UpdateEquipStat();
+  // The worn pieces give what they give at the grade described; the record's own stand again afterwards.
+  captainCombatData->UpdateEquipStat(grade);
   const auto mainStat = [&](StatType type) {
     if (type == Atk) return captainCombatData->CalcBaseAtk(level, info.get());
     if (type == MaxHp) return captainCombatData->CalcBaseMaxHp(level, info.get());
     return captainCombatData->GetStatValue(type, info.get());
   };
   fillStats(*info, mainStat, [&](StatType type) { return captainCombatData->CalcBaseResist(type, info.get()); });
+  captainCombatData->UpdateEquipStat();
   return info;
 }
 

@@ -20,11 +20,13 @@ void CaptainCombatData::UpdateData() {
   UpdateTrait();
 }
 
-void CaptainCombatData::UpdateEquipStat() {
+void CaptainCombatData::UpdateEquipStat() { UpdateEquipStat(playerCaptain->grade); }
+
+void CaptainCombatData::UpdateEquipStat(int grade) {
   _wearEquipList =
       filtered(GetCaptainOwnEquipList(), [&](const auto& piece) { return IsMountCaptainEquip(piece->equipment_id); });
   _equipStatDic.clear();
-  for (const auto& piece : _wearEquipList) addStats(_equipStatDic, piece->GetEquipStats(playerCaptain->grade));
+  for (const auto& piece : _wearEquipList) addStats(_equipStatDic, piece->GetEquipStats(grade));
 }
 
 void CaptainCombatData::UpdateTrait() {

@@ -22,6 +22,8 @@ struct CaptainCombatData : std::enable_shared_from_this<CaptainCombatData> {
 
   void UpdateData();
   void UpdateEquipStat();
+  /// The worn pieces' stats as they are at a grade, which a preview of another grade asks for.
+  void UpdateEquipStat(int grade);
   void UpdateTrait();
 
   bool IsMountCaptainEquip(int equipmentId) const;

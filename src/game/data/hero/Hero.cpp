@@ -167,7 +167,7 @@ StatMap Hero::GetIndoorStatValue() const {
 }
 
 BBNumber Hero::GetAtkStatValue(int index) const {
-  const StatInputs in = statInputs(StatType::Atk, GetApplyLevel(), *displayUnit(level));
+  const StatInputs in = statInputs(StatType::Atk, GetApplyLevel(), *displayUnit(GetApplyLevel()));
   const auto factor = [](BBNumber bonus) { return 1 + bonus; };
   const auto floatFactor = [](BBNumber bonus) { return BBNumber(1 + bonus.toFloat()); };
   const std::array terms{
@@ -194,17 +194,6 @@ BBNumber Hero::GetAtkStatValue(int index) const {
 }
 
 BBNumber Hero::GetVelkorAtkStatValue(int index) const {
-  switch (index) {
-    case 1:
-      return 1 + CombatUnitInfo::GetTrainingBonus(*displayUnit(level), TrainingDataSet::getPlayerTrainingList(),
-                                                  StatType::Atk);
-    case 2:
-      return 1 + CombatValue::PLAYER_LEVEL_FACTOR() * static_cast<float>(PlayerDataSet::player()->level - 1);
-    case 3:
-      return 1 + WastelandDataSet::GetPartsBuffStat(StatType::Atk, *displayUnit(level));
-    case 4:
-      return FacilityDataSet::GetStrategyAtkBonus();
-    default:
-      return 0;
-  }
+  const auto factors = displayUnit(GetApplyLevel())->IndoorAtkFactors();
+  return index >= 1 && index <= countOf(factors) ? factors[index - 1] : 0;
 }

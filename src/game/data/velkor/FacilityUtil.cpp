@@ -37,8 +37,11 @@ Ref<HeroFacilityModel> aptitudeFor(int heroId, Morvek::FacilityType type) {
 }
 
 AbilityTexts describe(StatType stat, BBNumber statValue, FeatureType feature, BBNumber featureValue) {
-  if (stat != StatType::None)
-    return {CommonEnumUtil::getStatTypeLocaleFull(stat), CommonEnumUtil::getStatStr(stat, statValue)};
+  if (stat != StatType::None) {
+    // Signed, as the features' bonuses and the training room's are: "+0%" before the first level.
+    const auto value = CommonEnumUtil::getStatStr(stat, statValue);
+    return {CommonEnumUtil::getStatTypeLocaleFull(stat), value.starts_with('-') ? value : "+" + value};
+  }
   if (feature == FeatureType::NONE) return {};
   return {FacilityDataSet::GetFeatureTypeName(feature),
           CommonEnumUtil::getFeatureTypeValueStr(feature, featureValue, false)};
