@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
@@ -23,6 +24,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/DefeatTipManager.h"
+#include "game/screens/Hero.h"
 #include "util/LoadingManager.h"
 
 namespace drive {
@@ -410,9 +412,15 @@ void Newcomer::returnToBase() {
   _nextShopping = 0;
 }
 
+/// The knight's card is found where the list shows it, as a player finds it: the list keeps its order while it is up.
 bool Newcomer::visitKnight(int heroId) {
-  const int card = 1 + indexOf(HeroListManager::HaveHeroList(), HeroDataSet::getHero(heroId));  // after the captain's
-  return openTab("knightBtn", Type::HeroList) && tap(scrollTo("HeroList/scroll", card));
+  if (!openTab("knightBtn", Type::HeroList)) return false;
+  const auto listed = filtered(UIManager::get<IUIHeroInfo>(Type::HeroList)->CurrentHeroModelList(),
+                               [](const auto& model) { return model->role != Morvek::Role::NONE; });
+  const auto place = std::ranges::find_if(listed, [heroId](const auto& model) { return model->id == heroId; });
+  if (place == listed.end()) return false;
+  const int card = 1 + static_cast<int>(place - listed.begin());  // after the captain's
+  return tap(scrollTo("HeroList/scroll", card));
 }
 
 /// A list has only the rows near the view, so it is scrolled from row to row. Returns the row's path.
