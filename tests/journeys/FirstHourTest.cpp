@@ -56,10 +56,12 @@ bool isSetback(const Newcomer::Entry& entry) {
 }
 
 void expectAGoodHour(const std::vector<Newcomer::Entry>& diary) {
-  // The guide has the player return before a wall stops them for long, so a lost boss or a wall may never come.
+  // The guide has the player return before a wall stops them for long, so a lost boss or a wall may never come; and
+  // only the tips after a lost boss switch on a buff.
   const auto deeds = mapped(diary, [](const auto& entry) { return entry.deed; });
-  EXPECT_THAT(deeds, IsSupersetOf(filtered(enumValues<Deed>(),
-                                           [](Deed deed) { return deed != Deed::BossLost && deed != Deed::Wall; })));
+  EXPECT_THAT(deeds, IsSupersetOf(filtered(enumValues<Deed>(), [](Deed deed) {
+                return !contains(std::array{Deed::BossLost, Deed::Wall, Deed::Buff}, deed);
+              })));
   EXPECT_TRUE(std::ranges::any_of(diary, isSetback));
 
   double lastGain = 0;

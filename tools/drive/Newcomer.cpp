@@ -26,6 +26,7 @@
 #include "game/screens/DefeatTipManager.h"
 #include "game/screens/Hero.h"
 #include "util/LoadingManager.h"
+#include "util/TimeControl.h"
 
 namespace drive {
 namespace {
@@ -238,7 +239,7 @@ void Newcomer::followGuide() {
       return promoteKnight();
     case Objective::KnightMaxLevel:
       // The goal is one knight of that level: spread over the whole party, the magicite of a run may never reach it.
-      return raiseBestKnight(static_cast<int>(step->objective_value));
+      return raiseBestKnight(static_cast<int>(step->objective_value), Party::SlotCount);
     case Objective::KnightLevelUpCount:
       return levelUpKnights();
     case Objective::BossStageClearCheck:
@@ -313,17 +314,18 @@ int Newcomer::levelUpKnight(int heroId, int levels) {
   return taps;
 }
 
-void Newcomer::levelUpKnights() { raiseBestKnight(0); }
+void Newcomer::levelUpKnights() { raiseBestKnight(0, Party::SlotCount); }
 
-/// The guide asks for one knight of that level, so the strongest fighter is raised to it first; then the weakest.
-void Newcomer::raiseBestKnight(int level) {
+/// The guide asks for one knight of that level, so the strongest fighter is raised to it first; then the weakest, a few
+/// levels on each of `visits`.
+void Newcomer::raiseBestKnight(int level, int visits) {
   constexpr int LevelsAVisit = 5;
   if (!IsContentsUnlock(Content::KnightsTab)) return;
   int taps = 0;
   const auto best = strongestFighter();
   if (level > best->level && canLevelUp(best->level))
     taps += std::max(0, levelUpKnight(best->hero_id, level - best->level));
-  for (int visit = 0; visit < Party::SlotCount && canLevelUp(weakestFighter()->level); ++visit) {
+  for (int visit = 0; visit < visits && canLevelUp(weakestFighter()->level); ++visit) {
     const int bought = levelUpKnight(weakestFighter()->hero_id, LevelsAVisit);
     if (bought < 0) break;
     taps += bought;
@@ -373,16 +375,20 @@ void Newcomer::fightBoss() {
   if (_kind == Kind::Guided) takeDefeatTips();
 }
 
-/// A guided player grows only where it is sent, so after a lost boss it takes the popup's advice where it knows the
-/// way. It leaves the return to the guide and to the wall: that one costs the run.
+/// A guided player grows only where it is sent, so after a lost boss it takes each tip of the popup, in its order: a
+/// return first, since its magicite is what the levels after it are bought with. The other tips need a captain's level
+/// that the first hour does not reach.
 void Newcomer::takeDefeatTips() {
   using DefeatTipManager::TipType;
   if (!UIManager::isActive(Type::DefeatTip)) return;
   for (const auto tip : DefeatTipManager::GetTipList()) {
     returnToStage();
     switch (tip) {
+      case TipType::Return:
+        returnToBase();
+        break;
       case TipType::HeroLevelUp:
-        levelUpKnights();
+        raiseBestKnight(0, TapsInARow);  // the tip asks for all the magicite
         break;
       case TipType::HeroPromote:
         promoteKnight();
@@ -393,9 +399,31 @@ void Newcomer::takeDefeatTips() {
       case TipType::Gacha:
         recruit();
         break;
+      case TipType::PlayerBuff:
+        switchOnBuff();
+        break;
+      case TipType::Enchant:
+        spendMana();
+        break;
       default:
         break;
     }
+  }
+}
+
+/// The first buff that an advertisement switches on, while the day's advertisements last.
+void Newcomer::switchOnBuff() {
+  const auto slots = std::array{"atkBuffSlot", "atkSpeedBuffSlot", "resourceBuffSlot"};  // of buffs 1 to 3
+  const auto canSwitchOn = [](int id) {
+    const auto buff = PlayerDataSet::GetPlayerBuff(id);
+    return !buff || (!buff->IsBuffActive() && buff->adv_count < buff->BaseModel()->adv_count &&
+                     TimeControl::nowIsAfter(buff->AdvRefreshAt()));
+  };
+  int id = 1;
+  while (id <= std::ssize(slots) && !canSwitchOn(id)) ++id;
+  if (id > std::ssize(slots) || !tap("StageMain/playerBuffBtn")) return;
+  if (tap(fmt::format("PlayerBuff/{}/advBtn", slots[id - 1])) && tap("StandIn/confirmBtn")) {
+    note(Deed::Buff, slots[id - 1]);
   }
 }
 

@@ -15,8 +15,8 @@ namespace drive {
 /// when there is no way back to the stage.
 class Newcomer {
  public:
-  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, BossWon, BossLost, Defeat,
-                    Wall, Return);
+  NAMED_MEMBER_ENUM(Deed, Claim, Enchant, Core, Recruit, Party, LevelUp, Promote, IdleReward, Buff, BossWon, BossLost,
+                    Defeat, Wall, Return);
   /// An eager player also spends what comes in, fights each boss that waits and turns back at a wall; a guided one
   /// does only what the guide asks for, on the screen that it points at, and what the tips after a lost boss advise.
   /// Both recruit by tens.
@@ -79,13 +79,14 @@ class Newcomer {
   void recruit();
   void arrangeParty();
   void levelUpKnights();
-  void raiseBestKnight(int level);
+  void raiseBestKnight(int level, int visits);
   int levelUpKnight(int heroId, int levels);
   void promoteKnight();
   void collectIdleReward();
   void orderQuickHaul();
   void fightBoss();
   void takeDefeatTips();
+  void switchOnBuff();
   void returnToBase();
 
   bool isAtWall() const;

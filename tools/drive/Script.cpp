@@ -97,6 +97,7 @@ void playAsNewcomer(Driver& driver, Arguments& args) {
   const auto kind = args.empty() ? Newcomer::Kind::Eager : parseEnum<Newcomer::Kind>(args.word(), true);
   if (!kind) throw Error("there is no such newcomer");
   const double limit = args.empty() ? length : args.number() * Minute;
+  const int fewestGoals = args.empty() ? 0 : text::toInt(args.word());
   Newcomer newcomer(driver, *kind);
   newcomer.embark();
   newcomer.playFor(length);
@@ -105,6 +106,9 @@ void playAsNewcomer(Driver& driver, Arguments& args) {
     fmt::print("{:5.1f} min  goal {} {}\n", goal.time / Minute, goal.id, goal.objective);
   if (const auto longest = newcomer.longestWait(); longest.seconds > limit) {
     throw Error("the guide kept the player waiting {:.1f} minutes for goal {}", longest.seconds / Minute, longest.goal);
+  }
+  if (const auto goals = countOf(newcomer.goals()); goals < fewestGoals) {
+    throw Error("the player met {} goals of the guide, not {}", goals, fewestGoals);
   }
 }
 
@@ -138,8 +142,9 @@ const Command commands[] = {
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},
     {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
-    {"newcomer", "MINUTES [KIND [LIMIT]]",
-     "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes",
+    {"newcomer", "MINUTES [KIND [LIMIT [GOALS]]]",
+     "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes or "
+     "fewer than GOALS goals are met",
      playAsNewcomer},
 };
 
