@@ -70,13 +70,13 @@ void expectAGoodHour(const std::vector<Newcomer::Entry>& diary) {
     EXPECT_LT(entry.time - std::exchange(lastGain, entry.time), 2 * Minute) << "before " << Newcomer::describe(entry);
   }
 
-  // The first return follows a setback, and gets the player well past it.
+  // The first return comes when the guide opens it, near stage 50 and before the wall need stop the player for long,
+  // and gets the player well past where it began.
   const auto homecoming = std::ranges::find(diary, Deed::Return, &Newcomer::Entry::deed);
   ASSERT_NE(homecoming, diary.end());
   EXPECT_THAT(homecoming->time, AllOf(Gt(8 * Minute), Lt(30 * Minute)));
   const int wall = std::ranges::max_element(diary.begin(), homecoming, {}, &Newcomer::Entry::stage)->stage;
-  EXPECT_TRUE(std::any_of(diary.begin(), homecoming,
-                          [&](const auto& entry) { return isSetback(entry) && entry.stage > wall - 10; }));
+  EXPECT_GE(wall, 45) << "the return opens near stage 50";
   const auto beyond = std::find_if(homecoming, diary.end(), [&](const auto& entry) { return entry.stage >= wall + 5; });
   ASSERT_NE(beyond, diary.end());
   EXPECT_LT(beyond->time - homecoming->time, 15 * Minute);
