@@ -692,6 +692,21 @@ TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedOnItsConfirm) {
   EXPECT_THAT(driver.network().sentTo("starry_coast/sweep"), IsEmpty());
 }
 
+// A new relic piece springs in, and one held already plays its own clip, which shows the coins that it paid.
+TEST_F(Coast, ARelicPieceHeldAlreadyPlaysAClipOfItsOwn) {
+  driver.open(Type::StarryCoastRelicReward);  // a new piece, then one held already
+  driver.wait(0.05);
+  const auto playing = [](int slot, const char* clip) {
+    return ui::Clip(widget(fmt::format("StarryCoastRelicReward/slot{}/{}", slot, clip))).isPlaying();
+  };
+  EXPECT_TRUE(playing(0, "newAnim"));
+  EXPECT_FALSE(playing(0, "changeAnim"));
+  EXPECT_FALSE(playing(1, "newAnim"));
+  EXPECT_TRUE(playing(1, "changeAnim"));
+  driver.wait(2);
+  EXPECT_EQ(widget("StarryCoastRelicReward/slot1/coastCoinText").number("opacity"), 1);
+}
+
 // The list after a sweep holds all the coins that it paid, those of the relic pieces held already among them.
 TEST_F(Coast, ASweepListsEveryCoinThatItPaid) {
   enter();
