@@ -466,7 +466,8 @@ TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger
         Json::object(
             {{"hero_id", heroes[i]->hero_id}, {"grade", 3}, {"level", 10}, {"damage", std::to_string(damages[i])}}));
   }
-  for (int slot = 5; slot <= 6; ++slot) run.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}}));
+  for (int slot = 5; slot <= 6; ++slot)
+    run.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}, {"damage", "0"}}));
   WastelandDataSet::SetPlayerWastelandParty(run);
   UIManager::show(Type::WastelandBattleInfo);
   driver.wait(0.2);
