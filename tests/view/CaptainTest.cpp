@@ -396,6 +396,41 @@ TEST_F(CaptainPage, AStagesStarsShowEachGradeThatItMetAndNoOther) {
   }
 }
 
+// The sanctuary's list locks every stage beyond the next one to clear, and only those: the page opens on the next
+// one, which can be fought, and the one after it is the first locked.
+TEST_F(CaptainPage, TheSanctuarysListLocksTheStagesBeyondTheNextToClear) {
+  for (const int best : {0, 3}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain_awaken_battle").set("best_stage", best);
+      CaptainDataSet::SetPlayerAwakenBattle(call.state("player_captain_awaken_battle"));
+    });
+    driver.open(Type::CaptainAwakenBattle);
+    driver.wait(1);
+    driver.expectText("CaptainAwakenBattle/currentStageText", fmt::format("Stage {}", best + 1));
+    for (int stage = best + 1; stage <= best + 3; ++stage) {
+      const std::string row = fmt::format("CaptainAwakenBattle/stageScroll/{}", stage - 1);
+      EXPECT_EQ(widget(row).number("look"), stage > best + 1 ? 1 : 0) << "stage " << stage << " after " << best;
+      driver.tap(row);
+      EXPECT_EQ(widget("CaptainAwakenBattle/battleStartBtn").flag("available"), stage <= best + 1)
+          << "stage " << stage << " after " << best;
+      EXPECT_TRUE(widget("CaptainAwakenBattle/pureSoulRewardBtn").flag("available")) << "its first clear is ahead";
+    }
+    if (best > 0) {
+      // A cleared stage stays open, and its first clear is behind it.
+      ui::Display::wheel(widget("CaptainAwakenBattle/stageScroll").bounds().center(), -3);
+      driver.wait(0.5);
+      const std::string row = fmt::format("CaptainAwakenBattle/stageScroll/{}", best - 1);
+      EXPECT_EQ(widget(row).number("look"), 0);
+      driver.tap(row);
+      driver.expectText("CaptainAwakenBattle/currentStageText", fmt::format("Stage {}", best));
+      EXPECT_TRUE(widget("CaptainAwakenBattle/battleStartBtn").flag("available"));
+      EXPECT_FALSE(widget("CaptainAwakenBattle/pureSoulRewardBtn").flag("available"));
+    }
+    UIManager::hide(Type::CaptainAwakenBattle);
+    driver.wait(0.3);
+  }
+}
+
 // The result of a sanctuary battle marks each grade as met in that battle, met before, or not met.
 TEST_F(CaptainPage, AnAwakeningResultMarksEachGradeMetNowMetBeforeOrNot) {
   CaptainDataSet::SetPlayerAwakenBattleStageList(

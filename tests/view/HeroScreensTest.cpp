@@ -177,6 +177,25 @@ TEST_F(HeroScreens, AnAwakeningNeedsTwoMaterialsAndBringsASkinToWear) {
   EXPECT_EQ(hero(TopGrade)->set_skin, 1);
 }
 
+// The awakening tab names the step that comes next, and a knight fully awakened has none: it says that his stars are
+// the highest.
+TEST_F(HeroScreens, TheAwakeningTabNamesTheNextStepAndNoneOnceFullyAwakened) {
+  for (const int awake : {0, HeroDataSet::MaxAwake() - 1, HeroDataSet::MaxAwake()}) {
+    driver.server().run([&](sandbox::Call& call) {
+      record(call, TopGrade).set("awake", awake);
+      HeroDataSet::updateHero(record(call, TopGrade));
+    });
+    open(TopGrade, PanelType::Awaken);
+    const bool isMax = awake == HeroDataSet::MaxAwake();
+    EXPECT_EQ(textOf("HeroInfo/awakenPanel/nextGradeText"),
+              Locale::get(isMax ? "KNIGHT.TOP_GRADE" : "KNIGHT.PROMOTE_NEXT"))
+        << awake;
+    EXPECT_EQ(widget("HeroInfo/awakenPanel/soulObj").number("look"), isMax ? 1 : 0) << awake;
+    driver.tap("HeroInfo/closeBtn");
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(HeroScreens, AHoldOffersWhatTheMagicitePaysForAndBuysNothingItself) {
   open(TopGrade);
   PlayerDataSet::playerResource()->magicite = HeroDataSet::GetDiffLevelUpCost(400, 20);

@@ -369,12 +369,15 @@ TEST_F(Raid, ThePassButtonOpensTheRaidSeasonsPassAndBackComesBackToThePage) {
   std::vector<std::string> toasts;
   UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
   open();
+  const int64_t close = RaidDataSet::raidSeason()->close_at;
+  EXPECT_THAT(textOf("Raid/remainSeasonText"), countsDownTo(close, TimeControl::TimeStrType::d_HH_mm_ss));
   driver.tap("Raid/passBtn");
   driver.expect(Type::Pass);
   driver.wait(0.5);
   EXPECT_TRUE(ui::Toggle(widget("Pass/seasonTabs/RaidPass")).isOn());
   EXPECT_EQ(textOf("Pass/seasonPanel/titleText"), "Raid Season Pass");
-  EXPECT_NE(textOf("Pass/seasonPanel/timeText"), "-");
+  EXPECT_THAT(textOf("Pass/seasonPanel/timeText"), countsDownTo(close, TimeControl::TimeStrType::d_HH_mm_ss))
+      << "the season's pass ends with its battles, as the page says";
   EXPECT_THAT(toasts, IsEmpty());
   shot("raid_season_pass");
   driver.tap("Pass/seasonPanel/purchaseBtn");
