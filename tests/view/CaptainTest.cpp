@@ -33,6 +33,7 @@
 #include "game/data_set/SkillDataSet.h"
 #include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleResult.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Profile.h"
@@ -142,14 +143,24 @@ TEST_F(CaptainPage, TheReportOfAChangeComesOnceAndOnlyAfterAChange) {
 }
 
 TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_resource").set("magicite", "0");
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
   open();
   const Json before = stored("player_resource");
+  // The question says what comes back: the magicite that every level so far cost.
+  const BBNumber refund = HeroDataSet::GetDiffLevelUpCost(1, serverLevel() - 1);
   driver.tap("CaptainInfo/resetBtn");
+  EXPECT_EQ(textOf("CommonPopupPay/messageText"),
+            Locale::getValue("CAPTAIN.LEVELUP.RESET.NOTICE",
+                             " " + ResultItemUtil::getAmountStr(ResultItem::Target::Magicite, refund)));
   driver.tap("CommonPopupPay/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(serverLevel(), 1);
   driver.expectText("CaptainInfo/levelUpPanel/levelText", "Lv. 1");
-  EXPECT_GT(BBNumber(stored("player_resource")["magicite"].text()), BBNumber(before["magicite"].text()));
+  const BBNumber gained = BBNumber(stored("player_resource")["magicite"].text()) - BBNumber(before["magicite"].text());
+  EXPECT_EQ(gained.toSimpleString(), refund.toSimpleString()) << "as the question said";
 
   driver.tap("RewardList/closeBtn");
   driver.tap("CaptainInfo/resetBtn");
