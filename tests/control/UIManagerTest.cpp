@@ -89,6 +89,19 @@ TEST_F(Screens, PopupsStackAndHideRemovesTheNamedOneAFrameLater) {
   EXPECT_THAT(activeTypes(), ElementsAre(PopupB));
 }
 
+// Only the popup on top shows its title.
+TEST_F(Screens, APopupUnderAnotherIsCoveredUntilTheOneOverItCloses) {
+  const auto isCovered = [](Type type) { return get(type)->root().flag("covered"); };
+  show(PopupA);
+  EXPECT_FALSE(isCovered(PopupA));
+  show(PopupB);
+  EXPECT_TRUE(isCovered(PopupA));
+  EXPECT_FALSE(isCovered(PopupB));
+  hide(PopupB);
+  stepFrames();
+  EXPECT_FALSE(isCovered(PopupA));
+}
+
 TEST_F(Screens, AShowAfterAPendingHideReopens) {
   show(PopupA);
   hide(PopupA);
@@ -282,8 +295,10 @@ TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {
   blockBackWhile([&] { return isBlocked; });
   show(PageA);
   show(PopupA);
-  EXPECT_THAT(afterBack(), ElementsAre(PageA, PopupA));
+  show(PopupB);
+  EXPECT_THAT(afterBack(), ElementsAre(PageA, PopupA, PopupB));
   isBlocked = false;
+  // The second press comes before the frame that closes the top popup, and goes on to the one under it.
   EXPECT_THAT(afterBack(), ElementsAre(PageA));
   showSystemPopup("Wait");
   EXPECT_THAT(afterBack(), ElementsAre(PageA, Type::SystemPopup));

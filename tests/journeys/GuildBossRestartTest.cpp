@@ -40,8 +40,8 @@ void fightAndResearch(const std::filesystem::path& dataDir) {
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::GuildBossBattleResult, 200);
   driver.tap("GuildBossBattleResult/confirmBtn");
-  driver.expect(Type::StageMain, 30);
-  driver.wait(2);  // the result's closing closes every popup
+  driver.expect(Type::GuildBoss, 30);  // back on its page
+  driver.wait(2);                      // the result's closing closes every popup
   UIManager::show(Type::GuildResearchMultiPay,
                   PopupGuildResearchMultiPay::makeParam(GuildDataSet::getResearchModelList().at(0)));
   driver.expect(Type::GuildResearchMultiPay);

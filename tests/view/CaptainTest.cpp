@@ -623,11 +623,17 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
   driver.tap("CaptainInfo/tabs/Skin");
   // The worn everyday coat has no bonus, and says so.
   driver.expectText("CaptainInfo/statText", "Worn for its looks alone: it brings no bonus.");
+  EXPECT_FALSE(widget("CaptainInfo/setSkinBtn").flag("available")) << "worn";
   driver.tap("CaptainInfo/setSkinBtn");
   driver.tap("CaptainInfo/skinScroll/1");
   driver.expectText("CaptainInfo/skinNameText", "Admiral's Best");
   driver.expectText("CaptainInfo/statText", "Attack of the whole crew +5%");
+  EXPECT_FALSE(widget("CaptainInfo/setSkinBtn").flag("available")) << "not owned";
+  std::vector<std::string> toasts;
+  const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
   driver.tap("CaptainInfo/setSkinBtn");
+  UIManager::onToast().remove(listener);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("CAPTAIN.SKIN_FROM_SHOP"))) << "where it is sold";
   driver.wait(0.3);
   EXPECT_TRUE(driver.network().sentTo("captain/change_skin").empty()) << "worn, then not owned";
 
@@ -635,8 +641,11 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
     sandbox::listAdd(call.state("player_captain"), "skin_list", 1);
     PlayerDataSet::setPlayerCaptain(call.state("player_captain"));
   });
+  driver.tap("CaptainInfo/skinScroll/1");
+  EXPECT_TRUE(widget("CaptainInfo/setSkinBtn").flag("available"));
   driver.tap("CaptainInfo/setSkinBtn");
   driver.wait(0.5);
+  EXPECT_FALSE(widget("CaptainInfo/setSkinBtn").flag("available")) << "worn now";
   EXPECT_EQ(stored("player_captain")["captain_view"]["set_skin"].asInt(), 1);
   EXPECT_EQ(PlayerDataSet::GetPlayerCaptain()->captainView->set_skin, 1);
   EXPECT_TRUE(widget("CaptainInfo/skinScroll/1/mountObj").isShown());

@@ -56,6 +56,8 @@ struct EventPage : testing::Test {
 
 TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   openWeek();
+  EXPECT_EQ(widget("Event").string("title"), "Welcome") << "the page is headed as its button is named";
+  EXPECT_EQ(widget("StageMain/periodMissionBtn1").string("text"), "Welcome");
   int claimable = 0;
   for (const int id : {1, 2, 3}) claimable += stateOf(1, id) == static_cast<int>(MissionState::CanClear);
   ASSERT_GE(claimable, 2) << "the veteran has come to the day with summons and stages behind him";
@@ -75,11 +77,13 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   EXPECT_EQ(mission()->score, 10);
   EXPECT_EQ(textOf("Event/totalScoreText"), "10");
 
+  EXPECT_TRUE(widget("Event/clearAllBtn").flag("available"));
   tapAndWait("Event/clearAllBtn", 1);
   driver.expect(Type::RewardList);
   driver.back();
   driver.wait(0.5);
   EXPECT_EQ(mission()->score, 10 * claimable);
+  EXPECT_FALSE(widget("Event/clearAllBtn").flag("available")) << "nothing is left to claim today";
   toasts.clear();
   tapAndWait("Event/clearAllBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("MISSION.CANNOT_ALL_RECEIVE")));

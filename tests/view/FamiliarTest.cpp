@@ -87,6 +87,11 @@ TEST_F(Familiars, TheTierEffectListNamesAndTellsEachOfTheFourEffects) {
     EXPECT_NE(desc, "") << titles[i];
     EXPECT_THAT(desc, testing::Not(testing::HasSubstr("{"))) << titles[i];
   }
+  // A locked one says which grade opens it beside its own text, not over it.
+  const auto lock = widget("FamiliarEffectList/effects/3/lockText");
+  ASSERT_TRUE(lock.isShown());
+  for (const auto* text : {"titleText", "descText"})
+    EXPECT_FALSE(overlap(lock.bounds(), widget(fmt::format("FamiliarEffectList/effects/3/{}", text)).bounds())) << text;
 }
 
 TEST_F(Familiars, SoulsAloneAreNoFamiliar) {

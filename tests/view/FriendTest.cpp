@@ -295,5 +295,10 @@ TEST_F(Friends, ARequestMarksThePageAndTheStagesButtonUntilTheLastIsAnswered) {
     ASSERT_EQ(FriendDataSet::getReceivedReqCount(), left);
     EXPECT_EQ(widget("Friend/redDotObj").isShown(), isMarked);
     EXPECT_EQ(widget("StageMain/friendBtn").flag("redDot"), isMarked);
+    EXPECT_EQ(widget("Friend/rejectReceivedRequestAllBtn").flag("available"), isMarked) << "declining all";
   }
+  const size_t declines = driver.network().sentTo("friend/reject_received_request_all").size();
+  driver.tap("Friend/rejectReceivedRequestAllBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("friend/reject_received_request_all").size(), declines) << "nothing to decline";
 }

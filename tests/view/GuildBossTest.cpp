@@ -3,6 +3,7 @@
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/guild/GuildModel.h"
 #include "game/data/guild_boss/GuildBoss.h"
@@ -184,19 +185,23 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
       "the guild's newest line in the fight's chat preview", 35);
   ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
+  // The guild coins that the fight paid stand among its rewards, under their heading.
+  driver.waitUntil([] { return widget("GuildBossBattleResult/rewards/rewardSlot2").isShown(); }, "the guild coins");
   const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
   driver.waitUntil(
       [] {
-        return UIManager::isActive(Type::StageMain) && !UIManager::isActive(Type::GuildBossBattleResult) &&
+        return UIManager::isActive(Type::GuildBoss) && !UIManager::isActive(Type::GuildBossBattleResult) &&
                !LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common);
       },
-      "the voyage in sight", 30);
-  EXPECT_EQ(driver.network().sentTo("guild_boss/page").size(), pages + 1) << "the state is fresh before the voyage";
-  EXPECT_FALSE(UIManager::isActive(Type::GuildBoss));
-  EXPECT_TRUE(UIManager::isActive(Type::BottomMenu));
-  openPage();
+      "the boss's page again", 30);
+  EXPECT_EQ(driver.network().sentTo("guild_boss/page").size(), pages + 1) << "the state is fresh before the page";
+  EXPECT_TRUE(CombatMain::IsStageMode()) << "the voyage goes on behind the page";
   EXPECT_EQ(textOf("GuildBoss/ticketBtn/ticketText"), "2 / 3");
+  // As before the fight, back leads to the world map that led here.
+  driver.back();
+  driver.expect(Type::Worldmap, 20);
+  EXPECT_TRUE(UIManager::isActive(Type::BottomMenu));
 }
 
 TEST_F(GuildBoss, BackLeadsToTheHallWhenTheHallLedHereEvenAfterAReopening) {

@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -21,6 +22,7 @@
 #include "util/CSave.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "view/equipment/SlotEmblem.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
@@ -171,10 +173,18 @@ TEST_F(HeroScreens, AnAwakeningNeedsTwoMaterialsAndBringsASkinToWear) {
   EXPECT_EQ(hero(TopGrade)->awake, 1);
   EXPECT_EQ(first.HeroId(), 0);
 
+  // The story opens on the skin worn, which is worn already, and whose bonus of nothing is no bonus.
   driver.tap("HeroInfo/storyBtn");
+  EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
+  EXPECT_EQ(textOf("HeroInfoStoryDetail/statText"), Locale::get("KNIGHT.SKIN_NO_EFFECT"));
   driver.tap("HeroInfoStoryDetail/skinScroll/1");
+  EXPECT_TRUE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
   tapAndWait("HeroInfoStoryDetail/skinEquipBtn");
   EXPECT_EQ(hero(TopGrade)->set_skin, 1);
+  EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available"));
+  driver.tap("HeroInfoStoryDetail/closeBtn");
+  driver.tap("HeroInfo/storyBtn");
+  EXPECT_EQ(textOf("HeroInfoStoryDetail/skinNameText"), HeroDataSet::GetSkinName(TopGrade, 1));
 }
 
 // The awakening tab names the step that comes next, and a knight fully awakened has none: it says that his stars are
@@ -346,6 +356,31 @@ TEST_F(HeroScreens, AListOfAThousandCardsRecyclesAScreenful) {
   EXPECT_LT(cards.size(), 40u);
   EXPECT_TRUE(list.slotAt(999));
   for (const auto* card : cards) EXPECT_FALSE(card->root().child("captainSD").isShown());
+}
+
+// A knight raised past the others keeps his place in the list while it stays up, so that the place that opened him
+// opens him again; the list is sorted afresh when it is opened again.
+TEST_F(HeroScreens, TheListKeepsItsOrderWhileUpAndSortsAfreshWhenOpenedAgain) {
+  driver.open(UI::Type::HeroList);
+  const auto ids = [] {
+    return mapped(UIManager::get<IUIHeroInfo>(UI::Type::HeroList)->CurrentHeroModelList(),
+                  [](const auto& model) { return model->id; });
+  };
+  const auto before = ids();
+  ASSERT_GE(before.size(), 3u);
+  const int raised = before.back();
+  driver.server().run([&](sandbox::Call& call) {
+    record(call, raised).set("level", hero(before.front())->level + 50);
+    HeroDataSet::updateHero(record(call, raised));
+  });
+  MM::pub(MM::Key::HeroChange);
+  driver.wait(0.3);
+  EXPECT_EQ(ids(), before) << "the same places hold the same knights";
+
+  UIManager::hide(UI::Type::HeroList);
+  driver.wait(0.3);
+  driver.open(UI::Type::HeroList);
+  EXPECT_EQ(ids().front(), raised) << "sorted afresh";
 }
 
 TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {

@@ -11,6 +11,7 @@
 #include "sandbox/features/Mail.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -74,7 +75,7 @@ TEST_F(Mailbox, ANewCaptainFindsGiftsAndANoticeBelowTheAdMail) {
   EXPECT_EQ(titles[1], "Welcome aboard, captain!");
   EXPECT_EQ(titles[6], "A word from the harbour master");  // a notice, after the gifts of the same second
   EXPECT_THAT(textOf("Mail/scroll/4/timeText"), testing::HasSubstr("Under two hours left"));
-  EXPECT_THAT(textOf("Mail/scroll/1/timeText"), testing::HasSubstr("no time limit"));
+  EXPECT_THAT(textOf("Mail/scroll/1/timeText"), testing::HasSubstr("(no time limit)"));
   EXPECT_THAT(textOf("Mail/scroll/2/timeText"), testing::HasSubstr("6d left"));
   // A mail that will go is marked in red, and one kept for ever is not.
   const auto isRed = [](int row) {
@@ -121,7 +122,15 @@ TEST_F(Mailbox, ClaimAllLeavesTheChoiceAndTheNoticeAndANoticeIsDeleted) {
   EXPECT_THAT(serverTitles(),
               testing::UnorderedElementsAre("Choose a knight to join you", "A word from the harbour master"));
 
+  // The notice was never read: the player is asked first, and a no keeps it.
   driver.tap("Mail/scroll/2/deleteBtn");
+  driver.expect(Type::CommonPopup);
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("MAIL.DELETE_UNREAD"));
+  driver.tap("CommonPopup/noBtn");
+  driver.wait(0.5);
+  EXPECT_EQ(serverTitles().size(), 2u);
+  driver.tap("Mail/scroll/2/deleteBtn");
+  driver.tap("CommonPopup/yesBtn");
   driver.wait(0.5);
   EXPECT_THAT(serverTitles(), testing::ElementsAre("Choose a knight to join you"));
   EXPECT_EQ(MailDataSet::GetMailList().size(), 1u);
@@ -266,6 +275,7 @@ TEST_F(Mailbox, ADeletedMailShowsNoUnreadMark) {
   driver.tap("Mail/receiveAllBtn");
   closeRewards();
   driver.tap("Mail/scroll/2/deleteBtn");  // the notice, never opened
+  driver.tap("CommonPopup/yesBtn");
   driver.wait(0.5);
   driver.tap("Mail/deleteToggle");
   driver.wait(0.3);

@@ -93,7 +93,10 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
 
   driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
   const auto cash = PlayerDataSet::playerCash()->totalCash();
-  driver.tap("StageMain/missionBtn");
+  // Its "Claim!" tag stands out above the banner, and claims as the banner does.
+  const auto tag = widget("StageMain/missionBtn/claimTag").bounds();
+  ASSERT_LT(tag.center().y, widget("StageMain/missionBtn").bounds().y);
+  driver.tap("StageMain/missionBtn/claimTag");
   driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
 
   EXPECT_EQ(sent("mission/guide_clear"), 1);

@@ -1,3 +1,7 @@
+#include "base/Containers.h"
+#include "control/ui/Notices.h"
+#include "control/ui/UIManager.h"
+#include "drive/Driver.h"
 #include "game/screens/Screens.h"
 #include "support/Screens.h"
 
@@ -42,6 +46,40 @@ TEST(PopupCommon, ACallbackMayOpenItAgain) {
   tap("CommonPopup/yesBtn");
   EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
   EXPECT_EQ(textOf("CommonPopup/yesBtn"), "Great");
+}
+
+// Above the popup on top where there is room, else below it, else under its title: a toast never hides the title, nor
+// the close button beside it, of the popup that the player is reading, whether one toast shows or three.
+TEST(PopupCommon, ToastsKeepClearOfTheTitleOfThePopupOnTop) {
+  using UI::Type;
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  const auto shownToasts = [] {
+    return filtered(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  // The voyage log, the quick haul over it, and a notice and a result of a knight's page.
+  for (const Type type : {Type::PopupIdleRewardBase, Type::PopupIdleRewardBaseGetNow, Type::HeroInfoPartyEnhanceNotice,
+                          Type::HeroInfoPromoteResult}) {
+    type == Type::PopupIdleRewardBaseGetNow ? driver.tap("PopupIdleRewardBase/getNowBtn") : driver.open(type);
+    driver.expect(type);
+    for (int count = 1; count <= 3; ++count) {
+      UIManager::playToast(fmt::format("Goal {} reached", count), SlotToastMessage::ToastType::Mission);
+      driver.wait(0.2);
+      ASSERT_THAT(shownToasts(), testing::SizeIs(count));
+      const auto popup = UIManager::get(type)->root();
+      for (const auto& toast : shownToasts()) {
+        for (const auto* head : {"dialogTitle", "closeBtn"}) {
+          const auto part = popup.find(head);
+          if (part && part.isShown())
+            EXPECT_FALSE(overlap(toast.bounds(), part.bounds())) << enumName(type) << " " << head << ", " << count;
+        }
+      }
+    }
+    UIManager::clearNotices();
+    if (type != Type::PopupIdleRewardBase) UIManager::HideAllPopup();
+    driver.wait(0.2);
+  }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
@@ -151,6 +152,10 @@ TEST_F(Raid, TheRankingCountsFightsAgainstTheSummonersAllowance) {
 TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
   open();
   driver.tap("Raid/researchToggle");
+  // Each price names its currency with its icon.
+  for (const auto& [cost, icon] :
+       {std::pair{"Raid/costText", "icon_resultitem_901"}, {"Raid/costTextCash", "icon_resultitem_0"}})
+    EXPECT_TRUE(text::contains(ui::Text(widget(cost)).get(), icon)) << ui::Text(widget(cost)).get();
   const auto hold = [&](int points, int cash) {
     driver.server().run([&](sandbox::Call& call) {
       call.state("player_resource").set("raid_point", points);
@@ -174,6 +179,9 @@ TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
       {"Raid/diaSearchBtn", 0, 149, "2 / 2"},
       {"Raid/diaSearchBtn", 1'000'000, 50, "1 / 1"},
   };
+  // Each price shows the icon of what it is paid in, as the points' does.
+  for (const auto* price : {"Raid/costText", "Raid/costTextCash"})
+    EXPECT_THAT(ui::Text(widget(price)).get(), testing::HasSubstr("<sprite")) << price;
   for (const Case& c : cases) {
     SCOPED_TRACE(fmt::format("{} with {} points and {} diamonds", c.button, c.points, c.cash));
     hold(c.points, c.cash);

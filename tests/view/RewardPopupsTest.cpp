@@ -5,6 +5,7 @@
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
+#include "game/data/hero/HeroView.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
@@ -130,6 +131,29 @@ TEST_F(RewardPopups, AFamiliarArrivesNewOrAsSoulsAndItsMagiciteInShortForm) {
       ResultItemUtil::MakeResultItem(Target::FamiliarMagicite, 0, BBNumber(1'500'000)), {}));
   EXPECT_FALSE(node.child("details").isShown());
   EXPECT_EQ(ui::Text(node.child("amountText")).get(), "1.5M");
+}
+
+// Only a knight new to the crew is welcomed aboard; the souls of one already aboard have a title of their own.
+TEST_F(RewardPopups, AKnightIsWelcomedAboardOnlyWhenHeIsNew) {
+  const auto knight = [](int heroId, bool isNew) {
+    auto item = ResultItemUtil::MakeResultItem(Target::Hero, heroId, 1);
+    item->heroView = makeRef<HeroView>();
+    item->heroView->hero_id = heroId;
+    item->heroView->grade = 1;
+    item->heroView->is_new = isNew;
+    item->heroView->stone = isNew ? 0 : 10;
+    return item;
+  };
+  struct Case {
+    RefList<ResultItem> knights;
+    const char* title;
+  };
+  const Case cases[] = {{{knight(1001, false)}, "REWARD.HERO_SOULS_TITLE"},
+                        {{knight(1001, false), knight(1002, true)}, "REWARD.HERO_TITLE"}};
+  for (const auto& [knights, title] : cases) {
+    show(Type::RewardListHero, PopupRewardListHeroScreen::MakeParam(knights));
+    EXPECT_EQ(widget("RewardListHero").string("titleKey"), title) << knights.size() << " knights";
+  }
 }
 
 TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {

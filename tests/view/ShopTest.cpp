@@ -279,6 +279,12 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
     EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), fmt::format("{}/5 left", left));
     EXPECT_EQ(widget("ShopInApp/group[2]/item[0]/dimObj").isShown(), left == 0) << left << " left";
   }
+  // The veil says so over the picture, and leaves the name and the count readable.
+  for (const auto* text : {"nameText", "countText"}) {
+    EXPECT_FALSE(overlap(widget("ShopInApp/group[2]/item[0]/dimObj").bounds(),
+                         widget(fmt::format("ShopInApp/group[2]/item[0]/{}", text)).bounds()))
+        << text;
+  }
 }
 
 TEST_F(Shop, TheRubyPacksShowLargerPicturesOnCardsThatHoldThem) {

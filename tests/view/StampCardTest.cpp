@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/adv/AdvContentsModel.h"
 #include "game/data_set/AdvContentsDataSet.h"
 #include "game/screens/Event.h"
@@ -50,6 +51,11 @@ TEST_F(StampCard, SevenStampsFillTheFirstGroupAndTheCardIsNotYetClaimed) {
   EXPECT_EQ(textOf("EventStamp/closeText"), "Tap anywhere to close.");
   driver.tap("EventStamp/rewardBtn");
   EXPECT_TRUE(driver.network().sentTo("adv_contents/get_reward").empty());
+  ASSERT_TRUE(UIManager::isActive(Type::EventStamp));
+  // As it says, a tap inside the card closes it as well as one beside it.
+  ui::Display::tap(widget("EventStamp/stamps/7").bounds().center());
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::EventStamp));
 }
 
 TEST_F(StampCard, AFullCardIsClaimedByATapAndStartsOver) {
@@ -57,7 +63,7 @@ TEST_F(StampCard, AFullCardIsClaimedByATapAndStartsOver) {
   openAfterAnAd();
   EXPECT_TRUE(widget("EventStamp/rewardEffect").isShown());
   EXPECT_EQ(groupLook(2), 2);
-  driver.tap("EventStamp/rewardBtn");
+  ui::Display::tap(widget("EventStamp/speechText").bounds().center());
   driver.expect(Type::RewardList);
   EXPECT_EQ(AdvContentsDataSet::playerAdv()->stamp_count, 0);
   EXPECT_FALSE(isStamped(1));

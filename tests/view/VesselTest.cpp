@@ -335,6 +335,7 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(sent("velkor/change"), 0);
 
   press("VelkorInfo/scroll/1");
+  EXPECT_TRUE(widget("VelkorInfo/changeBtn").flag("available"));
   press("VelkorInfo/changeBtn");
   driver.wait(1);
   EXPECT_EQ(state("velkor")["velkor_id"].asInt(), 2);
@@ -342,6 +343,10 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+  // The ship that the crew flies is flown already.
+  EXPECT_FALSE(widget("VelkorInfo/changeBtn").flag("available"));
+  press("VelkorInfo/changeBtn");
+  EXPECT_EQ(sent("velkor/change"), 1);
 }
 
 TEST_F(Vessel, AFacilityLevelLooksAffordableAtExactlyItsEssence) {

@@ -4,6 +4,7 @@ import "../reward"
 // The stamps of a card in rows of five over their group's background; look 2 is a full group.
 Dialog {
     titleKey: "STAMP.TITLE"
+    tappedAnywhere: true
 
     Body { objectName: "speechText" }
     Group {

@@ -24,10 +24,22 @@ Item {
                 property Component slot: ToastMessage {}
                 // Over the foot of the screen, clear of the input line that most such pages keep there.
                 property bool low: false
+                // The top popup's frame with its title, from the top of its title to its foot, and where its title
+                // ends. The toasts stand above it where there is room, else below it, else just under its title, and
+                // never over the title.
+                property bool popupShown: false
+                property real popupTop: 0
+                property real popupBottom: 0
+                property real titleBottom: 0
+                readonly property real aboveThePopup: popupTop - Theme.gap - height
 
                 objectName: "toasts"
                 x: 50
-                y: low ? parent.height - 300 - height : 250
+                y: low ? parent.height - 300 - height
+                   : !popupShown ? 250
+                   : aboveThePopup >= Theme.gap ? aboveThePopup
+                   : popupBottom + Theme.gap + height <= parent.height - Theme.gap ? popupBottom + Theme.gap
+                   : titleBottom + Theme.gap
                 z: 1
                 spacing: Theme.tight
             }

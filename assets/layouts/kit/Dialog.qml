@@ -15,12 +15,18 @@ Modal {
     property int frameHeight: 0
     // For a popup that only tells something: a main button under the content, which does what "closeBtn" does.
     property bool acknowledged: false
+    // For a popup that a tap anywhere answers: a tap on the frame, its buttons aside, is one on "dimBtn".
+    property bool tappedAnywhere: false
+    // Under another popup, which alone shows its title and its close button.
+    property bool covered: false
     readonly property int foot: acknowledged ? Theme.buttonHeight + 56 : 40
 
     Plate {
         id: frame
 
         readonly property string surface: "paper"
+
+        objectName: "dialogFrame"
         readonly property int head: ribbon.text ? 62 : dialog.closable ? 52 : 40
 
         anchors.centerIn: parent
@@ -36,6 +42,11 @@ Modal {
         outlineWidth: 4
 
         Blocker {}
+        Loader {
+            active: dialog.tappedAnywhere
+            anchors.fill: parent
+            sourceComponent: Tappable { pressedScale: 1; sound: "Close"; onTapped: Host.notify(dialog.dimButton, "click") }
+        }
         PopIn { from: 0.9; duration: Theme.quick }
         VBox {
             id: box
@@ -48,13 +59,14 @@ Modal {
             sourceComponent: Button { objectName: "okBtn"; key: "COMMON.CONFIRM"; primary: true; onTapped: Host.notify(close, "click") }
         }
         Item { id: cover; anchors.fill: parent }
-        Ribbon { id: ribbon; textName: "titleText"; y: -32; anchors.horizontalCenter: parent.horizontalCenter; opacity: text ? 1 : 0 }
+        Ribbon { id: ribbon; objectName: "dialogTitle"; textName: "titleText"; y: -32; anchors.horizontalCenter: parent.horizontalCenter; opacity: text && !dialog.covered ? 1 : 0 }
         IconButton {
             id: close
             objectName: "closeBtn"
             anchors { top: parent.top; right: parent.right; margins: -16 }
             icon: "close"
             color: Theme.red
+            opacity: dialog.covered ? 0 : 1
             sound: "Close"
         }
     }

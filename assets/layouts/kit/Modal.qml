@@ -3,10 +3,11 @@ import kit
 // A whole-screen layout over a darkened game. The backdrop is the button "dimBtn".
 Item {
     property alias dim: backdrop.color
+    readonly property Item dimButton: dimmer
 
     anchors.fill: parent
 
     Blocker {}
     Rectangle { id: backdrop; anchors.fill: parent; color: Theme.dim }
-    Tappable { objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close" }
+    Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close" }
 }

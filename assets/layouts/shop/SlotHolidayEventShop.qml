@@ -13,9 +13,10 @@ Card {
     Showcase {
         implicitHeight: 140
         SlotResultRewardBtn { objectName: "slotReward"; size: 120; anchors.centerIn: parent }
+        // Over the picture only, so that the name and the count stay readable.
+        Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "buyCountText"; size: Theme.smallSize; color: Theme.sky }
     CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; available: slot.look === 0 }
-    overlay: Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
 }

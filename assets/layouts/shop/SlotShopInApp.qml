@@ -23,6 +23,8 @@ Card {
             anchors { left: parent.left; top: parent.top }
         }
         Badge { objectName: "saleObj"; key: "INAPP.SALE"; anchors { right: parent.right; top: parent.top } }
+        // Over the picture only, so that the name and the count stay readable.
+        Veil { objectName: "dimObj"; icon: "check"; key: "INAPP.SOLD_OUT" }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "countText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
@@ -42,5 +44,4 @@ Card {
         // An ad watched in place of a price.
         Icon { objectName: "adObj"; name: "ad"; size: 30; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 17 } }
     }
-    overlay: Veil { objectName: "dimObj"; icon: "check"; key: "INAPP.SOLD_OUT" }
 }

@@ -24,9 +24,10 @@ Card {
             key: ["", "INAPP.PERIOD_DAILY", "INAPP.PERIOD_WEEKLY", "INAPP.PERIOD_MONTHLY", "INAPP.PERIOD_LIMITED"][look]
             anchors { left: parent.left; top: parent.top }
         }
+        // Over the picture only, so that the name and the count stay readable.
+        Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "buyCountText"; size: Theme.smallSize; color: Theme.sky }
     CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; available: slot.look === 0 }
-    overlay: Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "control/ui/UIManager.h"
+#include "engine/core/Frame.h"
 #include "util/ObjectPool.h"
 
 using ToastType = SlotToastMessage::ToastType;
@@ -56,12 +57,31 @@ struct State {
   std::deque<Notice> notices;  // the first is on show
 } state;
 
+ui::Node toastColumn() { return layerNode(UI::Layer::Toast).child("toasts"); }
+
 SlotPool<SlotToastMessage>& toastPool() {
-  static SlotPool<SlotToastMessage> pool(layerNode(UI::Layer::Toast).child("toasts"));
+  static SlotPool<SlotToastMessage> pool(toastColumn());
   return pool;
 }
 
+/// The toasts keep clear of the head of the top popup, where its title is (see the column in frame/Layers).
+void keepToastsClear() {
+  if (state.toasts.empty()) return;
+  const UIBase* top = get(currentType(UI::Layer::Popup));
+  const ui::Node frame = top && top->isActive() ? top->root().find("dialogFrame") : ui::Node();
+  const ui::Node column = toastColumn();
+  column.setProperty("popupShown", frame && frame.isShown());
+  if (!frame || !frame.isShown()) return;
+  const engine::Rect area = frame.bounds();
+  const ui::Node title = frame.child("dialogTitle");
+  const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
+  column.setProperty("popupTop", std::min(area.y, head.y));
+  column.setProperty("popupBottom", area.y + area.height);
+  column.setProperty("titleBottom", std::max(area.y, head.y + head.height));
+}
+
 void showWaitingToasts() {
+  [[maybe_unused]] static const auto clearing = engine::Frame::on(engine::Frame::Phase::Animate).add(keepToastsClear);
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
     if (toast.slot) continue;
     toast.slot = &toastPool().getObj();
@@ -105,7 +125,7 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 
 }  // namespace
 
-void setToastsLow(bool low) { layerNode(UI::Layer::Toast).child("toasts").setProperty("low", low); }
+void setToastsLow(bool low) { toastColumn().setProperty("low", low); }
 
 void playToast(const std::string& text, ToastType type, Callback<> onTap) {
   onToast()(text);

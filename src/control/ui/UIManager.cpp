@@ -74,7 +74,7 @@ std::vector<Type>& stackOf(Type type) { return state.stacks[UIMeta::find(type)->
 bool isOpen(Type type) { return isRegistered(type) && contains(stackOf(type), type); }
 
 bool isHiding(Type type) { return std::ranges::count(state.pendingHides, type, &PendingHide::type) > 0; }
-/// In sight, closing or not: what the back key and the list of screens in sight go by.
+/// In sight, closing or not: what the list of screens in sight goes by.
 bool isShown(Type type) { return get(type) && get(type)->isActive(); }
 
 void bindToBack(UIBase& screen, std::string_view name) {
@@ -140,10 +140,21 @@ UIBase* obtain(const UIMeta::Row& row) {
   return nullptr;
 }
 
+/// Only the popup on top shows its title: those under it lie behind it and its dim, and a stack of titles would read
+/// as one muddle.
+void coverLowerPopups() {
+  const auto& popups = state.stacks[Layer::Popup];
+  for (const Type type : popups) {
+    const ui::Node root = get(type)->root();
+    if (root.item().has("covered")) root.setProperty("covered", type != popups.back());
+  }
+}
+
 void close(Type type) {
   std::erase_if(state.pendingHides, [&](const PendingHide& pending) { return pending.type == type; });
   if (!isOpen(type)) return;
   std::erase(stackOf(type), type);
+  coverLowerPopups();
   UIBase& screen = *get(type);
   screen.stopListening();
   screen.setActive(false);
@@ -217,6 +228,7 @@ bool show(Type type, Param param, bool isSavePrev) {
 
   makeRoom(row->layer, isSavePrev);
   stackOf(type).push_back(type);
+  coverLowerPopups();
   screen->object().setSiblingIndex(countOf(screen->object().parent()->children()));
   setConcealed(screen->root(), false);
   if (!guarded("opening " + enumName(type), [&] { screen->onActivate(param); })) closeAndRestore(type);
@@ -312,7 +324,8 @@ void onBack() {
 
 bool onBackCall(Layer layer) {
   if (std::ranges::any_of(backBlockers, [](const auto& isBlocking) { return isBlocking(); })) return true;
-  const auto shown = filtered(state.stacks[layer], isShown);
+  // One that is closing has had its back already: a second press at once goes on to what lies under it.
+  const auto shown = filtered(state.stacks[layer], isActive);
   const auto top = std::find_if(shown.rbegin(), shown.rend(),
                                 [](Type type) { return UIMeta::find(type)->backType != UI::BackType::Ignore; });
   if (top == shown.rend()) return false;

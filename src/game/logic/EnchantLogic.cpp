@@ -1,6 +1,8 @@
 #include "game/logic/EnchantLogic.h"
 
 #include <algorithm>
+#include <numeric>
+#include <optional>
 
 #include "base/Containers.h"
 #include "base/Text.h"
@@ -8,6 +10,9 @@
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/contents/ContentsModel.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/mission/PlayerMission.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/AutoLoop.h"
 #include "game/logic/EngineCoreLogic.h"
@@ -17,6 +22,8 @@
 
 namespace EnchantLogic {
 namespace {
+
+using Objective = MissionModel::Objective;
 
 constexpr double AutoInterval = 0.02;
 
@@ -42,6 +49,32 @@ BBNumber costAt(int level) { return discounted(rounded(baseCostAt(level))); }
 engine::Routine AutoSave() {
   co_await engine::seconds(1);
   PlayerDataSet::SaveData(true);
+}
+
+/// What the server counts of the enchant levels for an objective, reckoned here from `levels` of the four roles; none
+/// for an objective that counts no levels.
+std::optional<int64_t> countedFor(Objective objective, const std::array<int, ENCHANT_TYPE_LIST.size()>& levels) {
+  using enum Objective;
+  if (objective == EnchantMaxLevel) return std::ranges::max(levels);
+  if (objective == EnchantTotal) return std::accumulate(levels.begin(), levels.end(), int64_t{0});
+  constexpr std::array Objectives{EnchantTanker, EnchantMeleeDealer, EnchantRangeDealer, EnchantSupporter};
+  const auto found = std::ranges::find(Objectives, objective);
+  if (found == Objectives.end()) return std::nullopt;
+  return levels[found - Objectives.begin()];
+}
+
+/// Whether raising the role from `levelBefore` met the goal of the guide's open step, which the server's count must
+/// then learn at once: the guide would otherwise read short of it until the next sync, long after the page showed it.
+bool meetsGuideGoal(Role role, int levelBefore) {
+  const auto manager = MissionDataSet::playerMissionManager();
+  const auto step = manager ? manager->getGuideModel() : nullptr;
+  if (!step || manager->CanClearGuide()) return false;
+  std::array<int, ENCHANT_TYPE_LIST.size()> levels{};
+  std::ranges::transform(ENCHANT_TYPE_LIST, levels.begin(), getEnchantLevel);
+  const auto after = countedFor(step->objective, levels);
+  levels[std::ranges::find(ENCHANT_TYPE_LIST, role) - ENCHANT_TYPE_LIST.begin()] = levelBefore;
+  const auto before = countedFor(step->objective, levels);
+  return after && *before < step->objective_value && *after >= step->objective_value;
 }
 
 /// A young account syncs often, since its guide missions count enchant levels.
@@ -116,7 +149,7 @@ void levelUp(Role role, int addValue, Callback<> cb) {
   resource->addMana(-total);
   PlayerDataSet::playerStageInfo()->setEnchantLevel(role, level);
   state.lastCalcStatDict[role] = CalcStatValue(role);
-  saveAtMilestones(before, level);
+  meetsGuideGoal(role, before) ? PlayerDataSet::SaveData(true) : saveAtMilestones(before, level);
   cb();
 }
 

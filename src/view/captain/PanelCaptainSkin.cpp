@@ -82,6 +82,10 @@ void PanelCaptainSkin::BuildCurrentSkin() {
   for (const int effectId : _currentSkinModel->effectList)
     effects.push_back(CaptainDataSet::GetCaptainSkinEffectStr(effectId));
   _statText.set(effects.empty() ? Locale::get("CAPTAIN.SKIN_NO_EFFECT") : fmt::format("{}", fmt::join(effects, "\n")));
+  const auto captain = PlayerDataSet::GetPlayerCaptain();
+  const auto worn = captain->GetCaptainSkinModel();
+  _setSkinBtn.EnableSettingActive(captain->isHaveSkin(_currentSkinModel->id) &&
+                                  !(worn && worn->id == _currentSkinModel->id));
 }
 
 void PanelCaptainSkin::BuildScroll() {
@@ -110,12 +114,17 @@ void PanelCaptainSkin::OnClickSetSkinBtn() {
   const auto worn = captain->GetCaptainSkinModel();
   if (worn && worn->id == _currentSkinModel->id)
     return UIManager::playToast(Locale::get("SERVER_captain_skin_already_mounted"));
-  if (!captain->isHaveSkin(_currentSkinModel->id)) return UIManager::playToast(Locale::get("SERVER_captain_no_skin"));
+  // One that the shop sells says where.
+  if (!captain->isHaveSkin(_currentSkinModel->id)) {
+    const bool isSold = _currentSkinModel->is_for_sale > 0;
+    return UIManager::playToast(Locale::get(isSold ? "CAPTAIN.SKIN_FROM_SHOP" : "SERVER_captain_no_skin"));
+  }
   CaptainLogic::changeSkin(_currentSkinModel->id, {this, &PanelCaptainSkin::AfterSetSkin});
 }
 
 /// A costume changes stats and looks, but does not count as a change of the captain's growth.
 void PanelCaptainSkin::AfterSetSkin() {
+  BuildCurrentSkin();
   page().RefreshCaptainCombatData();
   page().BuildCaptainSD();
   BuildScroll();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/widgets/UIButtonUtil.h"
 #include "view/captain/PageCaptainInfo.h"
 
 struct CaptainSkinModel;
@@ -22,7 +23,7 @@ class PanelCaptainSkin final : public PanelCaptainInfo {
 
   ui::Text _skinNameText = child("skinNameText");
   ui::Text _statText = child("statText");
-  ui::Button _setSkinBtn = child("setSkinBtn");
+  UIButtonUtil _setSkinBtn = child("setSkinBtn");
   ui::Nested<RecyclingScrollList> _scroll = child("skinScroll");
   Ref<CaptainSkinModel> _currentSkinModel;
 };

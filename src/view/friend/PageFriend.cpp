@@ -3,6 +3,7 @@
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/ui/FigureView.h"
 #include "engine/ui/Markup.h"
@@ -255,7 +256,9 @@ class PageFriend final : public UIBase {
     });
     _searchBtn.onClick(this, &PageFriend::onClickSearch);
     _searchInput.onSubmit(this, &PageFriend::onClickSearch);
-    _rejectReceivedRequestAllBtn.onClick(this, [] { FriendLogic::rejectReceivedRequestAll(); });
+    _rejectReceivedRequestAllBtn.onClick(this, [] {
+      if (FriendDataSet::getReceivedReqCount() > 0) FriendLogic::rejectReceivedRequestAll();
+    });
     _sortBtn.onClick(this, [this] { UIManager::show(Type::FriendSortingOption, {{"sortType", _sortType}}); });
     _sortToggle.onChange(this, [this](bool) {
       buildInfo();
@@ -358,6 +361,7 @@ class PageFriend final : public UIBase {
         break;
     }
     _redDotObj.setActive(FriendDataSet::getReceivedReqCount() > 0);
+    _rejectReceivedRequestAllBtn.EnableSettingActive(FriendDataSet::getReceivedReqCount() > 0);
   }
 
   void onTickTimer() {
@@ -469,7 +473,7 @@ class PageFriend final : public UIBase {
   ui::Input _searchInput = child("searchInput");
   ui::Text _sendRequestCountText = child("sendRequestCountText");
   ui::Text _receivedRequestCountText = child("receivedRequestCountText");
-  ui::Button _rejectReceivedRequestAllBtn = child("rejectReceivedRequestAllBtn");
+  UIButtonUtil _rejectReceivedRequestAllBtn = child("rejectReceivedRequestAllBtn");
   ui::Node _redDotObj = child("redDotObj");
   ui::Node _friendObj = child("friendObj");
   ui::Node _recommendObj = child("recommendObj");

@@ -114,8 +114,11 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
     _storyScroll.setOffset(0);
     _skinNameText.set(HeroDataSet::GetSkinName(heroId(), skin.skin_id));
     _skinGradeText.set(Locale::get(fmt::format("KNIGHT.SKIN_GRADE_{}", skin.grade)));
-    _statText.set(bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_1", skin.atk_value) + "\n" +
-                  bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_2", skin.max_hp_value));
+    // A skin that brings nothing says so, rather than a bonus of nothing.
+    std::vector<std::string> bonuses;
+    if (skin.atk_value != 0) bonuses.push_back(bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_1", skin.atk_value));
+    if (skin.max_hp_value != 0) bonuses.push_back(bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_2", skin.max_hp_value));
+    _statText.set(bonuses.empty() ? Locale::get("KNIGHT.SKIN_NO_EFFECT") : fmt::format("{}", fmt::join(bonuses, "\n")));
     _skinEquipBtn.EnableSettingActive(isOwned(skin) && !isWorn(skin));
     _illustManager.ShowFullIllust(heroId(), skin.skin_id, {this, &PopupHeroInfoStoryDetail::AfterIllust});
     HeroManager::setHeroSkinModelSkeletonGraphic(_mainSD, heroId(), skin.skin_id, {{HeroManager::IDLE_ARMED_ANIM}});

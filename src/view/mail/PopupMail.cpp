@@ -10,6 +10,7 @@
 #include "game/logic/MailLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
+#include "game/screens/Screens.h"
 #include "game/services/AdsManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -138,8 +139,13 @@ class SlotMail final : public CustomSlotInterface {
     });
   }
 
+  /// A mail not yet read is deleted only once the player says so.
   void OnClickDeleteBtn() {
-    MailLogic::Delete(_mail->type, _mail->id, [] { MM::pub(MM::Key::MailDelete); });
+    const Callback<> remove = [type = _mail->type, id = _mail->id] {
+      MailLogic::Delete(type, id, [] { MM::pub(MM::Key::MailDelete); });
+    };
+    if (_mail->is_read) return remove();
+    UIManager::showYesnoPopup(Locale::get("MAIL.DELETE_UNREAD"), remove);
   }
 
   UITypeSetting _look = root();

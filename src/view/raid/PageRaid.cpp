@@ -339,7 +339,7 @@ class PanelRaidSearch final : public PanelRaid {
                          : 0.f);
     }
     _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::RaidPoint, rules().reward_cost, true));
-    _costTextCash.set(std::to_string(rules().reward_cost_dia));
+    _costTextCash.set(ResultItemUtil::getAmountStr(ResultItem::Target::Cash, rules().reward_cost_dia, true));
   }
 
   int64_t advReadyAt() const { return playerRaid()->adv_search_at + rules().adv_search_tick; }
@@ -416,7 +416,7 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
     PageWorldmapContents::onCreate();
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Raid), true); });
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _rewardInfoBtn.onClick([] { PassLogic::SeasonPage([] { UIManager::show(Type::RaidRewardInfo); }); });
     _passBtn.onClick([] { UIManager::show(Type::Pass, PagePassScreen::MakeParam(true, 2), true); });
     _panelSummon->OnCreate(*this);

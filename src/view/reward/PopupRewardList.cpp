@@ -148,6 +148,8 @@ class PopupRewardListHero final : public PopupReveal, public PopupRewardListHero
         filtered(param.get<RefList<ResultItem>>("rewardList"), [](const auto& item) { return bool(item->heroView); });
     _slots.clear();
     for (const auto& item : heroes) _slots.add().OnActivate(SlotResultItemHero::MakeParam(item->heroView));
+    root().setProperty("welcomes",
+                       std::ranges::any_of(heroes, [](const auto& item) { return item->heroView->is_new; }));
     reveal(countOf(heroes));
   }
 

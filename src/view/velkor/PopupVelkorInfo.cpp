@@ -93,7 +93,7 @@ class PopupVelkorInfo final : public UIBase {
     _haveTypeSetting.active(isOwned(_currentVelkor) ? 0 : 1);
     _unlockText.set(
         Locale::getValue("VELKOR.ACQUIRE_CONDITION", ContentsDataSet::GetVelkorAcquireDesc(_currentVelkor)));
-    _changeBtn.EnableSettingActive(isOwned(_currentVelkor));
+    _changeBtn.EnableSettingActive(isOwned(_currentVelkor) && _currentVelkor != flownVessel());
     _velkorEffectText.set(effectText("VELKOR.CARRYING_EFFECT", model ? model->stat_value : 0));
   }
 
@@ -117,6 +117,7 @@ class PopupVelkorInfo final : public UIBase {
 
   void OnClickChange() {
     if (!isOwned(_currentVelkor)) return UIManager::playToast(Locale::get("SERVER_not_have_velkor"));
+    if (_currentVelkor == flownVessel()) return;
     VelkorLogic::Change(_currentVelkor, {this, [this] {
                                            BuildVelkor();
                                            BuildList(true);

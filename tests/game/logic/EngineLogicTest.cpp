@@ -1,8 +1,11 @@
 #include "base/Containers.h"
 #include "engine/core/Clock.h"
 #include "game/data/engine/PlayerEngine.h"
+#include "game/data/mission/MissionModel.h"
+#include "game/data/mission/PlayerMission.h"
 #include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/EngineDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/logic/EngineCoreLogic.h"
@@ -77,6 +80,34 @@ TEST_F(Growth, AnEnchantSyncsAtTheMilestonesOfTheAccountsLevel) {
     session.settle();
     EXPECT_EQ(sent("player/sync"), c.syncs ? 1 : 0) << "account level " << c.account << ", from " << c.from;
   }
+}
+
+// Between its milestones, a seasoned account syncs the level that meets the guide's goal at once, so that the guide's
+// count follows the page rather than the next sync.
+TEST_F(Growth, AnEnchantThatMeetsTheGuidesGoalSyncsAtOnce) {
+  constexpr int EnchantStep = 33;  // the highest enchantment at level 90
+  MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", EnchantStep}}));
+  const auto step = MissionDataSet::playerMissionManager()->getGuideModel();
+  ASSERT_EQ(step->objective, MissionModel::Objective::EnchantMaxLevel);
+  ASSERT_EQ(step->objective_value, 90);
+  const struct {
+    Morvek::Role role;
+    int from, others;
+    bool syncs;
+  } cases[] = {{Supporter, 88, 1, false}, {Supporter, 89, 1, true}, {Supporter, 90, 1, false}, {Tanker, 89, 95, false}};
+  for (const auto& c : cases) {
+    PlayerDataSet::player()->level = 6;  // a sync's reply brings the account's own
+    for (const auto role : EnchantLogic::ENCHANT_TYPE_LIST)
+      PlayerDataSet::playerStageInfo()->setEnchantLevel(role, role == c.role ? c.from : c.others);
+    resource()->setMana(1e12);
+    session.settle();
+    session.network().exchanges.clear();
+    EnchantLogic::levelUp(c.role, 1);
+    session.settle();
+    EXPECT_EQ(sent("player/sync"), c.syncs ? 1 : 0) << enumName(c.role) << " from " << c.from;
+  }
+  EXPECT_GE(MissionDataSet::getMissionTotalCount(MissionModel::Objective::EnchantMaxLevel), 90)
+      << "as the server counts";
 }
 
 TEST_F(Growth, AutoEnchantRaisesTheCheapestRoleFirst) {

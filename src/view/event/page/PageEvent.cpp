@@ -323,6 +323,7 @@ class PanelPeriodMission final : public PanelPageEvent {
     auto tasks = PeriodMissionDataSet::GetDetailModelList(_model->id, _currentDay);
     _detailScroll->ClearCells();
     if (tasks.empty()) {
+      _clearAllBtn.EnableSettingActive(false);
       Log::w("[PopupPeriodMission] detailModelList is null");
       return _detailScroll->build(_slotSource, {});
     }
@@ -332,6 +333,7 @@ class PanelPeriodMission final : public PanelPageEvent {
     };
     sortBy(tasks, stateOf);
     _detailScroll->build(_slotSource, mapped(tasks, SlotPeriodMissionDetail::MakeParam));
+    _clearAllBtn.EnableSettingActive(_playerPeriodMission->IsActive() && isClaimable(_currentDay));
   }
 
   void AfterClearDetail() {
@@ -389,6 +391,8 @@ class PageEvent final : public UIBase {
   void onActivate(const Param& param) override {
     _event = param.get("periodMissionEvent", Ref<GameEvent>());
     if (!_event) return UIManager::playToast(Locale::get("SERVER_invalid_state"));
+    // The page is headed as the button that opens it is named.
+    root().setProperty("title", Locale::get(fmt::format("HUD.PERIOD_MISSION_{}", _event->content_id)));
     _panelPeriodMission->OnActivate(_event);
   }
 

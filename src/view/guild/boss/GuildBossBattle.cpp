@@ -41,7 +41,6 @@
 #include "view/guild/boss/GuildBossSample.h"
 #include "view/guild/boss/GuildBossSlots.h"
 #include "view/stage/BossHud.h"
-#include "view/worldmap/PageWorldmapContents.h"
 
 namespace {
 
@@ -340,16 +339,30 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
 
   void OnClickConfirmBtn() override { GuildBossLogic::Page({this, &PopupBattleResultGuildBoss::AfterPage}); }
 
-  /// Back to the voyage, once the guild boss's state is fresh, with the screens that the guild boss's page put away.
+  /// Back to the guild boss's page over the voyage, as it was left for the fight, once the guild boss's state is fresh.
   void AfterPage() {
-    _home.OnClickHomeBtn({this, [] { CombatMain::instance->changeFSMState(GameMode::Stage); }});
+    LoadingManager::startLoading(LoadingManager::LoadingType::Common,
+                                 {this, [this] {
+                                    CombatMain::instance->changeFSMState(GameMode::Stage);
+                                    UIManager::hide(this);
+                                    UIMain::startRoutine(ReturnToPage());
+                                  }});
   }
 
-  UIWorldmapHome _home{Type::GuildBossBattleResult, false};
+  /// The page keeps where it was opened from, so that its back leads there again; its opening lifts the fade. It waits
+  /// for this popup to have closed, since the closing closes every popup, and the page may announce the next boss.
+  static engine::Routine ReturnToPage() {
+    co_await engine::until([] {
+      const UIBase* result = UIManager::get(Type::GuildBossBattleResult);
+      return CombatMain::IsStageMode() && (!result || !result->isActive());
+    });
+    UIManager::show(Type::GuildBoss);
+  }
 
   ui::Text _purifyCountText = child("purifyCountText");
   ui::Text _stateText = child("stateText");
-  RewardSlot _guildCoinSlot = child("guildCoinSlot");
+  // Beside the fame, under the rewards' heading.
+  RewardSlot _guildCoinSlot = child("rewardSlot2");
 };
 
 /// The gallery's fight: a levelling boss partway through its eighth purification. It has no body; the HUD only reads
