@@ -34,13 +34,19 @@ Json typed(const std::string& cell) {
   return cell;
 }
 
+/// A column's cell of a row. A name that the header gives twice cannot hold both of its cells.
+void add(Json& row, const std::string& name, std::string_view cell, std::string_view file) {
+  if (row.has(name)) throw Error("The table \"{}\" names the column \"{}\" twice", file, name);
+  row.set(name, typed(cleaned(cell)));
+}
+
 }  // namespace
 
 Json Read(std::string_view file) {
   const auto content = engine::Assets::read(fmt::format("csv/{}.csv", file));
   if (!content) throw Error("There is no table \"{}\"", file);
   const auto lines = text::split(text::replaceAll(*content, "\r", "\n"), "\n");
-  const auto names = mapped(cellsOf(lines.at(0)), cleaned);
+  const auto names = cellsOf(lines.at(0));
 
   Json rows = Json::array();
   for (size_t i = 1; i < lines.size(); ++i) {
@@ -48,7 +54,7 @@ Json Read(std::string_view file) {
     if (cells.front().empty()) continue;
     Json row = Json::object();
     for (size_t column = 0; column < std::min(cells.size(), names.size()); ++column) {
-      row.set(names[column], typed(cleaned(cells[column])));
+      add(row, names[column], cells[column], file);
     }
     rows.push(std::move(row));
   }
@@ -67,7 +73,7 @@ Json readTSV(std::string_view file, int trashLine) {
     const auto cells = text::split(lines[i], "\t");
     if (cells.size() > names.size()) throw Error("Line {} of the table \"{}\" has too many cells", i + 1, file);
     Json row = Json::object();
-    for (size_t column = 0; column < cells.size(); ++column) row.set(names[column], typed(cleaned(cells[column])));
+    for (size_t column = 0; column < cells.size(); ++column) add(row, names[column], cells[column], file);
     rows.push(std::move(row));
   }
   return rows;

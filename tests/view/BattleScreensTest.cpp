@@ -8,10 +8,12 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
+#include "game/data/tower/TowerModel.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
+#include "game/data_set/TowerDataSet.h"
 #include "game/logic/SoulDungeonLogic.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
@@ -153,6 +155,24 @@ TEST_F(BattleScreens, TheEnemyOfASoulDungeonDoesNotInheritTheTowersReward) {
   UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeSoulDungeonParam(1));
   EXPECT_NE(textOf("MonsterInfo/nameText"), "");
   EXPECT_FALSE(widget("MonsterInfo/rewardObj").isShown());
+}
+
+// A floor whose boss the tables lack shows its reward without a boss, and the missing row is reported.
+TEST_F(BattleScreens, ATowerFloorWithoutItsBossIsReportedAndShowsTheRest) {
+  const auto floor = TowerDataSet::getTowerModel(1);
+  const int boss = std::exchange(floor->boss_id, 999999);
+  LogCapture log;
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeTowerParam(1));
+  driver.wait(0.1);
+  EXPECT_TRUE(log.saw("tower floor 1"));
+  EXPECT_TRUE(widget("MonsterInfo/rewardObj").isShown());
+  EXPECT_FALSE(widget("MonsterInfo/bossSD").isShown());
+  driver.tap("MonsterInfo/confirmBtn");
+  floor->boss_id = boss;
+
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeTowerParam(1));
+  EXPECT_TRUE(widget("MonsterInfo/bossSD").isShown());
+  EXPECT_NE(textOf("MonsterInfo/nameText"), "");
 }
 
 TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {

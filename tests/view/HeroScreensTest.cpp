@@ -20,6 +20,7 @@
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "view/equipment/SlotEmblem.h"
@@ -260,6 +261,30 @@ TEST_F(HeroScreens, ALevelUpEffectGoesBackToItsPoolOnce) {
   const auto effects = widget("HeroInfo/levelUpEff").object().getAllInChildren<ObjHeroLevelUpEffect>();
   EXPECT_THAT(effects, SizeIs(6));
   for (const auto* effect : effects) EXPECT_TRUE(ui::Clip(effect->root()).isPlaying());
+}
+
+// Each illustration asked for, on opening, on paging and on a skin's preview, shows the marker and raises the
+// Transparent overlay, and its arrival takes both away.
+TEST_F(HeroScreens, AnIllustrationLoadsUnderItsMarkerAndTheTransparentOverlay) {
+  struct Veil final : LoadingManager::ILoading {
+    std::vector<std::string> steps;
+    void startLoading(float, Callback<>) override {
+      steps.push_back(widget("HeroInfoStoryDetail/loadingObj").isActive() ? "up, marked" : "up");
+      _nowLoading = true;
+    }
+    void endLoading(Callback<> cb) override {
+      steps.push_back("down");
+      _nowLoading = false;
+      cb();
+    }
+  } veil;
+  LoadingManager::setOverlay(LoadingManager::LoadingType::Transparent, veil);
+  open(TopGrade);
+  driver.tap("HeroInfo/storyBtn");
+  driver.tap("HeroInfoStoryDetail/skinScroll/1");
+  driver.tap("HeroInfoStoryDetail/nextBtn");
+  EXPECT_THAT(veil.steps, ElementsAre("up, marked", "down", "up, marked", "down", "up, marked", "down"));
+  EXPECT_FALSE(widget("HeroInfoStoryDetail/loadingObj").isActive());
 }
 
 TEST_F(HeroScreens, TheFavouriteIsSentOnceWhenThePageLeavesTheHero) {

@@ -315,8 +315,10 @@ TEST_F(Raid, TheHelpMarkLightsWhileOneRaidOnOfferHasAFightLeft) {
   for (const int left : {0, 1}) {
     Json shares = Json::array();
     for (const auto& raid : offered) {
-      shares.push(Json::object(
-          {{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", raid == *helped ? left : 0}}));
+      shares.push(Json::object({{"battle_id", raid->battle_id},
+                                {"player_id", me},
+                                {"remain_battle_count", raid == *helped ? left : 0},
+                                {"damage", "0"}}));
     }
     RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
     MM::pub(MM::Key::RaidAssist);
@@ -624,7 +626,8 @@ TEST_F(Raid, TheAssistRowsPutSpentRaidsLastAndLookChosenAndBusy) {
   // The two with the highest numbers are spent; they come last, and in the data set's order, lowest number first.
   Json shares = Json::array();
   for (const auto& raid : {offered[0], offered[1]}) {
-    shares.push(Json::object({{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", 0}}));
+    shares.push(
+        Json::object({{"battle_id", raid->battle_id}, {"player_id", me}, {"remain_battle_count", 0}, {"damage", "0"}}));
   }
   RaidDataSet::SetMyJoinPlayerRaidBattle(shares);
   offered[2]->is_battle = true;

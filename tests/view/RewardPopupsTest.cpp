@@ -174,6 +174,14 @@ TEST_F(RewardPopups, EachKindOfPickBoxHandsBackItsOwnKindOfId) {
     EXPECT_FALSE(isOpen(Type::ResultItemSelect));
   }
   EXPECT_THAT(chosen, ElementsAre(1048, 77, 10012, 1003, 2, 1044));
+
+  // The popup for equipment alone hands back the piece's model, of a fixed box too.
+  chosen.clear();
+  show(Type::ResultItemEquipSelect,
+       PopupResultItemSelectScreen::MakeParam(Target::PickEquipment, 1, [this](int id) { chosen.push_back(id); }));
+  driver.tap("ResultItemEquipSelect/scroll/0");
+  driver.tap("ResultItemEquipSelect/selectBtn");
+  EXPECT_THAT(chosen, ElementsAre(10021));
 }
 
 TEST_F(RewardPopups, NarrowingAPickListClearsTheMarkAndReopeningClearsTheFilters) {

@@ -852,6 +852,19 @@ TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
   bundle->banner_type = 0;
 }
 
+TEST_F(Shop, APurchasePopupStartsThePurchaseWhileStillOpenAndThenCloses) {
+  for (const auto& [popup, entry] : {std::pair{Type::ShopInAppPurchaseDia, 1}, {Type::ShopInAppPurchasePackage, 204}}) {
+    SCOPED_TRACE(enumName(popup));
+    std::vector<bool> openWhenCalled;
+    UIManager::show(popup, PopupShopInAppPurchaseScreen::MakeParam(
+                               entry, [&, popup] { openWhenCalled.push_back(UIManager::isActive(popup)); }));
+    driver.expect(popup);
+    driver.tap(enumName(popup) + "/buyBtn");
+    EXPECT_THAT(openWhenCalled, ElementsAre(true));
+    EXPECT_FALSE(UIManager::isActive(popup));
+  }
+}
+
 TEST_F(Shop, TheCostumeInfoPopupShowsTheLookThatAnOfferSells) {
   UIManager::show(Type::PopupShopSkinInfo, PopupShopSkinInfoScreen::MakeParam(ShopDataSet::GetSkinModel(3)));
   driver.expect(Type::PopupShopSkinInfo);

@@ -495,7 +495,8 @@ TEST_F(Worldmap, TheBestRunNamesItsTopDealerAndShowsNobodyForABestHitOfAStranger
         Json::object(
             {{"hero_id", heroes[i]->hero_id}, {"grade", 3}, {"level", 10}, {"damage", std::to_string(damages[i])}}));
   }
-  for (int slot = 5; slot <= 6; ++slot) run.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}}));
+  for (int slot = 5; slot <= 6; ++slot)
+    run.set(fmt::format("hero_{}", slot), Json::object({{"hero_id", 0}, {"damage", "0"}}));
   WastelandDataSet::SetPlayerWastelandParty(run);
   UIManager::show(Type::WastelandBattleInfo);
   driver.wait(0.2);
@@ -732,6 +733,21 @@ TEST_F(Coast, ASweepOfAMapNeverFinishedIsRefusedOnItsConfirm) {
   driver.wait(0.3);
   EXPECT_THAT(toasts, testing::Contains(Locale::get("SERVER_coast_sweep_before_clear")));
   EXPECT_THAT(driver.network().sentTo("starry_coast/sweep"), IsEmpty());
+}
+
+// A new relic piece springs in, and one held already plays its own clip, which shows the coins that it paid.
+TEST_F(Coast, ARelicPieceHeldAlreadyPlaysAClipOfItsOwn) {
+  driver.open(Type::StarryCoastRelicReward);  // a new piece, then one held already
+  driver.wait(0.05);
+  const auto playing = [](int slot, const char* clip) {
+    return ui::Clip(widget(fmt::format("StarryCoastRelicReward/slot{}/{}", slot, clip))).isPlaying();
+  };
+  EXPECT_TRUE(playing(0, "newAnim"));
+  EXPECT_FALSE(playing(0, "changeAnim"));
+  EXPECT_FALSE(playing(1, "newAnim"));
+  EXPECT_TRUE(playing(1, "changeAnim"));
+  driver.wait(2);
+  EXPECT_EQ(widget("StarryCoastRelicReward/slot1/coastCoinText").number("opacity"), 1);
 }
 
 // The list after a sweep holds all the coins that it paid, those of the relic pieces held already among them.

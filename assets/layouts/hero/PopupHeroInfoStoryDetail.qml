@@ -22,6 +22,8 @@ Item {
 
         Icon { name: "rays"; color: Qt.lighter(Theme.elements[backdrop.look] ?? Theme.violet, 1.4); anchors.centerIn: illust; size: 720 }
         Figure { id: illust; objectName: "illustParent"; x: 60; y: popup.look ? 300 : 130; width: 600; height: 530; fit: false; zoom: 3.6 }
+        // While the illustration loads.
+        Icon { objectName: "loadingObj"; name: "icon/hourglass"; size: 64; anchors.centerIn: illust; visible: false }
     }
     Tappable { objectName: "uiOnBtn"; anchors.fill: parent; visible: popup.look === 1 }
     Page {

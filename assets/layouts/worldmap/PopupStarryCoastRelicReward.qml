@@ -14,8 +14,27 @@ Dialog {
                 objectName: "slot" + index
                 spacing: 0
                 Layout.fillWidth: false
-                Icon { objectName: "pieceImage"; size: 100; PopIn { objectName: "anim"; autoPlay: false } }
-                Caption { objectName: "coastCoinText"; color: Theme.faintInk }
+                Icon {
+                    id: piece
+                    objectName: "pieceImage"
+                    size: 100
+
+                    // A new piece springs in.
+                    PopIn { objectName: "newAnim"; autoPlay: false }
+                    // A piece held already shakes its head, and the coins that it pays instead come up under it.
+                    Clip {
+                        objectName: "changeAnim"
+                        autoPlay: false
+                        onVisibleChanged: if (!visible) { piece.rotation = 0; coins.opacity = 1 }
+
+                        PropertyAction { target: coins; property: "opacity"; value: 0 }
+                        RotationAnimation { target: piece; from: 0; to: -12; duration: Theme.quick }
+                        RotationAnimation { target: piece; to: 12; duration: Theme.quick }
+                        RotationAnimation { target: piece; to: 0; duration: Theme.quick; easing.type: Easing.OutBack }
+                        NumberAnimation { target: coins; property: "opacity"; to: 1; duration: Theme.slow }
+                    }
+                }
+                Caption { id: coins; objectName: "coastCoinText"; color: Theme.faintInk }
             }
         }
     }

@@ -45,6 +45,12 @@ void Bean::read(const Json& json, std::string_view key, std::vector<int>& field)
   readAs(json, key, field, [](const Json& member) { return text::splitInts(member.text()); });
 }
 
+void Bean::requireMembers(const Json& json, std::initializer_list<std::string_view> keys) {
+  for (const auto key : keys) {
+    if (json[key].isAbsent()) throw Error("\"{}\" is absent", key);
+  }
+}
+
 int Bean::readMember(const Json& json, std::string_view key, const EnumTable& members, int fallback) {
   std::string name;
   read(json, key, name);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ struct Bean {
   static void read(const Json& json, std::string_view key, BBNumber& field);
   /// Numbers separated by blanks.
   static void read(const Json& json, std::string_view key, std::vector<int>& field);
+  /// Throws unless the object has each of `keys`: members parsed by hand, which the record cannot do without.
+  static void requireMembers(const Json& json, std::initializer_list<std::string_view> keys);
   /// By name in any letter case. The field's own value is the default: an empty or unknown name leaves it.
   template <NamedEnum E>
   static void read(const Json& json, std::string_view key, E& field) {

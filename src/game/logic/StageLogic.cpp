@@ -63,6 +63,7 @@ void AfterEliteProgression(const Response& res, EliteReport report) {
   HolidayEventDataSet::SetPlayer(res.json["player_holiday_event"]);
   announceHolidayPoints(res.json["holiday_point"]);
   ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
+  // Once the contents are stored: it announces what this reply opened, which they list.
   if (report.isWin) ContentsLogic::AfterStageClear(report.stage, false);
   slots._eliteProgressionCb();
   if (res.json["check_chat"].asBool(false) && ChatDataSet::curChatChannel() == 0) ChatLogic::ChangeNotNewbieChannel();

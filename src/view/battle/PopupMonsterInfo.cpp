@@ -8,6 +8,7 @@
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/TowerDataSet.h"
 #include "game/screens/BattleInfo.h"
+#include "util/Log.h"
 #include "view/reward/SlotResultReward.h"
 
 namespace {
@@ -24,6 +25,7 @@ class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
 
   void onActivate(const Param& param) override {
     const auto state = param.get<GameMode>("state");
+    _bossSD.setActive(true);
     if (state == GameMode::Island) BuildFlyIsland(param.get<int>("fly_island_id"), param.get<int>("floor"));
     if (state == GameMode::SoulDungeon) BuildSoulDungeon(param.get<int>("soul_dungeon_id"));
     if (state == GameMode::Tower) BuildTower(param.get<int>("floor"));
@@ -42,12 +44,16 @@ class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
     HeroManager::setHeroSkeletonGraphic(_bossSD, SoulDungeonDataSet::playerSoulDungeon()->currentHeroId(dungeonId));
   }
 
+  /// A table that lacks the floor, its boss or the boss's looks leaves out what it lacks, and says so.
   void BuildTower(int floorNumber) {
     const auto floor = TowerDataSet::getTowerModel(floorNumber);
-    const auto boss = TowerDataSet::GetBossModel(floor->boss_id);
-    BuildTexts(boss->GetName(), "", true);
-    _rewardSlot->BuildInfo(floor->rewardType, floor->reward_id, floor->rewardValue);
-    SDManager::SetMonsterSkeletonGraphic(_bossSD, *boss->GetResourceModel(), false);
+    const auto boss = floor ? TowerDataSet::GetBossModel(floor->boss_id) : nullptr;
+    const auto looks = boss ? boss->GetResourceModel() : nullptr;
+    if (!looks) Log::w(fmt::format("the boss of tower floor {} has no row. check this out", floorNumber));
+    BuildTexts(looks ? boss->GetName() : "", "", floor != nullptr);
+    if (floor) _rewardSlot->BuildInfo(floor->rewardType, floor->reward_id, floor->rewardValue);
+    _bossSD.setActive(looks != nullptr);
+    if (looks) SDManager::SetMonsterSkeletonGraphic(_bossSD, *looks, false);
   }
 
   void BuildTexts(const std::string& name, const std::string& place, bool hasReward) {

@@ -10,6 +10,7 @@
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/HeroLogic.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/hero/HeroSamples.h"
@@ -102,6 +103,9 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
   }
 
   void BuildCurrentSkin() {
+    // Each illustration asked for raises them once, so that a skin's preview too ends only what it started.
+    _loadingObj.setActive(true);
+    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
     const HeroSkinModel& skin = *_currentSkinModel;
     const auto bonus = [](std::string_view key, float share) {
       return Locale::getValue(key, ZUtil::commaNotation(share * 100, 2));
@@ -116,9 +120,14 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
     if (skin.max_hp_value != 0) bonuses.push_back(bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_2", skin.max_hp_value));
     _statText.set(bonuses.empty() ? Locale::get("KNIGHT.SKIN_NO_EFFECT") : fmt::format("{}", fmt::join(bonuses, "\n")));
     _skinEquipBtn.EnableSettingActive(isOwned(skin) && !isWorn(skin));
-    _illustManager.ShowFullIllust(heroId(), skin.skin_id);
+    _illustManager.ShowFullIllust(heroId(), skin.skin_id, {this, &PopupHeroInfoStoryDetail::AfterIllust});
     HeroManager::setHeroSkinModelSkeletonGraphic(_mainSD, heroId(), skin.skin_id, {{HeroManager::IDLE_ARMED_ANIM}});
     _mainSDTween.restart();
+  }
+
+  void AfterIllust() {
+    _loadingObj.setActive(false);
+    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
   }
 
   void BuildSkinScroll() {
@@ -147,6 +156,7 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
     MM::pub(MM::Key::HeroSkinChange);
   }
 
+  ui::Node _loadingObj = child("loadingObj");
   ui::Text _nameText = child("nameText");
   ui::Text _jobText = child("jobText");
   ui::Text _CVText = child("CVText");

@@ -57,6 +57,8 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
 
  private:
   virtual bool offersNoneHave() const { return _rewardType <= Target::PickEquipmentCondition; }
+  /// The id that choosing a piece hands back, given the one that `piecesIn` names.
+  virtual int choiceOf(const EquipmentData&, int pickId) const { return pickId; }
 
   void BuildScroll() override {
     using namespace PickItemDataSet;
@@ -96,7 +98,7 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
     for (const auto& [piece, pickId] : piecesIn(_rewardType, _rewardId)) {
       if (!piece.model || !contains(ownerIds, piece.model->hero_id) || (hidesOwned && EquipmentDataSet::IsOwn(piece)))
         continue;
-      const auto mark = [this, pickId](int idx, const EquipmentData&) { OnClickSlot(idx, pickId); };
+      const auto mark = [this, id = choiceOf(piece, pickId)](int idx, const EquipmentData&) { OnClickSlot(idx, id); };
       entries.push_back(SlotResultItemEquipSelect::MakeParam(piece, {this, mark}));
     }
     _scroll->build(_equipSlots, std::move(entries));
@@ -132,13 +134,15 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
   int _rewardId = 0;
 };
 
-/// The same choice without the toggle that hides what the player owns.
+/// The same choice without the toggle that hides what the player owns, which hands back the model of any piece,
+/// of a fixed box too.
 class PopupResultItemPlainSelect final : public PopupResultItemSelect {
  public:
   using PopupResultItemSelect::PopupResultItemSelect;
 
  private:
   bool offersNoneHave() const override { return false; }
+  int choiceOf(const EquipmentData& piece, int) const override { return piece.modelId; }
 };
 
 using PopupResultItemHeroSelect = PopupResultItemPlainSelect;

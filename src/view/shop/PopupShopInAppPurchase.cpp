@@ -91,11 +91,10 @@ class PopupShopInAppPurchaseDia final : public UIBase, public PopupShopInAppPurc
     _descText.set(Locale::getValue("INAPP.PURCHASE_DIA_DESC", priceOf(*_entry), reward));
   }
 
-  /// The callback is copied first: it may open what closes this popup.
+  /// The purchase starts while the popup is still open; it closes after.
   void OnClickBuyBtn() {
-    const auto buy = _buyCb;
+    _buyCb();
     onBack();
-    buy();
   }
 
   ui::Image _iconImage = child("iconImage");
@@ -206,9 +205,8 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
   }
 
   void OnClickBuyBtn() {
-    const auto buy = _buyCb;
+    _buyCb();
     onBack();
-    buy();
   }
 
   ui::Text _titleText = child("titleText");

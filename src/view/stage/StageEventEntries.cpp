@@ -154,9 +154,10 @@ void StageEventEntries::bindOffers() {
 void StageEventEntries::OnActivate() {
   using Self = StageEventEntries;
   UIPanel::OnActivate();
+  // At a daily reset as now: the period missions, then the events, then the holiday.
+  follow({Key::EventUpdate, Key::DailyTimerComplete}, &Self::BuildPeriodMission);
   follow({Key::EventUpdate, Key::DailyTimerComplete}, &Self::BuildEvent);
   follow({Key::EventUpdate, Key::DailyTimerComplete}, &Self::BuildHolidayEvent);
-  follow({Key::EventUpdate, Key::DailyTimerComplete}, &Self::BuildPeriodMission);
   follow({Key::EventUpdate, Key::EventMissionUpdate, Key::EventAchieveRewardUpdate}, &Self::BuildEventReddots);
   follow({Key::MissionUpdateRedDot, Key::PeriodMissionScoreReward}, &Self::BuildPeriodMissionReddot);
   follow({Key::MissionUpdateRedDot}, &Self::BuildDappMission);

@@ -219,13 +219,14 @@ class PopupStarryCoastRelicReward final : public UIBase {
       const auto model = RelicDataSet::GetRelicModel(view.relic_id);
       _coinTexts[i].set(
           view.is_already_get && model ? ResultItemUtil::getAmountStr(Target::CoastCoin, model->dup_coast_coin) : "");
+      _shownAnims[i] = view.is_already_get ? _changeAnims[i] : _newAnims[i];
     }
   }
 
   void AfterActivate() override {
     UIBase::AfterActivate();
     for (int i = 0; i < countOf(_slots); ++i) {
-      if (_slots[i].isActive()) _anims[i].restart();
+      if (_slots[i].isActive()) _shownAnims[i].restart();
     }
   }
 
@@ -252,7 +253,10 @@ class PopupStarryCoastRelicReward final : public UIBase {
   std::vector<ui::Node> _slots = bind<ui::Node>("slot{}");
   std::vector<ui::Image> _pieceImages = bind<ui::Image>("slot{}/pieceImage");
   std::vector<ui::Text> _coinTexts = bind<ui::Text>("slot{}/coastCoinText");
-  std::vector<ui::Clip> _anims = bind<ui::Clip>("slot{}/anim");
+  std::vector<ui::Clip> _newAnims = bind<ui::Clip>("slot{}/newAnim");
+  std::vector<ui::Clip> _changeAnims = bind<ui::Clip>("slot{}/changeAnim");
+  /// Each slot's clip: the new piece's or the held piece's.
+  std::vector<ui::Clip> _shownAnims = _newAnims;
   Callback<> _closeCb;
 };
 

@@ -353,8 +353,16 @@ TEST(EffectTexts, AreParsedStrictly) {
   EXPECT_EQ(effects[0].as<CombatEffectBdc>()->prob, 0.5f);
   EXPECT_EQ(effects[1]->GetIntValue("Value"), 7);
   EXPECT_TRUE(effects[2].as<CombatEffectToggleEffect>()->toggleBooleanDict.empty());
+  // A key that the type does not use may come twice, and so may one that fills a member alone: the later one wins.
+  const auto repeats = CombatEffectData::MakeCombatEffectData(
+      "BDC|Id:1 Note:a Note:b,Aura|Note:a Note:b,SkillEffect|Value:1 Value:2,ToggleEffect|immuneStun:true "
+      "immuneStun:x");
+  ASSERT_EQ(repeats.size(), 4);
+  EXPECT_EQ(repeats[2].as<CombatEffectSkillEffect>()->value, 2);
+  EXPECT_EQ(valueOr(repeats[3].as<CombatEffectToggleEffect>()->toggleBooleanDict, "immuneStun"), true);
   for (const char* text : {"Passive|StatType:atk", "Passive|Value:1  StatType:Atk", "Passive|Value:1,", "Aura|Value:x",
-                           "Aura|Value:1 Value:2", "BDC|Id:1+"}) {
+                           "Aura|Value:1 Value:2", "BDC|Id:1+", "BDC|Id:1 Value:x", "BDC|Id:1 Prob:1 Prob:1",
+                           "ToggleEffect|immuneStun:true immuneStun:false", "Custom|Note:a Note:b"}) {
     EXPECT_THROW(CombatEffectData::MakeCombatEffectData(text), Error) << text;
   }
 }

@@ -109,6 +109,19 @@ TEST_F(StatModel, RaidAndTowerBosses) {
   }
 }
 
+// A hero whose row the tables lack is reported and adds nothing, and the others still count.
+TEST_F(StatModel, TheRevealBonusPassesOverAHeroWithoutARow) {
+  const auto known = HeroDataSet::getHeroList();
+  const auto bonus = CombatUnitInfo::CalcHeroRevealStatBonus(known);
+  auto stranger = makeRef<Hero>();
+  stranger->hero_id = 999999;
+  LogCapture log;
+  RefList<Hero> heroes = known;
+  heroes.insert(heroes.begin(), stranger);
+  EXPECT_EQ(CombatUnitInfo::CalcHeroRevealStatBonus(heroes), bonus);
+  EXPECT_TRUE(log.saw("hero 999999"));
+}
+
 TEST_F(StatModel, ThePartyGainsItsLayersOnBoard) {
   const auto party = [] {
     return mapped(std::vector{19, 20, 45}, [](int level) {

@@ -76,8 +76,12 @@ TEST_F(Modes, ANewDayInTheMineGrantsTwoTicketsBelowTheCap) {
 }
 
 TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
-  const auto raid = Bean::makeBean<RaidBattleInfo>(
-      Json::object({{"battle_id", int64_t{1} << 40}, {"end_at", now + 60}, {"tier", 2}, {"level", 11}}));
+  const auto raid = Bean::makeBean<RaidBattleInfo>(Json::object({{"battle_id", int64_t{1} << 40},
+                                                                 {"end_at", now + 60},
+                                                                 {"tier", 2},
+                                                                 {"level", 11},
+                                                                 {"max_hp", "10"},
+                                                                 {"remain_hp", "10"}}));
   RaidDataSet::GetConst()->other_battle_count = 0;
   EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
   raid->summon_player_id = PlayerDataSet::player()->id;
@@ -88,7 +92,7 @@ TEST_F(Modes, ARaidCountsTheBattlesOfItsSummonerOrOfAHelper) {
     EXPECT_EQ(RaidDataSet::CanSweep(raid, false), canSweep) << tier << ' ' << level;
   }
   RaidDataSet::SetMyJoinPlayerRaidBattle(
-      Json::array({Json::object({{"battle_id", raid->battle_id}, {"remain_battle_count", 0}})}));
+      Json::array({Json::object({{"battle_id", raid->battle_id}, {"remain_battle_count", 0}, {"damage", "0"}})}));
   EXPECT_FALSE(RaidDataSet::CanBattle(raid, false));
 }
 
@@ -109,7 +113,7 @@ TEST_F(Modes, ARefreshPauseEndsInTimeEvenAcrossATableLoad) {
 // The player's raids come again with the replies after a load; the flag and the last fight's outcome do not.
 TEST_F(Modes, ARaidTableLoadForgetsThePlayersRaidsButNotTheLastFight) {
   RaidDataSet::SetIsMyRaidFinished(true);
-  RaidDataSet::AfterBattle(Json::object({{"battle_id", 7}}), {}, "2");
+  RaidDataSet::AfterBattle(Json::object({{"battle_id", 7}, {"max_hp", "10"}, {"remain_hp", "0"}}), {}, "2");
   ASSERT_TRUE(RaidDataSet::playerRaid());
   session.loadTables();
   EXPECT_FALSE(RaidDataSet::playerRaid());

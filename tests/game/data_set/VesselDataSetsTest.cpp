@@ -169,8 +169,10 @@ TEST(VesselBonuses, EachReachesOnlyTheUnitsThatItNames) {
   EXPECT_FLOAT_EQ(VelkorDataSet::GetVelkorAtkSpdEffect(), 0.15f) << "every owned vessel, without a battle";
 
   WastelandDataSet::InitModel(Json::parse(R"({"wasteland_model_set": {
-      "parts_model": [{"id": 1, "stat_type": "Atk", "target": "Melee"}, {"id": 2, "stat_type": "Atk", "target": "All"},
-                      {"id": 3, "stat_type": "AtkSpdRatio", "target": "All"}, {"id": 4, "stat_type": "None", "target": "All"}],
+      "parts_model": [{"id": 1, "stat_type": "Atk", "feature_type": "NONE", "target": "Melee"},
+                      {"id": 2, "stat_type": "Atk", "feature_type": "NONE", "target": "All"},
+                      {"id": 3, "stat_type": "AtkSpdRatio", "feature_type": "NONE", "target": "All"},
+                      {"id": 4, "stat_type": "None", "feature_type": "NONE", "target": "All"}],
       "parts_level_model": [{"velkor_parts_id": 1, "level": 1, "stat_value": 0.1}, {"velkor_parts_id": 2, "level": 1, "stat_value": 0.05},
                             {"velkor_parts_id": 3, "level": 1, "stat_value": 0.3}, {"velkor_parts_id": 4, "level": 1, "stat_value": 9}]}})"));
   WastelandDataSet::SetVelkorParts(

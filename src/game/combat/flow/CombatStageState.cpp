@@ -96,12 +96,13 @@ engine::Routine CombatStageState::Embark() {
   StartMain::SetLoadingText(Locale::get("SYSTEM.LOADING_MESSAGE_READY"));
   co_await StartMain::FadeLoadingCanvas(false, 0.5f);
 
-  MM::pub(MM::Key::NormalStageStart);
   const bool isNameless = PlayerDataSet::player()->name.empty();
   if (!isNameless && ContentsDataSet::playerContents()->cutscene_id != 0) {
     co_await StartStageAtFirst(stageIdx);
     co_return;
   }
+  // The first stage has begun, if only to give way to the story: it starts again after the story's first part.
+  MM::pub(MM::Key::NormalStageStart);
   CutsceneLogic::AfterFirstCutscene = {this, [this] { run(AfterFirstCutscene()); }};
   isNameless ? CutsceneLogic::PlayPrologue() : CutsceneLogic::CutscenePlay(ContentsDataSet::NEXT_PROLOGUE_ID, false);
   UIMain::ActiveLogoCanvas(false);
@@ -117,6 +118,7 @@ engine::Routine CombatStageState::AfterFirstCutscene() {
 
 engine::Routine CombatStageState::StartStageAtFirst(int stageIdx) {
   const StageChange change;
+  MM::pub(MM::Key::NormalStageStart);
   combatMain.m_playState = false;
   CombatMain::UpdateStageBuff();
   Overlays::lift(Overlays::Type::Common);

@@ -199,7 +199,12 @@ FloatStatMap CombatUnitInfo::CalcHeroRevealStatBonus(const RefList<Hero>& heroLi
   FloatStatMap sums;
   for (const auto& hero : heroList) {
     if (hero->hero_id == 0) continue;
-    const int revealId = hero->heroModel()->reveal_id;
+    const auto model = hero->heroModel();
+    if (!model) {
+      Log::w(fmt::format("hero {} has no row. check this out", hero->hero_id));
+      continue;
+    }
+    const int revealId = model->reveal_id;
     if (const auto reveal = HeroDataSet::getHeroRevealModel(revealId)) {
       for (const auto& [type, value] : reveal->GetRevealStatBonus(hero->GetApplyRevealLevel())) sums[type] += value;
     } else {

@@ -43,15 +43,27 @@ void read(const CombatEffectData& effect, const std::string& key, Field& field) 
   if (const auto* value = findIn(effect.dataDict, key)) parse(*value, field);
 }
 
-bool mayRepeat(CombatEffectType type, const std::string& key) {
+bool isToggleValue(const std::string& value) {
+  const auto word = text::lower(value);
+  return word == "true" || word == "false" || text::tryDouble(value);
+}
+
+/// Whether the key's value goes into the effect's dictionary, where it may not occur twice. The other keys of an entry
+/// either fill a member, where the later one wins, or are unused.
+bool isDictionaryKey(CombatEffectType type, const std::string& key, const std::string& value) {
+  const auto among = [&](std::initializer_list<std::string_view> keys) { return contains(keys, key); };
   switch (type) {
-    case CombatEffectType::Passive:
-    case CombatEffectType::AtkAmp:
-      return true;
+    case CombatEffectType::Aura:
+      return among({"StatType", "Value", "CondType", "TargetKey", "MaxStack", "CheckTrigger", "StackType", "Prob"});
     case CombatEffectType::BDC:
-      return key == "Id";
+      return among({"Value", "CondType", "TargetKey", "CheckTrigger", "Prob", "MaxCount", "ExecCount"});
     case CombatEffectType::SkillEffect:
-      return key == "Value" || key == "TargetKey" || key == "CondType";
+      return among({"EffectType", "CheckTrigger", "Prob", "MaxCount"});
+    case CombatEffectType::ToggleEffect:
+      return isToggleValue(value);
+    case CombatEffectType::PartyEffect:
+    case CombatEffectType::Custom:
+      return true;
     default:
       return false;
   }
@@ -101,8 +113,10 @@ CombatEffectType CombatEffectData::GetDataType(std::string_view name) {
 CombatEffectData::CombatEffectData(std::string parameters, CombatEffectType type)
     : orgData(std::move(parameters)), dataType(type) {
   for (const auto& [key, value] : splitParameters(orgData)) {
-    const bool isNew = dataDict.insert_or_assign(key, value).second;
-    if (!isNew && !mayRepeat(type, key)) throw Error("\"{}\" occurs twice in the combat effect \"{}\"", key, orgData);
+    const auto* earlier = findIn(dataDict, key);
+    if (earlier && isDictionaryKey(type, key, *earlier) && isDictionaryKey(type, key, value))
+      throw Error("\"{}\" occurs twice in the combat effect \"{}\"", key, orgData);
+    dataDict.insert_or_assign(key, value);
   }
 }
 
@@ -172,6 +186,9 @@ bool CombatEffectTriggered::RollFiring() const {
 CombatEffectBdc::CombatEffectBdc(std::string parameters)
     : CombatEffectTriggered(std::move(parameters), CombatEffectType::BDC) {
   read(*this, "ExecCount", execCount);
+  // Kept in the dictionary alone, but a number all the same.
+  float number = 0;
+  read(*this, "Value", number);
   for (const auto& [key, value] : splitParameters(orgData)) {
     if (key == "Id") append(bdcEntry, mapped(text::split(value, "+"), text::toInt));
   }
@@ -217,7 +234,8 @@ void CombatEffectSkillEffect::Proc(CombatUnit& caster) {
 
 CombatEffectToggleEffect::CombatEffectToggleEffect(std::string parameters)
     : CombatEffectData(std::move(parameters), CombatEffectType::ToggleEffect) {
-  for (const auto& [key, value] : dataDict) {
+  // A value that reads as neither is dropped, so that a repeat of its key leaves the one before.
+  for (const auto& [key, value] : splitParameters(orgData)) {
     if (const auto word = text::lower(value); word == "true" || word == "false") {
       toggleBooleanDict[key] = word == "true";
     } else if (const auto number = text::tryDouble(value)) {

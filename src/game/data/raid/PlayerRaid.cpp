@@ -12,7 +12,10 @@ constexpr int ClosingSeconds = 3600;
 
 }  // namespace
 
-void RaidSeason::setdata(const Json& json) { BEAN_FILL(json, id, raid_id, start_at, close_at, end_at, state); }
+void RaidSeason::setdata(const Json& json) {
+  requireMembers(json, {"state"});
+  BEAN_FILL(json, id, raid_id, start_at, close_at, end_at, state);
+}
 
 bool RaidSeason::IsRunning() const {
   return state == SeasonState::running && TimeControl::nowIsAfter(start_at) && !TimeControl::nowIsAfter(close_at);
@@ -43,6 +46,7 @@ int PlayerRaid::RemainAdvSearchCount() const { return RaidDataSet::GetConst()->a
 void RaidBattleInfo::setdata(const Json& json) {
   BEAN_FILL(json, battle_id, season_id, raid_id, tier, level, boss_id, summon_player_id, end_at, max_heart_break,
             remain_heart_break, is_clear, is_battle, battle_player_id, battle_start_at, can_assist, is_gold);
+  requireMembers(json, {"max_hp", "remain_hp"});
   read(json, "max_hp", maxHp);
   read(json, "remain_hp", remainHp);
 }
@@ -50,6 +54,7 @@ void RaidBattleInfo::setdata(const Json& json) {
 bool RaidBattleInfo::isRaidEnd() const { return is_clear || TimeControl::nowIsAfter(end_at); }
 
 void RaidBattleShare::setdata(const Json& json) {
+  requireMembers(json, {"damage"});
   BEAN_FILL(json, battle_id, remain_battle_count, is_heart_break, is_finish_attack, create_at, damage);
 }
 

@@ -53,7 +53,9 @@ struct RaidFloorModel : Bean {
   void setdata(const Json& json) override;
 };
 
-struct RaidBossModel : GreatBossModel {};
+struct RaidBossModel : GreatBossModel {
+  void setdata(const Json& json) override;
+};
 
 /// One entry of the reward table `id`.
 struct RaidRewardModel : Bean {

@@ -6,6 +6,7 @@
 
 void PlayerStarryCoast::setdata(const Json& json) {
   BEAN_FILL(json, coast_coin, coast_shovel, coast_gun, last_coast_shovel_at, buy_coast_shovel_count, daily_refresh_at);
+  requireMembers(json, {"clear_map_list"});
   read(json, "clear_map_list", clearMapList);
 }
 
@@ -31,7 +32,10 @@ bool PlayerStarryCoastMap::CanSweepDifficulty() const {
 
 void PlayerStarryCoastResearch::setdata(const Json& json) { BEAN_FILL(json, research_id, level); }
 
-void StarryCoastCell::setdata(const Json& json) { BEAN_FILL(json, pos_x, pos_y); }
+void StarryCoastCell::setdata(const Json& json) {
+  requireMembers(json, {"pos_x", "pos_y"});
+  BEAN_FILL(json, pos_x, pos_y);
+}
 
 void PlayerStarryCoastTile::setdata(const Json& json) {
   StarryCoastCell::setdata(json);
@@ -51,6 +55,7 @@ void PlayerStarryCoastRelicTile::setdata(const Json& json) {
 void PlayerStarryCoastRewardTile::setdata(const Json& json) {
   StarryCoastCell::setdata(json);
   BEAN_FILL(json, reward_value, get_hp, is_get);
+  requireMembers(json, {"reward_type"});
   read(json, "reward_type", rewardType);
 }
 
@@ -62,5 +67,6 @@ void RelicTileGetView::setdata(const Json& json) {
 void RewardTileGetView::setdata(const Json& json) {
   StarryCoastCell::setdata(json);
   BEAN_FILL(json, reward_value);
+  requireMembers(json, {"reward_type"});
   read(json, "reward_type", rewardType);
 }

@@ -6,6 +6,7 @@ void StarryCoastConstModel::setdata(const Json& json) {
 }
 
 void StarryCoastMapModel::setdata(const Json& json) {
+  requireMembers(json, {"relic_type", "difficulty"});
   BEAN_FILL(json, id, unlock_map_id, map_type, tile_id, reward_count, obstacle_1_count, obstacle_2_count, relic_pool_id,
             relic_count, difficulty);
   read(json, "relic_type", relicType);
@@ -18,11 +19,13 @@ void StarryCoastObstacleModel::setdata(const Json& json) { BEAN_FILL(json, id, m
 void StarryCoastRelicPoolModel::setdata(const Json& json) { BEAN_FILL(json, id, relic_id, weight); }
 
 void StarryCoastRewardPoolModel::setdata(const Json& json) {
+  requireMembers(json, {"reward_type"});
   BEAN_FILL(json, id, reward_value, weight);
   read(json, "reward_type", rewardType);
 }
 
 void StarryCoastResearchModel::setdata(const Json& json) {
+  requireMembers(json, {"research_type"});
   BEAN_FILL(json, id, unlock_id, unlock_level);
   read(json, "research_type", researchType);
 }

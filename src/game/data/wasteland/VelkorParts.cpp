@@ -2,6 +2,8 @@
 
 void VelkorPartsModel::setdata(const Json& json) {
   BEAN_FILL(json, id, unlock_level);
+  // An absent "target" is the default, with the warning of an unknown name.
+  requireMembers(json, {"stat_type", "feature_type"});
   read(json, "stat_type", statType);
   read(json, "feature_type", featureType);
   read(json, "target", targetBase);

@@ -158,6 +158,23 @@ TEST_F(StageChain, AVoyageSavedOnAnEliteStageResumesOneEarlier) {
   EXPECT_TRUE(battle().m_enemyGroup->m_unitList.at(0)->unit_info->isNormalMonster());
 }
 
+TEST_F(StageChain, TheFirstStageStartsBeforeTheFirstChapterAndAgainAfterIt) {
+  int starts = 0;
+  MM::Subscriptions counting;  // ends with the test, since it counts into the test's own variable
+  counting.add(MM::Key::NormalStageStart, MM::Handler([&] { ++starts; }));
+  battle().changeFSMState(GameMode::None);
+  battle().isFirst = true;
+  ContentsDataSet::playerContents()->cutscene_id = 0;
+  CombatStageState::get().BeginVoyage();
+  driver.waitUntil(ContentsDataSet::isCutscenePlaying, "the first chapter");
+  EXPECT_EQ(starts, 1);
+  driver.tap("Cutscene/skipBtn");
+  driver.tap("Cutscene/skipPopup/yesBtn");
+  waitForStage();
+  EXPECT_EQ(starts, 2);
+  EXPECT_EQ(CombatMain::m_curStageIdx(), 1);
+}
+
 TEST_F(StageChain, TheFlightHomeEndsOnAStageThatPlays) {
   PlayerDataSet::playerStageInfo()->ChangeStage(1);
   CombatMain::ProcReturnBase();
