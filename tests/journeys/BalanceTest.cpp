@@ -113,4 +113,10 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   ledger.begin("a tap on Mail/claimBtn", {{Target::Cash, 100}}, {});
   EXPECT_FALSE(ledger.end({{Target::Cash, 250}}, rewards, true, 1));
   EXPECT_EQ(ledger.end({{Target::Cash, 250}}, rewards, true, 20).value_or("closed"), "closed");
+
+  // Opened again while it is up, it shows the new rewards in place of the old.
+  ledger.begin("a tap on MileageRoulette/multiBtn", {{Target::Cash, 250}}, rewards);
+  ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
+  EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
+  EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
 }

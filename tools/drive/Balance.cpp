@@ -178,7 +178,7 @@ void Ledger::begin(std::string_view step, const Holdings& held, const Roots& inS
   if (!std::exchange(_isOpen, true)) {
     _start = held;
     for (const auto& [screen, root] : inSight) {
-      if (showsGains(screen)) _before.push_back(root);
+      if (showsGains(screen)) _before.emplace_back(root, figuresIn(root));
     }
   }
   _steps.emplace_back(step);
@@ -196,9 +196,11 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   for (const auto& [screen, root] : inSight) {
     if (showsGains(screen)) rewardsInSight.push_back(root);
   }
-  std::erase_if(_before, [&](const ui::Node& root) { return !contains(rewardsInSight, root); });
+  std::erase_if(_before, [&](const auto& before) {
+    return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
+  });
   for (const auto& root : rewardsInSight) {
-    if (contains(_before, root)) continue;
+    if (std::ranges::find(_before, root, &std::pair<ui::Node, std::vector<Figure>>::first) != _before.end()) continue;
     // Until the close button comes back, the rewards are still being revealed.
     const auto closeBtn = root.find("closeBtn");
     isSettled = isSettled && (!closeBtn || closeBtn.isShown());

@@ -63,8 +63,9 @@ class Ledger {
   bool _isOpen = false;
   std::vector<std::string> _steps;
   Holdings _start;
-  /// Rewards screens that were in sight when the ledger opened, until they leave it: what they show came before.
-  std::vector<ui::Node> _before;
+  /// Rewards screens that were in sight when the ledger opened, with what they showed then, which came before: until
+  /// they leave, or show other figures, as a popup that is opened again while it is up.
+  std::vector<std::pair<ui::Node, std::vector<Figure>>> _before;
   struct Shown {
     std::string step;
     Figure figure;

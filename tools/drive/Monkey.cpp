@@ -89,8 +89,9 @@ void makeMove(Driver& driver, Random& random,
     begin("a tap on nothing", {}, {});
     return ui::Display::tap(anywhere(random));
   }
+  // A drag that ends on the control that it started from presses it.
   if (chance < BackKeyShare + DragShare) {
-    begin(fmt::format("a drag from {}/{}", target->screen, target->node.object().name), {}, {});
+    begin(fmt::format("a drag from {}/{}", target->screen, target->node.object().name), target->node, target->popup);
     return drag(driver, target->point, anywhere(random));
   }
   const bool takesText = target->node.item().has("placeholder");
