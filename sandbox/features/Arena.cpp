@@ -115,6 +115,9 @@ void sendStanding(Call& call) {
     if (row["league_id"].asInt() == record["league_id"].asInt())
       league.push(Json(row).set("rank", countOf(league.elements()) + 1));
   }
+  // The page names the player's place beside his league's name: his place among its players.
+  if (const Json* own = findRow(league, "player_id", record["player_id"].asInt()))
+    record.set("ranking", (*own)["rank"]);
   call.reply("rank_arena_league", league);
   call.reply("arena_season", weekSeason(call));
 }

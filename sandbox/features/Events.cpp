@@ -218,17 +218,19 @@ struct Notice {
   const char* link;
   int order;
   int isBig;
-  int days;  // from the start of the week: a notice of an event runs as long as the event
+  // Days from the start of the week: a notice of an event runs as long as the event.
+  int64_t fromDay, toDay;
 };
 
 // The notices of the start of play, with pictures among the sandbox's banners.
 constexpr Notice Notices[] = {
-    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, 7},
+    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, 0, 7},
     {"notice_belfry.svg",
      "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the festival "
      "find more.",
-     "https://community.velkor.example/belfry", 3, 1, DungeonDays},
-    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0, 7},
+     "https://community.velkor.example/belfry", 3, 1, 0, DungeonDays},
+    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0,
+     HotTimeStartDay, HotTimeStartDay + HotTimeDays},
 };
 
 void sendBanners(Call& call) {
@@ -237,8 +239,8 @@ void sendBanners(Call& call) {
     banners.push(Json::object({{"key", notice.file},
                                {"link", notice.link},
                                {"content", notice.content},
-                               {"start_at", call.weekStart()},
-                               {"end_at", call.weekStart() + notice.days * SecondsPerDay},
+                               {"start_at", call.weekStart() + notice.fromDay * SecondsPerDay},
+                               {"end_at", call.weekStart() + notice.toDay * SecondsPerDay},
                                {"order", notice.order},
                                {"is_big", notice.isBig}}));
   }

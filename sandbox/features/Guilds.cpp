@@ -108,6 +108,14 @@ void countMembers(Call& call) {
   if (guild) guild.set("member", 1 + listOf(call, Members).size());
 }
 
+/// A made-up player joins the player's guild, with the fame that he has earned this month.
+void admit(Call& call, Json member) {
+  Json& guild = call.state("guild");
+  increase(guild, "fame", member["month_fame"].asLong(0));
+  listOf(call, Members).push(std::move(member));
+  countMembers(call);
+}
+
 void enterGuild(Call& call, const Json& guild, std::string_view position) {
   call.state("guild") = guild;
   call.state("player").set("guild_id", guild["id"]).set("guild_name", guild["name"]);
@@ -194,8 +202,7 @@ void rivalsApply(Call& call) {
     const std::string accept = guild["guild_accept"].text("Instant");
     if (accept == "Reject") continue;
     if (accept == "Instant") {
-      listOf(call, Members).push(rivalMember(call, rival, guild["id"].asInt(), "member"));
-      countMembers(call);
+      admit(call, rivalMember(call, rival, guild["id"].asInt(), "member"));
       const Json card = rivalCard(call, rival);
       postGuildLine(call, "Join", lineOf(id, card["name"]));
       continue;
@@ -456,8 +463,7 @@ void acceptRequest(Call& call) {
   require(rival >= 0, "not_exist_request");
   Json member = rivalMember(call, rival, guild["id"].asInt(), "member");
   member.set("join_at", call.now());
-  listOf(call, Members).push(member);
-  countMembers(call);
+  admit(call, member);
   postGuildLine(call, "Join", lineAbout(member));
   sendGuild(call);
   call.send("request_list", ReceivedRequests);
@@ -594,19 +600,18 @@ void foundGuild(Call& call) {
                              {"create_at", call.now()}});
   fillLevel(call, guild);
   enterGuild(call, guild, "master");
-  Json members = Json::array();
+  call.state(Members) = Json::array();
   Json& settled = call.state("guild_settled");
   Json& received = listOf(call, ReceivedRequests);
   for (int rival = 0; rival < RivalCount; ++rival) {
     if (guildOfRival(rival) != -1) continue;
     listAdd(settled, "seen", FirstRivalId + rival);
-    if (members.size() == 0) {
-      members.push(rivalMember(call, rival, OwnGuildId, "member"));
+    if (listOf(call, Members).size() == 0) {
+      admit(call, rivalMember(call, rival, OwnGuildId, "member"));
       continue;
     }
     received.push(requestFrom(call, rival, OwnGuildId, call.now()));
   }
-  call.state(Members) = members;
   countMembers(call);
 }
 

@@ -242,8 +242,10 @@ Json seasonPassEvent(Call& call) {
 
 Json raidPassEvent(Call& call) {
   const Json season = raidSeason(call);
-  // Each raid season's event has a number of its own, so that the next one starts its pass afresh.
-  return eventRow(200000 + season["id"].asInt(), "RaidPass", 1, season["start_at"].asLong(), season["end_at"].asLong());
+  // Each raid season's event has a number of its own, so that the next one starts its pass afresh. It ends with the
+  // season's battles, when the raid page's countdown does.
+  return eventRow(200000 + season["id"].asInt(), "RaidPass", 1, season["start_at"].asLong(),
+                  season["close_at"].asLong());
 }
 
 void scoreRaidPass(Call& call, int64_t points) {

@@ -225,8 +225,12 @@ std::string GetTotalSecondsTimeStr(TimeStrType type, int64_t totalSeconds) {
   return ConvertDateTimeToStr(type, spanOf(totalSeconds));
 }
 
+// A date that is shown is the server's moment in the device's zone. The server's clock comes in whole seconds, so the
+// error measured against it carries the part of a second that had passed there, different at each reply: counted in,
+// the same moment would read a second apart from one reply to the next.
 std::string GetTimeStr(TimeStrType type, int64_t time) {
-  return ConvertDateTimeToStr(type, GetClientConvertedTime(time));
+  return ConvertDateTimeToStr(
+      type, ConvertFromunixTimestamp(time) + TimeSpan{static_cast<double>(engine::Clock::utcOffset())});
 }
 
 std::string getPassingTimeStr(int64_t time) {

@@ -240,15 +240,19 @@ TEST(EventRules, TheReturnsBoostCountsFromItsFirstSecondToItsLast) {
   EXPECT_EQ(factor, 1) << "before the fly islands";
 }
 
-// The belfry's notice of the start of play gives the belfry's own dates.
-TEST(EventRules, TheBelfrysNoticeRunsAsLongAsTheBelfry) {
-  SandboxPlayer player;
+// The notices of the start of play that speak of an event give the event's own dates: the belfry's and this week's
+// hot time's, on a day when the hot time runs.
+TEST(EventRules, AnEventsNoticeRunsAsLongAsTheEvent) {
+  SandboxPlayer player({.now = SandboxPlayer::Monday + 2 * SandboxPlayer::Day});
   const Json events = player.ask("event/event_list")["event"];
-  const Json* belfry = sandbox::findRow(events, "type", "DungeonEvent");
-  ASSERT_NE(belfry, nullptr);
   const Json notices = player.ask("event/banner_list")["banner_list"];
-  const Json* notice = sandbox::findRow(notices, "key", "notice_belfry.svg");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_EQ((*notice)["start_at"].asLong(), (*belfry)["start_at"].asLong());
-  EXPECT_EQ((*notice)["end_at"].asLong(), (*belfry)["end_at"].asLong());
+  for (const auto& [type, key] : {std::pair{"DungeonEvent", "notice_belfry.svg"}, {"HotTime", "notice_hot_time.svg"}}) {
+    SCOPED_TRACE(type);
+    const Json* event = sandbox::findRow(events, "type", type);
+    ASSERT_NE(event, nullptr);
+    const Json* notice = sandbox::findRow(notices, "key", key);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ((*notice)["start_at"].asLong(), (*event)["start_at"].asLong());
+    EXPECT_EQ((*notice)["end_at"].asLong(), (*event)["end_at"].asLong());
+  }
 }

@@ -69,7 +69,7 @@ TEST(SandboxGuilds, TheMasterAloneDissolvesTheGuildWithItsMembers) {
   EXPECT_EQ(dissolved.json["player_guild"]["guild_id"].asInt(-1), 0);
   EXPECT_EQ(dissolved.json["player"]["guild_id"].asInt(-1), 0);
   EXPECT_FALSE(stored(session, "guild"));
-  EXPECT_EQ(stored(session, "guild_member_list").size(), 0);
+  EXPECT_EQ(stored(session, "guild_member").size(), 0);
   EXPECT_EQ(session.ask("guild/break").message, session.ask("guild/leave").message) << "no guild to dissolve";
   EXPECT_EQ(session.ask("guild/join", {{"guild_id", Instant}}).message, "guild_rejoin_wait");
 }
@@ -166,3 +166,29 @@ TEST(SandboxGuilds, ARenamePaysAndWaitsAndTheMembersRaiseTheLevel) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The guild's fame this month, less what its members have earned this month.
+int64_t fameBeyondMembers(Session& session) {
+  int64_t earned = 0;
+  for (const Json& member : stored(session, "guild_member").elements()) earned += member["month_fame"].asLong(0);
+  return stored(session, "guild")["fame"].asLong(0) - earned;
+}
+
+}  // namespace
+
+// A guild's fame this month holds what each member has earned this month: the member who founded it with the
+// veteran's guild, and each newcomer accepted since.
+TEST(SandboxGuilds, AGuildsFameThisMonthHoldsWhatItsMembersEarnedThisMonth) {
+  Session session(Account::Veteran);
+  ASSERT_GT(stored(session, "guild_member").size(), 0);
+  EXPECT_GT(stored(session, "guild_member").at(0)["month_fame"].asLong(0), 0);
+  EXPECT_EQ(fameBeyondMembers(session), 0);
+  stepSeconds(500);
+  const Response asked = session.ask("guild/reload");
+  ASSERT_GE(asked.json["request_list"].size(), 1);
+  ASSERT_TRUE(session.ask("guild/accept", {{"request_id", asked.json["request_list"].at(0)["id"].asInt()}}).success);
+  EXPECT_EQ(stored(session, "guild")["member"].asInt(), 3);
+  EXPECT_EQ(fameBeyondMembers(session), 0);
+}

@@ -88,7 +88,7 @@ TEST_F(PassFeature, AnEventsPassBelongsToItsEventAndTheNextOneStartsItAfresh) {
   EXPECT_EQ(seasonRow(DungeonPass)["event_id"], dungeon["id"]);
   EXPECT_EQ(seasonRow(RaidSeasonPass)["event_id"], raids["id"]);
   const Json raidSeason = player.ask("raid/page")["raid_season"];
-  EXPECT_EQ(raids["view_end_at"], raidSeason["end_at"]) << "the raid pass is shown for as long as the raid season runs";
+  EXPECT_EQ(raids["view_end_at"], raidSeason["close_at"]) << "the raid pass is shown while the season's battles run";
 
   player.run([](Call& call) { eventProgress(call, "SeasonalEvent")->set("mini_game_ticket", 1); });
   ASSERT_EQ(player.refused("event/roulette", "is_seasonal=True&id=1&use_multi=False"), "");

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Error.h"
 #include "engine/core/Clock.h"
 #include "support/Testing.h"
@@ -105,6 +107,20 @@ TEST(TimeControl, Texts) {
   for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
   Locale::changeLanguage(SystemLanguage::French);
   EXPECT_EQ(getTimeOfLocal(now), "06-01-2027");
+}
+
+// A date is shown in the device's form from the server's clock, whose whole seconds leave a part of a second in the
+// error measured against it: whichever part a reply brings, the same time reads the same.
+TEST(TimeControl, ADateReadsTheSameWhateverPartOfASecondTheServersClockLeft) {
+  const int64_t end = utc("2026-12-31 12:00:00");
+  std::set<std::string> shown;
+  for (const double part : {-0.3, 0.0, 0.2, 0.5, 0.9, 1.4}) {
+    engine::Clock::setWallTime(static_cast<double>(end) - 3600 + part);
+    setServerTime(end - 3600);
+    shown.insert(GetTimeStr(TimeStrType::YYYY_MM_DD_HH_mm_ss, end));
+  }
+  EXPECT_EQ(shown.size(), 1u) << *shown.begin() << " and " << *shown.rbegin();
+  EXPECT_THAT(*shown.begin(), testing::EndsWith(":00:00"));
 }
 
 // A countdown reads the nearest whole second, as the counts of time left go, so that it reads zero only once nothing

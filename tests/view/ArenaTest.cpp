@@ -112,6 +112,7 @@ TEST_F(Arena, TicketsRechargeOnTheClockAndAreBoughtInFives) {
   // Five tickets at the table's 30 each: one diamond short is refused, the exact price buys them.
   setCash(149);
   driver.tap("Arena/buyTicketBtn");
+  EXPECT_EQ(textOf("CommonPopupPay/messageText"), "Buy 5 arena tickets?");
   EXPECT_EQ(textOf("CommonPopupPay/chanceText"), Locale::get("COMMON.REMAINING") + " 3 / 3");
   const auto sent = driver.network().sentTo("arena/buy_ticket").size();
   driver.tap("CommonPopupPay/confirmBtn");
@@ -572,5 +573,11 @@ TEST_F(Arena, TheLeagueBoardCountsItsOwnPlacesFromTheFirst) {
         EXPECT_EQ(textOf(fmt::format("Arena/scroll/{}/rankText", row)), std::to_string(row + 1));
     }
     EXPECT_EQ(UITypeSetting(widget("Arena/scroll/0")).currentId(), 1) << "the league's first wears the gold";
+    // The player's place beside the league's name is his place on its board.
+    const int me = ArenaDataSet::getPlayerArena()->player_id;
+    const auto own = std::ranges::find_if(league, [me](const auto& row) { return row->player_id == me; });
+    ASSERT_NE(own, league.end());
+    EXPECT_EQ(ArenaDataSet::getPlayerArena()->ranking, std::distance(league.begin(), own) + 1);
+    EXPECT_EQ(textOf("Arena/rankingText"), ArenaDataSet::getPlayerArena()->getRankingStr());
   }
 }

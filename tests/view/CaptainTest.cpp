@@ -33,6 +33,7 @@
 #include "game/data_set/SkillDataSet.h"
 #include "game/logic/CaptainLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleResult.h"
 #include "game/screens/Hero.h"
 #include "game/screens/Profile.h"
@@ -142,14 +143,24 @@ TEST_F(CaptainPage, TheReportOfAChangeComesOnceAndOnlyAfterAChange) {
 }
 
 TEST_F(CaptainPage, AResetGivesTheLevelsBackForCash) {
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_resource").set("magicite", "0");
+    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+  });
   open();
   const Json before = stored("player_resource");
+  // The question says what comes back: the magicite that every level so far cost.
+  const BBNumber refund = HeroDataSet::GetDiffLevelUpCost(1, serverLevel() - 1);
   driver.tap("CaptainInfo/resetBtn");
+  EXPECT_EQ(textOf("CommonPopupPay/messageText"),
+            Locale::getValue("CAPTAIN.LEVELUP.RESET.NOTICE",
+                             " " + ResultItemUtil::getAmountStr(ResultItem::Target::Magicite, refund)));
   driver.tap("CommonPopupPay/confirmBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(serverLevel(), 1);
   driver.expectText("CaptainInfo/levelUpPanel/levelText", "Lv. 1");
-  EXPECT_GT(BBNumber(stored("player_resource")["magicite"].text()), BBNumber(before["magicite"].text()));
+  const BBNumber gained = BBNumber(stored("player_resource")["magicite"].text()) - BBNumber(before["magicite"].text());
+  EXPECT_EQ(gained.toSimpleString(), refund.toSimpleString()) << "as the question said";
 
   driver.tap("RewardList/closeBtn");
   driver.tap("CaptainInfo/resetBtn");
@@ -393,6 +404,41 @@ TEST_F(CaptainPage, AStagesStarsShowEachGradeThatItMetAndNoOther) {
   for (int grade = 1; grade <= 3; ++grade) {
     EXPECT_EQ(widget(fmt::format("CaptainAwakenBattle/pureStarObj/pureStar{}", grade)).isShown(), shown[grade - 1])
         << grade;
+  }
+}
+
+// The sanctuary's list locks every stage beyond the next one to clear, and only those: the page opens on the next
+// one, which can be fought, and the one after it is the first locked.
+TEST_F(CaptainPage, TheSanctuarysListLocksTheStagesBeyondTheNextToClear) {
+  for (const int best : {0, 3}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain_awaken_battle").set("best_stage", best);
+      CaptainDataSet::SetPlayerAwakenBattle(call.state("player_captain_awaken_battle"));
+    });
+    driver.open(Type::CaptainAwakenBattle);
+    driver.wait(1);
+    driver.expectText("CaptainAwakenBattle/currentStageText", fmt::format("Stage {}", best + 1));
+    for (int stage = best + 1; stage <= best + 3; ++stage) {
+      const std::string row = fmt::format("CaptainAwakenBattle/stageScroll/{}", stage - 1);
+      EXPECT_EQ(widget(row).number("look"), stage > best + 1 ? 1 : 0) << "stage " << stage << " after " << best;
+      driver.tap(row);
+      EXPECT_EQ(widget("CaptainAwakenBattle/battleStartBtn").flag("available"), stage <= best + 1)
+          << "stage " << stage << " after " << best;
+      EXPECT_TRUE(widget("CaptainAwakenBattle/pureSoulRewardBtn").flag("available")) << "its first clear is ahead";
+    }
+    if (best > 0) {
+      // A cleared stage stays open, and its first clear is behind it.
+      ui::Display::wheel(widget("CaptainAwakenBattle/stageScroll").bounds().center(), -3);
+      driver.wait(0.5);
+      const std::string row = fmt::format("CaptainAwakenBattle/stageScroll/{}", best - 1);
+      EXPECT_EQ(widget(row).number("look"), 0);
+      driver.tap(row);
+      driver.expectText("CaptainAwakenBattle/currentStageText", fmt::format("Stage {}", best));
+      EXPECT_TRUE(widget("CaptainAwakenBattle/battleStartBtn").flag("available"));
+      EXPECT_FALSE(widget("CaptainAwakenBattle/pureSoulRewardBtn").flag("available"));
+    }
+    UIManager::hide(Type::CaptainAwakenBattle);
+    driver.wait(0.3);
   }
 }
 

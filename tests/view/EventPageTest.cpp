@@ -56,6 +56,8 @@ struct EventPage : testing::Test {
 
 TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   openWeek();
+  EXPECT_EQ(widget("Event").string("title"), "Welcome") << "the page is headed as its button is named";
+  EXPECT_EQ(widget("StageMain/periodMissionBtn1").string("text"), "Welcome");
   int claimable = 0;
   for (const int id : {1, 2, 3}) claimable += stateOf(1, id) == static_cast<int>(MissionState::CanClear);
   ASSERT_GE(claimable, 2) << "the veteran has come to the day with summons and stages behind him";

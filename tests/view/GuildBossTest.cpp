@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
@@ -183,6 +184,8 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
       "the guild's newest line in the fight's chat preview", 35);
   ASSERT_TRUE(UIManager::isActive(Type::GuildBossBattleInfo));
   driver.expect(Type::GuildBossBattleResult, 150);
+  // The guild coins that the fight paid stand among its rewards, under their heading.
+  driver.waitUntil([] { return widget("GuildBossBattleResult/rewards/rewardSlot2").isShown(); }, "the guild coins");
   const size_t pages = driver.network().sentTo("guild_boss/page").size();
   driver.tap("GuildBossBattleResult/confirmBtn");
   driver.waitUntil(
@@ -313,6 +316,53 @@ TEST_F(GuildBoss, TheInformationPopupTellsEachGradesState) {
   EXPECT_EQ(textOf("GuildBossInfo/stateText"), state("GUILDBOSS.INFO_STATE_NONE"));
   EXPECT_EQ(textOf("GuildBossInfo/purifyCountText"), "0");
   EXPECT_TRUE(widget("GuildBossInfo/emptyObj").isShown()) << "nobody has fought the next grade";
+}
+
+// Each member's row of the information popup marks his tickets: both marks while he has fewer than the most, the
+// first left off at exactly one, none at the most or above; a member who has left the guild shows both.
+TEST_F(GuildBoss, EachMembersRowMarksHisTicketsByHowManyHeHasLeft) {
+  const int max = GuildBossDataSet::GetConst()->max_ticket;
+  ASSERT_GE(max, 3);
+  struct Case {
+    int ticket;
+    bool first, second;
+  };
+  const std::vector<Case> cases = {{0, true, true},       {1, false, true},    {2, true, true},
+                                   {max - 1, true, true}, {max, false, false}, {max + 1, false, false}};
+  openPage();
+  driver.network().spoil("guild_boss/get_member_guild_boss", [&](engine::HttpReply& reply) {
+    Json body = Json::parse(reply.body);
+    Json& response = body.edit("response");
+    Json members = Json::array(), rows = Json::array();
+    for (int i = 0; i < countOf(cases); ++i) {
+      members.push(Json::object({{"player_id", 9000 + i}, {"player_name", fmt::format("Mate {}", i)}}));
+      rows.push(Json::object({{"player_id", 9000 + i},
+                              {"season_id", GuildBossDataSet::GetGuildBossSeason()->id},
+                              {"ticket", cases[i].ticket},
+                              {"battle_count", 1},
+                              {"daily_refresh_at", TimeControl::getCurrentServerTime() + 3600}}));
+    }
+    rows.push(Json::object({{"player_id", 9999},
+                            {"season_id", GuildBossDataSet::GetGuildBossSeason()->id},
+                            {"ticket", max},
+                            {"battle_count", 0},
+                            {"daily_refresh_at", TimeControl::getCurrentServerTime() + 3600}}));
+    response.set("guild_member_list", members).set("player_guild_boss", rows);
+    reply.body = body.dump();
+  });
+  driver.tap("GuildBoss/bossInfoBtn");
+  driver.expect(Type::GuildBossInfo);
+  driver.tap("GuildBossInfo/guildMemberToggle");
+  driver.wait(0.5);
+  for (int i = 0; i <= countOf(cases); ++i) {
+    const std::string row = fmt::format("GuildBossInfo/memberPanel/scroll/{}", i);
+    ui::Display::reveal(widget(row));
+    driver.wait(0.2);
+    const bool left = i == countOf(cases);
+    EXPECT_EQ(textOf(row + "/nameText"), left ? Locale::get("GUILD.TEAMWORK_QUIT_NAME") : fmt::format("Mate {}", i));
+    EXPECT_EQ(widget(row + "/ticketEffect1").isActive(), left || cases[i].first) << "row " << i;
+    EXPECT_EQ(widget(row + "/ticketEffect2").isActive(), left || cases[i].second) << "row " << i;
+  }
 }
 
 TEST_F(GuildBoss, OnlyAManagerMayLightTheTorch) {

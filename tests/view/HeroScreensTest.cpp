@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -20,6 +21,7 @@
 #include "support/Testing.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "view/equipment/SlotEmblem.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/ObjHeroLevelUpEffect.h"
@@ -176,6 +178,25 @@ TEST_F(HeroScreens, AnAwakeningNeedsTwoMaterialsAndBringsASkinToWear) {
   EXPECT_EQ(hero(TopGrade)->set_skin, 1);
 }
 
+// The awakening tab names the step that comes next, and a knight fully awakened has none: it says that his stars are
+// the highest.
+TEST_F(HeroScreens, TheAwakeningTabNamesTheNextStepAndNoneOnceFullyAwakened) {
+  for (const int awake : {0, HeroDataSet::MaxAwake() - 1, HeroDataSet::MaxAwake()}) {
+    driver.server().run([&](sandbox::Call& call) {
+      record(call, TopGrade).set("awake", awake);
+      HeroDataSet::updateHero(record(call, TopGrade));
+    });
+    open(TopGrade, PanelType::Awaken);
+    const bool isMax = awake == HeroDataSet::MaxAwake();
+    EXPECT_EQ(textOf("HeroInfo/awakenPanel/nextGradeText"),
+              Locale::get(isMax ? "KNIGHT.TOP_GRADE" : "KNIGHT.PROMOTE_NEXT"))
+        << awake;
+    EXPECT_EQ(widget("HeroInfo/awakenPanel/soulObj").number("look"), isMax ? 1 : 0) << awake;
+    driver.tap("HeroInfo/closeBtn");
+    driver.wait(0.3);
+  }
+}
+
 TEST_F(HeroScreens, AHoldOffersWhatTheMagicitePaysForAndBuysNothingItself) {
   open(TopGrade);
   PlayerDataSet::playerResource()->magicite = HeroDataSet::GetDiffLevelUpCost(400, 20);
@@ -302,6 +323,31 @@ TEST_F(HeroScreens, AListOfAThousandCardsRecyclesAScreenful) {
   EXPECT_LT(cards.size(), 40u);
   EXPECT_TRUE(list.slotAt(999));
   for (const auto* card : cards) EXPECT_FALSE(card->root().child("captainSD").isShown());
+}
+
+// A knight raised past the others keeps his place in the list while it stays up, so that the place that opened him
+// opens him again; the list is sorted afresh when it is opened again.
+TEST_F(HeroScreens, TheListKeepsItsOrderWhileUpAndSortsAfreshWhenOpenedAgain) {
+  driver.open(UI::Type::HeroList);
+  const auto ids = [] {
+    return mapped(UIManager::get<IUIHeroInfo>(UI::Type::HeroList)->CurrentHeroModelList(),
+                  [](const auto& model) { return model->id; });
+  };
+  const auto before = ids();
+  ASSERT_GE(before.size(), 3u);
+  const int raised = before.back();
+  driver.server().run([&](sandbox::Call& call) {
+    record(call, raised).set("level", hero(before.front())->level + 50);
+    HeroDataSet::updateHero(record(call, raised));
+  });
+  MM::pub(MM::Key::HeroChange);
+  driver.wait(0.3);
+  EXPECT_EQ(ids(), before) << "the same places hold the same knights";
+
+  UIManager::hide(UI::Type::HeroList);
+  driver.wait(0.3);
+  driver.open(UI::Type::HeroList);
+  EXPECT_EQ(ids().front(), raised) << "sorted afresh";
 }
 
 TEST_F(HeroScreens, TheTutorialButtonsLeaveAListWithoutTheirHeroAlone) {

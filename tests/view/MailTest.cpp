@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
@@ -75,6 +76,13 @@ TEST_F(Mailbox, ANewCaptainFindsGiftsAndANoticeBelowTheAdMail) {
   EXPECT_THAT(textOf("Mail/scroll/4/timeText"), testing::HasSubstr("Under two hours left"));
   EXPECT_THAT(textOf("Mail/scroll/1/timeText"), testing::HasSubstr("no time limit"));
   EXPECT_THAT(textOf("Mail/scroll/2/timeText"), testing::HasSubstr("6d left"));
+  // A mail that will go is marked in red, and one kept for ever is not.
+  const auto isRed = [](int row) {
+    return text::contains(ui::Text(widget(fmt::format("Mail/scroll/{}/timeText", row))).get(), "<color=#ff3e3e>");
+  };
+  EXPECT_FALSE(isRed(1));
+  EXPECT_TRUE(isRed(2));
+  EXPECT_TRUE(isRed(4));
   shot("mailbox");
 }
 

@@ -344,7 +344,7 @@ TEST_F(MiniGames, AFindOpensTheWayUpAndANewFloorClosesEveryCell) {
   });
   tickets(Short, 1);
   open(Short);
-  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 1");
+  EXPECT_EQ(textOf("903/Mining/floorText"), "You are on floor 1");
   EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
   driver.tap("903/Mining/nextFloorBtn");
   EXPECT_FALSE(UIManager::isActive(Type::CommonPopup));
@@ -362,7 +362,7 @@ TEST_F(MiniGames, AFindOpensTheWayUpAndANewFloorClosesEveryCell) {
   driver.tap("903/Mining/nextFloorBtn");
   driver.tap("CommonPopup/yesBtn");
   closeRewards();  // the floor's own reward
-  EXPECT_EQ(textOf("903/Mining/floorText"), "Floor 2");
+  EXPECT_EQ(textOf("903/Mining/floorText"), "You are on floor 2");
   EXPECT_EQ(look("Mining/cells/7"), 0);
   EXPECT_FALSE(widget("903/Mining/nextFloorBtn").flag("available"));
   EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
@@ -495,7 +495,8 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
   open(Short);
   EXPECT_TRUE(widget("903/Trading").isShown());
   EXPECT_FALSE(widget("903").find("Mining")) << "only the live event's game is made";
-  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 1");
+  EXPECT_EQ(textOf("903/Trading/floorText"), "You are on floor 1");
+  EXPECT_EQ(textOf("903/Trading/scroll/0/floorText"), "Floor 1") << "told apart from the floor's own heading";
   EXPECT_EQ(look("Trading/nextSpecial"), 0);  // floor 2's third trade, not yet taken
   EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 1);
   shot("market");
@@ -512,7 +513,7 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
   EXPECT_EQ(widget("903/Trading/scroll/1/trade1").number("look"), 0);
   EXPECT_EQ(widget("903/Trading/scroll/1/trade3").number("look"), 1);
   EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 0);
-  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 2");
+  EXPECT_EQ(textOf("903/Trading/floorText"), "You are on floor 2");
 
   // With every special trade taken there is none to show; past the last floor the text keeps to the last one.
   driver.server().run([](sandbox::Call& call) {
@@ -526,7 +527,7 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
   });
   MM::pub(MM::Key::EventShortMiniGame, true);
   EXPECT_EQ(look("Trading/nextSpecial"), 1);
-  EXPECT_EQ(textOf("903/Trading/floorText"), "Floor 6");
+  EXPECT_EQ(textOf("903/Trading/floorText"), "You are on floor 6");
 }
 
 TEST_F(MiniGames, AMarketTradeTakesExactlyItsPriceAndOnlyOnAFloorReached) {

@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/pass/PassModel.h"
+#include "game/data/raid/PlayerRaid.h"
 #include "game/data/shop/ShopInAppModel.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
@@ -17,6 +18,8 @@
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/pass/PanelPassBase.h"
 
 using testing::IsEmpty;
@@ -371,6 +374,110 @@ TEST_F(VeteranPasses, ALevelsClaimPaysItsOwnRewardAndTheLevelsArePaidInOrder) {
     driver.wait(0.5);
   }
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The raid pass counts down to an hour before the season's start while it has not started, and to an hour before its
+// end once it has: a second before that hour it still counts, and at it the text reads "-".
+TEST_F(VeteranPasses, TheRaidPassCountsDownToAnHourBeforeTheSeasonsStartOrEnd) {
+  struct Case {
+    Season::SeasonState state;
+    int64_t startIn, endIn;
+    std::string shown, later;
+  };
+  constexpr int64_t Hour = 3600, Day = 24 * Hour;
+  const Case cases[] = {
+      {Season::SeasonState::running, -Day, Hour + 2, "0d 00:00:02", "-"},
+      {Season::SeasonState::running, -Day, Hour, "-", "-"},
+      {Season::SeasonState::running, -Day, Day + Hour + 2, "1d 00:00:02", "1d 00:00:00"},
+      {Season::SeasonState::notStarted, Hour + 2, 7 * Day, "0d 00:00:02", "-"},
+      {Season::SeasonState::notStarted, Hour, Day, "-", "-"},
+  };
+  open();
+  for (const auto& [state, startIn, endIn, shown, later] : cases) {
+    const int64_t now = toNextServerSecond();
+    RaidDataSet::SetRaidSeason(Json::object({{"id", 1},
+                                             {"raid_id", 1},
+                                             {"start_at", now + startIn},
+                                             {"close_at", now + endIn - Hour},
+                                             {"end_at", now + endIn},
+                                             {"state", static_cast<int>(state)}}));
+    auto& panel = widget("Pass/seasonPanel").spawn<PanelPassRaid>("pass/PanelPassRaid");
+    panel.OnCreate();
+    panel.OnActivate();
+    const ui::Text time = panel.root().child("timeText");
+    EXPECT_EQ(time.get(), shown) << static_cast<int>(state) << ", " << startIn << ", " << endIn;
+    driver.wait(2.5);
+    EXPECT_EQ(time.get(), later) << static_cast<int>(state) << ", " << startIn << ", " << endIn;
+    panel.OnDeactivate();
+    panel.object().destroy();
+    driver.wait(0.1);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A progress pass has a level to claim once its count holds exactly that level's condition: the tower pass, with two
+// levels claimed, offers the third (30 floors) at 30 and not at 29, on its tab's mark and on its Claim all.
+TEST_F(VeteranPasses, AProgressPassLevelIsClaimableAtExactlyItsCount) {
+  const int tower = static_cast<int>(PassContentsModel::ContentsPassType::TowerPass);
+  for (const auto [floors, claimable] : {std::pair{29, false}, std::pair{30, true}}) {
+    MissionDataSet::SetPlayerMissionCount(Json::array({Json::object(
+        {{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", floors}})}));
+    const Json claimedTwo = Json::object({{"pass_id", tower}, {"base_level", 2}, {"gold_level", 2}, {"is_gold", true}});
+    driver.server().run([&](sandbox::Call& call) {
+      call.reach("TowerBest", floors);
+      for (Json& row : call.state("player_pass_contents").editElements()) {
+        if (row["pass_id"].asInt() == tower) row = claimedTwo;
+      }
+    });
+    PassDataSet::SetPlayerPassContents(claimedTwo);
+    EXPECT_EQ(PassDataSet::GetPlayerPassContents(tower)->CanGetReward(), claimable) << floors;
+    open();
+    driver.tap("Pass/panelTabs/Contents");
+    driver.tap("Pass/contentsTabs/TowerPass");
+    driver.wait(0.3);
+    EXPECT_EQ(widget("Pass/contentsTabs/TowerPass").flag("redDot"), claimable) << floors;
+    EXPECT_EQ(widget("Pass/contentsPanel/allClearBtn").flag("available"), claimable) << floors;
+    driver.back();
+    driver.wait(0.5);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A premium track earns the mileage of a diamond pack of its price, as every other purchase does, and its popup says
+// so.
+TEST_F(VeteranPasses, APremiumTrackEarnsTheMileageOfAnyPurchaseAtItsPrice) {
+  const auto priceOf = [](const ShopInAppModel& model) {
+    const auto provider = InAppDataSet::GetInAppProviderModel(model.key);
+    return provider ? provider->price : 0.0f;
+  };
+  int tracks = 0;
+  for (const auto& track : InAppDataSet::GetAllInAppModelList()) {
+    if (!track->key.ends_with("_pass")) continue;
+    ++tracks;
+    const auto packs = InAppDataSet::GetInAppModelList(ShopInAppModel::ShopInAppType::Cash);
+    const auto pack = std::ranges::find_if(
+        packs, [&](const auto& pack) { return pack->mileage > 0 && priceOf(*pack) == priceOf(*track); });
+    ASSERT_NE(pack, packs.end()) << "a diamond pack at the price of " << track->key;
+    EXPECT_EQ(track->mileage, (*pack)->mileage) << track->key;
+  }
+  EXPECT_GE(tracks, 5);
+
+  open();
+  driver.tap("Pass/seasonPanel/purchaseBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_EQ(textOf("ShopInAppPurchasePackage/mileageText"),
+            ZUtil::commaNotation(InAppDataSet::GetPassInAppModel(SeasonPass, true)->mileage));
+  EXPECT_NE(textOf("ShopInAppPurchasePackage/mileageText"), "0");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
@@ -151,6 +152,10 @@ TEST_F(Raid, TheRankingCountsFightsAgainstTheSummonersAllowance) {
 TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
   open();
   driver.tap("Raid/researchToggle");
+  // Each price names its currency with its icon.
+  for (const auto& [cost, icon] :
+       {std::pair{"Raid/costText", "icon_resultitem_901"}, {"Raid/costTextCash", "icon_resultitem_0"}})
+    EXPECT_TRUE(text::contains(ui::Text(widget(cost)).get(), icon)) << ui::Text(widget(cost)).get();
   const auto hold = [&](int points, int cash) {
     driver.server().run([&](sandbox::Call& call) {
       call.state("player_resource").set("raid_point", points);
@@ -367,12 +372,15 @@ TEST_F(Raid, ThePassButtonOpensTheRaidSeasonsPassAndBackComesBackToThePage) {
   std::vector<std::string> toasts;
   UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
   open();
+  const int64_t close = RaidDataSet::raidSeason()->close_at;
+  EXPECT_THAT(textOf("Raid/remainSeasonText"), countsDownTo(close, TimeControl::TimeStrType::d_HH_mm_ss));
   driver.tap("Raid/passBtn");
   driver.expect(Type::Pass);
   driver.wait(0.5);
   EXPECT_TRUE(ui::Toggle(widget("Pass/seasonTabs/RaidPass")).isOn());
   EXPECT_EQ(textOf("Pass/seasonPanel/titleText"), "Raid Season Pass");
-  EXPECT_NE(textOf("Pass/seasonPanel/timeText"), "-");
+  EXPECT_THAT(textOf("Pass/seasonPanel/timeText"), countsDownTo(close, TimeControl::TimeStrType::d_HH_mm_ss))
+      << "the season's pass ends with its battles, as the page says";
   EXPECT_THAT(toasts, IsEmpty());
   shot("raid_season_pass");
   driver.tap("Pass/seasonPanel/purchaseBtn");

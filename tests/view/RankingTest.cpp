@@ -168,6 +168,27 @@ TEST_F(Rankings, ThePlayerAndModeBoardsListTheRivalsAndTheArrowsSwapThemWithoutA
   EXPECT_TRUE(widget("NewRanking/panelPlayerRanking/promoteToggle").flag("isOn"));
 }
 
+// The player and mode boards rank the players of the player's channel: one outside every channel sees the
+// placeholder in place of each list, and one in the first channel sees the lists.
+TEST_F(Rankings, APlayerOutsideEveryChannelSeesThePlaceholderOfThePlayerAndModeBoards) {
+  for (const int channel : {0, 1}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player").set("channel", channel);
+      PlayerDataSet::updatePlayer(call.state("player"));
+    });
+    ASSERT_EQ(PlayerDataSet::getPlayer()->channel, channel);
+    openFromStage();
+    for (const auto* panel : {"panelPlayerRanking", "panelContentsRanking"}) {
+      EXPECT_EQ(shown(fmt::format("NewRanking/{}/listObj", panel)), channel >= 1) << panel << ", channel " << channel;
+      EXPECT_EQ(shown(fmt::format("NewRanking/{}/emptyListObj", panel)), channel < 1)
+          << panel << ", channel " << channel;
+      driver.tap("NewRanking/rightBtn");
+      driver.wait(0.5);
+    }
+    close();
+  }
+}
+
 TEST_F(Rankings, ARowDrawnForANamesakeShowsTheNewcomersOwnLevelAndTitle) {
   openFromStage();
   EXPECT_EQ(textOf("NewRanking/panelPlayerRanking/mySlotRanking/nameText"), "Skylark");

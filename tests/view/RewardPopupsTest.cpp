@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "game/data/event/EventDungeonModel.h"
@@ -19,6 +20,7 @@
 #include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
 #include "view/common/ObjHeroGradeGrid.h"
 #include "view/familiar/SlotFamiliarResult.h"
@@ -366,4 +368,20 @@ TEST_F(RewardPopups, ASoulSlotAnswersOnlyWhenItIsFreeAndHasEnough) {
     ui::Button(slot.root()).invoke();
   }
   EXPECT_THAT(chosen, ElementsAre(1003));
+}
+
+// Tapping the mana or magicite on a bar tells how the letter units of big amounts go; the amounts that never grow so
+// large are told without.
+TEST_F(RewardPopups, TheCurrenciesWithLetterUnitsSayHowTheyGo) {
+  for (const auto& [target, hasUnits] :
+       {std::pair{Target::Mana, true}, {Target::Magicite, true}, {Target::Cash, false}}) {
+    show(Type::RewardInfo, PopupResultRewardInfoScreen::MakeParam(target, 0));
+    EXPECT_EQ(text::contains(textOf("RewardInfo/descText"), Locale::get("COMMON.NUMBER_UNITS")), hasUnits)
+        << static_cast<int>(target);
+  }
+  UIManager::HideAllPopup();
+  driver.wait(0.3);
+  driver.tap("EnumInfo/manaInfo");
+  driver.expect(Type::RewardInfo);
+  EXPECT_TRUE(text::contains(textOf("RewardInfo/descText"), "1a is a thousand T"));
 }

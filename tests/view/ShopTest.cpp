@@ -11,15 +11,20 @@
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
 #include "game/data/event/HolidayEventModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/shop/PurchaseBonus.h"
+#include "game/data/shop/ShopModel.h"
+#include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
+#include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
@@ -34,6 +39,7 @@
 #include "util/Setting.h"
 #include "view/shop/InAppRoad.h"
 #include "view/shop/OlderShopPage.h"
+#include "view/shop/SlotShopToken.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -563,6 +569,40 @@ TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
   }
+}
+
+// A token shop's costume offer names a knight; the confirmation shows and names that knight's ghost look, and its
+// sentence says the same name, as the shop's row does.
+TEST_F(Shop, ATokenShopsCostumeIsConfirmedAsItsKnightsGhostLook) {
+  const int ghost = SoulDungeonDataSet::constModel()->ghost_skin_id;
+  const auto skin = HeroDataSet::getHeroSkin(1001, ghost);
+  ASSERT_TRUE(skin);
+  const std::string name = ResultItemUtil::GetName(ResultItem::Target::HeroSkin, skin->idx);
+  ASSERT_NE(name, ResultItemUtil::GetName(ResultItem::Target::HeroSkin, 1001 * 100))
+      << "the ghost is a look of its own";
+  auto row = makeRef<ShopTokenModel>();
+  row->shopType = ShopTokenModel::ShopTokenType::SoulDungeon;
+  row->rewardType = ResultItem::Target::HeroSkin;
+  row->reward_id = 1001;
+  row->reward_value = 1;
+  row->costType = ResultItem::Target::SoulCoin;
+  row->cost = 300;
+  UIManager::show(Type::ShopPurchase, PopupShopPurchaseScreen::MakeParam(row, {}));
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopPurchase/nameText"), name);
+  EXPECT_TRUE(text::contains(textOf("ShopPurchase/descText"), name)) << textOf("ShopPurchase/descText");
+  EXPECT_EQ(ui::Image(widget("ShopPurchase/slotReward/iconImage")).get().key(),
+            ResourceManager::getHeroThumbnail(1001, ghost).key());
+  driver.tap("ShopPurchase/closeBtn");
+  driver.wait(0.5);
+
+  auto& slot = widget("StageMain").spawn<SlotShopToken>("shop/SlotShopToken");
+  slot.OnCreate();
+  slot.OnActivate(SlotShopToken::MakeParam(row));
+  EXPECT_EQ(ui::Text(slot.root().child("nameText")).get(), name) << "the shop's row";
+  EXPECT_EQ(ui::Image(slot.root().child("slotReward/iconImage")).get().key(),
+            ResourceManager::getHeroThumbnail(1001, ghost).key());
+  slot.object().destroy();
 }
 
 TEST_F(Shop, ARepeatPurchaseStepOpensWithPurchasesOnTwoGameDaysAndPaysOnce) {

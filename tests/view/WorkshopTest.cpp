@@ -216,3 +216,26 @@ TEST_F(Workshop, ARollFittedFromTheWaitingListLeavesIt) {
   for (const auto& slot : widget("VelkorComponentInventory/scroll").children()) shown += slot.isShown();
   EXPECT_EQ(shown, waiting - 1);
 }
+
+// A workshop grade that shares its name with a rarity of the knights' equipment shares its colour too.
+TEST_F(Workshop, AGradeNamedAsAnEquipmentRarityWearsItsColour) {
+  press("VelkorComponent/rateBtn");
+  const ui::Node card = widget("VelkorComponentLevel").instantiate("equipment/SlotEquipInfo");
+  const auto colour = [](const ui::Node& node, const char* property) {
+    return std::get<engine::Color>(node.item().get(property)).hex();
+  };
+  int compared = 0;
+  for (int rarity = 0; rarity < 4; ++rarity) {
+    const std::string name = Locale::get(fmt::format("EQUIP.RARITY_{}", rarity));
+    for (int grade = 1; grade <= 6; ++grade) {
+      if (Locale::get(fmt::format("VELKOR_COMPONENT.GRADE_{}", grade)) != name) continue;
+      card.setProperty("look", rarity);
+      EXPECT_EQ(colour(widget(fmt::format("VelkorComponentLevel/grades/{}/gradeText", grade)), "color"),
+                colour(card, "tone"))
+          << name;
+      ++compared;
+    }
+  }
+  EXPECT_GE(compared, 3) << "Rare, Epic and Legendary are named alike";
+  card.object().destroy();
+}

@@ -11,7 +11,7 @@ VBox {
         spacing: 4
 
         Icon { name: "clock"; size: 30 }
-        Label { key: "COMMON.LIMIT_TIME_NO_COLON"; hug: true }
+        Label { key: "EVENT.SHOP_CLOSES_IN"; hug: true }
         Label { objectName: "refreshTimeText"; hug: true; color: Theme.gold }
     }
     Scroll {

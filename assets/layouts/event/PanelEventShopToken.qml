@@ -10,7 +10,7 @@ VBox {
         spacing: 4
 
         Icon { name: "clock"; size: 30 }
-        Label { key: "COMMON.LIMIT_TIME_NO_COLON"; hug: true }
+        Label { key: "EVENT.SHOP_CLOSES_IN"; hug: true }
         Label { objectName: "refreshTimeText"; hug: true; color: Theme.gold }
     }
     ToggleGroup {

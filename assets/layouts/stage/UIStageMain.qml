@@ -83,8 +83,8 @@ Item {
 
                 IconButton { objectName: "passContentsBtn"; icon: "menu/pass"; key: "HUD.PASS" }
                 IconButton { objectName: "fortuneWheelBtn"; icon: "menu/wheel"; key: "HUD.WHEEL" }
-                IconButton { objectName: "periodMissionBtn1"; icon: "menu/attendance"; key: "HUD.WELCOME" }
-                IconButton { objectName: "periodMissionBtn2"; icon: "menu/attendance"; key: "HUD.WEEK" }
+                IconButton { objectName: "periodMissionBtn1"; icon: "menu/attendance"; key: "HUD.PERIOD_MISSION_1" }
+                IconButton { objectName: "periodMissionBtn2"; icon: "menu/attendance"; key: "HUD.PERIOD_MISSION_2" }
                 IconButton { objectName: "seasonalEventBtn"; key: "HUD.SEASON" }
                 IconButton { objectName: "dungeonEventBtn"; key: "HUD.DUNGEON" }
                 IconButton { objectName: "shortEventBtn"; icon: "menu/short_event"; key: "HUD.SPRINT" }

@@ -11,7 +11,7 @@ Dialog {
         Repeater {
             model: 6
 
-            Tab { objectName: String(index + 2); color: Theme.grades[Math.min(index + 2, Theme.grades.length - 1)] }
+            Tab { objectName: String(index + 2); color: Theme.grades[Math.min(index + 1, Theme.grades.length - 1)] }
         }
     }
     CheckBox { objectName: "battlePowerToggle"; key: "VELKOR_COMPONENT.KEEP_STRONGER" }

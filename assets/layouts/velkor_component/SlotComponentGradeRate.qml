@@ -19,7 +19,7 @@ Well {
             implicitWidth: 170
             implicitHeight: 40
 
-            Label { objectName: "gradeText"; anchors.fill: parent; align: Qt.AlignLeft; color: Theme.grades[Math.min(parent.look + 1, Theme.grades.length - 1)] }
+            Label { objectName: "gradeText"; anchors.fill: parent; align: Qt.AlignLeft; color: Theme.grades[Math.min(parent.look, Theme.grades.length - 1)] }
         }
         Spacer {}
         Label { objectName: "currentText"; visible: !rate.isMax; hug: true }

@@ -9,7 +9,7 @@ Card {
             property int look: 0
 
             objectName: "gradeType"
-            grade: look + 1
+            grade: look
             tappable: false
 
             Icon { objectName: "icon"; anchors.centerIn: parent; size: parent.width - 24 }
@@ -21,7 +21,7 @@ Card {
             HBox {
                 Layout.fillWidth: true
 
-                Badge { objectName: "gradeText"; color: Theme.grades[Math.min(frame.look + 1, Theme.grades.length - 1)] }
+                Badge { objectName: "gradeText"; color: Theme.grades[Math.min(frame.look, Theme.grades.length - 1)] }
                 Badge { objectName: "levelText"; color: Theme.dusk }
                 Spacer {}
             }

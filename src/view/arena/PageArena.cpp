@@ -557,10 +557,12 @@ class PageArena final : public PageWorldmapContents {
     const std::string chance = Locale::get("COMMON.REMAINING") + " " +
                                ZUtil::commaNotation((maxBuy - arena->buy_ticket_count) / TicketBundle) + " / " +
                                ZUtil::commaNotation(maxBuy / TicketBundle);
-    UIManager::show(Type::CommonPopupPay, PopupCommonPayScreen::MakeParam(
-                                              Locale::get("ARENA.TICKET_BUY"), ResultItem::Target::Cash,
-                                              BBNumber(static_cast<double>(PlayerDataSet::playerCash()->totalCash())),
-                                              BBNumber(ticketPrice()), {}, confirm, chance));
+    UIManager::show(
+        Type::CommonPopupPay,
+        PopupCommonPayScreen::MakeParam(Locale::getValue("ARENA.TICKET_BUY", ZUtil::commaNotation(rules().max_ticket)),
+                                        ResultItem::Target::Cash,
+                                        BBNumber(static_cast<double>(PlayerDataSet::playerCash()->totalCash())),
+                                        BBNumber(ticketPrice()), {}, confirm, chance));
   }
 
   static double ticketPrice() { return static_cast<double>(TicketBundle) * rules().ticket_cost; }

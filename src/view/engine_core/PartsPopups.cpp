@@ -40,7 +40,7 @@ class PopupEngineCorePartsList final : public UIBase {
   void BuildScroll() {
     std::vector<Param> rows;
     for (const auto& model : EngineCoreDataSet::GetCorePartsModelList()) {
-      if (isListed(*model)) rows.push_back(SlotEngineCorePartsList::MakeParam(model->id));
+      if (isListed(*model)) rows.push_back(SlotEngineCorePartsList::MakeParam(model->id, true));
     }
     _scroll->build<SlotEngineCorePartsList>(std::move(rows));
   }

@@ -12,7 +12,10 @@ class SlotEngineCorePartsList final : public CustomSlotInterface {
  public:
   explicit SlotEngineCorePartsList(ui::Node root);
 
-  static Param MakeParam(int partsId) { return {{"partsId", partsId}}; }
+  /// In the list of every core's parts, a row also names its core, since the cores' parts share their names.
+  static Param MakeParam(int partsId, bool namesCore = false) {
+    return {{"partsId", partsId}, {"namesCore", namesCore}};
+  }
 
   void OnActivate(const Param& param) override;
 

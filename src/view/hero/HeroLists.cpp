@@ -46,8 +46,12 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
   /// The tab leads with the captain's card, and stays open under the pages. The full-screen list steps aside for them.
   virtual bool isTab() const = 0;
 
-  void BuildScroll() { _scroll->build<SlotHeroCard>(makeItems()); }
-  void RefreshScroll() { _scroll->refresh(makeItems()); }
+  void BuildScroll() { _scroll->build<SlotHeroCard>(makeItems(false)); }
+  /// A change to the knights listed redraws them where they stand, so that the place that opened a knight opens him
+  /// again; the list is sorted afresh when it is built again.
+  void RefreshScroll() { _scroll->refresh(makeItems(true)); }
+  /// Newly recruited knights take their places in the order.
+  void ResortScroll() { _scroll->refresh(makeItems(false)); }
 
   std::vector<int> heroCardIds() const {
     const auto hasCard = [](const auto& model) { return model->role != Morvek::Role::NONE; };
@@ -68,8 +72,17 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
   }
 
  private:
-  std::vector<Param> makeItems() {
-    _heroModelList = mapped(heroes(), [](const auto& hero) { return hero->heroModel(); });
+  std::vector<Param> makeItems(bool keepsOrder) {
+    auto models = mapped(heroes(), [](const auto& hero) { return hero->heroModel(); });
+    if (keepsOrder) {
+      // Those listed before keep their places; any new one follows them.
+      const auto placeOf = [this](const Ref<HeroModel>& model) {
+        const auto at = std::ranges::find(_heroModelList, model->id, [](const auto& listed) { return listed->id; });
+        return at - _heroModelList.begin();
+      };
+      std::ranges::stable_sort(models, {}, placeOf);
+    }
+    _heroModelList = std::move(models);
     auto ids = heroCardIds();
     if (isTab()) ids.insert(ids.begin(), SlotHeroCard::CAPTAIN_ID);
     const Callback<int> clickCb(this, &HeroCardList::ClickHeroSlot);
@@ -101,7 +114,7 @@ class UIHeroList final : public HeroCardList {
   void onActivate(const Param& param) override {
     PluginManager::LogEvent("log_ui_open_herolist");
     HeroCardList::onActivate(param);
-    listen(MM::Key::GachaDirectionFinish, &UIHeroList::RefreshScroll);
+    listen(MM::Key::GachaDirectionFinish, &UIHeroList::ResortScroll);
     follow({MM::Key::ChangeMagicite}, &UIHeroList::BuildMagicite);
     follow({MM::Key::SoulLinkOriginChange}, &UIHeroList::BuildSoulLinkBtn);
     TabFade::end();

@@ -198,6 +198,8 @@ Ref<const Climber> Climber::captain() { return makeRef<Captain>(); }
 
 BBNumber Climber::costOf(int levels) const { return HeroDataSet::GetDiffLevelUpCost(level(), levels); }
 
+BBNumber Climber::refundOfReset() const { return HeroDataSet::GetDiffLevelUpCost(1, level() - 1); }
+
 int Climber::affordableLevels(BBNumber magicite) const {
   int count = 0;
   while (costOf(count + 1) <= magicite) ++count;
@@ -259,7 +261,9 @@ void LevelUpControls::OnClickResetBtn() {
   if (climber->level() == 1) return toast("SERVER_level_reset_unable");
   UIManager::show(UI::Type::CommonPopupPay,
                   PopupCommonPayScreen::MakeParam(
-                      Locale::get(climber->resetNotice()), Target::Cash, PlayerDataSet::playerCash()->totalCash(),
+                      Locale::getValue(climber->resetNotice(),
+                                       ResultItemUtil::getAmountStr(Target::Magicite, climber->refundOfReset(), true)),
+                      Target::Cash, PlayerDataSet::playerCash()->totalCash(),
                       HeroDataSet::GetConstModel()->level_reset_cost, {}, {this, &LevelUpControls::AfterResetConfirm}));
 }
 

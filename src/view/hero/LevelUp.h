@@ -37,8 +37,10 @@ class Climber {
 
   /// Sends the request; `done` hears whether it went through.
   virtual void levelUp(int levels, Callback<bool> done) const = 0;
-  /// The question that the payment confirmation of a reset asks.
+  /// The question that the payment confirmation of a reset asks, with a place for the magicite that comes back.
   virtual std::string_view resetNotice() const = 0;
+  /// The magicite that every level bought so far cost, which a reset gives back.
+  BBNumber refundOfReset() const;
   /// Gives every level back for cash; `done` gets what came back.
   virtual void resetLevel(Callback<RefList<ResultItem>> done) const = 0;
   /// Opens the popup that buys many levels, which tells `afterLevelUp` how its request went.

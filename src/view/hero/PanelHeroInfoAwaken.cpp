@@ -104,7 +104,10 @@ void PanelHeroInfoAwaken::BuildAbility() {
 
 void PanelHeroInfoAwaken::BuildStar() {
   const bool isReady = hero()->isAwaken() || hero()->grade == HeroDataSet::maxGrade();
-  _nextText.set(Locale::get(isReady ? "KNIGHT.PROMOTE_NEXT" : "KNIGHT.AWAKENING_CONDITION"));
+  // Fully awakened, the stars are the ones he has: no step is next.
+  _nextText.set(Locale::get(isMaxAwake() ? "KNIGHT.TOP_GRADE"
+                            : isReady    ? "KNIGHT.PROMOTE_NEXT"
+                                         : "KNIGHT.AWAKENING_CONDITION"));
   _gradeGrid->BuildGrade(HeroDataSet::maxGrade(), isReady ? shownAwake() : 0);
 }
 

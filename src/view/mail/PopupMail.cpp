@@ -30,8 +30,9 @@ std::string timeTextOf(const MailView& mail, bool withExpiry) {
   std::string text = Locale::get("MAIL.SEND_DATA") + " " +
                      TimeControl::GetClientConvertedTime(mail.send_at).toString("yyyy-MM-dd HH:mm");
   if (!withExpiry) return text;
-  const std::string left = mail.expire_at == 0 ? Locale::get("INAPP.NO_EXPIRATION") : mail.getRemainTimeStr();
-  return text + " <color=#ff3e3e>(" + left + "</color>)";
+  // Only a mail that will go is marked in red; one kept for ever says so plainly.
+  if (mail.expire_at == 0) return text + " (" + Locale::get("INAPP.NO_EXPIRATION") + ")";
+  return text + " <color=#ff3e3e>(" + mail.getRemainTimeStr() + ")</color>";
 }
 
 /// Receives a mail's reward: a pick box first asks which. `closeFirst` runs once the reply is in.

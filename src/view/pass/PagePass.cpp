@@ -204,7 +204,10 @@ class PanelPassSeason final : public PanelPassBase {
   void OnTickRemainTimer() {
     const auto live = event();
     if (!live) return _timeText.set("-");
-    _timeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, live->view_end_at));
+    // The track can be claimed for as long as its event is shown, which may outlast the event's play.
+    _timeText.set(
+        Locale::getValue("PASS.CLAIMS_CLOSE_IN",
+                         TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, live->view_end_at)));
   }
 
   void OnClickPurchaseBtn() override {

@@ -339,7 +339,7 @@ class PanelRaidSearch final : public PanelRaid {
                          : 0.f);
     }
     _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::RaidPoint, rules().reward_cost, true));
-    _costTextCash.set(std::to_string(rules().reward_cost_dia));
+    _costTextCash.set(ResultItemUtil::getAmountStr(ResultItem::Target::Cash, rules().reward_cost_dia, true));
   }
 
   int64_t advReadyAt() const { return playerRaid()->adv_search_at + rules().adv_search_tick; }

@@ -37,6 +37,9 @@ class PopupResultRewardInfo final : public UIBase, public PopupResultRewardInfoS
     if (target == Target::CaptainEquipment) return Locale::get("REWARD.DESC_1100");
     if (target == Target::HeroSoul && id == FirstPurchaseHeroId && UIManager::isActive(UI::Type::PopupFirstPurchase))
       return Locale::get("REWARD.DESC_100_38");
+    // The amounts that grow past a trillion are where a player meets the letter units, which say how they go on.
+    if (target == Target::Mana || target == Target::Magicite)
+      return ResultItemUtil::GetDesc(target, id) + "\n" + Locale::get("COMMON.NUMBER_UNITS");
     return ResultItemUtil::GetDesc(target, id);
   }
 

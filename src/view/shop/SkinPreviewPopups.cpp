@@ -100,7 +100,9 @@ class PopupShopSkinIllustDetail final : public UIBase {
     const int heroId = _heroSkinModel->hero_id;
     _loadingObj.setActive(true);
     LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
-    _nameText.set(HeroDataSet::GetName(heroId));
+    // The costume's own name, then the knight who wears it.
+    _nameText.set(Locale::getValue("SHOP.SKIN_AND_KNIGHT", HeroDataSet::GetSkinName(_heroSkinModel->idx),
+                                   HeroDataSet::GetName(heroId)));
     _jobText.set(HeroDataSet::GetJob(heroId));
     _attributeTypeSetting.active(_heroModel->attribute);
     // The overlay ends however the illustration turns out, a failure included.

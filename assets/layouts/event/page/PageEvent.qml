@@ -1,8 +1,7 @@
 import kit
 
-// The page of an event with a panel of its own: the seven-day mission.
+// The page of an event with a panel of its own: the seven-day mission, headed as the button that opens it is named.
 Page {
-    titleKey: "PERIOD_MISSION.PAGE_TITLE"
 
     VBox {
         objectName: "panelPeriodMission"

@@ -1,8 +1,7 @@
 import kit
 import "../../battle"
-import "../../reward"
 
-// The end of a guild boss fight.
+// The end of a guild boss fight: its fame and guild coins stand among the rewards.
 BattleResult {
     Label { objectName: "stateText"; color: Theme.gold }
     HBox {
@@ -12,5 +11,4 @@ BattleResult {
         Label { key: "GUILDBOSS.RESULT_PURIFY"; hug: true }
         Label { objectName: "purifyCountText"; hug: true; color: Theme.magic }
     }
-    SlotResultRewardAnim { objectName: "guildCoinSlot"; Layout.alignment: Qt.AlignHCenter }
 }

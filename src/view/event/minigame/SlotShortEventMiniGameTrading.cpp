@@ -117,7 +117,8 @@ class SlotShortEventMiniGameTrading final : public SlotShortEventMiniGame {
   void BuildInfo() {
     int floor = playerFloor();
     if (EventDataSet::GetEventShortMiniGameTradingModelList(contentId(), floor).empty()) floor -= 1;
-    _floorText.set(Locale::getValue("EVENT.SHORT_STAGE", ZUtil::commaNotation(std::max(floor, 1))));
+    // The floor the player stands on, told apart from the floors' own headings below it.
+    _floorText.set(Locale::getValue("EVENT.SHORT_CURRENT_STAGE", ZUtil::commaNotation(std::max(floor, 1))));
   }
 
   void BuildScroll(bool refresh) {

@@ -389,6 +389,8 @@ class PageEvent final : public UIBase {
   void onActivate(const Param& param) override {
     _event = param.get("periodMissionEvent", Ref<GameEvent>());
     if (!_event) return UIManager::playToast(Locale::get("SERVER_invalid_state"));
+    // The page is headed as the button that opens it is named.
+    root().setProperty("title", Locale::get(fmt::format("HUD.PERIOD_MISSION_{}", _event->content_id)));
     _panelPeriodMission->OnActivate(_event);
   }
 

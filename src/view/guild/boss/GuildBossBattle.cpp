@@ -349,7 +349,7 @@ class PopupBattleResultGuildBoss final : public UIBattleResultBase {
 
   ui::Text _purifyCountText = child("purifyCountText");
   ui::Text _stateText = child("stateText");
-  RewardSlot _guildCoinSlot = child("guildCoinSlot");
+  RewardSlot _guildCoinSlot = child("rewardSlot2");
 };
 
 /// The gallery's fight: a levelling boss partway through its eighth purification. It has no body; the HUD only reads
