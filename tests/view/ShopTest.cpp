@@ -1125,7 +1125,8 @@ TEST_F(Shop, EachLimitedCardsInfoShowsItsOwnContentsAndBuysByItsCardsRoad) {
     driver.expect(Type::StandIn);
     driver.tap("StandIn/confirmBtn");
     driver.expect(Type::RewardList);
-    EXPECT_THAT(std::vector(paths().begin() + static_cast<std::ptrdiff_t>(sent), paths().end()),
+    const auto all = paths();
+    EXPECT_THAT(std::vector(all.begin() + static_cast<std::ptrdiff_t>(sent), all.end()),
                 ElementsAre("in_app/buy_free_inapp"));
   }
 }
@@ -1135,7 +1136,7 @@ TEST_F(Shop, TheDungeonsTabShowsItsFirstShopOnAFreshOpeningAndAfterAnotherTab) {
   driver.tap("Home/shopTokenBtn");
   driver.expect(Type::ShopToken);
   driver.wait(0.5);
-  const auto soulCoin = ResultItemUtil::getResultItemSprite(ResultItem::Target::SoulCoin);
+  const auto soulCoin = ResultItemUtil::getResultItemSmallSprite(ResultItem::Target::SoulCoin);
   const auto firstOffer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::SoulDungeon).at(0);
   for (const char* before : {"WorldMap1", "Cash"}) {
     SCOPED_TRACE(before);

@@ -80,7 +80,7 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
         const auto at = std::ranges::find(_heroModelList, model->id, [](const auto& listed) { return listed->id; });
         return at - _heroModelList.begin();
       };
-      std::ranges::stable_sort(models, {}, placeOf);
+      sortBy(models, placeOf);
     }
     _heroModelList = std::move(models);
     auto ids = heroCardIds();
