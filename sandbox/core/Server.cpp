@@ -37,6 +37,9 @@ constexpr size_t SupersededTokens = 4;
 
 constexpr std::string_view Providers[] = {"google", "apple", "line", "games"};
 
+/// A device names itself with a few dozen characters; what is far longer is no device's id, and gets no account.
+constexpr size_t MaxDeviceIdBytes = 128;
+
 /// The provider's proof that `uid` is one of its players.
 std::string providerToken(std::string_view secret, std::string_view type, std::string_view uid) {
   return digest::hmacSha256(secret, fmt::format("{}:{}", type, uid));
@@ -156,7 +159,7 @@ std::string Server::provenIdentity(const Fields& fields) const {
 
 Json Server::login(const Fields& fields) {
   const auto device = field(fields, "device_uid");
-  require(!device.empty(), "bad_request");
+  require(!device.empty() && device.size() <= MaxDeviceIdBytes, "bad_request");
   const auto identity = provenIdentity(fields);
   const int linked = _store.accountLinkedTo(identity);
   const int account = linked != 0 ? linked : _store.accountOf(device);

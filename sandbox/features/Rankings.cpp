@@ -45,22 +45,24 @@ Json ownStageCard(Call& call) {
   return ownCard(call).set("stage", player["max_stage"].asInt(0)).set("stage_change_at", call.now());
 }
 
-void sendStageBoard(Call& call) {
-  sendRanking(call, "stage", "stage", ownStageCard(call), [&call](Json& card, int rival) {
-    // As far as their profiles say they have come.
+/// How far the rivals have come, as their profiles say.
+std::function<void(Json&, int)> rivalStages(const Call& call) {
+  return [&call](Json& card, int rival) {
     card.set("stage", 300 + 150 * rival)
         .set("stage_change_at", call.dayStart() - 3600 * rival)
         .set("guild_name", rivalGuildName(rival))
         .set("tag", rival % 4);
-  });
+  };
 }
 
-void sendHeroBoard(Call& call) {
-  sendRanking(call, "hero", "hero_score", ownHeroCard(call), [](Json& card, int rival) {
-    setHeroScore(card, 4 + rival, 2 + rival / 2, rival / 3, rival / 6);
-    card.set("guild_name", rivalGuildName(rival)).set("tag", rival % 4);
-  });
+void rivalHeroes(Json& card, int rival) {
+  setHeroScore(card, 4 + rival, 2 + rival / 2, rival / 3, rival / 6);
+  card.set("guild_name", rivalGuildName(rival)).set("tag", rival % 4);
 }
+
+void sendStageBoard(Call& call) { sendRanking(call, "stage", "stage", ownStageCard(call), rivalStages(call)); }
+
+void sendHeroBoard(Call& call) { sendRanking(call, "hero", "hero_score", ownHeroCard(call), rivalHeroes); }
 
 // The newcomers' race. The rivals stand in for the other newcomers: the same captains, a few days into the game, and a
 // little further each day of the race.
@@ -276,4 +278,23 @@ const Feature rankings({
 });
 
 }  // namespace
+
+namespace {
+
+int rankOf(const Json& board, const Json& own) {
+  return (*findRow(board, "player_id", own["player_id"]))["rank"].asInt();
+}
+
+}  // namespace
+
+int stageRank(Call& call) {
+  const Json own = ownStageCard(call);
+  return rankOf(rankedBoard(call, "stage", own, rivalStages(call)), own);
+}
+
+int heroRank(Call& call) {
+  const Json own = ownHeroCard(call);
+  return rankOf(rankedBoard(call, "hero_score", own, rivalHeroes), own);
+}
+
 }  // namespace sandbox

@@ -161,8 +161,8 @@ Json playerProfile(Call& call) {
       .set("best_stage", player["max_stage"])
       .set("current_arena_league", arena["league_id"].asInt(0))
       .set("current_arena_ranking", arena["ranking"].asInt(Unranked))
-      .set("current_stage_ranking", Unranked)
-      .set("current_hero_ranking", Unranked)
+      .set("current_stage_ranking", stageRank(call))
+      .set("current_hero_ranking", heroRank(call))
       .set("current_tower_ranking", Unranked)
       .set("is_ban", false)
       .set("stage_party_view", partyView("Basic"))
@@ -187,14 +187,18 @@ Json viewOf(const Json& party, const Json& heroes) {
   return view.set("battle_power", bigText(power));
 }
 
-int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
-                const std::function<void(Json& card, int rival)>& score, Json* rows, int rivals) {
+Json rankedBoard(const Call& call, std::string_view column, const Json& playerRow,
+                 const std::function<void(Json& card, int rival)>& score, int rivals) {
   Json::Array standings{playerRow};
   for (int rival = 0; rival < rivals; ++rival) score(standings.emplace_back(rivalCard(call, rival)), rival);
   sortByDescending(standings, [&](const Json& row) { return row[column].asDouble(); });
   for (int i = 0; i < countOf(standings); ++i) standings[i].set("rank", i + 1);
+  return Json::array(standings);
+}
 
-  const Json ranking = Json::array(standings);
+int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
+                const std::function<void(Json& card, int rival)>& score, Json* rows, int rivals) {
+  const Json ranking = rankedBoard(call, column, playerRow, score, rivals);
   if (rows) *rows = ranking;
   const Json& own = *findRow(ranking, "player_id", playerRow["player_id"]);
   call.reply(fmt::format("rank_{}_all", board), ranking);

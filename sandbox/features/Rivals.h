@@ -44,6 +44,12 @@ Json viewOf(const Json& party, const Json& heroes);
 /// `rivals`.
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
                 const std::function<void(Json& card, int rival)>& score, Json* rows = nullptr, int rivals = RivalCount);
+/// The board that `sendRanking` sends, ranked, without sending it.
+Json rankedBoard(const Call& call, std::string_view column, const Json& playerRow,
+                 const std::function<void(Json& card, int rival)>& score, int rivals = RivalCount);
+/// The player's places on the boards of the stage reached and of the heroes gathered, as those boards rank him.
+int stageRank(Call& call);
+int heroRank(Call& call);
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);

@@ -13,15 +13,19 @@ Halt haltFor(const Response& failure) {
   switch (failure.statusCode) {
     case 0:
       return halt(Locale::get("SERVER_comm_error"));
+    case 409:
+      return halt(Locale::get("SERVER_duplicate_user"));
+    case 503:
+      return {UI::Type::Maintenance, Locale::get("SERVER_server_in_maintenance")};
+  }
+  // A body that is not JSON, whatever its status, or a success that cannot be read: the status would say nothing.
+  if (failure.message == Comm::ParseError) return halt(Locale::get("TITLE.FAILED_DATA"));
+  switch (failure.statusCode) {
     case 401:
     case 403:
       return halt(Locale::get(failure.message, failure.message));
     case 406:
       return halt(Locale::get("SERVER_" + failure.message, failure.message));
-    case 409:
-      return halt(Locale::get("SERVER_duplicate_user"));
-    case 503:
-      return {UI::Type::Maintenance, Locale::get("SERVER_server_in_maintenance")};
     default:
       return halt(Locale::getValue("TITLE.FAILED_STATUS", failure.statusCode));
   }

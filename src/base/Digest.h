@@ -3,10 +3,10 @@
 #include <string>
 #include <string_view>
 
-/// Keyed proofs for the stand-in sign-in: SHA-256 and its HMAC, as lower-case hexadecimal.
+/// SHA-256 and its HMAC, as lower-case hexadecimal: keyed proofs for the stand-in sign-in, and the check of a stored
+/// copy.
 namespace digest {
 
-/// Nothing in the game calls it: the sign-in proves with the HMAC, and tests hold the bare hash to its vectors.
 std::string sha256(std::string_view data);
 std::string hmacSha256(std::string_view key, std::string_view data);
 /// Compares in a time that does not depend on where the texts first differ.

@@ -44,6 +44,16 @@ void endLoading(LoadingType type, Callback<> cb) {
   if (auto* overlay = overlayFor("endLoading", type)) overlay->endLoading(std::move(cb));
 }
 
+std::shared_ptr<const void> holdTransparent() {
+  const Handle<ILoading> overlay =
+      GetCanLoading(LoadingType::Transparent) ? valueOr(state.overlays, LoadingType::Transparent) : nullptr;
+  if (!overlay) return {};
+  overlay->startLoading(DefaultTime, {});
+  return {nullptr, [overlay](const void*) {
+            if (auto* held = overlay.get()) held->endLoading({});
+          }};
+}
+
 void SetCanLoading(LoadingType type, bool canLoading) { state.canLoading[type] = canLoading; }
 
 bool GetCanLoading(LoadingType type) { return valueOr(state.canLoading, type); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Callback.h"
 #include "base/Enum.h"
 
@@ -31,6 +33,11 @@ constexpr float DefaultTime = -1;
 void startLoading(LoadingType type, Callback<> cb = {}, float time = DefaultTime);
 /// A fade calls `cb` once it is gone, `Transparent` at once, `Server` never.
 void endLoading(LoadingType type, Callback<> cb = {});
+
+/// Starts `Transparent`, and ends that start once the last copy of what this returns is gone, on whatever road: kept by
+/// a callback that an overlay drops uncalled, or by a routine that is stopped, it still gives the screen back.
+/// Outliving the overlay, it ends nothing.
+std::shared_ptr<const void> holdTransparent();
 
 void SetCanLoading(LoadingType type, bool canLoading);
 bool GetCanLoading(LoadingType type);

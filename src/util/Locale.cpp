@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "base/Containers.h"
+#include "base/Digest.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Console.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr auto LanguageKey = "device_lang";
 constexpr auto LOCALE_CHECKSUM = "locale_checksum_";
 constexpr auto LOCALE_TEXT = "locale_text_";
+constexpr auto LOCALE_DIGEST = "locale_digest_";
 constexpr std::string_view DELIMITER_LOCALE_SE = "||";
 
 struct State {
@@ -134,6 +136,11 @@ void setLocaleChecksum(int64_t checksum) { CSave::SetLong(keyForLanguage(LOCALE_
 
 std::string getLocaleText() { return CSave::GetString(keyForLanguage(LOCALE_TEXT)); }
 
-void setLocaleText(std::string_view table) { CSave::SetString(keyForLanguage(LOCALE_TEXT), table); }
+void setLocaleText(std::string_view table) {
+  CSave::SetString(keyForLanguage(LOCALE_TEXT), table);
+  CSave::SetString(keyForLanguage(LOCALE_DIGEST), digest::sha256(table));
+}
+
+bool isLocaleTextIntact() { return CSave::GetString(keyForLanguage(LOCALE_DIGEST)) == digest::sha256(getLocaleText()); }
 
 }  // namespace Locale

@@ -50,6 +50,9 @@ std::string GetLanguageLocale(SystemLanguage language);
 int64_t getLocaleChecksum();
 void setLocaleChecksum(int64_t checksum);
 std::string getLocaleText();
+/// Keeps a digest beside the text, by which `isLocaleTextIntact` knows it again.
 void setLocaleText(std::string_view table);
+/// Whether the stored text is the one that was stored: a copy damaged since, or stored without its digest, is not.
+bool isLocaleTextIntact();
 
 }  // namespace Locale

@@ -155,7 +155,10 @@ TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
   for (const auto* path : steps) {
     for (const int status : statuses) {
       const auto screen = status == 503 ? Type::Maintenance : Type::StartFailure;
-      EXPECT_NE(messageOf(screen), "");
+      const auto message = messageOf(screen);
+      EXPECT_NE(message, "");
+      // What came was no answer: it has no status of its own to tell.
+      if (status == 200) EXPECT_EQ(message, Locale::get("TITLE.FAILED_DATA")) << path;
       EXPECT_EQ(network->sentTo(path).back().status, status) << path;
       tap(screen, "confirmBtn");
     }
@@ -215,6 +218,33 @@ TEST_F(StartUp, ATextReplyWithoutTextsKeepsTheStoredTextsAndIsAskedForAgain) {
   setSail();
   EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
   EXPECT_NE(Locale::getLocaleChecksum(), 1);
+}
+
+// The checksum is the server's, so it stays right for a stored copy that has been damaged since: only the copy can
+// tell.
+TEST_F(StartUp, ADamagedCopyOfTheTextsIsFetchedAgain) {
+  launch();
+  setSail();
+  const auto stored = Locale::getLocaleText();
+  const auto name = Locale::getValue("STAGE.NAME_1");
+  const auto textKey = "locale_text_English";
+  ASSERT_EQ(CSave::GetString(textKey), stored);
+  std::string garbled = stored;
+  for (size_t at = 0; at < garbled.size(); at += 7) garbled[at] = '|';
+  CSave::SetString(textKey, garbled);
+  Locale::init();  // as a new process has only the texts that come with the game
+
+  LogCapture log;
+  launchAgain();
+  setSail();
+  EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
+  EXPECT_EQ(Locale::getLocaleText(), stored);
+  EXPECT_EQ(Locale::getValue("STAGE.NAME_1"), name);
+  EXPECT_FALSE(log.saw("No text for the key"));
+
+  launchAgain();
+  setSail();
+  EXPECT_THAT(network->sentTo("ss/locale"), testing::IsEmpty());
 }
 
 TEST_F(StartUp, TheServiceServerCanKeepThePlayerOut) {

@@ -60,10 +60,14 @@ TEST(SandboxServer, RefusalsChangeNothing) {
       {"test/nothing", token, 404},
       {"banners/../tables/hero.json", "", 404},
       {"ss/data", "", 403},
+      {"auth/login", "device_uid=", 406},
+      {"auth/login", "device_uid=" + std::string(100'000, 'd'), 406},
   };
   for (const auto& [path, form, status] : cases) EXPECT_EQ(server.handle(path, form).status, status) << path << form;
 
   EXPECT_EQ(responseOf(server.handle("test/spend", token + "&count=1"))["test_purse"]["spent"].asInt(), 1);
+  // No account was opened for the refused logins: the next one is the second.
+  EXPECT_EQ(responseOf(server.handle("auth/login", "device_uid=" + std::string(128, 'd')))["player_id"].asInt(), 2);
 }
 
 TEST(SandboxContent, SeriesExpandIntoRows) {

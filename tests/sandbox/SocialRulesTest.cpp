@@ -210,6 +210,21 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
   }
 }
 
+// The player's own profile gives his places on the stage and hero boards, as the boards rank him.
+TEST(RankingRules, TheOwnProfileGivesThePlacesThatTheBoardsGive) {
+  for (const int stage : {320, 1949}) {
+    SandboxPlayer player;
+    player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
+    const int id = player.document("player")["id"].asInt();
+    const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+    EXPECT_EQ(profile["current_stage_ranking"].asInt(),
+              player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt())
+        << stage;
+    EXPECT_EQ(profile["current_hero_ranking"].asInt(),
+              player.ask("ranking/ranking_hero")["rank_hero_player"]["rank"].asInt());
+  }
+}
+
 TEST(RankingRules, TheTowerBoardPutsThePlayerAheadOfTheRivalsOnHisBestFloor) {
   struct Case {
     int floor;

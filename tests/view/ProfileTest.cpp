@@ -149,3 +149,16 @@ TEST_F(Profile, TheTitlesListChecksTheWornTitleAlone) {
   }
   EXPECT_THAT(checked, testing::ElementsAre(PlayerDataSet::GetTagName(PlayerDataSet::player()->tag)));
 }
+
+// The record and the rankings take the same room, so that the popup stands still when they are switched.
+TEST_F(Profile, ThePopupStandsStillBetweenItsRecordAndItsRankings) {
+  driver.open(UI::Type::UserInfoPopup);
+  driver.wait(0.5);
+  const float parties = widget("UserInfoPopup/partyTabs").bounds().y;
+  const float tabs = widget("UserInfoPopup/fpRankingToggle").bounds().y;
+  driver.tap("UserInfoPopup/fpRankingToggle");
+  driver.wait(0.3);
+  EXPECT_EQ(widget("UserInfoPopup/partyTabs").bounds().y, parties);
+  EXPECT_EQ(widget("UserInfoPopup/fpRankingToggle").bounds().y, tabs);
+  EXPECT_TRUE(widget("UserInfoPopup/fpTowerCurrentRankingText").isShown());
+}

@@ -5,10 +5,13 @@
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
+#include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroView.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/GVGDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/PickItemDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -384,4 +387,21 @@ TEST_F(RewardPopups, TheCurrenciesWithLetterUnitsSayHowTheyGo) {
   driver.tap("EnumInfo/manaInfo");
   driver.expect(Type::RewardInfo);
   EXPECT_TRUE(text::contains(textOf("RewardInfo/descText"), "1a is a thousand T"));
+}
+
+// The knights' reward popup welcomes a knight new aboard; the souls of knights already aboard are told as souls.
+TEST_F(RewardPopups, OnlyAKnightNewAboardIsWelcomed) {
+  const int first = HeroDataSet::getHeroModelList().front()->id, last = HeroDataSet::getHeroModelList().back()->id;
+  for (const auto& [isNew, title] : {std::pair{std::vector{false, false}, "More souls for the crew"},
+                                     {std::vector{false, true}, "Welcome aboard!"}}) {
+    RefList<ResultItem> items;
+    for (int i = 0; i < 2; ++i) {
+      auto view = makeRef<HeroView>();
+      view->hero_id = i == 0 ? first : last;
+      view->is_new = isNew[i];
+      items.emplace_back(ResultItemUtil::MakeResultItem(Target::Hero, view->hero_id, 1))->heroView = view;
+    }
+    show(Type::RewardListHero, PopupRewardListHeroScreen::MakeParam(items));
+    EXPECT_EQ(Locale::get(widget("RewardListHero").string("titleKey")), title);
+  }
 }

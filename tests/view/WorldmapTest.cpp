@@ -315,6 +315,35 @@ TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
   EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
 }
 
+// The wasteland's start goes without the Server overlay, so the way home could be taken while it was on its way. Its
+// reply then came during the fade home and took the fade over, dropping the callback whose wait would have lifted the
+// veil that the way home had raised: the fight was played to a result that nothing could tap.
+TEST_F(Worldmap, TheWayHomeWaitsForAStartOnItsWaySoThatTheFightsResultCanBeTapped) {
+  openMap();
+  driver.tap("Worldmap/wasteland");
+  driver.expect(Type::Wasteland, 20);
+  driver.network().delay("wasteland/battle_start", 0.3);
+  driver.tap("Wasteland/battleBtn");
+  driver.tap("Wasteland/homeBtn");
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Common)) << "the way home was taken";
+  driver.waitUntil([] { return UIManager::isActive(Type::BattleResultWasteland); }, "the battle's result", 200);
+  driver.tap("BattleResultWasteland/confirmBtn");
+  driver.expect(Type::Wasteland, 30);
+}
+
+// However the fade is taken over, the veil raised with it goes too.
+TEST_F(Worldmap, AWayHomeWhoseFadeIsTakenOverGivesTheScreenBack) {
+  using LoadingManager::LoadingType;
+  openMap();
+  driver.tap("Worldmap/wasteland");
+  driver.expect(Type::Wasteland, 20);
+  driver.tap("Wasteland/homeBtn");
+  LoadingManager::startLoading(LoadingType::Common);
+  driver.wait(2);
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingType::Transparent));
+  LoadingManager::endLoading(LoadingType::Common);
+}
+
 // Every opening starts with no floor chosen, and no chosen floor looks so.
 TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
   openMap();

@@ -3,6 +3,7 @@
 #include "base/Containers.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/core/Routine.h"
 
 namespace drive {
 namespace {
@@ -13,6 +14,11 @@ sandbox::Server::Options onEngineClock(sandbox::Server::Options options) {
   if (!options.now) options.now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); };
   if (!options.onFault) options.onFault = [](const std::string& line) { engine::Console::error(line); };
   return options;
+}
+
+engine::Routine answerAfter(double seconds, std::function<void(engine::HttpReply)> answer, engine::HttpReply reply) {
+  co_await engine::realSeconds(seconds);
+  answer(std::move(reply));
 }
 
 }  // namespace
@@ -27,7 +33,11 @@ void Tap::send(const engine::HttpRequest& request, Callback<engine::HttpReply> d
     if (index < exchanges.size()) exchanges[index].status = reply.status;
     done(std::move(reply));
   };
-  rule.reachesServer ? _server->send(request, answer) : answer({});
+  if (!rule.reachesServer) return answer({});
+  if (rule.delay <= 0) return _server->send(request, answer);
+  _server->send(request, [answer, delay = rule.delay](engine::HttpReply reply) {
+    engine::startRoutine(answerAfter(delay, answer, std::move(reply)));
+  });
 }
 
 Tap::Rule Tap::takeRule(const std::string& path) {
@@ -50,6 +60,10 @@ void Tap::fail(std::string path, int status, int times) {
 
 void Tap::spoil(std::string path, std::function<void(engine::HttpReply&)> spoil) {
   _rules.push_back({std::move(path), 1, true, std::move(spoil)});
+}
+
+void Tap::delay(std::string path, double seconds) {
+  _rules.push_back({.path = std::move(path), .reachesServer = true, .delay = seconds});
 }
 
 std::vector<Tap::Exchange> Tap::sentTo(std::string_view path) const {

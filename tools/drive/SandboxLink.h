@@ -33,6 +33,10 @@ class Tap final : public engine::Http {
   void fail(std::string path, int status, int times = 1);
   /// The next request to `path` reaches the server, whose reply then goes through `spoil`.
   void spoil(std::string path, std::function<void(engine::HttpReply&)> spoil);
+  /// The next request to `path` reaches the server at once, and its reply comes back this many seconds later, on the
+  /// engine's unscaled clock: replies that the network is slow to bring, or brings in another order than they were
+  /// asked for.
+  void delay(std::string path, double seconds);
   void clearRules() { _rules.clear(); }
 
   /// Raised with the path of each request, in time to make a rule for it.
@@ -47,6 +51,7 @@ class Tap final : public engine::Http {
     int times = 1;
     bool reachesServer = false;
     std::function<void(engine::HttpReply&)> change;
+    double delay = 0;
   };
 
   Rule takeRule(const std::string& path);

@@ -51,6 +51,11 @@ void fail(Driver& driver, Arguments& args) {
   driver.network().fail(path, text::toInt(args.word()));
 }
 
+void delay(Driver& driver, Arguments& args) {
+  const auto path = args.word();
+  driver.network().delay(path, args.number());
+}
+
 void printRequests(Driver& driver, Arguments&) {
   constexpr std::string_view secrets[] = {"login_token", "client_key",    "device_uid",
                                           "network_uid", "network_token", "receipt"};
@@ -128,6 +133,7 @@ const Command commands[] = {
     {"shot", "FILE.png", "take a picture", [](Driver& d, Arguments& a) { d.shot(a.rest()); }},
     {"dump", "", "print what is in sight as JSON", [](Driver& d, Arguments&) { fmt::print("{}\n", d.dump().dump()); }},
     {"fail", "PATH STATUS", "fail the next such request; 0 is no reply", fail},
+    {"delay", "PATH SECONDS", "the reply to the next such request comes that much later", delay},
     {"requests", "", "print the requests sent so far", printRequests},
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},

@@ -50,27 +50,33 @@ Dialog {
         Tab { id: achievements; objectName: "fpAchievementToggle"; key: "USERINFO.ACHIEVEMENTS" }
         Tab { id: rankings; objectName: "fpRankingToggle"; key: "USERINFO.RANKINGS" }
     }
-    GridBox {
-        columns: 2
-        visible: achievements.isOn
+    Item {
+        // Both tabs take the room of the longer, so that the popup stands still when they are switched.
+        Layout.fillWidth: true
+        implicitHeight: 4 * heroCount.implicitHeight + 3 * Theme.gap
 
-        Record { objectName: "fpHeroCountText"; key: "USERINFO.HERO_COUNT" }
-        Record { objectName: "fpHeroAwakeCountText"; key: "USERINFO.HERO_AWAKE_COUNT" }
-        Record { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
-        Record { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
-        Record { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
-        Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE"; Layout.columnSpan: 2 }
-    }
-    GridBox {
-        columns: 2
-        visible: rankings.isOn
+        GridBox {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            columns: 2
+            visible: achievements.isOn
 
-        Record { objectName: "fpStageCurrentRankingText"; key: "USERINFO.RANK_STAGE" }
-        Record { objectName: "fpArenaCurrentRankingText"; key: "USERINFO.RANK_ARENA" }
-        Record { objectName: "fpHeroCurrentRankingText"; key: "USERINFO.RANK_HERO" }
-        Record { objectName: "fpTowerCurrentRankingText"; key: "USERINFO.RANK_TOWER" }
-        Item { implicitHeight: 1 }
-        Item { implicitHeight: 1 }
+            Record { id: heroCount; objectName: "fpHeroCountText"; key: "USERINFO.HERO_COUNT" }
+            Record { objectName: "fpHeroAwakeCountText"; key: "USERINFO.HERO_AWAKE_COUNT" }
+            Record { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
+            Record { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
+            Record { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
+            Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE"; Layout.columnSpan: 2 }
+        }
+        GridBox {
+            anchors { left: parent.left; right: parent.right; top: parent.top }
+            columns: 2
+            visible: rankings.isOn
+
+            Record { objectName: "fpStageCurrentRankingText"; key: "USERINFO.RANK_STAGE" }
+            Record { objectName: "fpArenaCurrentRankingText"; key: "USERINFO.RANK_ARENA" }
+            Record { objectName: "fpHeroCurrentRankingText"; key: "USERINFO.RANK_HERO" }
+            Record { objectName: "fpTowerCurrentRankingText"; key: "USERINFO.RANK_TOWER" }
+        }
     }
     ToggleGroup {
         objectName: "partyTabs"

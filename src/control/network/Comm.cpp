@@ -26,8 +26,6 @@ constexpr int ServerError = 500;
 constexpr int Maintenance = 503;
 }  // namespace Status
 
-constexpr auto ParseError = "DATA_PARSE_ERROR";
-
 struct Exchange {
   int id = Counter::next("comm");
   int64_t sentInFrame = engine::Clock::frame();

@@ -17,6 +17,8 @@ namespace Comm {
 enum class Type { main, service, eventLog };
 
 constexpr int DISCONNECT_CHECK_COUNT = 15;
+/// The message of a failure whose body is not JSON, or of a success that could not be read (as status 500).
+constexpr auto ParseError = "DATA_PARSE_ERROR";
 
 struct Request {
   Type site = Type::main;

@@ -75,7 +75,9 @@ void checkLocaleServer() {
 
   if (!offer) {
     Log::i("Check Locale Checksum Failed!!");
-  } else if (const int64_t checksum = offer["checksum"].asLong(); checksum != Locale::getLocaleChecksum()) {
+  } else if (const int64_t checksum = offer["checksum"].asLong();
+             checksum != Locale::getLocaleChecksum() || !Locale::isLocaleTextIntact()) {
+    // The checksum vouches for the table that the server has; only the digest tells whether ours is still that table.
     return getLocale(offer["language"].text(), checksum);
   } else {
     Locale::localeDataSet(Locale::getLocaleText());

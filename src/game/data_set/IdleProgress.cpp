@@ -20,6 +20,9 @@ namespace PlayerDataSet {
 namespace {
 
 constexpr auto SyncPath = "player/sync";
+/// Refusals in a row after which the player is told that the progress is not being kept. One alone may be a report
+/// that came too late; a run of them is a copy that the server will not take.
+constexpr int RefusalsToTell = 3;
 
 struct State {
   Ref<PlayerStageInfo> progress;
@@ -27,6 +30,8 @@ struct State {
   bool isDiscarded = false;
   /// Set by the last save of a game that is closing: what it still plays is neither saved nor reported.
   bool isClosing = false;
+  /// Reports that the server answered without keeping them, since the last one that it kept.
+  int refusedInARow = 0;
 } state;
 
 std::string localKey() { return fmt::format("{}_player_data", getPlayer()->id); }
@@ -54,6 +59,7 @@ bool isServerCopyLater(const PlayerStageInfo& serverCopy, const Json& localSave)
 
 void AfterSyncCallback(const Response& res) {
   Comm::ResetServerDisconnectCount();
+  state.refusedInARow = 0;
   ++state.progress->syncCount;
   setPlayer(res.json);
   MailDataSet::SetExistNewMail(res.json);
@@ -72,7 +78,10 @@ void AfterFailSyncCallback(const Response& res) {
   }
   state._serverSaveSyncCb();
   LostReply::catchUpAfter(res);
-  Log::i("FAIL SYNC - " + Operation::refusalText(res));
+  if (LostReply::mayHaveSucceeded(res)) return Log::i("FAIL SYNC - " + Operation::refusalText(res));
+  Log::w("FAIL SYNC - " + Operation::refusalText(res));
+  // Told once a run: what is played meanwhile is still saved on this device, and each report still tries.
+  if (++state.refusedInARow == RefusalsToTell) UIManager::showSystemPopup(Locale::get("SYSTEM.PROGRESS_NOT_KEPT"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "control/network/Comm.h"
 #include "game/data/player/PlayerStageInfo.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -45,7 +46,7 @@ engine::Routine catchUp() {
 }  // namespace
 
 bool mayHaveSucceeded(const Response& failure) {
-  return failure.statusCode == 0 || (failure.statusCode == 500 && failure.message == "DATA_PARSE_ERROR");
+  return failure.statusCode == 0 || (failure.statusCode == 500 && failure.message == Comm::ParseError);
 }
 
 void catchUpAfter(const Response& failure, Callback<> reread) {

@@ -409,7 +409,7 @@ class PageArena final : public PageWorldmapContents {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _seasonRewardInfoBtn.onClick([] { UIManager::show(Type::ArenaSeasonRewardInfo); });
     _tokenShopBtn.onClick(this, [this] {
       ShopLogic::Page({this, [] {

@@ -52,7 +52,7 @@ class PageCaptainAwakenBattle final : public PageWorldmapContents {
         [] { UIManager::show(UI::Type::CaptainInfo, PageCaptainInfoScreen::MakeParam(nullptr, 1), true); });
     _battleStartBtn.onClick(this, &PageCaptainAwakenBattle::OnClickBattleStartBtn);
     _closeBtn.onClick(this, &PageCaptainAwakenBattle::onBack);
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _progressToggle.onChange(this, [this](bool isOn) { _progress.setActive(isOn); });
     _infoToggle.onChange(this, [this](bool isOn) { _info.setActive(isOn); });
   }

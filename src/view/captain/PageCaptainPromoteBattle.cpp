@@ -46,7 +46,7 @@ class PageCaptainPromoteBattle final : public PageWorldmapContents {
     _formationBtn.onClick(
         [] { UIManager::show(UI::Type::PartyEdit, PagePartyEditScreen::MakeParam(PartyType::CaptainPromote), true); });
     _closeBtn.onClick(this, &PageCaptainPromoteBattle::onBack);
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _rewardSlot->BuildInfo(ResultItem::Target::PureSoul, 0, 1);
     _scroll->OnCreate<SlotCaptainBattleEnemy>();
     std::vector<Param> pages;

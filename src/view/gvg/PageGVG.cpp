@@ -83,7 +83,7 @@ class PageGVG final : public PageWorldmapContents {
     PageWorldmapContents::onCreate();
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::GVG), true); });
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _shopBtn.onClick([] { UIManager::show(Type::GVGShop, {}, true); });
     _passBtn.onClick([] { UIManager::show(Type::GVGPass, {}, true); });
     _rewardInfoBtn.onClick([] { UIManager::show(Type::GVGRewardList); });

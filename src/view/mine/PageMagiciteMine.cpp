@@ -77,7 +77,7 @@ class PageMagiciteMine final : public PageWorldmapContents {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::MagiciteMine), true); });
     _rewardInfoBtn.onClick([] { UIManager::show(Type::MagiciteMineReward); });

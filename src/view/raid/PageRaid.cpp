@@ -416,7 +416,7 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
     PageWorldmapContents::onCreate();
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Raid), true); });
-    _homeBtn.onClick(this, [this] { _home.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_home); });
     _rewardInfoBtn.onClick([] { PassLogic::SeasonPage([] { UIManager::show(Type::RaidRewardInfo); }); });
     _passBtn.onClick([] { UIManager::show(Type::Pass, PagePassScreen::MakeParam(true, 2), true); });
     _panelSummon->OnCreate(*this);

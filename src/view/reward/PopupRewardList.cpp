@@ -148,6 +148,9 @@ class PopupRewardListHero final : public PopupReveal, public PopupRewardListHero
         filtered(param.get<RefList<ResultItem>>("rewardList"), [](const auto& item) { return bool(item->heroView); });
     _slots.clear();
     for (const auto& item : heroes) _slots.add().OnActivate(SlotResultItemHero::MakeParam(item->heroView));
+    // A welcome is for a knight new aboard; the souls of knights already aboard are only more souls.
+    const bool anyNew = std::ranges::any_of(heroes, [](const auto& item) { return item->heroView->is_new; });
+    root().setProperty("titleKey", std::string(anyNew ? "REWARD.HERO_TITLE" : "REWARD.HERO_SOULS_TITLE"));
     reveal(countOf(heroes));
   }
 

@@ -96,7 +96,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
     });
     _sweepBtnUtil.onClick(this, &PageFlyIsland::OnClickSweepBtn);
     _battleBtn.onClick(this, [this] { OnClickStartBtn(); });
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _ticketTimer.setTickCallback({this, &PageFlyIsland::OnTickTicketTimer});
     _ticketTimer.setCompleteCallback({this, [this] { FlyIslandLogic::page({this, &PageFlyIsland::BuildTicket}); }});
   }

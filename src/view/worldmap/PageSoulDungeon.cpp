@@ -149,7 +149,7 @@ class PageSoulDungeon final : public PageWorldmapContents {
     _refreshBtn.onClick(this, &PageSoulDungeon::OnClickRefreshBtn);
     _battleBtn.onClick(this, [this] { OnClickStartBtn(); });
     _sweepBtn.onClick(this, &PageSoulDungeon::OnClickSweepBtn);
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _backBtn.onClick(this, &PageSoulDungeon::onBack);
     _shopTokenBtn.onClick([] {
       ShopLogic::Page([] {

@@ -52,7 +52,7 @@ class PageTower final : public PageWorldmapContents {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Tower), true); });
     _rewardListBtn.onClick([] { UIManager::show(Type::TowerRewardList); });
@@ -174,10 +174,12 @@ class PageTower final : public PageWorldmapContents {
                               {this, &PageTower::AfterStartFail});
   }
 
+  /// The veil that this raises is lifted by the tower's lounge, or by a refusal.
   void BattleStart() {
     LoadingManager::startLoading(LoadingType::Transparent);
     TowerLogic::Start(false, {this, &PageTower::AfterStart},
                       {this, [this] {
+                         LoadingManager::endLoading(LoadingType::Transparent);
                          UIManager::playToast(Locale::get("WORLDMAP.START_REFUSED"));
                          AfterStartFail();
                        }});
@@ -186,11 +188,6 @@ class PageTower final : public PageWorldmapContents {
   void AfterStart() {
     PluginManager::LogEvent("log_mode_Sky_Tower_combat");
     CombatMain::instance->changeFSMState(GameMode::TowerReady);
-  }
-
-  void AfterStartFail() override {
-    PageWorldmapContents::AfterStartFail();
-    LoadingManager::endLoading(LoadingType::Transparent);
   }
 
   UIWorldmapHome _worldmapHome{Type::Tower, true};

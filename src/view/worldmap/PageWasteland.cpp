@@ -49,7 +49,7 @@ class PageWasteland final : public PageWorldmapContents {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _rewardBtn.onClick([] { UIManager::show(Type::WastelandReward); });
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::Wasteland), true); });

@@ -18,7 +18,7 @@ void showMainScreen() {
   UIManager::show(Type::EnumInfo);
 }
 
-engine::Routine WaitUIShow(Type page) {
+engine::Routine WaitUIShow(Type page, std::shared_ptr<const void> veil) {
   // A tab that has to ask the server first may never open.
   co_await engine::whilst([] { return LoadingManager::GetNowLoading(LoadingType::Server); });
   if (!UIManager::isActive(Type::StageMain)) UIManager::ShortCut(Type::Home);
@@ -27,7 +27,7 @@ engine::Routine WaitUIShow(Type page) {
   UIManager::hide(page);
   co_await engine::whilst([page] { return UIManager::isActive(page); });
   LoadingManager::endLoading(LoadingType::Common);
-  LoadingManager::endLoading(LoadingType::Transparent);
+  veil.reset();
 }
 
 }  // namespace
@@ -54,9 +54,11 @@ void PageWorldmapContents::onBack() {
   CombatMain::IsStageMode() ? CombatLobbyMain::LeaveLobby() : CombatMain::instance->changeFSMState(GameMode::Stage);
 }
 
+// No touch gets through until the stage is back. Another start of the fade, such as a fight's that was asked for
+// before, takes it over and drops this callback; then the way home is given up, and with it the veil.
 void UIWorldmapHome::OnClickHomeBtn() const {
-  LoadingManager::startLoading(LoadingType::Transparent);
-  LoadingManager::startLoading(LoadingType::Common, [link = *this] { link.AfterLoading(); });
+  LoadingManager::startLoading(LoadingType::Common,
+                               [link = *this, veil = LoadingManager::holdTransparent()] { link.AfterLoading(veil); });
 }
 
 void UIWorldmapHome::OnClickHomeBtn(Callback<> afterLoadingCb) {
@@ -64,9 +66,9 @@ void UIWorldmapHome::OnClickHomeBtn(Callback<> afterLoadingCb) {
   OnClickHomeBtn();
 }
 
-void UIWorldmapHome::AfterLoading() const {
+void UIWorldmapHome::AfterLoading(std::shared_ptr<const void> veil) const {
   if (_isChangeStageState) CombatLobbyMain::LeaveLobby();
   showMainScreen();
   _afterLoadingCb();
-  UIMain::startRoutine(WaitUIShow(_page));
+  UIMain::startRoutine(WaitUIShow(_page, std::move(veil)));
 }

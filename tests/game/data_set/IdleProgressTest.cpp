@@ -6,8 +6,10 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
 #include "sandbox/core/Call.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
 
 namespace {
@@ -118,6 +120,61 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   CSave::DelData(SaveKey);
   session.loadPlayer();
   EXPECT_EQ(progress()->GetStage(), 33);
+}
+
+// Only damage puts a value beyond what the server keeps into a local save. Read as it stands, it would have every
+// report refused, and all that was played lost at the next start.
+TEST_F(IdleProgress, ALocalSaveBeyondWhatTheServerKeepsIsHeldToItAndKept) {
+  const struct {
+    const char* member;
+    const char* value;
+    const char* sent;
+  } cases[] = {
+      {"play_time", "1000000000000", "play_time=2147483647"},
+      {"play_time", "-5", "play_time=0"},
+      {"player_stage", "5000000", "stage=1000000"},
+      {"guide_count", "-1", "guide_count=0"},
+      {"enchant_data", R"({"Supporter": 0})", "enchant_supporter=1"},
+  };
+  for (const auto& [member, value, sent] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", member, value));
+    stepSeconds(2);
+    Json save = Json::object({{"player_stage", 9}, {"change_at", TimeControl::getCurrentServerTime() + 1}});
+    CSave::SetString(SaveKey, save.set(member, Json::parse(value)).dump());
+    session.loadPlayer();
+    session.settle();
+    EXPECT_THAT(session.lastFields("player/sync"), testing::HasSubstr(sent));
+    EXPECT_EQ(session.network().sentTo("player/sync").back().status, 200);
+
+    // A start that has only the server's copy goes on from the same.
+    CSave::DelData(SaveKey);
+    session.loadPlayer();
+    session.settle();
+    EXPECT_THAT(session.lastFields("player/sync"), testing::HasSubstr(sent));
+  }
+}
+
+// What is played meanwhile is still saved on the device, but the player must hear that the server is not keeping it.
+TEST_F(IdleProgress, ARunOfRefusedReportsTellsThePlayerOnce) {
+  LogCapture log;
+  constexpr int Kept = 200;
+  const auto report = [&](int status) {
+    if (status != Kept) session.network().fail("player/sync", status);
+    PlayerDataSet::SaveData(true);
+    session.settle();
+    stepSeconds(0.5);
+    return UIManager::isActive(UI::Type::SystemPopup);
+  };
+  for (int lost = 0; lost < 4; ++lost) EXPECT_FALSE(report(0)) << "a lost reply may have been kept";
+  for (const int round : {1, 2}) {
+    EXPECT_FALSE(report(406));
+    EXPECT_FALSE(report(500));
+    EXPECT_TRUE(report(406)) << round;
+    EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SYSTEM.PROGRESS_NOT_KEPT"));
+    tap("SystemPopup/yesBtn");
+    EXPECT_FALSE(report(406)) << "once a run";
+    EXPECT_FALSE(report(Kept)) << "a report that is kept ends the run";
+  }
 }
 
 // Reports are sent as the progress changes, without waiting for each other's answers, so they may arrive in any order,

@@ -14,11 +14,13 @@ CombatTowerReadyState::CombatTowerReadyState(CombatMain& combatMain)
     : CombatReadyState(combatMain, GameMode::TowerReady, GameMode::Tower, CombatType::VelkorBattle,
                        Overlays::Type::CommonWhite, "log_game_mode_tower_ready") {}
 
+// The tower's page raised the veil when it asked to start, and it is lifted here.
 engine::Routine CombatTowerReadyState::Depart() {
   UIManager::hide(UI::Type::Tower);
   if (CombatLobbyMain::instance) {
     CombatLobbyMain::instance->lobbyBgManager->PlaySkyTowerEnterAnim();
-    LoadingManager::startLoading(Overlays::Type::Transparent);
+    // Given back also when the state is left while it waits.
+    const auto veil = LoadingManager::holdTransparent();
     co_await engine::seconds(2);
   }
   Overlays::lift(Overlays::Type::Transparent);

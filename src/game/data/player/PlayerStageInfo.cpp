@@ -1,6 +1,7 @@
 #include "game/data/player/PlayerStageInfo.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -15,6 +16,11 @@ namespace {
 using Morvek::Role;
 
 constexpr int StartingMana = 3000;
+
+// What the server keeps of a report; it refuses the whole of one beyond them. Only damage puts such a value into a
+// local save, and a save read as it stands would then be refused at every report until the game forgot it.
+constexpr int MaxStage = 1'000'000;
+constexpr int64_t MaxCount = std::numeric_limits<int32_t>::max();
 
 struct EnchantKey {
   Role role;
@@ -48,18 +54,20 @@ PlayerStageInfo::PlayerStageInfo(std::string_view data) {
 }
 
 void PlayerStageInfo::readLocalSave(const Json& save) {
-  _stage = save.at("player_stage").asInt();
+  _stage = std::clamp(save.at("player_stage").asInt(), 1, MaxStage);
   change_at = save.at("change_at").asLong();
   read(save, "change_count", change_count);
   _mana = StartingMana;
   read(save, "player_mana", _mana);
   read(save, "metal", _metal);
   read(save, "guide_count", _guideCount);
+  _guideCount = std::max(_guideCount, 0);
   read(save, "play_time", PlayTime);
+  PlayTime = std::clamp<int64_t>(PlayTime, 0, MaxCount);
   if (const Json levels = save["enchant_data"]) {
     for (const auto& [name, level] : levels.members()) {
       const auto role = ZUtil::stringToEnum(name, Role::Tanker);
-      if (isEnchantable(role)) _enchantLevels[static_cast<int>(role)] = level.asInt();
+      if (isEnchantable(role)) _enchantLevels[static_cast<int>(role)] = std::max(level.asInt(), 1);
     }
   }
 }

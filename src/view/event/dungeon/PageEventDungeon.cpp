@@ -118,7 +118,7 @@ class PageEventDungeon final : public PageWorldmapContents, public IUIHeroInfo {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _formationBtn.onClick(
         [] { UIManager::show(Type::PartyEdit, PagePartyEditScreen::MakeParam(Party::PartyType::EventDungeon), true); });
     _eventBtn.onClick(this, &PageEventDungeon::OnClickEventBtn);

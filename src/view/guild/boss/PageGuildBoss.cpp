@@ -64,7 +64,7 @@ class PageGuildBoss final : public PageWorldmapContents {
 
   void onCreate() override {
     PageWorldmapContents::onCreate();
-    _homeBtn.onClick(this, [this] { _worldmapHome.OnClickHomeBtn(); });
+    _homeBtn.onClick(this, [this] { goHome(_worldmapHome); });
     _seasonTimer.setTickCallback({this, &PageGuildBoss::OnTickSeasonTimer});
     _seasonTimer.setCompleteCallback({this, [this] { _seasonTimeText.set("-"); }});
     _torchTimer.setTickCallback({this, &PageGuildBoss::OnTickTorchTimer});
