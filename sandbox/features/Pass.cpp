@@ -7,8 +7,8 @@
 #include "sandbox/features/Missions.h"
 #include "sandbox/features/Raid.h"
 
-// A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed. Claiming a
-// level also claims the levels below it that are still unpaid.
+// A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed, so a track's
+// levels are claimed in order, one claim a level, or all that are due at once.
 //
 // The season passes run with an event each: the season pass with its own, week after week; the raid season's with one
 // of its own for each raid season; the festival's with the seasonal event, and the dungeon's with the event dungeon. A
@@ -94,31 +94,37 @@ int64_t contentsProgress(Call& call, int passId) {
   return totalCount(call, pass["objective"].text());
 }
 
-/// Pays the levels of `levels` (in table order) that are reached and unpaid on the chosen tracks, up to `upTo`.
-/// Returns how many rewards it paid.
-int claimLevels(Call& call, Json& row, const Json::Array& levels, int upTo, bool base, bool gold,
+constexpr int AllLevels = std::numeric_limits<int>::max();
+
+/// Pays the levels of `levels` (in table order) that are reached and unpaid on the chosen tracks: all of them up to
+/// `AllLevels`, or else the level `only` alone, when it is the next of its track, since a track keeps only its highest
+/// level paid. Returns how many rewards it paid.
+int claimLevels(Call& call, Json& row, const Json::Array& levels, int only, bool base, bool gold,
                 const std::function<bool(const Json&)>& isReached) {
   int paid = 0;
+  int baseLevel = row["base_level"].asInt();
+  int goldLevel = row["gold_level"].asInt();
+  const auto isDue = [&](int number, int claimed) {
+    return only == AllLevels ? number > claimed : number == only && number == claimed + 1;
+  };
   for (const Json& level : levels) {
     const int number = level["level"].asInt();
-    if (number > upTo || !isReached(level)) continue;
-    if (base && number > row["base_level"].asInt()) {
+    if (!isReached(level)) continue;
+    if (base && isDue(number, row["base_level"].asInt())) {
       call.grant(level["base_reward_type"].text(), level["base_reward_value"].asLong(),
                  level["base_reward_id"].asInt());
+      baseLevel = std::max(baseLevel, number);
       ++paid;
     }
-    if (gold && row["is_gold"].asBool() && number > row["gold_level"].asInt()) {
+    if (gold && row["is_gold"].asBool() && isDue(number, row["gold_level"].asInt())) {
       call.grant(level["gold_reward_type"].text(), level["gold_reward_value"].asLong(),
                  level["gold_reward_id"].asInt());
+      goldLevel = std::max(goldLevel, number);
       ++paid;
     }
   }
-  int highest = 0;
-  for (const Json& level : levels) {
-    if (level["level"].asInt() <= upTo && isReached(level)) highest = std::max(highest, level["level"].asInt());
-  }
-  if (base) row.set("base_level", std::max(row["base_level"].asInt(), highest));
-  if (gold && row["is_gold"].asBool()) row.set("gold_level", std::max(row["gold_level"].asInt(), highest));
+  row.set("base_level", baseLevel);
+  row.set("gold_level", goldLevel);
   return paid;
 }
 
@@ -150,8 +156,6 @@ void claimContents(Call& call, int upTo, bool base, bool gold) {
   require(paid > 0, NothingToClaim);
   call.reply(Contents, row);
 }
-
-constexpr int AllLevels = std::numeric_limits<int>::max();
 
 void sendPage(Call& call) {
   followEvents(call);

@@ -30,31 +30,40 @@ std::vector<int> mailIds(SandboxPlayer& player) {
 
 }  // namespace
 
-TEST(PassRules, ASeasonLevelPaysOnceItsScoreIsReachedAndClaimsTheUnpaidOnesBelow) {
+// A level's claim pays that level alone. A track keeps only its highest level paid, so its levels are paid in order: a
+// claim of a level whose levels below are unpaid is refused.
+TEST(PassRules, ASeasonLevelPaysItselfOnceItsScoreIsReachedAndTheLevelsBelowArePaid) {
   struct Case {
     int score;
     int level;
     bool isGold;
+    int paidBelow;  // the levels claimed first, in order
     int64_t essence;
     int64_t cash;
-    int claimedTo;
+    bool isRefused;
   };
   // A level takes 100 points; the base track pays 100 essence a level, the gold track 300 cash.
-  for (const auto [score, level, isGold, essence, cash, claimedTo] :
-       {Case{300, 3, false, 300, 0, 3}, Case{299, 3, false, 200, 0, 2}, Case{250, 1, false, 100, 0, 1},
-        Case{300, 2, true, 0, 600, 2}}) {
+  for (const auto [score, level, isGold, paidBelow, essence, cash, isRefused] :
+       {Case{300, 3, false, 2, 100, 0, false}, Case{299, 3, false, 2, 0, 0, true},
+        Case{250, 1, false, 0, 100, 0, false}, Case{250, 2, false, 0, 0, 0, true},
+        Case{300, 2, true, 1, 0, 300, false}}) {
+    SCOPED_TRACE(fmt::format("score {}, level {}, {} below paid", score, level, paidBelow));
     SandboxPlayer player(false);
     arrangeSeason(player, score, isGold);
-    const Json claimed =
-        player.ask("pass/season_clear", fmt::format("pass_id=1&level={}&is_gold={}", level, isGold ? "True" : "False"));
-    ASSERT_EQ(player.refusal, "") << score << " to " << level;
-    EXPECT_EQ(SandboxPlayer::change(claimed, "Essence"), essence) << score << " to " << level;
-    EXPECT_EQ(SandboxPlayer::change(claimed, "Cash"), cash) << score << " to " << level;
-    EXPECT_EQ(claimed[Seasons][isGold ? "gold_level" : "base_level"].asInt(), claimedTo);
-    EXPECT_EQ(player.refused("pass/season_clear",
-                             fmt::format("pass_id=1&level={}&is_gold={}", claimedTo, isGold ? "True" : "False")),
-              "no_reward")
-        << "a level pays once";
+    const auto claim = [&](int which) {
+      return fmt::format("pass_id=1&level={}&is_gold={}", which, isGold ? "True" : "False");
+    };
+    for (int below = 1; below <= paidBelow; ++below) ASSERT_EQ(player.refused("pass/season_clear", claim(below)), "");
+    if (isRefused) {
+      EXPECT_EQ(player.refused("pass/season_clear", claim(level)), "no_reward");
+      continue;
+    }
+    const Json claimed = player.ask("pass/season_clear", claim(level));
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(claimed, "Essence"), essence);
+    EXPECT_EQ(SandboxPlayer::change(claimed, "Cash"), cash);
+    EXPECT_EQ(claimed[Seasons][isGold ? "gold_level" : "base_level"].asInt(), level);
+    EXPECT_EQ(player.refused("pass/season_clear", claim(level)), "no_reward") << "a level pays once";
   }
 }
 

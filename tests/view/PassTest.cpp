@@ -9,6 +9,7 @@
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
@@ -28,6 +29,7 @@ namespace {
 
 constexpr int SeasonPass = 1;
 constexpr int StoryPass = 1;
+constexpr int TowerPass = 2;
 constexpr int RaidPass = 3;
 
 struct Passes : testing::Test {
@@ -258,14 +260,14 @@ TEST_F(VeteranPasses, TheSeasonTrackReachesALevelAtItsExactScoreAndShowsTheGoldL
         .front()
         .set("score", 2 * levelScore)
         .set("is_gold", true)
-        .set("base_level", 0)
+        .set("base_level", 1)
         .set("gold_level", 2);
   });
   PassLogic::SeasonPage({});
   driver.wait(0.5);
   ASSERT_EQ(season()->score, 2 * levelScore);
   open();
-  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens on the level reached, the second";
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens on the level to claim, the second";
   for (const auto& [row, free, gold] : {std::tuple{1, 1, 2}, std::tuple{2, 0, 0}}) {
     EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack", row)).number("look"), free)
         << "level " << row + 1;
@@ -303,13 +305,16 @@ int firstRowInSight(const ui::Node& list) {
 }
 
 // 200 raid points a level: a count of exactly a level's points has reached it, and both raid pass lists open at the
-// row of the highest level reached.
+// row of the highest level reached, when the levels before it are paid.
 TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
   for (const auto [points, row] : {std::pair{600, 2}, std::pair{599, 1}}) {
-    driver.server().run([points](sandbox::Call& call) {
+    driver.server().run([points, row](sandbox::Call& call) {
       Json& raid = call.state("player_raid");
       raid.set("accumulate_raid_point", points);
       RaidDataSet::SetPlayerRaid(raid);
+      for (Json& pass : call.state("player_pass_contents").editElements()) {
+        if (pass["pass_id"].asInt() == RaidPass) PassDataSet::SetPlayerPassContents(pass.set("base_level", row));
+      }
     });
     open();
     driver.tap("Pass/panelTabs/Contents");
@@ -330,14 +335,42 @@ TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
 }
 
 TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
-  // The tower pass counts the best floor, ten to a level.
+  // The tower pass counts the best floor, ten to a level; its first two levels are paid.
   MissionDataSet::SetPlayerMissionCount(Json::array(
       {Json::object({{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", 30}})}));
+  driver.server().run([](sandbox::Call& call) {
+    for (Json& pass : call.state("player_pass_contents").editElements()) {
+      if (pass["pass_id"].asInt() == TowerPass) PassDataSet::SetPlayerPassContents(pass.set("base_level", 2));
+    }
+  });
   open();
   driver.tap("Pass/panelTabs/Contents");
   driver.tap("Pass/contentsTabs/TowerPass");
   driver.wait(0.3);
   EXPECT_EQ(firstRowInSight(widget("Pass/contentsPanel/scroll")), 2) << "level 3 is reached at 30 exactly";
+}
+
+// The veteran has reached two levels of the season pass and claimed neither: the list opens at the first, whose claim
+// pays its own reward alone, and the second is claimable only then.
+TEST_F(VeteranPasses, ALevelsClaimPaysItsOwnRewardAndTheLevelsArePaidInOrder) {
+  ASSERT_EQ(season()->base_level, 0);
+  open();
+  driver.wait(0.5);
+  ASSERT_TRUE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens at the first level to claim";
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0) << "reached, but after the first";
+  EXPECT_FALSE(driver.canTap("Pass/seasonPanel/scroll/1/freeTrack/claimBtn"));
+  for (const int row : {0, 1}) {
+    const int essence = PlayerDataSet::playerResource()->essence;
+    const auto shown = textOf(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack/rewardSlot/amountText", row));
+    driver.tap(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack/claimBtn", row));
+    driver.expect(Type::RewardList);
+    EXPECT_EQ(std::to_string(PlayerDataSet::playerResource()->essence - essence), shown) << "level " << row + 1;
+    EXPECT_EQ(season()->base_level, row + 1);
+    closeRewards();
+    driver.wait(0.5);
+  }
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 2);
 }
 
 }  // namespace

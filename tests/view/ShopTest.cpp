@@ -1088,6 +1088,101 @@ TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   EXPECT_EQ(widget("ShopInApp/scroll/0").number("look"), 2) << "bought out";
   driver.tap("ShopInApp/scroll/0/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+
+  // Nor from its info popup, whose purchase is grey: nothing sold out reaches a payment.
+  const auto sent = paths().size();
+  driver.tap("ShopInApp/scroll/0/infoBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_FALSE(ui::Button(widget("ShopInAppPurchasePackage/buyBtn")).flag("available"));
+  driver.tap("ShopInAppPurchasePackage/buyBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count"), Locale::get("SERVER_lack_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn));
+  EXPECT_EQ(paths().size(), sent);
+}
+
+// Once the starter pack and the first gift are bought, each (i) of the limited tab still opens its own card, priced as
+// the card is, and the ticket's purchase there plays the ad for its ticket, as its card does, rather than selling
+// diamonds in the store.
+TEST_F(Shop, EachLimitedCardsInfoShowsItsOwnContentsAndBuysByItsCardsRoad) {
+  open();
+  const auto indexOf = [&](std::string_view title) {
+    const auto names = listed();
+    return static_cast<int>(std::ranges::find(names, title) - names.begin());
+  };
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  reveal(indexOf("Daily gift"));
+  driver.tap(fmt::format("ShopInApp/scroll/{}/buyBtn", indexOf("Daily gift")));
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+
+  const std::pair<const char*, const char*> cards[] = {
+      {"Daily gift", "Essence x200"}, {"Deckhand's gift", "Cube x10"}, {"Ticket for an ad", "Recruit Ticket x1"}};
+  for (const auto& [title, contents] : cards) {
+    SCOPED_TRACE(title);
+    const int index = indexOf(title);
+    reveal(index);
+    const auto price = textOf(fmt::format("ShopInApp/scroll/{}/buyBtn/costText", index));
+    driver.tap(fmt::format("ShopInApp/scroll/{}/infoBtn", index));
+    driver.expect(Type::ShopInAppPurchasePackage);
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), title);
+    EXPECT_EQ(textOf("ShopInAppPurchasePackage/scroll/0/infoText"), contents);
+    EXPECT_EQ(textOf("ShopInAppPurchasePackage/buyBtn/costText"), price);
+    if (std::string_view(title) != "Ticket for an ad") {
+      driver.back();
+      driver.wait(0.5);
+      continue;
+    }
+    const auto sent = paths().size();
+    driver.tap("ShopInAppPurchasePackage/buyBtn");
+    driver.expect(Type::StandIn);
+    driver.tap("StandIn/confirmBtn");
+    driver.expect(Type::RewardList);
+    const auto all = paths();
+    EXPECT_THAT(std::vector(all.begin() + static_cast<std::ptrdiff_t>(sent), all.end()),
+                ElementsAre("in_app/buy_free_inapp"));
+  }
+}
+
+// A fresh token shop's Dungeons tab shows the soul dungeon's shop and coins, as it does after any other tab.
+TEST_F(Shop, TheDungeonsTabShowsItsFirstShopOnAFreshOpeningAndAfterAnotherTab) {
+  driver.tap("Home/shopTokenBtn");
+  driver.expect(Type::ShopToken);
+  driver.wait(0.5);
+  const auto soulCoin = ResultItemUtil::getResultItemSmallSprite(ResultItem::Target::SoulCoin);
+  const auto firstOffer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::SoulDungeon).at(0);
+  for (const char* before : {"WorldMap1", "Cash"}) {
+    SCOPED_TRACE(before);
+    driver.tap(fmt::format("ShopToken/tabs/{}", before));
+    driver.wait(0.3);
+    driver.tap("ShopToken/tabs/WorldMap2");
+    driver.wait(0.3);
+    EXPECT_TRUE(ui::Toggle(widget("ShopToken/panel2/SoulDungeon")).isOn());
+    EXPECT_EQ(ui::Image(widget("ShopToken/objEnum/iconImage")).get().key(), soulCoin.key());
+    EXPECT_EQ(textOf("ShopToken/scroll/0/nameText"),
+              ResultItemUtil::GetName(firstOffer->rewardType, firstOffer->reward_id));
+  }
+}
+
+// Diamonds bought with rubies pay double the first time, and their confirmation says so as a pouch's does.
+TEST_F(Shop, TheConfirmationOfDiamondsForRubiesSaysThatTheFirstPurchaseIsDoubled) {
+  open();
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  for (const int entry : {7, 1}) {
+    SCOPED_TRACE(entry);
+    InAppLogic::ShowPopupShopInAppPurchase(InAppDataSet::GetInAppModel(entry));
+    driver.expect(Type::ShopInAppPurchaseDia);
+    EXPECT_EQ(textOf("ShopInAppPurchaseDia/infoText"), Locale::get("INAPP.PURCHASE_DESC_1"));
+    driver.back();
+    driver.wait(0.5);
+  }
 }
 
 // A token offer looks sold out with no purchase left and not with one, counts what is left against its most, and looks

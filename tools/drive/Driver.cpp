@@ -97,11 +97,13 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
     _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
         .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = now});
   }
+  _toastListener = UIManager::onToast().add([this](const std::string& text) { _ledger.noteToast(text); });
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);
 }
 
 Driver::~Driver() {
+  UIManager::onToast().remove(_toastListener);
   saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }

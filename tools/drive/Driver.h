@@ -10,6 +10,7 @@
 #include "base/Json.h"
 #include "base/Random.h"
 #include "control/ui/UIType.h"
+#include "drive/Balance.h"
 #include "drive/ClockFile.h"
 #include "drive/SandboxLink.h"
 #include "engine/core/Console.h"
@@ -117,6 +118,9 @@ class Driver {
   Random _monkey;
   std::vector<std::string> _problems;
   std::set<std::string> _faultsSeen;
+  /// Of the monkey's moves.
+  Ledger _ledger;
+  int _toastListener = 0;
   engine::Console::Sink _previousSink;
   /// Seconds that the device's clock is ahead. Shared with the sandbox's clock, since the game may still send to the
   /// sandbox after the driver is gone.

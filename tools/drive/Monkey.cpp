@@ -1,7 +1,10 @@
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
 #include "util/LoadingManager.h"
@@ -26,7 +29,16 @@ const std::vector<std::string> ThingsToType{
 struct Target {
   ui::Node node;
   Vec2 point;
+  std::string screen;
+  /// The popup that holds it, empty on a page.
+  ui::Node popup;
 };
+
+bool isPopup(std::string_view screen) {
+  const auto type = parseEnum<UI::Type>(screen);
+  const auto* row = type ? UIMeta::find(*type) : nullptr;
+  return row && row->layer == UI::Layer::Popup;
+}
 
 bool wipesAccount(std::string_view screen, const ui::Node& control) {
   return control.object().name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
@@ -34,14 +46,18 @@ bool wipesAccount(std::string_view screen, const ui::Node& control) {
 
 /// Finding out whether a tap would arrive is the dear part, so that is asked only until one would.
 std::optional<Target> pickTarget(Random& random) {
-  std::vector<ui::Node> controls;
+  std::vector<Target> controls;
   for (const auto& [screen, root] : rootsInSight()) {
-    append(controls,
-           filtered(ui::Display::controls(root), [&](const auto& node) { return !wipesAccount(screen, node); }));
+    for (const auto& node : ui::Display::controls(root)) {
+      if (!wipesAccount(screen, node)) controls.push_back({node, {}, screen, isPopup(screen) ? root : ui::Node()});
+    }
   }
   random.shuffle(controls);
-  for (const auto& control : controls) {
-    if (const auto point = ui::Display::tapPoint(control)) return Target{control, *point};
+  for (auto& control : controls) {
+    if (const auto point = ui::Display::tapPoint(control.node)) {
+      control.point = *point;
+      return std::move(control);
+    }
   }
   return {};
 }
@@ -60,13 +76,26 @@ void drag(Driver& driver, Vec2 from, Vec2 to) {
   ui::Display::release(to);
 }
 
-void makeMove(Driver& driver, Random& random) {
+/// `begin` is told what the move presses before it is made.
+void makeMove(Driver& driver, Random& random,
+              const std::function<void(std::string_view, const ui::Node&, const ui::Node&)>& begin) {
   const double chance = random.unit();
-  if (chance < BackKeyShare) return driver.back();
+  if (chance < BackKeyShare) {
+    begin("the back key", {}, {});
+    return driver.back();
+  }
   const auto target = pickTarget(random);
-  if (!target) return ui::Display::tap(anywhere(random));
-  if (chance < BackKeyShare + DragShare) return drag(driver, target->point, anywhere(random));
+  if (!target) {
+    begin("a tap on nothing", {}, {});
+    return ui::Display::tap(anywhere(random));
+  }
+  // A drag that ends on the control that it started from presses it.
+  if (chance < BackKeyShare + DragShare) {
+    begin(fmt::format("a drag from {}/{}", target->screen, target->node.object().name), target->node, target->popup);
+    return drag(driver, target->point, anywhere(random));
+  }
   const bool takesText = target->node.item().has("placeholder");
+  begin(fmt::format("a tap on {}/{}", target->screen, target->node.object().name), target->node, target->popup);
   ui::Display::tap(target->point);
   if (takesText) driver.type(random.pick(ThingsToType));
 }
@@ -85,9 +114,15 @@ void Driver::monkey(int taps) {
   std::vector<std::string> screens;
   int64_t uncoveredAt = trueTime();
   for (int move = 1, arrivedAt = 0; move <= taps; ++move) {
-    makeMove(*this, _monkey);
+    const auto begin = [&](std::string_view what, const ui::Node& control, const ui::Node& popup) {
+      _ledger.begin(fmt::format("move {} ({})", move, what), holdings(), rootsInSight(), control, popup);
+    };
+    makeMove(*this, _monkey, begin);
     wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
     lookForFaults(fmt::format("after {} moves", move));
+    if (auto fault = _ledger.end(holdings(), rootsInSight(), Comm::pendingCount() == 0, engine::Clock::time())) {
+      _problems.push_back(std::move(*fault));
+    }
 
     const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });
     if (std::exchange(screens, inSight) != inSight) arrivedAt = move;

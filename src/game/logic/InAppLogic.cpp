@@ -181,7 +181,14 @@ void callbackBuy(Ref<ShopInAppModel> entry) {
 }
 
 void ShowPopupShopInAppPurchase(Ref<ShopInAppModel> entry) {
-  const auto buy = [entry] { CheckInApp(entry->inappProviderModel(), [entry] { AfterCheck(entry); }); };
+  // The popup buys by the entry's own road: a gift or an ad product is claimed and never paid for, and nothing that
+  // is sold out reaches a payment.
+  const auto buy = [entry] {
+    if (!InAppDataSet::IsRemainBuyCount(*entry)) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    const auto type = entry->productType();
+    if (type == InAppProductType::Ad || type == InAppProductType::Free) return callbackBuy(entry);
+    CheckInApp(entry->inappProviderModel(), [entry] { AfterCheck(entry); });
+  };
   const auto popup = entry->productType() == InAppProductType::Cash ? UI::Type::ShopInAppPurchaseDia
                                                                     : UI::Type::ShopInAppPurchasePackage;
   UIManager::show(popup, PopupShopInAppPurchaseScreen::MakeParam(entry->id, buy));

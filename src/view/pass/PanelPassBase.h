@@ -3,10 +3,9 @@
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIBase.h"
 #include "control/widgets/UIButtonUtil.h"
+#include "game/data/pass/PassModel.h"
 #include "game/reward/ResultItem.h"
 #include "util/RemainTimer.h"
-
-struct PlayerPass;
 
 /// What every pass panel has: a pass's name and banner, its levels, the purchase of its premium track, and claim-all.
 class PanelPassBase : public UIPanel {
@@ -29,10 +28,12 @@ class PanelPassBase : public UIPanel {
   static void claimAll(bool canGetReward, const std::function<void(Claim)>& send);
 
   /// Lists the levels, opening at the highest one reached.
+  /// Opens at the first level that waits to be claimed, or else at the highest reached.
   template <class Slot>
-  void buildLevels(std::vector<Param> items, int reached, bool isRefresh) {
+  void buildLevels(std::vector<Param> items, int reached, const Ref<PlayerPass>& row, bool isRefresh) {
     if (isRefresh) return _scroll->refresh(std::move(items));
-    _scroll->build<Slot>(std::move(items), {.offset = std::max(reached - 1, 0)});
+    const int opening = row ? std::min(reached, row->firstUnclaimed()) : reached;
+    _scroll->build<Slot>(std::move(items), {.offset = std::max(opening - 1, 0)});
   }
 
   /// The purchase button, dead without a row, and the bought marker.

@@ -21,14 +21,14 @@ void SlotPass::BuildTracks(const Ref<PlayerPass>& row, bool isReached, Target fr
   _isReached = isReached;
   _freeSlot->BuildInfo(freeTarget, freeId, BBNumber(freeAmount));
   _goldSlot->BuildInfo(goldTarget, goldId, BBNumber(goldAmount));
-  const int reachedLook = isReached ? 1 : 0;
-  _freeLook.active(!row ? 0 : row->base_level >= _level ? 2 : reachedLook);
-  _goldLook.active(!row ? 0 : !row->is_gold ? 3 : row->gold_level >= _level ? 2 : reachedLook);
+  // A reached level waits for the levels before it: a claim pays one level, the next of its track.
+  const auto claimLook = [&](bool isGold) { return isReached && row->isNextToClaim(_level, isGold) ? 1 : 0; };
+  _freeLook.active(!row ? 0 : row->base_level >= _level ? 2 : claimLook(false));
+  _goldLook.active(!row ? 0 : !row->is_gold ? 3 : row->gold_level >= _level ? 2 : claimLook(true));
 }
 
 void SlotPass::OnClickClaim(bool isGold) {
-  if (!_row || !_isReached) return;
-  if (isGold ? !_row->is_gold || _row->gold_level >= _level : _row->base_level >= _level) return;
+  if (!_row || !_isReached || !_row->isNextToClaim(_level, isGold)) return;
   claim(isGold);
 }
 

@@ -46,4 +46,10 @@ void BuyAd(const Ref<ShopInAppModel>& entry) {
   AdsManager::Show(AdsManager::AdType::ShopInApp, [id = entry->id] { InAppLogic::BuyFreeInapp(id, {}, true); });
 }
 
+std::string claimText(const ShopInAppModel& entry) {
+  const bool isFree = entry.productType() == InAppProductType::Free &&
+                      (InAppDataSet::GetBuyCount(entry.id) == 0 || entry.buy_count == 1);
+  return Locale::get(isFree ? "INAPP.FREE_COST_TEXT" : "INAPP.AD_BTN_TEXT");
+}
+
 }  // namespace InAppRoad

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "base/Ref.h"
 
 struct ShopInAppModel;
@@ -21,5 +23,8 @@ void BuyPaid(const Ref<ShopInAppModel>& entry);
 void BuyFree(const Ref<ShopInAppModel>& entry);
 /// An ad product: always after an ad.
 void BuyAd(const Ref<ShopInAppModel>& entry);
+/// What stands in place of a price for a gift or an ad product: a gift's first claim, or the only one that it
+/// offers, is free; any other claim is after an ad.
+std::string claimText(const ShopInAppModel& entry);
 
 }  // namespace InAppRoad

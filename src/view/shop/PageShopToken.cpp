@@ -55,6 +55,7 @@ class PageShopToken final : public UIBase, public PageShopTokenScreen {
     }
     _dailyRemainTimer.setTickCallback({this, &PageShopToken::OnTickDaily});
     _dailyRemainTimer.setCompleteCallback({this, &PageShopToken::OnCompleteDaily});
+    ResetSubTabs();
   }
 
   void onActivate(const Param& param) override {
@@ -83,11 +84,17 @@ class PageShopToken final : public UIBase, public PageShopTokenScreen {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
+    ResetSubTabs();
+  }
+
+ private:
+  /// Each opening starts from the first shop of either world-map tab, the first one included: a tab with neither of
+  /// its shops chosen would go on showing the shop of the tab before.
+  void ResetSubTabs() {
     _panelDic1.at(TokenType::Arena).setWithoutNotify(true);
     _panelDic2.at(TokenType::SoulDungeon).setWithoutNotify(true);
   }
 
- private:
   void OnChangeToggle(Base base, bool isOn) {
     if (!isOn) return;
     const bool isFirst = base == Base::WorldMap1, isSecond = base == Base::WorldMap2;

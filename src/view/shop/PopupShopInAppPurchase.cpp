@@ -16,6 +16,7 @@
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/reward/SlotResultReward.h"
+#include "view/shop/InAppRoad.h"
 
 namespace {
 
@@ -81,11 +82,11 @@ class PopupShopInAppPurchaseDia final : public UIBase, public PopupShopInAppPurc
         ResultItemUtil::getNameAmount(_product->rewardType, _product->reward_id, BBNumber(_product->reward_value));
     const bool isRed = _entry->buy_type == ForRedDiamonds;
     _redDiaImage.setActive(isRed);
+    // Diamonds bought with rubies pay double the first time too, and the terms say so as a pouch's do.
     if (isRed) {
       _priceText.set(" " + std::to_string(_entry->price));
-      _descText.set(Locale::getValue("INAPP.PURCHASE_DIA_DESC",
-                                     Locale::get("REWARD.NAME_60000") + " " + std::to_string(_entry->price), reward));
-      return _infoText.set("");
+      return _descText.set(Locale::getValue(
+          "INAPP.PURCHASE_DIA_DESC", Locale::get("REWARD.NAME_60000") + " " + std::to_string(_entry->price), reward));
     }
     _priceText.set(priceOf(*_entry));
     _descText.set(Locale::getValue("INAPP.PURCHASE_DIA_DESC", priceOf(*_entry), reward));
@@ -131,6 +132,8 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
       case InAppProductType::RemoveAd:
       case InAppProductType::Chain:
       case InAppProductType::Skin:
+      case InAppProductType::Free:
+      case InAppProductType::Ad:
         return BuildInApp(false);
       case InAppProductType::Premium:
         return BuildPremium(false);
@@ -145,7 +148,11 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
   void BuildHead(const std::string& secondDescKey) {
     const bool isRed = _entry->buy_type == ForRedDiamonds;
     _redDiaImage.setActive(isRed);
-    _priceText.set(isRed ? "  " + std::to_string(_entry->price) : priceOf(*_entry));
+    const auto type = _product->productType;
+    const bool isClaimed = type == InAppProductType::Free || type == InAppProductType::Ad;
+    _priceText.set(isClaimed ? InAppRoad::claimText(*_entry)
+                   : isRed   ? "  " + std::to_string(_entry->price)
+                             : priceOf(*_entry));
     _titleText.set(Locale::get(fmt::format("SHOP_IN_APP_{}", _product->id)));
     _mileageText.set(ZUtil::commaNotation(_entry->mileage));
     _descText.set(_entry->buy_type != 0 ? ""

@@ -42,7 +42,7 @@ class SlotShopInAppPackage::BaseState final : public State {
   /// An ad product has no price: its button plays the ad, and the count says how many are left.
   void BuildAd() {
     const int limit = _shopInAppModel->buy_count;
-    _slot._costText.set(Locale::get("INAPP.AD_BTN_TEXT"));
+    _slot._costText.set(InAppRoad::claimText(*_shopInAppModel));
     _slot._infoObj.setActive(true);
     _slot._countText.set(
         Locale::getValue("INAPP.AD_REMAIN_COUNT", limit - (_inappUser ? _inappUser->buy_count : 0), limit));
@@ -83,6 +83,7 @@ class SlotShopInAppPackage::FreeState final : public State {
 
   void Build() override;
   void Buy() override { InAppRoad::BuyFree(_shopInAppModel); }
+  void Info() override { InAppLogic::ShowPopupShopInAppPurchase(_shopInAppModel); }
 };
 
 class SlotShopInAppPackage::ChainState final : public State {
@@ -270,10 +271,8 @@ void SlotShopInAppPackage::FreeState::Build() {
   _slot._btnBuyRedDia.setActive(false);
   const int limit = _shopInAppModel->buy_count;
   const int bought = _inappUser ? _inappUser->buy_count : 0;
-  if (!_inappUser || bought == 0 || limit == 1) {
-    _slot._costText.set(Locale::get("INAPP.FREE_COST_TEXT"));
-  } else {
-    _slot._costText.set(Locale::get("INAPP.AD_BTN_TEXT"));
+  _slot._costText.set(InAppRoad::claimText(*_shopInAppModel));
+  if (_inappUser && bought > 0 && limit != 1) {
     _slot._infoObj.setActive(true);
     _slot._countText.set(Locale::getValue("INAPP.AD_REMAIN_COUNT", limit - bought, limit - 1));
   }

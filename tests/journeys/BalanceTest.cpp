@@ -1,0 +1,122 @@
+#include "drive/Balance.h"
+#include "engine/ui/Display.h"
+#include "game/reward/ResultItemUtil.h"
+#include "support/Testing.h"
+
+namespace {
+
+namespace Display = ui::Display;
+using drive::Figure;
+using drive::Holdings;
+using drive::Ledger;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Target = ResultItem::Target;
+
+std::string priced(Target currency, int64_t amount) { return ResultItemUtil::getAmountStr(currency, amount, true); }
+
+struct Balance : testing::Test {
+  Balance() {
+    page.setActive(true);
+    ui::Text(page.child("count")).set(priced(Target::Cash, 30));
+  }
+  ~Balance() override {
+    page.object().destroy();
+    if (popup) popup.object().destroy();
+  }
+
+  /// A rewards popup with one slot of that currency, revealed.
+  Ledger::Roots rewardsOf(Target currency, int64_t amount) {
+    if (popup) popup.object().destroy();
+    popup = Display::canvas().instantiate("reward/PopupRewardList");
+    popup.setActive(true);
+    const auto slot = popup.child("scroll").instantiate("reward/SlotResultRewardAnim");
+    slot.setActive(true);
+    ui::Image(slot.child("iconImage")).set(ResultItemUtil::getResultItemSprite(currency));
+    ui::Text(slot.child("amountText")).set(ResultItemUtil::getAmountStr(currency, amount));
+    return {{"RewardList", popup}};
+  }
+
+  ui::Node page = Display::canvas().instantiate("testing/Sight");
+  ui::Node popup;
+};
+
+}  // namespace
+
+TEST_F(Balance, FiguresAreReadFromInlineIconsAndItemSlotsOfCountedCurrenciesOnly) {
+  EXPECT_THAT(drive::figuresIn(priced(Target::RCash, 1500) + " and " + priced(Target::Essence, 40)),
+              ElementsAre(Figure{Target::RCash, 1500}, Figure{Target::Essence, 40}));
+  EXPECT_THAT(drive::figuresIn(priced(Target::Mana, 40)), testing::IsEmpty()) << "the voyage earns mana all along";
+  EXPECT_THAT(drive::figuresIn(page), ElementsAre(Figure{Target::Cash, 30}));
+  EXPECT_THAT(drive::figuresIn(rewardsOf(Target::Essence, 2000).front().second),
+              ElementsAre(Figure{Target::Essence, 2000}));
+}
+
+// A step may pay the price on what it pressed, or gain what a claim's button shows, and gain what the rewards popup
+// that it opened shows; any other change is a fault that names the step, the currency, the change and what was shown.
+TEST_F(Balance, AChangeThatTheStepsPriceAndRewardsDoNotAddUpToIsAFault) {
+  struct Case {
+    int64_t cashAfter, essenceAfter;
+    int64_t shownEssence;  // in the rewards popup, none for 0
+    bool isFault;
+  };
+  // The button's figure is a price, or what a claim pays.
+  const Case cases[] = {{70, 0, 0, false},    {100, 0, 0, false},     {130, 0, 0, false},
+                        {40, 0, 0, true},     {160, 0, 0, true},      {70, 100, 100, false},
+                        {70, 200, 100, true}, {100, 100, 100, false}, {70, 0, 100, true}};
+  for (const auto& [cashAfter, essenceAfter, shownEssence, isFault] : cases) {
+    Ledger ledger;
+    ledger.begin("a tap on Shop/buyBtn", {{Target::Cash, 100}, {Target::Essence, 0}}, {}, page);
+    const auto inSight = shownEssence > 0 ? rewardsOf(Target::Essence, shownEssence) : Ledger::Roots();
+    const Holdings after{{Target::Cash, cashAfter}, {Target::Essence, essenceAfter}};
+    // A change is judged once its figures have had their time to come.
+    auto fault = ledger.end(after, inSight, true, 0);
+    if (!fault) fault = ledger.end(after, inSight, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << cashAfter << " diamonds, " << essenceAfter << " essence";
+    if (fault && cashAfter == 40) {
+      EXPECT_THAT(*fault, HasSubstr("a tap on Shop/buyBtn"));
+      EXPECT_THAT(*fault, HasSubstr("Diamonds -60 (100 to 40)"));
+      EXPECT_THAT(*fault, HasSubstr("figure 30 Diamonds at a tap on Shop/buyBtn"));
+    }
+  }
+}
+
+// The reply and its rewards popup come a few frames after the tap: a change is judged once the step has settled and
+// its figures are in sight, or once they have had their time to come.
+TEST_F(Balance, AChangeWaitsForItsFiguresUntilItsPatienceRunsOut) {
+  Ledger ledger;
+  ledger.begin("a tap on Mail/claimBtn", {{Target::Cash, 100}}, {});
+  EXPECT_FALSE(ledger.end({{Target::Cash, 250}}, {}, true, 0)) << "the popup is still to come";
+  const auto rewards = rewardsOf(Target::Cash, 150);
+  EXPECT_FALSE(ledger.end({{Target::Cash, 250}}, rewards, false, 1)) << "not settled";
+  EXPECT_FALSE(ledger.end({{Target::Cash, 250}}, rewards, true, 2));
+  EXPECT_EQ(ledger.end({{Target::Cash, 250}}, rewards, true, 20).value_or("closed"), "closed");
+
+  ledger.begin("a tap on nothing", {{Target::Cash, 250}}, {});
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, true, 10));
+  const auto fault = ledger.end({{Target::Cash, 260}}, {}, true, 10 + Ledger::Patience);
+  ASSERT_TRUE(fault);
+  EXPECT_THAT(*fault, HasSubstr("Diamonds +10 (250 to 260)"));
+  EXPECT_THAT(*fault, HasSubstr("shown: nothing"));
+}
+
+// A popup is shown again and again in the same root: what it showed when the step began came before, but each time
+// that it comes into sight again it shows the step's own rewards.
+TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
+  const auto rewards = rewardsOf(Target::Cash, 150);
+  Ledger ledger;
+  ledger.begin("a tap on RewardList/dimBtn", {{Target::Cash, 100}}, rewards);
+  EXPECT_FALSE(ledger.end({{Target::Cash, 100}}, rewards, true, 0)) << "the popup of a step before";
+
+  ledger.begin("a tap on RewardList/closeBtn", {{Target::Cash, 100}}, rewards);
+  EXPECT_FALSE(ledger.end({{Target::Cash, 100}}, {}, true, 0));
+  ledger.begin("a tap on Mail/claimBtn", {{Target::Cash, 100}}, {});
+  EXPECT_FALSE(ledger.end({{Target::Cash, 250}}, rewards, true, 1));
+  EXPECT_EQ(ledger.end({{Target::Cash, 250}}, rewards, true, 20).value_or("closed"), "closed");
+
+  // Opened again while it is up, it shows the new rewards in place of the old.
+  ledger.begin("a tap on MileageRoulette/multiBtn", {{Target::Cash, 250}}, rewards);
+  ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
+  EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
+  EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
+}

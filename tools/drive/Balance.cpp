@@ -1,0 +1,269 @@
+#include "drive/Balance.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "base/Text.h"
+#include "engine/ui/Markup.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/reward/ResultItemUtil.h"
+
+namespace drive {
+namespace {
+
+using Target = ResultItem::Target;
+
+/// The screens that show what a step gained: the rewards popups, and the results of battles and of a return.
+bool showsGains(std::string_view screen) {
+  constexpr std::string_view popups[] = {"RewardList", "RewardListHero", "ReturnResult"};
+  return contains(popups, screen) || text::contains(screen, "BattleResult") ||
+         text::contains(screen, "CalculateResult") || text::contains(screen, "CalculateAllResult");
+}
+constexpr std::string_view IconPrefix = "icon_resultitem_";
+
+bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+/// The currency of an icon such as "resultreward/icon_resultitem_103" or its small inline "icon_resultitem_0_s".
+std::optional<Target> currencyOfIcon(std::string_view sprite) {
+  const auto at = sprite.find(IconPrefix);
+  if (at == sprite.npos) return {};
+  auto digits = sprite.substr(at + IconPrefix.size());
+  digits = digits.substr(0, std::ranges::find_if_not(digits, isDigit) - digits.begin());
+  const auto number = text::tryLong(digits);
+  if (!number) return {};
+  const auto target = static_cast<Target>(*number);
+  return contains(countedCurrencies(), target) ? std::optional(target) : std::nullopt;
+}
+
+/// A whole amount at the start of the text, such as "300", " x1,500" or "+40"; none for "1.2K" or a word.
+std::optional<int64_t> amountAtStart(std::string_view text) {
+  text = text::trim(text);
+  if (!text.empty() && (text.front() == 'x' || text.front() == '+')) text.remove_prefix(1);
+  std::string digits;
+  size_t end = 0;
+  for (; end < text.size() && (isDigit(text[end]) || (text[end] == ',' && !digits.empty())); ++end) {
+    if (text[end] != ',') digits += text[end];
+  }
+  if (digits.empty() ||
+      (end < text.size() && (std::isalpha(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.'))) {
+    return {};
+  }
+  return text::tryLong(digits);
+}
+
+/// Of a picture alone: an item slot passes its icon's sprite on, but holds its amount.
+std::optional<Target> currencyOfPicture(const ui::Node& node) {
+  if (!node.isShown() || !node.item().has("sprite") || !node.children().empty()) return {};
+  if (auto currency = currencyOfIcon(node.string("sprite"))) return currency;
+  return node.item().has("name") ? currencyOfIcon(node.string("name")) : std::nullopt;
+}
+
+std::optional<int64_t> amountOf(const ui::Node& text) {
+  if (!text || !text.isShown() || !text.item().has("text")) return {};
+  return amountAtStart(ui::Markup::plain(ui::Text(text).get()));
+}
+
+bool isPrice(const ui::Node& node) {
+  const auto name = text::lower(node.object().name);
+  return text::contains(name, "cost") || text::contains(name, "price");
+}
+
+/// The first price text below the node that is not one of its markup's own figures.
+std::optional<int64_t> plainPriceBelow(const ui::Node& node) {
+  for (const auto& child : node.children()) {
+    if (!child.isShown()) continue;
+    if (isPrice(child) && figuresIn(ui::Text(child).get()).empty()) {
+      if (auto amount = amountOf(child)) return amount;
+    }
+    if (auto amount = plainPriceBelow(child)) return amount;
+  }
+  return {};
+}
+
+void addFiguresBelow(const ui::Node& node, std::vector<Figure>& figures) {
+  if (!node.isShown()) return;
+  if (node.item().has("text")) append(figures, figuresIn(ui::Text(node).get()));
+  // A button's own icon beside its caption.
+  if (node.item().has("icon") && node.item().has("text")) {
+    const auto currency = currencyOfIcon(node.string("icon"));
+    const auto amount = amountAtStart(ui::Markup::plain(ui::Text(node).get()));
+    if (currency && amount) figures.push_back({*currency, *amount});
+  }
+  const auto children = node.children();
+  // A currency's picture beside an amount: an item slot's at its foot, or a price such as a button's.
+  for (const auto& child : children) {
+    const auto currency = currencyOfPicture(child);
+    if (!currency) continue;
+    const auto amountText = node.find("amountText");
+    const auto amount = amountText ? amountOf(amountText) : plainPriceBelow(node);
+    if (amount) figures.push_back({*currency, *amount});
+    break;
+  }
+  for (const auto& child : children) {
+    if (child.object().name != "amountText") addFiguresBelow(child, figures);
+  }
+}
+
+int64_t sumOf(const std::vector<Figure>& figures, Target currency) {
+  int64_t sum = 0;
+  for (const auto& figure : figures) {
+    if (figure.currency == currency) sum += figure.amount;
+  }
+  return sum;
+}
+
+std::string nameOf(Target currency) { return ResultItemUtil::GetName(currency, 0, true); }
+
+std::string listOf(const std::vector<Figure>& figures) {
+  return fmt::format("{}", fmt::join(mapped(figures,
+                                            [](const Figure& figure) {
+                                              return fmt::format("{} {}", figure.amount, nameOf(figure.currency));
+                                            }),
+                                     ", "));
+}
+
+}  // namespace
+
+const std::vector<Target>& countedCurrencies() {
+  static const std::vector<Target> currencies{
+      Target::Cash,      Target::RCash,        Target::Essence,     Target::AwakenStone, Target::PureSoul,
+      Target::PowerStar, Target::SoulFragment, Target::GuildCoin,   Target::HonorCoin,   Target::SoulCoin,
+      Target::TowerCoin, Target::RaidPoint,    Target::GachaTicket, Target::SkinTicket,  Target::CoastCoin};
+  return currencies;
+}
+
+Holdings holdings() {
+  Holdings held;
+  const auto resource = PlayerDataSet::playerResource();
+  const auto cash = PlayerDataSet::playerCash();
+  for (const auto currency : countedCurrencies()) {
+    switch (currency) {
+      case Target::RCash:
+        held[currency] = cash ? cash->totalRCash() : 0;
+        break;
+      case Target::SoulFragment:
+        held[currency] = resource ? resource->soul_fragment : 0;
+        break;
+      default:
+        held[currency] = resource ? resource->GetResource(currency).toLong() : 0;
+    }
+  }
+  return held;
+}
+
+std::vector<Figure> figuresIn(std::string_view markup) {
+  std::vector<Figure> figures;
+  const auto runs = ui::Markup::parse(markup, 1);
+  for (auto run = runs.begin(); run != runs.end(); ++run) {
+    if (run->sprite.empty()) continue;
+    const auto currency = currencyOfIcon(run->sprite);
+    // The text up to the next icon, whatever its styles.
+    std::string after;
+    for (auto next = std::next(run); next != runs.end() && next->sprite.empty(); ++next) after += next->text;
+    if (!currency) continue;
+    if (const auto amount = amountAtStart(after)) figures.push_back({*currency, *amount});
+  }
+  return figures;
+}
+
+std::vector<Figure> figuresIn(const ui::Node& root) {
+  std::vector<Figure> figures;
+  if (root) addFiguresBelow(root, figures);
+  return figures;
+}
+
+void Ledger::begin(std::string_view step, const Holdings& held, const Roots& inSight, const ui::Node& control,
+                   const ui::Node& popup) {
+  if (!std::exchange(_isOpen, true)) {
+    _start = held;
+    for (const auto& [screen, root] : inSight) {
+      if (showsGains(screen)) _before.emplace_back(root, figuresIn(root));
+    }
+  }
+  _steps.emplace_back(step);
+  for (const auto& figure : figuresIn(control)) _prices.push_back({std::string(step), figure, true});
+  for (const auto& figure : figuresIn(popup)) _prices.push_back({std::string(step), figure, false});
+}
+
+void Ledger::noteToast(std::string_view markup) {
+  if (_isOpen) append(_toasts, figuresIn(markup));
+}
+
+std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
+  if (!_isOpen) return {};
+  std::vector<ui::Node> rewardsInSight;
+  for (const auto& [screen, root] : inSight) {
+    if (showsGains(screen)) rewardsInSight.push_back(root);
+  }
+  std::erase_if(_before, [&](const auto& before) {
+    return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
+  });
+  for (const auto& root : rewardsInSight) {
+    if (std::ranges::find(_before, root, &std::pair<ui::Node, std::vector<Figure>>::first) != _before.end()) continue;
+    // Until the close button comes back, the rewards are still being revealed.
+    const auto closeBtn = root.find("closeBtn");
+    isSettled = isSettled && (!closeBtn || closeBtn.isShown());
+    auto figures = figuresIn(root);
+    const auto opening =
+        std::ranges::find_if(_rewards, [&](const Opening& shown) { return shown.root == root && shown.isInSight; });
+    if (opening == _rewards.end()) {
+      _rewards.push_back({root, std::move(figures)});
+    } else if (figures.size() >= opening->figures.size()) {
+      opening->figures = std::move(figures);
+    }
+  }
+  for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
+  const bool isExplainedNow = isExplained(held);
+  if (isExplainedNow) _unexplainedSince.reset();
+  if (!isExplainedNow && !_unexplainedSince) _unexplainedSince = now;
+  const bool isOverdue = _unexplainedSince && now - *_unexplainedSince >= Patience;
+  if (!isOverdue && !(isSettled && isExplainedNow)) return {};
+
+  std::optional<std::string> fault;
+  if (!isExplainedNow) fault = describe(held);
+  *this = Ledger();
+  return fault;
+}
+
+bool Ledger::isExplained(const Holdings& held) const {
+  std::vector<Figure> gains = _toasts;
+  for (const auto& opening : _rewards) append(gains, opening.figures);
+  return std::ranges::all_of(countedCurrencies(), [&](Target currency) {
+    const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
+    const int64_t gained = sumOf(gains, currency);
+    if (change == gained) return true;
+    // One price was paid, or each one shown over the steps; or a claim paid what its button showed.
+    int64_t allPrices = 0;
+    for (const auto& [step, price, isOnControl] : _prices) {
+      if (price.currency != currency) continue;
+      allPrices += price.amount;
+      if (change == gained - price.amount || (isOnControl && change == gained + price.amount)) return true;
+    }
+    return allPrices != 0 && change == gained - allPrices;
+  });
+}
+
+std::string Ledger::describe(const Holdings& held) const {
+  std::vector<std::string> changes;
+  for (const auto currency : countedCurrencies()) {
+    const int64_t before = valueOr(_start, currency);
+    const int64_t after = valueOr(held, currency);
+    if (before != after)
+      changes.push_back(fmt::format("{} {:+} ({} to {})", nameOf(currency), after - before, before, after));
+  }
+  std::vector<std::string> shown;
+  for (const auto& [step, price, isOnControl] : _prices) {
+    shown.push_back(fmt::format("{} {} at {}", isOnControl ? "figure" : "price on its popup", listOf({price}), step));
+  }
+  for (const auto& opening : _rewards) {
+    shown.push_back(
+        fmt::format("rewards popup {}", opening.figures.empty() ? "with no currency" : listOf(opening.figures)));
+  }
+  if (!_toasts.empty()) shown.push_back(fmt::format("toasts {}", listOf(_toasts)));
+  return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
+                     changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
+                     shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));
+}
+
+}  // namespace drive

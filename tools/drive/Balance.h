@@ -1,0 +1,87 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "base/Containers.h"
+#include "engine/ui/Widgets.h"
+#include "game/reward/ResultItem.h"
+
+namespace drive {
+
+/// An amount of a counted currency, as a text or an item slot shows it.
+struct Figure {
+  ResultItem::Target currency = ResultItem::Target::None;
+  int64_t amount = 0;
+
+  bool operator==(const Figure&) const = default;
+};
+
+using Holdings = OrderedMap<ResultItem::Target, int64_t>;
+
+/// The currencies of which a step has to show every change: diamonds, rubies, essence, the shops' coins, tickets,
+/// souls and stones. Mana and magicite are not among them, since the voyage earns them all the time.
+const std::vector<ResultItem::Target>& countedCurrencies();
+/// What the player holds of each, as the client's data sets say.
+Holdings holdings();
+
+/// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, and
+/// an item slot's amount under its currency's icon.
+std::vector<Figure> figuresIn(const ui::Node& root);
+std::vector<Figure> figuresIn(std::string_view markup);
+
+/// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
+/// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
+/// button showed, and gain what the
+/// rewards popups and results that came into sight and the toasts show; a change that these do not add up to is a
+/// fault. Since a reply and its rewards popup come a few frames after the tap, a step that is not settled yet, or whose
+/// change the figures do not explain yet, goes on into the next steps for a few seconds of game time before it is
+/// judged.
+class Ledger {
+ public:
+  /// The screens in sight, by their SCREEN names.
+  using Roots = std::vector<std::pair<std::string, ui::Node>>;
+
+  /// Before a step. `control` is what it presses, empty for a tap on nothing or a key; `popup` the popup that
+  /// holds the control, empty when it lies on a page.
+  void begin(std::string_view step, const Holdings& held, const Roots& inSight, const ui::Node& control = {},
+             const ui::Node& popup = {});
+  void noteToast(std::string_view markup);
+  /// After a step, at game time `now`: the fault, once the change is judged and found wrong.
+  std::optional<std::string> end(const Holdings& held, const Roots& inSight, bool isSettled, double now);
+
+  /// Game seconds that figures may take to come into sight after the change that they show, such as a wheel's spin.
+  static constexpr double Patience = 10;
+
+ private:
+  bool isExplained(const Holdings& held) const;
+  std::string describe(const Holdings& held) const;
+
+  bool _isOpen = false;
+  std::vector<std::string> _steps;
+  Holdings _start;
+  /// Rewards screens that were in sight when the ledger opened, with what they showed then, which came before: until
+  /// they leave, or show other figures, as a popup that is opened again while it is up.
+  std::vector<std::pair<ui::Node, std::vector<Figure>>> _before;
+  struct Shown {
+    std::string step;
+    Figure figure;
+    bool isOnControl = false;  // else on the popup that held it
+  };
+  std::vector<Shown> _prices;
+  /// Each time that a rewards screen came into sight, with its latest figures, as its rewards are revealed one by
+  /// one. A popup is shown again and again in the same root.
+  struct Opening {
+    ui::Node root;
+    std::vector<Figure> figures;
+    bool isInSight = true;
+  };
+  std::vector<Opening> _rewards;
+  std::vector<Figure> _toasts;
+  std::optional<double> _unexplainedSince;
+};
+
+}  // namespace drive
