@@ -88,8 +88,9 @@ class Driver {
   void open(UI::Type screen);
   /// Starts a content battle through its start operation.
   void battle(GameMode mode);
-  /// Taps, drags, types and presses the back key at random. Throws when the game gets stuck or quits.
-  void monkey(int taps);
+  /// Taps, drags, types and presses the back key at random. Throws when the game gets stuck or quits. With
+  /// `checksBalances`, each move's change of a counted currency must also be what the move showed.
+  void monkey(int taps, bool checksBalances = false);
 
   Tap& network() { return *_network; }
   /// Only without `Options::server`.

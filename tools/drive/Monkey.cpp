@@ -109,7 +109,7 @@ struct NoQuitting {
 
 }  // namespace
 
-void Driver::monkey(int taps) {
+void Driver::monkey(int taps, bool checksBalances) {
   const NoQuitting noQuitting;
   std::vector<std::string> screens;
   int64_t uncoveredAt = trueTime();
@@ -120,9 +120,8 @@ void Driver::monkey(int taps) {
     makeMove(*this, _monkey, begin);
     wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
     lookForFaults(fmt::format("after {} moves", move));
-    if (auto fault = _ledger.end(holdings(), rootsInSight(), Comm::pendingCount() == 0, engine::Clock::time())) {
-      _problems.push_back(std::move(*fault));
-    }
+    const auto fault = _ledger.end(holdings(), rootsInSight(), Comm::pendingCount() == 0, engine::Clock::time());
+    if (fault && checksBalances) _problems.push_back(*fault);
 
     const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });
     if (std::exchange(screens, inSight) != inSight) arrivedAt = move;

@@ -141,7 +141,11 @@ const Command commands[] = {
     {"requests", "", "print the requests sent so far", printRequests},
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},
-    {"monkey", "TAPS", "tap at random", [](Driver& d, Arguments& a) { d.monkey(text::toInt(a.word())); }},
+    {"monkey", "TAPS [balances]", "tap at random; with balances, fail on a currency that moves otherwise than shown",
+     [](Driver& d, Arguments& a) {
+       const int taps = text::toInt(a.word());
+       d.monkey(taps, !a.empty() && a.word() == "balances");
+     }},
     {"newcomer", "MINUTES [KIND [LIMIT [GOALS]]]",
      "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes or "
      "fewer than GOALS goals are met",
