@@ -108,20 +108,24 @@ TEST_F(FirstVoyage, TheGuideIsClaimedFromTheHud) {
 
 // What a guide step pays shows in the reward list as it is claimed; souls say whose they are.
 TEST_F(FirstVoyage, EveryGuideRewardIsShownAsItIsClaimed) {
-  struct Step {
-    int id;
-    std::string_view objective;
-    ResultItem::Target reward;
-  };
   using enum ResultItem::Target;
-  for (const auto& [id, objective, reward] :
-       {Step{19, "GachaCount", HeroSoul}, Step{30, "ReturnCount", IdleReward2H}}) {
+  // The first step that pays souls and the first that pays hourglasses, among those met by a count.
+  const auto firstPaying = [](ResultItem::Target reward) {
+    for (int id = 1;; ++id) {
+      const auto model = MissionDataSet::GetGuideModel(id);
+      if (!model) return 0;
+      if (model->rewardType == reward && enumName(model->objective).ends_with("Count")) return id;
+    }
+  };
+  for (const auto reward : {HeroSoul, IdleReward2H}) {
+    const int id = firstPaying(reward);
     SCOPED_TRACE(id);
+    ASSERT_GT(id, 0) << "a step that pays " << enumName(reward);
     const auto model = MissionDataSet::GetGuideModel(id);
-    ASSERT_EQ(model->rewardType, reward);
+    const std::string objective(enumName(model->objective));
     driver.server().run([&](sandbox::Call& call) {
       call.state("mission_manager").set("guide_id", id);
-      call.count(std::string(objective), model->objective_value);
+      call.count(objective, model->objective_value);
     });
     MissionLogic::Page({});
     driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the step to be reached");
