@@ -343,6 +343,10 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+  EXPECT_EQ(textOf("VelkorInfo/velkorEffectText"), "Carrying effect: Attack speed +3%");
+  press("VelkorInfo/scroll/0");
+  EXPECT_EQ(textOf("VelkorInfo/velkorEffectText"), Locale::get("VELKOR.NO_CARRYING_EFFECT")) << "the first ship";
+  press("VelkorInfo/scroll/1");
   // The ship that the crew flies is flown already.
   EXPECT_FALSE(widget("VelkorInfo/changeBtn").flag("available"));
   press("VelkorInfo/changeBtn");
