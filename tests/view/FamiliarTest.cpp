@@ -145,6 +145,10 @@ TEST_F(Familiars, TakingOneAlongSavesItWithThePartyForTheNextBattle) {
   driver.server().run([&](sandbox::Call& call) { saved = *sandbox::findRow(call.state("party"), "type", "Basic"); });
   EXPECT_EQ(saved["familiar_id"].asInt(), 3);
   EXPECT_FALSE(UIManager::isActive(Type::FamiliarInfo));
+  // The list marks it, clear of its attribute.
+  const auto badge = widget("FamiliarList/scroll/2/withPartyBadge");
+  ASSERT_TRUE(badge.isShown());
+  EXPECT_FALSE(overlap(badge.bounds(), widget("FamiliarList/scroll/2/attributeImage").bounds()));
 
   press("FamiliarList/scroll/2");
   EXPECT_EQ(textOf("FamiliarInfo/equipBtn"), Locale::get("FAMILIAR.UNEQUIP"));
