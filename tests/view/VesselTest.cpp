@@ -342,11 +342,11 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(VelkorDataSet::playerVelkor()->velkor_id, 2);
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
-  // Its mark is drawn whole, inside the list.
+  // Its mark is drawn whole, inside the ship's frame, which is all that the list shows of it.
   const auto mark = widget("VelkorInfo/scroll/1/flownBadge").bounds();
-  const auto list = widget("VelkorInfo/scroll").bounds();
-  EXPECT_TRUE(mark.y >= list.y && mark.y + mark.height <= list.y + list.height)
-      << mark.y << "+" << mark.height << " in " << list.y << "+" << list.height;
+  const auto frame = widget("VelkorInfo/scroll/1").bounds();
+  EXPECT_TRUE(mark.y >= frame.y && mark.y + mark.height <= frame.y + frame.height)
+      << mark.y << "+" << mark.height << " in " << frame.y << "+" << frame.height;
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
   EXPECT_EQ(textOf("VelkorInfo/velkorEffectText"), "Carrying effect: Attack speed +3%");
   press("VelkorInfo/scroll/0");
