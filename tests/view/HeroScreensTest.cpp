@@ -778,6 +778,22 @@ TEST_F(HeroScreens, TheCollectionPreviewExplainsItsEmblemAndItsPieces) {
   }
 }
 
+// A skin not owned is not worn; one that the shop sells says where, and the
+// one that an awakening brings says only that it is not owned.
+TEST_F(HeroScreens, ASkinNotOwnedSaysWhereTheShopSellsIt) {
+  edit([](sandbox::Call& call) { record(call, Promotable).set("awake", 0).set("skin_list", "0").set("set_skin", 0); });
+  open(Promotable);
+  tapAndWait("HeroInfo/storyBtn");
+  for (const auto& [slot, key] : {std::pair{1, "SERVER_knight_no_skin"}, std::pair{2, "KNIGHT.SKIN_FROM_SHOP"}}) {
+    tapAndWait(fmt::format("HeroInfoStoryDetail/skinScroll/{}", slot));
+    EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available")) << slot;
+    toasts.clear();
+    tapAndWait("HeroInfoStoryDetail/skinEquipBtn");
+    EXPECT_THAT(toasts, ElementsAre(Locale::get(key))) << slot;
+  }
+  EXPECT_THAT(sent("hero/set_skin"), IsEmpty());
+}
+
 // Automatic reveals go on while a power star is left, down to the last one, and
 // stop once none is.
 TEST_F(HeroScreens, AutoRevealSpendsTheLastPowerStarAndStops) {
