@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "base/Callback.h"
 #include "engine/core/Object.h"
 
@@ -17,6 +19,9 @@ class AnimatorEventCallback final : public engine::Component {
   Callback<> animEventCallback_03;
 
  private:
-  void AfterLoading();
+  engine::Routine ComeHome(std::shared_ptr<const void> veil);
   void AfterReturnBase();
+
+  /// Keeps touches out from the return's first step until the stage is back, and goes with this on any other road.
+  std::shared_ptr<const void> _veil;
 };
