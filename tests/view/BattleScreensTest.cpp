@@ -193,12 +193,13 @@ TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
   }
 }
 
-TEST_F(BattleScreens, ADefeatTipThatClosesEarlyStillEndsTheOverlay) {
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+// The tip raises no guard, and so lowers none, however early it closes: the one that someone else holds stays.
+TEST_F(BattleScreens, ADefeatTipThatClosesEarlyLeavesTheOverlayToItsHolder) {
+  const auto veil = LoadingManager::holdTransparent();
   UIManager::show(UI::Type::DefeatTip);
   UIManager::hide(UI::Type::DefeatTip);
   stepFrames(3);
-  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
 }
 
 TEST_F(BattleScreens, ARaidWidgetCountsDownOnlyItsLatestRaid) {
