@@ -26,8 +26,10 @@ const auto type = engine::ComponentType<Relay>("AnimatorEventCallback")
 
 }  // namespace
 
+void AnimatorEventCallback::BeginReturn() { _veil = LoadingManager::holdTransparent(); }
+
 void AnimatorEventCallback::StageReturnCallback_01() {
-  _veil = LoadingManager::holdTransparent();
+  if (!_veil) BeginReturn();
   CombatMain::instance->m_combatBg->SetBgFlow(0.25f);
 }
 

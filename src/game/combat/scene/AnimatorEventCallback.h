@@ -11,6 +11,9 @@ class AnimatorEventCallback final : public engine::Component {
   void AnimEventAction_01() { animEventCallback_01(); }
   void AnimEventAction_02() { animEventCallback_02(); }
   void AnimEventAction_03() { animEventCallback_03(); }
+  /// The return to base is asked for: touches are kept out from now on, since the clip's first step comes a frame
+  /// later.
+  void BeginReturn();
   void StageReturnCallback_01();
   void StageReturnCallback_02();
 
