@@ -213,6 +213,19 @@ TEST_F(SampleContent, EveryRowHasItsIcon) {
   }
 }
 
+/// The return to base opens with the step of the guide just before the one that first asks for it.
+TEST_F(SampleContent, TheReturnOpensAsTheGuideFirstAsksForIt) {
+  const Json& steps = content().table("mission")["guide_model"];
+  const auto asks =
+      std::ranges::find_if(steps, [](const Json& step) { return step["objective"].text() == "ReturnCount"; });
+  ASSERT_NE(asks, steps.end());
+  for (const auto* opened : {"Return", "PioneerBuff"}) {
+    const Json* row = sandbox::findRow(content().table("contents")["model"], "contents_type", opened);
+    ASSERT_TRUE(row) << opened;
+    EXPECT_EQ(row->at("unlock_value").asInt(), (*asks)["id"].asInt() - 1) << opened;
+  }
+}
+
 /// Whatever the recruits bring, the steps of the guide before a goal pay for the knights, souls, diamonds and hauls
 /// that it asks for. Only the starting knight and the guide's own gifts are sure to be had, and a knight is placed only
 /// in a slot of his row (tankers and melee dealers in front) that is open by then.

@@ -311,6 +311,14 @@ void Newcomer::followGuide() {
     case Objective::EnchantMaxLevel:
     case Objective::EnchantTotal:
       return enchant(missing);
+    case Objective::EnchantTanker:
+      return enchantRole(Morvek::Role::Tanker, missing);
+    case Objective::EnchantMeleeDealer:
+      return enchantRole(Morvek::Role::MeleeDealer, missing);
+    case Objective::EnchantRangeDealer:
+      return enchantRole(Morvek::Role::RangeDealer, missing);
+    case Objective::EnchantSupporter:
+      return enchantRole(Morvek::Role::Supporter, missing);
     case Objective::EngineCoreLevelUpCount:
       return raiseCores(missing);
     case Objective::PositionKnights:
@@ -354,6 +362,17 @@ void Newcomer::enchant(int levels) {
   int taps = 0;
   while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", cheapestEnchant()))) ++taps;
   if (taps > 0) note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
+}
+
+/// For a goal that names the role. A tap on a role stops the automatic enchanting, which is then switched on again.
+void Newcomer::enchantRole(Morvek::Role role, int levels) {
+  const auto canAfford = [role] { return mana() >= EnchantLogic::getLevelUpCost(role); };
+  if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
+  const bool wasAuto = EnchantLogic::isAutoLevelUp();
+  int taps = 0;
+  while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", role))) ++taps;
+  if (wasAuto && !EnchantLogic::isAutoLevelUp()) tap("Enchant/autoToggle");
+  if (taps > 0) note(Deed::Enchant, fmt::format("{} to {}", role, EnchantLogic::getEnchantLevel(role)));
 }
 
 /// Buys `levels` at any price, and more while they pay.
@@ -506,7 +525,7 @@ void Newcomer::followArrow() {
   for (int taps = 0; taps < TapsInARow && !isGoalMet(_driver); ++taps) {
     while (answerInterruption() || readStory()) {
     }
-    for (double until = time() + Glance; isBusy() && time() < until;) _driver.wait(TapPause);
+    waitWhileBusy();
     const auto scene = fmt::format("{} {}", fmt::join(UIManager::activeTypes(), " "),
                                    _driver.textOf(fmt::format("{}/descText", GuideLine)));
     const auto target = guideArrowTarget();
@@ -523,6 +542,11 @@ void Newcomer::followArrow() {
     if (!tapPointedAt(target)) return;
     confirmWhatOpened();
   }
+}
+
+/// For a reply, or for what a tap opens, but not for long.
+void Newcomer::waitWhileBusy() {
+  for (const double until = time() + Glance; isBusy() && time() < until;) _driver.wait(TapPause);
 }
 
 /// The arrow may point at a place under something else, such as at the first card of a list.
@@ -567,7 +591,7 @@ bool Newcomer::goWithoutArrow(bool& hasAskedTheWay) {
 /// What a tap that the guide asked for puts up to be confirmed: the price of recruits or of a quick haul.
 void Newcomer::confirmWhatOpened() {
   for (const auto button : {"CommonPopup/yesBtn", "MultiPay/confirmBtn"}) {
-    for (double until = time() + Glance; isBusy() && time() < until;) _driver.wait(TapPause);
+    waitWhileBusy();
     tapIfOffered(button);
   }
 }

@@ -7,6 +7,7 @@
 
 #include "base/Enum.h"
 #include "drive/Driver.h"
+#include "game/data/CommonEnum.h"
 
 namespace drive {
 
@@ -78,6 +79,7 @@ class Newcomer {
   void followGuide();
   void spendMana();
   void enchant(int levels);
+  void enchantRole(Morvek::Role role, int levels);
   void raiseCores(int levels);
   void recruit();
   void arrangeParty();
@@ -97,6 +99,7 @@ class Newcomer {
   bool tapPointedAt(const std::string& target);
   bool goWithoutArrow(bool& hasAskedTheWay);
   void confirmWhatOpened();
+  void waitWhileBusy();
   void takeReturnTip();
 
   /// Answers whether the boss was beaten.
