@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
@@ -64,6 +65,26 @@ struct RewardPopups : testing::Test {
   drive::Driver driver{{.veteran = true}};
   std::vector<int> chosen;
 };
+
+// The return's landing opens on its magicite with sparks flying out, and keeps the magicite in sight: once the popup
+// stands still, the reward looks as it does when the sparks have gone.
+TEST_F(RewardPopups, TheSparksOfTheLandingLeaveItsRewardInSight) {
+  driver.open(Type::ReturnResult);
+  driver.wait(0.16);  // past the spring of the frame, while the sparks still fly over the reward
+  const auto middle = widget("ReturnResult/slotResultRewardBtn").bounds().center();
+  std::vector<engine::Vec2> points;
+  for (const float offset : {-40.f, -20.f, 20.f, 40.f}) {
+    points.push_back({middle.x + offset, middle.y});
+    points.push_back({middle.x, middle.y + offset});
+  }
+  std::vector<float> early;
+  const auto brightness = [](engine::Color color) { return color.r + color.g + color.b; };
+  for (const auto point : points) early.push_back(brightness(ui::Display::pixelAt(point)));
+  driver.wait(1);
+  for (size_t index = 0; index < points.size(); ++index)
+    EXPECT_NEAR(early[index], brightness(ui::Display::pixelAt(points[index])), 0.1)
+        << points[index].x << ',' << points[index].y;
+}
 
 /// The text `name` of each shown item in a box.
 std::vector<std::string> textsIn(std::string_view box, std::string_view name) {
