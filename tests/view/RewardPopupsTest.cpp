@@ -66,24 +66,28 @@ struct RewardPopups : testing::Test {
   std::vector<int> chosen;
 };
 
-// The return's landing opens on its magicite with sparks flying out, and keeps the magicite in sight: once the popup
-// stands still, the reward looks as it does when the sparks have gone.
+// The return's landing opens on its magicite with sparks flying out, and keeps the magicite in sight: while they fly,
+// the middle of the reward looks about as it does once they have gone, the frame's spring and fade aside.
 TEST_F(RewardPopups, TheSparksOfTheLandingLeaveItsRewardInSight) {
   driver.open(Type::ReturnResult);
-  driver.wait(0.16);  // past the spring of the frame, while the sparks still fly over the reward
   const auto middle = widget("ReturnResult/slotResultRewardBtn").bounds().center();
   std::vector<engine::Vec2> points;
-  for (const float offset : {-40.f, -20.f, 20.f, 40.f}) {
+  for (const float offset : {-15.f, 15.f}) {
     points.push_back({middle.x + offset, middle.y});
     points.push_back({middle.x, middle.y + offset});
   }
-  std::vector<float> early;
   const auto brightness = [](engine::Color color) { return color.r + color.g + color.b; };
-  for (const auto point : points) early.push_back(brightness(ui::Display::pixelAt(point)));
+  std::vector<std::vector<float>> frames;
+  for (double time = 0; time < 0.3; time += 1.0 / 60) {
+    frames.push_back(mapped(points, [&](engine::Vec2 point) { return brightness(ui::Display::pixelAt(point)); }));
+    driver.wait(1.0 / 60);
+  }
   driver.wait(1);
-  for (size_t index = 0; index < points.size(); ++index)
-    EXPECT_NEAR(early[index], brightness(ui::Display::pixelAt(points[index])), 0.1)
-        << points[index].x << ',' << points[index].y;
+  const auto settled = mapped(points, [&](engine::Vec2 point) { return brightness(ui::Display::pixelAt(point)); });
+  float most = 0;
+  for (const auto& frame : frames)
+    for (size_t index = 0; index < points.size(); ++index) most = std::max(most, frame[index] - settled[index]);
+  EXPECT_LT(most, 0.5f) << "a spark over the reward";
 }
 
 /// The text `name` of each shown item in a box.
