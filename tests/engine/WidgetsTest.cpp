@@ -151,9 +151,14 @@ TEST_F(Widgets, AnInputTakesTypedTextUpToItsLimitInCharacters) {
   input.setLimit(4);
   input.onChange([&](std::string text) { events.push_back(text); });
   tap(input);
-  Display::type("하늘<b>");
+  Display::type("하늘<b");
+  EXPECT_FALSE(input.flag("refused")) << "full, but nothing lost yet";
+  Display::type(">");
+  EXPECT_TRUE(input.flag("refused")) << "a full field shows that it refused a character";
+  EXPECT_EQ(page.child("input/counter").string("text"), "4/4");
   input.setLimit(3);
   input.set("");
+  EXPECT_FALSE(input.flag("refused"));
   Display::type("a\U0001F600bc");
   input.set("\U0001F600\U0001F600\U0001F600\U0001F600");
   EXPECT_THAT(events, ElementsAre("하늘<b", "하늘<", "", "a\U0001F600b", "\U0001F600\U0001F600\U0001F600"));

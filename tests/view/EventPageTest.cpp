@@ -145,8 +145,14 @@ TEST_F(EventPage, NoticesAreSortedTheirLinkOpensAndAnyCloseGoesOnWithTheStart) {
   EXPECT_FALSE(widget("event_notice/communityBtn").isShown());
 
   // The order 3 notice comes first, and has a link.
+  // Each notice's picture is shown whole, in the list and in the detail, which hides the list.
+  constexpr int Cover = 1;  // the fit that fills its box and crops the rest
+  for (const char* picture :
+       {"scroll/0/imgMain", "scroll/1/imgMain", "mainSmallBanner/imgMain", "mainBigBanner/imgMain"})
+    EXPECT_NE(widget(fmt::format("event_notice/{}", picture)).number("fit"), Cover) << picture << " is cropped";
   tapAndWait("event_notice/scroll/0");
   EXPECT_TRUE(widget("event_notice/bodyObj").isShown());
+  EXPECT_FALSE(widget("event_notice/scroll").isShown()) << "the list beside the detail";
   tapAndWait("event_notice/communityBtn");
   EXPECT_THAT(opened, ElementsAre("https://community.velkor.example/belfry"));
   tapAndWait("event_notice/closeContentBtn");

@@ -264,11 +264,36 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     for (const auto& line : lines) {
       const auto text = textOf(fmt::format("{}/{}/stats/{}/valueText", c.screen, c.panel, line));
       const auto [value, gain] = valueAndGain(text);
-      // The gain is taken between the figures as they read.
+      // The gain is told between the figures as they read, so that the two add up.
       EXPECT_EQ(value - gain, numberOf(next[line])) << c.name << " " << line << " now: " << text;
     }
     driver->back();
     driver->wait(0.3);
+  }
+}
+
+// The guide's first promotion, of a new account's second knight from one star to two: the tab then counts the next
+// step's gain from the figures that the promotion showed, which its texts, each rounded on its own, put one apart.
+TEST_F(Growing, AfterTheGuidesFirstPromotionTheNextGainCountsFromTheFiguresShown) {
+  constexpr int GuideKnight = 1002;
+  start(false);
+  edit([](sandbox::Call& call) {
+    if (!sandbox::editRow(call.state("hero"), "hero_id", GuideKnight)) call.grant("Hero", 1, GuideKnight);
+    sandbox::editRow(call.state("hero"), "hero_id", GuideKnight)->set("grade", 1).set("soul", 1000);
+  });
+  openKnight(PageHeroInfoScreen::PanelType::Promote, GuideKnight);
+  std::map<std::string, std::string> promised;
+  for (const auto* line : {"Atk", "MaxHp"}) {
+    const auto text = textOf(fmt::format("HeroInfo/promotePanel/stats/{}/valueText", line));
+    promised[line] = text.substr(0, text.find(" (+"));
+  }
+  driver->tap("HeroInfo/promoteBtn");
+  driver->expect(Type::HeroInfoPromoteResult);
+  driver->tap("HeroInfoPromoteResult/closeBtn");
+  driver->wait(0.3);
+  for (const auto& [line, figure] : promised) {
+    const auto [value, gain] = valueAndGain(textOf(fmt::format("HeroInfo/promotePanel/stats/{}/valueText", line)));
+    EXPECT_EQ(value - gain, numberOf(figure)) << line;
   }
 }
 

@@ -2,6 +2,7 @@
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
@@ -64,6 +65,30 @@ struct RewardPopups : testing::Test {
   drive::Driver driver{{.veteran = true}};
   std::vector<int> chosen;
 };
+
+// The return's landing opens on its magicite with sparks flying out, and keeps the magicite in sight: while they fly,
+// the middle of the reward looks about as it does once they have gone, the frame's spring and fade aside.
+TEST_F(RewardPopups, TheSparksOfTheLandingLeaveItsRewardInSight) {
+  driver.open(Type::ReturnResult);
+  const auto middle = widget("ReturnResult/slotResultRewardBtn").bounds().center();
+  std::vector<engine::Vec2> points;
+  for (const float offset : {-15.f, 15.f}) {
+    points.push_back({middle.x + offset, middle.y});
+    points.push_back({middle.x, middle.y + offset});
+  }
+  const auto brightness = [](engine::Color color) { return color.r + color.g + color.b; };
+  std::vector<std::vector<float>> frames;
+  for (double time = 0; time < 0.3; time += 1.0 / 60) {
+    frames.push_back(mapped(points, [&](engine::Vec2 point) { return brightness(ui::Display::pixelAt(point)); }));
+    driver.wait(1.0 / 60);
+  }
+  driver.wait(1);
+  const auto settled = mapped(points, [&](engine::Vec2 point) { return brightness(ui::Display::pixelAt(point)); });
+  float most = 0;
+  for (const auto& frame : frames)
+    for (size_t index = 0; index < points.size(); ++index) most = std::max(most, frame[index] - settled[index]);
+  EXPECT_LT(most, 0.5f) << "a spark over the reward";
+}
 
 /// The text `name` of each shown item in a box.
 std::vector<std::string> textsIn(std::string_view box, std::string_view name) {

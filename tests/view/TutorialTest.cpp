@@ -74,6 +74,19 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   EXPECT_NE(PartyUtil::GetPartyMember(Party::MemberType::Battle, 1), before);
 }
 
+// The licence's first step wears the look chosen, a female one too.
+TEST_F(Tutorial, TheLicencesLookStepWearsTheChosenLook) {
+  UIManager::show(UI::Type::TutorialCapatinCustom);
+  driver.expect(UI::Type::TutorialCapatinCustom);
+  EXPECT_EQ(widget("TutorialCapatinCustom/lookStep").string("name"), "icon/person");
+  driver.tap("TutorialCapatinCustom/customBtn");
+  driver.tap("Customize/femaleToggle");
+  driver.tap("Customize/confirmBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return !UIManager::isActive(UI::Type::Customize); }, "the look editor to close");
+  EXPECT_EQ(widget("TutorialCapatinCustom/lookStep").string("name"), "icon/person_female");
+}
+
 // The pointer stands beside what a step points at, in line with its middle, and covers no text of it or around it.
 TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
   const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };

@@ -5,8 +5,8 @@ Dialog {
     acknowledged: true
 
     Showcase {
-        Icon { name: "icon/people"; size: 130; anchors.centerIn: parent }
         Burst { anchors.centerIn: parent; reach: 160 }
+        Icon { name: "icon/people"; size: 130; anchors.centerIn: parent }
     }
     Body { key: "UNITY.NOTICE" }
     CheckBox { objectName: "toggle"; key: "UNITY.HIDE_NOTICE" }

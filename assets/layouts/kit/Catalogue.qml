@@ -63,8 +63,8 @@ Page {
             Tab { text: "Skills" }
         }
         Showcase {
-            ItemSlot { anchors.centerIn: parent; icon: "trophy"; grade: 4; size: 140 }
             Burst { anchors.centerIn: parent }
+            ItemSlot { anchors.centerIn: parent; icon: "trophy"; grade: 4; size: 140 }
         }
         Body { text: "Attack rises by <color=#8be36e>12%</color> and health by <color=#ffd45c>8%</color> for the whole party on board." }
         Section { text: "Effects" }

@@ -6,8 +6,8 @@ Dialog {
     acknowledged: true
 
     Showcase {
-        Icon { name: "menu/ranking"; size: 130; anchors.centerIn: parent }
         Burst { anchors.centerIn: parent; reach: 160 }
+        Icon { name: "menu/ranking"; size: 130; anchors.centerIn: parent }
     }
     Body { key: "RANKING.NEWBIE_INFO_DESC" }
     Body { key: "RANKING.NEWBIE_INFO_REWARD"; size: Theme.smallSize }

@@ -6,6 +6,8 @@ Item {
 
     // The step: look, name, confirm, stamped.
     property int look: 0
+    // The look chosen: the first step's icon wears it.
+    property bool female: false
 
     anchors.fill: parent
 
@@ -54,9 +56,10 @@ Item {
                 spacing: 72
                 visible: card.look < 2
 
+                Icon { objectName: "lookStep"; name: card.female ? "icon/person_female" : "icon/person"; size: 72 }
                 Repeater {
-                    model: ["icon/person", "edit", "icon/medal"]
-                    Icon { name: modelData; size: 72; opacity: index <= card.look ? 1 : 0.3 }
+                    model: ["edit", "icon/medal"]
+                    Icon { name: modelData; size: 72; opacity: index < card.look ? 1 : 0.3 }
                 }
             }
             Button { objectName: "confirmBtn"; key: "TUTORIAL.IDCARD_CONFIRM"; primary: true; anchors.centerIn: parent; visible: card.look === 2 }

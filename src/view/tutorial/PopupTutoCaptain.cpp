@@ -4,6 +4,7 @@
 #include "control/widgets/UIPointer.h"
 #include "control/widgets/UITypeSetting.h"
 #include "game/combat/scene/SDManager.h"
+#include "game/data/captain/CaptainView.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Profile.h"
 #include "util/Locale.h"
@@ -41,7 +42,9 @@ class PopupTutoCaptain final : public UIBase {
   void buildInfo(Step step) {
     _step = step;
     _stepLook.active(step);
-    SDManager::loadCaptainAssetUI(_captainSD, PlayerDataSet::GetPlayerCaptain()->captainView);
+    const auto& look = PlayerDataSet::GetPlayerCaptain()->captainView;
+    SDManager::loadCaptainAssetUI(_captainSD, look);
+    _stepLook.setProperty("female", look->gender == PlayerCaptain::Gender::Female);
     const auto& name = PlayerDataSet::player()->name;
     _nameText.setLiteral(name.empty() ? Locale::get("TUTORIAL.IDCARD_NAME") : name);
   }

@@ -9,10 +9,12 @@ Dialog {
         objectName: "scroll"
         mixed: true
         Layout.fillHeight: true
+        visible: !body.visible
         emptyKey: "EVENT.NOTICE_EMPTY"
     }
 
     overlay: Card {
+        id: body
         objectName: "bodyObj"
         anchors { fill: parent; margins: 40 }
 

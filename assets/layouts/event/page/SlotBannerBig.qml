@@ -1,4 +1,4 @@
 import kit
 
 // A notice with a large picture.
-SlotBanner { big: true; implicitHeight: 320 }
+SlotBanner { big: true; implicitHeight: 300 }

@@ -1,4 +1,4 @@
 import kit
 
-// A notice with a strip of a picture.
-SlotBanner { implicitHeight: 200 }
+// A notice with a small picture.
+SlotBanner { implicitHeight: 140 }

@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -94,6 +95,12 @@ TEST_F(StageChain, AWinGoesOnAndALossFallsBackUnderACover) {
   EXPECT_EQ(lastFields("stage/elite_progression"), "is_win=False stage=30");
   driver.wait(0.1);
   EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingType::Stage));
+  // Over the voyage, the cover is a bank of cloud, not a dark blank.
+  driver.wait(0.8);
+  for (const engine::Vec2 point : {engine::Vec2{360, 300}, engine::Vec2{60, 160}, engine::Vec2{660, 520}}) {
+    const auto seen = ui::Display::pixelAt(point);
+    EXPECT_GT((seen.r + seen.g + seen.b) / 3, 0.5f) << point.x << ',' << point.y;
+  }
   waitForStage();
   EXPECT_NE(captain(), before);
 }
