@@ -68,6 +68,11 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   driver.tap("Tutorial/indicatorBtn");
   EXPECT_FALSE(widget("PartyEdit/tutorialPartySetBtn").isShown()) << "one chosen";
   EXPECT_TRUE(driver.network().sentTo("party/change").empty());
+  // Save has the clearing of the deck above it and the cancel beside it.
+  driver.wait(0.5);
+  const auto pointer = UIManager::layerNode(UI::Layer::Toast).child("Tutorial/pointer").bounds();
+  for (const auto* neighbour : {"PartyEdit/resetBtn", "PartyEdit/cancelBtn", "PartyEdit/presetBtn"})
+    EXPECT_FALSE(overlap(pointer, widget(neighbour).bounds())) << neighbour;
   driver.tap("Tutorial/indicatorBtn");
   EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
   EXPECT_EQ(driver.network().sentTo("party/change").size(), 1);
@@ -94,5 +99,16 @@ TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
       driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
     }
     driver.back();
+  }
+}
+
+// The card's arrows stand clear of its texts, also of those drawn after them, such as the rank under the picture.
+TEST_F(Tutorial, TheLicencesArrowsCoverNoTextOfTheCard) {
+  driver.open(UI::Type::TutorialCapatinCustom);
+  for (const int look : {0, 1}) {
+    widget("TutorialCapatinCustom").setProperty("look", look);
+    driver.wait(0.5);
+    ASSERT_TRUE(widget(look == 0 ? "TutorialCapatinCustom/arrowCaptain" : "TutorialCapatinCustom/arrowName").isShown());
+    driver.lookForFaults(fmt::format("look {}:", look));
   }
 }
