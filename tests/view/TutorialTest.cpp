@@ -42,6 +42,21 @@ TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   EXPECT_EQ(driver.network().sentTo("contents/view_tutorial").size(), 1);
 }
 
+// A popup opened over the screen while its tutorial is asked for, as the voyage log over the engine, would hide what
+// the pointer points at: the tutorial waits until the player has closed it.
+TEST_F(Tutorial, ATutorialWaitsForThePopupOverItsScreen) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  UIManager::show(UI::Type::Enchant);
+  UIManager::show(UI::Type::PopupIdleRewardBase);
+  driver.wait(2);
+  EXPECT_EQ(driver.network().sentTo("contents/view_tutorial").size(), 1);
+  EXPECT_FALSE(isPlaying()) << "under the popup";
+  driver.tap("PopupIdleRewardBase/closeBtn");
+  driver.waitUntil(isPlaying, "the tutorial once the popup is closed");
+  driver.tap("Tutorial/nextBtn");
+  EXPECT_TRUE(driver.canTap("Tutorial/indicatorBtn")) << "its target in sight";
+}
+
 TEST_F(Tutorial, AWaitingStepWithoutItsTargetTakesAnyTap) {
   UIManager::PlayTutorial(EnchantTutorial);
   driver.tap("Tutorial/nextBtn");
