@@ -32,12 +32,12 @@ Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
   return {target.x + target.width + from, center.y - size / 2, to - from, size};
 }
 
-/// What a place covers, the worst first: the texts and plates of the controls around, their icons, and the target's
-/// own texts. The target's own icons do not count: on a tab with no room around it, the arrow stands on its icon.
+/// What a place covers, the worst first: the texts and plates around the target, the icons around it, and what the
+/// target holds, which the arrow may cover where there is no room around, as on a tab of the menu.
 struct Cost {
   int others = 0;
   int icons = 0;
-  int ownTexts = 0;
+  int own = 0;
 
   auto operator<=>(const Cost&) const = default;
 };
@@ -78,11 +78,7 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
     Cost cost{.others = avoided && overlaps(swept, *avoided) ? 1 : 0};
     for (const auto& mark : marks) {
       if (!overlaps(swept, mark.area)) continue;
-      if (ui::Display::holds(target, mark.area)) {
-        cost.ownTexts += mark.isIcon ? 0 : 1;
-      } else {
-        ++(mark.isIcon ? cost.icons : cost.others);
-      }
+      ++(ui::Display::holds(target, mark.area) ? cost.own : mark.isIcon ? cost.icons : cost.others);
     }
     return cost;
   };
