@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/party/Party.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
@@ -120,10 +121,16 @@ TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
 // The card's arrows stand clear of its texts, also of those drawn after them, such as the rank under the picture.
 TEST_F(Tutorial, TheLicencesArrowsCoverNoTextOfTheCard) {
   driver.open(UI::Type::TutorialCapatinCustom);
-  for (const int look : {0, 1}) {
-    widget("TutorialCapatinCustom").setProperty("look", look);
+  const auto card = widget("TutorialCapatinCustom");
+  for (const auto& [look, arrow, target] :
+       {std::tuple(0, "arrowCaptain", "customBtn"), {1, "arrowName", "changeNameBtn"}}) {
+    card.setProperty("look", look);
     driver.wait(0.5);
-    ASSERT_TRUE(widget(look == 0 ? "TutorialCapatinCustom/arrowCaptain" : "TutorialCapatinCustom/arrowName").isShown());
-    driver.lookForFaults(fmt::format("look {}:", look));
+    const auto pointer = card.find(arrow).find("pointer");
+    ASSERT_TRUE(pointer.isShown()) << arrow;
+    for (const auto& text : ui::Display::textsShown(card)) {
+      if (!ui::Display::holds(card.find(target).bounds(), text.area))
+        EXPECT_FALSE(overlap(pointer.bounds(), text.area)) << arrow << " over " << text.text;
+    }
   }
 }
