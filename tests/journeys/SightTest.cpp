@@ -117,6 +117,21 @@ TEST_F(Sight, AnArrowUnderAPlateIsAFault) {
   bar.object().destroy();
 }
 
+// A popup that fills the screen with a picture, as a knight's story or a recruit's reveal does, hides the page under
+// it: its plates are not over the page's arrow, which is out of sight.
+TEST_F(Sight, AnArrowUnderAPopupOfAPictureIsNoFault) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(target);
+  arrow.setProperty("side", std::string("bottom"));
+  const auto popup = Display::canvas().instantiate("testing/SightScenery");
+  popup.setActive(true);
+  EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
+  popup.setActive(false);
+  popup.object().destroy();
+}
+
 // As the tutorial's pointer lies over every screen, and a page hides the screens under it.
 TEST_F(Sight, ATextUnderAPageIsNotCoveredByAnArrowOverThePage) {
   Display::canvas().instantiate("kit/Page").setActive(true);

@@ -78,8 +78,8 @@ engine::Rect drawableArea(const Node& node);
 std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
 /// The texts and the icons (the pictures no bigger than an icon, each named "the icon " and its sprite) drawn below
 /// `root` that `node` may cover or be hidden by: those drawn before it, and those drawn over it up to the first
-/// backdrop over the whole display, which belongs to a screen of its own over it, with the opaque plates among them
-/// ("the plate over it"). None when `node` is not drawn at all.
+/// backdrop over the whole display (a fill, or a picture that covers it), which belongs to a screen of its own over
+/// it, with the opaque plates among them ("the plate over it"). None when `node` is not drawn at all.
 std::vector<ShownText> marksAround(const Node& root, const Node& node);
 
 /// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
