@@ -1,5 +1,6 @@
 #include "drive/Balance.h"
 #include "engine/ui/Display.h"
+#include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
 #include "support/Testing.h"
 
@@ -119,4 +120,34 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
   EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
+}
+
+/// The field's rising gains, told to a ledger as the driver tells its own.
+struct RisingGains : Balance {
+  RisingGains() {
+    field.setActive(true);
+    field.view<StageResourceToast>();
+  }
+  ~RisingGains() override {
+    StageResourceToast::onPlay().remove(listener);
+    field.object().destroy();
+  }
+
+  Ledger ledger;
+  ui::Node field = Display::canvas().instantiate("stage/StageResourceToast");
+  int listener =
+      StageResourceToast::onPlay().add([this](const ui::Node& figure) { ledger.noteFloatingFigure(figure); });
+};
+
+// The diamonds of a stage won for the first time rise over the field, where no popup shows them.
+TEST_F(RisingGains, AGainThatRisesOverTheFieldIsShown) {
+  for (const int64_t gained : {50, 100}) {
+    ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
+    StageResourceToast::PlayCashToast(BBNumber(50));
+    const Holdings after{{Target::Cash, 100 + gained}};
+    auto fault = ledger.end(after, {}, true, 0);
+    if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), gained != 50) << gained;
+    if (fault) EXPECT_THAT(*fault, HasSubstr("figures over the field 50 Diamonds"));
+  }
 }

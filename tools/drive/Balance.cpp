@@ -190,6 +190,10 @@ void Ledger::noteToast(std::string_view markup) {
   if (_isOpen) append(_toasts, figuresIn(markup));
 }
 
+void Ledger::noteFloatingFigure(const ui::Node& figure) {
+  if (_isOpen) append(_floating, figuresIn(figure));
+}
+
 std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
   if (!_isOpen) return {};
   std::vector<ui::Node> rewardsInSight;
@@ -228,6 +232,7 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
 
 bool Ledger::isExplained(const Holdings& held) const {
   std::vector<Figure> gains = _toasts;
+  append(gains, _floating);
   for (const auto& opening : _rewards) append(gains, opening.figures);
   return std::ranges::all_of(countedCurrencies(), [&](Target currency) {
     const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
@@ -261,6 +266,7 @@ std::string Ledger::describe(const Holdings& held) const {
         fmt::format("rewards popup {}", opening.figures.empty() ? "with no currency" : listOf(opening.figures)));
   }
   if (!_toasts.empty()) shown.push_back(fmt::format("toasts {}", listOf(_toasts)));
+  if (!_floating.empty()) shown.push_back(fmt::format("figures over the field {}", listOf(_floating)));
   return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
                      changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
                      shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));

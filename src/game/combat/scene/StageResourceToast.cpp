@@ -34,4 +34,10 @@ void StageResourceToast::Play(std::string_view popupName, const BBNumber& amount
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
   popup.setActive(true);
   ui::Clip(popup.child("rise")).restart();
+  onPlay()(popup);
+}
+
+engine::Signal<const ui::Node&>& StageResourceToast::onPlay() {
+  static engine::Signal<const ui::Node&> signal;
+  return signal;
 }

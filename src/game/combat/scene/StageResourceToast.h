@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BBNumber.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/View.h"
 
 /// Announces a gain where the last enemy fell. Before it exists the static operations do nothing.
@@ -17,6 +18,8 @@ class StageResourceToast final : public ui::View {
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
   /// Nothing in the game calls it.
   static void PlayMagiciteToast(const BBNumber& amount) { Play("magicite", amount); }
+  /// Raised with each gain as it starts to rise, its icon and amount set.
+  static engine::Signal<const ui::Node&>& onPlay();
 
   void onAttached() override;
   void onStart() override;
