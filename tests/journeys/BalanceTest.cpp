@@ -1,3 +1,4 @@
+#include "control/ui/UIManager.h"
 #include "drive/Balance.h"
 #include "engine/ui/Display.h"
 #include "game/combat/scene/StageResourceToast.h"
@@ -122,32 +123,41 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
 }
 
-/// The field's rising gains, told to a ledger as the driver tells its own.
-struct RisingGains : Balance {
-  RisingGains() {
+/// The field's gains, told to a ledger as the driver tells its own.
+struct FieldGains : Balance {
+  FieldGains() {
     field.setActive(true);
     field.view<StageResourceToast>();
   }
-  ~RisingGains() override {
-    StageResourceToast::onPlay().remove(listener);
+  ~FieldGains() override {
+    StageResourceToast::onPlay().remove(risingListener);
+    UIManager::onToast().remove(toastListener);
     field.object().destroy();
   }
 
   Ledger ledger;
   ui::Node field = Display::canvas().instantiate("stage/StageResourceToast");
-  int listener =
+  int risingListener =
       StageResourceToast::onPlay().add([this](const ui::Node& figure) { ledger.noteFloatingFigure(figure); });
+  int toastListener = UIManager::onToast().add([this](const std::string& text) { ledger.noteToast(text); });
 };
 
-// The diamonds of a stage won for the first time rise over the field, where no popup shows them.
-TEST_F(RisingGains, AGainThatRisesOverTheFieldIsShown) {
-  for (const int64_t gained : {50, 100}) {
+// The diamonds of a stage won for the first time rise over the field, where no popup shows them, or come in a toast
+// while the field is hidden; shown once either way.
+TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
+  struct Case {
+    bool isFieldInSight;
+    int64_t gained;
+  };
+  for (const auto& [isFieldInSight, gained] : {Case{true, 50}, Case{true, 100}, Case{false, 50}, Case{false, 100}}) {
+    field.setActive(isFieldInSight);
     ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
     StageResourceToast::PlayCashToast(BBNumber(50));
     const Holdings after{{Target::Cash, 100 + gained}};
     auto fault = ledger.end(after, {}, true, 0);
     if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
-    EXPECT_EQ(fault.has_value(), gained != 50) << gained;
-    if (fault) EXPECT_THAT(*fault, HasSubstr("figures over the field 50 Diamonds"));
+    EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
+    if (fault)
+      EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
   }
 }
