@@ -52,6 +52,13 @@ TEST_F(Balance, FiguresAreReadFromInlineIconsAndItemSlotsOfCountedCurrenciesOnly
   EXPECT_THAT(drive::figuresIn(page), ElementsAre(Figure{Target::Cash, 30}));
   EXPECT_THAT(drive::figuresIn(rewardsOf(Target::Essence, 2000).front().second),
               ElementsAre(Figure{Target::Essence, 2000}));
+  // A price in a currency pill, as a confirmation shows it.
+  const auto confirmation = Display::canvas().instantiate("guild/PopupGuildNameConfirm");
+  confirmation.setActive(true);
+  ui::Image(confirmation.child("cashEnumObj/iconImage")).set(ResultItemUtil::getResultItemSmallSprite(Target::Cash));
+  ui::Text(confirmation.child("cashEnumObj/valueText")).set("500");
+  EXPECT_THAT(drive::figuresIn(confirmation), ElementsAre(Figure{Target::Cash, 500}));
+  confirmation.object().destroy();
 }
 
 // A step may pay the price on what it pressed, or gain what a claim's button shows, and gain what the rewards popup

@@ -91,11 +91,17 @@ void addFiguresBelow(const ui::Node& node, std::vector<Figure>& figures) {
     if (currency && amount) figures.push_back({*currency, *amount});
   }
   const auto children = node.children();
-  // A currency's picture beside an amount: an item slot's at its foot, or a price such as a button's.
+  // A currency's picture beside an amount: an item slot's at its foot, a currency pill's, or a price such as a
+  // button's.
   for (const auto& child : children) {
     const auto currency = currencyOfPicture(child);
     if (!currency) continue;
-    const auto amountText = node.find("amountText");
+    auto amountText = node.find("amountText");
+    if (!amountText) {
+      const auto value =
+          std::ranges::find(children, "valueText", [](const ui::Node& part) { return part.object().name; });
+      if (value != children.end()) amountText = *value;
+    }
     const auto amount = amountText ? amountOf(amountText) : plainPriceBelow(node);
     if (amount) figures.push_back({*currency, *amount});
     break;
