@@ -28,8 +28,8 @@ const std::vector<ResultItem::Target>& countedCurrencies();
 /// What the player holds of each, as the client's data sets say.
 Holdings holdings();
 
-/// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, and
-/// an item slot's amount under its currency's icon.
+/// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, an
+/// item slot's amount under its currency's icon, and a currency pill's beside it.
 std::vector<Figure> figuresIn(const ui::Node& root);
 std::vector<Figure> figuresIn(std::string_view markup);
 
