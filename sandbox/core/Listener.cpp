@@ -18,8 +18,7 @@ constexpr auto Loopback = "127.0.0.1";
 constexpr size_t MaxBodyBytes = 1 << 20;
 /// Enough that a few clients that are slow to send or to read cannot keep the others waiting.
 constexpr size_t WorkerCount = 48;
-/// How long a worker waits for the next bytes, and how long a whole body may take.
-constexpr auto SocketTimeout = std::chrono::seconds(3);
+/// How long a whole body may take.
 constexpr auto BodyTimeLimit = std::chrono::seconds(10);
 /// The connections that may wait to be accepted. The library listens with a backlog of 5, so that a few dozen clients
 /// connecting at once had their connections dropped or reset, and retried a second later.
@@ -51,7 +50,8 @@ void refuse(httplib::Response& response, int status, std::string_view message) {
 
 }  // namespace
 
-Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::Server>()), _port(port) {
+Listener::Listener(Server& server, int port, std::chrono::seconds patience)
+    : _http(std::make_unique<httplib::Server>()), _port(port) {
   const auto answer = [&server](const httplib::Request& request, std::string_view form, httplib::Response& response) {
     auto served = server.handle(std::string_view(request.path).substr(1), form);
     reply(response, served.status, std::move(served.body), served.contentType);
@@ -80,8 +80,8 @@ Listener::Listener(Server& server, int port) : _http(std::make_unique<httplib::S
              [answer](const httplib::Request& request, httplib::Response& response) { answer(request, "", response); });
   _http->new_task_queue = [] { return new httplib::ThreadPool(WorkerCount); };
   _http->set_payload_max_length(MaxBodyBytes);
-  _http->set_read_timeout(SocketTimeout);
-  _http->set_write_timeout(SocketTimeout);
+  _http->set_read_timeout(patience);
+  _http->set_write_timeout(patience);
   // The default options would let a second server share a port that is in use.
   _http->set_socket_options([this](int socket) {
     const int yes = 1;

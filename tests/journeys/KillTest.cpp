@@ -209,15 +209,20 @@ TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {
   EXPECT_GE(playTimeIn(serverSave()), saved);
 }
 
+// A stage's end is saved on the device alone, so that the server's copy falls behind until the next report: closing
+// then must report what only the device has.
 TEST_F(RealProgram, ClosedNormallyItHasLostNothing) {
   Program program(folder);
   playUntil(program, "player/sync");
-  playUntil(program, [&] { return playTimeIn(localSave()) > 0; });
-  const int saved = playTimeIn(localSave());
-  sleepFor(4);
+  Json ahead;
+  playUntil(program, [&] {
+    ahead = localSave();
+    return playTimeIn(ahead) > playTimeIn(serverSave());
+  });
   EXPECT_EQ(program.end(SIGTERM), 0);
 
-  EXPECT_GT(playTimeIn(localSave()), saved);
+  EXPECT_GE(playTimeIn(serverSave()), playTimeIn(ahead));
+  EXPECT_GE(serverSave()["stage"].asInt(), ahead["player_stage"].asInt());
   EXPECT_EQ(serverSave()["play_time"], localSave()["play_time"]);
   EXPECT_EQ(serverSave()["stage"], localSave()["player_stage"]);
   EXPECT_EQ(serverSave()["mana"], localSave()["player_mana"]);

@@ -1,6 +1,10 @@
+#include <algorithm>
+#include <array>
 #include <atomic>
 #include <filesystem>
+#include <memory>
 #include <ranges>
+#include <span>
 #include <thread>
 
 #include <arpa/inet.h>
@@ -40,6 +44,13 @@ bool connectSocket(int socket, int port) {
   sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   return ::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+}
+
+/// A connection of its own to the loopback port.
+int connectTo(int port) {
+  const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
+  EXPECT_TRUE(connectSocket(socket, port));
+  return socket;
 }
 
 std::string logIn(Server& server) {
@@ -213,34 +224,46 @@ TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
   EXPECT_THAT(statuses, testing::ElementsAre(401, 401, 401, 401, 401, 401, 401, 409, 409, 409, 409, 200));
 }
 
+// The network library is compiled with options that change the size of its objects. Built without them, a test's
+// client was smaller than the library's constructor believed, which overwrote the listener beside it on the stack, so
+// that the listener never stopped.
+TEST(SandboxServer, TheNetworkLibrarysClientFitsTheRoomThatTheTestsGiveIt) {
+  constexpr auto Spare = std::byte{0x5a};
+  alignas(httplib::Client) std::array<std::byte, sizeof(httplib::Client) + 32> room;
+  room.fill(Spare);
+  std::destroy_at(std::construct_at(reinterpret_cast<httplib::Client*>(room.data()), "127.0.0.1", 1));
+  EXPECT_TRUE(
+      std::ranges::all_of(std::span(room).subspan(sizeof(httplib::Client)), [&](auto b) { return b == Spare; }));
+}
+
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
-  const Listener listener(server);
+  // So patient that only a lack of workers, never a slow machine, has a slow client dropped while the test runs.
+  const Listener listener(server, 0, std::chrono::minutes(2));
   const auto port = portOf(listener);
   httplib::Client client("127.0.0.1", port);
-  client.set_read_timeout(std::chrono::seconds(20));
+  client.set_read_timeout(std::chrono::seconds(30));  // against a hang only
   const auto post = [&](const std::string& form) {
-    return client.Post("/auth/login", form, "application/x-www-form-urlencoded");
+    const auto reply = client.Post("/auth/login", form, "application/x-www-form-urlencoded");
+    return reply ? reply->status : -1;
   };
-  EXPECT_EQ(post("device_uid=big&pad=" + std::string(2 << 20, 'x'))->status, 413);
-  EXPECT_EQ(post("device_uid=fits&pad=" + std::string(1000, 'x'))->status, 200);
+  EXPECT_EQ(post("device_uid=big&pad=" + std::string(2 << 20, 'x')), 413);
+  EXPECT_EQ(post("device_uid=fits&pad=" + std::string(1000, 'x')), 200);
 
-  // Clients that open a request and never finish it.
+  // Clients that open a request and never finish it, ahead of the one that does. A server with too few workers
+  // answers that one only once it has given up waiting for the others' bytes, and dropped them.
   std::vector<int> sockets;
   for (int i = 0; i < 12; ++i) {
-    const int socket = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port))};
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    sockets.push_back(connectTo(port));
     const std::string start = "POST /auth/login HTTP/1.1\r\nHost: x\r\nContent-Length: 100\r\n\r\ndevice";
-    ASSERT_GT(::send(socket, start.data(), start.size(), 0), 0);
-    sockets.push_back(socket);
+    EXPECT_GT(::send(sockets.back(), start.data(), start.size(), MSG_NOSIGNAL), 0);
   }
-  usleep(100'000);
-  const auto began = std::chrono::steady_clock::now();
-  EXPECT_EQ(post("device_uid=patient")->status, 200);
-  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
-  for (const int socket : sockets) ::close(socket);
+  EXPECT_EQ(post("device_uid=patient"), 200);
+  for (const int socket : sockets) {
+    char byte = 0;
+    EXPECT_EQ(::recv(socket, &byte, 1, MSG_DONTWAIT | MSG_PEEK), -1) << "a slow client was answered or dropped first";
+    ::close(socket);
+  }
 }
 
 // Clients that connect all at once, each request on a connection of its own. A listening backlog of a few dropped most

@@ -175,6 +175,21 @@ TEST_F(BattleScreens, ATowerFloorWithoutItsBossIsReportedAndShowsTheRest) {
   EXPECT_NE(textOf("MonsterInfo/nameText"), "");
 }
 
+// A fly island's floor that the tables lack is reported, and the popup shows neither a boss nor a reward for it.
+TEST_F(BattleScreens, AFlyIslandFloorThatTheTablesLackIsReported) {
+  LogCapture log;
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeFlyIslandParam(1, 999999));
+  driver.wait(0.1);
+  EXPECT_TRUE(log.saw("floor 999999 of fly island 1"));
+  EXPECT_FALSE(widget("MonsterInfo/rewardObj").isShown());
+  EXPECT_FALSE(widget("MonsterInfo/bossSD").isShown());
+  driver.tap("MonsterInfo/confirmBtn");
+
+  UIManager::show(UI::Type::MonsterInfo, PopupMonsterInfoScreen::makeFlyIslandParam(1, 1));
+  EXPECT_TRUE(widget("MonsterInfo/rewardObj").isShown());
+  EXPECT_NE(textOf("MonsterInfo/nameText"), "");
+}
+
 TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
   driver.tap("BottomMenu/enchantBtn");
   driver.wait(1);
@@ -193,12 +208,13 @@ TEST_F(BattleScreens, EveryDefeatTipOpensItsScreenOrSaysWhyNot) {
   }
 }
 
-TEST_F(BattleScreens, ADefeatTipThatClosesEarlyStillEndsTheOverlay) {
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+// The tip raises no guard, and so lowers none, however early it closes: the one that someone else holds stays.
+TEST_F(BattleScreens, ADefeatTipThatClosesEarlyLeavesTheOverlayToItsHolder) {
+  const auto veil = LoadingManager::holdTransparent();
   UIManager::show(UI::Type::DefeatTip);
   UIManager::hide(UI::Type::DefeatTip);
   stepFrames(3);
-  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
 }
 
 TEST_F(BattleScreens, ARaidWidgetCountsDownOnlyItsLatestRaid) {

@@ -438,6 +438,25 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   EXPECT_EQ(sent("captain/return_base"), 1);
 }
 
+// The way home keeps touches out from its reply on: its clip's first step, which raised the veil, comes a frame later,
+// when a second tap could still open the return's popup again. Another start of its white fade takes the fade over and
+// drops the fade's callback, which was the only road to the stage and to lifting the veil: the voyage stood still under
+// it.
+TEST_F(MainScreen, AReturnWhoseFadeIsTakenOverStillComesHomeAndGivesTheScreenBack) {
+  using LoadingManager::LoadingType;
+  driver.tap("Home/returnBtn");
+  driver.wait(3);
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  EXPECT_FALSE(driver.canTap("Home/returnBtn")) << "a second tap before the clip begins";
+  driver.waitUntil([] { return LoadingManager::GetNowLoading(LoadingType::CommonWhite); }, "the white fade");
+  LoadingManager::startLoading(LoadingType::CommonWhite);
+  driver.expect(Type::ReturnResult, 30);
+  waitForNoOverlay();
+  driver.back();
+  driver.waitUntil(CombatMain::isPlaying, "the new voyage");
+}
+
 TEST_F(MainScreen, TheFifthReturnIsReported) {
   struct Recording final : platform::Analytics {
     void logEvent(const std::string& name, const Form&) override { events.push_back(name); }

@@ -33,7 +33,6 @@
 #include "game/screens/Screens.h"
 #include "game/screens/Vessel.h"
 #include "util/CSave.h"
-#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
 
@@ -179,8 +178,7 @@ void openResearch(FacilityType room) {
 void SetDefeatFlag() { isBossDefeat = true; }
 
 void ShowDefeatTip() {
-  const bool isShown = std::exchange(isBossDefeat, false) && isDue() && UIManager::show(UI::Type::DefeatTip);
-  if (!isShown) LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+  if (std::exchange(isBossDefeat, false) && isDue()) UIManager::show(UI::Type::DefeatTip);
 }
 
 void HideDefeatTip(bool isNoneShowToday) {

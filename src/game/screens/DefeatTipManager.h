@@ -19,7 +19,7 @@ constexpr auto CSAVE_DATE = "DefeatTipDateTime";
 constexpr auto CSAVE_SHOW = "DefeatTipShow";
 
 void SetDefeatFlag();
-/// Answers a defeat with the popup, which takes over the transparent overlay; without the popup, ends that overlay.
+/// Answers a boss's defeat with the popup, unless it was put off for the day. Every start of a stage asks.
 void ShowDefeatTip();
 /// For the popup's close button. With `isNoneShowToday` it stays away for the next 24 hours.
 void HideDefeatTip(bool isNoneShowToday);

@@ -2,7 +2,6 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
 #include "game/screens/DefeatTipManager.h"
-#include "util/LoadingManager.h"
 
 namespace {
 
@@ -35,27 +34,15 @@ class SlotDefeatTip final : public ui::View {
   DefeatTipManager::TipType _tipType{};
 };
 
-/// Opens behind the stage's transparent overlay, and ends that once it has arrived.
 class PopupDefeatTip final : public UIBase {
  public:
   using UIBase::UIBase;
 
-  void onCreate() override {
-    UIBase::onCreate();
-    _opening.onFinish(this, &PopupDefeatTip::endAnimation);
-  }
-
   void onActivate(const Param&) override {
-    _isArriving = true;
     const auto tips = DefeatTipManager::GetTipList();
     for (size_t i = 0; i < _slotList.size(); ++i) {
       i < tips.size() ? _slotList[i]->OnActivate(tips[i]) : _slotList[i]->OnDeactivate();
     }
-  }
-
-  void onDeactivate() override {
-    UIBase::onDeactivate();
-    endAnimation();
   }
 
   void onBack() override {
@@ -64,14 +51,8 @@ class PopupDefeatTip final : public UIBase {
   }
 
  private:
-  void endAnimation() {
-    if (std::exchange(_isArriving, false)) LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
-  }
-
   std::vector<ui::Nested<SlotDefeatTip>> _slotList = childrenOf("tips");
   ui::Toggle _notShowTodayToggle = child("notShowTodayToggle");
-  ui::Clip _opening = child("opening");
-  bool _isArriving = false;
 };
 
 const auto registered = UIMeta::popup<PopupDefeatTip>(UI::Type::DefeatTip, "battle/PopupDefeatTip").add();

@@ -32,11 +32,15 @@ class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
   }
 
  private:
+  /// A table that lacks the floor or its island leaves out what it lacks, and says so.
   void BuildFlyIsland(int islandId, int floorNumber) {
     const auto floor = FlyIslandDataSet::GetFloorModel(islandId, floorNumber);
-    BuildTexts(floor->getBossName(), floor->getModel()->getName(), true);
-    _rewardSlot->BuildInfo(floor->getModel()->rewardType, 0, floor->reward_value);
-    SDManager::SetMonsterSkeletonGraphic(_bossSD, floor->monster_id, false);
+    const auto island = floor ? floor->getModel() : nullptr;
+    if (!island) Log::w(fmt::format("floor {} of fly island {} has no row. check this out", floorNumber, islandId));
+    BuildTexts(floor ? floor->getBossName() : "", island ? island->getName() : "", island != nullptr);
+    if (island) _rewardSlot->BuildInfo(island->rewardType, 0, floor->reward_value);
+    _bossSD.setActive(floor != nullptr);
+    if (floor) SDManager::SetMonsterSkeletonGraphic(_bossSD, floor->monster_id, false);
   }
 
   void BuildSoulDungeon(int dungeonId) {

@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/EngineDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -33,13 +34,11 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
   drive::Driver driver({.veteran = true});
   driver.start();
   const auto showsAfterDefeat = [&] {
-    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
     SetDefeatFlag();
     ShowDefeatTip();
     const bool isShown = UIManager::isActive(UI::Type::DefeatTip);
     UIManager::hide(UI::Type::DefeatTip);
     stepFrames(2);
-    EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
     return isShown;
   };
   const auto closedHoursAgo = [](double hours) {
@@ -55,6 +54,26 @@ TEST(DefeatTip, NotTodayLastsADayAndAnUnreadableDateIsOver) {
   EXPECT_TRUE(showsAfterDefeat());
   CSave::SetString(CSAVE_DATE, "6. Januar");
   EXPECT_TRUE(showsAfterDefeat());
+}
+
+// Every stage's start asks for the popup. Shown, put off for the day, or with no defeat to answer, it lowered the
+// transparent overlay, which it never raised: a guard that another screen held was taken from under it.
+TEST(DefeatTip, LeavesTheTransparentOverlayToWhoeverRaisedIt) {
+  using LoadingManager::LoadingType;
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  HideDefeatTip(false);
+  const auto veil = LoadingManager::holdTransparent();
+  driver.waitUntil(CombatMain::isStageChangeProc, "the next stage", 60);
+  driver.waitUntil(CombatMain::isPlaying, "the stage to begin");
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingType::Transparent)) << "a stage's start";
+  SetDefeatFlag();
+  ShowDefeatTip();
+  ASSERT_TRUE(UIManager::isActive(UI::Type::DefeatTip));
+  driver.wait(2);
+  UIManager::hide(UI::Type::DefeatTip);
+  stepFrames(2);
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingType::Transparent)) << "the popup";
 }
 
 // The engine's tip is given once the metal reaches its next upgrade's price: not just under it, from exactly it.

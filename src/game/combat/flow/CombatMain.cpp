@@ -11,6 +11,7 @@
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/rules/CombatManager.h"
+#include "game/combat/scene/AnimatorEventCallback.h"
 #include "game/combat/scene/CombatBgManager.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/scene/CombatFieldManager.h"
@@ -351,6 +352,7 @@ void CombatMain::ProcReturnBase() {
   UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Return);
   StageMonsterInfo::SetTargetUnit(nullptr);
   instance->m_enemyGroup->ResetCombatGroup();
+  if (auto* relay = instance->object().get<AnimatorEventCallback>()) relay->BeginReturn();
   instance->m_stageAnimator->setTrigger("return_base");
   SoundManager::playFxSound(SoundManager::SoundType::Effect, "sound/fx/effect_return.wav");
 }
