@@ -303,9 +303,9 @@ void sendRoster(Call& call) {
   call.send("player_captain");
 }
 
-Json addCarryingEffect(Call& call, int effectId) {
+Json addCarryingEffect(Call& call, int effectId, int count) {
   Json& effect = rowFor(call.state("carrying_effect_list"), "carrying_effect_id", effectId);
-  increase(effect, "count", 1);
+  increase(effect, "count", count);
   return effect;
 }
 

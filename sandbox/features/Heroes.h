@@ -31,7 +31,7 @@ void sendRoster(Call& call);
 
 /// Raises a hero's awakening by one, with the crew bonus that it brings. Returns the player's record of that bonus.
 Json raiseAwakening(Call& call, Json& hero);
-/// Raises the count of a carrying effect by one. Returns the player's record of it.
-Json addCarryingEffect(Call& call, int effectId);
+/// Raises the count of a carrying effect, by one unless told otherwise. Returns the player's record of it.
+Json addCarryingEffect(Call& call, int effectId, int count = 1);
 
 }  // namespace sandbox

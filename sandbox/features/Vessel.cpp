@@ -39,6 +39,16 @@ Json ownedOrNewFamiliar(Call& call, const Json& id, int grade) {
                                {"transcend", 0}});
 }
 
+/// A familiar carries the effect of its grade for the whole crew, counted once for each grade. Moves the player's
+/// record of it from one grade to another, and returns the record, or null at grade 0.
+Json carryFamiliar(Call& call, const Json& familiarId, int before, int after) {
+  const auto effectOf = [&](int grade) {
+    return call.row("familiar", "familiar_model", "idx", 10 * familiarId.asInt() + grade)["carry_effect"].asInt();
+  };
+  if (before > 0) addCarryingEffect(call, effectOf(before), -before);
+  return after > 0 ? addCarryingEffect(call, effectOf(after), after) : Json();
+}
+
 /// `reward.id` is the row's "idx". A better copy raises the grade, and any other becomes souls.
 void grantFamiliar(Call& call, const Reward& reward) {
   const Json& row = call.row("familiar", "familiar_model", "idx", reward.id);
@@ -48,7 +58,10 @@ void grantFamiliar(Call& call, const Reward& reward) {
   increase(familiar, "exp", souls);
   familiar.set("grade", std::max(grade, row["grade"].asInt()));
   rowFor(call.state(Familiars), "familiar_id", familiar["familiar_id"]) = familiar;
-  call.report(reward, Json::object({{"familiar_idx", reward.id}, {"is_new", grade == 0}, {"familiar_soul", souls}}));
+  Json view = Json::object({{"familiar_idx", reward.id}, {"is_new", grade == 0}, {"familiar_soul", souls}});
+  if (familiar["grade"].asInt() > grade)
+    view.set("player_carrying_effect", carryFamiliar(call, familiar["familiar_id"], grade, familiar["grade"].asInt()));
+  call.report(reward, view);
 }
 
 void changeFamiliarSouls(Call& call, const Reward& change) {
@@ -119,6 +132,7 @@ void evolveFamiliar(Call& call) {
   call.row("familiar", "familiar_model", "idx", 10 * familiar["familiar_id"].asInt() + grade + 1);
   require(familiar["exp"].asInt(0) >= souls, "lack_familiar_soul");
   familiar.set("exp", familiar["exp"].asInt() - souls).set("grade", grade + 1);
+  call.reply("player_carrying_effect", carryFamiliar(call, familiar["familiar_id"], grade, grade + 1));
   sendFamiliar(call, ownedFamiliar(call));
 }
 
@@ -477,6 +491,7 @@ void furnish(Call& call) {
   for (const Json& row : call.table("familiar").at("familiar_transcend_model")) {
     const int id = row["familiar_id"].asInt();
     call.state(Familiars).push(ownedOrNewFamiliar(call, id, 1 + id % 4).set("level", 10));
+    carryFamiliar(call, row["familiar_id"], 0, 1 + id % 4);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PeriodMissionDataSet.h"
 #include "game/data_set/RelicDataSet.h"
 #include "game/data_set/SkillDataSet.h"
@@ -212,8 +213,22 @@ TEST_F(SampleContent, EveryRowHasItsIcon) {
   }
 }
 
+/// The return to base opens with the step of the guide just before the one that first asks for it.
+TEST_F(SampleContent, TheReturnOpensAsTheGuideFirstAsksForIt) {
+  const Json& steps = content().table("mission")["guide_model"];
+  const auto asks =
+      std::ranges::find_if(steps, [](const Json& step) { return step["objective"].text() == "ReturnCount"; });
+  ASSERT_NE(asks, steps.end());
+  for (const auto* opened : {"Return", "PioneerBuff"}) {
+    const Json* row = sandbox::findRow(content().table("contents")["model"], "contents_type", opened);
+    ASSERT_TRUE(row) << opened;
+    EXPECT_EQ(row->at("unlock_value").asInt(), (*asks)["id"].asInt() - 1) << opened;
+  }
+}
+
 /// Whatever the recruits bring, the steps of the guide before a goal pay for the knights, souls, diamonds and hauls
-/// that it asks for. Only the starting knight and the guide's own gifts are sure to be had.
+/// that it asks for. Only the starting knight and the guide's own gifts are sure to be had, and a knight is placed only
+/// in a slot of his row (tankers and melee dealers in front) that is open by then.
 TEST_F(SampleContent, TheGuidePaysForEachOfItsGoals) {
   constexpr int RecruitsAtOnce = 10;
   const Json& heroes = content().table("hero");
@@ -226,14 +241,41 @@ TEST_F(SampleContent, TheGuidePaysForEachOfItsGoals) {
   };
   const int recruitPrice = content().table("gacha")["gacha_const_model"]["multi_gacha_price"].asInt();
 
+  const auto isInFront = [&](int heroId) {
+    const auto role = sandbox::findRow(heroes["hero_model"], "id", heroId)->at("role").text();
+    return role == "Tanker" || role == "MeleeDealer";
+  };
+  // Slot 2 is always open; a player's level is one more than the bosses beaten.
+  const auto openSlots = [&](int stepsClaimed, int level, bool isInFrontRow) {
+    int open = isInFrontRow ? 1 : 0;
+    for (const int slot : isInFrontRow ? PartyDataSet::MELEE_POSITION : PartyDataSet::RANGE_POSITION) {
+      const Json* row =
+          sandbox::findRow(content().table("contents")["model"], "contents_type", fmt::format("PartySlot{}", slot));
+      if (!row) continue;
+      const int value = row->at("unlock_value").asInt();
+      open += (row->at("unlock_type").text() == "Guide" ? stepsClaimed : level) >= value ? 1 : 0;
+    }
+    return open;
+  };
+
   std::map<int, int> souls{{sandbox::StarterHero, 0}};  // of each knight that is sure to be had
   int64_t cash = 0;
   int64_t recruits = 0;
   int64_t hauls = 0;
+  int bossesBeaten = 0;
   for (const Json& step : content().table("mission")["guide_model"]) {
     const auto objective = step["objective"].text();
     const int64_t goal = step["objective_value"].asLong();
-    if (objective == "PositionKnights") EXPECT_GE(std::ssize(souls), goal) << step.dump();
+    if (objective == "PositionKnights") {
+      const int stepsClaimed = step["id"].asInt() - 1;
+      const auto inFront = std::ranges::count_if(souls, [&](const auto& knight) { return isInFront(knight.first); });
+      const auto behind = std::ssize(souls) - inFront;
+      EXPECT_GE(std::min<int64_t>(inFront, openSlots(stepsClaimed, bossesBeaten + 1, true)) +
+                    std::min<int64_t>(behind, openSlots(stepsClaimed, bossesBeaten + 1, false)),
+                goal)
+          << step.dump();
+    }
+    if (objective == "BossStageClearCheck") bossesBeaten = std::max<int>(bossesBeaten, static_cast<int>(goal));
     if (objective == "KnightPromoteCount") {
       int promotions = 0;
       for (auto [heroId, left] : souls) {

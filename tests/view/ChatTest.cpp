@@ -8,6 +8,7 @@
 #include "drive/Driver.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Widgets.h"
+#include "game/data/Table.h"
 #include "game/data/chat/ChatBoard.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/guild/GuildModel.h"
@@ -105,6 +106,28 @@ TEST_F(Chat, ThePlayersWordsAndTheRivalsShowAsWrittenAndARivalAnswers) {
            line->message.find(PlayerDataSet::getPlayer()->name) != std::string::npos;
   });
   EXPECT_NE(answer, lines.end()) << "nobody answered";
+}
+
+// A rival's name is his own words: in the line that the game writes when he summons a raid boss, on the board and in
+// the stage's preview, a name that looks like markup (or is) reads as he wrote it, in a line with no tag of its own.
+TEST_F(Chat, ARaidSummonNamesItsSummonerAsWrittenAndShowsNoTagOfItsOwn) {
+  int64_t chatId = 987654;
+  for (const std::string name : {"<b>Tinwhistle</b>", "<color=#ff0000>Squall</color>"}) {
+    Json line = Json::object({{"chat_id", ++chatId},
+                              {"player_id", 9004},
+                              {"player_name", name},
+                              {"action_type", "RaidSummon"},
+                              {"target_name_1", name},
+                              {"message", ""},
+                              {"create_at", TimeControl::getCurrentServerTime()}});
+    const std::string expected = name + " summoned a raid boss!";
+    EXPECT_EQ(ui::Markup::plain(ChatDataSet::GetContentText(*rowsOf<ChatBoard>(Json::array({line})).at(0))), expected);
+    ChatDataSet::UpdateLanguageChatBoard(Json::array({line}));
+    ChatDataSet::UpdateChatBoard(Json::array({line}));
+    MM::pub(MM::Key::ChatUpdate);
+    driver.wait(0.2);
+    EXPECT_EQ(textOf("StageMain/chatObj/contentText"), expected);
+  }
 }
 
 TEST_F(Chat, BlankTextIsNotSent) {

@@ -3,14 +3,17 @@
 #include "drive/Driver.h"
 #include "game/data/familiar/Familiar.h"
 #include "game/data/familiar/FamiliarModel.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/party/Party.h"
 #include "game/data_set/FamiliarDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Party.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/ZUtil.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -142,6 +145,10 @@ TEST_F(Familiars, TakingOneAlongSavesItWithThePartyForTheNextBattle) {
   driver.server().run([&](sandbox::Call& call) { saved = *sandbox::findRow(call.state("party"), "type", "Basic"); });
   EXPECT_EQ(saved["familiar_id"].asInt(), 3);
   EXPECT_FALSE(UIManager::isActive(Type::FamiliarInfo));
+  // The list marks it, clear of its attribute.
+  const auto badge = widget("FamiliarList/scroll/2/withPartyBadge");
+  ASSERT_TRUE(badge.isShown());
+  EXPECT_FALSE(overlap(badge.bounds(), widget("FamiliarList/scroll/2/attributeImage").bounds()));
 
   press("FamiliarList/scroll/2");
   EXPECT_EQ(textOf("FamiliarInfo/equipBtn"), Locale::get("FAMILIAR.UNEQUIP"));
@@ -295,6 +302,33 @@ TEST_F(Familiars, AnEvolutionTakesExactlyTheSoulsOfItsGrade) {
     driver.wait(0.3);
   }
   EXPECT_EQ(record(2)["grade"].asInt(), grade + 1);
+}
+
+// The attack that the list says that all familiars carry for the crew is the familiars' row of a knight's own attack,
+// on the veteran's first day and after an evolution.
+TEST_F(Familiars, AKnightsAttackCountsWhatTheFamiliarsCarry) {
+  const auto knight = HeroDataSet::getHeroList().front();
+  const auto familiarsRow = [&] { return knight->GetAtkStatValue(10).toDouble(); };
+  const auto expectTheListToSayIt = [&] {
+    UIManager::show(Type::FamiliarList, PopupFamiliarListScreen::MakeParam(PartyType::None));
+    driver.wait(0.5);
+    EXPECT_EQ(textOf("FamiliarList/atkText"), Locale::getValue("FAMILIAR.CARRYING_EFFECT_DESC_100001",
+                                                               ZUtil::commaNotation((familiarsRow() - 1) * 100, 2)));
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
+  };
+  const double before = familiarsRow();
+  EXPECT_GT(before, 1);
+  expectTheListToSayIt();
+
+  // The second familiar carries attack.
+  setOnServer(2, "exp", FamiliarDataSet::getGradeModel(record(2)["grade"].asInt())->familiar_soul_next);
+  openInfo(2, PartyType::None);
+  press("FamiliarInfo/evolutionBtn");
+  UIManager::HideAllPopup();
+  driver.wait(0.3);
+  EXPECT_GT(familiarsRow(), before);
+  expectTheListToSayIt();
 }
 
 }  // namespace

@@ -222,8 +222,11 @@ TEST_F(Friends, TheMessengerNoticeClosesByItsButtonAndByTheBackdrop) {
   }
 }
 
+// The button is lit only while there is a gift to send or to take.
 TEST_F(Friends, GiftsSentAndTakenAllAtOnceShowAsOneLineOfPoints) {
   open();
+  driver.expectText("Friend/friendCountText", "Friends 0/30");
+  EXPECT_FALSE(widget("Friend/sendGiftAllBtn").flag("available")) << "no friend";
   driver.tap("Friend/receivedReqToggle");
   for (int i = 0; i < 3; ++i) {
     driver.tap("Friend/receivedReqScroll/0/acceptRequestBtn");
@@ -231,6 +234,7 @@ TEST_F(Friends, GiftsSentAndTakenAllAtOnceShowAsOneLineOfPoints) {
   }
   driver.tap("Friend/friendToggle");
   driver.expectText("Friend/friendCountText", "Friends 3/30");
+  EXPECT_TRUE(widget("Friend/sendGiftAllBtn").flag("available"));
   const int before = friendPoints();
   driver.tap("Friend/sendGiftAllBtn");
   driver.expect(Type::RewardList);
@@ -239,6 +243,31 @@ TEST_F(Friends, GiftsSentAndTakenAllAtOnceShowAsOneLineOfPoints) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_EQ(ui::Text(lines[0].child("amountText")).get(), "60");
   EXPECT_EQ(friendPoints(), before + 60);
+  EXPECT_FALSE(widget("Friend/sendGiftAllBtn").flag("available")) << "all sent and taken";
+}
+
+// With today's gifts all sent, only a gift waiting to be taken lights "Send and take all".
+TEST_F(Friends, SendAndTakeAllIsDrawnOffOnceTodaysGiftsAreSentAndNoneWaits) {
+  open();
+  driver.tap("Friend/receivedReqToggle");
+  for (int i = 0; i < 3; ++i) {
+    driver.tap("Friend/receivedReqScroll/0/acceptRequestBtn");
+    driver.wait(0.5);
+  }
+  for (const bool isOneWaiting : {false, true}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_friend").set("today_send_gift", FriendDataSet::getFriendConstModel()->max_send_gift);
+      for (Json& row : call.state("friend").editElements()) {
+        row.set("available_send_reward", true).set("available_receive_reward", false);
+      }
+      if (isOneWaiting) call.state("friend").editElements().front().set("available_receive_reward", true);
+    });
+    driver.back();
+    driver.wait(1);
+    open();
+    driver.expectText("Friend/friendCountText", "Friends 3/30");
+    EXPECT_EQ(widget("Friend/sendGiftAllBtn").flag("available"), isOneWaiting) << isOneWaiting;
+  }
 }
 
 TEST_F(Friends, AFriendsRaidTakesTheLastBattleLeftAndRefusesWhenNoneIs) {

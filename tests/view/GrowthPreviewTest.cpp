@@ -264,8 +264,8 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
     for (const auto& line : lines) {
       const auto text = textOf(fmt::format("{}/{}/stats/{}/valueText", c.screen, c.panel, line));
       const auto [value, gain] = valueAndGain(text);
-      // Each of the two texts is rounded on its own.
-      EXPECT_NEAR(value - gain, numberOf(next[line]), 1) << c.name << " " << line << " now: " << text;
+      // The gain is taken between the figures as they read.
+      EXPECT_EQ(value - gain, numberOf(next[line])) << c.name << " " << line << " now: " << text;
     }
     driver->back();
     driver->wait(0.3);

@@ -540,6 +540,12 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
   driver.wait(0.5);
   constexpr auto count = "GuildMain/teamworkPanel/myJoinCountText";
   EXPECT_EQ(textOf(count), "Joins left: 30/30");
+  // The count and the button under the list stand inside the panel's edges, as the card's contents above them do.
+  const auto card = widget("GuildMain/teamworkPanel/guildTeamworkMissionCountText").bounds();
+  const auto help = widget("GuildMain/teamworkPanel/teamworkDescBtn").bounds();
+  EXPECT_GE(widget(count).bounds().x, card.x);
+  const auto button = widget("GuildMain/teamworkPanel/teamworkBtn").bounds();
+  EXPECT_LE(button.x + button.width, help.x + help.width);
   driver.tap("GuildMain/teamworkPanel/teamworkBtn");
   driver.expect(Type::RewardList, 10);
   driver.tap("RewardList/closeBtn");

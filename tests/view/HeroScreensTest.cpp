@@ -14,6 +14,7 @@
 #include "game/data/hero/HeroRedDotData.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/CaptainDataSet.h"
+#include "game/data_set/EmblemDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Hero.h"
@@ -754,6 +755,60 @@ TEST_F(HeroScreens, TheEmblemOpensOnEitherTabFromExactlyItsAwakening) {
       tapAndWait("HeroInfo/closeBtn");
     }
   }
+}
+
+// The collection's preview explains its emblem and its pieces as a knight's own
+// page does: locked in the base look, made or not in the grown look, and each
+// piece with its card.
+TEST_F(HeroScreens, TheCollectionPreviewExplainsItsEmblemAndItsPieces) {
+  const auto heroes = HeroDataSet::getHeroList();
+  const auto withEmblem = [](bool has) {
+    return [has](const Ref<Hero>& hero) { return bool(EmblemDataSet::GetPlayerEmblem(hero->hero_id)) == has; };
+  };
+  const int bearer = (*std::ranges::find_if(heroes, withEmblem(true)))->hero_id;
+  const int bare = (*std::ranges::find_if(heroes, withEmblem(false)))->hero_id;
+  struct Case {
+    int heroId;
+    bool isGrown;
+    /// The toast of a tap on the emblem, or empty for its card.
+    std::string toastKey;
+  };
+  for (const auto& c : {Case{bearer, false, "SERVER_emblem_is_locked"}, Case{bearer, true, ""},
+                        Case{bare, true, "KNIGHT.EQUIPMENT_IS_EMPTY"}}) {
+    SCOPED_TRACE(fmt::format("hero {}, {}", c.heroId, c.isGrown ? "grown" : "base"));
+    UIManager::show(UI::Type::HeroCollection, PageHeroCollectionScreen::MakeParam(c.heroId, HeroSamples::everyone()));
+    driver.wait(0.3);
+    if (ui::Toggle(widget("HeroCollection/awakenToggle")).isOn() != c.isGrown)
+      tapAndWait("HeroCollection/awakenToggle");
+    toasts.clear();
+    tapAndWait("HeroCollection/slotEmblem");
+    EXPECT_EQ(toasts, c.toastKey.empty() ? std::vector<std::string>{} : std::vector{Locale::get(c.toastKey)});
+    EXPECT_EQ(UIManager::isActive(UI::Type::EmblemToastInfo), c.toastKey.empty());
+    if (c.toastKey.empty()) driver.back();
+    driver.wait(0.3);
+    tapAndWait("HeroCollection/Weapon");
+    EXPECT_TRUE(UIManager::isActive(UI::Type::HeroInfoToastEquip));
+    driver.back();
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.3);
+  }
+}
+
+// A skin not owned is not worn; one that the shop sells says where, and the
+// one that an awakening brings says only that it is not owned.
+TEST_F(HeroScreens, ASkinNotOwnedSaysWhereTheShopSellsIt) {
+  edit([](sandbox::Call& call) { record(call, Promotable).set("awake", 0).set("skin_list", "0").set("set_skin", 0); });
+  open(Promotable);
+  tapAndWait("HeroInfo/storyBtn");
+  for (const auto& [slot, key] : {std::pair{1, "SERVER_knight_no_skin"}, std::pair{2, "KNIGHT.SKIN_FROM_SHOP"}}) {
+    tapAndWait(fmt::format("HeroInfoStoryDetail/skinScroll/{}", slot));
+    EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available")) << slot;
+    toasts.clear();
+    tapAndWait("HeroInfoStoryDetail/skinEquipBtn");
+    EXPECT_THAT(toasts, ElementsAre(Locale::get(key))) << slot;
+  }
+  EXPECT_THAT(sent("hero/set_skin"), IsEmpty());
 }
 
 // Automatic reveals go on while a power star is left, down to the last one, and

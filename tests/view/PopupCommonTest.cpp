@@ -2,8 +2,11 @@
 #include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/combat/flow/CombatStageState.h"
 #include "game/screens/Screens.h"
 #include "support/Screens.h"
+#include "util/LoadingManager.h"
 
 namespace {
 
@@ -78,6 +81,29 @@ TEST(PopupCommon, ToastsKeepClearOfTheTitleOfThePopupOnTop) {
     UIManager::clearNotices();
     if (type != Type::PopupIdleRewardBase) UIManager::HideAllPopup();
     driver.wait(0.2);
+  }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+// The cover of the voyage's change of land lies under the screens, which a tap still reaches: so does the back key. An
+// overlay over the screens still keeps both from them.
+TEST(PopupCommon, TheBackKeyClosesAPopupWhileTheVoyageChangesLandUnderIt) {
+  using LoadingManager::LoadingType;
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  for (const bool isCoveredOver : {false, true}) {
+    driver.tap("StageMain/optionBtn");
+    driver.expect(UI::Type::Option);
+    CombatStageState::get().StartStage(CombatMain::m_curStageIdx() - 5, false);
+    driver.wait(0.1);
+    ASSERT_TRUE(LoadingManager::GetNowLoading(LoadingType::Stage));
+    if (isCoveredOver) LoadingManager::startLoading(LoadingType::Transparent);
+    driver.back();
+    driver.wait(0.1);
+    EXPECT_EQ(UIManager::isActive(UI::Type::Option), isCoveredOver) << isCoveredOver;
+    if (isCoveredOver) LoadingManager::endLoading(LoadingType::Transparent);
+    UIManager::HideAllPopup();
+    driver.wait(3);
   }
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }

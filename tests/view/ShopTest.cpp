@@ -278,7 +278,20 @@ TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
     driver.wait(0.5);
     EXPECT_EQ(textOf("ShopInApp/group[2]/item[0]/countText"), fmt::format("{}/5 left", left));
     EXPECT_EQ(widget("ShopInApp/group[2]/item[0]/dimObj").isShown(), left == 0) << left << " left";
+    EXPECT_EQ(widget("ShopInApp/group[2]/item[0]/buyBtn").flag("available"), left > 0) << left << " left";
   }
+  // Drawn off, its button only says that none is left; and so does the daily gift's once it is taken.
+  driver.tap("ShopInApp/group[2]/item[0]/buyBtn");
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::ShopInAppPurchaseDia));
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
+  EXPECT_TRUE(widget("ShopInApp/group[2]/item[2]/buyBtn").flag("available"));
+  driver.tap("ShopInApp/group[2]/item[2]/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  EXPECT_TRUE(widget("ShopInApp/group[2]/item[2]/dimObj").isShown());
+  EXPECT_FALSE(widget("ShopInApp/group[2]/item[2]/buyBtn").flag("available"));
   // The veil says so over the picture, and leaves the name and the count readable.
   for (const auto* text : {"nameText", "countText"}) {
     EXPECT_FALSE(overlap(widget("ShopInApp/group[2]/item[0]/dimObj").bounds(),

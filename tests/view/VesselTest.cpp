@@ -342,7 +342,16 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_EQ(VelkorDataSet::playerVelkor()->velkor_id, 2);
   EXPECT_EQ(look("VelkorInfo/scroll/1"), 1);
   EXPECT_EQ(look("VelkorInfo/scroll/0"), 0);
+  // Its mark is drawn whole, inside the ship's frame, which is all that the list shows of it.
+  const auto mark = widget("VelkorInfo/scroll/1/flownBadge").bounds();
+  const auto frame = widget("VelkorInfo/scroll/1").bounds();
+  EXPECT_TRUE(mark.y >= frame.y && mark.y + mark.height <= frame.y + frame.height)
+      << mark.y << "+" << mark.height << " in " << frame.y << "+" << frame.height;
   EXPECT_EQ(textOf("VelkorInfo/nameText"), "Copper Swift");
+  EXPECT_EQ(textOf("VelkorInfo/velkorEffectText"), "Carrying effect: Attack speed +3%");
+  press("VelkorInfo/scroll/0");
+  EXPECT_EQ(textOf("VelkorInfo/velkorEffectText"), Locale::get("VELKOR.NO_CARRYING_EFFECT")) << "the first ship";
+  press("VelkorInfo/scroll/1");
   // The ship that the crew flies is flown already.
   EXPECT_FALSE(widget("VelkorInfo/changeBtn").flag("available"));
   press("VelkorInfo/changeBtn");

@@ -98,8 +98,9 @@ int main(int argc, char** argv) try {
   app.add_option("--seeds", bench::hourChoice().seeds, "How many seeds the hour plays, from --seed on")
       ->check(CLI::PositiveNumber);
   app.add_option("--jobs", bench::hourChoice().jobs, "How many hours are played at once")->check(CLI::PositiveNumber);
-  app.add_option("--newcomer", bench::hourChoice().newcomer, "Play the hour with this newcomer alone: eager or guided")
-      ->check(CLI::IsMember({"eager", "guided"}));
+  app.add_option("--newcomer", bench::hourChoice().newcomer,
+                 "Play the hour with this newcomer alone: eager, guided or literal")
+      ->check(CLI::IsMember({"eager", "guided", "literal"}));
   app.add_option("--start-in", dataDir)->group("");
   CLI11_PARSE(app, argc, argv);
 

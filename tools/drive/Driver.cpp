@@ -209,10 +209,19 @@ ui::Node Driver::find(std::string_view widget) const {
 }
 
 bool Driver::canTap(std::string_view widget) const {
+  if (!isShown(widget)) return false;
   const auto node = find(widget);
-  if (!node || !node.isShown()) return false;
   ui::Display::reveal(node);
   return ui::Display::canTap(node);
+}
+
+bool Driver::isShown(std::string_view widget) const {
+  const auto node = find(widget);
+  return node && node.isShown();
+}
+
+std::string Driver::textOf(std::string_view widget) const {
+  return isShown(widget) ? ui::Markup::plain(ui::Text(find(widget)).get()) : std::string();
 }
 
 engine::Vec2 Driver::reach(std::string_view widget) {
@@ -226,6 +235,14 @@ engine::Vec2 Driver::reach(std::string_view widget) {
 
 void Driver::tap(std::string_view widget) {
   ui::Display::tap(reach(widget));
+  step();
+}
+
+void Driver::tapPlace(std::string_view widget) {
+  const auto node = find(widget);
+  if (!node || !node.isShown()) throw Error("{} is out of sight", widget);
+  ui::Display::reveal(node);
+  ui::Display::tap(node.bounds().center());
   step();
 }
 
@@ -286,9 +303,8 @@ void Driver::expect(UI::Type screen, double limit) {
 void Driver::expectText(std::string_view widget, std::string_view text) {
   std::string shown;
   const auto matches = [&] {
-    const auto node = find(widget);
-    if (!node || !node.isShown()) return false;
-    shown = ui::Markup::plain(ui::Text(node).get());
+    if (!isShown(widget)) return false;
+    shown = textOf(widget);
     return text::contains(shown, text);
   };
   try {

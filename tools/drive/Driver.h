@@ -73,8 +73,14 @@ class Driver {
 
   /// Waits a little for the widget to come within reach, as a player would, and taps through a tutorial that covers it.
   void tap(std::string_view widget);
+  /// Taps the middle of where it lies, whatever is drawn over it there: as a player taps at what an arrow points at.
+  void tapPlace(std::string_view widget);
   void hold(std::string_view widget, double seconds);
   bool canTap(std::string_view widget) const;
+  /// Whether it is shown, tappable or not.
+  bool isShown(std::string_view widget) const;
+  /// Without markup; empty when it is out of sight.
+  std::string textOf(std::string_view widget) const;
   void back();
   void type(std::string_view text);
   void key(engine::Keyboard::Key key);

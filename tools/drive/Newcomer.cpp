@@ -1,11 +1,16 @@
 #include "drive/Newcomer.h"
 
+#include <set>
+
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "control/widgets/UIPointer.h"
 #include "engine/core/Clock.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
@@ -26,6 +31,7 @@
 #include "game/screens/DefeatTipManager.h"
 #include "game/screens/Hero.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
 
 namespace drive {
@@ -122,6 +128,65 @@ bool isBossWaiting() {
 
 bool isBusy() { return LoadingManager::GetNowLoading() || Comm::pendingCount() > 0; }
 
+bool isOnStage() {
+  return CombatMain::IsStageMode() && !UIManager::IsLayerActive(UI::Layer::Popup) &&
+         !UIManager::IsLayerActive(UI::Layer::Page);
+}
+
+/// Whether a page or a popup has opened over the screen.
+bool isCovered(std::string_view screenName) {
+  const auto isCover = [](UI::Type type) {
+    const auto* row = UIMeta::find(type);
+    return row && (row->layer == UI::Layer::Page || row->layer == UI::Layer::Popup);
+  };
+  const auto screen = parseEnum<UI::Type>(screenName);
+  const auto screens = UIManager::activeTypes();  // from the bottom up
+  const auto at = screen ? std::ranges::find(screens, *screen) : screens.end();
+  return at != screens.end() && std::any_of(at + 1, screens.end(), isCover);
+}
+
+/// The widget that the guide's arrow stands at, as "SCREEN/WIDGET"; empty while no arrow is in sight. The arrow is
+/// laid over what it points at; the tutorial's pointer is not the guide's.
+std::string guideArrowTarget() {
+  for (const auto& [screen, root] : rootsInSight()) {
+    if (screen == "Tutorial" || isCovered(screen)) continue;
+    const auto icon = root.find("pointer");
+    if (!icon || !icon.isShown()) continue;
+    const engine::Object* arrow = &icon.object();
+    while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
+    if (!arrow || !arrow->parent()) continue;
+    const ui::Node target(*arrow->parent());
+    for (const auto& widget : ui::Display::visibleWidgets(root)) {
+      if (widget.node == target) return fmt::format("{}/{}", screen, widget.path);
+    }
+  }
+  return {};
+}
+
+constexpr auto GuideLine = "StageMain/missionBtn";
+
+/// The first line of the guide's goal as the stage shows it, such as "Promote a knight".
+std::string goalInSight(Driver& driver) {
+  const auto shown = driver.textOf(fmt::format("{}/descText", GuideLine));
+  return shown.substr(0, shown.find('\n'));
+}
+
+/// Whether the goal in sight reads as one of these, whatever number it names.
+bool isGoal(Driver& driver, std::initializer_list<Objective> objectives) {
+  const auto goal = goalInSight(driver);
+  return std::ranges::any_of(objectives, [&](Objective objective) {
+    const auto words = Locale::get(fmt::format("MISSION.OBJECTIVE_DESC_{}", static_cast<int>(objective)));
+    return goal.starts_with(words.substr(0, words.find("{0}")));
+  });
+}
+
+bool isGoalMet(Driver& driver) { return driver.isShown(fmt::format("{}/claimTag", GuideLine)); }
+
+/// Whether the path names that widget of that screen, however deep in it.
+bool isWidget(std::string_view path, std::string_view screen, std::string_view name) {
+  return path.starts_with(fmt::format("{}/", screen)) && path.substr(path.rfind('/') + 1) == name;
+}
+
 }  // namespace
 
 double Newcomer::time() const { return engine::Clock::unscaledTime() - _startTime; }
@@ -165,6 +230,7 @@ bool Newcomer::playUntil(const std::function<bool()>& isDone, double limit) {
 }
 
 void Newcomer::takeTurn() {
+  if (_kind == Kind::Literal) return takeLiteralTurn();
   const auto run = [this](void (Newcomer::*errand)()) {
     (this->*errand)();
     returnToStage();
@@ -184,6 +250,22 @@ void Newcomer::takeTurn() {
   run(&Newcomer::fightBoss);
   if (_nextIdleReward > 0 && time() >= _nextIdleReward) run(&Newcomer::collectIdleReward);
   if (isAtWall()) run(&Newcomer::returnToBase);
+}
+
+void Newcomer::takeLiteralTurn() {
+  _driver.wait(Glance);
+  returnToStage();
+  watchStages();
+  if (isGoalMet(_driver)) {
+    const auto step = guideStep();
+    const auto goal = goalInSight(_driver);
+    if (tap(GuideLine))
+      note(Deed::Claim, step == guideStep() ? "mission" : fmt::format("guide {}: {}", step->id, goal));
+  } else {
+    followArrow();
+  }
+  returnToStage();
+  watchStages();
 }
 
 /// A goal counts as met once the guide offers its reward, or has moved past it unseen.
@@ -229,6 +311,14 @@ void Newcomer::followGuide() {
     case Objective::EnchantMaxLevel:
     case Objective::EnchantTotal:
       return enchant(missing);
+    case Objective::EnchantTanker:
+      return enchantRole(Morvek::Role::Tanker, missing);
+    case Objective::EnchantMeleeDealer:
+      return enchantRole(Morvek::Role::MeleeDealer, missing);
+    case Objective::EnchantRangeDealer:
+      return enchantRole(Morvek::Role::RangeDealer, missing);
+    case Objective::EnchantSupporter:
+      return enchantRole(Morvek::Role::Supporter, missing);
     case Objective::EngineCoreLevelUpCount:
       return raiseCores(missing);
     case Objective::PositionKnights:
@@ -272,6 +362,17 @@ void Newcomer::enchant(int levels) {
   int taps = 0;
   while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", cheapestEnchant()))) ++taps;
   if (taps > 0) note(Deed::Enchant, fmt::format("to {}", EnchantLogic::getEnchantLevel(cheapestEnchant())));
+}
+
+/// For a goal that names the role. A tap on a role stops the automatic enchanting, which is then switched on again.
+void Newcomer::enchantRole(Morvek::Role role, int levels) {
+  const auto canAfford = [role] { return mana() >= EnchantLogic::getLevelUpCost(role); };
+  if (!IsContentsUnlock(Content::EnchantTab) || !canAfford() || !openTab("enchantBtn", Type::Enchant)) return;
+  const bool wasAuto = EnchantLogic::isAutoLevelUp();
+  int taps = 0;
+  while (taps < levels && canAfford() && tap(fmt::format("Enchant/{}/levelUpBtn", role))) ++taps;
+  if (wasAuto && !EnchantLogic::isAutoLevelUp()) tap("Enchant/autoToggle");
+  if (taps > 0) note(Deed::Enchant, fmt::format("{} to {}", role, EnchantLogic::getEnchantLevel(role)));
 }
 
 /// Buys `levels` at any price, and more while they pay.
@@ -359,20 +460,24 @@ void Newcomer::orderQuickHaul() {
 
 void Newcomer::fightBoss() {
   if (!isBossWaiting() || time() < _nextBossTry || !tap("StageMain/bossBtn")) return;
-  const int boss = player()->last_boss_id + 1;
-  if (!tap("StageMainBoss/battleBtn")) return;
+  if (!tap("StageMainBoss/battleBtn") || fight(player()->last_boss_id + 1)) return;
+  _nextBossTry = time() + BossRetryInterval;
+  if (_kind == Kind::Guided) takeDefeatTips();
+}
+
+/// From the tap on the fight's button to its end. A boss that the stage has not reached yet is not fought.
+bool Newcomer::fight(int boss) {
   tapIfOffered("CommonPopup/yesBtn");  // to an empty slot
   const double start = time();
   _driver.wait(ReadingPause);
   const auto isOn = [] {
     return (CombatMain::IsReadyBossBattle || CombatMain::IsBossMode()) && !UIManager::IsLayerActive(UI::Layer::Popup);
   };
+  if (!isOn() && player()->last_boss_id != boss) return false;
   while (isOn() && time() < start + WayBackLimit) _driver.wait(TapPause);
   const bool isWon = player()->last_boss_id == boss;
   note(isWon ? Deed::BossWon : Deed::BossLost, fmt::format("{} in {:.0f} s", boss, time() - start));
-  if (isWon) return;
-  _nextBossTry = time() + BossRetryInterval;
-  if (_kind == Kind::Guided) takeDefeatTips();
+  return isWon;
 }
 
 /// A guided player grows only where it is sent, so after a lost boss it takes each tip of the popup, in its order: a
@@ -408,6 +513,96 @@ void Newcomer::takeDefeatTips() {
       default:
         break;
     }
+  }
+}
+
+/// Taps what the guide's arrow points at, one thing after another as each screen opens, until the goal is met. An arrow
+/// that points where it pointed before with the same in sight leads nowhere more, such as at the tab of the page that
+/// is open or at a price not yet earned; then, as where no arrow shows, it goes by the guide's words.
+void Newcomer::followArrow() {
+  bool hasAskedTheWay = false;
+  std::set<std::pair<std::string, std::string>> tapped;  // each with what was in sight before
+  for (int taps = 0; taps < TapsInARow && !isGoalMet(_driver); ++taps) {
+    while (answerInterruption() || readStory()) {
+    }
+    waitWhileBusy();
+    const auto scene = fmt::format("{} {}", fmt::join(UIManager::activeTypes(), " "),
+                                   _driver.textOf(fmt::format("{}/descText", GuideLine)));
+    const auto target = guideArrowTarget();
+    if (target.empty() || !tapped.emplace(target, scene).second) {
+      if (!goWithoutArrow(hasAskedTheWay)) return;
+      continue;
+    }
+    if (isWidget(target, "Home", "returnBtn")) return returnToBase();
+    if (isWidget(target, "StageMainBoss", "battleBtn")) {
+      const int boss = player()->last_boss_id + 1;
+      if (tap(target) && !fight(boss)) takeReturnTip();
+      return;
+    }
+    if (!tapPointedAt(target)) return;
+    confirmWhatOpened();
+  }
+}
+
+/// For a reply, or for what a tap opens, but not for long.
+void Newcomer::waitWhileBusy() {
+  for (const double until = time() + Glance; isBusy() && time() < until;) _driver.wait(TapPause);
+}
+
+/// The arrow may point at a place under something else, such as at the first card of a list.
+bool Newcomer::tapPointedAt(const std::string& target) {
+  if (tap(target)) return true;
+  if (!_driver.isShown(target)) return false;
+  if (onTap) onTap(target);
+  _driver.tapPlace(target);
+  _driver.wait(TapPause);
+  return true;
+}
+
+/// Where the guide has led to a screen and points at nothing on it, what the goal's words name there: the party's own
+/// placing, the knight at the head of the list (or the first that a red dot marks, to be promoted) and the page's
+/// promotion tab. On the stage, the guide's line itself, which opens the screen of its goal. Answers whether it went
+/// anywhere.
+bool Newcomer::goWithoutArrow(bool& hasAskedTheWay) {
+  const bool isPromoting = isGoal(_driver, {Objective::KnightPromoteCount});
+  if (UIManager::isActive(Type::PartyEdit)) {
+    if (tap("PartyEdit/autoSetBtn") && tap("PartyEdit/saveBtn"))
+      note(Deed::Party, fmt::format("of {}", fighters().size()));
+    return false;
+  }
+  if (UIManager::isActive(Type::HeroInfo)) {
+    if (isPromoting)
+      return tap(_driver.isShown("HeroInfo/promotePanel") ? "HeroInfo/promoteBtn" : "HeroInfo/toggleParent/Promote");
+    return isGoal(_driver, {Objective::KnightLevelUpCount, Objective::KnightMaxLevel}) && tap("HeroInfo/levelUpBtn");
+  }
+  if (UIManager::isActive(Type::HeroList) && isPromoting) {
+    // The list makes only the cards near its view, so it is swept along until a card is marked.
+    for (int card = 1;; ++card) {  // after the captain's
+      const auto path = scrollTo("HeroList/scroll", card);
+      if (!_driver.isShown(path)) return false;
+      if (_driver.isShown(path + "/objReddot")) return tap(path);
+    }
+  }
+  if (hasAskedTheWay || !isOnStage()) return false;
+  hasAskedTheWay = true;
+  return tap(GuideLine);
+}
+
+/// What a tap that the guide asked for puts up to be confirmed: the price of recruits or of a quick haul.
+void Newcomer::confirmWhatOpened() {
+  for (const auto button : {"CommonPopup/yesBtn", "MultiPay/confirmBtn"}) {
+    waitWhileBusy();
+    tapIfOffered(button);
+  }
+}
+
+/// After a lost boss, the tip that says to return to base, when the popup shows it.
+void Newcomer::takeReturnTip() {
+  if (!UIManager::isActive(Type::DefeatTip)) return;
+  const auto advice = DefeatTipManager::GetDesc(DefeatTipManager::TipType::Return);
+  for (int slot = 0; slot < DefeatTipManager::TIP_COUNT; ++slot) {
+    const auto tip = fmt::format("DefeatTip/tips/tip{}", slot);
+    if (_driver.textOf(tip + "/descText") == advice && tap(tip)) return returnToBase();
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include "base/Enum.h"
 #include "drive/Driver.h"
+#include "game/data/CommonEnum.h"
 
 namespace drive {
 
@@ -19,8 +20,10 @@ class Newcomer {
                     Defeat, Wall, Return);
   /// An eager player also spends what comes in, fights each boss that waits and turns back at a wall; a guided one
   /// does only what the guide asks for, on the screen that it points at, and what the tips after a lost boss advise.
-  /// Both recruit by tens.
-  NAMED_MEMBER_ENUM(Kind, Eager, Guided);
+  /// Both recruit by tens. A literal one knows nothing but what is in sight: it taps what the guide's arrow points at,
+  /// or the guide's own line where no arrow is shown, claims what the line offers, closes whatever else opens, and
+  /// returns to base only when the guide or the tip after a lost boss says so.
+  NAMED_MEMBER_ENUM(Kind, Eager, Guided, Literal);
 
   static constexpr auto Name = "Ada";
 
@@ -66,6 +69,7 @@ class Newcomer {
 
  private:
   void takeTurn();
+  void takeLiteralTurn();
   void watchStages();
   void note(Deed deed, std::string detail = {});
   void watchGuide();
@@ -75,6 +79,7 @@ class Newcomer {
   void followGuide();
   void spendMana();
   void enchant(int levels);
+  void enchantRole(Morvek::Role role, int levels);
   void raiseCores(int levels);
   void recruit();
   void arrangeParty();
@@ -89,6 +94,16 @@ class Newcomer {
   void switchOnBuff();
   void returnToBase();
 
+  // What the literal player does.
+  void followArrow();
+  bool tapPointedAt(const std::string& target);
+  bool goWithoutArrow(bool& hasAskedTheWay);
+  void confirmWhatOpened();
+  void waitWhileBusy();
+  void takeReturnTip();
+
+  /// Answers whether the boss was beaten.
+  bool fight(int boss);
   bool isAtWall() const;
   bool visitKnight(int heroId);
   std::string scrollTo(std::string_view list, int row);

@@ -147,7 +147,8 @@ const Command commands[] = {
        d.monkey(taps, !a.empty() && a.word() == "balances");
      }},
     {"newcomer", "MINUTES [KIND [LIMIT [GOALS]]]",
-     "play as a new player who does what the guide says, eager or guided; fail if a goal takes over LIMIT minutes or "
+     "play as a new player who does what the guide says, eager, guided or literal; fail if a goal takes over LIMIT "
+     "minutes or "
      "fewer than GOALS goals are met",
      playAsNewcomer},
 };

@@ -56,5 +56,6 @@ Tappable {
             Label { objectName: "soulAmountText"; hug: true; size: Theme.smallSize }
         }
     }
-    Badge { key: "FAMILIAR.WITH_PARTY"; visible: slot.look === 1; color: Theme.green; anchors { right: parent.right; top: parent.top; margins: 4 } }
+    // Over the foot of the portrait, clear of the attribute in its corner.
+    Badge { objectName: "withPartyBadge"; key: "FAMILIAR.WITH_PARTY"; visible: slot.look === 1; color: Theme.green; anchors { horizontalCenter: icon.horizontalCenter; bottom: icon.bottom; bottomMargin: 6 } }
 }

@@ -11,7 +11,7 @@ ItemSlot {
     grade: look === 2 ? 0 : 3
     grey: look === 2
 
-    Badge { key: "VELKOR.FLOWN"; visible: slot.look === 1; color: Theme.green; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -8 } }
+    Badge { objectName: "flownBadge"; key: "VELKOR.FLOWN"; visible: slot.look === 1; color: Theme.green; anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 6 } }
     Icon { name: "lock"; size: 36; visible: slot.look === 2; anchors { right: parent.right; top: parent.top; margins: 4 } }
     Rectangle {
         objectName: "selectObj"

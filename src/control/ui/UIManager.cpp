@@ -316,7 +316,12 @@ ui::Node layerNode(Layer layer) { return frameNode().child(enumName(layer)); }
 ui::Node overlayNode() { return frameNode().child("Overlay"); }
 
 void onBack() {
-  if (LoadingManager::GetNowLoading()) return;
+  // The stage's own cover lies under the screens and leaves them usable, so it keeps the back key from none of them.
+  using LoadingManager::LoadingType;
+  if (std::ranges::any_of(enumValues<LoadingType>(), [](LoadingType type) {
+        return type != LoadingType::Stage && LoadingManager::GetNowLoading(type);
+      }))
+    return;
   for (const Layer layer : {Layer::System, Layer::Popup, Layer::Page, Layer::Below}) {
     if (onBackCall(layer)) return;
   }

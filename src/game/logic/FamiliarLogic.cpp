@@ -1,6 +1,7 @@
 #include "game/logic/FamiliarLogic.h"
 
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data_set/CarryingEffectDataSet.h"
 #include "game/data_set/FamiliarDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/logic/Operation.h"
@@ -44,6 +45,8 @@ void Evolution(int id, Callback<> cb) {
   slots._evolutionCb = std::move(cb);
   send("familiar/evolution", {{"familiar_id", id}}, [](const Response& res) {
     storeFamiliar(res);
+    // The crew's share of the familiar grows with its grade.
+    CarryingEffectDataSet::SetPlayerCarryingEffect(res.json["player_carrying_effect"]);
     HeroLogic::storeRoster(res);
     applyMissions(res);
     finish(slots._evolutionCb);

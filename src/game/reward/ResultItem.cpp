@@ -189,6 +189,7 @@ void applyFamiliar(ResultItem& item, const Json& bean) {
   item.familiarView = Bean::makeBean<FamiliarView>(bean);
   item.reward_id = item.familiarView->familiar_idx;
   FamiliarDataSet::updateFamiliarByFamiliarView(bean);
+  CarryingEffectDataSet::SetPlayerCarryingEffect(bean["player_carrying_effect"]);
 }
 
 void applyFamiliarSoul(ResultItem& item, const Json& bean) {

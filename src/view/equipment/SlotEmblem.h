@@ -14,6 +14,9 @@ class SlotEmblem final : public ui::View {
   void OnCreate(Callback<> onClick = {}) const { _thisBtn.onClick(std::move(onClick)); }
   /// It is grey unless `isActive`. A collection shows no level.
   void OnActivate(int heroId, bool isActive, bool isCollection) const;
+  /// What a tap on the emblem of a hero at that awakening tells: why it is locked, that none is made yet, or the
+  /// emblem's card.
+  static void ShowInfo(int heroId, int awake);
 
  private:
   UITypeSetting _type = root();

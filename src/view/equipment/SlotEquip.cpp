@@ -3,6 +3,8 @@
 #include "control/ui/UIManager.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/screens/Equipment.h"
+#include "game/screens/Hero.h"
+#include "util/Locale.h"
 
 void SlotEquip::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
@@ -37,4 +39,9 @@ void SlotEquipMount::OnActivate(Ref<PlayerEquipment> piece) {
   if (!piece) return;
   _equipmentSlot->OnActivate(SlotEquip::MakeParam(equipmentData, false));
   _tierImage.set(EquipmentDataSet::GetTierIcon(equipmentData.tier));
+}
+
+void SlotEquipMount::ShowInfo() const {
+  if (equipmentData.IsNull()) return UIManager::playToast(Locale::get("KNIGHT.EQUIPMENT_IS_EMPTY"));
+  UIManager::show(UI::Type::HeroInfoToastEquip, PopupToastInfoEquipScreen::MakeParam(equipmentData));
 }

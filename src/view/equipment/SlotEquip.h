@@ -48,6 +48,8 @@ class SlotEquipMount final : public ui::View {
 
   /// Without a piece it shows the empty place.
   void OnActivate(Ref<PlayerEquipment> piece);
+  /// The card of the piece shown, or a toast that nothing is worn.
+  void ShowInfo() const;
 
   Ref<PlayerEquipment> playerEquipment;
   EquipmentData equipmentData;

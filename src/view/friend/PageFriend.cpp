@@ -362,6 +362,17 @@ class PageFriend final : public UIBase {
     }
     _redDotObj.setActive(FriendDataSet::getReceivedReqCount() > 0);
     _rejectReceivedRequestAllBtn.EnableSettingActive(FriendDataSet::getReceivedReqCount() > 0);
+    _sendGiftAllBtn.EnableSettingActive(hasGiftToExchange());
+  }
+
+  /// A gift that "Send and take all" would send within today's limit, or one waiting to be taken.
+  static bool hasGiftToExchange() {
+    const auto rules = FriendDataSet::getFriendConstModel();
+    const auto counts = FriendDataSet::getPlayerFriend();
+    const bool maySend = rules && counts && counts->today_send_gift < rules->max_send_gift;
+    return std::ranges::any_of(FriendDataSet::getFriendList(), [maySend](const auto& row) {
+      return row->available_receive_reward || (maySend && row->available_send_reward);
+    });
   }
 
   void onTickTimer() {
@@ -466,7 +477,7 @@ class PageFriend final : public UIBase {
   ui::Image _friendPointIcon = child("friendPointText/iconImage");
   ui::Text _friendPointText = child("friendPointText/valueText");
   ui::Toggle _friendEditModeToggle = child("friendEditModeToggle");
-  ui::Button _sendGiftAllBtn = child("sendGiftAllBtn");
+  UIButtonUtil _sendGiftAllBtn = child("sendGiftAllBtn");
   ui::Button _resetRecommendBtn = child("resetRecommendBtn");
   ui::Button _searchBtn = child("searchBtn");
   ui::Text _sendReqText = child("sendReqText");

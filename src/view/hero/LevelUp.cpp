@@ -1,7 +1,5 @@
 #include "view/hero/LevelUp.h"
 
-#include <cmath>
-
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
@@ -23,20 +21,11 @@
 #include "view/captain/PanelCaptainInfoLevelup.h"
 #include "view/hero/HeroSamples.h"
 #include "view/hero/PanelHeroInfoLevelup.h"
+#include "view/hero/StatPreview.h"
 
 using Target = ResultItem::Target;
 
 namespace {
-
-/// A figure rounded as a stat text shows it: whole below a million, and to two decimals of its unit from there.
-BBNumber asShown(BBNumber value) {
-  if (BBNumber::IsNaN(value) || BBNumber::IsInfinity(value)) return value;
-  value = BBNumber::Rebalance(value);
-  if (value.exponent < BBNumber::DMG_CEIL_FACTOR) return std::round(value.toDouble());
-  // As the unit texts read it: the digits before the unit, with two decimals.
-  const double lead = std::fmod(value.exponent, 3);
-  return {std::round(value.significand * std::pow(10.0, lead) * 100) / 100, value.exponent - lead};
-}
 
 void toast(std::string_view key) { UIManager::playToast(Locale::get(key)); }
 
@@ -276,7 +265,7 @@ void LevelUpControls::AfterResetConfirm() {
 void LevelUpControls::BuildFigures(std::string_view levelText, StatMap figures, StatMap next, bool isLinked) {
   // The gain is taken between the figures as their texts show them, so that the page moves by what it said.
   for (StatMap* map : {&figures, &next})
-    for (auto it = map->begin(); it != map->end(); ++it) it.value() = asShown(it->second);
+    for (auto it = map->begin(); it != map->end(); ++it) it.value() = StatPreview::asShown(it->second);
   _figures = std::move(figures);
   _nextFigures = std::move(next);
   _levelText.set(levelText);

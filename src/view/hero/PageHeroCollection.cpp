@@ -36,6 +36,11 @@ class PanelHeroCollection final : public ui::View {
     _infoBtn.onClick(this, [this] {
       UIManager::show(UI::Type::HeroInfoToastLevel, PopupToastInfoLevelScreen::MakeParam(_heroId, true));
     });
+    // The preview's pieces and emblem explain themselves as a recruited knight's do.
+    for (const auto& [part, slot] : _equipSlots) {
+      ui::Button(slot->root()).onClick(this, [this, part] { _equipSlots.at(part)->ShowInfo(); });
+    }
+    _slotEmblem->OnCreate({this, [this] { SlotEmblem::ShowInfo(_heroId, _awake); }});
   }
 
   void Build(const Ref<HeroModel>& model, const Growth& growth) {
@@ -48,6 +53,7 @@ class PanelHeroCollection final : public ui::View {
       const auto piece = EquipmentDataSet::GetModel(_heroId, part);
       slot->OnActivate(piece ? makeRef<PlayerEquipment>(piece->id, growth.equipTier, growth.equipRarity) : nullptr);
     }
+    _awake = growth.awake;
     _slotEmblem->OnActivate(_heroId, growth.awake > 0, true);
   }
 
@@ -60,6 +66,7 @@ class PanelHeroCollection final : public ui::View {
   OrderedMap<Morvek::EquipPart, ui::Nested<SlotEquipMount>> _equipSlots = childrenOf("equipSlots");
   ui::Nested<SlotEmblem> _slotEmblem = child("slotEmblem");
   int _heroId = 0;
+  int _awake = 0;  // of the look shown
 };
 
 /// Any hero, recruited or not, as it starts out or as it looks fully grown.

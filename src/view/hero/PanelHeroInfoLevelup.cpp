@@ -13,8 +13,6 @@
 
 namespace {
 
-void toast(std::string_view key) { UIManager::playToast(Locale::get(key)); }
-
 std::string levelTextOf(const Hero& hero) {
   const auto own = ZUtil::levelText(hero.level);
   return hero.is_soul_link ? fmt::format("{}({})", hero.GetDisplayLevelStr(), own) : own;
@@ -33,7 +31,7 @@ void PanelHeroInfoLevelup::OnCreate() {
   _abilities->OnCreate();
   _slotEmblem->OnCreate({this, &PanelHeroInfoLevelup::OnClickEmblem});
   for (const auto& [part, slot] : _equipSlots) {
-    ui::Button(slot->root()).onClick(this, [this, part] { OnClickEquipBtn(part); });
+    ui::Button(slot->root()).onClick(this, [this, part] { _equipSlots.at(part)->ShowInfo(); });
   }
   _infoBtn.onClick(this, &PanelHeroInfoLevelup::OnClickInfoBtn);
   _controls.OnCreate(*this, *this);
@@ -116,15 +114,6 @@ void PanelHeroInfoLevelup::OnClickInfoBtn() const {
   }
 }
 
-void PanelHeroInfoLevelup::OnClickEquipBtn(Morvek::EquipPart part) const {
-  const EquipmentData piece = _equipSlots.at(part)->equipmentData;
-  if (piece.IsNull()) return toast("KNIGHT.EQUIPMENT_IS_EMPTY");
-  UIManager::show(UI::Type::HeroInfoToastEquip, PopupToastInfoEquipScreen::MakeParam(piece));
-}
-
 void PanelHeroInfoLevelup::OnClickEmblem() const {
-  if (!hero()) return;
-  if (hero()->awake < SlotEmblem::UnlockAwake) return toast("SERVER_emblem_is_locked");
-  if (!hero()->getEmblem()) return toast("KNIGHT.EQUIPMENT_IS_EMPTY");
-  UIManager::show(UI::Type::EmblemToastInfo, PopupToastInfoEmblemScreen::MakeParam(heroModel()->id));
+  if (hero()) SlotEmblem::ShowInfo(heroModel()->id, hero()->awake);
 }

@@ -32,7 +32,6 @@ class PanelHeroInfoLevelup final : public PanelHeroInfo, LevelUpControls::Owner 
   void AfterReply(bool isSuccess);
 
   void OnClickInfoBtn() const;
-  void OnClickEquipBtn(Morvek::EquipPart part) const;
   void OnClickEmblem() const;
 
   LevelUpControls _controls{root()};

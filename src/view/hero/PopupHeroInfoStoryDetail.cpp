@@ -147,7 +147,11 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
 
   void OnClickSkinEquipBtn() {
     if (isWorn(*_currentSkinModel)) return UIManager::playToast(Locale::get("SERVER_knight_skin_already_mounted"));
-    if (!isOwned(*_currentSkinModel)) return UIManager::playToast(Locale::get("SERVER_knight_no_skin"));
+    // One that the shop sells says where.
+    if (!isOwned(*_currentSkinModel)) {
+      const bool isSold = _currentSkinModel->is_for_sale > 0;
+      return UIManager::playToast(Locale::get(isSold ? "KNIGHT.SKIN_FROM_SHOP" : "SERVER_knight_no_skin"));
+    }
     HeroLogic::SetSkin(heroId(), _currentSkinModel->skin_id, {this, &PopupHeroInfoStoryDetail::AfterSetSkin});
   }
 

@@ -1,9 +1,20 @@
 #include "view/hero/StatPreview.h"
 
+#include <cmath>
+
 #include "game/combat/rules/CombatUnitInfo.h"
 
 Ref<CombatUnitInfo> StatPreview::bareUnit(const HeroModel& model, int grade, int awake) {
   return CombatUnitInfo::ofBareHero(model, UnitType::hero, grade, 1, awake, 1);
+}
+
+BBNumber StatPreview::asShown(BBNumber value) {
+  if (BBNumber::IsNaN(value) || BBNumber::IsInfinity(value)) return value;
+  value = BBNumber::Rebalance(value);
+  if (value.exponent < BBNumber::DMG_CEIL_FACTOR) return std::round(value.toDouble());
+  // As the unit texts read it: the digits before the unit, with two decimals.
+  const double lead = std::fmod(value.exponent, 3);
+  return {std::round(value.significand * std::pow(10.0, lead) * 100) / 100, value.exponent - lead};
 }
 
 void StatPreview::Build(const CombatUnitInfo& unit) {
@@ -12,8 +23,9 @@ void StatPreview::Build(const CombatUnitInfo& unit) {
 
 void StatPreview::BuildGain(const CombatUnitInfo& before, const CombatUnitInfo& after) {
   for (const auto& [stat, slot] : _slots) {
-    const BBNumber value = after.GetBaseStat(stat);
-    const BBNumber gain = value - before.GetBaseStat(stat);
+    // Taken between the figures as they read, so that the next step shows what this one said.
+    const BBNumber value = asShown(after.GetBaseStat(stat));
+    const BBNumber gain = value - asShown(before.GetBaseStat(stat));
     slot->buildStatStr(stat, fmt::format("{} <color=#AF6B00>(+{})</color>", value.toDmgString(), gain.toDmgString()));
   }
 }

@@ -14,6 +14,8 @@ class StatPreview final : public ui::View {
 
   /// The hero at level 1, without equipment.
   static Ref<CombatUnitInfo> bareUnit(const HeroModel& model, int grade, int awake);
+  /// A figure rounded as a stat text shows it: whole below a million, and to two decimals of its unit from there.
+  static BBNumber asShown(BBNumber value);
 
   void Build(const CombatUnitInfo& unit);
   /// The stats of `after`, each with its gain.

@@ -41,6 +41,10 @@ void SlotShopInApp::OnActivate(const Param& param) {
   const auto type = _shopInAppProductModel->productType;
   type == InAppProductType::Free || type == InAppProductType::Ad ? buildFree() : buildInApp();
   buildTypeSetting();
+  // Sold out, the card is veiled and its button drawn off: a tap only says that none is left.
+  const bool isSoldOut = _shopInAppModel->buy_count > 0 && boughtCount() >= _shopInAppModel->buy_count;
+  _dimObj.setActive(isSoldOut);
+  _buyBtn.EnableSettingActive(!isSoldOut);
 }
 
 int SlotShopInApp::boughtCount() const { return InAppDataSet::GetBuyCount(_shopInAppModel->id); }
@@ -79,14 +83,12 @@ void SlotShopInApp::buildInApp() {
     _countText.set(Locale::getValue("INAPP.PURCHASE_COUNT", entry.buy_count - boughtCount(), entry.buy_count));
   }
   _saleObj.setActive(entry.is_sale > 0);
-  _dimObj.setActive(entry.buy_count > 0 && boughtCount() >= entry.buy_count);
 }
 
 void SlotShopInApp::buildFree() {
   const auto& entry = *_shopInAppModel;
   _nameText.set(Locale::get(fmt::format("SHOP_IN_APP_{}", entry.product_id)));
   buildIcon(false);
-  _dimObj.setActive(entry.buy_count > 0 && boughtCount() >= entry.buy_count);
   const int bought = boughtCount();
   if (_shopInAppProductModel->productType == InAppProductType::Ad) {
     _adObj.setActive(true);

@@ -94,7 +94,10 @@ class PopupVelkorInfo final : public UIBase {
     _unlockText.set(
         Locale::getValue("VELKOR.ACQUIRE_CONDITION", ContentsDataSet::GetVelkorAcquireDesc(_currentVelkor)));
     _changeBtn.EnableSettingActive(isOwned(_currentVelkor) && _currentVelkor != flownVessel());
-    _velkorEffectText.set(effectText("VELKOR.CARRYING_EFFECT", model ? model->stat_value : 0));
+    // The first ship carries nothing for the crew; it says so rather than a bonus of nought.
+    const float effect = model ? model->stat_value : 0;
+    _velkorEffectText.set(effect > 0 ? effectText("VELKOR.CARRYING_EFFECT", effect)
+                                     : Locale::get("VELKOR.NO_CARRYING_EFFECT"));
   }
 
   void BuildList(bool isRefresh) {

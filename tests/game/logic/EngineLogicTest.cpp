@@ -85,11 +85,15 @@ TEST_F(Growth, AnEnchantSyncsAtTheMilestonesOfTheAccountsLevel) {
 // Between its milestones, a seasoned account syncs the level that meets the guide's goal at once, so that the guide's
 // count follows the page rather than the next sync.
 TEST_F(Growth, AnEnchantThatMeetsTheGuidesGoalSyncsAtOnce) {
-  constexpr int EnchantStep = 33;  // the highest enchantment at level 90
-  MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", EnchantStep}}));
-  const auto step = MissionDataSet::playerMissionManager()->getGuideModel();
-  ASSERT_EQ(step->objective, MissionModel::Objective::EnchantMaxLevel);
-  ASSERT_EQ(step->objective_value, 90);
+  // The step that asks for the highest enchantment at level 90.
+  const auto isTheStep = [](const Ref<GuideModel>& step) {
+    return step->objective == MissionModel::Objective::EnchantMaxLevel && step->objective_value == 90;
+  };
+  int enchantStep = 1;
+  while (MissionDataSet::GetGuideModel(enchantStep) && !isTheStep(MissionDataSet::GetGuideModel(enchantStep)))
+    ++enchantStep;
+  ASSERT_TRUE(MissionDataSet::GetGuideModel(enchantStep));
+  MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", enchantStep}}));
   const struct {
     Morvek::Role role;
     int from, others;

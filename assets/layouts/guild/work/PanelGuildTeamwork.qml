@@ -50,7 +50,12 @@ VBox {
             }
         }
         List { objectName: "scroll"; Layout.fillHeight: true; spacing: Theme.tight; emptyKey: "GUILD.TEAMWORK_EMPTY"; slot: SlotGuildTeamwork {} }
+        // Inside the panel's edges, as the card above stands.
         HBox {
+            Layout.leftMargin: Theme.gap
+            Layout.rightMargin: Theme.gap
+            Layout.bottomMargin: Theme.tight
+
             Label { objectName: "myJoinCountText"; align: Qt.AlignLeft }
             VBox {
                 Layout.fillWidth: false
