@@ -145,8 +145,8 @@ bool isCovered(std::string_view screenName) {
   return at != screens.end() && std::any_of(at + 1, screens.end(), isCover);
 }
 
-/// The widget that the guide's arrow stands at, as "SCREEN/WIDGET"; empty while no arrow is in sight. The arrow is
-/// laid over what it points at; the tutorial's pointer is not the guide's.
+/// The widget that the guide's arrow points at, as "SCREEN/WIDGET"; empty while no arrow is in sight. The
+/// tutorial's pointer is not the guide's.
 std::string guideArrowTarget() {
   for (const auto& [screen, root] : rootsInSight()) {
     if (screen == "Tutorial" || isCovered(screen)) continue;
@@ -154,8 +154,9 @@ std::string guideArrowTarget() {
     if (!icon || !icon.isShown()) continue;
     const engine::Object* arrow = &icon.object();
     while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
-    if (!arrow || !arrow->parent()) continue;
-    const ui::Node target(*arrow->parent());
+    if (!arrow) continue;
+    const ui::Node& target = arrow->get<UIPointer>()->target();
+    if (!target) continue;
     for (const auto& widget : ui::Display::visibleWidgets(root)) {
       if (widget.node == target) return fmt::format("{}/{}", screen, widget.path);
     }

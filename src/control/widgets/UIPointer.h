@@ -14,6 +14,7 @@ class UIPointer final : public ui::View {
 
   /// From now on, and at once. The arrow keeps clear of `avoid` too, which would be drawn over it.
   void pointAt(ui::Node target, ui::Node avoid = {});
+  const ui::Node& target() const { return _target; }
 
   void onLateUpdate() override;
 
