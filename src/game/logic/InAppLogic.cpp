@@ -139,6 +139,8 @@ void BuyFreeInapp(int id, Callback<> cb, bool isAdv) {
 
 static void AfterFirstPaidReward(const Response& res) {
   InAppDataSet::SetPlayerShopFirstPurchase(res.json[PlayerShopFirstPurchase::KEY]);
+  // The days' rewards, which the popup shows by their rows, are the player's from here.
+  applyResult(res, {.missions = false});
   finishEndFirst(slots._firstRewardCb, rowsOf<ShopFirstPurchaseModel>(res.json["reward_list"]));
   MM::pub(MM::Key::ShopInAppRefresh);
 }

@@ -57,7 +57,8 @@ void End(bool isWin, BBNumber remainHp, BBNumber dealDamage, Callback<> cb, Call
          TowerDataSet::setPlayerTower(res.json["player_tower"]);
          TowerDataSet::SetBattleId(0);
          if (isWin) TowerDataSet::SetAfterClearState(true);
-         applyMissions(res);
+         // The floor's reward, which the result shows, is the player's from here.
+         applyResult(res);
          MailDataSet::SetExistNewMail(res.json);
          finishEndFirst(slots.endCb);
        },

@@ -5,6 +5,7 @@
 #include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
@@ -19,6 +20,7 @@
 #include "game/data_set/GuildBossDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
@@ -129,7 +131,11 @@ TEST_F(ModeOperations, Tower) {
   EXPECT_EQ(failures, FailuresPerCheck);
   EXPECT_FLOAT_EQ(TowerDataSet::getPlayerTower()->remain_progress, 0.5f);
 
+  const auto floor = TowerDataSet::getTowerModel(TowerDataSet::getPlayerTower()->floor);
+  const auto held = [&] { return PlayerDataSet::playerResource()->GetResource(floor->rewardType); };
+  const BBNumber before = held();
   check({start, {"tower/tower_end", [&] { TowerLogic::End(true, 0, half, {}); }}});
+  EXPECT_EQ(held(), before + floor->rewardValue) << "the floor's reward is held as soon as its result shows it";
   EXPECT_EQ(TowerDataSet::getPlayerTower()->floor, TowerDataSet::battleFloor() + 1);
   EXPECT_EQ(TowerDataSet::getPlayerTower()->ticket_count, 8);
   EXPECT_EQ(TowerDataSet::battleId(), 0);

@@ -2,10 +2,13 @@
 
 #include "base/Containers.h"
 #include "game/data/adv/AdvContentsModel.h"
+#include "game/data/player/PlayerResource.h"
+#include "game/data/shop/PurchaseBonus.h"
 #include "game/data/shop/ShopModel.h"
 #include "game/data_set/AdvContentsDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/logic/Operation.h"
@@ -55,6 +58,21 @@ TEST(ShopOperations, EveryOperation) {
           {"in_app/check_payment", [] { InAppLogic::CheckWebGLPayStatus("p", {}); }, "{}"},
           {"in_app/after_payment", [] { InAppLogic::GetAfterPurchase("p"); }, "{}"},
       });
+}
+
+TEST(ShopOperations, TheFirstPurchasesGiftIsHeldAsSoonAsItsRewardsShow) {
+  Session session(Account::Veteran);
+  session.arrange([](sandbox::Call& call) {
+    call.state("player_shop_first_purchase") =
+        Json::object({{"is_purchase", true}, {"first_purchase_at", call.now()}, {"reward_day", 0}});
+  });
+  const auto tickets = [] { return PlayerDataSet::playerResource()->GetResource(ResultItem::Target::GachaTicket); };
+  const BBNumber before = tickets();
+  RefList<ShopFirstPurchaseModel> rows;
+  InAppLogic::FirstPaidReward([&](auto claimed) { rows = claimed; });
+  session.settle();
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(tickets(), before + rows.at(0)->reward_value);
 }
 
 TEST(ShopOperations, ATokenPurchaseStopsAtTheDailyLimit) {
