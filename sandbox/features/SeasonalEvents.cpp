@@ -168,7 +168,8 @@ Handler claimAll(const GrowthFamily& family) {
   };
 }
 
-/// Claiming a slot of the track pays every slot reached and not yet claimed up to it.
+/// Claiming a slot of the track pays every slot reached and not yet claimed up to it, into the mailbox: the client
+/// applies no rewards from this reply, only notes the new mail.
 Handler achieveReward(const GrowthFamily& family) {
   return [&family](Call& call) {
     Json& progress = live(call, family);
@@ -183,8 +184,10 @@ Handler achieveReward(const GrowthFamily& family) {
     require(progress["mission_achieve_count"].asInt(0) >= (*reached)["achieve_count"].asInt(), NotClaimable);
     for (const Json& row : track) {
       const int id = row["slot_id"].asInt();
-      if (id >= first && id <= slot)
-        call.grant(row["reward_type"].text(), row["reward_value"].asLong(), row["reward_id"].asInt());
+      if (id >= first && id <= slot) {
+        postReward(call, "Rewards of the event's track", "Your event missions reached a step of the track.",
+                   row["reward_type"].text(), row["reward_value"].asLong(), row["reward_id"].asInt(), MailLifetime);
+      }
     }
     progress.set("achieve_reward_count", slot);
     call.reply("start_reward_slot_id", first);

@@ -25,10 +25,10 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   UIGuideManager::mark(widget("902/input"), {MissionModel::Objective::WebVisit});
 
   UIGuideManager::UpdateGuide();
-  EXPECT_TRUE(widget("902/button/GuideArrow").isShown());
+  EXPECT_TRUE(widget("902/GuideArrow").isShown());
   UIManager::hide(Work);
   stepFrames();
-  EXPECT_EQ(widget("901/button/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
+  EXPECT_EQ(widget("901/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
   UIManager::reset();
   for (const auto type : {Menu, Work}) UIMeta::remove(type);
 }

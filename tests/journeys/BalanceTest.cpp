@@ -1,5 +1,7 @@
+#include "control/ui/UIManager.h"
 #include "drive/Balance.h"
 #include "engine/ui/Display.h"
+#include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
 #include "support/Testing.h"
 
@@ -50,6 +52,13 @@ TEST_F(Balance, FiguresAreReadFromInlineIconsAndItemSlotsOfCountedCurrenciesOnly
   EXPECT_THAT(drive::figuresIn(page), ElementsAre(Figure{Target::Cash, 30}));
   EXPECT_THAT(drive::figuresIn(rewardsOf(Target::Essence, 2000).front().second),
               ElementsAre(Figure{Target::Essence, 2000}));
+  // A price in a currency pill, as a confirmation shows it.
+  const auto confirmation = Display::canvas().instantiate("guild/PopupGuildNameConfirm");
+  confirmation.setActive(true);
+  ui::Image(confirmation.child("cashEnumObj/iconImage")).set(ResultItemUtil::getResultItemSmallSprite(Target::Cash));
+  ui::Text(confirmation.child("cashEnumObj/valueText")).set("500");
+  EXPECT_THAT(drive::figuresIn(confirmation), ElementsAre(Figure{Target::Cash, 500}));
+  confirmation.object().destroy();
 }
 
 // A step may pay the price on what it pressed, or gain what a claim's button shows, and gain what the rewards popup
@@ -119,4 +128,43 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
   EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
+}
+
+/// The field's gains, told to a ledger as the driver tells its own.
+struct FieldGains : Balance {
+  FieldGains() {
+    field.setActive(true);
+    field.view<StageResourceToast>();
+  }
+  ~FieldGains() override {
+    StageResourceToast::onPlay().remove(risingListener);
+    UIManager::onToast().remove(toastListener);
+    field.object().destroy();
+  }
+
+  Ledger ledger;
+  ui::Node field = Display::canvas().instantiate("stage/StageResourceToast");
+  int risingListener =
+      StageResourceToast::onPlay().add([this](const ui::Node& figure) { ledger.noteFloatingFigure(figure); });
+  int toastListener = UIManager::onToast().add([this](const std::string& text) { ledger.noteToast(text); });
+};
+
+// The diamonds of a stage won for the first time rise over the field, where no popup shows them, or come in a toast
+// while the field is hidden; shown once either way.
+TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
+  struct Case {
+    bool isFieldInSight;
+    int64_t gained;
+  };
+  for (const auto& [isFieldInSight, gained] : {Case{true, 50}, Case{true, 100}, Case{false, 50}, Case{false, 100}}) {
+    field.setActive(isFieldInSight);
+    ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
+    StageResourceToast::PlayCashToast(BBNumber(50));
+    const Holdings after{{Target::Cash, 100 + gained}};
+    auto fault = ledger.end(after, {}, true, 0);
+    if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
+    if (fault)
+      EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+  }
 }

@@ -73,6 +73,65 @@ TEST_F(Sight, AnArrowOverATextIsAFaultAndOneAimedBesideItsTargetCoversNone) {
   EXPECT_THAT(faultsOf("Home", page), testing::ElementsAre(testing::HasSubstr("Token shop")));
 }
 
+// Icons count as texts do, and so do those drawn over the arrow, which would hide it, unless a backdrop of a screen of
+// their own lies between.
+TEST_F(Sight, AnArrowKeepsClearOfTheIconsAroundAndOverIt) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  auto& pointer = arrow.view<UIPointer>();
+  auto icons = Display::canvas().instantiate("testing/SightIcons");
+  icons.setActive(true);
+  pointer.pointAt(target);
+  EXPECT_EQ(arrow.string("side"), "left") << "a text above, icons below and on the right";
+  EXPECT_THAT(faultsOf("Home", page), IsEmpty());
+  icons.setActive(false);
+  icons.object().destroy();
+
+  const auto popup = Display::canvas().instantiate("kit/Modal");
+  popup.setActive(true);
+  icons = Display::canvas().instantiate("testing/SightIcons");
+  icons.setActive(true);
+  pointer.pointAt(target);
+  EXPECT_EQ(arrow.string("side"), "bottom") << "the icons are a popup's, over its dim";
+  icons.setActive(false);
+  icons.object().destroy();
+  popup.setActive(false);
+  popup.object().destroy();
+}
+
+// A plate drawn over the arrow hides it, as the menu's bar hides a tab's sheet under it: that is no place for it.
+TEST_F(Sight, AnArrowUnderAPlateIsAFault) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(target);
+  arrow.setProperty("side", std::string("bottom"));
+  const auto bar = Display::canvas().instantiate("testing/SightBar");
+  bar.setActive(true);
+  EXPECT_THAT(faultsOf("Enchant", page), testing::ElementsAre(testing::HasSubstr("the plate over it")));
+  arrow.view<UIPointer>().pointAt(target);
+  EXPECT_NE(arrow.string("side"), "bottom");
+  EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
+  bar.setActive(false);
+  bar.object().destroy();
+}
+
+// A popup that fills the screen with a picture, as a knight's story or a recruit's reveal does, hides the page under
+// it: its plates are not over the page's arrow, which is out of sight.
+TEST_F(Sight, AnArrowUnderAPopupOfAPictureIsNoFault) {
+  const auto target = page.child("target");
+  const auto arrow = target.instantiate("frame/GuideArrow");
+  arrow.setActive(true);
+  arrow.view<UIPointer>().pointAt(target);
+  arrow.setProperty("side", std::string("bottom"));
+  const auto popup = Display::canvas().instantiate("testing/SightScenery");
+  popup.setActive(true);
+  EXPECT_THAT(faultsOf("Enchant", page), IsEmpty());
+  popup.setActive(false);
+  popup.object().destroy();
+}
+
 // As the tutorial's pointer lies over every screen, and a page hides the screens under it.
 TEST_F(Sight, ATextUnderAPageIsNotCoveredByAnArrowOverThePage) {
   Display::canvas().instantiate("kit/Page").setActive(true);

@@ -129,14 +129,21 @@ TEST_F(SeasonalEvents, ARepeatMissionPaysAtEachWholeGoalAndAClaimScoresByItsKind
   EXPECT_EQ(missionState(6), "CanClear");
 }
 
-// After slots claimed, the next claim pays from the first slot not yet paid: slot 4 alone, at its twelve points.
-TEST_F(SeasonalEvents, TheTrackPaysEachSlotOnce) {
+// After slots claimed, the next claim pays from the first slot not yet paid: slot 4 alone, at its twelve points. It
+// pays into the mailbox, since the client applies no rewards from the claim's reply.
+TEST_F(SeasonalEvents, TheTrackPaysEachSlotOnceIntoTheMailbox) {
   player.run([](Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 12); });
   ASSERT_EQ(player.refused("event/get_seasonal_achieve_reward", "slot_id=3"), "");
+  const size_t mails = player.document("mailbox")["mails"].size();
   const Json paid = player.ask("event/get_seasonal_achieve_reward", "slot_id=4");
   ASSERT_EQ(player.refusal, "");
   EXPECT_EQ(paid["start_reward_slot_id"].asInt(), 4);
-  EXPECT_EQ(SandboxPlayer::change(paid, "GachaTicket"), 4) << "the fourth slot's tickets only";
+  EXPECT_EQ(SandboxPlayer::change(paid, "GachaTicket"), 0) << "nothing paid into the balance";
+  EXPECT_TRUE(paid["mail_is_exist"].asBool());
+  const Json letters = player.document("mailbox")["mails"];
+  ASSERT_EQ(static_cast<size_t>(letters.size()), mails + 1);
+  EXPECT_EQ(letters.at(mails)["reward_target"].text(), "GachaTicket");
+  EXPECT_EQ(letters.at(mails)["reward_amount"].text(), "4") << "the fourth slot's tickets only";
 }
 
 // The short event's missions of a day open on that day of the event, from its first second: the third day's on the

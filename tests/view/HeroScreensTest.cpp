@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
+#include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "engine/system/Http.h"
 #include "game/combat/flow/CombatMain.h"
@@ -339,6 +340,22 @@ TEST_F(HeroScreens, AutoRevealRunsOnceAndStopsAtARefusal) {
   driver.wait(10);
   EXPECT_EQ(hero(TopGrade)->reveal_level, 1);
   driver.expectText("HeroInfo/slotReveal/valueText", "1");
+}
+
+// Each try costs one power star, and both buttons that make one say so where they are pressed.
+TEST_F(HeroScreens, EachTryOfARevealCostsWhatItsButtonShows) {
+  open(TopGrade, PanelType::Reveal);
+  for (const auto* button : {"HeroInfo/revealBtn", "HeroInfoRevealResult/autoBtn"}) {
+    SCOPED_TRACE(button);
+    const auto price = drive::figuresIn(widget(button));
+    ASSERT_THAT(price, testing::ElementsAre(drive::Figure{ResultItem::Target::PowerStar, 1}));
+    const int before = PlayerDataSet::playerResource()->power_star;
+    const auto tries = sent("hero/reveal").size();
+    tapAndWait(button);
+    driver.waitUntil([] { return widget("HeroInfoRevealResult/autoLooks").number("look") == 0; }, "the tries to end");
+    EXPECT_EQ(before - PlayerDataSet::playerResource()->power_star,
+              price.front().amount * static_cast<int64_t>(sent("hero/reveal").size() - tries));
+  }
 }
 
 // A reveal that succeeds shows what its level added, however little: the knight's own bonus and the crew's read

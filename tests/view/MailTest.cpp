@@ -226,6 +226,31 @@ TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   EXPECT_EQ(textOf("Mail/scroll/0/titleText"), "Welcome aboard, captain!");  // the ad mail waits an hour
 }
 
+// The ad's pay comes a moment after the ad, by itself: when the player has claimed a mail meanwhile, its rewards
+// popup shows first, and the ad's pay once it has closed.
+TEST_F(Mailbox, TheAdMailsPayShowsOnceTheRewardsClaimedMeanwhileHaveClosed) {
+  open();
+  const auto titles = shownTitles();
+  const auto welcome = std::ranges::find(titles, "Welcome aboard, captain!") - titles.begin();
+  ASSERT_LT(welcome, std::ssize(titles));
+  driver.tap("Mail/scroll/0/watchBtn");
+  driver.tap("StandIn/confirmBtn");
+  ASSERT_TRUE(driver.network().sentTo("adv_contents/adv_mail").empty()) << "the pay is still to come";
+  driver.tap(fmt::format("Mail/scroll/{}/receiveBtn", welcome));
+  driver.expect(Type::RewardList);
+  driver.waitUntil([&] { return !driver.network().sentTo("adv_contents/adv_mail").empty(); }, "the ad's pay");
+  driver.wait(2);
+  const auto shown = [] {
+    return mapped(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown),
+                  [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); });
+  };
+  EXPECT_THAT(shown(), testing::ElementsAre("500")) << "the welcome gift";
+  driver.back();
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  EXPECT_THAT(shown(), testing::ElementsAre("50")) << "the ad's pay";
+}
+
 // A list shows its rows, or with none its placeholder in their place; an empty mailbox's claim-all is dimmed.
 TEST_F(Mailbox, AnEmptyListShowsItsPlaceholderAndDimsClaimAll) {
   driver.server().run([](sandbox::Call& call) { call.state("mailbox").set("mails", Json::array()); });

@@ -781,16 +781,32 @@ TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
   EXPECT_EQ(textOf("StageMain/resourceToast/metal/amountText"), "1.23M");
 }
 
-// The diamonds of an elite stage won for the first time rise over the field, as many as the balance gains.
-TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWon) {
+// The diamonds of an elite stage won for the first time rise over the field, as many as the balance gains; while a
+// page hides the field, a toast tells of them.
+TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
   const ui::Node cash = widget("StageMain/resourceToast/cash");
   ASSERT_FALSE(cash.isActive());
-  const int64_t before = PlayerDataSet::playerCash()->totalCash();
-  StageLogic::EliteProgression((PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1) * 10, true);
-  driver.waitUntil([&] { return cash.isActive(); }, "the diamonds to rise");
-  const int64_t gain = PlayerDataSet::playerCash()->totalCash() - before;
-  EXPECT_GT(gain, 0);
-  EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
+  for (const bool isFieldHidden : {false, true}) {
+    SCOPED_TRACE(isFieldHidden ? "a page over the field" : "the field in sight");
+    if (isFieldHidden) {
+      UIManager::hide(Type::StageMain);
+      driver.wait(0.3);
+      ASSERT_FALSE(widget("StageMain/resourceToast").isShown());
+    }
+    lastToast.clear();
+    cash.setActive(false);
+    const int64_t before = PlayerDataSet::playerCash()->totalCash();
+    // A new elite stage each time: the first beyond the stage reached, then the next.
+    StageLogic::EliteProgression((PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1 + isFieldHidden) * 10, true);
+    driver.waitUntil([&] { return cash.isActive(); }, "the diamonds to be paid");
+    const int64_t gain = PlayerDataSet::playerCash()->totalCash() - before;
+    EXPECT_GT(gain, 0);
+    EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
+    EXPECT_EQ(lastToast, isFieldHidden
+                             ? Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
+                                                ResultItemUtil::getAmountStr(ResultItem::Target::Cash, gain, true))
+                             : "");
+  }
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {

@@ -11,6 +11,7 @@
 #include "game/data/event/EventShortModel.h"
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/RewardList.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/EventCalendar.h"
 #include "support/Screens.h"
@@ -215,6 +216,29 @@ TEST_F(MiniGames, TheWheelRestsInsideTheSectorThatThePrizeCameFrom) {
   EXPECT_EQ(textOf(fmt::format("903/Roulette/wheel/sectors/{}/amountText", sector)),
             ui::Text(shown[0].child("amountText")).get());
   shot("roulette");
+}
+
+// An automatic spin ends by itself: when other rewards came up meanwhile, its own show once they have closed, with
+// the sector's prize, rather than leaving the player with the others' figures.
+TEST_F(MiniGames, AnAutomaticSpinShowsItsPrizeOnceTheRewardsOpenedMeanwhileHaveClosed) {
+  tickets(Seasonal, 1);
+  open(Seasonal);
+  driver.tap("903/Roulette/autoBtn");
+  driver.waitUntil([&] { return !driver.network().sentTo("event/roulette").empty(); }, "the spin");
+  const auto other = ResultItemUtil::MakeResultItem(ResultItem::Target::Essence, 0, BBNumber(777));
+  UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(other));
+  driver.wait(4);
+  const auto shown = [] {
+    return mapped(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown),
+                  [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); });
+  };
+  EXPECT_THAT(shown(), ElementsAre("777"));
+  driver.back();
+  driver.expect(Type::RewardList, 3);
+  driver.wait(2);
+  const auto prize = EventDataSet::MiniGameRewardList();
+  ASSERT_EQ(prize.size(), 1u);
+  EXPECT_THAT(shown(), ElementsAre(ResultItemUtil::getAmountStr(prize[0]->target, prize[0]->amount)));
 }
 
 TEST_F(MiniGames, TheOvenWarmsInThreeStagesAndBakesWhenFull) {

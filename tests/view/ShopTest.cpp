@@ -838,6 +838,22 @@ TEST_F(Shop, TheMileageWheelRestsWithTheServersSectorUnderItsPointer) {
   shot("mileage_wheel");
 }
 
+// The wheel turns to one spin's sector and then shows that spin's rewards: no second spin starts while it turns, even
+// when its overlay has been lifted by another screen meanwhile.
+TEST_F(Shop, TheMileageWheelSpinsOnceAtATimeAndShowsThatSpinsRewards) {
+  UIManager::show(Type::MileageRoulette);
+  driver.expect(Type::MileageRoulette);
+  driver.wait(0.5);
+  driver.tap("MileageRoulette/confirmBtn");
+  driver.waitUntil([&] { return !driver.network().sentTo("shop/mileage_roulette").empty(); }, "the spin");
+  driver.wait(1);
+  LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+  driver.tap("MileageRoulette/multiBtn");
+  driver.expect(Type::RewardList, 6);
+  EXPECT_EQ(driver.network().sentTo("shop/mileage_roulette").size(), 1u);
+  EXPECT_EQ(widget("RewardList/scroll").number("count"), 1) << "the single spin's reward";
+}
+
 TEST_F(Shop, TheOfferAndDiamondPopupsDrawTheProductsOwnPicture) {
   // A package whose contents are its reward, so that it has no reward icon of its own to show.
   const auto bundle = InAppDataSet::GetInAppModel(204);
@@ -973,6 +989,7 @@ TEST_F(Shop, TheMileageWheelSpinsTheDaysLastSpinAndRefusesTheNext) {
   driver.tap("MileageRoulette/confirmBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
   EXPECT_EQ(driver.network().sentTo("shop/mileage_roulette").size(), 1u);
+  EXPECT_EQ(widget("RewardList/scroll").number("count"), 1) << "the single spin's reward";
 }
 
 }  // namespace

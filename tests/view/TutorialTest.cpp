@@ -1,5 +1,6 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/data/party/Party.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
@@ -42,6 +43,21 @@ TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   EXPECT_EQ(driver.network().sentTo("contents/view_tutorial").size(), 1);
 }
 
+// A popup opened over the screen while its tutorial is asked for, as the voyage log over the engine, would hide what
+// the pointer points at: the tutorial waits until the player has closed it.
+TEST_F(Tutorial, ATutorialWaitsForThePopupOverItsScreen) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  UIManager::show(UI::Type::Enchant);
+  UIManager::show(UI::Type::PopupIdleRewardBase);
+  driver.wait(2);
+  EXPECT_EQ(driver.network().sentTo("contents/view_tutorial").size(), 1);
+  EXPECT_FALSE(isPlaying()) << "under the popup";
+  driver.tap("PopupIdleRewardBase/closeBtn");
+  driver.waitUntil(isPlaying, "the tutorial once the popup is closed");
+  driver.tap("Tutorial/nextBtn");
+  EXPECT_TRUE(driver.canTap("Tutorial/indicatorBtn")) << "its target in sight";
+}
+
 TEST_F(Tutorial, AWaitingStepWithoutItsTargetTakesAnyTap) {
   UIManager::PlayTutorial(EnchantTutorial);
   driver.tap("Tutorial/nextBtn");
@@ -68,6 +84,11 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   driver.tap("Tutorial/indicatorBtn");
   EXPECT_FALSE(widget("PartyEdit/tutorialPartySetBtn").isShown()) << "one chosen";
   EXPECT_TRUE(driver.network().sentTo("party/change").empty());
+  // Save has the clearing of the deck above it and the cancel beside it.
+  driver.wait(0.5);
+  const auto pointer = UIManager::layerNode(UI::Layer::Toast).child("Tutorial/pointer").bounds();
+  for (const auto* neighbour : {"PartyEdit/resetBtn", "PartyEdit/cancelBtn", "PartyEdit/presetBtn"})
+    EXPECT_FALSE(overlap(pointer, widget(neighbour).bounds())) << neighbour;
   driver.tap("Tutorial/indicatorBtn");
   EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
   EXPECT_EQ(driver.network().sentTo("party/change").size(), 1);
@@ -107,5 +128,22 @@ TEST_F(Tutorial, ThePointerOfNoStepCoversAText) {
       driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
     }
     driver.back();
+  }
+}
+
+// The card's arrows stand clear of its texts, also of those drawn after them, such as the rank under the picture.
+TEST_F(Tutorial, TheLicencesArrowsCoverNoTextOfTheCard) {
+  driver.open(UI::Type::TutorialCapatinCustom);
+  const auto card = widget("TutorialCapatinCustom");
+  for (const auto& [look, arrow, target] :
+       {std::tuple(0, "arrowCaptain", "customBtn"), {1, "arrowName", "changeNameBtn"}}) {
+    card.setProperty("look", look);
+    driver.wait(0.5);
+    const auto pointer = card.find(arrow).find("pointer");
+    ASSERT_TRUE(pointer.isShown()) << arrow;
+    for (const auto& text : ui::Display::textsShown(card)) {
+      if (!ui::Display::holds(card.find(target).bounds(), text.area))
+        EXPECT_FALSE(overlap(pointer.bounds(), text.area)) << arrow << " over " << text.text;
+    }
   }
 }

@@ -91,11 +91,17 @@ void addFiguresBelow(const ui::Node& node, std::vector<Figure>& figures) {
     if (currency && amount) figures.push_back({*currency, *amount});
   }
   const auto children = node.children();
-  // A currency's picture beside an amount: an item slot's at its foot, or a price such as a button's.
+  // A currency's picture beside an amount: an item slot's at its foot, a currency pill's, or a price such as a
+  // button's.
   for (const auto& child : children) {
     const auto currency = currencyOfPicture(child);
     if (!currency) continue;
-    const auto amountText = node.find("amountText");
+    auto amountText = node.find("amountText");
+    if (!amountText) {
+      const auto value =
+          std::ranges::find(children, "valueText", [](const ui::Node& part) { return part.object().name; });
+      if (value != children.end()) amountText = *value;
+    }
     const auto amount = amountText ? amountOf(amountText) : plainPriceBelow(node);
     if (amount) figures.push_back({*currency, *amount});
     break;
@@ -190,6 +196,10 @@ void Ledger::noteToast(std::string_view markup) {
   if (_isOpen) append(_toasts, figuresIn(markup));
 }
 
+void Ledger::noteFloatingFigure(const ui::Node& figure) {
+  if (_isOpen) append(_floating, figuresIn(figure));
+}
+
 std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
   if (!_isOpen) return {};
   std::vector<ui::Node> rewardsInSight;
@@ -228,6 +238,7 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
 
 bool Ledger::isExplained(const Holdings& held) const {
   std::vector<Figure> gains = _toasts;
+  append(gains, _floating);
   for (const auto& opening : _rewards) append(gains, opening.figures);
   return std::ranges::all_of(countedCurrencies(), [&](Target currency) {
     const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
@@ -261,6 +272,7 @@ std::string Ledger::describe(const Holdings& held) const {
         fmt::format("rewards popup {}", opening.figures.empty() ? "with no currency" : listOf(opening.figures)));
   }
   if (!_toasts.empty()) shown.push_back(fmt::format("toasts {}", listOf(_toasts)));
+  if (!_floating.empty()) shown.push_back(fmt::format("figures over the field {}", listOf(_floating)));
   return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
                      changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
                      shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));

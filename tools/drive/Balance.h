@@ -28,18 +28,18 @@ const std::vector<ResultItem::Target>& countedCurrencies();
 /// What the player holds of each, as the client's data sets say.
 Holdings holdings();
 
-/// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, and
-/// an item slot's amount under its currency's icon.
+/// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, an
+/// item slot's amount under its currency's icon, and a currency pill's beside it.
 std::vector<Figure> figuresIn(const ui::Node& root);
 std::vector<Figure> figuresIn(std::string_view markup);
 
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
 /// button showed, and gain what the
-/// rewards popups and results that came into sight and the toasts show; a change that these do not add up to is a
-/// fault. Since a reply and its rewards popup come a few frames after the tap, a step that is not settled yet, or whose
-/// change the figures do not explain yet, goes on into the next steps for a few seconds of game time before it is
-/// judged.
+/// rewards popups and results that came into sight, the toasts and the figures that rise over the field show; a change
+/// that these do not add up to is a fault. Since a reply and its rewards popup come a few frames after the tap, a step
+/// that is not settled yet, or whose change the figures do not explain yet, goes on into the next steps for a few
+/// seconds of game time before it is judged.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -50,6 +50,8 @@ class Ledger {
   void begin(std::string_view step, const Holdings& held, const Roots& inSight, const ui::Node& control = {},
              const ui::Node& popup = {});
   void noteToast(std::string_view markup);
+  /// A figure that rises over the field to show a gain, read as it starts to rise.
+  void noteFloatingFigure(const ui::Node& figure);
   /// After a step, at game time `now`: the fault, once the change is judged and found wrong.
   std::optional<std::string> end(const Holdings& held, const Roots& inSight, bool isSettled, double now);
 
@@ -81,6 +83,7 @@ class Ledger {
   };
   std::vector<Opening> _rewards;
   std::vector<Figure> _toasts;
+  std::vector<Figure> _floating;
   std::optional<double> _unexplainedSince;
 };
 

@@ -18,6 +18,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/combat/scene/StageResourceToast.h"
 #include "util/LoadingManager.h"
 
 namespace drive {
@@ -98,12 +99,15 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
         .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = now});
   }
   _toastListener = UIManager::onToast().add([this](const std::string& text) { _ledger.noteToast(text); });
+  _floatingFigureListener =
+      StageResourceToast::onPlay().add([this](const ui::Node& figure) { _ledger.noteFloatingFigure(figure); });
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
   Comm::setTransport(_network);
 }
 
 Driver::~Driver() {
   UIManager::onToast().remove(_toastListener);
+  StageResourceToast::onPlay().remove(_floatingFigureListener);
   saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }

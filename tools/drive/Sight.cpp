@@ -6,7 +6,9 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "control/widgets/UIPointer.h"
 #include "engine/ui/Display.h"
+#include "util/LoadingManager.h"
 
 namespace drive {
 namespace {
@@ -95,15 +97,33 @@ Rect arrowOf(const Rect& picture) {
           picture.height * (1 - 2 * Margin)};
 }
 
+/// The arrows in sight below `node`: a screen may hold one for each of its steps.
+void collectPointers(const ui::Node& node, std::vector<ui::Node>& found) {
+  for (const auto& child : node.children()) {
+    if (!child.isShown()) continue;
+    if (child.object().name == "pointer") found.push_back(child);
+    collectPointers(child, found);
+  }
+}
+
 /// The tutorial's pointer and the guide's arrow alike.
-void checkPointer(const std::string& screen, const ui::Node& root, std::vector<std::string>& faults) {
-  const auto pointer = root.find("pointer");
-  if (!pointer || !pointer.isShown()) return;
-  const Rect arrow = arrowOf(pointer.bounds());
-  // What is drawn over the pointer hides it, such as a page over the page that holds it.
-  for (const auto& shown : ui::Display::textsShown(ui::Display::canvas(), pointer)) {
-    if (overlaps(arrow, shown.area))
-      faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
+void checkPointers(const std::string& screen, const ui::Node& root, std::vector<std::string>& faults) {
+  // An overlay over the screens while they change covers the arrow for as long as it lasts.
+  if (LoadingManager::GetNowLoading()) return;
+  std::vector<ui::Node> pointers;
+  collectPointers(root, pointers);
+  for (const auto& pointer : pointers) {
+    if (ui::Display::drawnOpacity(pointer) == 0) continue;
+    const Rect arrow = arrowOf(pointer.bounds());
+    // What it points at may hold the texts that it covers, where there is no room around.
+    const auto* aim = pointer.object().getInParents<UIPointer>();
+    const Rect target = aim ? aim->root().bounds() : Rect{};
+    // Whether it covers a text or lies under one or under a plate; what a page or a popup over it holds is not
+    // counted. An icon it keeps clear of where it can, and may cover where nothing else is left.
+    for (const auto& shown : ui::Display::marksAround(ui::Display::canvas(), pointer)) {
+      if (!shown.isIcon && !ui::Display::holds(target, shown.area) && overlaps(arrow, shown.area))
+        faults.push_back(fmt::format("the pointer of {} covers \"{}\"", screen, shown.text));
+    }
   }
 }
 
@@ -114,7 +134,7 @@ std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, 
   for (const auto& [screen, root] : roots) {
     checkRewards(screen, root, faults);
     checkCounts(screen, root, faults);
-    checkPointer(screen, root, faults);
+    checkPointers(screen, root, faults);
   }
   return faults;
 }

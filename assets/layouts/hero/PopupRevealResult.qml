@@ -38,7 +38,7 @@ Dialog {
     Looks {
         objectName: "autoLooks"
 
-        Button { objectName: "autoBtn"; key: "KNIGHT.REVEAL_AUTO"; primary: true }
+        CostButton { objectName: "autoBtn"; key: "KNIGHT.REVEAL_AUTO"; cost: "<sprite name=icon_resultitem_105> 1" }
         Button { objectName: "autoOffBtn"; key: "KNIGHT.REVEAL_STOP"; color: Theme.red }
     }
 }

@@ -2,7 +2,7 @@ import kit
 
 // An arrow that bobs at one `side` ("top", "bottom", "left" or "right") of the place that the code lays it over,
 // pointing at it: beside it, or just `inside` its edge where there is no room around it. The code picks the place from
-// the texts around, so that the arrow covers none of them.
+// the texts and icons around, so that the arrow covers none of them.
 Item {
     id: pointer
 

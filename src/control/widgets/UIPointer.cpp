@@ -1,8 +1,8 @@
 #include "control/widgets/UIPointer.h"
 
-#include <limits>
 #include <optional>
 
+#include "control/ui/UIBase.h"
 #include "engine/ui/Display.h"
 
 namespace {
@@ -32,10 +32,15 @@ Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
   return {target.x + target.width + from, center.y - size / 2, to - from, size};
 }
 
-bool isWithin(const Rect& area, const Rect& room) {
-  return area.x >= room.x && area.y >= room.y && area.x + area.width <= room.x + room.width &&
-         area.y + area.height <= room.y + room.height;
-}
+/// What a place covers, the worst first: the texts and plates around the target, the icons around it, and what the
+/// target holds, which the arrow may cover where there is no room around, as on a tab of the menu.
+struct Cost {
+  int others = 0;
+  int icons = 0;
+  int own = 0;
+
+  auto operator<=>(const Cost&) const = default;
+};
 
 bool overlaps(const Rect& a, const Rect& b) {
   return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
@@ -47,32 +52,44 @@ bool overlaps(const Rect& a, const Rect& b) {
 void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
   _target = std::move(target);
   _avoid = std::move(avoid);
+  // Drawn last on its screen, so that nothing of the screen hides it, such as the tab beside a tab.
+  if (auto* screen = root().object().parent()->getInParents<UIBase>()) root().object().setParent(screen->object());
   onLateUpdate();
 }
 
 void UIPointer::onLateUpdate() {
-  if (!_target) return;
+  // Out of sight with its target, such as a row scrolled away or a tab's page left.
+  const Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
+  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{});
+  root().setAlpha(isSeen ? 1 : 0);
+  if (!isSeen) return;
   const Rect bounds = _target.bounds();
   root().setSize({bounds.width, bounds.height});
   root().centerOn(bounds.center());
-  aim(bounds);
+  aim(bounds, room);
 }
 
-void UIPointer::aim(const Rect& target) {
-  // Texts drawn over the arrow hide it rather than the other way round.
-  const auto texts = ui::Display::textsShown(ui::Display::canvas(), root());
+void UIPointer::aim(const Rect& target, const Rect& room) {
+  // What is drawn under the arrow is hidden by it, and what is drawn over it, such as the menu over a tab's screen,
+  // hides it.
+  const auto marks = ui::Display::marksAround(ui::Display::canvas(), root());
   const auto avoided = _avoid && _avoid.isShown() ? std::optional(_avoid.bounds()) : std::nullopt;
-  // A list that holds the arrow would cut it off at its edges.
-  const Rect room = ui::Display::drawableArea(root());
+  const auto costAt = [&](const Rect& swept) {
+    Cost cost{.others = avoided && overlaps(swept, *avoided) ? 1 : 0};
+    for (const auto& mark : marks) {
+      if (!overlaps(swept, mark.area)) continue;
+      ++(ui::Display::holds(target, mark.area) ? cost.own : mark.isIcon ? cost.icons : cost.others);
+    }
+    return cost;
+  };
   const Place* best = &Places[0];
-  auto fewest = std::numeric_limits<std::ptrdiff_t>::max();
+  std::optional<Cost> least;
   for (const auto& place : Places) {
     const Rect swept = sweptAt(place, target, root());
-    if (!isWithin(swept, room)) continue;
-    const auto covered = std::ranges::count_if(texts, [&](const auto& text) { return overlaps(swept, text.area); }) +
-                         (avoided && overlaps(swept, *avoided) ? 1 : 0);
-    if (covered < fewest) std::tie(best, fewest) = std::pair(&place, covered);
-    if (covered == 0) break;
+    if (!ui::Display::holds(room, swept)) continue;
+    const Cost cost = costAt(swept);
+    if (!least || cost < *least) std::tie(best, least) = std::pair(&place, cost);
+    if (cost == Cost{}) break;
   }
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);

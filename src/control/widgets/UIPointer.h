@@ -2,10 +2,12 @@
 
 #include "engine/ui/View.h"
 
-/// The kit's `Pointer`: an arrow at a target, which never covers the target and covers no text drawn under it if it
-/// can help it. It stands above, below, right or left of the target, or else just inside its edge in the same order, at
-/// the first place that stays within the lists around it and covers no text; where there is none, at the place that
-/// covers fewest. It follows the target, and looks for its place again in every frame, since texts come and go.
+/// The kit's `Pointer`: an arrow at a target, which covers no text or icon around the target, and lies under none, if
+/// it can help it. On a screen, it is drawn over the whole of that screen. It stands above, below, right or left of the
+/// target, or else just inside its edge in the same order, at the first place that stays within the lists around the
+/// target and covers nothing; where there is none, at the place that covers least: what the target holds before the
+/// icons around, and those before the texts around. It follows the target, hides while the target is out of sight,
+/// and looks for its place again in every frame, since texts come and go.
 class UIPointer final : public ui::View {
  public:
   using View::View;
@@ -16,7 +18,7 @@ class UIPointer final : public ui::View {
   void onLateUpdate() override;
 
  private:
-  void aim(const engine::Rect& target);
+  void aim(const engine::Rect& target, const engine::Rect& room);
 
   ui::Node _target;
   ui::Node _avoid;

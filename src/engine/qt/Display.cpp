@@ -74,9 +74,18 @@ QRectF lettersOf(const Label& label) {
           start(align, Qt::AlignTop, Qt::AlignBottom, label.height() - height), width, height};
 }
 
+/// The longest side of a picture that reads as an icon, such as a tab's or a currency's, rather than as a backdrop or a
+/// portrait.
+constexpr qreal IconSide = 128;
+
 struct TextSearch {
-  const QQuickItem* under = nullptr;
-  bool isUnderReached = false;
+  const QQuickItem* under = nullptr;  // the search ends there
+  // Left out, with what is drawn over it up to the first backdrop, opaque plates among it: what a backdrop covers lies
+  // behind a screen of its own, which the player reads over it.
+  const QQuickItem* around = nullptr;
+  bool withIcons = false;
+  bool isUnderReached = false;  // `under` or `around`
+  bool isDone = false;
   std::vector<ShownText> found;
 };
 
@@ -94,6 +103,16 @@ QRectF hiddenBy(const QQuickItem& item) {
   return Stage::instance().canvas().mapRectFromItem(&item, item.boundingRect());
 }
 
+/// A backdrop over the whole canvas: a fill, dim or opaque, or a picture.
+bool coversCanvas(const QQuickItem& item) {
+  const bool isFill = (item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item)) &&
+                      item.property("color").value<QColor>().alphaF() > 0;
+  // A picture that fills the screen, such as the sky behind a full-screen popup.
+  const bool isScenery = qobject_cast<const Picture*>(&item) && item.property("fit").toInt() == Picture::Cover;
+  const QQuickItem& canvas = Stage::instance().canvas();
+  return (isFill || isScenery) && canvas.mapRectFromItem(&item, item.boundingRect()).contains(canvas.boundingRect());
+}
+
 /// In the order they are drawn.
 void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& search) {
   const QQuickItem& canvas = Stage::instance().canvas();
@@ -101,25 +120,48 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
   std::vector<QQuickItem*> items(children.begin(), children.end());
   if (std::ranges::any_of(items, [](const QQuickItem* item) { return item->z() != 0; })) sortBy(items, &QQuickItem::z);
   for (const QQuickItem* item : items) {
-    if (item == search.under) search.isUnderReached = true;
-    if (search.isUnderReached) return;
+    if (item == search.under) search.isUnderReached = search.isDone = true;
+    if (search.isDone) return;
+    if (item == search.around) {
+      search.isUnderReached = true;
+      continue;
+    }
     if (!item->isVisible() || item->opacity() <= 0) continue;
+    if (search.around && search.isUnderReached && coversCanvas(*item)) {
+      search.isDone = true;
+      return;
+    }
     if (const QRectF hidden = hiddenBy(*item) & clip; !hidden.isEmpty()) {
       // Half a pixel of room for the rounding of the texts' places.
       const QRectF room = hidden.adjusted(-0.5, -0.5, 0.5, 0.5);
       std::erase_if(search.found, [&](const ShownText& text) {
         return room.contains(QRectF(text.area.x, text.area.y, text.area.width, text.area.height));
       });
+      // One drawn over `around` hides it where they meet, as the menu's bar hides what a tab's sheet holds under it.
+      if (search.around && search.isUnderReached) {
+        search.found.push_back({{float(hidden.x()), float(hidden.y()), float(hidden.width()), float(hidden.height())},
+                                "the plate over it"});
+      }
     }
+    const auto note = [&](const QRectF& drawn, std::string what, bool isIcon) {
+      if (const QRectF area = canvas.mapRectFromItem(item, drawn) & clip; !area.isEmpty()) {
+        search.found.push_back(
+            {{float(area.x()), float(area.y()), float(area.width()), float(area.height())}, std::move(what), isIcon});
+      }
+    };
     if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
-      const QRectF area = canvas.mapRectFromItem(item, lettersOf(*label)) & clip;
-      if (!area.isEmpty()) {
-        search.found.push_back({{float(area.x()), float(area.y()), float(area.width()), float(area.height())},
-                                Markup::plain(label->text().toStdString())});
+      note(lettersOf(*label), Markup::plain(label->text().toStdString()), false);
+    }
+    if (const auto* picture = qobject_cast<const Picture*>(item); picture && search.withIcons) {
+      const QString name = picture->property("sprite").toString();
+      const QSizeF drawn = canvas.mapRectFromItem(item, item->boundingRect()).size();
+      if (!name.isEmpty() && std::max(drawn.width(), drawn.height()) <= IconSide) {
+        note(item->boundingRect(), fmt::format("the icon {}", name.toStdString()), true);
       }
     }
     const QRectF inner = item->clip() ? clip & canvas.mapRectFromItem(item, item->boundingRect()) : clip;
-    if (!inner.isEmpty() || search.under) collectTexts(*item, inner, search);
+    if (!inner.isEmpty() || search.under || (search.around && !search.isUnderReached))
+      collectTexts(*item, inner, search);
   }
 }
 
@@ -202,6 +244,15 @@ std::vector<Node> controls(const Node& root) {
   return found;
 }
 
+float drawnOpacity(const Node& node) { return float(drawnOpacity(quickItemOf(node.item()))); }
+
+bool holds(const engine::Rect& outer, const engine::Rect& inner) {
+  constexpr float Slack = 0.5f;
+  return inner.x >= outer.x - Slack && inner.y >= outer.y - Slack &&
+         inner.x + inner.width <= outer.x + outer.width + Slack &&
+         inner.y + inner.height <= outer.y + outer.height + Slack;
+}
+
 engine::Rect drawableArea(const Node& node) {
   Stage::instance().settle();
   const QQuickItem& canvas = Stage::instance().canvas();
@@ -212,15 +263,26 @@ engine::Rect drawableArea(const Node& node) {
   return {float(area.x()), float(area.y()), float(area.width()), float(area.height())};
 }
 
-std::vector<ShownText> textsShown(const Node& root, const Node& under) {
+namespace {
+
+std::vector<ShownText> shownIn(const Node& root, TextSearch search) {
   Stage::instance().settle();
   const QQuickItem& item = quickItemOf(root.item());
   if (!item.isVisible()) return {};
-  TextSearch search{.under = under ? &quickItemOf(under.item()) : nullptr};
   collectTexts(item, Stage::instance().canvas().boundingRect(), search);
   // Not reached: something around it is out of sight, as the interface is under a cut scene, and it covers nothing.
-  if (search.under && !search.isUnderReached) return {};
+  if ((search.under || search.around) && !search.isUnderReached) return {};
   return std::move(search.found);
+}
+
+}  // namespace
+
+std::vector<ShownText> textsShown(const Node& root, const Node& under) {
+  return shownIn(root, {.under = under ? &quickItemOf(under.item()) : nullptr});
+}
+
+std::vector<ShownText> marksAround(const Node& root, const Node& node) {
+  return shownIn(root, {.around = &quickItemOf(node.item()), .withIcons = true});
 }
 
 void draw() { Stage::instance().render(); }

@@ -63,14 +63,24 @@ std::vector<WidgetInfo> visibleWidgets(const Node& root);
 std::vector<Node> controls(const Node& root);
 
 struct ShownText {
-  engine::Rect area;  // where its letters stand, less what a clipping view hides
-  std::string text;   // without markup
+  engine::Rect area;    // where its letters stand, less what a clipping view hides
+  std::string text;     // without markup
+  bool isIcon = false;  // an icon, which an arrow keeps clear of where it can, but may cover
 };
+/// How opaque the node is drawn, with the opacity of everything around it.
+float drawnOpacity(const Node& node);
+/// Whether `inner` lies within `outer`, give or take half a pixel of rounding.
+bool holds(const engine::Rect& outer, const engine::Rect& inner);
 /// The part of the display that the node can be drawn in: the screen, less what clipping views around it cut off.
 engine::Rect drawableArea(const Node& node);
 /// The texts drawn below `root`, named or not; with `under`, only those drawn before it, which it may cover, and none
 /// when it is not drawn at all. Cheap enough for every frame.
 std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
+/// The texts and the icons (the pictures no bigger than an icon, each named "the icon " and its sprite) drawn below
+/// `root` that `node` may cover or be hidden by: those drawn before it, and those drawn over it up to the first
+/// backdrop over the whole display (a fill, or a picture that covers it), which belongs to a screen of its own over
+/// it, with the opaque plates among them ("the plate over it"). None when `node` is not drawn at all.
+std::vector<ShownText> marksAround(const Node& root, const Node& node);
 
 /// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
 /// own file only, and one compiled against a piece of the kit that has changed since fails to load, so the folder is

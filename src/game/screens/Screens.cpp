@@ -3,6 +3,7 @@
 #include "control/resource/ResourceManager.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
+#include "engine/core/Routine.h"
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
@@ -106,6 +107,21 @@ void showDiaShopFromInducement() {
   if (Setting::buildType == SettingInfo::BuildType::china) return;
   if (canEnter(Type::ShopInApp))
     show(Type::ShopInApp, PageNewShopInAppScreen::MakeParam(ShopInAppModel::ShopInAppType::Cash), true);
+}
+
+namespace {
+
+engine::Routine showRewardsOnceFree(Param param) {
+  do {
+    co_await engine::until([] { return !isActive(Type::RewardList); });
+  } while (!show(Type::RewardList, param) && isActive(Type::RewardList));
+}
+
+}  // namespace
+
+void showRewardsInTurn(Param param) {
+  if (isActive(Type::RewardList)) return void(engine::startRoutine(showRewardsOnceFree(std::move(param))));
+  show(Type::RewardList, std::move(param));
 }
 
 void showWorldmapPage() {

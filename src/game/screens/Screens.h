@@ -33,6 +33,10 @@ void showItemYesNoPopup(std::string message, ResultItem::Target target, BBNumber
 /// Offers the cash shop to a player who is short of cash; `cb` runs after it has opened.
 void showPurchaseInducement(Callback<> cb = {});
 void showDiaShopFromInducement();
+/// Opens the rewards popup with `param`; while it is up with other rewards, once it has closed. For rewards that come
+/// by themselves, such as an ad's or an automatic play's, while the player may have opened another rewards popup
+/// meanwhile: an open one refuses a second, whose rewards would then go unseen.
+void showRewardsInTurn(Param param);
 void showWorldmapPage();
 
 /// Opens a screen together with those that lead to it.

@@ -3,10 +3,15 @@
 #include <map>
 
 #include "base/Containers.h"
+#include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
+#include "engine/core/Routine.h"
 #include "game/logic/TutorialLogic.h"
 #include "util/LoadingManager.h"
 
-int TutorialManager::GetTutorialMeta(UI::Type type) {
+namespace {
+
+const std::map<UI::Type, int>& tutorialsByScreen() {
   using enum UI::Type;
   static const std::map<UI::Type, int> dictionary{{Enchant, 1},
                                                   {PartyEdit, 2},
@@ -32,8 +37,42 @@ int TutorialManager::GetTutorialMeta(UI::Type type) {
                                                   {StageMainBoss, 27},
                                                   {VelkorComponent, 28},
                                                   {EngineCore, 29}};
-  return valueOr(dictionary, type);
+  return dictionary;
 }
+
+/// Whether no page or popup lies over the tutorial's screen, such as the voyage log opened over the engine while the
+/// tutorial was asked for: its pointer would stand over the popup, at what the popup hides. A tutorial whose screen is
+/// gone plays as one whose targets are missing does.
+bool isUncovered(int tutorialId) {
+  const auto screen = std::ranges::find(tutorialsByScreen(), tutorialId, [](const auto& row) { return row.second; });
+  if (screen == tutorialsByScreen().end()) return true;
+  const auto inSight = UIManager::activeTypes();
+  const auto at = std::ranges::find(inSight, screen->first);
+  return at == inSight.end() || std::none_of(std::next(at), inSight.end(), [](UI::Type over) {
+           const auto layer = UIMeta::find(over)->layer;
+           return layer == UI::Layer::Page || layer == UI::Layer::Popup;
+         });
+}
+
+void play(int tutorialId) {
+  if (UITutorialScreen::instance) return UITutorialScreen::instance->Play(tutorialId);
+  LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+}
+
+/// Lets the player close what covers the screen first, and then plays the tutorial over it.
+engine::Routine playOnceUncovered(int tutorialId) {
+  using LoadingManager::LoadingType;
+  LoadingManager::endLoading(LoadingType::Transparent);
+  co_await engine::until([tutorialId] {
+    return isUncovered(tutorialId) && !(UITutorialScreen::instance && UITutorialScreen::instance->isPlaying());
+  });
+  LoadingManager::startLoading(LoadingType::Transparent);
+  play(tutorialId);
+}
+
+}  // namespace
+
+int TutorialManager::GetTutorialMeta(UI::Type type) { return valueOr(tutorialsByScreen(), type); }
 
 void UIManager::PlayTutorial(int tutorialId) {
   using LoadingManager::LoadingType;
@@ -41,7 +80,7 @@ void UIManager::PlayTutorial(int tutorialId) {
   playedTutorialId = tutorialId;
   LoadingManager::startLoading(LoadingType::Transparent);
   TutorialLogic::ViewTutorial(tutorialId, [] {
-    if (UITutorialScreen::instance) return UITutorialScreen::instance->Play(playedTutorialId);
-    LoadingManager::endLoading(LoadingType::Transparent);
+    if (isUncovered(playedTutorialId)) return play(playedTutorialId);
+    engine::startRoutine(playOnceUncovered(playedTutorialId));
   });
 }

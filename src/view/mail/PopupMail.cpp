@@ -133,7 +133,8 @@ class SlotMail final : public CustomSlotInterface {
     if (!isAdMailReady()) return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
     AdsManager::Show(AdsManager::AdType::Gacha, [] {
       AdvContentsLogic::AdvMail([](const RefList<ResultItem>& rewards) {
-        UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, false, true));
+        // The ad's pay comes by itself, maybe while another mail's rewards are up.
+        UIManager::showRewardsInTurn(PopupRewardListScreen::MakeParam(rewards, {}, {}, false, true));
         MM::pub(MM::Key::MailReceive);
       });
     });

@@ -157,6 +157,9 @@ class PopupMileageRoulette final : public UIBase {
   }
 
   void OnClickSpin(bool isMulti) {
+    // Its overlay holds the buttons while the wheel turns, but another screen may lift it: a second spin would take
+    // the place of the first, whose rewards would then never show.
+    if (_isDirection) return;
     const int spins = isMulti ? MultiSpins : 1;
     if (mileage() < cost() * spins) return UIManager::playToast(Locale::get("SERVER_lack_resource"));
     if (used() + spins > ShopDataSet::GetConst()->mileage_roulette_limit) {

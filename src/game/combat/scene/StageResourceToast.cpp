@@ -1,5 +1,6 @@
 #include "game/combat/scene/StageResourceToast.h"
 
+#include "control/ui/UIManager.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/data/event/GameEvent.h"
@@ -7,6 +8,7 @@
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "util/Locale.h"
 
 namespace {
 
@@ -28,10 +30,24 @@ void StageResourceToast::SetPosition(engine::Vec3 worldPosition) {
   if (instance) instance->root().centerOn(CombatMain::cameraManager()->GetUIPosFromWorld(worldPosition));
 }
 
-void StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
-  if (!instance || amount == 0) return;
+void StageResourceToast::PlayCashToast(const BBNumber& amount) {
+  if (amount == 0 || Play("cash", amount)) return;
+  UIManager::playToast(Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
+                                        ResultItemUtil::getAmountStr(ResultItem::Target::Cash, amount, true)));
+}
+
+bool StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
+  if (!instance || amount == 0) return false;
   const ui::Node popup = instance->child(popupName);
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
   popup.setActive(true);
   ui::Clip(popup.child("rise")).restart();
+  if (!instance->isShown()) return false;
+  onPlay()(popup);
+  return true;
+}
+
+engine::Signal<const ui::Node&>& StageResourceToast::onPlay() {
+  static engine::Signal<const ui::Node&> signal;
+  return signal;
 }

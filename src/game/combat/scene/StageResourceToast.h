@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/BBNumber.h"
+#include "engine/core/Signal.h"
 #include "engine/ui/View.h"
 
 /// Announces a gain where the last enemy fell. Before it exists the static operations do nothing.
@@ -11,18 +12,21 @@ class StageResourceToast final : public ui::View {
   static void SetPosition(engine::Vec3 worldPosition);
   // Nothing for zero.
   static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
-  /// The diamonds that a cleared stage pays.
-  static void PlayCashToast(const BBNumber& amount) { Play("cash", amount); }
+  /// The diamonds that a cleared stage pays; in a toast while a page hides the field, since they are paid all the same.
+  static void PlayCashToast(const BBNumber& amount);
   /// Nothing in the game calls it.
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
   /// Nothing in the game calls it.
   static void PlayMagiciteToast(const BBNumber& amount) { Play("magicite", amount); }
+  /// Raised with each gain as it starts to rise in sight, its icon and amount set.
+  static engine::Signal<const ui::Node&>& onPlay();
 
   void onAttached() override;
   void onStart() override;
 
  private:
-  static void Play(std::string_view popupName, const BBNumber& amount);
+  /// Whether it could be seen: it waits for no one, so a gain made while the field is hidden does not show.
+  static bool Play(std::string_view popupName, const BBNumber& amount);
 
   ui::Image m_tokenImage = child("eventPoint/icon");
 };

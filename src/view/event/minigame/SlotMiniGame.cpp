@@ -6,6 +6,7 @@
 #include "game/data_set/EventDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
+#include "game/screens/Screens.h"
 
 void SlotMiniGame::OnActivate(bool isSeasonal, int contentId) {
   setActive(true);
@@ -37,5 +38,6 @@ engine::Sprite SlotMiniGame::ticketSprite(int miniGameType) const {
 
 void SlotMiniGame::ShowMiniGameRewards() {
   const auto rewards = EventDataSet::MiniGameRewardList();
-  if (!rewards.empty()) UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards));
+  // An automatic play ends by itself, maybe while other rewards are up.
+  if (!rewards.empty()) UIManager::showRewardsInTurn(PopupRewardListScreen::MakeParam(rewards));
 }
