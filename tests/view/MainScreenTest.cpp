@@ -976,3 +976,26 @@ TEST_F(MainScreen, ContentsOpenedTogetherAreAnnouncedOneAfterAnother) {
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::ContentsOpen));
 }
+
+// A tab announced open is drawn open with the announcement, not at the next stage clear: one that the guide opens, and
+// one that any other reply opens, such as a boss's.
+TEST_F(MainScreen, ATabAnnouncedOpenIsDrawnOpenAtOnce) {
+  {
+    const LockedContent lock(Content::VelkorTab);
+    MM::pub(MM::Key::StageClear);
+    ASSERT_FALSE(widget("BottomMenu/velkorBtn").flag("available"));
+  }
+  UIManager::show(Type::ContentsOpen, PopupContentsOpenScreen::MakeParam({Content::VelkorTab}));
+  EXPECT_TRUE(widget("BottomMenu/velkorBtn").flag("available"));
+}
+
+TEST_F(FirstVoyage, ATabTheGuideAnnouncesOpenIsDrawnOpenAtOnce) {
+  ASSERT_FALSE(widget("BottomMenu/enchantBtn").flag("available"));
+  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  driver.tap("StageMain/missionBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.expect(Type::ContentsOpen);
+  EXPECT_EQ(textOf("ContentsOpen/nameText"), ContentsDataSet::GetContentsName(Content::EnchantTab));
+  EXPECT_TRUE(widget("BottomMenu/enchantBtn").flag("available"));
+}

@@ -1102,12 +1102,13 @@ TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
   }
 }
 
-// A monthly card is bought once for its month, and its card counts the days that it still pays.
+// A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off.
 TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   open();
   driver.tap("ShopInApp/tabs/Package");
   ASSERT_EQ(textOf("ShopInApp/scroll/0/titleText"), "Captain's monthly");
   EXPECT_EQ(textOf("ShopInApp/scroll/0/limitTimeText"), "");
+  EXPECT_TRUE(widget("ShopInApp/scroll/0/buyBtn").flag("available"));
   driver.tap("ShopInApp/scroll/0/buyBtn");
   driver.tap("StandIn/confirmBtn");
   driver.expect(Type::RewardList);
@@ -1116,6 +1117,7 @@ TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   driver.wait(0.5);
   EXPECT_EQ(textOf("ShopInApp/scroll/0/limitTimeText"), "29d left") << "thirty days from the game day's noon";
   EXPECT_EQ(widget("ShopInApp/scroll/0").number("look"), 2) << "bought out";
+  EXPECT_FALSE(widget("ShopInApp/scroll/0/buyBtn").flag("available")) << "drawn off";
   driver.tap("ShopInApp/scroll/0/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_lack_count")));
 

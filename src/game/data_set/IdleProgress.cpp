@@ -96,12 +96,19 @@ void SetPlayerStageInfoGameStart(const Json& reply) {
     return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - player_sync_data is null");
 
   const auto serverCopy = Bean::makeBean<PlayerStageInfo>(reply["player_sync_data"]);
-  if (isServerCopyLater(*serverCopy, Json::tryParse(CSave::GetString(localKey())).value_or(Json()))) {
+  const bool isServerLater =
+      isServerCopyLater(*serverCopy, Json::tryParse(CSave::GetString(localKey())).value_or(Json()));
+  if (isServerLater) {
     engine::Console::info("server after client");
     state.progress = serverCopy;
   }
   EnchantLogic::InitEnchantStat();
-  if (const auto offline = IdleRewardDataSet::offlineRewardData()) playerResource()->addMana(offline->mana_reward);
+  if (const auto offline = IdleRewardDataSet::offlineRewardData()) {
+    playerResource()->addMana(offline->mana_reward);
+    // The server reckoned the absence from its own copy. Where this device's later one goes on, the voyage stood and
+    // stands at that copy's stage, and the report says so.
+    if (!isServerLater) offline->before_stage = offline->stage_reward = state.progress->GetStage();
+  }
   SaveData(true);
 }
 

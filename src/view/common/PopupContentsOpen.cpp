@@ -20,6 +20,8 @@ class PopupContentsOpen final : public UIBase, public PopupContentsOpenScreen {
     _contentsTypeList = param.get<std::vector<ContentsType>>("contentsTypeList");
     show(0);
     ContentsDataSet::clearNewOpenContents();
+    // What is announced open is drawn open at once, such as a tab of the bar, whatever reply opened it.
+    MM::pub(MM::Key::TutorialUpdate);
   }
 
   void onBack() override {

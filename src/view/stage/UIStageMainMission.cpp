@@ -149,9 +149,7 @@ void UIStageMainMission::ShowKnights() {
                   PopupRewardListHeroScreen::MakeParam(knights, {this, &UIStageMainMission::AnnounceContents}));
 }
 
-void UIStageMainMission::AnnounceContents() {
-  if (ContentsLogic::announceNewContents()) MM::pub(MM::Key::TutorialUpdate);
-}
+void UIStageMainMission::AnnounceContents() { ContentsLogic::announceNewContents(); }
 
 void UIStageMainMission::ChangeGuideCountCb() {
   if (_currentType == CurrentType::Guide || playerMissionManager()->CanClearGuide()) BuildGuide();

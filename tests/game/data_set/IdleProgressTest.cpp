@@ -262,6 +262,30 @@ TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
 }
 
+// The absence is reckoned from the server's copy; its report names the stage that the voyage goes on from, before and
+// after, whichever copy that is.
+TEST_F(IdleProgress, TheAbsenceReportNamesTheStageTheVoyageGoesOnFrom) {
+  const Json serverCopy =
+      Json::parse(R"({"player_sync_data": {"change_at": 1000, "stage": 41, "mana": "5", "metal": "0"}})");
+  const std::pair<std::string, int> cases[] = {
+      {R"({"player_stage": 40, "change_at": 1001})", 40},  // lost to a boss after the server's copy was made
+      {R"({"player_stage": 40, "change_at": 999})", 41},
+      {"", 41},
+  };
+  for (const auto& [local, stage] : cases) {
+    SCOPED_TRACE(local);
+    IdleRewardDataSet::SetOfflineRewardData(
+        Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
+    CSave::SetString(SaveKey, local);
+    PlayerDataSet::SetPlayerStageInfoGameStart(serverCopy);
+    ASSERT_EQ(progress()->GetStage(), stage);
+    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->before_stage, stage);
+    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->stage_reward, stage);
+    session.settle();
+  }
+  IdleRewardDataSet::InitOfflineRewardData();
+}
+
 TEST(AutoSave, EverySyncStartsAFreshMinuteOfRealTime) {
   drive::Driver driver({.veteran = true});
   driver.start();
