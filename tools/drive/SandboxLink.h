@@ -40,7 +40,8 @@ class Tap final : public engine::Http {
   /// asked for.
   void delay(std::string path, double seconds);
   /// From now on, a request that no rule names reaches the server, and now and then its reply comes seconds late or is
-  /// lost on the way back, by `seed`: the roads of a poor connection, where the server did what was asked.
+  /// lost on the way back, by `seed`: the roads of a poor connection, where the server did what was asked. The return
+  /// to base is never lost, since the game then asks for a restart.
   void roughen(uint64_t seed);
   void clearRules() { _rules.clear(); }
 
@@ -61,7 +62,7 @@ class Tap final : public engine::Http {
 
   Rule takeRule(const std::string& path);
   /// The rule of a request that no rule names.
-  Rule roughRule();
+  Rule roughRule(const std::string& path);
 
   std::shared_ptr<engine::Http> _server;
   std::vector<Rule> _rules;
