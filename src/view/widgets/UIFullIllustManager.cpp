@@ -17,10 +17,10 @@ bool isBaseLook(int skinId) {
   return skinId == 0 || skinId == 1 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id;
 }
 
-/// The frame in which the picture is asked for draws it first.
+/// The frame in which the picture is asked for draws it first. A figure that has gone has nothing left to draw.
 engine::Routine callOnceWhole(ui::FigureView view, Callback<> cb) {
   co_await engine::nextFrame();
-  co_await engine::whilst([view] { return view.isRasterising(); });
+  co_await engine::whilst([view] { return view && view.isRasterising(); });
   cb();
 }
 
