@@ -123,7 +123,10 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
   if (contains(guideList, completedId)) PluginManager::LogEvent(fmt::format("guide_complete_{:03}", completedId));
   SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
   _getRewardEff.restart();
-  if (_currentType == CurrentType::Guide) {
+  if (_currentType != CurrentType::Guide) {
+    // A daily, weekly or repeat mission pays as it does on the missions page, in the reward list.
+    UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(MissionDataSet::RewardList()));
+  } else {
     UIGuideManager::UpdateGuide();
     // What the step gave is shown before what it opened, the knights last, in their own popup.
     const auto isKnight = [](const auto& item) { return item->target == ResultItem::Target::Hero; };
