@@ -1102,6 +1102,18 @@ TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
   }
 }
 
+// A card whose goal is not met yet draws its purchase off, and a tap on it says what it waits for and buys nothing.
+TEST_F(Shop, ACardNotYetUnlockedDrawsItsPurchaseOff) {
+  open();
+  driver.tap("ShopInApp/tabs/Package");
+  ASSERT_EQ(textOf("ShopInApp/scroll/1/titleText"), "Engineer's kit");
+  ASSERT_EQ(widget("ShopInApp/scroll/1").number("look"), 1) << "locked";
+  EXPECT_FALSE(widget("ShopInApp/scroll/1/buyBtn").flag("available"));
+  driver.tap("ShopInApp/scroll/1/buyBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_inapp_lack_objective_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn));
+}
+
 // A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off.
 TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   open();
