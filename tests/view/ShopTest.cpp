@@ -251,6 +251,22 @@ TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
   EXPECT_EQ(claims[1].fields.find("is_adv")->second, "True");
 }
 
+// The cards of a row stand as tall, their buttons in line, whether they count what is left, an ad's or nothing.
+TEST_F(Shop, TheDiamondCardsOfARowStandAsTall) {
+  open();
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  for (const int group : {0, 2}) {
+    const auto cards = filtered(widget(fmt::format("ShopInApp/group[{}]/items", group)).children(), &ui::Node::isShown);
+    ASSERT_GE(cards.size(), 3u) << group;
+    for (const auto& card : cards) {
+      SCOPED_TRACE(ui::Text(card.child("nameText")).get());
+      EXPECT_EQ(card.bounds().height, cards[0].bounds().height);
+      EXPECT_EQ(card.child("buyBtn").bounds().y, cards[0].child("buyBtn").bounds().y);
+    }
+  }
+}
+
 TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   open();
   driver.tap("ShopInApp/tabs/Cash");
