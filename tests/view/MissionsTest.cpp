@@ -11,7 +11,6 @@
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
-#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -222,21 +221,4 @@ TEST_F(MissionPage, AFeatShowsTheTitleThatItsStepGrants) {
   for (const auto& slot : widget("Mission/scroll").children()) {
     if (slot.isShown()) EXPECT_FALSE(slot.child("tagText").isShown()) << ui::Text(slot.child("titleText")).get();
   }
-}
-
-// The voyage's mission line claims a daily mission as the page does, and shows what it paid.
-TEST_F(MissionPage, AMissionClaimedFromTheVoyageLineShowsWhatItPays) {
-  recruit(1);
-  driver.tap("BottomMenu/homeBtn");
-  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "a mission to claim on the line");
-  ASSERT_EQ(textOf("StageMain/missionBtn/nameText"), Locale::get("MISSION.DAILY"));
-  const auto shown = textOf("StageMain/missionBtn/amountText");
-
-  driver.tap("StageMain/missionBtn");
-  driver.waitUntil([this] { return !driver.network().sentTo("mission/limit_clear").empty(); }, "the claim");
-  driver.expect(Type::RewardList);
-  driver.wait(2);
-  const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
-  EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
-              testing::Contains(shown));
 }

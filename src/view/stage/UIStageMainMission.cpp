@@ -123,10 +123,7 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
   if (contains(guideList, completedId)) PluginManager::LogEvent(fmt::format("guide_complete_{:03}", completedId));
   SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
   _getRewardEff.restart();
-  if (_currentType != CurrentType::Guide) {
-    // A daily, weekly or repeat mission pays as it does on the missions page, in the reward list.
-    UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(MissionDataSet::RewardList()));
-  } else {
+  if (_currentType == CurrentType::Guide) {
     UIGuideManager::UpdateGuide();
     // What the step gave is shown before what it opened, the knights last, in their own popup.
     const auto isKnight = [](const auto& item) { return item->target == ResultItem::Target::Hero; };
@@ -141,6 +138,16 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
   }
   Build();
   InAppLogic::checkViewPopup();
+}
+
+// A daily, weekly or repeat mission pays as it does on the missions page, in the reward list, whatever the line has
+// come to show since it was tapped; the offers that may follow a claim wait until the list closes.
+void UIStageMainMission::AfterReward() {
+  SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
+  _getRewardEff.restart();
+  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(MissionDataSet::RewardList(), {},
+                                                                         [] { InAppLogic::checkViewPopup(); }));
+  Build();
 }
 
 void UIStageMainMission::ShowKnights() {
