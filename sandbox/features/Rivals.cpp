@@ -97,6 +97,12 @@ namespace {
 
 constexpr int Unranked = -1;
 
+/// A party's power counts its captain's with its heroes', as the party pages reckon it.
+Json withCaptain(Json view, double captainPower) {
+  view.set("captain_battle_power", bigText(captainPower));
+  return view.set("battle_power", bigText(view["battle_power"].asDouble(0) + captainPower));
+}
+
 /// A made-up party: the higher the rival ranks, the more and the stronger his heroes. `kind` varies the crew.
 Json rivalParty(const Call& call, int rival, int kind) {
   const auto& roster = call.table("hero").at("hero_model").elements();
@@ -108,9 +114,8 @@ Json rivalParty(const Call& call, int rival, int kind) {
     ids.push_back(roster.at((5 * rival + 7 * slot + 3 * kind) % roster.size())["id"].asInt());
     heroes.push(makeHero(call, ids.back(), level - 100 * kind, grade));
   }
-  Json view = viewOf(makeParty("Basic", ids), heroes);
+  Json view = withCaptain(viewOf(makeParty("Basic", ids), heroes), std::round(barePower(call, level, 1, 0)));
   const bool hasFamiliar = (rival + kind) % 3 != 0;
-  view.set("captain_battle_power", bigText(std::round(barePower(call, level, 1, 0))));
   return view.set("familiar_id", hasFamiliar ? 1 + (rival + kind) % 7 : 0).set("familiar_grade", rival % 5);
 }
 
@@ -150,8 +155,8 @@ Json playerProfile(Call& call) {
   Json profile = profileOf(playerCard(call));
   const Json& arena = call.state("player_arena");
   const auto partyView = [&](std::string_view type) {
-    Json view = viewOf(ownParty(call, type), heroes);
-    view.set("captain_battle_power", call.state("player_captain")["battle_power"]);
+    Json view =
+        withCaptain(viewOf(ownParty(call, type), heroes), call.state("player_captain")["battle_power"].asDouble(0));
     return view.set("familiar_id", ownParty(call, type)["familiar_id"].asInt(0));
   };
   return profile.set("hero_count", countOf(owned))

@@ -28,6 +28,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
+#include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "game/logic/StageLogic.h"
 #include "game/options/GameSafeModeLogic.h"
@@ -863,6 +864,25 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
   EXPECT_EQ(sent("mission/guide_clear"), 1);
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
+}
+
+// A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the
+// guide's goal is reached meanwhile and the line turns to it.
+TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_resource").set("gacha_ticket", 10); });
+  GachaLogic::pickGacha(1, 11, GachaDataSet::GachaCostType::GachaTicket, {});
+  driver.waitUntil([] { return textOf("StageMain/missionBtn/nameText") == Locale::get("MISSION.DAILY"); },
+                   "a daily mission to claim on the line");
+  const auto shown = textOf("StageMain/missionBtn/amountText");
+
+  driver.tap("StageMain/missionBtn");
+  driver.waitUntil([&] { return sent("mission/limit_clear") == 1; }, "the claim");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
+              testing::Contains(shown));
+  EXPECT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
 }
 
 // A step reached in a boss's fight, whose HUD takes the place of the stage's, is told of once the stage's HUD with its

@@ -1,7 +1,10 @@
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainView.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data/party/Party.h"
 #include "game/data/player/PlayerInfo.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
 #include "game/screens/Profile.h"
@@ -165,4 +168,13 @@ TEST_F(Profile, ThePopupStandsStillBetweenItsRecordAndItsRankings) {
   EXPECT_EQ(widget("UserInfoPopup/partyTabs").bounds().y, parties);
   EXPECT_EQ(widget("UserInfoPopup/fpRankingToggle").bounds().y, tabs);
   EXPECT_TRUE(widget("UserInfoPopup/fpTowerCurrentRankingText").isShown());
+}
+
+// The captain's own profile gives his voyage party the power that the party page gives it, the captain's counted in.
+TEST_F(Profile, TheOwnPartysPowerIsThePartyPagesPower) {
+  driver.tap("Home/captainRoomBtn");
+  driver.expect(UI::Type::UserInfoPopup);
+  const auto power = PartyDataSet::GetBattlePower(Party::PartyType::Basic);
+  ASSERT_GT(PlayerDataSet::GetPlayerCaptain()->battle_power, BBNumber(0));
+  EXPECT_EQ(textOf("UserInfoPopup/stagePartyPowerText"), power.toBattlePowerString());
 }

@@ -251,6 +251,22 @@ TEST_F(Shop, AGiftIsFreeOnceAndThenCostsAnAd) {
   EXPECT_EQ(claims[1].fields.find("is_adv")->second, "True");
 }
 
+// The cards of a row stand as tall, their buttons in line, whether they count what is left, an ad's or nothing.
+TEST_F(Shop, TheDiamondCardsOfARowStandAsTall) {
+  open();
+  driver.tap("ShopInApp/tabs/Cash");
+  driver.wait(0.5);
+  for (const int group : {0, 2}) {
+    const auto cards = filtered(widget(fmt::format("ShopInApp/group[{}]/items", group)).children(), &ui::Node::isShown);
+    ASSERT_GE(cards.size(), 3u) << group;
+    for (const auto& card : cards) {
+      SCOPED_TRACE(ui::Text(card.child("nameText")).get());
+      EXPECT_EQ(card.bounds().height, cards[0].bounds().height);
+      EXPECT_EQ(card.child("buyBtn").bounds().y, cards[0].child("buyBtn").bounds().y);
+    }
+  }
+}
+
 TEST_F(Shop, DiamondPacksAreGroupedAndTheirSlotsCountWhatIsLeft) {
   open();
   driver.tap("ShopInApp/tabs/Cash");
@@ -1100,6 +1116,18 @@ TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
     driver.back();
     driver.wait(0.5);
   }
+}
+
+// A card whose goal is not met yet draws its purchase off, and a tap on it says what it waits for and buys nothing.
+TEST_F(Shop, ACardNotYetUnlockedDrawsItsPurchaseOff) {
+  open();
+  driver.tap("ShopInApp/tabs/Package");
+  ASSERT_EQ(textOf("ShopInApp/scroll/1/titleText"), "Engineer's kit");
+  ASSERT_EQ(widget("ShopInApp/scroll/1").number("look"), 1) << "locked";
+  EXPECT_FALSE(widget("ShopInApp/scroll/1/buyBtn").flag("available"));
+  driver.tap("ShopInApp/scroll/1/buyBtn");
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_inapp_lack_objective_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn));
 }
 
 // A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off.

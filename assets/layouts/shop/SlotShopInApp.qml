@@ -27,8 +27,9 @@ Card {
         Veil { objectName: "dimObj"; icon: "check"; key: "INAPP.SOLD_OUT" }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
-    Label { objectName: "countText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
-    Label { objectName: "adText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
+    // One line for what is left, kept empty where nothing is counted, so that the cards of a row stand as tall.
+    Label { objectName: "countText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" || adText.text === "" }
+    Label { id: adText; objectName: "adText"; size: Theme.smallSize; color: Theme.sky; visible: text !== "" }
     Group {
         implicitHeight: 100
         Layout.fillWidth: true

@@ -140,6 +140,16 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
   InAppLogic::checkViewPopup();
 }
 
+// A daily, weekly or repeat mission pays as it does on the missions page, in the reward list, whatever the line has
+// come to show since it was tapped; the offers that may follow a claim wait until the list closes.
+void UIStageMainMission::AfterReward() {
+  SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
+  _getRewardEff.restart();
+  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(MissionDataSet::RewardList(), {},
+                                                                         [] { InAppLogic::checkViewPopup(); }));
+  Build();
+}
+
 void UIStageMainMission::ShowKnights() {
   // A knight is shown as he came, new or as the souls of one already aboard; what the step opened follows. A knight
   // whom the opening itself announces is met there once.

@@ -22,7 +22,8 @@ class UIStageMainMission final : public UIPanel {
   bool BuildClaimable(CurrentType type, std::string_view titleKey, const RefList<Row>& rows);
   void BuildReward(ResultItem::Target target, int rewardId, BBNumber amount, bool canClear);
   void OnClickRewardBtn();
-  void AfterReward() { AfterClaim({}); }
+  /// After a daily, weekly or repeat mission's claim.
+  void AfterReward();
   /// `rewards` are what a guide step gave.
   void AfterClaim(const RefList<ResultItem>& rewards);
   /// The knights that the guide step gave, before what it opened.
