@@ -1,11 +1,18 @@
+#include <functional>
+
 #include "base/Json.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
+#include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/logic/EnchantLogic.h"
 #include "game/screens/UIGuideManager.h"
+#include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/MM.h"
 
@@ -28,6 +35,15 @@ struct GuideArrow : testing::Test {
     MM::pub(MM::Key::MissionUpdateRedDot);
   }
 
+  /// What the arrow points at on that screen; nothing while it shows none there.
+  static ui::Node arrowTargetOn(std::string_view screen) {
+    const auto pointer = widget(screen).find("pointer");
+    if (!pointer || !pointer.isShown()) return {};
+    const engine::Object* arrow = &pointer.object();
+    while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
+    return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
+  }
+
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -42,6 +58,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     const char* target;
     std::vector<const char*> neighbours;
   };
+  const LockedContent autoEnchant(ContentsModel::ContentsType::AutoEnchant);  // so that the roles are the targets
   const Case cases[] = {
       // The highest enchantment, over the menu's tabs.
       {Objective::EnchantMaxLevel,
@@ -85,6 +102,76 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     EXPECT_EQ(arrow, screen.object().children().back().get()) << "drawn last on its screen";
     for (const auto* neighbour : neighbours)
       EXPECT_FALSE(overlap(pointer.bounds(), widget(neighbour).bounds())) << neighbour;
+    UIManager::HideAllPopup();
+    driver.tap("BottomMenu/homeBtn");
+    driver.wait(0.5);
+  }
+}
+
+// Where a goal is met by a tap, the arrow points at that tap, and only while it can meet the goal. The veteran has
+// fourteen cores open and the automatic enchanting unlocked.
+TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
+  const auto setMana = [](BBNumber mana) { return [mana] { PlayerDataSet::playerResource()->setMana(mana); }; };
+  const auto setAuto = [](bool isOn) { return [isOn] { EnchantLogic::autoLevelUp(isOn); }; };
+  const auto nextCoreCost = EngineCoreDataSet::GetCoreModel(15)->open_cost;
+  struct Case {
+    const char* what;
+    Objective objective;
+    std::function<void()> setUp;
+    std::vector<const char*> taps;  // from the voyage
+    const char* screen;
+    const char* target;  // none when empty
+  };
+  const Case cases[] = {
+      {"the next core, once the player can open it",
+       Objective::EngineCoreLevelUpCount,
+       setMana(nextCoreCost),
+       {"BottomMenu/engineBtn"},
+       "EngineCore",
+       "scroll/14/unlockBtn"},
+      {"the newest core while the next costs more",
+       Objective::EngineCoreLevelUpCount,
+       setMana(nextCoreCost / 2),
+       {"BottomMenu/engineBtn"},
+       "EngineCore",
+       "scroll/13/levelUpBtn"},
+      {"the automatic enchanting while it is off",
+       Objective::EnchantMaxLevel,
+       setAuto(false),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "autoToggle"},
+      {"the same for a goal that names a role",
+       Objective::EnchantTanker,
+       setAuto(false),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "autoToggle"},
+      {"nothing while it enchants by itself",
+       Objective::EnchantTanker,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       ""},
+  };
+  for (const auto& [what, objective, setUp, taps, screen, target] : cases) {
+    SCOPED_TRACE(what);
+    guideAt(objective);
+    setUp();
+    for (const auto* tap : taps) {
+      driver.tap(tap);
+      driver.wait(0.5);
+    }
+    driver.wait(1.5);  // a tab's rows come in one after another
+    const auto pointed = arrowTargetOn(screen);
+    if (*target) {
+      EXPECT_TRUE(pointed == widget(fmt::format("{}/{}", screen, target)))
+          << "points at " << (pointed ? pointed.object().name : "nothing");
+    } else {
+      EXPECT_FALSE(pointed) << "points at " << pointed.object().name;
+    }
+    driver.lookForFaults(what);  // an arrow over a text
+    EnchantLogic::autoLevelUp(false);
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);

@@ -29,7 +29,6 @@ class UIEnchant final : public UIBase {
     _slotSequentialPlay->onFinish.add(UIGuideManager::UpdateGuide);
     _autoToggle.onChange(this, &UIEnchant::OnChangeAutoLevelUpToggle);
     _infoBtn.onClick([] { UIManager::show(UI::Type::EnchantInfo); });
-    markGuideTargets();
   }
 
   void onActivate(const Param&) override {
@@ -50,16 +49,25 @@ class UIEnchant final : public UIBase {
   }
 
  private:
-  /// A step that names no role points at that of the first knight, where a new player sees the effect.
+  /// A step that names no role points at that of the first knight, where a new player sees the effect. Once the
+  /// automatic enchanting is open, the switch is the target while it is off; while it is on, the enchanting goes by
+  /// itself, and a tap on a role would only stop it.
   void markGuideTargets() const {
     using enum MissionModel::Objective;
-    const auto mark = [this](Role role, std::vector<MissionModel::Objective> objectives) {
-      UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), std::move(objectives));
+    const bool isAutoOpen = ContentsDataSet::IsContentsUnlock(AutoEnchant);
+    const auto targetIf = [](bool isTarget, std::vector<MissionModel::Objective> objectives) {
+      return isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{};
+    };
+    const auto mark = [&](Role role, std::vector<MissionModel::Objective> objectives) {
+      UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), targetIf(!isAutoOpen, std::move(objectives)));
     };
     mark(Role::RangeDealer, UIManager::objectivesDoneAt(UI::Type::Enchant));
     mark(Role::MeleeDealer, {EnchantMeleeDealer});
     mark(Role::Tanker, {EnchantTanker});
     mark(Role::Supporter, {EnchantSupporter});
+    UIGuideManager::mark(_autoToggle,
+                         targetIf(isAutoOpen && !_autoToggle.isOn(), UIManager::objectivesDoneAt(UI::Type::Enchant)));
+    UIGuideManager::UpdateGuide();
   }
 
   void BuildSlots() {
@@ -73,7 +81,10 @@ class UIEnchant final : public UIBase {
   void AutoEnchantCb(const MM::Args& args) { _slotDic.at(args.get<Role>())->LevelUp(); }
 
   void OnChangeAutoLevelUpToggle(bool isOn) {
-    if (!isOn || ContentsDataSet::IsContentsUnlock(AutoEnchant)) return EnchantLogic::autoLevelUp(isOn);
+    if (!isOn || ContentsDataSet::IsContentsUnlock(AutoEnchant)) {
+      EnchantLogic::autoLevelUp(isOn);
+      return markGuideTargets();
+    }
     ContentsDataSet::PlayToastContentsUnlock(AutoEnchant);
     _autoToggle.set(false);
   }
