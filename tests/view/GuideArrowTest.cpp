@@ -5,11 +5,14 @@
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
+#include "game/data/player/Player.h"
 #include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/LockedContent.h"
@@ -111,9 +114,28 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
 // Where a goal is met by a tap, the arrow points at that tap, and only while it can meet the goal. The veteran has
 // fourteen cores open and the automatic enchanting unlocked.
 TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
-  const auto setMana = [](BBNumber mana) { return [mana] { PlayerDataSet::playerResource()->setMana(mana); }; };
+  const auto setNewestCoreLevel = [](int level) {
+    return [level] {
+      EngineCoreDataSet::SetEngineCore(Json::array({Json::object({{"engine_core_id", 14}, {"level", level}})}));
+    };
+  };
   const auto setAuto = [](bool isOn) { return [isOn] { EnchantLogic::autoLevelUp(isOn); }; };
-  const auto nextCoreCost = EngineCoreDataSet::GetCoreModel(15)->open_cost;
+  // The next boss: the last whose stage this voyage has come to, or the first beyond it, whose stage the player came
+  // to before a return.
+  const auto player = PlayerDataSet::player();
+  const auto [lastBoss, furthest] = std::pair{player->last_boss_id, player->max_stage};
+  const auto setNextBoss = [&](bool isInReach) {
+    return [&, isInReach] {
+      const auto bosses = StageDataSet::GetStageBossList();
+      const auto beyond = std::ranges::find_if(
+          bosses, [](const auto& boss) { return boss->unlock_stage > CombatMain::m_curStageIdx(); });
+      ASSERT_TRUE(beyond != bosses.begin() && beyond != bosses.end());
+      const auto& next = isInReach ? *(beyond - 1) : *beyond;
+      player->last_boss_id = next->id - 1;
+      player->max_stage = std::max(furthest, next->unlock_stage);
+      MM::pub(MM::Key::StageClear);
+    };
+  };
   struct Case {
     const char* what;
     Objective objective;
@@ -123,15 +145,15 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     const char* target;  // none when empty
   };
   const Case cases[] = {
-      {"the next core, once the player can open it",
+      {"the next core, once it costs no more than twenty levels of the newest",
        Objective::EngineCoreLevelUpCount,
-       setMana(nextCoreCost),
+       setNewestCoreLevel(200),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/14/unlockBtn"},
       {"the newest core while the next costs more",
        Objective::EngineCoreLevelUpCount,
-       setMana(nextCoreCost / 2),
+       setNewestCoreLevel(1),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/13/levelUpBtn"},
@@ -153,6 +175,25 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"BottomMenu/enchantBtn"},
        "Enchant",
        ""},
+      {"the boss, once this voyage has come to its stage",
+       Objective::BossStageClearCheck,
+       setNextBoss(true),
+       {},
+       "StageMain",
+       "bossBtn"},
+      {"and its fight",
+       Objective::BossStageClearCheck,
+       setNextBoss(true),
+       {"StageMain/bossBtn"},
+       "StageMainBoss",
+       "battleBtn"},
+      {"not a boss whose stage only an earlier voyage came to",
+       Objective::BossStageClearCheck,
+       setNextBoss(false),
+       {},
+       "StageMain",
+       ""},
+      {"nor its fight", Objective::BossStageClearCheck, setNextBoss(false), {"StageMain/bossBtn"}, "StageMainBoss", ""},
   };
   for (const auto& [what, objective, setUp, taps, screen, target] : cases) {
     SCOPED_TRACE(what);
@@ -172,6 +213,7 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     }
     driver.lookForFaults(what);  // an arrow over a text
     EnchantLogic::autoLevelUp(false);
+    std::tie(player->last_boss_id, player->max_stage) = std::pair{lastBoss, furthest};
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);

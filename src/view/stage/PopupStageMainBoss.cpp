@@ -97,7 +97,6 @@ class PopupStageMainBoss final : public UIBase {
     UIBase::onCreate();
     _battleBtn.onClick(this, &Self::OnClickBattleBtn);
     _uiPartyInfo->OnCreate(Party::PartyType::StageBoss, {this, &Self::OnClickPartyEditBtn});
-    UIGuideManager::mark(_battleBtn, UIManager::objectivesDoneAt(type));
   }
 
   void onActivate(const Param&) override {
@@ -114,6 +113,9 @@ class PopupStageMainBoss final : public UIBase {
   void BuildBossInfo() {
     _bossInfo.active(bool(_selectedBoss));
     _battleBtn.EnableSettingActive(canFight());
+    const bool isGuided = canFight() && StageDataSet::IsNextBossInReach();
+    UIGuideManager::mark(_battleBtn,
+                         isGuided ? UIManager::objectivesDoneAt(type) : std::vector<MissionModel::Objective>{});
     if (!_selectedBoss) return;
     const auto lines = mapped(_selectedBoss->EffectList, [](const auto& effect) {
       return "◆ " + SkillDataSet::GetCombatGroupEffectModelName(effect->id);
