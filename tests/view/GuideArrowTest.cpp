@@ -1,23 +1,30 @@
 #include <functional>
 
 #include "base/Json.h"
+#include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
+#include "game/data/party/Party.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
+#include "game/screens/Hero.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/MM.h"
+#include "view/hero/SlotHeroCard.h"
 
 using testing::IsEmpty;
 using Objective = MissionModel::Objective;
@@ -136,6 +143,13 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
       MM::pub(MM::Key::StageClear);
     };
   };
+  // A deck saved with its first knight alone.
+  const auto clearDeck = [] {
+    auto& deck = PartyDataSet::GetParty(Party::PartyType::Basic)->members.battle;
+    const int first = *std::ranges::find_if(deck, [](int heroId) { return heroId != 0; });
+    deck.fill(0);
+    deck.front() = first;
+  };
   struct Case {
     const char* what;
     Objective objective;
@@ -194,6 +208,36 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        "StageMain",
        ""},
       {"nor its fight", Objective::BossStageClearCheck, setNextBoss(false), {"StageMain/bossBtn"}, "StageMainBoss", ""},
+      {"a knight's level",
+       Objective::KnightLevelUpCount,
+       [] {},
+       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
+       "HeroInfo",
+       "levelUpBtn"},
+      {"a knight to a level",
+       Objective::KnightMaxLevel,
+       [] {},
+       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
+       "HeroInfo",
+       "levelUpBtn"},
+      {"nothing on a full deck as it was saved",
+       Objective::PositionKnights,
+       [] {},
+       {"StageMain/partyBtn"},
+       "PartyEdit",
+       ""},
+      {"knights to place, on a deck with room",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn"},
+       "PartyEdit",
+       "autoSetBtn"},
+      {"then the deck to save",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn", "PartyEdit/autoSetBtn"},
+       "PartyEdit",
+       "saveBtn"},
   };
   for (const auto& [what, objective, setUp, taps, screen, target] : cases) {
     SCOPED_TRACE(what);
@@ -215,7 +259,46 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     EnchantLogic::autoLevelUp(false);
     std::tie(player->last_boss_id, player->max_stage) = std::pair{lastBoss, furthest};
     UIManager::HideAllPopup();
+    while (UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);
   }
+}
+
+// To promote, the arrow leads from the card of a knight who can be promoted to his page's tab and its button, and stays
+// off the tab of one who cannot be.
+TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
+  guideAt(Objective::KnightPromoteCount);
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);  // the cards come in one after another
+  // The list opens at its start, where the veteran's knights are all promoted: the player looks along it.
+  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
+  ui::Node card;
+  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
+    list.scrollToItem(index);
+    driver.wait(0.3);
+    card = arrowTargetOn("HeroList");
+  }
+  ASSERT_TRUE(card) << "no arrow on the list";
+  const auto hero = card.view<SlotHeroCard>().hero;
+  ASSERT_TRUE(hero) << "points at " << card.object().name;
+  EXPECT_TRUE(HeroDataSet::CanPromote(hero->hero_id));
+  tap(card);
+  driver.wait(1);
+  EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/toggleParent/Promote"));
+  driver.tap("HeroInfo/toggleParent/Promote");
+  driver.wait(0.5);
+  EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/promoteBtn"));
+  driver.lookForFaults("promotion");
+
+  const auto heroes = HeroDataSet::getHeroList();
+  const auto topped = std::ranges::find_if(heroes, [](const auto& each) {
+    return HeroDataSet::IsActiveHero(each->hero_id) && !HeroDataSet::CanPromote(each->hero_id);
+  });
+  ASSERT_TRUE(topped != heroes.end());
+  driver.back();
+  driver.wait(0.5);
+  UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
+  driver.wait(1);
+  EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
 }

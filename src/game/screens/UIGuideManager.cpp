@@ -41,6 +41,10 @@ void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
   state.targets.push_back({std::move(target), std::move(objectives)});
 }
 
+void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives) {
+  mark(std::move(target), isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{});
+}
+
 void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives) {
   mark(std::move(target), std::move(objectives));
   std::ranges::rotate(state.targets, state.targets.end() - 1);

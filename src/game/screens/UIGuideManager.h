@@ -11,6 +11,8 @@ namespace UIGuideManager {
 /// Makes a widget a target while the guide is at one of these objectives. Of the targets in sight, the arrow takes
 /// the one that was marked last.
 void mark(ui::Node target, std::vector<MissionModel::Objective> objectives);
+/// As `mark` while the condition holds; otherwise the widget is a target of nothing.
+void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives);
 /// For a button that only leads to where the work is done. It yields to every other target in sight.
 void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives);
 

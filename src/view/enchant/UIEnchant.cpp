@@ -55,18 +55,15 @@ class UIEnchant final : public UIBase {
   void markGuideTargets() const {
     using enum MissionModel::Objective;
     const bool isAutoOpen = ContentsDataSet::IsContentsUnlock(AutoEnchant);
-    const auto targetIf = [](bool isTarget, std::vector<MissionModel::Objective> objectives) {
-      return isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{};
-    };
     const auto mark = [&](Role role, std::vector<MissionModel::Objective> objectives) {
-      UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), targetIf(!isAutoOpen, std::move(objectives)));
+      UIGuideManager::markIf(!isAutoOpen, _slotDic.at(role)->levelUpBtn(), std::move(objectives));
     };
     mark(Role::RangeDealer, UIManager::objectivesDoneAt(UI::Type::Enchant));
     mark(Role::MeleeDealer, {EnchantMeleeDealer});
     mark(Role::Tanker, {EnchantTanker});
     mark(Role::Supporter, {EnchantSupporter});
-    UIGuideManager::mark(_autoToggle,
-                         targetIf(isAutoOpen && !_autoToggle.isOn(), UIManager::objectivesDoneAt(UI::Type::Enchant)));
+    UIGuideManager::markIf(isAutoOpen && !_autoToggle.isOn(), _autoToggle,
+                           UIManager::objectivesDoneAt(UI::Type::Enchant));
     UIGuideManager::UpdateGuide();
   }
 

@@ -113,12 +113,10 @@ class SlotEngineCoreList final : public CustomSlotInterface {
   /// The guide points at the core after the newest once it is worth saving for, and otherwise at the newest core,
   /// whose levels are worth the most.
   void markGuideTarget() const {
-    const auto targetIf = [](bool isTarget) {
-      return isTarget ? std::vector{Objective::EngineCoreLevelUpCount} : std::vector<Objective>{};
-    };
     const bool isNewest = levelOf(_coreId) > 0 && levelOf(_coreId + 1) == 0;
-    UIGuideManager::mark(_levelUpBtn, targetIf(isNewest && !isWorthSavingFor(_coreId + 1)));
-    UIGuideManager::mark(_unlockBtn, targetIf(isWorthSavingFor(_coreId)));
+    UIGuideManager::markIf(isNewest && !isWorthSavingFor(_coreId + 1), _levelUpBtn,
+                           {Objective::EngineCoreLevelUpCount});
+    UIGuideManager::markIf(isWorthSavingFor(_coreId), _unlockBtn, {Objective::EngineCoreLevelUpCount});
     UIGuideManager::UpdateGuide();  // the list may make this row after the tab has opened
   }
 

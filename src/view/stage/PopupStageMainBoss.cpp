@@ -113,9 +113,8 @@ class PopupStageMainBoss final : public UIBase {
   void BuildBossInfo() {
     _bossInfo.active(bool(_selectedBoss));
     _battleBtn.EnableSettingActive(canFight());
-    const bool isGuided = canFight() && StageDataSet::IsNextBossInReach();
-    UIGuideManager::mark(_battleBtn,
-                         isGuided ? UIManager::objectivesDoneAt(type) : std::vector<MissionModel::Objective>{});
+    UIGuideManager::markIf(canFight() && StageDataSet::IsNextBossInReach(), _battleBtn,
+                           UIManager::objectivesDoneAt(type));
     if (!_selectedBoss) return;
     const auto lines = mapped(_selectedBoss->EffectList, [](const auto& effect) {
       return "◆ " + SkillDataSet::GetCombatGroupEffectModelName(effect->id);
