@@ -126,6 +126,13 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
       EngineCoreDataSet::SetEngineCore(Json::array({Json::object({{"engine_core_id", 14}, {"level", level}})}));
     };
   };
+  // The newest core's lowest level at which the next costs no more than fifteen of its levels.
+  const int savingLevel = [] {
+    int level = 1;
+    while (EngineCoreDataSet::GetCoreLevelUpCost(14, level, 1) * 15 < EngineCoreDataSet::GetCoreModel(15)->open_cost)
+      ++level;
+    return level;
+  }();
   const auto setAuto = [](bool isOn) { return [isOn] { EnchantLogic::autoLevelUp(isOn); }; };
   // The next boss: the last whose stage this voyage has come to, or the first beyond it, whose stage the player came
   // to before a return.
@@ -159,15 +166,15 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     const char* target;  // none when empty
   };
   const Case cases[] = {
-      {"the next core, once it costs no more than twenty levels of the newest",
+      {"the next core, once it costs no more than fifteen levels of the newest",
        Objective::EngineCoreLevelUpCount,
-       setNewestCoreLevel(200),
+       setNewestCoreLevel(savingLevel),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/14/unlockBtn"},
       {"the newest core while the next costs more",
        Objective::EngineCoreLevelUpCount,
-       setNewestCoreLevel(1),
+       setNewestCoreLevel(savingLevel - 1),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/13/levelUpBtn"},

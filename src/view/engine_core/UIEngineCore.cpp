@@ -29,10 +29,10 @@ std::string levelText(int coreId) { return ZUtil::levelText(levelOf(coreId)); }
 Param coreParam(int coreId) { return {{"coreId", coreId}}; }
 bool lacksMana(BBNumber cost) { return PlayerDataSet::playerResource()->mana() < cost; }
 
-/// Whether the core is the next to unlock and costs no more than twenty levels of the core before it, at the price of
+/// Whether the core is the next to unlock and costs no more than fifteen levels of the core before it, at the price of
 /// its next level: then a player would rather save for it than raise the cores open.
 bool isWorthSavingFor(int coreId) {
-  constexpr int Levels = 20;
+  constexpr int Levels = 15;
   const auto model = EngineCoreDataSet::GetCoreModel(coreId);
   if (!model || levelOf(coreId) > 0 || levelOf(coreId - 1) == 0) return false;
   return model->open_cost <= EngineCoreDataSet::GetCoreLevelUpCost(coreId - 1, levelOf(coreId - 1), 1) * Levels;
