@@ -136,17 +136,18 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
   const auto setAuto = [](bool isOn) { return [isOn] { EnchantLogic::autoLevelUp(isOn); }; };
   // The next boss: the last whose stage this voyage has come to, or the first beyond it, whose stage the player came
   // to before a return.
-  const auto player = PlayerDataSet::player();
-  const auto [lastBoss, furthest] = std::pair{player->last_boss_id, player->max_stage};
+  const auto player = [] { return PlayerDataSet::player(); };  // a reply may replace the record
+  const auto [lastBoss, furthest] = std::pair{player()->last_boss_id, player()->max_stage};
   const auto setNextBoss = [&](bool isInReach) {
     return [&, isInReach] {
       const auto bosses = StageDataSet::GetStageBossList();
       const auto beyond = std::ranges::find_if(
           bosses, [](const auto& boss) { return boss->unlock_stage > CombatMain::m_curStageIdx(); });
-      ASSERT_TRUE(beyond != bosses.begin() && beyond != bosses.end());
-      const auto& next = isInReach ? *(beyond - 1) : *beyond;
-      player->last_boss_id = next->id - 1;
-      player->max_stage = std::max(furthest, next->unlock_stage);
+      ASSERT_TRUE(beyond != bosses.begin() && beyond + 1 < bosses.end());
+      // The voyage goes on meanwhile: the boss beyond its stage is the one after the next.
+      const auto& next = isInReach ? *(beyond - 1) : *(beyond + 1);
+      player()->last_boss_id = next->id - 1;
+      player()->max_stage = std::max(furthest, next->unlock_stage);
       MM::pub(MM::Key::StageClear);
     };
   };
@@ -196,6 +197,13 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"BottomMenu/enchantBtn"},
        "Enchant",
        ""},
+      {"nor the tab of the page that is open",
+       Objective::EnchantTanker,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "BottomMenu",
+       ""},
+      {"which leads there from elsewhere", Objective::EnchantTanker, setAuto(true), {}, "BottomMenu", "enchantBtn"},
       {"the boss, once this voyage has come to its stage",
        Objective::BossStageClearCheck,
        setNextBoss(true),
@@ -264,7 +272,7 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     }
     driver.lookForFaults(what);  // an arrow over a text
     EnchantLogic::autoLevelUp(false);
-    std::tie(player->last_boss_id, player->max_stage) = std::pair{lastBoss, furthest};
+    std::tie(player()->last_boss_id, player()->max_stage) = std::pair{lastBoss, furthest};
     UIManager::HideAllPopup();
     while (UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
     driver.tap("BottomMenu/homeBtn");
