@@ -1,13 +1,30 @@
+#include <functional>
+
 #include "base/Json.h"
+#include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
+#include "game/combat/flow/CombatMain.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
+#include "game/data/party/Party.h"
+#include "game/data/player/Player.h"
+#include "game/data_set/EngineCoreDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
+#include "game/logic/EnchantLogic.h"
+#include "game/screens/Hero.h"
 #include "game/screens/UIGuideManager.h"
+#include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/MM.h"
+#include "view/hero/SlotHeroCard.h"
 
 using testing::IsEmpty;
 using Objective = MissionModel::Objective;
@@ -28,6 +45,15 @@ struct GuideArrow : testing::Test {
     MM::pub(MM::Key::MissionUpdateRedDot);
   }
 
+  /// What the arrow points at on that screen; nothing while it shows none there.
+  static ui::Node arrowTargetOn(std::string_view screen) {
+    const auto pointer = widget(screen).find("pointer");
+    if (!pointer || !pointer.isShown()) return {};
+    const engine::Object* arrow = &pointer.object();
+    while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
+    return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
+  }
+
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -42,6 +68,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     const char* target;
     std::vector<const char*> neighbours;
   };
+  const LockedContent autoEnchant(ContentsModel::ContentsType::AutoEnchant);  // so that the roles are the targets
   const Case cases[] = {
       // The highest enchantment, over the menu's tabs.
       {Objective::EnchantMaxLevel,
@@ -89,4 +116,208 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);
   }
+}
+
+// Where a goal is met by a tap, the arrow points at that tap, and only while it can meet the goal. The veteran has
+// fourteen cores open and the automatic enchanting unlocked, and has returned to base.
+TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
+  const auto setMana = [](BBNumber mana) { return [mana] { PlayerDataSet::playerResource()->setMana(mana); }; };
+  const auto nextCoreCost = EngineCoreDataSet::GetCoreModel(15)->open_cost;
+  // The automatic enchanting is the target after a return only, which the veteran has made.
+  const auto setAuto = [](bool isOn, int returns = 1) {
+    return [isOn, returns] {
+      EnchantLogic::autoLevelUp(isOn);
+      PlayerDataSet::player()->return_count = returns;
+    };
+  };
+  // The next boss: the last whose stage this voyage has come to, or the first beyond it, whose stage the player came
+  // to before a return.
+  const auto player = [] { return PlayerDataSet::player(); };  // a reply may replace the record
+  const auto [lastBoss, furthest, returns] =
+      std::tuple{player()->last_boss_id, player()->max_stage, player()->return_count};
+  const auto setNextBoss = [&](bool isInReach) {
+    return [&, isInReach] {
+      const auto bosses = StageDataSet::GetStageBossList();
+      const auto beyond = std::ranges::find_if(
+          bosses, [](const auto& boss) { return boss->unlock_stage > CombatMain::m_curStageIdx(); });
+      ASSERT_TRUE(beyond != bosses.begin() && beyond + 1 < bosses.end());
+      // The voyage goes on meanwhile: the boss beyond its stage is the one after the next.
+      const auto& next = isInReach ? *(beyond - 1) : *(beyond + 1);
+      player()->last_boss_id = next->id - 1;
+      player()->max_stage = std::max(furthest, next->unlock_stage);
+      MM::pub(MM::Key::StageClear);
+    };
+  };
+  // A deck saved with its first knight alone.
+  const auto clearDeck = [] {
+    auto& deck = PartyDataSet::GetParty(Party::PartyType::Basic)->members.battle;
+    const int first = *std::ranges::find_if(deck, [](int heroId) { return heroId != 0; });
+    deck.fill(0);
+    deck.front() = first;
+  };
+  struct Case {
+    const char* what;
+    Objective objective;
+    std::function<void()> setUp;
+    std::vector<const char*> taps;  // from the voyage
+    const char* screen;
+    const char* target;  // none when empty
+  };
+  const Case cases[] = {
+      {"the next core, once the player can open it",
+       Objective::EngineCoreLevelUpCount,
+       setMana(nextCoreCost),
+       {"BottomMenu/engineBtn"},
+       "EngineCore",
+       "scroll/14/unlockBtn"},
+      {"the newest core while the next costs more than he has",
+       Objective::EngineCoreLevelUpCount,
+       setMana(nextCoreCost / 2),
+       {"BottomMenu/engineBtn"},
+       "EngineCore",
+       "scroll/13/levelUpBtn"},
+      {"the automatic enchanting while it is off, for a goal that names a role",
+       Objective::EnchantTanker,
+       setAuto(false),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "autoToggle"},
+      {"but the role itself before any return",
+       Objective::EnchantTanker,
+       setAuto(false, 0),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "Tanker/levelUpBtn"},
+      {"and the first knight's role for the highest enchantment, which it would spread over all four",
+       Objective::EnchantMaxLevel,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "RangeDealer/levelUpBtn"},
+      {"nothing while it enchants by itself",
+       Objective::EnchantTanker,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       ""},
+      {"nor the tab of the page that is open",
+       Objective::EnchantTanker,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "BottomMenu",
+       ""},
+      {"which leads there from elsewhere", Objective::EnchantTanker, setAuto(true), {}, "BottomMenu", "enchantBtn"},
+      {"the boss, once this voyage has come to its stage",
+       Objective::BossStageClearCheck,
+       setNextBoss(true),
+       {},
+       "StageMain",
+       "bossBtn"},
+      {"and its fight",
+       Objective::BossStageClearCheck,
+       setNextBoss(true),
+       {"StageMain/bossBtn"},
+       "StageMainBoss",
+       "battleBtn"},
+      {"not a boss whose stage only an earlier voyage came to",
+       Objective::BossStageClearCheck,
+       setNextBoss(false),
+       {},
+       "StageMain",
+       ""},
+      {"nor its fight", Objective::BossStageClearCheck, setNextBoss(false), {"StageMain/bossBtn"}, "StageMainBoss", ""},
+      {"a knight's level",
+       Objective::KnightLevelUpCount,
+       [] {},
+       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
+       "HeroInfo",
+       "levelUpBtn"},
+      {"a knight to a level",
+       Objective::KnightMaxLevel,
+       [] {},
+       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
+       "HeroInfo",
+       "levelUpBtn"},
+      {"nothing on a full deck as it was saved",
+       Objective::PositionKnights,
+       [] {},
+       {"StageMain/partyBtn"},
+       "PartyEdit",
+       ""},
+      {"knights to place, on a deck with room",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn"},
+       "PartyEdit",
+       "autoSetBtn"},
+      {"then the deck to save",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn", "PartyEdit/autoSetBtn"},
+       "PartyEdit",
+       "saveBtn"},
+  };
+  for (const auto& [what, objective, setUp, taps, screen, target] : cases) {
+    SCOPED_TRACE(what);
+    guideAt(objective);
+    setUp();
+    for (const auto* tap : taps) {
+      driver.tap(tap);
+      driver.wait(0.5);
+    }
+    driver.wait(1.5);  // a tab's rows come in one after another
+    const auto pointed = arrowTargetOn(screen);
+    if (*target) {
+      EXPECT_TRUE(pointed == widget(fmt::format("{}/{}", screen, target)))
+          << "points at " << (pointed ? pointed.object().name : "nothing");
+    } else {
+      EXPECT_FALSE(pointed) << "points at " << pointed.object().name;
+    }
+    driver.lookForFaults(what);  // an arrow over a text
+    EnchantLogic::autoLevelUp(false);
+    std::tie(player()->last_boss_id, player()->max_stage, player()->return_count) =
+        std::tuple{lastBoss, furthest, returns};
+    UIManager::HideAllPopup();
+    while (UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
+    driver.tap("BottomMenu/homeBtn");
+    driver.wait(0.5);
+  }
+}
+
+// To promote, the arrow leads from the card of a knight who can be promoted to his page's tab and its button, and stays
+// off the tab of one who cannot be.
+TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
+  guideAt(Objective::KnightPromoteCount);
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);  // the cards come in one after another
+  // The list opens at its start, where the veteran's knights are all promoted: the player looks along it.
+  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
+  ui::Node card;
+  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
+    list.scrollToItem(index);
+    driver.wait(0.3);
+    card = arrowTargetOn("HeroList");
+  }
+  ASSERT_TRUE(card) << "no arrow on the list";
+  const auto hero = card.view<SlotHeroCard>().hero;
+  ASSERT_TRUE(hero) << "points at " << card.object().name;
+  EXPECT_TRUE(HeroDataSet::CanPromote(hero->hero_id));
+  tap(card);
+  driver.wait(1);
+  EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/toggleParent/Promote"));
+  driver.tap("HeroInfo/toggleParent/Promote");
+  driver.wait(0.5);
+  EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/promoteBtn"));
+  driver.lookForFaults("promotion");
+
+  const auto heroes = HeroDataSet::getHeroList();
+  const auto topped = std::ranges::find_if(heroes, [](const auto& each) {
+    return HeroDataSet::IsActiveHero(each->hero_id) && !HeroDataSet::CanPromote(each->hero_id);
+  });
+  ASSERT_TRUE(topped != heroes.end());
+  driver.back();
+  driver.wait(0.5);
+  UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
+  driver.wait(1);
+  EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
 }

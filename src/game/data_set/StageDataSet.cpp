@@ -68,6 +68,11 @@ Ref<StageBossModel> GetStageBossModel(int id) { return state.bosses.find(id); }
 
 RefList<StageBossModel> GetStageBossList() { return state.bosses.list(); }
 
+bool IsNextBossInReach() {
+  const auto boss = GetStageBossModel(PlayerDataSet::player()->last_boss_id + 1);
+  return boss && CombatMain::m_curStageIdx() >= boss->unlock_stage;
+}
+
 BBNumber GetStageClearMana(int stage) {
   return FeatureTypeManager::getResultValue(FeatureType::IncEngineManaEarn, BBNumber(stage) * 100);
 }

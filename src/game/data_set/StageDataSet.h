@@ -29,6 +29,9 @@ Ref<MonsterModel> getMonsterModel(int id);
 Ref<MonsterResourceModel> GetMonsterResourceModel(int id);
 Ref<StageBossModel> GetStageBossModel(int id);
 RefList<StageBossModel> GetStageBossList();
+/// Whether the voyage under way has come as far as the stage of the next boss to beat. Only then is the fight worth
+/// the guide's arrow: after a return, the knights are not yet what they were when they first came there.
+bool IsNextBossInReach();
 
 // What clearing a stage earns, after the player's bonuses.
 /// Nothing in the game calls it.

@@ -1,6 +1,7 @@
 #include "game/screens/UIGuideManager.h"
 
 #include "base/Containers.h"
+#include "control/ui/UIManager.h"
 #include "control/widgets/UIPointer.h"
 #include "game/data_set/MissionDataSet.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct Target {
   ui::Node node;
   std::vector<MissionModel::Objective> objectives;
+  UI::Type opens = UI::Type::NONE;  // for an entrance
 };
 
 struct State {
@@ -41,8 +43,13 @@ void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
   state.targets.push_back({std::move(target), std::move(objectives)});
 }
 
-void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives) {
+void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives) {
+  mark(std::move(target), isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{});
+}
+
+void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives, UI::Type opens) {
   mark(std::move(target), std::move(objectives));
+  state.targets.back().opens = opens;
   std::ranges::rotate(state.targets, state.targets.end() - 1);
 }
 
@@ -50,7 +57,8 @@ void UpdateGuide() {
   if (state.targets.empty()) return;
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
-    return step && target.node && target.node.isShown() && contains(target.objectives, step->objective);
+    return step && target.node && target.node.isShown() && contains(target.objectives, step->objective) &&
+           (target.opens == UI::Type::NONE || !UIManager::isActive(target.opens));
   });
   found == state.targets.rend() ? hideArrow() : pointAt(found->node);
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "control/ui/UIType.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/mission/MissionModel.h"
 
@@ -11,8 +12,11 @@ namespace UIGuideManager {
 /// Makes a widget a target while the guide is at one of these objectives. Of the targets in sight, the arrow takes
 /// the one that was marked last.
 void mark(ui::Node target, std::vector<MissionModel::Objective> objectives);
-/// For a button that only leads to where the work is done. It yields to every other target in sight.
-void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives);
+/// As `mark` while the condition holds; otherwise the widget is a target of nothing.
+void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives);
+/// For a button that only leads to where the work is done. It yields to every other target in sight, and is none while
+/// the screen that it opens is open.
+void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives, UI::Type opens = UI::Type::NONE);
 
 void UpdateGuide();
 /// Hides the arrow when the guide is complete or its step can be claimed.

@@ -87,7 +87,7 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
     auto ids = heroCardIds();
     if (isTab()) ids.insert(ids.begin(), SlotHeroCard::CAPTAIN_ID);
     const Callback<int> clickCb(this, &HeroCardList::ClickHeroSlot);
-    return mapped(ids, [&](int heroId) { return SlotHeroCard::MakeParam(heroId, clickCb); });
+    return mapped(ids, [&](int heroId) { return SlotHeroCard::MakeParam(heroId, clickCb, true); });
   }
 
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");

@@ -8,6 +8,7 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "util/ObjectPool.h"
 #include "view/equipment/PanelHeroInfoEquip.h"
@@ -138,6 +139,13 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
     const auto dots = HeroDataSet::GetRedDotData(_heroModel->id);
     _toggles.at(PanelType::Equip).setRedDot(dots->GetCanEquip());
     _toggles.at(PanelType::Promote).setRedDot(dots->canPromote);
+    markPromoteTab();
+  }
+
+  /// The guide leads to the promotion tab of a hero who can be promoted, until it is open.
+  void markPromoteTab() const {
+    UIGuideManager::markIf(HeroDataSet::CanPromote(_heroModel->id) && _panelType != PanelType::Promote,
+                           _toggles.at(PanelType::Promote), {MissionModel::Objective::KnightPromoteCount});
   }
 
   void BuildPanelByType() {
@@ -151,6 +159,8 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
     if (!isOn) return _panels.at(panelType)->OnDeactivate();
     _panelType = panelType;
     _panels.at(panelType)->OnActivate();
+    markPromoteTab();
+    UIGuideManager::UpdateGuide();  // the panel's own targets have just come into sight
   }
 
   void ShowHero(Ref<HeroModel> model) override {

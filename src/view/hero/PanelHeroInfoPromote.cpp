@@ -18,7 +18,6 @@ void PanelHeroInfoPromote::OnCreate() {
     UIManager::show(UI::Type::HeroInfoCarryingEffect,
                     PopupHeroInfoCarryingEffectScreen::MakeParam(hero()->hero_id, hero()->grade));
   });
-  UIGuideManager::mark(_promoteBtn, {MissionModel::Objective::KnightPromoteCount});
 }
 
 void PanelHeroInfoPromote::OnActivate() {
@@ -56,6 +55,8 @@ void PanelHeroInfoPromote::BuildPromote() {
                       : isMaxGrade() ? Locale::get("COMMON.COMPLETE")
                                      : Locale::get("KNIGHT.TAB_PROMOTE"));
   _promoteBtn.EnableSettingActive(!isMaxGrade() && isActive);
+  UIGuideManager::markIf(HeroDataSet::CanPromote(hero()->hero_id), _promoteBtn,
+                         {MissionModel::Objective::KnightPromoteCount});
 }
 
 void PanelHeroInfoPromote::BuildAbility() {

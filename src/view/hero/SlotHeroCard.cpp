@@ -10,6 +10,7 @@
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/screens/UIGuideManager.h"
 #include "util/ZUtil.h"
 
 void SlotHeroCard::OnCreate() {
@@ -21,6 +22,7 @@ void SlotHeroCard::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
   _heroId = param.get<int>("hero_id");
   _clickCb = param.get("click_cb", _clickCb);
+  _opensHeroPage = param.get("opens_hero_page", false);
   Build();
 }
 
@@ -36,6 +38,9 @@ void SlotHeroCard::Build() {
   isCaptain ? BuildCaptain() : BuildHero();
   SetDisableObj(false);
   BuildFavorite();
+  UIGuideManager::markIf(_opensHeroPage && !isCaptain && hero && HeroDataSet::CanPromote(_heroId), root(),
+                         {MissionModel::Objective::KnightPromoteCount});
+  UIGuideManager::UpdateGuide();  // the list makes its cards after the tab has opened
 }
 
 void SlotHeroCard::BuildCaptain() {

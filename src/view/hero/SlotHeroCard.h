@@ -15,9 +15,9 @@ class SlotHeroCard : public CustomSlotInterface {
 
   static constexpr int CAPTAIN_ID = 10000;
 
-  /// `clickCb` receives the hero's id.
-  static Param MakeParam(int heroId, Callback<int> clickCb = {}) {
-    return {{"hero_id", heroId}, {"click_cb", clickCb}};
+  /// `clickCb` receives the hero's id. A card that opens the hero's page leads the guide there to promote him.
+  static Param MakeParam(int heroId, Callback<int> clickCb = {}, bool opensHeroPage = false) {
+    return {{"hero_id", heroId}, {"click_cb", clickCb}, {"opens_hero_page", opensHeroPage}};
   }
 
   /// Empty for a hero that the player does not have.
@@ -54,4 +54,5 @@ class SlotHeroCard : public CustomSlotInterface {
   ui::Node _objFavorite = child("objFavorite");
   int _heroId = 0;
   Callback<int> _clickCb;
+  bool _opensHeroPage = false;
 };

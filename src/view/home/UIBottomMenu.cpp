@@ -85,7 +85,7 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
     for (const Tab& tab : Tabs) {
       const ui::Button button = child(tab.button);
       button.onClick(this, [this, &tab] { OnClickTab(tab, true); });
-      UIGuideManager::markEntrance(button, UIManager::objectivesDoneAt(tab.screen));
+      UIGuideManager::markEntrance(button, UIManager::objectivesDoneAt(tab.screen), tab.screen);
     }
     _recruitBtn.onClick(OnClickRecruitBtn);
     _inappBtn.onClick(OnClickShopInAppBtn);

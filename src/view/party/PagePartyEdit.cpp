@@ -16,6 +16,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/screens/Party.h"
 #include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "view/common/ObjHeroGradeGrid.h"
 #include "view/party/ObjPartyEditList.h"
@@ -208,6 +209,16 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
   void BuildPartyInfo() {
     for (int slotId = 1; slotId <= Party::SlotCount; ++slotId) BuildSlot(slotId);
     BuildBattlePower();
+    markGuideTargets();
+  }
+
+  /// For a goal of knights to place, the guide has the player fill the open slots and then save.
+  void markGuideTargets() const {
+    using MissionModel::Objective::PositionKnights;
+    const bool canPlaceMore = _state->CanPlaceMore();
+    UIGuideManager::markIf(canPlaceMore, _autoSetBtn, {PositionKnights});
+    UIGuideManager::markIf(!canPlaceMore && !PartyUtil::IsEqual(_state->savedParty()), _saveBtn, {PositionKnights});
+    UIGuideManager::UpdateGuide();
   }
 
   void BuildBattlePower() {
@@ -233,12 +244,14 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
       ++slotId;
     }
     BuildBattlePower();
+    markGuideTargets();
   }
 
   void PartySetMember(int slotId, int heroId) {
     if (heroId == 0) return Edit([&] { PartyUtil::RemovePartyMember(_state->memberType(), slotId); });
     for (const int changed : PartyUtil::SetPartyMember(_state->memberType(), slotId, heroId)) BuildSlot(changed);
     BuildBattlePower();
+    markGuideTargets();
   }
 
   void OnChangeMemberToggle(MemberType memberType, bool isOn) {

@@ -165,6 +165,24 @@ void PagePartyEditState::AutoSet() const {
   }
 }
 
+bool PagePartyEditState::CanPlaceMore() const {
+  const auto placed = PartyUtil::GetMemberList(_memberType);
+  const auto unplaced =
+      filtered(autoSetOrder(), [&](const Ref<Hero>& hero) { return !contains(placed, hero->hero_id); });
+  const auto isFillable = [&](int slotId) {
+    return PartyUtil::GetPartyMember(_memberType, slotId) == 0 && std::ranges::any_of(unplaced, [&](const auto& hero) {
+             return fitsSlot(*HeroDataSet::getHeroModel(hero->hero_id), slotId);
+           });
+  };
+  for (const auto& row : {PartyDataSet::MELEE_POSITION, PartyDataSet::RANGE_POSITION}) {
+    for (const int slotId : row) {
+      if (!PartyDataSet::IsSlotUnlock(slotId)) break;
+      if (isFillable(slotId)) return true;
+    }
+  }
+  return false;
+}
+
 void PagePartyEditState::Save(Callback<> cb) const {
   PartyLogic::Change(_party->partyType, PartyUtil::GetMemberList(MemberType::Battle),
                      PartyUtil::GetMemberList(MemberType::Guardian), PartyUtil::captainPresetId, PartyUtil::familiarId,

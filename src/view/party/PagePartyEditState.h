@@ -35,6 +35,8 @@ class PagePartyEditState {
 
   virtual bool CanSet(int /*heroId*/) const { return true; }
   void AutoSet() const;
+  /// Whether the working copy has an open slot left empty that auto-set would fill with a hero not yet placed.
+  bool CanPlaceMore() const;
 
   /// Sends the working copy.
   virtual void Save(Callback<> cb) const;

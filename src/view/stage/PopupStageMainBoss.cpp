@@ -97,7 +97,6 @@ class PopupStageMainBoss final : public UIBase {
     UIBase::onCreate();
     _battleBtn.onClick(this, &Self::OnClickBattleBtn);
     _uiPartyInfo->OnCreate(Party::PartyType::StageBoss, {this, &Self::OnClickPartyEditBtn});
-    UIGuideManager::mark(_battleBtn, UIManager::objectivesDoneAt(type));
   }
 
   void onActivate(const Param&) override {
@@ -114,6 +113,8 @@ class PopupStageMainBoss final : public UIBase {
   void BuildBossInfo() {
     _bossInfo.active(bool(_selectedBoss));
     _battleBtn.EnableSettingActive(canFight());
+    UIGuideManager::markIf(canFight() && StageDataSet::IsNextBossInReach(), _battleBtn,
+                           UIManager::objectivesDoneAt(type));
     if (!_selectedBoss) return;
     const auto lines = mapped(_selectedBoss->EffectList, [](const auto& effect) {
       return "◆ " + SkillDataSet::GetCombatGroupEffectModelName(effect->id);

@@ -113,7 +113,6 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _worldmapBtn.onClick(OnClickWorldmapBtn);
     _raidFinishedBtn.onClick(OnClickRaidFinishedBtn);
 
-    UIGuideManager::markEntrance(_bossBtn, UIManager::objectivesDoneAt(Type::StageMainBoss));
     UIGuideManager::markEntrance(_partyBtn, UIManager::objectivesDoneAt(Type::PartyEdit));
     UIGuideManager::markEntrance(_playerBuffBtn, UIManager::objectivesDoneAt(Type::PlayerBuff));
     UIGuideManager::markEntrance(_worldmapBtn, UIManager::objectivesDoneAt(Type::Worldmap));
@@ -131,7 +130,7 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _eventEntries->OnActivate();
     _chatObj->OnActivate(ChatDataSet::ChatType::NONE, false);
     followRedDots();
-    follow({Key::StageClear, Key::TutorialUpdate}, &UIStageMain::BuildBattleBtns);
+    follow({Key::StageClear, Key::TutorialUpdate, Key::AfterReturnBase}, &UIStageMain::BuildBattleBtns);
     listen({Key::NormalStageStart, Key::AfterReturnBase}, [this] { SetLook(Look::NormalStage); });
     listen(Key::StoryBossReady, [this] { SetLook(Look::StoryBossReady); });
     listen(Key::EliteStageStart, [this] { SetLook(Look::EliteStage); });
@@ -160,6 +159,10 @@ class UIStageMain final : public UIBase, public StageMainScreen {
     _bossBtn.EnableSettingActive(hasBosses);
     _bossBtn.setRedDot(hasBosses && isNextBossReached());
     _partyBtn.EnableSettingActive(ContentsDataSet::IsContentsUnlock(Content::PartyEdit));
+    const bool isBossInReach = hasBosses && StageDataSet::IsNextBossInReach();
+    UIGuideManager::markEntrance(_bossBtn, isBossInReach ? UIManager::objectivesDoneAt(Type::StageMainBoss)
+                                                         : std::vector<MissionModel::Objective>{});
+    UIGuideManager::UpdateGuide();
   }
 
   void onDeactivate() override {
