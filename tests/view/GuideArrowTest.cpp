@@ -119,25 +119,22 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
 }
 
 // Where a goal is met by a tap, the arrow points at that tap, and only while it can meet the goal. The veteran has
-// fourteen cores open and the automatic enchanting unlocked.
+// fourteen cores open and the automatic enchanting unlocked, and has returned to base.
 TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
-  const auto setNewestCoreLevel = [](int level) {
-    return [level] {
-      EngineCoreDataSet::SetEngineCore(Json::array({Json::object({{"engine_core_id", 14}, {"level", level}})}));
+  const auto setMana = [](BBNumber mana) { return [mana] { PlayerDataSet::playerResource()->setMana(mana); }; };
+  const auto nextCoreCost = EngineCoreDataSet::GetCoreModel(15)->open_cost;
+  // The automatic enchanting is the target after a return only, which the veteran has made.
+  const auto setAuto = [](bool isOn, int returns = 1) {
+    return [isOn, returns] {
+      EnchantLogic::autoLevelUp(isOn);
+      PlayerDataSet::player()->return_count = returns;
     };
   };
-  // The newest core's lowest level at which the next costs no more than fifteen of its levels.
-  const int savingLevel = [] {
-    int level = 1;
-    while (EngineCoreDataSet::GetCoreLevelUpCost(14, level, 1) * 15 < EngineCoreDataSet::GetCoreModel(15)->open_cost)
-      ++level;
-    return level;
-  }();
-  const auto setAuto = [](bool isOn) { return [isOn] { EnchantLogic::autoLevelUp(isOn); }; };
   // The next boss: the last whose stage this voyage has come to, or the first beyond it, whose stage the player came
   // to before a return.
   const auto player = [] { return PlayerDataSet::player(); };  // a reply may replace the record
-  const auto [lastBoss, furthest] = std::pair{player()->last_boss_id, player()->max_stage};
+  const auto [lastBoss, furthest, returns] =
+      std::tuple{player()->last_boss_id, player()->max_stage, player()->return_count};
   const auto setNextBoss = [&](bool isInReach) {
     return [&, isInReach] {
       const auto bosses = StageDataSet::GetStageBossList();
@@ -167,30 +164,36 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     const char* target;  // none when empty
   };
   const Case cases[] = {
-      {"the next core, once it costs no more than fifteen levels of the newest",
+      {"the next core, once the player can open it",
        Objective::EngineCoreLevelUpCount,
-       setNewestCoreLevel(savingLevel),
+       setMana(nextCoreCost),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/14/unlockBtn"},
-      {"the newest core while the next costs more",
+      {"the newest core while the next costs more than he has",
        Objective::EngineCoreLevelUpCount,
-       setNewestCoreLevel(savingLevel - 1),
+       setMana(nextCoreCost / 2),
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/13/levelUpBtn"},
-      {"the automatic enchanting while it is off",
-       Objective::EnchantMaxLevel,
-       setAuto(false),
-       {"BottomMenu/enchantBtn"},
-       "Enchant",
-       "autoToggle"},
-      {"the same for a goal that names a role",
+      {"the automatic enchanting while it is off, for a goal that names a role",
        Objective::EnchantTanker,
        setAuto(false),
        {"BottomMenu/enchantBtn"},
        "Enchant",
        "autoToggle"},
+      {"but the role itself before any return",
+       Objective::EnchantTanker,
+       setAuto(false, 0),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "Tanker/levelUpBtn"},
+      {"and the first knight's role for the highest enchantment, which it would spread over all four",
+       Objective::EnchantMaxLevel,
+       setAuto(true),
+       {"BottomMenu/enchantBtn"},
+       "Enchant",
+       "RangeDealer/levelUpBtn"},
       {"nothing while it enchants by itself",
        Objective::EnchantTanker,
        setAuto(true),
@@ -272,7 +275,8 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
     }
     driver.lookForFaults(what);  // an arrow over a text
     EnchantLogic::autoLevelUp(false);
-    std::tie(player()->last_boss_id, player()->max_stage) = std::pair{lastBoss, furthest};
+    std::tie(player()->last_boss_id, player()->max_stage, player()->return_count) =
+        std::tuple{lastBoss, furthest, returns};
     UIManager::HideAllPopup();
     while (UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
     driver.tap("BottomMenu/homeBtn");

@@ -1,7 +1,10 @@
+#include "base/Containers.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UISequentialPlay.h"
+#include "game/data/player/Player.h"
 #include "game/data_set/ContentsDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/Screens.h"
 #include "game/screens/TabFade.h"
@@ -49,21 +52,24 @@ class UIEnchant final : public UIBase {
   }
 
  private:
-  /// A step that names no role points at that of the first knight, where a new player sees the effect. Once the
-  /// automatic enchanting is open, the switch is the target while it is off; while it is on, the enchanting goes by
-  /// itself, and a tap on a role would only stop it.
+  /// A step that names no role points at that of the first knight, where a new player sees the effect. After a return,
+  /// which takes every role back, the automatic enchanting meets the goals of a role or of all four as well as taps do,
+  /// and goes on by itself through the goals that follow: its switch is then the target while it is off, and nothing
+  /// while it is on. A tap on a role stops it, which the highest enchantment is worth, since it spreads the mana.
   void markGuideTargets() const {
     using enum MissionModel::Objective;
-    const bool isAutoOpen = ContentsDataSet::IsContentsUnlock(AutoEnchant);
+    const std::vector autoGoals{EnchantTanker, EnchantMeleeDealer, EnchantRangeDealer, EnchantSupporter, EnchantTotal};
+    const bool isAutoGuided =
+        ContentsDataSet::IsContentsUnlock(AutoEnchant) && PlayerDataSet::player()->return_count > 0;
     const auto mark = [&](Role role, std::vector<MissionModel::Objective> objectives) {
-      UIGuideManager::markIf(!isAutoOpen, _slotDic.at(role)->levelUpBtn(), std::move(objectives));
+      if (isAutoGuided) std::erase_if(objectives, [&](auto objective) { return contains(autoGoals, objective); });
+      UIGuideManager::mark(_slotDic.at(role)->levelUpBtn(), std::move(objectives));
     };
     mark(Role::RangeDealer, UIManager::objectivesDoneAt(UI::Type::Enchant));
     mark(Role::MeleeDealer, {EnchantMeleeDealer});
     mark(Role::Tanker, {EnchantTanker});
     mark(Role::Supporter, {EnchantSupporter});
-    UIGuideManager::markIf(isAutoOpen && !_autoToggle.isOn(), _autoToggle,
-                           UIManager::objectivesDoneAt(UI::Type::Enchant));
+    UIGuideManager::markIf(isAutoGuided && !_autoToggle.isOn(), _autoToggle, autoGoals);
     UIGuideManager::UpdateGuide();
   }
 

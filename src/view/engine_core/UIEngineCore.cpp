@@ -29,13 +29,10 @@ std::string levelText(int coreId) { return ZUtil::levelText(levelOf(coreId)); }
 Param coreParam(int coreId) { return {{"coreId", coreId}}; }
 bool lacksMana(BBNumber cost) { return PlayerDataSet::playerResource()->mana() < cost; }
 
-/// Whether the core is the next to unlock and costs no more than fifteen levels of the core before it, at the price of
-/// its next level: then a player would rather save for it than raise the cores open.
-bool isWorthSavingFor(int coreId) {
-  constexpr int Levels = 15;
+/// Whether the core is the next to unlock and the player has the mana for it.
+bool canOpen(int coreId) {
   const auto model = EngineCoreDataSet::GetCoreModel(coreId);
-  if (!model || levelOf(coreId) > 0 || levelOf(coreId - 1) == 0) return false;
-  return model->open_cost <= EngineCoreDataSet::GetCoreLevelUpCost(coreId - 1, levelOf(coreId - 1), 1) * Levels;
+  return model && levelOf(coreId) == 0 && levelOf(coreId - 1) > 0 && !lacksMana(model->open_cost);
 }
 
 /// The picture of a core, with a light for each of its parts.
@@ -110,13 +107,12 @@ class SlotEngineCoreList final : public CustomSlotInterface {
     button.SetLackResourceColor(lacksMana(cost));
   }
 
-  /// The guide points at the core after the newest once it is worth saving for, and otherwise at the newest core,
+  /// The guide points at the core after the newest while the player can open it, and otherwise at the newest core,
   /// whose levels are worth the most.
   void markGuideTarget() const {
     const bool isNewest = levelOf(_coreId) > 0 && levelOf(_coreId + 1) == 0;
-    UIGuideManager::markIf(isNewest && !isWorthSavingFor(_coreId + 1), _levelUpBtn,
-                           {Objective::EngineCoreLevelUpCount});
-    UIGuideManager::markIf(isWorthSavingFor(_coreId), _unlockBtn, {Objective::EngineCoreLevelUpCount});
+    UIGuideManager::markIf(isNewest && !canOpen(_coreId + 1), _levelUpBtn, {Objective::EngineCoreLevelUpCount});
+    UIGuideManager::markIf(canOpen(_coreId), _unlockBtn, {Objective::EngineCoreLevelUpCount});
     UIGuideManager::UpdateGuide();  // the list may make this row after the tab has opened
   }
 
