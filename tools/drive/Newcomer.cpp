@@ -1,5 +1,6 @@
 #include "drive/Newcomer.h"
 
+#include <numeric>
 #include <set>
 
 #include "base/Containers.h"
@@ -12,6 +13,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
+#include "game/data/engine/EngineCore.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
@@ -182,6 +184,20 @@ bool isGoal(Driver& driver, std::initializer_list<Objective> objectives) {
 }
 
 bool isGoalMet(Driver& driver) { return driver.isShown(fmt::format("{}/claimTag", GuideLine)); }
+
+/// What the pages show of the levels bought and of the savings that buy them, but mana, which comes in all the time.
+std::string levelsAndSavings() {
+  const auto& wallet = *PlayerDataSet::playerResource();
+  const auto levels = [](const auto& list, auto level) {
+    const auto each = mapped(list, level);
+    return std::accumulate(each.begin(), each.end(), 0);
+  };
+  return fmt::format("{} {} {} {} {} {}", wallet.magicite.ToString(), PlayerDataSet::playerCash()->totalCash(),
+                     wallet.essence,
+                     levels(HeroListManager::HaveHeroList(), [](const auto& hero) { return hero->level; }),
+                     levels(EnchantLogic::ENCHANT_TYPE_LIST, EnchantLogic::getEnchantLevel),
+                     levels(EngineCoreDataSet::GetEngineCoreList(), [](const auto& core) { return core->level; }));
+}
 
 /// Whether the path names that widget of that screen, however deep in it.
 bool isWidget(std::string_view path, std::string_view screen, std::string_view name) {
@@ -519,7 +535,8 @@ void Newcomer::takeDefeatTips() {
 
 /// Taps what the guide's arrow points at, one thing after another as each screen opens, until the goal is met. An arrow
 /// that points where it pointed before with the same in sight leads nowhere more, such as at the tab of the page that
-/// is open or at a price not yet earned; then, as where no arrow shows, it goes by the guide's words.
+/// is open or at a price not yet earned; then, as where no arrow shows, it goes by the guide's words. A tap that bought
+/// a level has changed what is in sight, so a level-up button that the arrow stays on is tapped again.
 void Newcomer::followArrow() {
   bool hasAskedTheWay = false;
   std::set<std::pair<std::string, std::string>> tapped;  // each with what was in sight before
@@ -527,8 +544,8 @@ void Newcomer::followArrow() {
     while (answerInterruption() || readStory()) {
     }
     waitWhileBusy();
-    const auto scene = fmt::format("{} {}", fmt::join(UIManager::activeTypes(), " "),
-                                   _driver.textOf(fmt::format("{}/descText", GuideLine)));
+    const auto scene = fmt::format("{} {} {}", fmt::join(UIManager::activeTypes(), " "),
+                                   _driver.textOf(fmt::format("{}/descText", GuideLine)), levelsAndSavings());
     const auto target = guideArrowTarget();
     if (target.empty() || !tapped.emplace(target, scene).second) {
       if (!goWithoutArrow(hasAskedTheWay)) return;
@@ -560,29 +577,18 @@ bool Newcomer::tapPointedAt(const std::string& target) {
   return true;
 }
 
-/// Where the guide has led to a screen and points at nothing on it, what the goal's words name there: the party's own
-/// placing, the knight at the head of the list (or the first that a red dot marks, to be promoted) and the page's
-/// promotion tab. On the stage, the guide's line itself, which opens the screen of its goal. Answers whether it went
-/// anywhere.
+/// Where no arrow shows, the guide's line on the stage, which opens the screen of its goal, once a visit. The list of
+/// knights makes only the cards near its view, so it is swept along for an arrow on a card. A knight's page that opens
+/// on its level-up panel shows that button without the arrow, and the goal's words name it: "Train your knights",
+/// "Train a knight to level 12". Answers whether it went anywhere.
 bool Newcomer::goWithoutArrow(bool& hasAskedTheWay) {
-  const bool isPromoting = isGoal(_driver, {Objective::KnightPromoteCount});
-  if (UIManager::isActive(Type::PartyEdit)) {
-    if (tap("PartyEdit/autoSetBtn") && tap("PartyEdit/saveBtn"))
-      note(Deed::Party, fmt::format("of {}", fighters().size()));
-    return false;
-  }
-  if (UIManager::isActive(Type::HeroInfo)) {
-    if (isPromoting)
-      return tap(_driver.isShown("HeroInfo/promotePanel") ? "HeroInfo/promoteBtn" : "HeroInfo/toggleParent/Promote");
+  if (UIManager::isActive(Type::HeroInfo))
     return isGoal(_driver, {Objective::KnightLevelUpCount, Objective::KnightMaxLevel}) && tap("HeroInfo/levelUpBtn");
-  }
-  if (UIManager::isActive(Type::HeroList) && isPromoting) {
-    // The list makes only the cards near its view, so it is swept along until a card is marked.
-    for (int card = 1;; ++card) {  // after the captain's
-      const auto path = scrollTo("HeroList/scroll", card);
-      if (!_driver.isShown(path)) return false;
-      if (_driver.isShown(path + "/objReddot")) return tap(path);
+  if (UIManager::isActive(Type::HeroList) && !UIManager::IsLayerActive(UI::Layer::Popup)) {
+    for (int card = 1; _driver.isShown(scrollTo("HeroList/scroll", card)); ++card) {  // after the captain's
+      if (const auto target = guideArrowTarget(); target.starts_with("HeroList/scroll/")) return tapPointedAt(target);
     }
+    return false;
   }
   if (hasAskedTheWay || !isOnStage()) return false;
   hasAskedTheWay = true;
