@@ -25,7 +25,11 @@ struct Balance : testing::Test {
   ~Balance() override {
     page.object().destroy();
     if (popup) popup.object().destroy();
+    for (const auto& root : others) root.object().destroy();
   }
+
+  /// Another root in sight, gone with the test.
+  ui::Node another() { return others.emplace_back(Display::canvas().instantiate("testing/Sight")); }
 
   /// A rewards popup with one slot of that currency, revealed.
   Ledger::Roots rewardsOf(Target currency, int64_t amount) {
@@ -41,6 +45,7 @@ struct Balance : testing::Test {
 
   ui::Node page = Display::canvas().instantiate("testing/Sight");
   ui::Node popup;
+  std::vector<ui::Node> others;
 };
 
 }  // namespace
@@ -166,5 +171,64 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
     EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
     if (fault)
       EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+  }
+}
+
+// The slot shows the price and opens a choice that shows none; the charge comes when the choice, or a question that
+// it opens in its place, is confirmed. The price is paid once, and stands no longer than the popups that it opened.
+TEST_F(Balance, APricedControlsPriceStandsForThePopupsThatItOpensUntilItIsPaid) {
+  const auto choice = another();
+  const auto question = another();
+  const Ledger::Roots shop{{"ShopToken", page}};
+  const Ledger::Roots choosing{{"ShopToken", page}, {"ResultItemSelect", choice}};
+  // The choice gives way to the question.
+  const Ledger::Roots asking{{"ShopToken", page}, {"CommonPopup", question}};
+  Ledger ledger;
+  int64_t cash = 100;
+  double now = 0;
+  // One step that presses `control` in `holder`, judged once its figures have had their time to come.
+  const auto step = [&](std::string_view what, int64_t cashAfter, const Ledger::Roots& before,
+                        const Ledger::Roots& after, const ui::Node& control, const ui::Node& holder = {}) {
+    ledger.begin(what, {{Target::Cash, cash}}, before, control, holder);
+    cash = cashAfter;
+    now += Ledger::Patience;
+    const auto fault = ledger.end({{Target::Cash, cash}}, after, true, now);
+    return fault ? fault : ledger.end({{Target::Cash, cash}}, after, true, now + Ledger::Patience);
+  };
+
+  struct Case {
+    bool isPriced;
+    bool asks;         // the choice opens a question, which charges
+    bool closesFirst;  // the popups close before the charge
+    bool isFault;
+  };
+  const Case cases[] = {
+      {true, false, false, false}, {true, true, false, false}, {false, false, false, true}, {true, true, true, true}};
+  for (const auto& [isPriced, asks, closesFirst, isFault] : cases) {
+    ledger = Ledger();
+    cash = 100;
+    const auto slot = page.child("count");
+    ui::Text(slot).set(isPriced ? priced(Target::Cash, 30) : "Knight's Letter");
+    EXPECT_FALSE(step("a tap on ShopToken/count", 100, shop, choosing, slot));
+    const auto* confirming = &choosing;
+    if (asks) {
+      EXPECT_FALSE(step("a tap on ResultItemSelect/target", 100, choosing, asking, choice.child("target"), choice));
+      confirming = &asking;
+    }
+    if (closesFirst) {
+      EXPECT_FALSE(step("the back key", 100, *confirming, shop, {}));
+      confirming = &shop;
+    }
+    // A control on the page lies in no popup.
+    const auto holder = closesFirst ? ui::Node() : confirming->back().second;
+    const auto confirm = closesFirst ? page.child("target") : holder.child("target");
+    // The popups may stay up after the charge, as a choice that can be made again.
+    const auto fault = step("a tap on the confirmation", 70, *confirming, *confirming, confirm, holder);
+    EXPECT_EQ(fault.has_value(), isFault) << "priced " << isPriced << ", asks " << asks << ", closes " << closesFirst;
+    if (fault) {
+      EXPECT_THAT(*fault, HasSubstr("shown: nothing"));
+      continue;
+    }
+    EXPECT_TRUE(step("a tap on the confirmation", 40, *confirming, shop, confirm, holder)) << "a price is paid once";
   }
 }

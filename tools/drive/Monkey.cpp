@@ -2,8 +2,8 @@
 #include "base/Error.h"
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
-#include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
@@ -33,12 +33,6 @@ struct Target {
   /// The popup that holds it, empty on a page.
   ui::Node popup;
 };
-
-bool isPopup(std::string_view screen) {
-  const auto type = parseEnum<UI::Type>(screen);
-  const auto* row = type ? UIMeta::find(*type) : nullptr;
-  return row && row->layer == UI::Layer::Popup;
-}
 
 bool wipesAccount(std::string_view screen, const ui::Node& control) {
   return control.object().name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
