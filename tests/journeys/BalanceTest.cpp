@@ -135,6 +135,35 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
 }
 
+// What a search drew is revealed slot by slot on its results, and what a stage boss gave on the level-up that it
+// brings: both show the gains as a rewards popup does. A screen that only tells what an item is shows none.
+TEST_F(Balance, TheResultsOfASearchAndALevelUpShowWhatTheyGave) {
+  struct Case {
+    const char* screen;
+    const char* layout;
+    const char* slot;
+    bool isFault;
+  };
+  const Case cases[] = {{"RaidSearchResult", "raid/PageRaidSearchResult", "result0", false},
+                        {"ReturnLevelUp", "voyage/PopupReturnLevelUp", "essenceSlot", false},
+                        {"RewardInfo", "raid/PageRaidSearchResult", "result0", true}};
+  for (const auto& [screen, layout, slotName, isFault] : cases) {
+    const auto shown = others.emplace_back(Display::canvas().instantiate(layout));
+    shown.setActive(true);
+    const auto slot = shown.find(slotName);
+    slot.setActive(true);
+    ui::Image(slot.child("iconImage")).set(ResultItemUtil::getResultItemSprite(Target::Essence));
+    ui::Text(slot.child("amountText")).set("20");
+    Ledger ledger;
+    ledger.begin("a tap on the confirmation", {{Target::Cash, 100}, {Target::Essence, 0}}, {}, page);
+    const Ledger::Roots inSight{{screen, shown}};
+    const Holdings after{{Target::Cash, 70}, {Target::Essence, 20}};
+    auto fault = ledger.end(after, inSight, true, 0);
+    if (!fault) fault = ledger.end(after, inSight, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << "20 essence shown on " << screen;
+  }
+}
+
 /// The field's gains, told to a ledger as the driver tells its own.
 struct FieldGains : Balance {
   FieldGains() {

@@ -15,9 +15,11 @@ namespace {
 
 using Target = ResultItem::Target;
 
-/// The screens that show what a step gained: the rewards popups, and the results of battles and of a return.
+/// The screens that show what a step gained: the rewards popups, the results of battles, of searches and of a return,
+/// and the level-up that a stage boss brings.
 bool showsGains(std::string_view screen) {
-  constexpr std::string_view popups[] = {"RewardList", "RewardListHero", "ReturnResult"};
+  constexpr std::string_view popups[] = {"RewardList", "RewardListHero", "ReturnResult", "RaidSearchResult",
+                                         "ReturnLevelUp"};
   return contains(popups, screen) || text::contains(screen, "BattleResult") ||
          text::contains(screen, "CalculateResult") || text::contains(screen, "CalculateAllResult");
 }
