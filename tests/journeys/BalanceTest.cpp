@@ -95,8 +95,9 @@ TEST_F(Balance, AChangeThatTheStepsPriceAndRewardsDoNotAddUpToIsAFault) {
   }
 }
 
-// The reply and its rewards popup come a few frames after the tap: a change is judged once the step has settled and
-// its figures are in sight, or once they have had their time to come.
+// The reply and its rewards popup come a few frames after the tap, or once the rewards popup that is up closes: a
+// change is judged once the step has settled and its figures are in sight, or once they have had their time to come
+// after it settled.
 TEST_F(Balance, AChangeWaitsForItsFiguresUntilItsPatienceRunsOut) {
   Ledger ledger;
   ledger.begin("a tap on Mail/claimBtn", {{Target::Cash, 100}}, {});
@@ -107,8 +108,10 @@ TEST_F(Balance, AChangeWaitsForItsFiguresUntilItsPatienceRunsOut) {
   EXPECT_EQ(ledger.end({{Target::Cash, 250}}, rewards, true, 20).value_or("closed"), "closed");
 
   ledger.begin("a tap on nothing", {{Target::Cash, 250}}, {});
-  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, true, 10));
-  const auto fault = ledger.end({{Target::Cash, 260}}, {}, true, 10 + Ledger::Patience);
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, false, 10));
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, false, 10 + 2 * Ledger::Patience)) << "rewards still to come";
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, true, 40));
+  const auto fault = ledger.end({{Target::Cash, 260}}, {}, true, 40 + Ledger::Patience);
   ASSERT_TRUE(fault);
   EXPECT_THAT(*fault, HasSubstr("Diamonds +10 (250 to 260)"));
   EXPECT_THAT(*fault, HasSubstr("shown: nothing"));

@@ -270,7 +270,8 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   }
   for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
   const bool isExplainedNow = isExplained(held);
-  if (isExplainedNow) _unexplainedSince.reset();
+  // The figures have their time to come once the step has settled.
+  if (isExplainedNow || !isSettled) _unexplainedSince.reset();
   if (!isExplainedNow && !_unexplainedSince) _unexplainedSince = now;
   const bool isOverdue = _unexplainedSince && now - *_unexplainedSince >= Patience;
   if (!isOverdue && !(isSettled && isExplainedNow)) return {};

@@ -40,7 +40,7 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
 /// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
 /// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
-/// steps for a few seconds of game time before it is judged.
+/// steps, and is judged once it has been settled for a few seconds of game time.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -53,7 +53,8 @@ class Ledger {
   void noteToast(std::string_view markup);
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
-  /// After a step, at game time `now`: the fault, once the change is judged and found wrong.
+  /// After a step, at game time `now`: the fault, once the change is judged and found wrong. A step is settled once
+  /// no reply and no rewards are still to come.
   std::optional<std::string> end(const Holdings& held, const Roots& inSight, bool isSettled, double now);
 
   /// Game seconds that figures may take to come into sight after the change that they show, such as a wheel's spin.

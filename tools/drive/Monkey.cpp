@@ -7,6 +7,7 @@
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
+#include "game/screens/Screens.h"
 #include "util/LoadingManager.h"
 
 namespace drive {
@@ -114,7 +115,9 @@ void Driver::monkey(int taps, bool checksBalances) {
     makeMove(*this, _monkey, begin);
     wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
     lookForFaults(fmt::format("after {} moves", move));
-    const auto fault = _ledger.end(holdings(), rootsInSight(), Comm::pendingCount() == 0, engine::Clock::time());
+    // Rewards that wait for the rewards popup that is up are still to be shown.
+    const bool isSettled = Comm::pendingCount() == 0 && !UIManager::areRewardsWaiting();
+    const auto fault = _ledger.end(holdings(), rootsInSight(), isSettled, engine::Clock::time());
     if (fault && checksBalances) _problems.push_back(*fault);
 
     const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });

@@ -37,6 +37,8 @@ void showDiaShopFromInducement();
 /// by themselves, such as an ad's or an automatic play's, while the player may have opened another rewards popup
 /// meanwhile: an open one refuses a second, whose rewards would then go unseen.
 void showRewardsInTurn(Param param);
+/// Whether rewards wait for the rewards popup that is up to close.
+bool areRewardsWaiting();
 void showWorldmapPage();
 
 /// Opens a screen together with those that lead to it.
