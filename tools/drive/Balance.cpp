@@ -270,10 +270,16 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   }
   for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
   const bool isExplainedNow = isExplained(held);
-  // The figures have their time to come once the step has settled.
-  if (isExplainedNow || !isSettled) _unexplainedSince.reset();
-  if (!isExplainedNow && !_unexplainedSince) _unexplainedSince = now;
-  const bool isOverdue = _unexplainedSince && now - *_unexplainedSince >= Patience;
+  // The figures have their time to come while the step is settled: a reply still on its way, or rewards that wait
+  // their turn, stop the clock.
+  if (isExplainedNow) {
+    _waited = 0;
+    _settledAt.reset();
+  } else {
+    if (_settledAt && isSettled) _waited += now - *_settledAt;
+    _settledAt = isSettled ? std::optional(now) : std::nullopt;
+  }
+  const bool isOverdue = _waited >= Patience;
   if (!isOverdue && !(isSettled && isExplainedNow)) return {};
 
   std::optional<std::string> fault;

@@ -105,7 +105,9 @@ class Ledger {
   std::vector<Opening> _rewards;
   std::vector<Figure> _toasts;
   std::vector<Figure> _floating;
-  std::optional<double> _unexplainedSince;
+  /// Game seconds that an unexplained change has waited for its figures while settled, and when it was last seen so.
+  double _waited = 0;
+  std::optional<double> _settledAt;
 };
 
 }  // namespace drive
