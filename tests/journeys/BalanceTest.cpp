@@ -25,7 +25,11 @@ struct Balance : testing::Test {
   ~Balance() override {
     page.object().destroy();
     if (popup) popup.object().destroy();
+    for (const auto& root : others) root.object().destroy();
   }
+
+  /// Another root in sight, gone with the test.
+  ui::Node another() { return others.emplace_back(Display::canvas().instantiate("testing/Sight")); }
 
   /// A rewards popup with one slot of that currency, revealed.
   Ledger::Roots rewardsOf(Target currency, int64_t amount) {
@@ -41,6 +45,7 @@ struct Balance : testing::Test {
 
   ui::Node page = Display::canvas().instantiate("testing/Sight");
   ui::Node popup;
+  std::vector<ui::Node> others;
 };
 
 }  // namespace
@@ -90,8 +95,9 @@ TEST_F(Balance, AChangeThatTheStepsPriceAndRewardsDoNotAddUpToIsAFault) {
   }
 }
 
-// The reply and its rewards popup come a few frames after the tap: a change is judged once the step has settled and
-// its figures are in sight, or once they have had their time to come.
+// The reply and its rewards popup come a few frames after the tap, or once the rewards popup that is up closes: a
+// change is judged once the step has settled and its figures are in sight, or once they have had their time to come
+// after it settled.
 TEST_F(Balance, AChangeWaitsForItsFiguresUntilItsPatienceRunsOut) {
   Ledger ledger;
   ledger.begin("a tap on Mail/claimBtn", {{Target::Cash, 100}}, {});
@@ -102,8 +108,10 @@ TEST_F(Balance, AChangeWaitsForItsFiguresUntilItsPatienceRunsOut) {
   EXPECT_EQ(ledger.end({{Target::Cash, 250}}, rewards, true, 20).value_or("closed"), "closed");
 
   ledger.begin("a tap on nothing", {{Target::Cash, 250}}, {});
-  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, true, 10));
-  const auto fault = ledger.end({{Target::Cash, 260}}, {}, true, 10 + Ledger::Patience);
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, false, 10));
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, false, 10 + 2 * Ledger::Patience)) << "rewards still to come";
+  EXPECT_FALSE(ledger.end({{Target::Cash, 260}}, {}, true, 40));
+  const auto fault = ledger.end({{Target::Cash, 260}}, {}, true, 40 + Ledger::Patience);
   ASSERT_TRUE(fault);
   EXPECT_THAT(*fault, HasSubstr("Diamonds +10 (250 to 260)"));
   EXPECT_THAT(*fault, HasSubstr("shown: nothing"));
@@ -128,6 +136,35 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
   EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
+}
+
+// What a search drew is revealed slot by slot on its results, and what a stage boss gave on the level-up that it
+// brings: both show the gains as a rewards popup does. A screen that only tells what an item is shows none.
+TEST_F(Balance, TheResultsOfASearchAndALevelUpShowWhatTheyGave) {
+  struct Case {
+    const char* screen;
+    const char* layout;
+    const char* slot;
+    bool isFault;
+  };
+  const Case cases[] = {{"RaidSearchResult", "raid/PageRaidSearchResult", "result0", false},
+                        {"ReturnLevelUp", "voyage/PopupReturnLevelUp", "essenceSlot", false},
+                        {"RewardInfo", "raid/PageRaidSearchResult", "result0", true}};
+  for (const auto& [screen, layout, slotName, isFault] : cases) {
+    const auto shown = others.emplace_back(Display::canvas().instantiate(layout));
+    shown.setActive(true);
+    const auto slot = shown.find(slotName);
+    slot.setActive(true);
+    ui::Image(slot.child("iconImage")).set(ResultItemUtil::getResultItemSprite(Target::Essence));
+    ui::Text(slot.child("amountText")).set("20");
+    Ledger ledger;
+    ledger.begin("a tap on the confirmation", {{Target::Cash, 100}, {Target::Essence, 0}}, {}, page);
+    const Ledger::Roots inSight{{screen, shown}};
+    const Holdings after{{Target::Cash, 70}, {Target::Essence, 20}};
+    auto fault = ledger.end(after, inSight, true, 0);
+    if (!fault) fault = ledger.end(after, inSight, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << "20 essence shown on " << screen;
+  }
 }
 
 /// The field's gains, told to a ledger as the driver tells its own.
@@ -166,5 +203,64 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
     EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
     if (fault)
       EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+  }
+}
+
+// The slot shows the price and opens a choice that shows none; the charge comes when the choice, or a question that
+// it opens in its place, is confirmed. The price is paid once, and stands no longer than the popups that it opened.
+TEST_F(Balance, APricedControlsPriceStandsForThePopupsThatItOpensUntilItIsPaid) {
+  const auto choice = another();
+  const auto question = another();
+  const Ledger::Roots shop{{"ShopToken", page}};
+  const Ledger::Roots choosing{{"ShopToken", page}, {"ResultItemSelect", choice}};
+  // The choice gives way to the question.
+  const Ledger::Roots asking{{"ShopToken", page}, {"CommonPopup", question}};
+  Ledger ledger;
+  int64_t cash = 100;
+  double now = 0;
+  // One step that presses `control` in `holder`, judged once its figures have had their time to come.
+  const auto step = [&](std::string_view what, int64_t cashAfter, const Ledger::Roots& before,
+                        const Ledger::Roots& after, const ui::Node& control, const ui::Node& holder = {}) {
+    ledger.begin(what, {{Target::Cash, cash}}, before, control, holder);
+    cash = cashAfter;
+    now += Ledger::Patience;
+    const auto fault = ledger.end({{Target::Cash, cash}}, after, true, now);
+    return fault ? fault : ledger.end({{Target::Cash, cash}}, after, true, now + Ledger::Patience);
+  };
+
+  struct Case {
+    bool isPriced;
+    bool asks;         // the choice opens a question, which charges
+    bool closesFirst;  // the popups close before the charge
+    bool isFault;
+  };
+  const Case cases[] = {
+      {true, false, false, false}, {true, true, false, false}, {false, false, false, true}, {true, true, true, true}};
+  for (const auto& [isPriced, asks, closesFirst, isFault] : cases) {
+    ledger = Ledger();
+    cash = 100;
+    const auto slot = page.child("count");
+    ui::Text(slot).set(isPriced ? priced(Target::Cash, 30) : "Knight's Letter");
+    EXPECT_FALSE(step("a tap on ShopToken/count", 100, shop, choosing, slot));
+    const auto* confirming = &choosing;
+    if (asks) {
+      EXPECT_FALSE(step("a tap on ResultItemSelect/target", 100, choosing, asking, choice.child("target"), choice));
+      confirming = &asking;
+    }
+    if (closesFirst) {
+      EXPECT_FALSE(step("the back key", 100, *confirming, shop, {}));
+      confirming = &shop;
+    }
+    // A control on the page lies in no popup.
+    const auto holder = closesFirst ? ui::Node() : confirming->back().second;
+    const auto confirm = closesFirst ? page.child("target") : holder.child("target");
+    // The popups may stay up after the charge, as a choice that can be made again.
+    const auto fault = step("a tap on the confirmation", 70, *confirming, *confirming, confirm, holder);
+    EXPECT_EQ(fault.has_value(), isFault) << "priced " << isPriced << ", asks " << asks << ", closes " << closesFirst;
+    if (fault) {
+      EXPECT_THAT(*fault, HasSubstr("shown: nothing"));
+      continue;
+    }
+    EXPECT_TRUE(step("a tap on the confirmation", 40, *confirming, shop, confirm, holder)) << "a price is paid once";
   }
 }

@@ -28,6 +28,7 @@
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/RewardList.h"
 #include "game/screens/Shop.h"
 #include "platform/Desktop.h"
 #include "platform/Web3Manager.h"
@@ -941,6 +942,47 @@ TEST_F(Shop, AnOfferPopupClaimsAGiftFreeOnceAndThenAfterAnAdAsTheShopDoes) {
     EXPECT_EQ(claims.back().fields.find("is_adv")->second, needsAd ? "True" : "False");
     driver.tap("RewardList/closeBtn");
     if (needsAd) driver.expect(Type::EventStamp);  // what an ad paid for leads to the stamp card
+    UIManager::HideAllPopup();
+    driver.wait(0.5);
+  }
+}
+
+// An offer may open over rewards that are still up, such as a guide claim's: what it sells, bought or claimed,
+// shows once those have closed, where the popup that was up refused it and it went unseen.
+TEST_F(Shop, WhatAnOfferOverRewardsSellsShowsOnceTheyHaveClosed) {
+  const auto shownAmounts = [] {
+    return mapped(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown),
+                  [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); });
+  };
+  struct Case {
+    int entry;
+    bool isPaid;
+  };
+  for (const auto& [entry, isPaid] : {Case{205, true}, Case{105, false}}) {
+    SCOPED_TRACE(fmt::format("entry {}", entry));
+    const auto sold = InAppDataSet::GetInAppModel(entry)->shopInAppProductModel()->getRewardItemList(entry);
+    ASSERT_FALSE(sold.empty());
+    UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(
+                                          ResultItemUtil::MakeResultItem(ResultItem::Target::Essence, 0, 7)));
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    UIManager::show(Type::ShopInAppInducePurchase,
+                    PopupNewInAppInducePurchaseScreen::MakeParam(entry, InAppLogic::callbackBuy, {}, false));
+    driver.expect(Type::ShopInAppInducePurchase);
+    driver.tap("ShopInAppInducePurchase/buyBtn1");
+    if (isPaid) {
+      driver.tap("ShopInAppPurchasePackage/buyBtn");
+      driver.tap("StandIn/confirmBtn");
+    }
+    driver.wait(1);
+    EXPECT_THAT(shownAmounts(), ElementsAre("7")) << "the rewards that were up stay";
+    UIManager::hide(Type::ShopInAppInducePurchase);
+    driver.wait(0.5);
+    driver.tap("RewardList/closeBtn");
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    EXPECT_EQ(shownAmounts().size(), sold.size()) << "what the offer sold";
+    EXPECT_NE(shownAmounts(), std::vector<std::string>{"7"});
     UIManager::HideAllPopup();
     driver.wait(0.5);
   }

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "base/Text.h"
+#include "drive/Sight.h"
 #include "engine/ui/Markup.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -14,9 +15,11 @@ namespace {
 
 using Target = ResultItem::Target;
 
-/// The screens that show what a step gained: the rewards popups, and the results of battles and of a return.
+/// The screens that show what a step gained: the rewards popups, the results of battles, of searches and of a return,
+/// and the level-up that a stage boss brings.
 bool showsGains(std::string_view screen) {
-  constexpr std::string_view popups[] = {"RewardList", "RewardListHero", "ReturnResult"};
+  constexpr std::string_view popups[] = {"RewardList", "RewardListHero", "ReturnResult", "RaidSearchResult",
+                                         "ReturnLevelUp"};
   return contains(popups, screen) || text::contains(screen, "BattleResult") ||
          text::contains(screen, "CalculateResult") || text::contains(screen, "CalculateAllResult");
 }
@@ -188,8 +191,49 @@ void Ledger::begin(std::string_view step, const Holdings& held, const Roots& inS
     }
   }
   _steps.emplace_back(step);
-  for (const auto& figure : figuresIn(control)) _prices.push_back({std::string(step), figure, true});
+  _stepPrices = figuresIn(control);
+  for (const auto& figure : _stepPrices) _prices.push_back({std::string(step), figure, true});
   for (const auto& figure : figuresIn(popup)) _prices.push_back({std::string(step), figure, false});
+  _stepPopup = popup;
+  _stepInSight = mapped(inSight, [](const auto& root) { return root.second; });
+  nameStandingPrices(inSight);
+}
+
+void Ledger::nameStandingPrices(const Roots& inSight) {
+  const auto isUp = [&](const ui::Node& popup) {
+    return std::ranges::any_of(inSight, [&](const auto& root) { return root.second == popup; });
+  };
+  std::erase_if(_standing, [&](const Standing& standing) { return std::ranges::none_of(standing.popups, isUp); });
+  for (auto& standing : _standing) {
+    if (std::exchange(standing.isNamed, true)) continue;
+    for (const auto& price : standing.prices) _prices.push_back({standing.step, price, false});
+  }
+}
+
+void Ledger::standForOpenedPopups(const Roots& inSight) {
+  std::vector<ui::Node> opened;
+  for (const auto& [screen, root] : inSight) {
+    if (isPopup(screen) && !contains(_stepInSight, root)) opened.push_back(root);
+  }
+  if (opened.empty()) return;
+  append(_stepInSight, opened);
+  // What a popup opens in turn stands for the price that the popup does.
+  for (auto& standing : _standing) {
+    if (_stepPopup && contains(standing.popups, _stepPopup)) append(standing.popups, opened);
+  }
+  if (!_stepPrices.empty()) _standing.push_back({_steps.back(), _stepPrices, opened, true});
+}
+
+void Ledger::close(const Holdings& held) {
+  auto standing = std::move(_standing);
+  std::erase_if(standing, [&](const Standing& price) {
+    return price.isNamed && std::ranges::any_of(price.prices, [&](const Figure& figure) {
+             return valueOr(held, figure.currency) < valueOr(_start, figure.currency);
+           });
+  });
+  for (auto& price : standing) price.isNamed = false;
+  *this = Ledger();
+  _standing = std::move(standing);
 }
 
 void Ledger::noteToast(std::string_view markup) {
@@ -202,6 +246,7 @@ void Ledger::noteFloatingFigure(const ui::Node& figure) {
 
 std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
   if (!_isOpen) return {};
+  standForOpenedPopups(inSight);
   std::vector<ui::Node> rewardsInSight;
   for (const auto& [screen, root] : inSight) {
     if (showsGains(screen)) rewardsInSight.push_back(root);
@@ -225,14 +270,21 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   }
   for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
   const bool isExplainedNow = isExplained(held);
-  if (isExplainedNow) _unexplainedSince.reset();
-  if (!isExplainedNow && !_unexplainedSince) _unexplainedSince = now;
-  const bool isOverdue = _unexplainedSince && now - *_unexplainedSince >= Patience;
+  // The figures have their time to come while the step is settled: a reply still on its way, or rewards that wait
+  // their turn, stop the clock.
+  if (isExplainedNow) {
+    _waited = 0;
+    _settledAt.reset();
+  } else {
+    if (_settledAt && isSettled) _waited += now - *_settledAt;
+    _settledAt = isSettled ? std::optional(now) : std::nullopt;
+  }
+  const bool isOverdue = _waited >= Patience;
   if (!isOverdue && !(isSettled && isExplainedNow)) return {};
 
   std::optional<std::string> fault;
   if (!isExplainedNow) fault = describe(held);
-  *this = Ledger();
+  close(held);
   return fault;
 }
 

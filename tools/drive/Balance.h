@@ -35,11 +35,12 @@ std::vector<Figure> figuresIn(std::string_view markup);
 
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
-/// button showed, and gain what the
-/// rewards popups and results that came into sight, the toasts and the figures that rise over the field show; a change
-/// that these do not add up to is a fault. Since a reply and its rewards popup come a few frames after the tap, a step
-/// that is not settled yet, or whose change the figures do not explain yet, goes on into the next steps for a few
-/// seconds of game time before it is judged.
+/// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
+/// rise over the field show; a change that these do not add up to is a fault. A pressed control's price stays named
+/// while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
+/// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
+/// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
+/// steps, and is judged once it has been settled for a few seconds of game time.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -52,7 +53,8 @@ class Ledger {
   void noteToast(std::string_view markup);
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
-  /// After a step, at game time `now`: the fault, once the change is judged and found wrong.
+  /// After a step, at game time `now`: the fault, once the change is judged and found wrong. A step is settled once
+  /// no reply and no rewards are still to come.
   std::optional<std::string> end(const Holdings& held, const Roots& inSight, bool isSettled, double now);
 
   /// Game seconds that figures may take to come into sight after the change that they show, such as a wheel's spin.
@@ -61,6 +63,25 @@ class Ledger {
  private:
   bool isExplained(const Holdings& held) const;
   std::string describe(const Holdings& held) const;
+  /// Names the prices that still stand for the popups in sight, and lets go of those whose popups have all left.
+  void nameStandingPrices(const Roots& inSight);
+  /// Lets the latest step's control stand for the popups that it opened.
+  void standForOpenedPopups(const Roots& inSight);
+  /// Closes the ledger; a price that stood is let go once its currency has been charged.
+  void close(const Holdings& held);
+
+  /// A price that a pressed control showed, which the popups that it opened stand for.
+  struct Standing {
+    std::string step;
+    std::vector<Figure> prices;
+    std::vector<ui::Node> popups;
+    bool isNamed = false;  // among the prices of the open ledger
+  };
+  std::vector<Standing> _standing;
+  /// Of the latest step: what it pressed, the popup that held that, and the roots in sight as it began.
+  std::vector<Figure> _stepPrices;
+  ui::Node _stepPopup;
+  std::vector<ui::Node> _stepInSight;
 
   bool _isOpen = false;
   std::vector<std::string> _steps;
@@ -84,7 +105,9 @@ class Ledger {
   std::vector<Opening> _rewards;
   std::vector<Figure> _toasts;
   std::vector<Figure> _floating;
-  std::optional<double> _unexplainedSince;
+  /// Game seconds that an unexplained change has waited for its figures while settled, and when it was last seen so.
+  double _waited = 0;
+  std::optional<double> _settledAt;
 };
 
 }  // namespace drive

@@ -2,11 +2,12 @@
 #include "base/Error.h"
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
-#include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "drive/Sight.h"
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
+#include "game/screens/Screens.h"
 #include "util/LoadingManager.h"
 
 namespace drive {
@@ -33,12 +34,6 @@ struct Target {
   /// The popup that holds it, empty on a page.
   ui::Node popup;
 };
-
-bool isPopup(std::string_view screen) {
-  const auto type = parseEnum<UI::Type>(screen);
-  const auto* row = type ? UIMeta::find(*type) : nullptr;
-  return row && row->layer == UI::Layer::Popup;
-}
 
 bool wipesAccount(std::string_view screen, const ui::Node& control) {
   return control.object().name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
@@ -120,7 +115,9 @@ void Driver::monkey(int taps, bool checksBalances) {
     makeMove(*this, _monkey, begin);
     wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
     lookForFaults(fmt::format("after {} moves", move));
-    const auto fault = _ledger.end(holdings(), rootsInSight(), Comm::pendingCount() == 0, engine::Clock::time());
+    // Rewards that wait for the rewards popup that is up are still to be shown.
+    const bool isSettled = Comm::pendingCount() == 0 && !UIManager::areRewardsWaiting();
+    const auto fault = _ledger.end(holdings(), rootsInSight(), isSettled, engine::Clock::time());
     if (fault && checksBalances) _problems.push_back(*fault);
 
     const auto inSight = mapped(rootsInSight(), [](const auto& root) { return root.first; });

@@ -6,6 +6,7 @@
 
 #include "base/Containers.h"
 #include "base/Text.h"
+#include "control/ui/UIMeta.h"
 #include "control/widgets/UIPointer.h"
 #include "engine/ui/Display.h"
 #include "util/LoadingManager.h"
@@ -137,6 +138,12 @@ std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, 
     checkPointers(screen, root, faults);
   }
   return faults;
+}
+
+bool isPopup(std::string_view screen) {
+  const auto type = parseEnum<UI::Type>(screen);
+  const auto* row = type ? UIMeta::find(*type) : nullptr;
+  return row && row->layer == UI::Layer::Popup;
 }
 
 }  // namespace drive

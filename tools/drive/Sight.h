@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,5 +13,7 @@ namespace drive {
 /// count past the goal, and a text under the tutorial's pointer. `roots` are the roots in sight under their SCREEN
 /// names. Cheap enough to be asked after every move.
 std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, ui::Node>>& roots);
+/// Whether the screen of that SCREEN name is a popup, which stands over the page under it.
+bool isPopup(std::string_view screen);
 
 }  // namespace drive

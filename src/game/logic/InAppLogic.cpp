@@ -21,6 +21,7 @@
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
 #include "game/screens/RewardList.h"
+#include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StoreManager.h"
@@ -68,8 +69,8 @@ void showPurchase(const ShopInAppModel& entry, bool isMail) {
   if (!product) return;
   const bool isPass = product->productType == InAppProductType::Pass;
   const auto rewards = isPass ? RefList<ResultItem>{product->toResultItem()} : product->getRewardItemList(entry.id);
-  UIManager::show(
-      UI::Type::RewardList,
+  // An offer may stand over rewards that are still up, such as a guide claim's.
+  UIManager::showRewardsInTurn(
       PopupRewardListScreen::MakeParam(rewards, {}, [] { MM::pub(MM::Key::ShopInAppRefresh); }, isMail && !isPass));
 }
 
@@ -124,8 +125,7 @@ static void AfterBuyFreeInapp(const Response& res, int id, bool isAdv) {
   // This reply has the mission block first, then the purchase, then the rewards.
   applyResult(res, {.between = [&] { InAppDataSet::updateInappUser(res.json); }, .missionsFirst = true});
   endOverlay();
-  if (product)
-    UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res), isAdv));
+  if (product) UIManager::showRewardsInTurn(PopupRewardListScreen::MakeParam(rewards, {}, {}, wentToMail(res), isAdv));
   InAppDataSet::updateInappUserList(res.json["chain_inapp_user_list"]);
   MM::pub(MM::Key::ShopInAppRefresh);
   slots._buyInappCb();

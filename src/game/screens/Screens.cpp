@@ -111,7 +111,13 @@ void showDiaShopFromInducement() {
 
 namespace {
 
+int waitingRewards = 0;
+
 engine::Routine showRewardsOnceFree(Param param) {
+  struct Waiting {
+    Waiting() { ++waitingRewards; }
+    ~Waiting() { --waitingRewards; }
+  } waiting;
   do {
     co_await engine::until([] { return !isActive(Type::RewardList); });
   } while (!show(Type::RewardList, param) && isActive(Type::RewardList));
@@ -123,6 +129,8 @@ void showRewardsInTurn(Param param) {
   if (isActive(Type::RewardList)) return void(engine::startRoutine(showRewardsOnceFree(std::move(param))));
   show(Type::RewardList, std::move(param));
 }
+
+bool areRewardsWaiting() { return waitingRewards > 0; }
 
 void showWorldmapPage() {
   using LoadingManager::LoadingType;

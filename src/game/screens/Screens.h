@@ -35,8 +35,11 @@ void showPurchaseInducement(Callback<> cb = {});
 void showDiaShopFromInducement();
 /// Opens the rewards popup with `param`; while it is up with other rewards, once it has closed. For rewards that come
 /// by themselves, such as an ad's or an automatic play's, while the player may have opened another rewards popup
-/// meanwhile: an open one refuses a second, whose rewards would then go unseen.
+/// meanwhile, and for those of an offer that stands over rewards still up: an open one refuses a second, whose
+/// rewards would then go unseen.
 void showRewardsInTurn(Param param);
+/// Whether rewards wait for the rewards popup that is up to close.
+bool areRewardsWaiting();
 void showWorldmapPage();
 
 /// Opens a screen together with those that lead to it.
