@@ -347,7 +347,7 @@ void StarryCoastMain::AfterTile(std::vector<engine::Vec2> points, RefList<RelicT
 }
 
 engine::Routine StarryCoastMain::TileResult(Handle<StarryCoastMain> self, RefList<RelicTileGetView> relics,
-                                            std::shared_ptr<const void> veil) {
+                                            [[maybe_unused]] std::shared_ptr<const void> veil) {
   if (!relics.empty()) {
     co_await engine::seconds(1);
     UIManager::show(
