@@ -989,11 +989,17 @@ TEST_F(MainScreen, ATabAnnouncedOpenIsDrawnOpenAtOnce) {
   EXPECT_TRUE(widget("BottomMenu/velkorBtn").flag("available"));
 }
 
+// The voyage goes on under the step's rewards: the tenth stage, won meanwhile, opens nothing and leaves the step's
+// opening to be announced.
 TEST_F(FirstVoyage, ATabTheGuideAnnouncesOpenIsDrawnOpenAtOnce) {
   ASSERT_FALSE(widget("BottomMenu/enchantBtn").flag("available"));
   driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  const int eliteStages = sent("stage/elite_progression");
   driver.tap("StageMain/missionBtn");
   driver.expect(Type::RewardList);
+  driver.waitUntil([&] { return sent("stage/elite_progression") > eliteStages; }, "the tenth stage", 180);
+  waitForNoOverlay();
+  driver.wait(1);
   driver.tap("RewardList/closeBtn");
   driver.expect(Type::ContentsOpen);
   EXPECT_EQ(textOf("ContentsOpen/nameText"), ContentsDataSet::GetContentsName(Content::EnchantTab));
