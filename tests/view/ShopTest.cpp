@@ -1102,13 +1102,17 @@ TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
   }
 }
 
-// A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off.
+// A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off
+// as that of a card still locked is.
 TEST_F(Shop, TheMonthlyCardShowsItsDaysLeftAndIsNotSoldAgainMeanwhile) {
   open();
   driver.tap("ShopInApp/tabs/Package");
   ASSERT_EQ(textOf("ShopInApp/scroll/0/titleText"), "Captain's monthly");
   EXPECT_EQ(textOf("ShopInApp/scroll/0/limitTimeText"), "");
   EXPECT_TRUE(widget("ShopInApp/scroll/0/buyBtn").flag("available"));
+  // Nor is a card that the voyage has not unlocked yet offered for sale.
+  ASSERT_EQ(widget("ShopInApp/scroll/1").number("look"), 1) << textOf("ShopInApp/scroll/1/titleText") << " locked";
+  EXPECT_FALSE(widget("ShopInApp/scroll/1/buyBtn").flag("available"));
   driver.tap("ShopInApp/scroll/0/buyBtn");
   driver.tap("StandIn/confirmBtn");
   driver.expect(Type::RewardList);

@@ -147,9 +147,9 @@ void SlotShopInAppPackage::OnActivate(const Param& param) {
   _shopProductModel = _shopInAppModel ? InAppDataSet::GetInAppProductModel(_shopInAppModel->product_id) : nullptr;
   _titleText.set(_shopInAppModel ? Locale::get(fmt::format("SHOP_IN_APP_{}", _shopInAppModel->product_id)) : "");
   if (_shopProductModel) _fsmSystem.ChangeState(_shopProductModel->productType);
-  // Bought out, the card's purchase is drawn off: a tap only says that none is left.
-  const bool isSoldOut = _stateType.currentId() == static_cast<int>(Look::PurchaseComplete);
-  for (const auto& button : {_buyBtn, _btnBuyRedDia}) button.EnableSettingActive(!isSoldOut);
+  // Bought out or not yet unlocked, the card's purchase is drawn off: a tap only says why it cannot be bought.
+  const bool isOffered = _stateType.currentId() == static_cast<int>(Look::CanPurchase);
+  for (const auto& button : {_buyBtn, _btnBuyRedDia}) button.EnableSettingActive(isOffered);
   BuildLimitTime();
 }
 
