@@ -1,15 +1,12 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
-#include "engine/ui/Display.h"
-#include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/screens/Screens.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/Screens.h"
 #include "support/Session.h"
-#include "util/LoadingManager.h"
 #include "util/Setting.h"
 
 namespace {
@@ -86,43 +83,6 @@ TEST(GameScreens, ARefusedAttendanceAndBannerListLetTheRestOfTheStartOfPlayGoOn)
   EXPECT_EQ(sent("event/banner_list"), bannerLists + 1);
   UIManager::collectFinishedTraining = previous;
   std::ignore = driver.takeProblems();  // the refusals are reported on purpose
-}
-
-}  // namespace
-
-namespace {
-
-// The start of play puts up its next popup as the player closes one: a tap made at once, meant for a tab that the last
-// one covered, lands on the new one's backdrop, which lets it through rather than close the popup unseen. A tap once
-// it is in sight closes it.
-TEST(GameScreens, APopupThatComesAsTheLastClosesIsNotClosedByTheTapMadeAsItCame) {
-  drive::Driver driver{{.veteran = true}};
-  driver.start();
-  driver.wait(2);
-  UIManager::HideAllPopup();
-  IdleRewardDataSet::SetOfflineRewardData(
-      Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
-  UIManager::restartStartPopups();
-  UIManager::eventUpdateCheck();
-  driver.waitUntil(
-      [&] {
-        if (UIManager::isActive(UI::Type::event_notice)) UIManager::hide(UI::Type::event_notice);
-        return UIManager::isActive(UI::Type::PopupIdleRewardOffline);
-      },
-      "the report of the absence");
-  driver.wait(1);
-  const auto tab = widget("BottomMenu/knightBtn").bounds().center();
-  tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
-  driver.wait(0.1);
-  ASSERT_TRUE(UIManager::isActive(UI::Type::HotTime)) << "the next popup of the start of play";
-  ui::Display::tap(tab);
-  driver.wait(0.2);
-  EXPECT_TRUE(UIManager::isActive(UI::Type::HotTime));
-  driver.wait(0.3);
-  ui::Display::tap(tab);
-  driver.wait(0.5);
-  EXPECT_FALSE(UIManager::isActive(UI::Type::HotTime));
-  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

@@ -216,8 +216,7 @@ TEST_F(Friends, AFriendsRaidIsJoinedFromHisRowAndOneWithoutIsNot) {
 TEST_F(Friends, TheMessengerNoticeClosesByItsButtonAndByTheBackdrop) {
   for (const auto closer : {"LineNotice/closeBtn", "LineNotice/dimBtn"}) {
     driver.open(Type::LineNotice);
-    driver.wait(0.5);  // in sight: the backdrop lets through a tap made as the popup came
-    tap(closer);       // pressed directly: the middle of the backdrop lies under the frame
+    tap(closer);  // pressed directly: the middle of the backdrop lies under the frame
     driver.wait(0.5);
     EXPECT_FALSE(UIManager::isActive(Type::LineNotice)) << closer;
   }

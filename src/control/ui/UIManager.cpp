@@ -42,13 +42,7 @@ struct State {
   /// For each of them, how many unloadings of the unused assets had been when it closed.
   std::map<Type, int> closedAt;
   int unloadings = 0;
-  /// When each screen last opened, in unscaled seconds.
-  std::map<Type, double> shownAt;
 } state;
-
-/// A popup that comes as the one before it closes, such as the next of the start of play, lies under the player's next
-/// tap, meant for what the last one covered; its dim lets that tap through to nothing rather than close it unseen.
-constexpr double DimDeafSeconds = 0.4;
 
 std::vector<std::function<bool()>> backBlockers;
 
@@ -83,23 +77,10 @@ bool isHiding(Type type) { return std::ranges::count(state.pendingHides, type, &
 /// In sight, closing or not: what the list of screens in sight goes by.
 bool isShown(Type type) { return get(type) && get(type)->isActive(); }
 
-/// The screen's own button of that name that nobody listens to, or none.
-ui::Button unboundButton(UIBase& screen, std::string_view name) {
-  const ui::Button button = screen.root().find(name);
-  if (!button || button.object().parent()->getInParents<ui::View>() != &screen) return {};
-  return button.item().on("click").empty() ? button : ui::Button();
-}
-
 void bindToBack(UIBase& screen, std::string_view name) {
-  if (const auto button = unboundButton(screen, name)) button.onClick(&screen, &UIBase::onBack);
-}
-
-void bindDimToBack(UIBase& screen) {
-  const auto dim = unboundButton(screen, "dimBtn");
-  if (!dim) return;
-  dim.onClick(&screen, [&screen] {
-    if (engine::Clock::unscaledTime() - state.shownAt[screen.type] >= DimDeafSeconds) screen.onBack();
-  });
+  const ui::Button button = screen.root().find(name);
+  if (!button || button.object().parent()->getInParents<ui::View>() != &screen) return;
+  if (button.item().on("click").empty()) button.onClick(&screen, &UIBase::onBack);
 }
 
 /// Destroys a closed screen, unless it has been opened again meanwhile.
@@ -151,7 +132,7 @@ UIBase* obtain(const UIMeta::Row& row) {
     state.screens[row.type] = &screen;
     screen.onCreate();
     bindToBack(screen, "closeBtn");
-    if (row.backType == UI::BackType::Back) bindDimToBack(screen);
+    if (row.backType == UI::BackType::Back) bindToBack(screen, "dimBtn");
   });
   if (isMade) return get(row.type);
   state.screens.erase(row.type);
@@ -247,7 +228,6 @@ bool show(Type type, Param param, bool isSavePrev) {
 
   makeRoom(row->layer, isSavePrev);
   stackOf(type).push_back(type);
-  state.shownAt[type] = engine::Clock::unscaledTime();
   coverLowerPopups();
   screen->object().setSiblingIndex(countOf(screen->object().parent()->children()));
   setConcealed(screen->root(), false);
