@@ -359,13 +359,11 @@ TEST_F(HeroScreens, EachTryOfARevealCostsWhatItsButtonShows) {
 }
 
 // A reveal that succeeds shows what its level added, however little: the knight's own bonus and the crew's read
-// apart before and after it, with the decimals that it takes.
+// apart before and after it, with the decimals that it takes. A level reads alike on the page and on both sides of
+// the popup, so that the page shows what the levels so far add and the next success starts from it.
 TEST_F(HeroScreens, ASuccessfulRevealShowsWhatItsLevelAdded) {
   ASSERT_EQ(hero(TopGrade)->reveal_level, 0);
   open(TopGrade, PanelType::Reveal);
-  driver.tap("HeroInfo/revealBtn");
-  driver.expect(UI::Type::HeroInfoRevealResult);
-  ASSERT_EQ(hero(TopGrade)->reveal_level, 1) << "a reveal that succeeds";
   // The last figure of a text, as "2.0004" of "This knight: Critical chance +2.0004%".
   const auto lastFigure = [](const std::string& text) {
     const auto end = text.find_last_of("0123456789");
@@ -373,11 +371,23 @@ TEST_F(HeroScreens, ASuccessfulRevealShowsWhatItsLevelAdded) {
     return text.substr(start == std::string::npos ? 0 : start + 1,
                        end + 1 - (start == std::string::npos ? 0 : start + 1));
   };
-  for (const auto* bonus : {"potentialText", "revealText"}) {
-    const auto before = textOf(fmt::format("HeroInfoRevealResult/slotReveal/{}", bonus));
-    const auto after =
-        textOf(fmt::format("HeroInfoRevealResult/slotReveal/after{}{}", char(std::toupper(bonus[0])), bonus + 1));
-    EXPECT_NE(lastFigure(before), lastFigure(after)) << before << " > " << after;
+  const auto page = [&](std::string_view bonus) { return textOf(fmt::format("HeroInfo/slotReveal/{}", bonus)); };
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    const auto shown = mapped(std::vector<std::string>{"potentialText", "revealText"}, page);
+    driver.tap("HeroInfo/revealBtn");
+    driver.expect(UI::Type::HeroInfoRevealResult);
+    ASSERT_EQ(hero(TopGrade)->reveal_level, level) << "a reveal that succeeds";
+    for (int index = 0; const auto* bonus : {"potentialText", "revealText"}) {
+      const auto before = textOf(fmt::format("HeroInfoRevealResult/slotReveal/{}", bonus));
+      const auto after =
+          textOf(fmt::format("HeroInfoRevealResult/slotReveal/after{}{}", char(std::toupper(bonus[0])), bonus + 1));
+      EXPECT_NE(lastFigure(before), lastFigure(after)) << before << " > " << after;
+      EXPECT_EQ(lastFigure(before), lastFigure(shown.at(index++))) << "what the page showed";
+      EXPECT_EQ(lastFigure(page(bonus)), lastFigure(after)) << page(bonus);
+    }
+    driver.back();
+    driver.wait(0.5);
   }
 }
 
