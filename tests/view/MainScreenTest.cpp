@@ -787,13 +787,17 @@ TEST_F(MainScreen, AGainPopsUpOverTheFieldAndAGainOfNothingDoesNot) {
 }
 
 // The diamonds of an elite stage won for the first time rise over the field, as many as the balance gains; while a
-// page hides the field, a toast tells of them.
+// popup dims the field, such as the rewards of a goal claimed just then, or a page hides it, a toast tells of them.
 TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
+  enum class Field { InSight, UnderAPopup, UnderAPage };
   const ui::Node cash = widget("StageMain/resourceToast/cash");
   ASSERT_FALSE(cash.isActive());
-  for (const bool isFieldHidden : {false, true}) {
-    SCOPED_TRACE(isFieldHidden ? "a page over the field" : "the field in sight");
-    if (isFieldHidden) {
+  int stage = (PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1) * 10;
+  for (const Field field : {Field::InSight, Field::UnderAPopup, Field::UnderAPage}) {
+    SCOPED_TRACE(static_cast<int>(field));
+    if (field == Field::UnderAPopup) driver.open(Type::RewardList);
+    if (field == Field::UnderAPage) {
+      UIManager::hide(Type::RewardList);
       UIManager::hide(Type::StageMain);
       driver.wait(0.3);
       ASSERT_FALSE(widget("StageMain/resourceToast").isShown());
@@ -801,16 +805,18 @@ TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
     lastToast.clear();
     cash.setActive(false);
     const int64_t before = PlayerDataSet::playerCash()->totalCash();
-    // A new elite stage each time: the first beyond the stage reached, then the next.
-    StageLogic::EliteProgression((PlayerDataSet::getPlayerStageInfo()->GetStage() / 10 + 1 + isFieldHidden) * 10, true);
-    driver.waitUntil([&] { return cash.isActive(); }, "the diamonds to be paid");
+    StageLogic::EliteProgression(stage, true);
+    stage += 10;  // a new elite stage each time
+    driver.waitUntil([&] { return PlayerDataSet::playerCash()->totalCash() != before; }, "the diamonds to be paid");
+    driver.wait(0.1);
     const int64_t gain = PlayerDataSet::playerCash()->totalCash() - before;
     EXPECT_GT(gain, 0);
-    EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
-    EXPECT_EQ(lastToast, isFieldHidden
-                             ? Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
-                                                ResultItemUtil::getAmountStr(ResultItem::Target::Cash, gain, true))
-                             : "");
+    EXPECT_EQ(cash.isShown(), field == Field::InSight) << "rising where it can be seen";
+    if (field == Field::InSight) EXPECT_EQ(textOf("StageMain/resourceToast/cash/amountText"), std::to_string(gain));
+    EXPECT_EQ(lastToast, field == Field::InSight
+                             ? ""
+                             : Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
+                                                ResultItemUtil::getAmountStr(ResultItem::Target::Cash, gain, true)));
   }
 }
 
@@ -1013,11 +1019,17 @@ TEST_F(MainScreen, ATabAnnouncedOpenIsDrawnOpenAtOnce) {
   EXPECT_TRUE(widget("BottomMenu/velkorBtn").flag("available"));
 }
 
+// The voyage goes on under the step's rewards: the tenth stage, won meanwhile, opens nothing and leaves the step's
+// opening to be announced.
 TEST_F(FirstVoyage, ATabTheGuideAnnouncesOpenIsDrawnOpenAtOnce) {
   ASSERT_FALSE(widget("BottomMenu/enchantBtn").flag("available"));
   driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the first step", 180);
+  const int eliteStages = sent("stage/elite_progression");
   driver.tap("StageMain/missionBtn");
   driver.expect(Type::RewardList);
+  driver.waitUntil([&] { return sent("stage/elite_progression") > eliteStages; }, "the tenth stage", 180);
+  waitForNoOverlay();
+  driver.wait(1);
   driver.tap("RewardList/closeBtn");
   driver.expect(Type::ContentsOpen);
   EXPECT_EQ(textOf("ContentsOpen/nameText"), ContentsDataSet::GetContentsName(Content::EnchantTab));

@@ -40,10 +40,12 @@ void SetPlayerContents(const Json& json, bool isUpdateNewOpenContents) {
   if (!json) return;
   const auto before = std::exchange(state.playerContents, Bean::makeBean<PlayerContents>(json));
   if (!before || !isUpdateNewOpenContents) return;
-  state.newlyOpened.clear();
+  // What opened waits for its announcement, also through later replies that open nothing, such as a stage won under
+  // the rewards popup of the step that opened it.
   for (const int id : state.playerContents->contentsList) {
     const auto model = GetContentsModel(id);
-    if (model && !contains(before->contentsList, id)) state.newlyOpened.push_back(model->contentsType);
+    if (model && !contains(before->contentsList, id) && !contains(state.newlyOpened, model->contentsType))
+      state.newlyOpened.push_back(model->contentsType);
   }
 }
 

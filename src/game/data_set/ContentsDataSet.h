@@ -29,7 +29,7 @@ constexpr int CUTSCENE_NONE = -1;
 void initModel(const Json& json);
 
 // Unlocks.
-/// With `isUpdateNewOpenContents`, what this record opens becomes `newOpenContentsList`.
+/// With `isUpdateNewOpenContents`, what this record opens joins `newOpenContentsList` until it is announced.
 void SetPlayerContents(const Json& json, bool isUpdateNewOpenContents);
 Ref<PlayerContents> playerContents();
 /// Nothing in the game calls it.

@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
+#include "game/data/stage/StageModel.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -106,8 +107,10 @@ void SetPlayerStageInfoGameStart(const Json& reply) {
   if (const auto offline = IdleRewardDataSet::offlineRewardData()) {
     playerResource()->addMana(offline->mana_reward);
     // The server reckoned the absence from its own copy. Where this device's later one goes on, the voyage stood and
-    // stands at that copy's stage, and the report says so.
+    // stands at that copy's stage, and the report says so; either way it names the stage that the voyage goes on from.
     if (!isServerLater) offline->before_stage = offline->stage_reward = state.progress->GetStage();
+    offline->before_stage = StageModel::ResumeStage(offline->before_stage);
+    offline->stage_reward = StageModel::ResumeStage(offline->stage_reward);
   }
   SaveData(true);
 }

@@ -99,7 +99,9 @@ void AfterStageClear(int stage, bool isStoryBoss) {
   ContentsDataSet::setPlayTutorialId(0);
   if (const auto chapter = isStoryBoss ? CheckCutscene(stage) : nullptr) {
     CutsceneLogic::CutscenePlay(chapter->id, false);
-  } else {
+  } else if (UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE) {
+    // Not over a popup, such as the rewards of the guide's step that opened it: what opened waits for the popup's own
+    // announcement or the next stage.
     announceNewContents();
   }
 }

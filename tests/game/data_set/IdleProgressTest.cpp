@@ -2,6 +2,7 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
+#include "game/data/stage/StageModel.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/PlayerLogic.h"
@@ -263,24 +264,29 @@ TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
 }
 
 // The absence is reckoned from the server's copy; its report names the stage that the voyage goes on from, before and
-// after, whichever copy that is.
+// after, whichever copy that is. The voyage meets an elite stage again from the one before it.
 TEST_F(IdleProgress, TheAbsenceReportNamesTheStageTheVoyageGoesOnFrom) {
-  const Json serverCopy =
-      Json::parse(R"({"player_sync_data": {"change_at": 1000, "stage": 41, "mana": "5", "metal": "0"}})");
-  const std::pair<std::string, int> cases[] = {
-      {R"({"player_stage": 40, "change_at": 1001})", 40},  // lost to a boss after the server's copy was made
-      {R"({"player_stage": 40, "change_at": 999})", 41},
-      {"", 41},
+  struct Case {
+    int serverStage;
+    std::string local;
+    int saved, reported;
   };
-  for (const auto& [local, stage] : cases) {
-    SCOPED_TRACE(local);
-    IdleRewardDataSet::SetOfflineRewardData(
-        Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
+  const Case cases[] = {
+      {41, R"({"player_stage": 39, "change_at": 1001})", 39, 39},  // fell back after the server's copy was made
+      {41, R"({"player_stage": 39, "change_at": 999})", 41, 41},  {41, "", 41, 41},
+      {41, R"({"player_stage": 50, "change_at": 1001})", 50, 49}, {50, "", 50, 49},
+  };
+  for (const auto& [serverStage, local, saved, reported] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", serverStage, local));
+    ASSERT_EQ(StageModel::ResumeStage(saved), reported);
+    IdleRewardDataSet::SetOfflineRewardData(Json::parse(fmt::format(
+        R"({{"before_stage": {0}, "stage_reward": {0}, "offline_time": 3600, "mana_reward": "0"}})", serverStage)));
     CSave::SetString(SaveKey, local);
-    PlayerDataSet::SetPlayerStageInfoGameStart(serverCopy);
-    ASSERT_EQ(progress()->GetStage(), stage);
-    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->before_stage, stage);
-    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->stage_reward, stage);
+    PlayerDataSet::SetPlayerStageInfoGameStart(Json::parse(fmt::format(
+        R"({{"player_sync_data": {{"change_at": 1000, "stage": {}, "mana": "5", "metal": "0"}}}})", serverStage)));
+    ASSERT_EQ(progress()->GetStage(), saved);
+    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->before_stage, reported);
+    EXPECT_EQ(IdleRewardDataSet::offlineRewardData()->stage_reward, reported);
     session.settle();
   }
   IdleRewardDataSet::InitOfflineRewardData();

@@ -115,6 +115,7 @@ TEST(VoyageOperations, TheGuideOpensTheGameInTurn) {
     session.settle();
     ASSERT_EQ(MissionDataSet::playerMissionManager()->guide_id, step->id + 1);
     append(announced, ContentsDataSet::GetNewSpecialContentsOpenList());
+    ContentsDataSet::clearNewOpenContents();  // as their announcement does
   }
   using enum ContentsModel::ContentsType;
   EXPECT_EQ(announced, (std::vector{EnchantTab, EngineTab, HeroTovin, PartyEdit, Gacha, KnightsTab, Return}));

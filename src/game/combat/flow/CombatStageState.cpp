@@ -88,8 +88,7 @@ void CombatStageState::BeginVoyage() {
 
 engine::Routine CombatStageState::Embark() {
   StartMain::SetLoadingText(Locale::get("SYSTEM.LOADING_MESSAGE_5"));
-  const int savedIdx = CombatMain::m_curStageIdx();
-  const int stageIdx = std::max(1, isElite(savedIdx) ? savedIdx - 1 : savedIdx);
+  const int stageIdx = StageModel::ResumeStage(CombatMain::m_curStageIdx());
   ChangeCurrentStageIdx(stageIdx);
   co_await Lock::released(Lock::Key::PreloadUI);
   Log::i("Combat Main :: Stage Start begin with time -", engine::Clock::unscaledTime() - StartMain::startTime());

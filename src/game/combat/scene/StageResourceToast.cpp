@@ -31,7 +31,9 @@ void StageResourceToast::SetPosition(engine::Vec3 worldPosition) {
 }
 
 void StageResourceToast::PlayCashToast(const BBNumber& amount) {
-  if (amount == 0 || Play("cash", amount)) return;
+  if (amount == 0) return;
+  // Under a popup the field is dimmed, and a figure rising there reads as part of what the popup pays.
+  if (UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE && Play("cash", amount)) return;
   UIManager::playToast(Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
                                         ResultItemUtil::getAmountStr(ResultItem::Target::Cash, amount, true)));
 }

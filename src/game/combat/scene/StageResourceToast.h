@@ -12,7 +12,8 @@ class StageResourceToast final : public ui::View {
   static void SetPosition(engine::Vec3 worldPosition);
   // Nothing for zero.
   static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
-  /// The diamonds that a cleared stage pays; in a toast while a page hides the field, since they are paid all the same.
+  /// The diamonds that a cleared stage pays; in a toast while a page or a popup hides the field, since they are paid
+  /// all the same.
   static void PlayCashToast(const BBNumber& amount);
   /// Nothing in the game calls it.
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }

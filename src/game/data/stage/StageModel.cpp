@@ -29,6 +29,10 @@ StageModel::StageType StageModel::GetStageType(int stageIdx) {
   return stageIdx % CombatValue::BOSS_STAGE_CYCLE() == 0 ? StageType::EliteStage : StageType::NormalStage;
 }
 
+int StageModel::ResumeStage(int savedStage) {
+  return std::max(1, GetStageType(savedStage) == StageType::EliteStage ? savedStage - 1 : savedStage);
+}
+
 Ref<StageData> StageModel::GetStageData(int idx) {
   stageData->SetStageData(idx, GetStageType(idx));
   return stageData;

@@ -48,6 +48,9 @@ struct StageModel : StageRange {
   void SetTutorialStageModel(const TutorialStageModel& model);
 
   static StageType GetStageType(int stageIdx);
+  /// The stage that the voyage goes on from at a start, with this one saved: an elite stage is met again from the stage
+  /// before it.
+  static int ResumeStage(int savedStage);
   /// Always the same object, moved to `idx`, so that the monsters keep their cycle from stage to stage.
   Ref<StageData> GetStageData(int idx);
 };
