@@ -163,7 +163,7 @@ Json playerProfile(Call& call) {
       .set("current_arena_ranking", arena["ranking"].asInt(Unranked))
       .set("current_stage_ranking", stageRank(call))
       .set("current_hero_ranking", heroRank(call))
-      .set("current_tower_ranking", Unranked)
+      .set("current_tower_ranking", towerRank(call))
       .set("is_ban", false)
       .set("stage_party_view", partyView("Basic"))
       .set("arena_party_view", partyView("ArenaDefense"))

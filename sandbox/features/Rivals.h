@@ -47,9 +47,11 @@ int sendRanking(Call& call, std::string_view board, std::string_view column, con
 /// The board that `sendRanking` sends, ranked, without sending it.
 Json rankedBoard(const Call& call, std::string_view column, const Json& playerRow,
                  const std::function<void(Json& card, int rival)>& score, int rivals = RivalCount);
-/// The player's places on the boards of the stage reached and of the heroes gathered, as those boards rank him.
+/// The player's places on the boards of the stage reached, of the heroes gathered and of the tower's floors, as those
+/// boards rank him.
 int stageRank(Call& call);
 int heroRank(Call& call);
+int towerRank(Call& call);
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);

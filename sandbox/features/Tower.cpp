@@ -11,11 +11,15 @@ void sendStanding(Call& call) {
   call.reply("tower_season", runningSeason(call).set("tower_id", 1));
 }
 
+/// How far the player has climbed, as the board shows him.
+Json ownFloorCard(Call& call) { return playerCard(call).set("stage", call.state(tickets.document)["best_floor"]); }
+
+void rivalFloors(Json& card, int rival) { card.set("stage", 3 + 7 * rival); }
+
 /// The season and its board, for the page and for the rankings.
 void sendBoard(Call& call) {
   sendStanding(call);
-  sendRanking(call, "tower", "stage", playerCard(call).set("stage", call.state(tickets.document)["best_floor"]),
-              [](Json& card, int rival) { card.set("stage", 3 + 7 * rival); });
+  sendRanking(call, "tower", "stage", ownFloorCard(call), rivalFloors);
 }
 
 void showPage(Call& call) {
@@ -66,4 +70,11 @@ const Feature tower({
 });
 
 }  // namespace
+
+int towerRank(Call& call) {
+  const Json own = ownFloorCard(call);
+  const Json board = rankedBoard(call, "stage", own, rivalFloors);
+  return (*findRow(board, "player_id", own["player_id"]))["rank"].asInt();
+}
+
 }  // namespace sandbox

@@ -217,11 +217,14 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
   }
 }
 
-// The player's own profile gives his places on the stage and hero boards, as the boards rank him.
+// The player's own profile gives his places on the stage, hero and tower boards, as the boards rank him.
 TEST(RankingRules, TheOwnProfileGivesThePlacesThatTheBoardsGive) {
   for (const int stage : {320, 1949}) {
     SandboxPlayer player;
-    player.run([=](Call& call) { call.state("player").set("max_stage", stage); });
+    player.run([=](Call& call) {
+      call.state("player").set("max_stage", stage);
+      call.state("player_tower").set("best_floor", stage / 20);
+    });
     const int id = player.document("player")["id"].asInt();
     const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
     EXPECT_EQ(profile["current_stage_ranking"].asInt(),
@@ -229,6 +232,8 @@ TEST(RankingRules, TheOwnProfileGivesThePlacesThatTheBoardsGive) {
         << stage;
     EXPECT_EQ(profile["current_hero_ranking"].asInt(),
               player.ask("ranking/ranking_hero")["rank_hero_player"]["rank"].asInt());
+    EXPECT_EQ(profile["current_tower_ranking"].asInt(),
+              player.ask("ranking/ranking_tower")["rank_tower_player"]["rank"].asInt());
   }
 }
 

@@ -495,7 +495,8 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
 
 namespace {
 
-TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
+/// Ten pulls today, which meet the normal mission's goal.
+void meetTheNormalMission(drive::Driver& driver) {
   driver.server().run([](sandbox::Call& call) {
     Json& counters = call.state("mission_count_list");
     if (!counters.isArray()) counters = Json::array();
@@ -504,6 +505,10 @@ TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFree
         .set("weekly_count", 10)
         .set("total_count", 10);
   });
+}
+
+TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
+  meetTheNormalMission(driver);
   auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
   tap(panel.root().child("missionToggle"));
   driver.wait(1);
@@ -540,6 +545,21 @@ TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFree
   }
   ASSERT_FALSE(GuildMissionDataSet::IsExistCanClear());
   EXPECT_FALSE(redDot.isShown());
+}
+
+// A claim's reply that comes once the panel has closed, as it may when another reply has lowered the Server overlay,
+// finds no effect to play: it leaves no touch guard behind for the effect's end to lower.
+TEST_F(GuildPanels, AClaimAnsweredAfterThePanelHasClosedLeavesTheScreenFree) {
+  meetTheNormalMission(driver);
+  auto& panel = host<PanelGuildTeamwork>("guild/work/PanelGuildTeamwork");
+  tap(panel.root().child("missionToggle"));
+  driver.wait(1);
+  driver.network().delay("guild_mission/clear", 1);
+  tap(panel.root().child("mission1/clearBtn"));
+  panel.OnDeactivate();
+  driver.wait(3);
+  EXPECT_EQ(driver.network().sentTo("guild_mission/clear").back().status, 200);
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
 }
 
 TEST_F(GuildPanels, AJointOperationStartedShowsItsRewardAndItsCooldown) {

@@ -4,6 +4,7 @@
 #include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "engine/system/Http.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -289,6 +290,73 @@ TEST_F(HeroScreens, AnIllustrationLoadsUnderItsMarkerAndTheTransparentOverlay) {
   EXPECT_FALSE(widget("HeroInfoStoryDetail/loadingObj").isActive());
 }
 
+// The frames that rasterise a new illustration draw it only in part, or not at all: the marker and the touch guard stay
+// through them, until it shows whole. What a picture costs is set, so that it takes frames on any machine.
+TEST_F(HeroScreens, AnIllustrationKeepsItsMarkerUntilItShowsWhole) {
+  ui::Display::setRasterisingCost(0.004, 0);
+  const auto drawFrames = [](int count) {
+    for (int frame = 0; frame < count; ++frame) {
+      ui::Display::draw();
+      stepFrames();
+    }
+    ui::Display::draw();
+  };
+  open(TopGrade);
+  driver.tap("HeroInfo/storyBtn");
+  drawFrames(120);  // the first hero's, and the popup's opening
+  const ui::Node marker = widget("HeroInfoStoryDetail/loadingObj");
+  ASSERT_FALSE(marker.isActive());
+  const ui::Node illustration = widget("HeroInfoStoryDetail/illustParent");
+  const engine::Rect area = illustration.bounds();
+  std::vector<engine::Vec2> points;  // around the marker, which stands in the middle
+  for (float x = area.x + 20; x < area.x + area.width; x += 40) {
+    for (float y = area.y + 20; y < area.y + area.height; y += 40) {
+      if (std::abs(x - area.center().x) > 50 || std::abs(y - area.center().y) > 50) points.push_back({x, y});
+    }
+  }
+  const auto shown = [&] {
+    return mapped(points, [](engine::Vec2 point) { return ui::Display::shownAt(point).hex(); });
+  };
+
+  ui::Display::tap(*ui::Display::tapPoint(widget("HeroInfoStoryDetail/nextBtn")));  // a hero not shown before
+  struct Frame {
+    bool isMarked;
+    bool isGuarded;
+    std::vector<std::string> shown;
+  };
+  std::vector<Frame> frames;
+  for (int frame = 0; frame < 300 && (frames.empty() || frames.back().isMarked); ++frame) {
+    ui::Display::draw();
+    frames.push_back(
+        {marker.isActive(), LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent), shown()});
+    stepFrames();
+  }
+  ASSERT_FALSE(frames.back().isMarked) << "the marker stays";
+  drawFrames(30);
+  const auto whole = shown();
+  // The points that the illustration covers, which sways, apart from the backdrop behind it.
+  illustration.setActive(false);
+  drawFrames(30);
+  const auto backdrop = shown();
+  illustration.setActive(true);
+  std::vector<size_t> covered;
+  for (size_t i = 0; i < points.size(); ++i) {
+    if (whole[i] != backdrop[i]) covered.push_back(i);
+  }
+  ASSERT_GT(covered.size(), 20u);
+  const auto showsIt = [&](const Frame& frame) {
+    return std::ranges::count_if(covered, [&](size_t i) { return frame.shown[i] != backdrop[i]; }) * 2 >
+           std::ssize(covered);
+  };
+  EXPECT_GT(std::ranges::count_if(frames, std::not_fn(showsIt)), 1) << "the illustration took a frame or none";
+  for (const auto& frame : frames) {
+    if (showsIt(frame)) continue;
+    EXPECT_TRUE(frame.isMarked);
+    EXPECT_TRUE(frame.isGuarded);
+  }
+  EXPECT_TRUE(showsIt(frames.back()));
+}
+
 TEST_F(HeroScreens, TheFavouriteIsSentOnceWhenThePageLeavesTheHero) {
   open(Promotable);
   driver.tap("HeroInfo/favoriteBtn");
@@ -359,13 +427,11 @@ TEST_F(HeroScreens, EachTryOfARevealCostsWhatItsButtonShows) {
 }
 
 // A reveal that succeeds shows what its level added, however little: the knight's own bonus and the crew's read
-// apart before and after it, with the decimals that it takes.
+// apart before and after it, with the decimals that it takes. A level reads alike on the page and on both sides of
+// the popup, so that the page shows what the levels so far add and the next success starts from it.
 TEST_F(HeroScreens, ASuccessfulRevealShowsWhatItsLevelAdded) {
   ASSERT_EQ(hero(TopGrade)->reveal_level, 0);
   open(TopGrade, PanelType::Reveal);
-  driver.tap("HeroInfo/revealBtn");
-  driver.expect(UI::Type::HeroInfoRevealResult);
-  ASSERT_EQ(hero(TopGrade)->reveal_level, 1) << "a reveal that succeeds";
   // The last figure of a text, as "2.0004" of "This knight: Critical chance +2.0004%".
   const auto lastFigure = [](const std::string& text) {
     const auto end = text.find_last_of("0123456789");
@@ -373,11 +439,23 @@ TEST_F(HeroScreens, ASuccessfulRevealShowsWhatItsLevelAdded) {
     return text.substr(start == std::string::npos ? 0 : start + 1,
                        end + 1 - (start == std::string::npos ? 0 : start + 1));
   };
-  for (const auto* bonus : {"potentialText", "revealText"}) {
-    const auto before = textOf(fmt::format("HeroInfoRevealResult/slotReveal/{}", bonus));
-    const auto after =
-        textOf(fmt::format("HeroInfoRevealResult/slotReveal/after{}{}", char(std::toupper(bonus[0])), bonus + 1));
-    EXPECT_NE(lastFigure(before), lastFigure(after)) << before << " > " << after;
+  const auto page = [&](std::string_view bonus) { return textOf(fmt::format("HeroInfo/slotReveal/{}", bonus)); };
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    const auto shown = mapped(std::vector<std::string>{"potentialText", "revealText"}, page);
+    driver.tap("HeroInfo/revealBtn");
+    driver.expect(UI::Type::HeroInfoRevealResult);
+    ASSERT_EQ(hero(TopGrade)->reveal_level, level) << "a reveal that succeeds";
+    for (int index = 0; const auto* bonus : {"potentialText", "revealText"}) {
+      const auto before = textOf(fmt::format("HeroInfoRevealResult/slotReveal/{}", bonus));
+      const auto after =
+          textOf(fmt::format("HeroInfoRevealResult/slotReveal/after{}{}", char(std::toupper(bonus[0])), bonus + 1));
+      EXPECT_NE(lastFigure(before), lastFigure(after)) << before << " > " << after;
+      EXPECT_EQ(lastFigure(before), lastFigure(shown.at(index++))) << "what the page showed";
+      EXPECT_EQ(lastFigure(page(bonus)), lastFigure(after)) << page(bonus);
+    }
+    driver.back();
+    driver.wait(0.5);
   }
 }
 

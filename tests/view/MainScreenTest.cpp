@@ -708,11 +708,15 @@ TEST_F(MainScreen, AnAdStartsABuffAndItsPauseRunsOut) {
   EXPECT_EQ(textOf("PlayerBuff/atkBuffSlot/advBtn"), "4/5");
 }
 
-TEST_F(MainScreen, ABossHudWithoutABossStillLiftsTheOverlay) {
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+// No start of a boss fight raises the touch guard, so its HUD, with or without its boss, leaves the one up to whoever
+// holds it.
+TEST_F(MainScreen, ABossHudWithoutABossOpensAndLeavesTheTouchGuardToItsHolder) {
+  auto veil = LoadingManager::holdTransparent();
   UIManager::show(Type::BossMain, {}, true);
-  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
   driver.wait(1);
+  EXPECT_TRUE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
+  veil.reset();
+  EXPECT_FALSE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent));
 }
 
 // Once the normal shot's point is lifted over the HUD's bottom panel, the close-up's point starts where it is.

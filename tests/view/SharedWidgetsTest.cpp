@@ -55,7 +55,7 @@ TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedForAndEachIsMad
   Session session;
   const ui::FigureView figure = shown("kit/Figure");
   UIFullIllustManager illustrations(figure);
-  int callbacks = 0;
+  std::vector<int> answered;
   const auto made = [&] { return figure.stage().children().size(); };
   const auto shownFigures = [&] {
     return filtered(figure.stage().getAllInChildren<engine::Skeleton>(),
@@ -63,11 +63,14 @@ TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedForAndEachIsMad
         .size();
   };
 
-  illustrations.ShowFullIllust(1001, [&] { ++callbacks; });
-  illustrations.ShowFullIllust(-7, [&] { ++callbacks; });
-  illustrations.ShowFullIllust(1002, 99, [&] { ++callbacks; });
+  // Only the latest request is answered, once its picture shows; those before it are dropped.
+  const auto answer = [&](int heroId) { return [&answered, heroId] { answered.push_back(heroId); }; };
+  illustrations.ShowFullIllust(1001, answer(1001));
+  illustrations.ShowFullIllust(-7, answer(-7));
+  illustrations.ShowFullIllust(1002, 99, answer(1002));
+  EXPECT_THAT(answered, testing::IsEmpty());
   stepFrames();
-  EXPECT_EQ(callbacks, 3);
+  EXPECT_THAT(answered, testing::ElementsAre(1002));
   EXPECT_EQ(shownFigures(), 1u);
 
   // The skin without a picture keeps the hero's own under its key; the hero's own look is one picture for skins 0

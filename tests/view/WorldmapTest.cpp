@@ -850,6 +850,21 @@ TEST_F(Worldmap, ATowerStartNeedsOneTicketAndIsRefusedWithoutIt) {
   }
 }
 
+// A start that the server refuses gives back the touch guard that the page raised for it, and the page its way out.
+TEST_F(Worldmap, ATowerStartThatTheServerRefusesLeavesThePageFree) {
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  driver.network().fail("tower/tower_start", 406);
+  toasts.clear();
+  driver.tap("Tower/battleBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("WORLDMAP.START_REFUSED")));
+  EXPECT_FALSE(LoadingManager::GetNowLoading());
+  driver.back();
+  driver.expect(Type::Worldmap);
+}
+
 TEST_F(Worldmap, TheSoulDungeonSweepsOnlyAWonFloorAndCountsItsLastFreeRefresh) {
   driver.server().run([](sandbox::Call& call) {
     call.state("player_soul_dungeon")

@@ -99,6 +99,8 @@ class Driver {
   void monkey(int taps, bool checksBalances = false);
 
   Tap& network() { return *_network; }
+  /// Makes the connection a poor one for the rest of the game, by the driver's seed (`Tap::roughen`).
+  void roughenNetwork() { _network->roughen(_options.seed); }
   /// Only without `Options::server`.
   sandbox::Server& server() { return _sandbox->server; }
 

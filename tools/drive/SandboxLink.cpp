@@ -16,6 +16,14 @@ sandbox::Server::Options onEngineClock(sandbox::Server::Options options) {
   return options;
 }
 
+/// Of the requests on a rough connection.
+constexpr double LateShare = 0.12;
+constexpr double LostShare = 0.03;
+constexpr float LongestLateness = 8;
+/// Never lost: the game answers the loss of this one, as it must, by asking for a restart, since the server may have
+/// sent the voyage home.
+constexpr std::string_view Unlosable = "captain/return_base";
+
 engine::Routine answerAfter(double seconds, std::function<void(engine::HttpReply)> answer, engine::HttpReply reply) {
   co_await engine::realSeconds(seconds);
   answer(std::move(reply));
@@ -44,7 +52,7 @@ Tap::Rule Tap::takeRule(const std::string& path) {
   const auto found = std::ranges::find_if(_rules, [&](const Rule& rule) {
     return rule.path == path || (rule.path == AnyPath && !path.starts_with("api/"));
   });
-  if (found == _rules.end()) return {.reachesServer = true};
+  if (found == _rules.end()) return path.starts_with("api/") ? Rule{.reachesServer = true} : roughRule(path);
   Rule rule = *found;
   if (found->times != Always && --found->times == 0) _rules.erase(found);
   return rule;
@@ -64,6 +72,18 @@ void Tap::spoil(std::string path, std::function<void(engine::HttpReply&)> spoil)
 
 void Tap::delay(std::string path, double seconds) {
   _rules.push_back({.path = std::move(path), .reachesServer = true, .delay = seconds});
+}
+
+// Apart from the stream of the monkey that shares the seed.
+void Tap::roughen(uint64_t seed) { _rough.emplace(~seed); }
+
+Tap::Rule Tap::roughRule(const std::string& path) {
+  if (!_rough) return {.reachesServer = true};
+  const double chance = _rough->unit();
+  if (chance < LostShare && path != Unlosable)
+    return {.reachesServer = true, .change = [](engine::HttpReply& reply) { reply = {.error = "lost on the way"}; }};
+  if (chance < LostShare + LateShare) return {.reachesServer = true, .delay = _rough->range(0.5f, LongestLateness)};
+  return {.reachesServer = true};
 }
 
 std::vector<Tap::Exchange> Tap::sentTo(std::string_view path) const {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/Random.h"
 #include "engine/core/Signal.h"
 #include "engine/system/Http.h"
 #include "sandbox/core/Server.h"
@@ -37,6 +39,10 @@ class Tap final : public engine::Http {
   /// engine's unscaled clock: replies that the network is slow to bring, or brings in another order than they were
   /// asked for.
   void delay(std::string path, double seconds);
+  /// From now on, a request that no rule names reaches the server, and now and then its reply comes seconds late or is
+  /// lost on the way back, by `seed`: the roads of a poor connection, where the server did what was asked. The return
+  /// to base is never lost, since the game then asks for a restart.
+  void roughen(uint64_t seed);
   void clearRules() { _rules.clear(); }
 
   /// Raised with the path of each request, in time to make a rule for it.
@@ -55,9 +61,12 @@ class Tap final : public engine::Http {
   };
 
   Rule takeRule(const std::string& path);
+  /// The rule of a request that no rule names.
+  Rule roughRule(const std::string& path);
 
   std::shared_ptr<engine::Http> _server;
   std::vector<Rule> _rules;
+  std::optional<Random> _rough;
 };
 
 /// The sandbox in this process, with no socket between. It runs on the engine's clock.

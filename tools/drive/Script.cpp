@@ -138,6 +138,8 @@ const Command commands[] = {
     {"dump", "", "print what is in sight as JSON", [](Driver& d, Arguments&) { fmt::print("{}\n", d.dump().dump()); }},
     {"fail", "PATH STATUS", "fail the next such request; 0 is no reply", fail},
     {"delay", "PATH SECONDS", "the reply to the next such request comes that much later", delay},
+    {"rough", "", "from now on, some replies come late and some are lost, by the seed",
+     [](Driver& d, Arguments&) { d.roughenNetwork(); }},
     {"requests", "", "print the requests sent so far", printRequests},
     {"open", "SCREEN", "show it with sample data", [](Driver& d, Arguments& a) { d.open(screenNamed(a.word())); }},
     {"battle", "MODE", "start a content battle", battle},

@@ -195,7 +195,9 @@ QRectF Diorama::paintedArea() const {
 
 void Diorama::itemChange(ItemChange change, const ItemChangeData& data) {
   Painted::itemChange(change, data);
-  if (change == ItemVisibleHasChanged && !data.boolValue) _lastWhole = {};
+  if (change != ItemVisibleHasChanged || data.boolValue) return;
+  _lastWhole = {};
+  _isRasterising = false;
 }
 
 bool Diorama::isInSight() const {
@@ -216,6 +218,7 @@ bool Diorama::isHeld(const ui::FigureView& shown, qreal pixelScale) const {
 
 Painted::Placed Diorama::paint(qreal pixelScale) {
   const ui::FigureView shown = view();
+  _isRasterising = false;
   if (!shown || !isInSight()) return {};
   // As the world does, a figure that the frame before drew whole shows as it drew it in the frame that draws a new
   // screen, once: it moves on in the next.
@@ -247,6 +250,7 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   // are. Until the last is done, it shows as it last did whole, if that was the same figure, or not at all.
   spendRasterising(rasterising, isWhole ? nullptr : this);
   const Ref<Figure>& figure = shown.skeleton().figure();
+  _isRasterising = !isWhole;
   if (isWhole) {
     _lastWhole = {{image, place}, figure, size(), pixelScale, Clock::frame()};
     _isChanged = false;

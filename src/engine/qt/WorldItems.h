@@ -56,9 +56,14 @@ class Diorama : public Painted, public Tracked {
   /// Where the origin is, from 0 at the top to 1 at the bottom.
   PAINTED_PROPERTY(qreal, ground, _ground, 1)
   PAINTED_PROPERTY(QString, centerBone, _centerBone, {})
+  /// Whether the frame drawn last showed its picture as it last was whole, or not at all, while the rest of it is
+  /// rasterised. Never where no frame is drawn.
+  Q_PROPERTY(bool rasterising READ isRasterising)
 
  public:
   Diorama();
+
+  bool isRasterising() const { return _isRasterising; }
 
  Q_SIGNALS:
   void changed();
@@ -86,6 +91,7 @@ class Diorama : public Painted, public Tracked {
   /// Whether its looks changed since its picture was last drawn whole.
   bool _isChanged = true;
   bool _wasHeld = false;
+  bool _isRasterising = false;
   struct {
     Placed placed;
     Ref<Figure> figure;  // held, so that no other figure takes its place in memory and passes for it

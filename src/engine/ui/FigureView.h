@@ -19,6 +19,9 @@ class FigureView : public Widget {
   bool set(std::string_view figureKey, const std::string& animation = {}, std::string skin = "default") const;
   /// Shows a copy of a prefab in place of the last one. Null, with nothing shown, for a missing prefab.
   engine::Object* setPrefab(std::string_view prefabKey) const;
+  /// Whether the frame drawn last showed it as it last was whole, or not at all, while the rest of its picture is
+  /// rasterised in the next frames. Never where no frame is drawn.
+  bool isRasterising() const { return flag("rasterising"); }
   /// Puts that bone of the figure in the middle of the item; with no such bone, the figure stands on the anchor.
   void centerOnBone(const std::string& bone) const { setProperty("centerBone", bone); }
 };

@@ -5,7 +5,6 @@
 #include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
-#include "util/LoadingManager.h"
 
 namespace GuildMissionLogic {
 
@@ -35,9 +34,8 @@ static void AfterClear(const Response& res) {
   GuildBossDataSet::SetGuildBoss(res.json["guild_boss"]);
   // A guild mission moves none of the player's own missions, so the claim is read without a mission block.
   GuildMissionDataSet::setGuildMissionRewardList(applyResult(res, {.missions = false}));
-  slots._clearCb();
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
-  endOverlay();
+  // The panel that plays the claim's effect keeps the touch guard until the rewards show.
+  finish(slots._clearCb);
 }
 
 void Clear(int missionId, Callback<> cb) {

@@ -4,7 +4,6 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
-#include "util/LoadingManager.h"
 
 namespace TutorialLogic {
 namespace {
@@ -18,7 +17,7 @@ struct Slots {
 
 void AfterViewTutorial(const Response& res) {
   ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], false);
-  slots.tutoCb();
+  std::exchange(slots.tutoCb, {})();
 }
 
 void AfterTutorialCaptainCustom(const Response& res) {
@@ -31,9 +30,9 @@ void AfterTutorialCaptainCustom(const Response& res) {
 
 void ViewTutorial(int tutorialId, Callback<> cb) {
   slots.tutoCb = std::move(cb);
-  const auto liftVeil = [] { LoadingManager::endLoading(LoadingManager::LoadingType::Transparent); };
+  // What the callback holds is let go of on a failure too.
   send("contents/view_tutorial", {{"tutorial_id", tutorialId}}, AfterViewTutorial,
-       {.background = true, .afterFailure = liftVeil});
+       {.background = true, .afterFailure = [] { slots.tutoCb = {}; }});
 }
 
 void TutorialCaptainCustom(Callback<> cb) {

@@ -330,7 +330,7 @@ void StarryCoastMain::SelectTile(int x, int y) {
 
 void StarryCoastMain::AfterTile(std::vector<engine::Vec2> points, RefList<RelicTileGetView> relics,
                                 RefList<RewardTileGetView> rewards) {
-  LoadingManager::startLoading(LoadingType::Transparent);
+  auto veil = LoadingManager::holdTransparent();
   for (const auto& point : points) {
     if (auto* tile = tileAt(static_cast<int>(point.x), static_cast<int>(point.y))) tile->UpdateData();
   }
@@ -343,10 +343,11 @@ void StarryCoastMain::AfterTile(std::vector<engine::Vec2> points, RefList<RelicT
     if (auto* tile = tileAt(view->pos_x, view->pos_y)) tile->GetReward(*view);
   }
   if (auto* coastPage = page()) coastPage->AfterTileSelect();
-  startRoutine(TileResult(Handle<StarryCoastMain>(this), std::move(relics)));
+  startRoutine(TileResult(Handle<StarryCoastMain>(this), std::move(relics), std::move(veil)));
 }
 
-engine::Routine StarryCoastMain::TileResult(Handle<StarryCoastMain> self, RefList<RelicTileGetView> relics) {
+engine::Routine StarryCoastMain::TileResult(Handle<StarryCoastMain> self, RefList<RelicTileGetView> relics,
+                                            std::shared_ptr<const void> veil) {
   if (!relics.empty()) {
     co_await engine::seconds(1);
     UIManager::show(
@@ -356,7 +357,6 @@ engine::Routine StarryCoastMain::TileResult(Handle<StarryCoastMain> self, RefLis
     finishMap();
   }
   self->tileTouchLock = false;
-  LoadingManager::endLoading(LoadingType::Transparent);
 }
 
 void StarryCoastMain::AfterRelicRewardPopup() {

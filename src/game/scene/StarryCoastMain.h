@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -64,7 +65,9 @@ class StarryCoastMain final : public engine::Component {
 
  private:
   static engine::Routine GenerateTiles(Handle<StarryCoastMain> self);
-  static engine::Routine TileResult(Handle<StarryCoastMain> self, RefList<RelicTileGetView> relics);
+  /// `veil` holds the touch guard until the result is shown.
+  static engine::Routine TileResult(Handle<StarryCoastMain> self, RefList<RelicTileGetView> relics,
+                                    std::shared_ptr<const void> veil);
   void AfterTile(std::vector<engine::Vec2> points, RefList<RelicTileGetView> relics,
                  RefList<RewardTileGetView> rewards);
   /// A tile request failed: the board takes taps again.

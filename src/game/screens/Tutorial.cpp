@@ -55,18 +55,14 @@ bool isUncovered(int tutorialId) {
 }
 
 void play(int tutorialId) {
-  if (UITutorialScreen::instance) return UITutorialScreen::instance->Play(tutorialId);
-  LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+  if (UITutorialScreen::instance) UITutorialScreen::instance->Play(tutorialId);
 }
 
 /// Lets the player close what covers the screen first, and then plays the tutorial over it.
 engine::Routine playOnceUncovered(int tutorialId) {
-  using LoadingManager::LoadingType;
-  LoadingManager::endLoading(LoadingType::Transparent);
   co_await engine::until([tutorialId] {
     return isUncovered(tutorialId) && !(UITutorialScreen::instance && UITutorialScreen::instance->isPlaying());
   });
-  LoadingManager::startLoading(LoadingType::Transparent);
   play(tutorialId);
 }
 
@@ -74,12 +70,11 @@ engine::Routine playOnceUncovered(int tutorialId) {
 
 int TutorialManager::GetTutorialMeta(UI::Type type) { return valueOr(tutorialsByScreen(), type); }
 
+// No touch gets through while the server hears of it; the touch guard goes with the callback, called or dropped.
 void UIManager::PlayTutorial(int tutorialId) {
-  using LoadingManager::LoadingType;
   if (!UITutorialScreen::instance) return;
   playedTutorialId = tutorialId;
-  LoadingManager::startLoading(LoadingType::Transparent);
-  TutorialLogic::ViewTutorial(tutorialId, [] {
+  TutorialLogic::ViewTutorial(tutorialId, [veil = LoadingManager::holdTransparent()] {
     if (isUncovered(playedTutorialId)) return play(playedTutorialId);
     engine::startRoutine(playOnceUncovered(playedTutorialId));
   });

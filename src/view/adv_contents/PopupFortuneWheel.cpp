@@ -17,7 +17,6 @@
 namespace {
 
 using WheelType = AdvContentsDataSet::FortuneWheelType;
-using LoadingManager::LoadingType;
 
 NAMED_ENUM(ConfirmType, Free, CanAdv, CannotAdv, CannotAll);
 
@@ -79,6 +78,11 @@ class PopupFortuneWheel final : public UIBase {
     if (!_isDirection) UIBase::onBack();
   }
 
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    _spinVeil.reset();
+  }
+
  private:
   static std::string timeLeft(TimeControl::TimeStrType type, int64_t end) {
     return TimeControl::getRemainTimeStr(type, end);
@@ -135,7 +139,7 @@ class PopupFortuneWheel final : public UIBase {
   void WheelDirection() {
     _isDirection = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_fortunewheel");
-    LoadingManager::startLoading(LoadingType::Transparent);
+    _spinVeil = LoadingManager::holdTransparent();
     _wheel.Spin(prizeSector(), {this, &PopupFortuneWheel::AfterDirection});
   }
 
@@ -150,11 +154,11 @@ class PopupFortuneWheel final : public UIBase {
   }
 
   void AfterDirection() {
+    const auto veil = std::move(_spinVeil);
     if (_reward)
       UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(_reward, {}, {}, false, _isAdv));
     BuildConfirmBtn();
     _isDirection = false;
-    LoadingManager::endLoading(LoadingType::Transparent);
   }
 
   ui::Text _countText = child("countText");
@@ -169,6 +173,8 @@ class PopupFortuneWheel final : public UIBase {
   Ref<ResultItem> _reward;
   bool _isAdv = false;
   bool _isDirection = false;
+  /// The touch guard while the wheel turns.
+  std::shared_ptr<const void> _spinVeil;
 };
 
 const auto registered =

@@ -16,9 +16,9 @@ namespace {
 constexpr double RollPause = 0.5;
 
 engine::Routine holdInput() {
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+  // Given back also when the routine is stopped.
+  const auto veil = LoadingManager::holdTransparent();
   co_await engine::seconds(RollPause);
-  LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
 }
 
 }  // namespace

@@ -84,6 +84,11 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
     MM::pub(MM::Key::HeroPopupStoryHide, heroId());
   }
 
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    _illustVeil.reset();
+  }
+
  private:
   int heroId() const { return _heroMove.CurrentValue()->id; }
   Ref<Hero> hero() const { return HeroDataSet::getHero(heroId()); }
@@ -103,9 +108,10 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
   }
 
   void BuildCurrentSkin() {
-    // Each illustration asked for raises them once, so that a skin's preview too ends only what it started.
+    // Until the illustration shows whole; the touch guard of one asked for before is given back, as its answer is
+    // dropped.
     _loadingObj.setActive(true);
-    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+    _illustVeil = LoadingManager::holdTransparent();
     const HeroSkinModel& skin = *_currentSkinModel;
     const auto bonus = [](std::string_view key, float share) {
       return Locale::getValue(key, ZUtil::commaNotation(share * 100, 2));
@@ -127,7 +133,7 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
 
   void AfterIllust() {
     _loadingObj.setActive(false);
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
+    _illustVeil.reset();
   }
 
   void BuildSkinScroll() {
@@ -185,6 +191,7 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
 
   Ref<HeroSkinModel> _currentSkinModel;
   bool _isCollection = false;
+  std::shared_ptr<const void> _illustVeil;
 };
 
 const auto registered =

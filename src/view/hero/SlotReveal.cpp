@@ -5,6 +5,19 @@
 #include "game/data_set/HeroDataSet.h"
 #include "util/ZUtil.h"
 
+namespace {
+
+/// The decimals that tell each level's bonus from the next, however little a level adds: a level reads alike on the
+/// page and on both sides of a success.
+int decimalsFor(int heroId, bool isPotential) {
+  int decimals = 0;
+  for (int level = 0; level < SlotReveal::MaxLevel; ++level)
+    decimals = std::max(decimals, HeroDataSet::GetRevealExtraDecimals(heroId, isPotential, level, level + 1));
+  return decimals;
+}
+
+}  // namespace
+
 void SlotReveal::Build(int heroId, bool isPage) {
   if (isPage) _uiTypeSetting.active(0);
   const auto hero = HeroDataSet::getHero(heroId);
@@ -18,13 +31,10 @@ void SlotReveal::BuildChange(int heroId, int beforeLevel) {
   if (!hero) return;
   const int level = hero->GetApplyRevealLevel();
   BuildGauge(heroId, hero->reveal_level, capFor(hero->grade + hero->awake));
-  // Both sides with the decimals that tell them apart, however little a level adds.
   const int before = std::min(beforeLevel, level);
-  const int ownExtra = HeroDataSet::GetRevealExtraDecimals(heroId, true, before, level);
-  const int crewExtra = HeroDataSet::GetRevealExtraDecimals(heroId, false, before, level);
-  BuildBonuses(heroId, before, ownExtra, crewExtra);
-  _afterPotentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, true, ownExtra));
-  _afterRevealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, true, crewExtra));
+  BuildBonuses(heroId, before);
+  _afterPotentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, true, decimalsFor(heroId, true)));
+  _afterRevealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, true, decimalsFor(heroId, false)));
 }
 
 void SlotReveal::BuildCollection(int heroId, bool isAwaken) {
@@ -44,7 +54,7 @@ void SlotReveal::BuildGauge(int heroId, int level, int cap) {
   _limitSlider.set(static_cast<float>(MaxLevel - cap));
 }
 
-void SlotReveal::BuildBonuses(int heroId, int level, int ownExtra, int crewExtra) {
-  _potentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, false, ownExtra));
-  _revealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, false, crewExtra));
+void SlotReveal::BuildBonuses(int heroId, int level) {
+  _potentialText.set(HeroDataSet::GetRevealLocale(heroId, true, level, false, decimalsFor(heroId, true)));
+  _revealText.set(HeroDataSet::GetRevealLocale(heroId, false, level, false, decimalsFor(heroId, false)));
 }

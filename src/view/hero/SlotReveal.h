@@ -22,7 +22,7 @@ class SlotReveal final : public ui::View {
 
  private:
   void BuildGauge(int heroId, int level, int cap);
-  void BuildBonuses(int heroId, int level, int ownExtra = 0, int crewExtra = 0);
+  void BuildBonuses(int heroId, int level);
 
   UITypeSetting _uiTypeSetting = root();
   ui::Text _nameText = child("nameText");

@@ -16,7 +16,6 @@
 #include "game/screens/Event.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
-#include "util/LoadingManager.h"
 #include "util/ObjectPool.h"
 #include "view/alchemy/SlotAlchemyEquipList.h"
 #include "view/familiar/SlotFamiliarResult.h"
@@ -90,8 +89,6 @@ class PopupRewardList final : public PopupReveal, public PopupRewardListScreen {
   using PopupReveal::PopupReveal;
 
   void onActivate(const Param& param) override {
-    // First, so that a reward that cannot be drawn does not leave the game locked.
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
     const auto& notice = param.get<std::string>("msg");
     _noticeText.set(notice);
     _noticeText.setActive(!notice.empty());

@@ -269,6 +269,7 @@ class PopupNewInAppInducePurchaseSkin final : public UIBase, public PopupNewInAp
   /// A special offer lets the next one come once it closes, as the other offer popup does.
   void onDeactivate() override {
     UIBase::onDeactivate();
+    _illustVeil.reset();
     if (_shopInAppModel) InAppLogic::ViewPopup(_shopInAppModel->id, releaseWalk);
     if (_isSpecialInduce) InAppLogic::changeIsAbleInduce(true);
   }
@@ -278,10 +279,10 @@ class PopupNewInAppInducePurchaseSkin final : public UIBase, public PopupNewInAp
     _nameText.set(_shopInAppProductModel ? Locale::get(fmt::format("SHOP_IN_APP_{}", _shopInAppProductModel->id)) : "");
     _mainSD.setActive(false);
     if (!_heroSkinModel) return _illustManager.SetAllIllustActive(false);
-    // The overlay ends however the picture turns out.
-    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+    // Until the picture shows whole, or fails.
+    _illustVeil = LoadingManager::holdTransparent();
     _illustManager.ShowFullIllust(_heroSkinModel->hero_id, _heroSkinModel->skin_id,
-                                  [] { LoadingManager::endLoading(LoadingManager::LoadingType::Transparent); });
+                                  {this, [this] { _illustVeil.reset(); }});
     HeroManager::setHeroSkinModelSkeletonGraphic(
         _mainSD, _heroSkinModel->hero_id, _heroSkinModel->skin_id,
         {.animList = {HeroManager::IDLE_ARMED_ANIM}, .cb = {this, [this] { _mainSD.setActive(true); }}});
@@ -298,6 +299,7 @@ class PopupNewInAppInducePurchaseSkin final : public UIBase, public PopupNewInAp
   ui::Text _nameText = child("nameText");
   ui::FigureView _mainSD = child("mainSD");
   UIFullIllustManager _illustManager{child("illustParent")};
+  std::shared_ptr<const void> _illustVeil;
   Ref<ShopInAppModel> _shopInAppModel;
   Ref<ShopInAppProductModel> _shopInAppProductModel;
   Ref<HeroSkinModel> _heroSkinModel;

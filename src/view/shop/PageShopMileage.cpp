@@ -136,6 +136,11 @@ class PopupMileageRoulette final : public UIBase {
     if (!_isDirection) UIBase::onBack();
   }
 
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    _spinVeil.reset();
+  }
+
  private:
   static int64_t cost() { return ShopDataSet::GetConst()->mileage_roulette_cost; }
   static int used() {
@@ -181,15 +186,15 @@ class PopupMileageRoulette final : public UIBase {
   void WheelDirection() {
     _isDirection = true;
     SoundManager::playRealSound(SoundManager::SoundType::Effect, "effect_fortunewheel");
-    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+    _spinVeil = LoadingManager::holdTransparent();
     _wheel.Spin(_rewardId, {this, &PopupMileageRoulette::AfterWheelStop});
   }
 
   void AfterWheelStop() {
+    const auto veil = std::move(_spinVeil);
     UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(_rewardList));
     BuildConfirmBtn();
     _isDirection = false;
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
   }
 
   UIButtonUtil _confirmBtn = child("confirmBtn");
@@ -204,6 +209,8 @@ class PopupMileageRoulette final : public UIBase {
   RefList<ResultItem> _rewardList;
   int _rewardId = 0;
   bool _isDirection = false;
+  /// The touch guard while the wheel turns.
+  std::shared_ptr<const void> _spinVeil;
 };
 
 /// Each sector's reward and its chance.

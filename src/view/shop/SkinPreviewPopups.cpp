@@ -88,6 +88,11 @@ class PopupShopSkinIllustDetail final : public UIBase {
 
   static Param MakeParam(Ref<HeroSkinModel> skin) { return {{"heroSkinModel", std::move(skin)}}; }
 
+  void onDeactivate() override {
+    UIBase::onDeactivate();
+    _illustVeil.reset();
+  }
+
   /// What a load of an earlier showing reports late is dropped.
   void onActivate(const Param& param) override {
     ++_generation;
@@ -99,18 +104,17 @@ class PopupShopSkinIllustDetail final : public UIBase {
     }
     const int heroId = _heroSkinModel->hero_id;
     _loadingObj.setActive(true);
-    LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
+    _illustVeil = LoadingManager::holdTransparent();
     // The costume's own name, then the knight who wears it.
     _nameText.set(Locale::getValue("SHOP.SKIN_AND_KNIGHT", HeroDataSet::GetSkinName(_heroSkinModel->idx),
                                    HeroDataSet::GetName(heroId)));
     _jobText.set(HeroDataSet::GetJob(heroId));
     _attributeTypeSetting.active(_heroModel->attribute);
-    // The overlay ends however the illustration turns out, a failure included.
-    _illustManager.ShowFullIllust(heroId, _heroSkinModel->skin_id,
-                                  {this, [this, wanted = _generation] {
-                                     LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
-                                     if (wanted == _generation) _loadingObj.setActive(false);
-                                   }});
+    // Both end once the illustration shows whole, or fails.
+    _illustManager.ShowFullIllust(heroId, _heroSkinModel->skin_id, {this, [this] {
+                                                                      _illustVeil.reset();
+                                                                      _loadingObj.setActive(false);
+                                                                    }});
     _mainSD.setActive(false);
     HeroManager::setHeroSkinModelSkeletonGraphic(
         _mainSD, heroId, _heroSkinModel->skin_id,
@@ -129,6 +133,7 @@ class PopupShopSkinIllustDetail final : public UIBase {
   Ref<HeroSkinModel> _heroSkinModel;
   Ref<HeroModel> _heroModel;
   int _generation = 0;
+  std::shared_ptr<const void> _illustVeil;
 };
 
 class SlotShopSkinItemInfo final : public CustomSlotInterface {

@@ -13,7 +13,6 @@
 #include "game/data_set/RaidDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "game/screens/Hud.h"
-#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
 #include "view/raid/SlotRaidBossHeart.h"
@@ -134,20 +133,11 @@ void UIBossMain_Wasteland::UpdateBossBuff(const CombatUnit& boss) {
 
 namespace {
 
-/// The HUD of a fight whose start has raised the transparent overlay.
-class UnveilingBossHud : public BossHud {
+// Neither lowers the touch guard when it opens: no start of these fights raises one, and the guard up then is
+// another's, such as that of the tab fade or of the tower's entry.
+class UIBossMain final : public BossHud {
  public:
   using BossHud::BossHud;
-
-  void AfterActivate() override {
-    BossHud::AfterActivate();
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
-  }
-};
-
-class UIBossMain final : public UnveilingBossHud {
- public:
-  using UnveilingBossHud::UnveilingBossHud;
 
  private:
   void BuildBoss(const CombatUnit&, const Param& param) override {
@@ -155,9 +145,9 @@ class UIBossMain final : public UnveilingBossHud {
   }
 };
 
-class UIBossMain_Raid final : public UnveilingBossHud {
+class UIBossMain_Raid final : public BossHud {
  public:
-  using UnveilingBossHud::UnveilingBossHud;
+  using BossHud::BossHud;
 
  private:
   void BuildBoss(const CombatUnit&, const Param& param) override {

@@ -6,7 +6,6 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/scene/UIMain.h"
 #include "game/screens/Tutorial.h"
-#include "util/LoadingManager.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ class UITutorial final : public ui::View, public UITutorialScreen {
   }
 
   void Play(int tutorialId) override {
-    LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
     const auto steps = ContentsDataSet::GetTutorialDialogueList(tutorialId);
     if (steps.empty()) return;
     auto& seen = ContentsDataSet::playerContents()->tutorialList;

@@ -17,6 +17,13 @@ bool isBaseLook(int skinId) {
   return skinId == 0 || skinId == 1 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id;
 }
 
+/// The frame in which the picture is asked for draws it first. A figure that has gone has nothing left to draw.
+engine::Routine callOnceWhole(ui::FigureView view, Callback<> cb) {
+  co_await engine::nextFrame();
+  co_await engine::whilst([view] { return view && view.isRasterising(); });
+  cb();
+}
+
 }  // namespace
 
 engine::Object* UIFullIllustManager::instantiate(const std::string& prefabKey) const {
@@ -56,7 +63,8 @@ void UIFullIllustManager::ShowFullIllust(int heroId, int skinId, Callback<> cb) 
     }
     show(cached(key));
   });
-  cb();
+  _wait.stopAll();
+  _wait.start(callOnceWhole(_parent, std::move(cb)));
 }
 
 void UIFullIllustManager::Preload(const std::vector<int>& heroIds) {

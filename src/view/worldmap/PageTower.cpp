@@ -33,7 +33,6 @@
 
 namespace {
 
-using LoadingManager::LoadingType;
 using UI::Type;
 
 std::string floorText(int floor) { return Locale::getValue("TOWER.FLOOR", ZUtil::commaNotation(floor)); }
@@ -174,12 +173,17 @@ class PageTower final : public PageWorldmapContents {
                               {this, &PageTower::AfterStartFail});
   }
 
-  /// The veil that this raises is lifted by the tower's lounge, or by a refusal.
+  void onDeactivate() override {
+    PageWorldmapContents::onDeactivate();
+    _startVeil.reset();
+  }
+
+  /// The touch guard that this raises is held until the tower's entry hides the page, or a refusal comes.
   void BattleStart() {
-    LoadingManager::startLoading(LoadingType::Transparent);
+    _startVeil = LoadingManager::holdTransparent();
     TowerLogic::Start(false, {this, &PageTower::AfterStart},
                       {this, [this] {
-                         LoadingManager::endLoading(LoadingType::Transparent);
+                         _startVeil.reset();
                          UIManager::playToast(Locale::get("WORLDMAP.START_REFUSED"));
                          AfterStartFail();
                        }});
@@ -191,6 +195,7 @@ class PageTower final : public PageWorldmapContents {
   }
 
   UIWorldmapHome _worldmapHome{Type::Tower, true};
+  std::shared_ptr<const void> _startVeil;
   Ref<TowerModel> _model;
   Ref<TowerBossModel> _bossModel;
   RemainTimer _seasonTimer;

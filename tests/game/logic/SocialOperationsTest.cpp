@@ -4,7 +4,6 @@
 
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
-#include "engine/core/Routine.h"
 #include "game/data/guild/Guild.h"
 #include "game/data/player/PlayerGuild.h"
 #include "game/data/ranking/RankingItem.h"
@@ -31,12 +30,6 @@
 #include "util/TickGenerator.h"
 
 namespace {
-
-/// After a guild mission's claim, the rewards popup ends the block on input.
-engine::Routine endBlockSoon() {
-  co_await engine::nextFrame();
-  LoadingManager::endLoading(LoadingManager::LoadingType::Transparent);
-}
 
 TEST(SocialOperations, EveryOperation) {
   Session session(Account::Veteran);
@@ -79,8 +72,7 @@ TEST(SocialOperations, EveryOperation) {
           {"guild/leave", [] { GuildLogic::leaveGuild(); }, "{}"},
           {"guild/break", [] { GuildLogic::breakGuild({}); }, "{}"},
           {"guild_mission/refresh", [] { GuildMissionLogic::refreshGuildMission({}); }},
-          {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); },
-           "{}"},
+          {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, {}); }, "{}"},
           {"chat/chat_list", [] { ChatLogic::getAllChatList({}, 1, true, true); }},
           {"chat/language_chat_list", [] { ChatLogic::getLanguageChatList({}, false, true); }},
           {"chat/guild_chat_list", [] { ChatLogic::getGuildChatList({}, false, true); }},
@@ -209,8 +201,7 @@ TEST(SocialOperations, TheGuildsRewardsAreAppliedOnceAndKeptForTheirPopups) {
   } claims[] = {
       {"guild/reload", [] { GuildLogic::reloadGuild({}); }, GuildDataSet::getGuildAttendenceRewardList},
       {"guild/make_teamwork", [] { GuildLogic::createTeamwork({}); }, GuildDataSet::getGuildRewardList},
-      {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, [] { engine::startRoutine(endBlockSoon()); }); },
-       GuildMissionDataSet::getGuildMissionRewardList},
+      {"guild_mission/clear", [] { GuildMissionLogic::Clear(3, {}); }, GuildMissionDataSet::getGuildMissionRewardList},
   };
   for (const auto& claim : claims) {
     SCOPED_TRACE(claim.path);

@@ -245,18 +245,19 @@ TEST(VoyageOperations, TheLogAndTheQuickHaulPayTheManaThatTheyShow) {
   }
 }
 
-TEST(VoyageOperations, AFailedTutorialLiftsTheVeil) {
-  struct Veil final : LoadingManager::ILoading {
-    void startLoading(float, Callback<>) override { _nowLoading = true; }
-    void endLoading(Callback<>) override { _nowLoading = false; }
-  } veil;
+// What the callback holds goes with it, called or dropped by a failure.
+TEST(VoyageOperations, ATutorialsCallbackIsLetGoOfOnEveryRoad) {
   Session session;
-  LoadingManager::setOverlay(LoadingManager::LoadingType::Transparent, veil);
-  LoadingManager::startLoading(LoadingManager::LoadingType::Transparent);
-  session.network().fail("contents/view_tutorial", 500);
-  TutorialLogic::ViewTutorial(1, {});
-  session.settle();
-  EXPECT_FALSE(veil.nowLoading());
+  for (const int status : {200, 500, 0}) {
+    SCOPED_TRACE(status);
+    if (status != 200) session.network().fail("contents/view_tutorial", status);
+    const auto held = std::make_shared<int>();
+    int calls = 0;
+    TutorialLogic::ViewTutorial(1, [&calls, kept = held] { ++calls; });
+    session.settle();
+    EXPECT_EQ(held.use_count(), 1);
+    EXPECT_EQ(calls, status == 200 ? 1 : 0);
+  }
 }
 
 TEST(VoyageOperations, TheClockIsCheckedEvery302Ticks) {

@@ -87,6 +87,7 @@ TEST(ResultItemUtil, AmountTexts) {
   EXPECT_EQ(GetCurrentMaxAmountStr(Target::Cash, 5, 10, 2000, true), "<sprite name=icon_resultitem_0_5_s> 10 / 2,000");
 }
 
+// The small icon, beside a count or in a price, shows the same game as the large one.
 TEST(ResultItemUtil, EachMiniGamesTicketShowsItsOwnGame) {
   Session session;
   const auto differ = [](Target target, std::initializer_list<int> games) {
@@ -94,7 +95,11 @@ TEST(ResultItemUtil, EachMiniGamesTicketShowsItsOwnGame) {
     for (const int game : games) {
       const auto sprite = getResultItemSprite(target, game);
       EXPECT_TRUE(sprite) << enumName(target) << " " << game;
-      if (sprite) looks.insert(sprite.drawing().layers);
+      if (!sprite) continue;
+      looks.insert(sprite.drawing().layers);
+      const auto small = getResultItemSmallSprite(target, game);
+      EXPECT_EQ(small ? small.drawing().layers : std::vector<std::string>(), sprite.drawing().layers)
+          << "the small icon of " << enumName(target) << " " << game;
     }
     EXPECT_EQ(looks.size(), games.size()) << enumName(target);
   };

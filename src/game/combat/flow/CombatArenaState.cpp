@@ -23,6 +23,16 @@ void releaseCloseUp() { CombatMain::cameraManager()->SetStageZoomInCamera(false,
 CombatArenaState::CombatArenaState(CombatMain& combatMain)
     : CombatFightState(combatMain, GameMode::Arena, CombatType::GroundBattle) {}
 
+void CombatArenaState::OnBegin(const Param& param) {
+  _veil = LoadingManager::holdTransparent();
+  CombatFightState::OnBegin(param);
+}
+
+void CombatArenaState::OnEnd() {
+  _veil.reset();
+  CombatFightState::OnEnd();
+}
+
 bool CombatArenaState::useCombatSkip() { return CSave::GetBool(USE_COMBAT_SKIP); }
 void CombatArenaState::SetArenaSkip(bool flag) { CSave::SetBool(USE_COMBAT_SKIP, flag); }
 
@@ -53,7 +63,7 @@ engine::Routine CombatArenaState::SetUp(Plan plan) {
     co_return;
   }
   if (const auto lounge = CombatLobbyMain::instance) co_await lounge->lobbyFieldManager->PlayCombatEnter();
-  Overlays::lift(Overlays::Type::Transparent);
+  _veil.reset();
   co_await Overlays::cover(plan.overlay);
   co_await CombatFightState::SetUp(std::move(plan));
 }
@@ -112,7 +122,7 @@ void CombatArenaState::SendResult(bool isWin) {
   Overlays::lift(Overlays::Type::Stage);
   const auto afterDepartureEnd = [this, isWin](ArenaLogic::Outcome outcome) {
     MM::pub(MM::Key::ArenaBattleDirection, false);
-    Overlays::lift(Overlays::Type::Transparent);
+    _veil.reset();
     if (outcome != ArenaLogic::Outcome::Failed) return resultPopup(UI::Type::BattleResultArena, isWin)();
     UIManager::showSystemPopup(Locale::get("ARENA.RESULT_ERROR"), ReturnToLobby);
   };

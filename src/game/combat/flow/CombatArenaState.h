@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "game/combat/flow/CombatFightState.h"
 
 /// A duel with another player's defence party. A skipped one runs unseen and fast, behind the arena's page.
@@ -20,6 +22,9 @@ class CombatArenaState final : public CombatFightState {
   /// The way back from the result, of a skipped fight too.
   static void ReturnToLobby();
 
+  void OnBegin(const Param& param) override;
+  void OnEnd() override;
+
  private:
   Plan MakePlan(const Param& param) override;
   void Present() override;
@@ -36,4 +41,7 @@ class CombatArenaState final : public CombatFightState {
   bool isTestMode = false;
   RefList<CombatUnitInfo> _testParty;
   bool _isSkipped = false;
+  /// The touch guard, from the ready state on until the lounge is left, or until the report's answer in a skipped
+  /// fight, which the arena's page stays in sight through.
+  std::shared_ptr<const void> _veil;
 };

@@ -162,7 +162,8 @@ void CombatFightState::Abandon() {
   combatMain.m_playState = false;
   // The fight may be paused, and overlays fade in scaled time.
   engine::Clock::setTimeScale(1);
-  for (const auto overlay : {Transparent, CommonWhite, GuildBoss, Stage}) Overlays::lift(overlay);
+  // The touch guard is held by whoever raised it, and given back by them.
+  for (const auto overlay : {CommonWhite, GuildBoss, Stage}) Overlays::lift(overlay);
   if (!engine::guarded("leaving a battle", [this] { Leave(); })) ReturnToStage();
 }
 

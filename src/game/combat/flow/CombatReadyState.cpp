@@ -20,7 +20,10 @@ engine::Routine CombatReadyState::Depart() { co_return; }
 
 engine::Routine CombatReadyState::Prepare(Param param) {
   co_await Depart();
-  co_await Overlays::cover(_overlay);
+  // The touch guard covers nothing to wait for: it is held until the fight, which holds its own, has begun, or the
+  // state is left.
+  const auto veil = isGuard() ? LoadingManager::holdTransparent() : nullptr;
+  if (!isGuard()) co_await Overlays::cover(_overlay);
   co_await CombatMain::StartContentsReadyState(Enter(std::move(param)));
 }
 
@@ -31,6 +34,6 @@ engine::Routine CombatReadyState::Enter(Param param) {
 }
 
 void CombatReadyState::Abandon() {
-  Overlays::lift(_overlay);
+  if (!isGuard()) Overlays::lift(_overlay);
   combatMain.changeFSMState(GameMode::Stage);
 }

@@ -24,6 +24,8 @@ class CombatReadyState : public CombatState {
   /// Once no stage is being set up.
   engine::Routine Enter(Param param);
   void Abandon() override;
+  /// Whether the cover is the touch guard alone, which shows nothing.
+  bool isGuard() const { return _overlay == Overlays::Type::Transparent; }
 
   GameMode _fightMode;
   Overlays::Type _overlay;

@@ -14,16 +14,14 @@ CombatTowerReadyState::CombatTowerReadyState(CombatMain& combatMain)
     : CombatReadyState(combatMain, GameMode::TowerReady, GameMode::Tower, CombatType::VelkorBattle,
                        Overlays::Type::CommonWhite, "log_game_mode_tower_ready") {}
 
-// The tower's page raised the veil when it asked to start, and it is lifted here.
+// The tower's page gives back the touch guard that it raised to start once it is hidden, and the entry holds its own.
 engine::Routine CombatTowerReadyState::Depart() {
+  // Taken before the page is hidden, so that no touch gets through between the two.
+  const auto veil = LoadingManager::holdTransparent();
   UIManager::hide(UI::Type::Tower);
-  if (CombatLobbyMain::instance) {
-    CombatLobbyMain::instance->lobbyBgManager->PlaySkyTowerEnterAnim();
-    // Given back also when the state is left while it waits.
-    const auto veil = LoadingManager::holdTransparent();
-    co_await engine::seconds(2);
-  }
-  Overlays::lift(Overlays::Type::Transparent);
+  if (!CombatLobbyMain::instance) co_return;
+  CombatLobbyMain::instance->lobbyBgManager->PlaySkyTowerEnterAnim();
+  co_await engine::seconds(2);
 }
 
 CombatTowerState::CombatTowerState(CombatMain& combatMain)

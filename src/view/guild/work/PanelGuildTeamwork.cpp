@@ -22,6 +22,7 @@
 #include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
+#include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -265,6 +266,7 @@ void PanelGuildTeamwork::OnActivate() {
 
 void PanelGuildTeamwork::OnDeactivate() {
   UIPanel::OnDeactivate();  // ends the subscriptions; the countdowns go on
+  _clearVeil.reset();
 }
 
 void PanelGuildTeamwork::OnChangeTeamworkToggle(bool on) {
@@ -413,10 +415,12 @@ void PanelGuildTeamwork::BuildGuildMissionRedDot() {
 
 void PanelGuildTeamwork::AfterMissionClear() {
   // Its end opens the rewards.
+  _clearVeil = LoadingManager::holdTransparent();
   _fxObj.restart();
 }
 
 void PanelGuildTeamwork::OnCompleteMissionClearFx() {
+  const auto veil = std::move(_clearVeil);
   UIManager::show(UI::Type::RewardList,
                   PopupRewardListScreen::MakeParam(GuildMissionDataSet::getGuildMissionRewardList(),
                                                    Locale::get("GUILD.REWARD_DESC")));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIBase.h"
@@ -180,6 +181,8 @@ class PanelGuildTeamwork final : public UIPanel {
   ui::Text _dailyMissionTimerText = child("dailyMissionTimerText");
   ui::Text _guildMissionTimerText = child("guildMissionTimerText");
   ui::Clip _fxObj = child("fxObj");
+  /// The touch guard from a claim's reply until its rewards show.
+  std::shared_ptr<const void> _clearVeil;
   ui::Nested<UIObjEnum> _uiObjEnum = child("torchEnum");
   ui::Nested<SlotGuildMemberName> _slotGuildMemberName = child("memberName");
   ui::Node _emptyObj = child("emptyObj");

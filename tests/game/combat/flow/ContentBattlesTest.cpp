@@ -300,6 +300,36 @@ TEST_F(Fight, AFightThatCannotBeSetUpLeadsBack) {
   }
 }
 
+// The touch guard that someone else holds stays theirs through every fight and its end: the boss HUDs of the tower and
+// the raid, the tower's entry, the arena's end and a fight left on a failure each gave back one that they had not
+// raised.
+TEST_F(Fight, LeavesTheTouchGuardToWhoeverHoldsIt) {
+  const auto isGuarded = [] { return LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent); };
+  auto veil = LoadingManager::holdTransparent();
+  const auto backOnStage = [&] {
+    driver.waitUntil([] { return CombatMain::IsStageMode() && CombatMain::isPlaying(); }, "the stage", 30);
+  };
+  for (const auto [mode, result] :
+       {std::pair(GameMode::Tower, Screen::BattleResultTower), std::pair(GameMode::Raid, Screen::BattleResultRaid),
+        std::pair(GameMode::Arena, Screen::BattleResultArena)}) {
+    SCOPED_TRACE(enumName(mode));
+    ensureScreen(result, UI::Layer::Popup);
+    begin(mode);
+    EXPECT_TRUE(isGuarded()) << "at the start";
+    overpower();
+    driver.expect(result, LongestFight);
+    EXPECT_TRUE(isGuarded()) << "at the result";
+    battle().changeFSMState(GameMode::Stage);
+    backOnStage();
+  }
+  battle().changeFSMState(GameMode::IslandReady, CombatFlyIslandState::makeParam(99, 1));  // no such island
+  backOnStage();
+  EXPECT_THAT(driver.takeProblems(), testing::Not(testing::IsEmpty()));
+  EXPECT_TRUE(isGuarded()) << "after a fight that could not be set up";
+  veil.reset();
+  EXPECT_FALSE(isGuarded());
+}
+
 TEST_F(Fight, TheMinesResultWaitsForASlowReply) {
   ensureScreen(Screen::MagiciteMineBattleResult, UI::Layer::Popup);
   struct Stall final : engine::Http {
