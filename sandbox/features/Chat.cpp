@@ -35,7 +35,7 @@ constexpr std::array<const char*, 16> Sayings{
     "Trading tips: upgrade the propeller before the hull.",
     "今日のガチャ、当たりが出た！",
     "오늘도 화이팅!",
-    "Is {0} a bug or a feature?",
+    "My guild tag shows as {VLK} with the braces. Bug or feature?",
     "Looking for a guild that raids every evening [EU]",
     "Καλό ταξίδι σε όλους",
     "<color=#ff0000>red alert</color> — just kidding",

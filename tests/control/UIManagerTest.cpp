@@ -297,6 +297,30 @@ TEST_F(Screens, TheBackKeyGoesToTheTopScreenUnlessBlocked) {
   EXPECT_THAT(afterBack(), ElementsAre(PageA, Type::SystemPopup));
 }
 
+// A second press that comes while the page that the first closed is still going backs out no further than the home
+// screen: it asks to quit only when pressed on home itself.
+TEST_F(Screens, TheBackKeyAsksToQuitOnlyFromAHomeScreenInSight) {
+  const Type home{945};
+  addPopup(UIMeta::screen<Probe>(home, "kit/Dialog", Layer::Below).back(UI::BackType::Exit));
+  const auto kept = hooks().askToQuit;
+  const auto asked = std::make_shared<int>(0);
+  hooks().askToQuit = [asked] { ++*asked; };
+  show(home);
+  for (const Type over : {PageA, PopupA}) {
+    SCOPED_TRACE(enumName(over));
+    show(over);
+    ui::Display::pressBackKey();
+    ui::Display::pressBackKey();
+    stepFrames();
+    EXPECT_THAT(activeTypes(), ElementsAre(home));
+    EXPECT_EQ(*asked, 0);
+  }
+  ui::Display::pressBackKey();
+  stepFrames();
+  EXPECT_EQ(*asked, 1);
+  hooks().askToQuit = kept;
+}
+
 TEST_F(Screens, SystemPopupsQueueAndReportHoweverTheyClose) {
   showSystemPopup("First", [] { showAlertPopup("Third"); });
   showSystemPopup("Second", [] { events.push_back("quit"); });

@@ -357,6 +357,34 @@ TEST_F(SampleContent, EachEventSellsPackagesOfItsOwn) {
   for (const auto& [id, sellers] : sellersOf) EXPECT_EQ(sellers.size(), 1U) << "entry " << id;
 }
 
+// A pack that sells a costume is named for it, in the costume shop and among the store's packages alike, so that
+// the name on the card is the outfit that comes out of it.
+TEST_F(SampleContent, EachCostumePackIsNamedForTheCostumeThatItHolds) {
+  using enum ResultItem::Target;
+  const Session session;
+  struct Shelf {
+    std::vector<std::string_view> path;  // to the list of what the packs hold
+    const char* packColumn;
+    const char* namePrefix;
+  };
+  for (const auto& [path, packColumn, namePrefix] :
+       {Shelf{{"shop_skin_item_model"}, "shop_id", "SHOP_SKIN_"},
+        Shelf{{"in_app_data_set", "shop_in_app_product_item_model"}, "product_id", "SHOP_IN_APP_"}}) {
+    const Json* items = &content().table("shop");
+    for (const auto member : path) items = &items->at(member);
+    int costumes = 0;
+    for (const Json& item : *items) {
+      const auto target = parseEnum<ResultItem::Target>(item["reward_type"].text());
+      if (target != HeroSkin && target != CaptainSkin) continue;
+      ++costumes;
+      const auto pack = Locale::get(fmt::format("{}{}", namePrefix, item[packColumn].asInt()));
+      const auto costume = ResultItemUtil::GetName(*target, item["reward_id"].asInt());
+      EXPECT_TRUE(text::contains(pack, costume)) << "\"" << pack << "\" holds " << costume;
+    }
+    EXPECT_GT(costumes, 0) << namePrefix;
+  }
+}
+
 /// The column that holds the id of the reward whose kind is in `column`; empty when `column` names no kind of reward.
 std::string idColumnOf(std::string_view column) {
   for (const auto& [kind, id] :

@@ -1,3 +1,4 @@
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -151,24 +152,30 @@ TEST(ChatRules, ALineIsRefusedBlankOrLongerThanTwoHundredCharacters) {
   EXPECT_EQ(player.refused("chat/send_guild_chat", "guild_id=1&player_id=1&msg=hi"), "guild_not_member");
 }
 
-// The rivals' talk in the world's rooms and on a guild's board: every line is of a kind that its board knows, and a
-// raid boss summoned is heard in the world only.
+// The rivals' talk in the world's rooms and on a guild's board: every line is of a kind that its board knows, a raid
+// boss summoned is heard in the world only, and what they say reads as their own words, never as a text of the game
+// whose figures were left out.
 TEST(ChatRules, EachBoardCarriesOnlyTheKindsOfLineThatItKnows) {
   SandboxPlayer player;
   const int guildId = sandbox::FirstRivalGuildId;  // a guild whose members talk
   player.run([](Call& call) { call.state("player_guild").set("guild_id", guildId).set("position", "member"); });
   const auto guildBoard = fmt::format("guild_id={}&player_id={}", guildId, player.document("player")["id"].asInt());
-  std::set<std::string> world, guild;
+  std::set<std::string> world, guild, said;
   for (int visit = 0; visit < 20; ++visit, player.now += 7 * SandboxPlayer::Hour) {
     for (const Json& line : player.ask("chat/chat_list")["message_all"].elements()) {
       world.insert(line["action_type"].text());
       EXPECT_TRUE(parseEnum<ChatBoard::ActionType>(line["action_type"].text())) << line["action_type"].text();
+      said.insert(line["message"].text(""));
     }
     for (const Json& line : player.ask("chat/guild_chat_list", guildBoard)["message_all"].elements()) {
       guild.insert(line["action_type"].text());
       EXPECT_TRUE(parseEnum<GuildBoard::ActionType>(line["action_type"].text())) << line["action_type"].text();
+      said.insert(line["message"].text(""));
     }
   }
+  EXPECT_GT(said.size(), 10U);
+  const std::regex placeholder(R"(\{\d+\})");
+  for (const auto& words : said) EXPECT_FALSE(std::regex_search(words, placeholder)) << words;
   EXPECT_TRUE(world.contains("RaidSummon"));
   EXPECT_TRUE(guild.contains("Message") && guild.contains("Stamp"));
   EXPECT_FALSE(guild.contains("RaidSummon"));

@@ -28,3 +28,9 @@ void shot(std::string_view name);
 inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 }
+/// Whether `node` lies on a popup's parchment: within its "dialogFrame", inside the frame's rim.
+inline bool isOnParchment(const ui::Node& node, const ui::Node& frame) {
+  const engine::Rect area = frame.bounds();
+  const float rim = frame.number("rimWidth") + frame.number("outlineWidth");
+  return ui::Display::holds({area.x + rim, area.y + rim, area.width - 2 * rim, area.height - 2 * rim}, node.bounds());
+}

@@ -217,6 +217,25 @@ TEST_F(CaptainPage, APresetChosenOnThePageReachesTheTabOnShow) {
   }
 }
 
+// The mark of the piece worn, and the lock of one not owned, cover neither of its element marks: the frame's, at a
+// corner, and the one that its picture carries at its lower right.
+TEST_F(CaptainPage, TheWornMarkAndTheLockLeaveThePiecesElementInSight) {
+  open();
+  driver.tap("CaptainInfo/tabs/Equip");
+  for (const auto& [slot, mark] : {std::pair{"slot0", "objMount"}, std::pair{"slot1", "lockIcon"}}) {
+    SCOPED_TRACE(mark);
+    const auto at = [&](std::string_view name) {
+      return widget(fmt::format("CaptainInfo/slotEquipList/{}/{}", slot, name));
+    };
+    ASSERT_TRUE(at(mark).isShown());
+    const engine::Rect badge = at(mark).bounds(), picture = at("slotBase/equipIcon").bounds();
+    const engine::Rect pictureMark{picture.x + picture.width / 2, picture.y + picture.height / 2, picture.width / 2,
+                                   picture.height / 2};
+    EXPECT_FALSE(overlap(badge, at("slotBase/attributeIcon").bounds()));
+    EXPECT_FALSE(overlap(badge, pictureMark));
+  }
+}
+
 TEST_F(CaptainPage, TheEquipmentTabTakesOffAndPutsOnAPieceOfThePreset) {
   open();
   driver.tap("CaptainInfo/tabs/Equip");

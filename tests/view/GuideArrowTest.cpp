@@ -60,21 +60,25 @@ struct GuideArrow : testing::Test {
 }  // namespace
 
 // The arrow stands beside its target, drawn over the whole screen that holds the target: it covers none of the
-// neighbours that it used to cover, and lies under none, as a tab's sheet lies under the menu.
+// neighbours that it used to cover, and lies under none, as a tab's sheet lies under the menu. In a popup it stays on
+// the parchment, and where a card's button has no room around it, the arrow leaves the button's label and price in
+// sight.
 TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
   struct Case {
     Objective objective;
     std::vector<const char*> taps;  // from the voyage
     const char* target;
     std::vector<const char*> neighbours;
+    const char* textsInSight = nullptr;  // all of whose texts the arrow leaves in sight
   };
   const LockedContent autoEnchant(ContentsModel::ContentsType::AutoEnchant);  // so that the roles are the targets
   const Case cases[] = {
-      // The highest enchantment, over the menu's tabs.
+      // The highest enchantment, over the menu's tabs, and then over the card's picture.
       {Objective::EnchantMaxLevel,
        {"BottomMenu/enchantBtn"},
        "Enchant/RangeDealer/levelUpBtn",
-       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"}},
+       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"},
+       "Enchant/RangeDealer"},
       // Recruits, beside the shop's tab.
       {Objective::GachaCount, {}, "BottomMenu/recruitBtn", {"BottomMenu/inappBtn", "BottomMenu/velkorBtn"}},
       // A claim and a quick haul from the voyage log, and the quick haul's hourglass, above the essence.
@@ -91,7 +95,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
        "PopupIdleRewardBaseGetNow/getBtn",
        {"PopupIdleRewardBaseGetNow/essenceSlot"}},
   };
-  for (const auto& [objective, taps, target, neighbours] : cases) {
+  for (const auto& [objective, taps, target, neighbours, textsInSight] : cases) {
     SCOPED_TRACE(target);
     guideAt(objective);
     for (const auto* tap : taps) {
@@ -112,6 +116,11 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     EXPECT_EQ(arrow, screen.object().children().back().get()) << "drawn last on its screen";
     for (const auto* neighbour : neighbours)
       EXPECT_FALSE(overlap(pointer.bounds(), widget(neighbour).bounds())) << neighbour;
+    if (const auto frame = screen.find("dialogFrame")) EXPECT_TRUE(isOnParchment(pointer, frame));
+    if (textsInSight) {
+      for (const auto& shown : ui::Display::textsShown(widget(textsInSight)))
+        EXPECT_FALSE(overlap(pointer.bounds(), shown.area)) << shown.text;
+    }
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);

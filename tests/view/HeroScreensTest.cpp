@@ -873,13 +873,13 @@ TEST_F(HeroScreens, TheCollectionPreviewExplainsItsEmblemAndItsPieces) {
   }
 }
 
-// A skin not owned is not worn; one that the shop sells says where, and the
-// one that an awakening brings says only that it is not owned.
-TEST_F(HeroScreens, ASkinNotOwnedSaysWhereTheShopSellsIt) {
+// A skin not owned is not worn, and says where it comes from: the shop or an
+// awakening.
+TEST_F(HeroScreens, ASkinNotOwnedSaysWhereItComesFrom) {
   edit([](sandbox::Call& call) { record(call, Promotable).set("awake", 0).set("skin_list", "0").set("set_skin", 0); });
   open(Promotable);
   tapAndWait("HeroInfo/storyBtn");
-  for (const auto& [slot, key] : {std::pair{1, "SERVER_knight_no_skin"}, std::pair{2, "KNIGHT.SKIN_FROM_SHOP"}}) {
+  for (const auto& [slot, key] : {std::pair{1, "KNIGHT.SKIN_FROM_AWAKENING"}, std::pair{2, "KNIGHT.SKIN_FROM_SHOP"}}) {
     tapAndWait(fmt::format("HeroInfoStoryDetail/skinScroll/{}", slot));
     EXPECT_FALSE(widget("HeroInfoStoryDetail/skinEquipBtn").flag("available")) << slot;
     toasts.clear();

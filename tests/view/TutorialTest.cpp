@@ -95,10 +95,12 @@ TEST_F(Tutorial, TheDeckTutorialPlacesAKnightBeforeItPointsAtSave) {
   EXPECT_NE(PartyUtil::GetPartyMember(Party::MemberType::Battle, 1), before);
 }
 
-// The licence's first step wears the look chosen, a female one too.
+// The licence's first step wears the look chosen, a female one too; the arrow of each step stays on the licence.
 TEST_F(Tutorial, TheLicencesLookStepWearsTheChosenLook) {
   UIManager::show(UI::Type::TutorialCapatinCustom);
   driver.expect(UI::Type::TutorialCapatinCustom);
+  const auto frame = widget("TutorialCapatinCustom/dialogFrame");
+  EXPECT_TRUE(isOnParchment(widget("TutorialCapatinCustom/arrowCaptain/pointer"), frame));
   EXPECT_EQ(widget("TutorialCapatinCustom/lookStep").string("name"), "icon/person");
   driver.tap("TutorialCapatinCustom/customBtn");
   driver.tap("Customize/femaleToggle");
@@ -106,6 +108,10 @@ TEST_F(Tutorial, TheLicencesLookStepWearsTheChosenLook) {
   driver.tap("CommonPopup/yesBtn");
   driver.waitUntil([] { return !UIManager::isActive(UI::Type::Customize); }, "the look editor to close");
   EXPECT_EQ(widget("TutorialCapatinCustom/lookStep").string("name"), "icon/person_female");
+  driver.wait(0.5);
+  const auto nameArrow = widget("TutorialCapatinCustom/arrowName/pointer");
+  ASSERT_TRUE(nameArrow.isShown());
+  EXPECT_TRUE(isOnParchment(nameArrow, frame));
 }
 
 // The pointer stands beside what a step points at, in line with its middle, and covers no text of it or around it.

@@ -315,6 +315,37 @@ TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
   EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
 }
 
+// A boss's portrait shows all of it that matters: Old Mossback, on the second floor, with the whole of its shell
+// inside the frame rather than a slab of it sliced off at an edge.
+TEST_F(Worldmap, TheTowersOldMossbackShowsItsWholeShell) {
+  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 2); });
+  openMap();
+  driver.tap("Worldmap/tower");
+  driver.expect(Type::Tower);
+  EXPECT_EQ(textOf("Tower/bossNameText"), Locale::get("MONSTER.NAME_102"));
+  driver.wait(1);  // until the page has come in and its pictures are made
+  const ui::Node portrait = widget("Tower/bossImage/iconImage");
+  const engine::Rect frame = portrait.bounds();
+  // The columns just inside the portrait's edges, as drawn with it and without it.
+  const auto edges = [&] {
+    std::vector<engine::Color> seen;
+    for (const float x : {frame.x + 2, frame.x + frame.width - 3}) {
+      for (float y = frame.y + 2; y < frame.y + frame.height - 2; y += 4) seen.push_back(ui::Display::pixelAt({x, y}));
+    }
+    return seen;
+  };
+  const auto drawn = edges();
+  portrait.setActive(false);
+  const auto behind = edges();
+  portrait.setActive(true);
+  int covered = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const engine::Color &a = drawn[i], &b = behind[i];
+    covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+  }
+  EXPECT_LT(covered, static_cast<int>(drawn.size()) / 20) << "of " << drawn.size() << " points at its edges";
+}
+
 // The wasteland's start goes without the Server overlay, so the way home could be taken while it was on its way. Its
 // reply then came during the fade home and took the fade over, dropping the callback whose wait would have lifted the
 // veil that the way home had raised: the fight was played to a result that nothing could tap.

@@ -315,22 +315,15 @@ ui::Node layerNode(Layer layer) { return frameNode().child(enumName(layer)); }
 
 ui::Node overlayNode() { return frameNode().child("Overlay"); }
 
-void onBack() {
-  // The stage's own cover lies under the screens and leaves them usable, so it keeps the back key from none of them.
-  using LoadingManager::LoadingType;
-  if (std::ranges::any_of(enumValues<LoadingType>(), [](LoadingType type) {
-        return type != LoadingType::Stage && LoadingManager::GetNowLoading(type);
-      }))
-    return;
-  for (const Layer layer : {Layer::System, Layer::Popup, Layer::Page, Layer::Below}) {
-    if (onBackCall(layer)) return;
-  }
-}
+namespace {
 
-bool onBackCall(Layer layer) {
+/// Gives the back key to one layer, and answers whether it took it; `isClosingAbove` when a screen of a layer above
+/// it is closing.
+bool giveBack(Layer layer, bool isClosingAbove) {
   if (std::ranges::any_of(backBlockers, [](const auto& isBlocking) { return isBlocking(); })) return true;
   // One that is closing has had its back already: a second press at once goes on to what lies under it.
-  const auto shown = filtered(state.stacks[layer], isActive);
+  const auto& stack = state.stacks[layer];
+  const auto shown = filtered(stack, isActive);
   const auto top = std::find_if(shown.rbegin(), shown.rend(),
                                 [](Type type) { return UIMeta::find(type)->backType != UI::BackType::Ignore; });
   if (top == shown.rend()) return false;
@@ -338,9 +331,31 @@ bool onBackCall(Layer layer) {
   // Qt counts an item as disabled when anything above it is: so a screen that is closing, faded out or concealed.
   if (!get(*top)->root().isInteractable()) return true;
   if (backType == UI::BackType::Back) get(*top)->onBack();
-  if (backType == UI::BackType::Exit) hooks().askToQuit();
+  // Two quick presses that close a screen are the player backing out of it, not asking to leave the game: the
+  // question waits for a press on the screen that asks it, in sight.
+  const bool isClosingOver =
+      isClosingAbove || std::any_of(std::find(stack.begin(), stack.end(), *top), stack.end(), isHiding);
+  if (backType == UI::BackType::Exit && !isClosingOver) hooks().askToQuit();
   return true;
 }
+
+}  // namespace
+
+void onBack() {
+  // The stage's own cover lies under the screens and leaves them usable, so it keeps the back key from none of them.
+  using LoadingManager::LoadingType;
+  if (std::ranges::any_of(enumValues<LoadingType>(), [](LoadingType type) {
+        return type != LoadingType::Stage && LoadingManager::GetNowLoading(type);
+      }))
+    return;
+  bool isClosingAbove = false;
+  for (const Layer layer : {Layer::System, Layer::Popup, Layer::Page, Layer::Below}) {
+    if (giveBack(layer, isClosingAbove)) return;
+    isClosingAbove = isClosingAbove || std::ranges::any_of(state.stacks[layer], isHiding);
+  }
+}
+
+bool onBackCall(Layer layer) { return giveBack(layer, false); }
 
 void blockBackWhile(std::function<bool()> isBlocking) { backBlockers.push_back(std::move(isBlocking)); }
 

@@ -1,6 +1,8 @@
 #include "control/widgets/UIPointer.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 #include "control/ui/UIBase.h"
 #include "engine/ui/Display.h"
@@ -12,17 +14,31 @@ using engine::Rect;
 struct Place {
   std::string_view side;
   bool isInside = false;
+  float distance = 0;  // beyond the layout's gap, outside
 };
 
-/// In the order they are tried: beside the target, and then just inside its edges.
-constexpr Place Places[] = {{"top"},       {"bottom"},       {"right"},       {"left"},
-                            {"top", true}, {"bottom", true}, {"right", true}, {"left", true}};
+constexpr std::string_view Sides[] = {"top", "bottom", "right", "left"};
+/// How far out the arrow may stand where the room beside the target is taken, in steps of this, in pixels.
+constexpr int FarSteps = 40;
+constexpr float FarStep = 4;
+
+/// In the order they are tried: beside the target, just inside its edges, and then ever farther out.
+std::vector<Place> places() {
+  std::vector<Place> tried;
+  for (const bool isInside : {false, true}) {
+    for (const auto side : Sides) tried.push_back({side, isInside});
+  }
+  for (int step = 1; step <= FarSteps; ++step) {
+    for (const auto side : Sides) tried.push_back({side, false, step * FarStep});
+  }
+  return tried;
+}
 
 /// What the arrow sweeps as it bobs there, with the sizes that the layout gives it.
 Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
   const float size = pointer.number("size");
   const float reach = pointer.number("reach");
-  const float gap = place.isInside ? -size : pointer.number("gap");
+  const float gap = place.isInside ? -size : pointer.number("gap") + place.distance;
   // From the target's edge outwards, as far as the arrow bobs.
   const float from = gap, to = gap + size + reach;
   const auto center = target.center();
@@ -32,12 +48,15 @@ Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
   return {target.x + target.width + from, center.y - size / 2, to - from, size};
 }
 
-/// What a place covers, the worst first: the texts and plates around the target, the icons around it, and what the
+/// What a place covers, the worst first: the texts and plates around the target, the icons around it, the texts that
+/// the target holds (its label, its price), the pictures of the card that holds the target, and the icons that the
 /// target holds, which the arrow may cover where there is no room around, as on a tab of the menu.
 struct Cost {
   int others = 0;
   int icons = 0;
-  int own = 0;
+  int ownTexts = 0;  // in pixels hidden
+  int cardIcons = 0;
+  int ownIcons = 0;
 
   auto operator<=>(const Cost&) const = default;
 };
@@ -45,6 +64,35 @@ struct Cost {
 bool overlaps(const Rect& a, const Rect& b) {
   return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
          std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+  const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+  const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+  return {left, top, std::max(0.f, right - left), std::max(0.f, bottom - top)};
+}
+
+/// The parchment of the popup around the target, within its rim, where the arrow stays: beyond it lies the dim. Empty
+/// on a page.
+std::optional<Rect> popupFrameAround(const ui::Node& target) {
+  for (engine::Object* above = target.object().parent(); above; above = above->parent()) {
+    if (above->name != "dialogFrame") continue;
+    const ui::Node frame(*above);
+    const Rect area = frame.bounds();
+    const float rim = frame.number("rimWidth") + frame.number("outlineWidth");
+    return Rect{area.x + rim, area.y + rim, area.width - 2 * rim, area.height - 2 * rim};
+  }
+  return std::nullopt;
+}
+
+/// Where the card, row or slot that holds the target stands; empty when the target lies on a screen of its own, or in
+/// a part of one as big as half of `room`, which is no card.
+std::optional<Rect> cardAround(const ui::Node& target, const Rect& room) {
+  const auto* holder = target.object().parent() ? target.object().parent()->getInParents<ui::View>() : nullptr;
+  if (!holder || dynamic_cast<const UIBase*>(holder)) return std::nullopt;
+  const Rect card = holder->root().bounds();
+  if (card.width * card.height * 2 > room.width * room.height) return std::nullopt;
+  return card;
 }
 
 }  // namespace
@@ -59,7 +107,9 @@ void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
 
 void UIPointer::onLateUpdate() {
   // Out of sight with its target, such as a row scrolled away or a tab's page left.
-  const Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
+  Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
+  if (const auto frame = _target && _target.isShown() ? popupFrameAround(_target) : std::nullopt)
+    room = intersection(room, *frame);
   const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{});
   root().setAlpha(isSeen ? 1 : 0);
   if (!isSeen) return;
@@ -74,17 +124,38 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
   // hides it.
   const auto marks = ui::Display::marksAround(ui::Display::canvas(), root());
   const auto avoided = _avoid && _avoid.isShown() ? std::optional(_avoid.bounds()) : std::nullopt;
+  const auto card = cardAround(_target, room);
+  // Over another button the arrow would seem to point at that one.
+  std::vector<Rect> buttons;
+  if (const auto* screen = _target.object().getInParents<UIBase>()) {
+    for (const auto& control : ui::Display::controls(screen->root())) {
+      const Rect area = control.isShown() ? control.bounds() : Rect{};
+      if (area.width > 0 && !ui::Display::holds(area, target) && !ui::Display::holds(target, area))
+        buttons.push_back(area);
+    }
+  }
   const auto costAt = [&](const Rect& swept) {
     Cost cost{.others = avoided && overlaps(swept, *avoided) ? 1 : 0};
+    cost.others +=
+        static_cast<int>(std::ranges::count_if(buttons, [&](const Rect& area) { return overlaps(swept, area); }));
     for (const auto& mark : marks) {
       if (!overlaps(swept, mark.area)) continue;
-      ++(ui::Display::holds(target, mark.area) ? cost.own : mark.isIcon ? cost.icons : cost.others);
+      if (ui::Display::holds(target, mark.area)) {
+        // By how much of them it hides, so that the arrow leaves most of the label and the price in sight.
+        const Rect hidden = intersection(swept, mark.area);
+        mark.isIcon ? ++cost.ownIcons : cost.ownTexts += static_cast<int>(hidden.width * hidden.height);
+      } else if (mark.isIcon) {
+        ++(card && ui::Display::holds(*card, mark.area) ? cost.cardIcons : cost.icons);
+      } else {
+        ++cost.others;
+      }
     }
     return cost;
   };
-  const Place* best = &Places[0];
+  static const std::vector<Place> tried = places();
+  const Place* best = &tried.front();
   std::optional<Cost> least;
-  for (const auto& place : Places) {
+  for (const auto& place : tried) {
     const Rect swept = sweptAt(place, target, root());
     if (!ui::Display::holds(room, swept)) continue;
     const Cost cost = costAt(swept);
@@ -93,4 +164,5 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
   }
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);
+  root().setProperty("distance", best->distance);
 }

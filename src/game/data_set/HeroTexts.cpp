@@ -12,7 +12,7 @@ namespace HeroDataSet {
 namespace {
 
 /// The default look and the awakened one, which every hero has.
-bool isCommonSkin(int skinId) { return skinId == 0 || skinId == 1; }
+bool isCommonSkin(int skinId) { return skinId == 0 || skinId == HeroSkinModel::AWAKENED_SKIN_ID; }
 
 constexpr int PercentDecimals = 2;
 

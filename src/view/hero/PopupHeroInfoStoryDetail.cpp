@@ -153,10 +153,13 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
 
   void OnClickSkinEquipBtn() {
     if (isWorn(*_currentSkinModel)) return UIManager::playToast(Locale::get("SERVER_knight_skin_already_mounted"));
-    // One that the shop sells says where.
+    // One that the shop sells or that an awakening brings says where it comes from.
     if (!isOwned(*_currentSkinModel)) {
       const bool isSold = _currentSkinModel->is_for_sale > 0;
-      return UIManager::playToast(Locale::get(isSold ? "KNIGHT.SKIN_FROM_SHOP" : "SERVER_knight_no_skin"));
+      const bool isAwakened = _currentSkinModel->skin_id == HeroSkinModel::AWAKENED_SKIN_ID;
+      return UIManager::playToast(Locale::get(isSold       ? "KNIGHT.SKIN_FROM_SHOP"
+                                              : isAwakened ? "KNIGHT.SKIN_FROM_AWAKENING"
+                                                           : "SERVER_knight_no_skin"));
     }
     HeroLogic::SetSkin(heroId(), _currentSkinModel->skin_id, {this, &PopupHeroInfoStoryDetail::AfterSetSkin});
   }

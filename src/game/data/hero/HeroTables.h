@@ -96,6 +96,8 @@ struct HeroManageModel : Bean {
 };
 
 struct HeroSkinModel : Bean {
+  static constexpr int AWAKENED_SKIN_ID = 1;  // the look that a knight's first awakening brings
+
   int hero_id = 0;
   int skin_id = 0;  // 0 is the default look
   std::string skin_name;
