@@ -29,11 +29,13 @@ void setHeroScore(Json& card, int grade3, int grade4, int grade5, int grade8) {
       .set("hero_score", ((grade8 * 1000.0 + grade5) * 1000.0 + grade4) * 1000.0 + grade3);
 }
 
+/// The board's last column is of the awakened knights, as the profile counts them; the others count by their grade.
 Json ownHeroCard(Call& call) {
+  constexpr int Awakened = 8;
   int counts[9] = {};
   for (const Json& hero : call.state("hero").elements()) {
-    const int grade = hero["grade"].asInt();
-    if (grade >= 3 && grade <= 8) ++counts[grade];
+    const int grade = hero["awake"].asInt() > 0 ? Awakened : hero["grade"].asInt();
+    if (grade >= 3 && grade <= Awakened) ++counts[grade];
   }
   Json own = ownCard(call);
   setHeroScore(own, counts[3], counts[4], counts[5], counts[8]);
