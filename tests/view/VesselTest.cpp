@@ -136,6 +136,7 @@ TEST_F(Vessel, ANewFacilityOpensOnce) {
   EXPECT_EQ(look("Velkor/kitchenBtn"), 1) << "built by the page, so new";
   press("Velkor/kitchenBtn/openBtn");
   EXPECT_FALSE(FacilityDataSet::IsNewFacility(Morvek::FacilityType::Kitchen));
+  EXPECT_FALSE(widget("Velkor/kitchenBtn/openBtn").isShown()) << "gone with the tap, not standing lit";
 
   driver.tap("BottomMenu/homeBtn");
   driver.wait(1);
