@@ -1184,6 +1184,30 @@ TEST_F(Shop, ACardNotYetUnlockedDrawsItsPurchaseOff) {
   EXPECT_EQ(paths().size(), sent);
 }
 
+// A card's purchase stands at the right of its card whichever of its two buttons the slot showed before: the gift
+// claimed before the shop first opens puts the deckhand's gift straight after a card sold for rubies.
+TEST_F(Shop, EachCardsPurchaseStandsAtTheRightOfItsCard) {
+  InAppLogic::BuyFreeInapp(104);
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  open();
+  const auto names = listed();
+  ASSERT_THAT(names, testing::Contains("Deckhand's gift"));
+  const auto rightOfPurchase = [&](int index) {
+    const auto slot = fmt::format("ShopInApp/scroll/{}/", index);
+    const auto button = widget(slot + (widget(slot + "buyBtn").isShown() ? "buyBtn" : "redDiaBtn")).bounds();
+    const auto card = widget(fmt::format("ShopInApp/scroll/{}", index)).bounds();
+    return card.x + card.width - (button.x + button.width);
+  };
+  const auto margin = rightOfPurchase(0);
+  for (int i = 1; i < static_cast<int>(names.size()); ++i) {
+    SCOPED_TRACE(names[i]);
+    reveal(i);
+    EXPECT_EQ(rightOfPurchase(i), margin);
+  }
+}
+
 // The rush crate that the first paid purchase opens is sold as itself: the store's receipt for it pays what its card
 // lists, counts on its own card, and leaves the locked engineer's kit as it was.
 TEST_F(Shop, TheRushCrateIsDeliveredAsItselfAndNotAsTheKitOfItsName) {
