@@ -292,22 +292,12 @@ const Feature rankings({
 
 }  // namespace
 
-namespace {
-
-int rankOf(const Json& board, const Json& own) {
-  return (*findRow(board, "player_id", own["player_id"]))["rank"].asInt();
+int stageRank(Call& call, int playerId) {
+  return placeOn(rankedBoard(call, "stage", ownStageCard(call), rivalStages(call)), playerId);
 }
 
-}  // namespace
-
-int stageRank(Call& call) {
-  const Json own = ownStageCard(call);
-  return rankOf(rankedBoard(call, "stage", own, rivalStages(call)), own);
-}
-
-int heroRank(Call& call) {
-  const Json own = ownHeroCard(call);
-  return rankOf(rankedBoard(call, "hero_score", own, rivalHeroes), own);
+int heroRank(Call& call, int playerId) {
+  return placeOn(rankedBoard(call, "hero_score", ownHeroCard(call), rivalHeroes), playerId);
 }
 
 int guildFameRank(Call& call) {

@@ -1,3 +1,4 @@
+#include <array>
 #include <regex>
 #include <set>
 #include <vector>
@@ -218,23 +219,37 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
   }
 }
 
-// The player's own profile gives his places on the stage, hero and tower boards, as the boards rank him.
-TEST(RankingRules, TheOwnProfileGivesThePlacesThatTheBoardsGive) {
+// Every profile, the player's own and a rival's, gives the places on the stage, knights, tower and arena boards that
+// those boards give him, and "-" (-1) where a board leaves him out.
+TEST(RankingRules, EveryProfileGivesThePlacesThatTheBoardsGive) {
+  struct Board {
+    const char* path;
+    const char* rows;
+    const char* member;
+  };
+  constexpr std::array<Board, 4> boards{{{"ranking/ranking_stage", "rank_stage_all", "current_stage_ranking"},
+                                         {"ranking/ranking_hero", "rank_hero_all", "current_hero_ranking"},
+                                         {"ranking/ranking_tower", "rank_tower_all", "current_tower_ranking"},
+                                         {"ranking/ranking_arena", "rank_arena_all", "current_arena_ranking"}}};
   for (const int stage : {320, 1949}) {
     SandboxPlayer player;
     player.run([=](Call& call) {
       call.state("player").set("max_stage", stage);
       call.state("player_tower").set("best_floor", stage / 20);
+      call.state("player_arena").set("score", stage / 2);
     });
-    const int id = player.document("player")["id"].asInt();
-    const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
-    EXPECT_EQ(profile["current_stage_ranking"].asInt(),
-              player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt())
-        << stage;
-    EXPECT_EQ(profile["current_hero_ranking"].asInt(),
-              player.ask("ranking/ranking_hero")["rank_hero_player"]["rank"].asInt());
-    EXPECT_EQ(profile["current_tower_ranking"].asInt(),
-              player.ask("ranking/ranking_tower")["rank_tower_player"]["rank"].asInt());
+    const int own = player.document("player")["id"].asInt();
+    // The player, rivals whom he is behind and ahead of, and one whom only the arena ranks.
+    for (const int id : {own, FirstRival, FirstRival + 4, FirstRival + 11, FirstRival + 20}) {
+      const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+      int ranked = 0;
+      for (const auto& [path, rows, member] : boards) {
+        const Json* row = sandbox::findRow(player.ask(path)[rows], "player_id", id);
+        EXPECT_EQ(profile[member].asInt(), row ? (*row)["rank"].asInt() : -1) << stage << ' ' << id << ' ' << member;
+        ranked += row ? 1 : 0;
+      }
+      EXPECT_EQ(ranked, id == FirstRival + 20 ? 1 : 4) << id;
+    }
   }
 }
 

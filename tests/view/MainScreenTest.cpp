@@ -817,6 +817,11 @@ TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
                              ? ""
                              : Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
                                                 ResultItemUtil::getAmountStr(ResultItem::Target::Cash, gain, true)));
+    if (field == Field::UnderAPage) {
+      UIManager::show(Type::StageMain);
+      driver.wait(0.1);
+      EXPECT_FALSE(cash.isShown()) << "the toast's diamonds rise again once the field is back";
+    }
   }
 }
 
