@@ -61,15 +61,15 @@ struct GuideArrow : testing::Test {
 
 // The arrow stands beside its target, drawn over the whole screen that holds the target: it covers none of the
 // neighbours that it used to cover, and lies under none, as a tab's sheet lies under the menu. In a popup it stays on
-// the parchment, and where a card's button has no room around it, the arrow leaves the button's label and price in
-// sight.
+// the parchment. No text lies between the arrow and its target, which it would seem to point at: where a card's
+// button has no room around it, the arrow stands on the button's edge, not over the card's picture beyond the
+// card's texts.
 TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
   struct Case {
     Objective objective;
     std::vector<const char*> taps;  // from the voyage
     const char* target;
     std::vector<const char*> neighbours;
-    const char* textsInSight = nullptr;  // all of whose texts the arrow leaves in sight
   };
   const LockedContent autoEnchant(ContentsModel::ContentsType::AutoEnchant);  // so that the roles are the targets
   const Case cases[] = {
@@ -77,8 +77,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
       {Objective::EnchantMaxLevel,
        {"BottomMenu/enchantBtn"},
        "Enchant/RangeDealer/levelUpBtn",
-       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"},
-       "Enchant/RangeDealer"},
+       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"}},
       // Recruits, beside the shop's tab.
       {Objective::GachaCount, {}, "BottomMenu/recruitBtn", {"BottomMenu/inappBtn", "BottomMenu/velkorBtn"}},
       // A claim and a quick haul from the voyage log, and the quick haul's hourglass, above the essence.
@@ -95,7 +94,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
        "PopupIdleRewardBaseGetNow/getBtn",
        {"PopupIdleRewardBaseGetNow/essenceSlot"}},
   };
-  for (const auto& [objective, taps, target, neighbours, textsInSight] : cases) {
+  for (const auto& [objective, taps, target, neighbours] : cases) {
     SCOPED_TRACE(target);
     guideAt(objective);
     for (const auto* tap : taps) {
@@ -117,9 +116,12 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     for (const auto* neighbour : neighbours)
       EXPECT_FALSE(overlap(pointer.bounds(), widget(neighbour).bounds())) << neighbour;
     if (const auto frame = screen.find("dialogFrame")) EXPECT_TRUE(isOnParchment(pointer, frame));
-    if (textsInSight) {
-      for (const auto& shown : ui::Display::textsShown(widget(textsInSight)))
-        EXPECT_FALSE(overlap(pointer.bounds(), shown.area)) << shown.text;
+    const auto aimed = widget(path).bounds(), arrowAt = pointer.bounds();
+    const float left = std::min(aimed.x, arrowAt.x), top = std::min(aimed.y, arrowAt.y);
+    const engine::Rect lane{left, top, std::max(aimed.x + aimed.width, arrowAt.x + arrowAt.width) - left,
+                            std::max(aimed.y + aimed.height, arrowAt.y + arrowAt.height) - top};
+    for (const auto& shown : ui::Display::textsShown(screen)) {
+      if (!overlap(shown.area, aimed)) EXPECT_FALSE(overlap(lane, shown.area)) << "between them: " << shown.text;
     }
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");
