@@ -48,7 +48,7 @@ struct GuideArrow : testing::Test {
   /// What the arrow points at on that screen; nothing while it shows none there.
   static ui::Node arrowTargetOn(std::string_view screen) {
     const auto pointer = widget(screen).find("pointer");
-    if (!pointer || !pointer.isShown()) return {};
+    if (!pointer || !pointer.isShown() || ui::Display::drawnOpacity(pointer) == 0) return {};
     const engine::Object* arrow = &pointer.object();
     while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
     return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
@@ -261,6 +261,12 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"StageMain/partyBtn"},
        "PartyEdit",
        "autoSetBtn"},
+      {"but nothing while the knights to choose from cover it",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn", "PartyEdit/slot2"},
+       "PartyEdit",
+       ""},
       {"then the deck to save",
        Objective::PositionKnights,
        clearDeck,

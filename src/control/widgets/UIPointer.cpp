@@ -107,11 +107,12 @@ void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
 }
 
 void UIPointer::onLateUpdate() {
-  // Out of sight with its target, such as a row scrolled away or a tab's page left.
+  // Out of sight with its target, such as a row scrolled away, a tab's page left or a sheet drawn over it.
   Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
   if (const auto frame = _target && _target.isShown() ? popupFrameAround(_target) : std::nullopt)
     room = intersection(room, *frame);
-  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{});
+  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{}) &&
+                      !ui::Display::isHiddenAt(_target, _target.bounds().center());
   root().setAlpha(isSeen ? 1 : 0);
   if (!isSeen) return;
   const Rect bounds = _target.bounds();
