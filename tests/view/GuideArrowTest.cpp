@@ -6,6 +6,7 @@
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/mission/MissionModel.h"
@@ -20,6 +21,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/Hero.h"
+#include "game/screens/Tutorial.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
@@ -337,4 +339,33 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
   driver.wait(1);
   EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
+}
+
+// While a tutorial points at a tap, the guide's arrow makes way for its pointer, and comes back when it ends: a new
+// captain's first look at the enchantments.
+TEST(GuideArrowOnANewAccount, MakesWayForTheTutorialsPointer) {
+  drive::Driver driver{{}};
+  driver.start();
+  const auto manager = [] { return MissionDataSet::playerMissionManager(); };
+  driver.waitUntil([&] { return manager()->CanClearGuide(); }, "the first goal", 180);
+  driver.tap("StageMain/missionBtn");
+  for (const auto popup : {UI::Type::RewardList, UI::Type::ContentsOpen}) {
+    driver.expect(popup);
+    driver.wait(2);  // it takes no back press while it shows what it holds
+    driver.back();
+  }
+  driver.tap("BottomMenu/enchantBtn");
+  driver.waitUntil([] { return UITutorialScreen::instance->isPlaying(); }, "the tutorial");
+  const auto arrowShown = [] {
+    const auto pointer = widget("Enchant").find("pointer");
+    return pointer && pointer.isShown() && ui::Display::drawnOpacity(pointer) > 0;
+  };
+  while (UITutorialScreen::instance->isPlaying()) {
+    driver.wait(0.5);
+    EXPECT_FALSE(arrowShown()) << "beside the tutorial's pointer";
+    driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+  }
+  driver.wait(0.5);
+  EXPECT_TRUE(arrowShown()) << "once the tutorial has ended";
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }
