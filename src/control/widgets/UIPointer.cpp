@@ -96,6 +96,13 @@ std::optional<Rect> cardAround(const ui::Node& target, const Rect& room) {
   return card;
 }
 
+/// Whether its own screen draws something over its middle, such as a sheet and its dim over a page's buttons. A popup
+/// over the screen hides the arrow with it, which lies on the target's screen.
+bool isHiddenOnItsScreen(const ui::Node& target) {
+  const auto* screen = target.object().getInParents<UIBase>();
+  return screen && ui::Display::isHiddenAt(screen->root(), target, target.bounds().center());
+}
+
 }  // namespace
 
 void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
@@ -111,8 +118,8 @@ void UIPointer::onLateUpdate() {
   Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
   if (const auto frame = _target && _target.isShown() ? popupFrameAround(_target) : std::nullopt)
     room = intersection(room, *frame);
-  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{}) &&
-                      !ui::Display::isHiddenAt(_target, _target.bounds().center());
+  const bool isSeen =
+      room.contains(_target ? _target.bounds().center() : engine::Vec2{}) && !isHiddenOnItsScreen(_target);
   root().setAlpha(isSeen ? 1 : 0);
   if (!isSeen) return;
   const Rect bounds = _target.bounds();

@@ -288,9 +288,9 @@ std::vector<ShownText> marksAround(const Node& root, const Node& node) {
   return shownIn(root, search);
 }
 
-bool isHiddenAt(const Node& node, Vec2 point) {
+bool isHiddenAt(const Node& root, const Node& node, Vec2 point) {
   TextSearch search{.around = &quickItemOf(node.item())};
-  const auto marks = shownIn(canvas(), search);
+  const auto marks = shownIn(root, search);
   return search.isBehindBackdrop || std::ranges::any_of(marks, [&](const ShownText& mark) {
            return mark.text == "the plate over it" && mark.area.contains(point);
          });
