@@ -52,6 +52,8 @@ Json rankedBoard(const Call& call, std::string_view column, const Json& playerRo
 int stageRank(Call& call);
 int heroRank(Call& call);
 int towerRank(Call& call);
+/// The player's guild's place on the fame board, or -1 without a guild.
+int guildFameRank(Call& call);
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);

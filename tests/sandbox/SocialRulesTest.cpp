@@ -1,5 +1,6 @@
 #include <regex>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -302,12 +303,29 @@ TEST(ChatRules, TheServerKeepsThePlayersLastHundredLines) {
   EXPECT_EQ(kept.at(99)["message"].text(), "line101");
 }
 
-TEST(RankingRules, TheHeroBoardCountsTheKnightsOfTheThirdFourthFifthAndEighthGrades) {
+// The board counts the knights of the third, fourth and fifth grades, and apart from them the awakened ones, in its
+// last column, as many as the player's profile says are awakened.
+TEST(RankingRules, TheHeroBoardCountsTheKnightsOfTheThirdFourthAndFifthGradesAndTheAwakenedApart) {
+  struct Knight {
+    int grade;
+    int awake;
+  };
   SandboxPlayer player;
   player.run([](Call& call) {
-    int grade = 2;
-    for (Json& hero : call.state("hero").editElements()) hero.set("grade", grade <= 8 ? grade++ : 1);
+    const std::vector<Knight> knights{{2, 0}, {3, 0}, {4, 0}, {4, 0}, {5, 0}, {5, 1}, {5, 5}};
+    int index = 0;
+    for (Json& hero : call.state("hero").editElements()) {
+      const Knight knight = index < std::ssize(knights) ? knights.at(index) : Knight{1, 0};
+      hero.set("grade", knight.grade).set("awake", knight.awake);
+      ++index;
+    }
   });
   const Json own = player.ask("ranking/ranking_hero")["rank_hero_player"];
-  for (const auto grade : {"grade3", "grade4", "grade5", "grade8"}) EXPECT_EQ(own[grade].asInt(), 1) << grade;
+  EXPECT_EQ(own["grade3"].asInt(), 1);
+  EXPECT_EQ(own["grade4"].asInt(), 2);
+  EXPECT_EQ(own["grade5"].asInt(), 1);
+  EXPECT_EQ(own["grade8"].asInt(), 2) << "the awakened";
+  const int id = player.document("player")["id"].asInt();
+  const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+  EXPECT_EQ(own["grade8"].asInt(), profile["hero_awake_count"].asInt());
 }
