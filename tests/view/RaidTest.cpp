@@ -548,27 +548,37 @@ TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
   }
 }
 
-// The search result shows one slot per reward found and leaves the rest of its slots out.
-TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFound) {
+// The search result shows one slot per reward found and leaves the rest of its slots out. Whichever way the player
+// leaves while the rewards are still being revealed, the first press shows them all and only the next one leaves.
+TEST_F(Raid, TheSearchResultShowsEveryRewardFoundBeforeItLetsThePlayerLeave) {
   open();
   driver.tap("Raid/researchToggle");
-  driver.server().run([&](sandbox::Call& call) {
-    call.state("player_resource").set("raid_point", 200);  // two searches
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  driver.tap("Raid/searchBtn");
-  driver.tap("MultiPay/confirmBtn");
-  driver.expect(Type::RaidSearchResult);
-  driver.tap("RaidSearchResult/skipBtn");
-  driver.wait(0.3);
-  int shown = 0;
-  int slots = 0;
-  for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
-    ++slots;
-    shown += slot.isShown() ? 1 : 0;
+  const std::function<void()> waysOut[] = {[&] { driver.tap("RaidSearchResult/skipBtn"); },
+                                           [&] { driver.tap("RaidSearchResult/okBtn"); },
+                                           [&] { driver.tap("RaidSearchResult/closeBtn"); }, [&] { driver.back(); }};
+  for (int way = 0; way < std::ssize(waysOut); ++way) {
+    SCOPED_TRACE(way);
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("raid_point", 200);  // two searches
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    driver.tap("Raid/searchBtn");
+    driver.tap("MultiPay/confirmBtn");
+    driver.expect(Type::RaidSearchResult);
+    waysOut[way]();
+    ASSERT_TRUE(UIManager::isActive(Type::RaidSearchResult));
+    int shown = 0;
+    int slots = 0;
+    for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
+      ++slots;
+      shown += slot.isShown() ? 1 : 0;
+    }
+    ASSERT_GT(slots, 2);
+    EXPECT_EQ(shown, 2);
+    EXPECT_FALSE(driver.isShown("RaidSearchResult/skipBtn"));
+    driver.tap("RaidSearchResult/okBtn");
+    driver.expect(Type::Raid);
   }
-  ASSERT_GT(slots, 2);
-  EXPECT_EQ(shown, 2);
 }
 
 // A sweep that leaves fights in the raid keeps it chosen, with its new count; the last fight clears the choice. Each

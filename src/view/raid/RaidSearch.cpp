@@ -129,10 +129,7 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     UIBase::onCreate();
     for (auto& slot : _slotList) slot->OnCreate();
     _sequentialPlay->setChildActive(false);
-    _skipBtn.onClick(this, [this] {
-      _sequentialPlay->skip();
-      _skipBtn.setActive(false);
-    });
+    _skipBtn.onClick(this, &PageRaidSearchResult::skip);
     _okBtn.onClick(this, &PageRaidSearchResult::onBack);
   }
 
@@ -155,7 +152,9 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     _anim.restart();
   }
 
+  /// Nothing that a search drew goes unseen: leaving while it is still being revealed shows the rest first.
   void onBack() override {
+    if (_sequentialPlay->isPlaying()) return skip();
     UIBase::onBack();
     std::exchange(_cb, {})();
   }
@@ -169,6 +168,11 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
   }
 
  private:
+  void skip() {
+    _sequentialPlay->skip();
+    _skipBtn.setActive(false);
+  }
+
   ui::Nested<UISequentialPlay> _sequentialPlay = child("sequentialPlay");
   std::vector<ui::Nested<SlotFamiliarResult>> _slotList = childrenOf("sequentialPlay");
   ui::Clip _anim = child("anim");
