@@ -25,8 +25,9 @@ bool showsGains(std::string_view screen) {
 }
 /// Of a screen in sight: a rewards popup whose mailbox notice shows lists what waits in the mailbox, not a gain.
 bool showsGains(std::string_view screen, const ui::Node& root) {
+  if (!showsGains(screen)) return false;
   const auto mailNotice = root.find("mailNoticeObj");
-  return showsGains(screen) && !(mailNotice && mailNotice.isShown());
+  return !(mailNotice && mailNotice.isShown());
 }
 constexpr std::string_view IconPrefix = "icon_resultitem_";
 
