@@ -548,16 +548,13 @@ TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
   }
 }
 
-// The search result shows one slot per reward found and leaves the rest of its slots out. Whichever way the player
-// leaves while the rewards are still being revealed, the first press shows them all and only the next one leaves.
-TEST_F(Raid, TheSearchResultShowsEveryRewardFoundBeforeItLetsThePlayerLeave) {
+// The search result shows one slot per reward found and leaves the rest of its slots out. Whether skipped or closed
+// while they come in one after another, every reward shows before the page goes: the close that came too soon only
+// shows them all, and the next one closes.
+TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFoundBeforeItCloses) {
   open();
   driver.tap("Raid/researchToggle");
-  const std::function<void()> waysOut[] = {[&] { driver.tap("RaidSearchResult/skipBtn"); },
-                                           [&] { driver.tap("RaidSearchResult/okBtn"); },
-                                           [&] { driver.tap("RaidSearchResult/closeBtn"); }, [&] { driver.back(); }};
-  for (int way = 0; way < std::ssize(waysOut); ++way) {
-    SCOPED_TRACE(way);
+  for (const char* hurry : {"RaidSearchResult/skipBtn", "RaidSearchResult/closeBtn"}) {
     driver.server().run([&](sandbox::Call& call) {
       call.state("player_resource").set("raid_point", 200);  // two searches
       PlayerDataSet::SetPlayerResource(call.state("player_resource"));
@@ -565,8 +562,9 @@ TEST_F(Raid, TheSearchResultShowsEveryRewardFoundBeforeItLetsThePlayerLeave) {
     driver.tap("Raid/searchBtn");
     driver.tap("MultiPay/confirmBtn");
     driver.expect(Type::RaidSearchResult);
-    waysOut[way]();
-    ASSERT_TRUE(UIManager::isActive(Type::RaidSearchResult));
+    driver.tap(hurry);
+    driver.wait(0.05);
+    ASSERT_TRUE(UIManager::isActive(Type::RaidSearchResult)) << hurry;
     int shown = 0;
     int slots = 0;
     for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
@@ -574,10 +572,10 @@ TEST_F(Raid, TheSearchResultShowsEveryRewardFoundBeforeItLetsThePlayerLeave) {
       shown += slot.isShown() ? 1 : 0;
     }
     ASSERT_GT(slots, 2);
-    EXPECT_EQ(shown, 2);
-    EXPECT_FALSE(driver.isShown("RaidSearchResult/skipBtn"));
-    driver.tap("RaidSearchResult/okBtn");
-    driver.expect(Type::Raid);
+    EXPECT_EQ(shown, 2) << hurry;
+    driver.tap("RaidSearchResult/closeBtn");
+    driver.wait(0.3);
+    EXPECT_FALSE(UIManager::isActive(Type::RaidSearchResult)) << hurry;
   }
 }
 

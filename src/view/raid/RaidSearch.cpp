@@ -129,7 +129,7 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     UIBase::onCreate();
     for (auto& slot : _slotList) slot->OnCreate();
     _sequentialPlay->setChildActive(false);
-    _skipBtn.onClick(this, &PageRaidSearchResult::skip);
+    _skipBtn.onClick(this, &PageRaidSearchResult::Skip);
     _okBtn.onClick(this, &PageRaidSearchResult::onBack);
   }
 
@@ -152,11 +152,17 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     _anim.restart();
   }
 
-  /// Nothing that a search drew goes unseen: leaving while it is still being revealed shows the rest first.
+  // Every reward is seen before the page goes: a close during the reveal shows the rest at once, as the skip does, and
+  // the next one closes.
   void onBack() override {
-    if (_sequentialPlay->isPlaying()) return skip();
+    if (_sequentialPlay->isPlaying()) return Skip();
     UIBase::onBack();
     std::exchange(_cb, {})();
+  }
+
+  void Skip() {
+    _sequentialPlay->skip();
+    _skipBtn.setActive(false);
   }
 
   void onDeactivate() override {
@@ -168,11 +174,6 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
   }
 
  private:
-  void skip() {
-    _sequentialPlay->skip();
-    _skipBtn.setActive(false);
-  }
-
   ui::Nested<UISequentialPlay> _sequentialPlay = child("sequentialPlay");
   std::vector<ui::Nested<SlotFamiliarResult>> _slotList = childrenOf("sequentialPlay");
   ui::Clip _anim = child("anim");
