@@ -36,6 +36,7 @@ struct Balance : testing::Test {
     if (popup) popup.object().destroy();
     popup = Display::canvas().instantiate("reward/PopupRewardList");
     popup.setActive(true);
+    popup.child("mailNoticeObj").setActive(false);  // as for rewards that are gained at once
     const auto slot = popup.child("scroll").instantiate("reward/SlotResultRewardAnim");
     slot.setActive(true);
     ui::Image(slot.child("iconImage")).set(ResultItemUtil::getResultItemSprite(currency));
@@ -136,6 +137,28 @@ TEST_F(Balance, ARewardsPopupCountsOnlyFromItsComingIntoSight) {
   ui::Text(popup.child("scroll").children().front().child("amountText")).set("300");
   EXPECT_FALSE(ledger.end({{Target::Cash, 550}}, rewards, true, 0));
   EXPECT_EQ(ledger.end({{Target::Cash, 550}}, rewards, true, 20).value_or("closed"), "closed");
+}
+
+// A rewards popup that says its rewards wait in the mailbox shows no gain; one that does not say so has them gained,
+// and a gain that it shows but that never came is named with the fault.
+TEST_F(Balance, WhatARewardsPopupSaysWaitsInTheMailboxIsNoGain) {
+  struct Case {
+    bool saysMailbox;
+    int64_t essenceAfter;
+    bool isFault;
+  };
+  const Case cases[] = {{true, 0, false}, {true, 40, true}, {false, 40, false}, {false, 0, true}};
+  for (const auto& [saysMailbox, essenceAfter, isFault] : cases) {
+    const auto inSight = rewardsOf(Target::Essence, 40);
+    popup.child("mailNoticeObj").setActive(saysMailbox);
+    Ledger ledger;
+    ledger.begin("a tap on PopupSeasonalEvent/getRewardBtn", {{Target::Essence, 0}}, {});
+    const Holdings after{{Target::Essence, essenceAfter}};
+    auto fault = ledger.end(after, inSight, true, 0);
+    if (!fault) fault = ledger.end(after, inSight, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << saysMailbox << " " << essenceAfter;
+    if (fault && essenceAfter == 0) EXPECT_THAT(*fault, HasSubstr("Essence +0 (0 to 0)"));
+  }
 }
 
 // What a search drew is revealed slot by slot on its results, and what a stage boss gave on the level-up that it

@@ -125,7 +125,8 @@ TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
   EXPECT_EQ(textOf("PopupSeasonalEvent/tokenEnum/valueText"), "300");
 }
 
-TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToIt) {
+// The track pays into the mailbox, and its rewards popup says so.
+TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToItIntoTheMailbox) {
   // The points stand at every third mission: six reach the second exactly.
   change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 6); });
   openSeasonal();
@@ -141,6 +142,7 @@ TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToIt) {
   driver.expect(Type::RewardList);
   driver.wait(2);
   EXPECT_EQ(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown).size(), 2u) << "slots 1 and 2";
+  EXPECT_TRUE(widget("RewardList/mailNoticeObj").isShown());
   closeRewards();
   EXPECT_EQ(state("player_event_seasonal")["achieve_reward_count"].asInt(), 2);
   EXPECT_TRUE(widget(point(0) + "/claimedMark").isShown());

@@ -23,6 +23,12 @@ bool showsGains(std::string_view screen) {
   return contains(popups, screen) || text::contains(screen, "BattleResult") ||
          text::contains(screen, "CalculateResult") || text::contains(screen, "CalculateAllResult");
 }
+/// Of a screen in sight: a rewards popup whose mailbox notice shows lists what waits in the mailbox, not a gain.
+bool showsGains(std::string_view screen, const ui::Node& root) {
+  if (!showsGains(screen)) return false;
+  const auto mailNotice = root.find("mailNoticeObj");
+  return !(mailNotice && mailNotice.isShown());
+}
 constexpr std::string_view IconPrefix = "icon_resultitem_";
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -187,7 +193,7 @@ void Ledger::begin(std::string_view step, const Holdings& held, const Roots& inS
   if (!std::exchange(_isOpen, true)) {
     _start = held;
     for (const auto& [screen, root] : inSight) {
-      if (showsGains(screen)) _before.emplace_back(root, figuresIn(root));
+      if (showsGains(screen, root)) _before.emplace_back(root, figuresIn(root));
     }
   }
   _steps.emplace_back(step);
@@ -249,7 +255,7 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   standForOpenedPopups(inSight);
   std::vector<ui::Node> rewardsInSight;
   for (const auto& [screen, root] : inSight) {
-    if (showsGains(screen)) rewardsInSight.push_back(root);
+    if (showsGains(screen, root)) rewardsInSight.push_back(root);
   }
   std::erase_if(_before, [&](const auto& before) {
     return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
@@ -289,30 +295,33 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
 }
 
 bool Ledger::isExplained(const Holdings& held) const {
+  return std::ranges::all_of(countedCurrencies(), [&](Target currency) { return isExplained(held, currency); });
+}
+
+bool Ledger::isExplained(const Holdings& held, Target currency) const {
   std::vector<Figure> gains = _toasts;
   append(gains, _floating);
   for (const auto& opening : _rewards) append(gains, opening.figures);
-  return std::ranges::all_of(countedCurrencies(), [&](Target currency) {
-    const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
-    const int64_t gained = sumOf(gains, currency);
-    if (change == gained) return true;
-    // One price was paid, or each one shown over the steps; or a claim paid what its button showed.
-    int64_t allPrices = 0;
-    for (const auto& [step, price, isOnControl] : _prices) {
-      if (price.currency != currency) continue;
-      allPrices += price.amount;
-      if (change == gained - price.amount || (isOnControl && change == gained + price.amount)) return true;
-    }
-    return allPrices != 0 && change == gained - allPrices;
-  });
+  const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
+  const int64_t gained = sumOf(gains, currency);
+  if (change == gained) return true;
+  // One price was paid, or each one shown over the steps; or a claim paid what its button showed.
+  int64_t allPrices = 0;
+  for (const auto& [step, price, isOnControl] : _prices) {
+    if (price.currency != currency) continue;
+    allPrices += price.amount;
+    if (change == gained - price.amount || (isOnControl && change == gained + price.amount)) return true;
+  }
+  return allPrices != 0 && change == gained - allPrices;
 }
 
 std::string Ledger::describe(const Holdings& held) const {
+  // Every change, and a gain shown that never came.
   std::vector<std::string> changes;
   for (const auto currency : countedCurrencies()) {
     const int64_t before = valueOr(_start, currency);
     const int64_t after = valueOr(held, currency);
-    if (before != after)
+    if (before != after || !isExplained(held, currency))
       changes.push_back(fmt::format("{} {:+} ({} to {})", nameOf(currency), after - before, before, after));
   }
   std::vector<std::string> shown;

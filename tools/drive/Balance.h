@@ -36,7 +36,8 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
 /// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
-/// rise over the field show; a change that these do not add up to is a fault. A pressed control's price stays named
+/// rise over the field show; a change that these do not add up to is a fault. What a rewards popup says waits in the
+/// mailbox is not gained until it is claimed there. A pressed control's price stays named
 /// while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
 /// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
 /// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
@@ -62,6 +63,7 @@ class Ledger {
 
  private:
   bool isExplained(const Holdings& held) const;
+  bool isExplained(const Holdings& held, ResultItem::Target currency) const;
   std::string describe(const Holdings& held) const;
   /// Names the prices that still stand for the popups in sight, and lets go of those whose popups have all left.
   void nameStandingPrices(const Roots& inSight);

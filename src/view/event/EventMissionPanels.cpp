@@ -86,13 +86,14 @@ void SlotEventAchieveRewardPoint::OnClickRewardBtn() {
   EventLogic::getDungeonAchieveReward(_slotId, after);
 }
 
-/// Every slot from the first one paid to this one, both included.
+/// Every slot from the first one paid to this one, both included. The track pays into the mailbox, and the popup says
+/// so, since nothing that the player holds has changed yet.
 void SlotEventAchieveRewardPoint::AfterReward(int startSlotId) {
   RefList<ResultItem> rewards;
   for (const auto& row : EventDataSet::getAchieveRewardList(_id)) {
     if (row->slot_id >= startSlotId && row->slot_id <= _slotId) rewards.push_back(row->toResultItem());
   }
-  showRewards(std::move(rewards));
+  showRewards(std::move(rewards), true);
   MM::pub(MM::Key::EventAchieveRewardUpdate);
 }
 
