@@ -90,8 +90,9 @@ std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly
     return hero && !hero->is_soul_link && hero->level < mark;
   };
   const auto hero = HeroDataSet::getHero(heroId);
-  const auto deck = mapped(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
-                           HeroDataSet::getHero);
+  const auto party = PartyDataSet::GetParty(Party::PartyType::Basic);
+  const auto deck =
+      mapped(party ? party->GetMemberList(Party::MemberType::Battle) : std::vector<int>{}, HeroDataSet::getHero);
   std::vector<MissionModel::Objective> goals;
   for (const auto& [objective, mark] : Marks) {
     const auto below = filtered(deck, [&](const Ref<Hero>& other) { return canTrain(other, mark); });
