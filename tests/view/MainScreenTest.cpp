@@ -148,11 +148,13 @@ TEST_F(FirstVoyage, EveryGuideRewardIsShownAsItIsClaimed) {
 }
 
 TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
-  constexpr int CoresStep = 4;  // three levels of the engine cores
+  constexpr int CoresStep = 4;  // levels of the engine cores
+  const int goal = MissionDataSet::GetGuideModel(CoresStep)->objective_value;
   MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", CoresStep}}));
-  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "EngineCoreLevelUpCount", "total_count": 5}])"));
+  MissionDataSet::SetPlayerMissionCount(
+      Json::array({Json::object({{"objective", "EngineCoreLevelUpCount"}, {"total_count", goal + 2}})}));
   MM::pub(MM::Key::MissionUpdateRedDot);
-  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith("\n3/3"));
+  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith(fmt::format("\n{0}/{0}", goal)));
 }
 
 // The first guide step asks to reach a stage: it reads done at exactly that stage, and not one short of it.
@@ -1010,7 +1012,7 @@ TEST_F(FirstVoyage, AGuideKnightShowsItsOwnFaceAndItsClaimShowsHim) {
 TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
   driver.server().run([&](sandbox::Call& call) {
     call.state("mission_manager").set("guide_id", 4);
-    call.reach("EngineCoreLevelUpCount", 3);
+    call.reach("EngineCoreLevelUpCount", MissionDataSet::GetGuideModel(4)->objective_value);
   });
   bool isPaged = false;
   MissionLogic::Page([&] { isPaged = true; });
