@@ -1,5 +1,6 @@
 #include "game/screens/UIGuideManager.h"
 
+#include <array>
 #include <limits>
 
 #include "base/Containers.h"
@@ -12,6 +13,8 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/screens/Tutorial.h"
+#include "util/MM.h"
 
 namespace UIGuideManager {
 namespace {
@@ -108,6 +111,11 @@ std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly
 }
 
 void UpdateGuide() {
+  // The tutorial's own pointer shows the tap to make: a second arrow beside it would crowd what it points at.
+  [[maybe_unused]] static const std::array followingTutorials{
+      MM::sub(MM::Key::TutorialUpdate, MM::Handler(UpdateGuide)),
+      MM::sub(MM::Key::TutorialEnd, MM::ArgsHandler([](const MM::Args&) { UpdateGuide(); }))};
+  if (UITutorialScreen::instance && UITutorialScreen::instance->isPlaying()) return hideArrow();
   if (state.targets.empty()) return;
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
