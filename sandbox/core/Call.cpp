@@ -127,6 +127,7 @@ void Call::report(const Reward& change, const Json& bean) {
 
 void Call::count(std::string objective, int64_t amount) { announce({std::move(objective), amount, false}); }
 void Call::reach(std::string objective, int64_t level) { announce({std::move(objective), level, true}); }
+void Call::stand(std::string objective, int64_t level) { announce({std::move(objective), level, true, true}); }
 
 void Call::announce(const Deed& deed) {
   for (const auto& feature : Feature::all()) {

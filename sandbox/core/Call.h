@@ -88,6 +88,8 @@ class Call {
   void count(std::string objective, int64_t amount = 1);
   /// Tells the missions that the player has reached a level.
   void reach(std::string objective, int64_t level);
+  /// Tells the missions where a condition stands now, such as a level that a return to base takes back.
+  void stand(std::string objective, int64_t level);
 
   /// The "response" member of the reply.
   Json response();

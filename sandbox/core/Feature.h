@@ -34,6 +34,8 @@ struct Deed {
   int64_t amount = 1;
   /// `amount` is a level that was reached, not an increase.
   bool isRecord = false;
+  /// And it is where the level stands now, which may be below what was reached before.
+  bool isCurrent = false;
 };
 
 /// One feature of the game server. Defining a static one adds it; every member is optional.

@@ -81,6 +81,13 @@ double engineMana(Call& call, int64_t seconds) {
   return tick == 0 ? 0 : perTick * static_cast<double>(seconds / tick);
 }
 
+// The opening's own reply carries no mission counts, so the count is told with the reports that carry them.
+void countCoresOpened(Call& call) {
+  const auto open =
+      std::ranges::count_if(call.state(Cores), [](const Json& core) { return core["level"].asInt() > 0; });
+  call.reach("CoreCount", std::max<int64_t>(0, open - 1));  // the first is open from the start
+}
+
 namespace {
 
 Json setCoreLevel(Call& call, int id, int level) {
@@ -115,6 +122,7 @@ void levelUpCore(Call& call) {
   call.reply("cost", bigText(cost));
   call.reply(Cores, setCoreLevel(call, id, level + levels));
   call.count("EngineCoreLevelUpCount", levels);
+  countCoresOpened(call);
 }
 
 Json requestedPart(Call& call) {

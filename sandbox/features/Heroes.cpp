@@ -55,6 +55,19 @@ double totalCost(int level) {
   return blocks + rest;
 }
 
+/// The party-wide goals of knights' levels: how many knights stand at a level now, and how many have ever come to it.
+void countKnightsAtLevels(Call& call, int levelBefore, int level) {
+  for (const int mark : {20, 30}) {
+    const auto isAtMark = [mark](const Json& hero) {
+      return hero["grade"].asInt() > 0 && hero["level"].asInt() >= mark;
+    };
+    call.stand(fmt::format("Knights{}LvCount", mark), std::ranges::count_if(call.state(Document), isAtMark));
+  }
+  for (const int mark : {20, 30, 40}) {
+    if (levelBefore < mark && level >= mark) call.count(fmt::format("Knight{}LvOwn", mark));
+  }
+}
+
 void levelUp(Call& call) {
   const int heroId = call.integer("hero_id");
   Json& hero = ownedHero(call, heroId);
@@ -65,6 +78,7 @@ void levelUp(Call& call) {
   hero.set("level", level + amount);
   call.count("KnightLevelUpCount", amount);
   call.reach("KnightMaxLevel", level + amount);
+  countKnightsAtLevels(call, level, level + amount);
   if (updateSoulLink(call)) sendHeroes(call);
   sendHero(call, heroId, "level_up_hero");
 }
@@ -76,6 +90,7 @@ void resetLevel(Call& call) {
   call.pay("Cash", call.table("hero")["hero_const"]["level_reset_cost"].asInt());
   call.grant(magiciteBetween(1, hero["level"].asInt()));
   hero.set("level", 1);
+  countKnightsAtLevels(call, 1, 1);
   if (updateSoulLink(call)) sendHeroes(call, "hero_list");
   sendHero(call, heroId);
 }

@@ -140,7 +140,9 @@ void countDeed(Call& call, const Deed& deed) {
   Json counter = before;
   for (const auto period : {"daily_count", "weekly_count", "total_count"}) {
     const int64_t count = before[period].asLong();
-    counter.set(period, deed.isRecord ? std::max(count, deed.amount) : count + deed.amount);
+    counter.set(period, deed.isCurrent  ? deed.amount
+                        : deed.isRecord ? std::max(count, deed.amount)
+                                        : count + deed.amount);
   }
   if (counter == before) return;
   putCounter(call.state(Counters), counter);

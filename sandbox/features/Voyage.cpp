@@ -7,6 +7,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
 #include "sandbox/features/Contents.h"
+#include "sandbox/features/Engine.h"
 #include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Events.h"
 #include "sandbox/features/Player.h"
@@ -28,10 +29,25 @@ constexpr Enchant enchants[] = {{"enchant_tanker", "EnchantTanker"},
                                 {"enchant_range_dealer", "EnchantRangeDealer"},
                                 {"enchant_supporter", "EnchantSupporter"}};
 
+/// The enchant goals are conditions on the levels as they stand, which a return to base takes back to where it starts.
+void standEnchants(Call& call) {
+  const Json& progress = call.state(Progress);
+  int64_t highest = 0, total = 0;
+  for (const auto& [field, objective] : enchants) {
+    const int level = progress[field].asInt(1);
+    call.stand(objective, level);
+    highest = std::max<int64_t>(highest, level);
+    total += level;
+  }
+  call.stand("EnchantMaxLevel", highest);
+  call.stand("EnchantTotal", total);
+}
+
 void startRun(Call& call, int stage = 1, double mana = 3000, int enchantLevel = 1) {
   Json& progress = call.state(Progress);
   progress.set("stage", stage).set("mana", bigText(mana)).set("change_at", call.now());
   for (const auto& enchant : enchants) progress.set(enchant.field, enchantLevel);
+  standEnchants(call);
 }
 
 void recordClear(Call& call, int stage) {
@@ -203,15 +219,9 @@ void takeProgress(Call& call) {
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 
-  int64_t enchantTotal = 0;
-  for (const auto& [field, objective] : enchants) {
-    const int level = call.integer(field, 1);
-    progress.set(field, level);
-    call.reach(objective, level);
-    call.reach("EnchantMaxLevel", level);
-    enchantTotal += level;
-  }
-  call.reach("EnchantTotal", enchantTotal);
+  for (const auto& enchant : enchants) progress.set(enchant.field, call.integer(enchant.field, 1));
+  standEnchants(call);
+  countCoresOpened(call);
 }
 
 double baseReturnMagicite(Call& call, int stage) {

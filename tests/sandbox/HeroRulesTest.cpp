@@ -221,6 +221,43 @@ TEST(HeroRules, TheMissionsCountTheBestLevelTheFirstAwakeningsAndThePlacedKnight
   EXPECT_EQ(total("PositionKnights"), 2);
 }
 
+// The goals of the party's levels count the knights that stand at a level now, which a level's reset takes back, and
+// the knights that ever came to one; the cores opened are counted once a report that carries the counts comes, since
+// the opening's own reply carries none.
+TEST(HeroRules, ThePartysGoalsCountTheKnightsAtALevelAndTheCoresOpened) {
+  SandboxPlayer player;
+  player.ask("player/main");  // after the day's restart
+  player.run([](Call& call) {
+    call.state("mission_count_list") = Json::array();
+    for (Json& hero : call.state("hero").editElements()) hero.set("level", 19);
+  });
+  const auto total = [&](std::string_view objective) {
+    const Json counts = player.document("mission_count_list");
+    const Json* row = sandbox::findRow(counts, "objective", objective);
+    return row ? row->at("total_count").asInt() : 0;
+  };
+  const auto levelUp = [&](int heroId, int amount) {
+    ASSERT_EQ(player.refused("hero/level_up", fmt::format("hero_id={}&amount={}", heroId, amount)), "") << heroId;
+  };
+  levelUp(Mechanic, 1);
+  levelUp(Serel, 25);
+  EXPECT_EQ(total("Knights20LvCount"), 2);
+  EXPECT_EQ(total("Knights30LvCount"), 1);
+  EXPECT_EQ(total("Knight20LvOwn"), 2);
+  EXPECT_EQ(total("Knight40LvOwn"), 1);
+  levelUp(Serel, 1);
+  EXPECT_EQ(total("Knight40LvOwn"), 1) << "a knight who came to it before";
+  ASSERT_EQ(player.refused("hero/level_reset", fmt::format("hero_id={}", Serel)), "");
+  EXPECT_EQ(total("Knights20LvCount"), 1) << "after a reset";
+  EXPECT_EQ(total("Knights30LvCount"), 0) << "after a reset";
+  EXPECT_EQ(total("Knight20LvOwn"), 2) << "after a reset";
+
+  const int next = static_cast<int>(player.document("engine_core").size()) + 1;
+  ASSERT_EQ(player.refused("engine_core/get_core", fmt::format("core_id={}&have_mana=1e30", next)), "");
+  ASSERT_EQ(player.refused("engine_core/level_up", "core_id=1&add_level=1&have_mana=1e30"), "");
+  EXPECT_EQ(total("CoreCount"), next - 1) << "all but the first";
+}
+
 namespace {
 
 constexpr int Brannic = 1039;   // earth; the veteran has made its emblem

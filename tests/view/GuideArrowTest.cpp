@@ -1,5 +1,6 @@
 #include <functional>
 
+#include "base/Containers.h"
 #include "base/Json.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
@@ -189,6 +190,12 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"BottomMenu/engineBtn"},
        "EngineCore",
        "scroll/13/levelUpBtn"},
+      {"but the next core to open, which he saves for, for a goal of opening cores",
+       Objective::CoreCount,
+       setMana(nextCoreCost / 2),
+       {"BottomMenu/engineBtn"},
+       "EngineCore",
+       "scroll/14/unlockBtn"},
       {"the automatic enchanting while it is off, for a goal that names a role",
        Objective::EnchantTanker,
        setAuto(false),
@@ -239,12 +246,6 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        "StageMain",
        ""},
       {"nor its fight", Objective::BossStageClearCheck, setNextBoss(false), {"StageMain/bossBtn"}, "StageMainBoss", ""},
-      {"a knight's level",
-       Objective::KnightLevelUpCount,
-       [] {},
-       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
-       "HeroInfo",
-       "levelUpBtn"},
       {"a knight to a level",
        Objective::KnightMaxLevel,
        [] {},
@@ -339,6 +340,69 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
   driver.wait(1);
   EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
+}
+
+// A goal of knights' levels across the party leads to the card of the lowest fighter on deck below its level, and his
+// page's level-up stays a target while he is below it. For levels of any height, a knight is trained a few levels ahead
+// of the lowest on deck at most.
+TEST_F(GuideArrow, LeadsToTheLowestFighterForTheLevelsOfTheParty) {
+  const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
+                             [](int heroId) { return heroId != 0; });
+  ASSERT_GE(deck.size(), 3u);
+  const int lowest = deck[2], next = deck[1], ahead = deck[0];
+  for (const int heroId : deck) HeroDataSet::getHero(heroId)->level = 40;
+  HeroDataSet::getHero(lowest)->level = 10;
+  HeroDataSet::getHero(next)->level = 12;
+
+  guideAt(Objective::Knights30LvCount);
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);  // the cards come in one after another
+  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
+  ui::Node card;
+  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
+    list.scrollToItem(index);
+    driver.wait(0.3);
+    card = arrowTargetOn("HeroList");
+  }
+  ASSERT_TRUE(card) << "no arrow on the list";
+  ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
+  EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, lowest);
+
+  const auto pageArrowOf = [&](int heroId) {
+    while (UIManager::isActive(UI::Type::HeroInfo)) {
+      driver.back();
+      driver.wait(0.5);
+    }
+    UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam(heroId, nullptr));
+    driver.wait(1);
+    return arrowTargetOn("HeroInfo");
+  };
+  const struct {
+    const char* what;
+    Objective objective;
+    int heroId;
+    bool isTarget;
+  } pages[] = {
+      {"the lowest, below the level", Objective::Knights30LvCount, lowest, true},
+      {"another below it", Objective::Knights30LvCount, next, true},
+      {"not one who has come to it", Objective::Knights30LvCount, ahead, false},
+      {"any level for the lowest", Objective::KnightLevelUpCount, lowest, true},
+      {"and for one a few levels ahead of him", Objective::KnightLevelUpCount, next, true},
+      {"but not for one far ahead", Objective::KnightLevelUpCount, ahead, false},
+  };
+  for (const auto& [what, objective, heroId, isTarget] : pages) {
+    SCOPED_TRACE(what);
+    guideAt(objective);
+    const auto pointed = pageArrowOf(heroId);
+    if (isTarget) {
+      EXPECT_TRUE(pointed == widget("HeroInfo/levelUpBtn"))
+          << "points at " << (pointed ? pointed.object().name : "nothing");
+    } else {
+      EXPECT_FALSE(pointed) << "points at " << pointed.object().name;
+      EXPECT_FALSE(arrowTargetOn("HeroList")) << "a card under the page";
+    }
+  }
+  driver.lookForFaults("the party's levels");
 }
 
 // While a tutorial points at a tap, the guide's arrow makes way for its pointer, and comes back when it ends: a new

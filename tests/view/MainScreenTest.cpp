@@ -16,6 +16,7 @@
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
 #include "game/data/player/Player.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data/stage/StageModel.h"
 #include "game/data/velkor/PlayerVelkor.h"
 #include "game/data_set/CaptainDataSet.h"
@@ -28,6 +29,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/StageDataSet.h"
 #include "game/data_set/VelkorDataSet.h"
+#include "game/logic/EnchantLogic.h"
 #include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "game/logic/StageLogic.h"
@@ -146,11 +148,13 @@ TEST_F(FirstVoyage, EveryGuideRewardIsShownAsItIsClaimed) {
 }
 
 TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {
-  constexpr int CoresStep = 4;  // three levels of the engine cores
+  constexpr int CoresStep = 4;  // levels of the engine cores
+  const int goal = MissionDataSet::GetGuideModel(CoresStep)->objective_value;
   MissionDataSet::SetPlayerMissionManager(Json::object({{"guide_id", CoresStep}}));
-  MissionDataSet::SetPlayerMissionCount(Json::parse(R"([{"objective": "EngineCoreLevelUpCount", "total_count": 5}])"));
+  MissionDataSet::SetPlayerMissionCount(
+      Json::array({Json::object({{"objective", "EngineCoreLevelUpCount"}, {"total_count", goal + 2}})}));
   MM::pub(MM::Key::MissionUpdateRedDot);
-  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith("\n3/3"));
+  EXPECT_THAT(textOf("StageMain/missionBtn/descText"), testing::EndsWith(fmt::format("\n{0}/{0}", goal)));
 }
 
 // The first guide step asks to reach a stage: it reads done at exactly that stage, and not one short of it.
@@ -456,6 +460,45 @@ TEST_F(MainScreen, AReturnWhoseFadeIsTakenOverStillComesHomeAndGivesTheScreenBac
   waitForNoOverlay();
   driver.back();
   driver.waitUntil(CombatMain::isPlaying, "the new voyage");
+}
+
+// An enchant goal is a condition on the level as it stands, which the server counts as the page shows it: a return to
+// base takes the levels back to the first, and the goal with them, until the page shows the level again.
+TEST_F(MainScreen, AnEnchantGoalStandsWithTheLevelThatThePageShowsAcrossAReturn) {
+  using MissionModel::Objective::EnchantTanker;
+  constexpr int Goal = 30;
+  int step = 1;
+  while (MissionDataSet::GetGuideModel(step) && (MissionDataSet::GetGuideModel(step)->objective != EnchantTanker ||
+                                                 MissionDataSet::GetGuideModel(step)->objective_value != Goal))
+    ++step;
+  ASSERT_TRUE(MissionDataSet::GetGuideModel(step)) << "a step that asks for the Tank enchantment at level 30";
+  driver.server().run([&](sandbox::Call& call) { call.state("mission_manager").set("guide_id", step); });
+  const auto agrees = [&](const char* when) {
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    const int level = EnchantLogic::getEnchantLevel(Morvek::Role::Tanker);
+    EXPECT_EQ(MissionDataSet::getMissionTotalCount(EnchantTanker), level) << when;
+    EXPECT_EQ(MissionDataSet::playerMissionManager()->CanClearGuide(), level >= Goal) << when << ", at level " << level;
+  };
+  ASSERT_GE(EnchantLogic::getEnchantLevel(Morvek::Role::Tanker), Goal);
+  PlayerDataSet::SaveData(true);
+  agrees("before the return");
+
+  driver.tap("Home/returnBtn");
+  driver.wait(3);
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+  driver.back();
+  driver.waitUntil(CombatMain::isPlaying, "the new voyage");
+  ASSERT_LT(EnchantLogic::getEnchantLevel(Morvek::Role::Tanker), Goal);
+  agrees("after the return");
+
+  PlayerDataSet::playerResource()->setMana(1e9);
+  EnchantLogic::levelUp(Morvek::Role::Tanker, Goal);
+  driver.wait(2);
+  agrees("at the level again");
 }
 
 TEST_F(MainScreen, TheFifthReturnIsReported) {
@@ -974,7 +1017,7 @@ TEST_F(FirstVoyage, AGuideKnightShowsItsOwnFaceAndItsClaimShowsHim) {
 TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
   driver.server().run([&](sandbox::Call& call) {
     call.state("mission_manager").set("guide_id", 4);
-    call.reach("EngineCoreLevelUpCount", 3);
+    call.reach("EngineCoreLevelUpCount", MissionDataSet::GetGuideModel(4)->objective_value);
   });
   bool isPaged = false;
   MissionLogic::Page([&] { isPaged = true; });

@@ -348,7 +348,14 @@ void Newcomer::followGuide() {
       // The goal is one knight of that level: spread over the whole party, the magicite of a run may never reach it.
       return raiseBestKnight(static_cast<int>(step->objective_value), Party::SlotCount);
     case Objective::KnightLevelUpCount:
+    case Objective::Knights20LvCount:
+    case Objective::Knights30LvCount:
+    case Objective::Knight20LvOwn:
+    case Objective::Knight30LvOwn:
+    case Objective::Knight40LvOwn:
       return levelUpKnights();
+    case Objective::CoreCount:
+      return raiseCores(0);
     case Objective::BossStageClearCheck:
       return fightBoss();
     case Objective::IdleRewardClaim:
@@ -579,11 +586,11 @@ bool Newcomer::tapPointedAt(const std::string& target) {
 
 /// Where no arrow shows, the guide's line on the stage, which opens the screen of its goal, once a visit. The list of
 /// knights makes only the cards near its view, so it is swept along for an arrow on a card. A knight's page that opens
-/// on its level-up panel shows that button without the arrow, and the goal's words name it: "Train your knights",
-/// "Train a knight to level 12". Answers whether it went anywhere.
+/// on its level-up panel shows that button without the arrow, and the goal's words name it: "Train a knight to level
+/// 12". Answers whether it went anywhere.
 bool Newcomer::goWithoutArrow(bool& hasAskedTheWay) {
   if (UIManager::isActive(Type::HeroInfo))
-    return isGoal(_driver, {Objective::KnightLevelUpCount, Objective::KnightMaxLevel}) && tap("HeroInfo/levelUpBtn");
+    return isGoal(_driver, {Objective::KnightMaxLevel}) && tap("HeroInfo/levelUpBtn");
   if (UIManager::isActive(Type::HeroList) && !UIManager::IsLayerActive(UI::Layer::Popup)) {
     for (int card = 1; _driver.isShown(scrollTo("HeroList/scroll", card)); ++card) {  // after the captain's
       if (const auto target = guideArrowTarget(); target.starts_with("HeroList/scroll/")) return tapPointedAt(target);

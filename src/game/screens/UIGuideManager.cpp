@@ -1,11 +1,18 @@
 #include "game/screens/UIGuideManager.h"
 
 #include <array>
+#include <limits>
 
 #include "base/Containers.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "control/widgets/UIPointer.h"
+#include "game/data/hero/Hero.h"
+#include "game/data/party/Party.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PartyDataSet.h"
 #include "game/screens/Tutorial.h"
 #include "util/MM.h"
 
@@ -36,6 +43,23 @@ void pointAt(const ui::Node& target) {
   state.arrow.view<UIPointer>().pointAt(target);
 }
 
+/// Whether a page or a popup lies over the screen that holds the target, which the player then cannot see: a list's
+/// card that was built again under the page that it opened is no target while that page is up.
+bool isCovered(const ui::Node& target) {
+  const auto screens = UIManager::activeTypes();  // from the bottom up
+  const auto isCover = [](UI::Type type) {
+    const auto* row = UIMeta::find(type);
+    return row && (row->layer == UI::Layer::Page || row->layer == UI::Layer::Popup);
+  };
+  for (auto at = screens.begin(); at != screens.end(); ++at) {
+    const auto* screen = UIManager::get(*at);
+    const engine::Object* held = &target.object();
+    while (held && screen && held != &screen->root().object()) held = held->parent();
+    if (held) return std::any_of(at + 1, screens.end(), isCover);
+  }
+  return false;
+}
+
 void hideArrow() {
   if (state.arrow) state.arrow.setActive(false);
 }
@@ -57,6 +81,35 @@ void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectiv
   std::ranges::rotate(state.targets, state.targets.end() - 1);
 }
 
+std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly) {
+  using enum MissionModel::Objective;
+  constexpr int NoMark = std::numeric_limits<int>::max();
+  // Levels that count, however high, are spread: a knight is trained this far ahead of the lowest on deck.
+  constexpr int Lead = 10;
+  static constexpr std::pair<MissionModel::Objective, int> Marks[] = {
+      {Knights20LvCount, 20}, {Knight20LvOwn, 20}, {Knights30LvCount, 30},
+      {Knight30LvOwn, 30},    {Knight40LvOwn, 40}, {KnightLevelUpCount, NoMark}};
+  const auto canTrain = [](const Ref<Hero>& hero, int mark) {
+    return hero && !hero->is_soul_link && hero->level < mark;
+  };
+  const auto hero = HeroDataSet::getHero(heroId);
+  const auto party = PartyDataSet::GetParty(Party::PartyType::Basic);
+  const auto deck =
+      mapped(party ? party->GetMemberList(Party::MemberType::Battle) : std::vector<int>{}, HeroDataSet::getHero);
+  std::vector<MissionModel::Objective> goals;
+  for (const auto& [objective, mark] : Marks) {
+    const auto below = filtered(deck, [&](const Ref<Hero>& other) { return canTrain(other, mark); });
+    if (!contains(below, hero)) continue;
+    const auto others = filtered(below, [&](const Ref<Hero>& other) { return other != hero; });
+    const auto isLowest = [&] { return std::ranges::min(below, {}, &Hero::level) == hero; };  // the first on ties
+    const auto isNearLowest = [&] {
+      return mark != NoMark || others.empty() || hero->level < std::ranges::min(others, {}, &Hero::level)->level + Lead;
+    };
+    if (isNextOnly ? isLowest() : isNearLowest()) goals.push_back(objective);
+  }
+  return goals;
+}
+
 void UpdateGuide() {
   // The tutorial's own pointer shows the tap to make: a second arrow beside it would crowd what it points at.
   [[maybe_unused]] static const std::array followingTutorials{
@@ -67,7 +120,7 @@ void UpdateGuide() {
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
     return step && target.node && target.node.isShown() && contains(target.objectives, step->objective) &&
-           (target.opens == UI::Type::NONE || !UIManager::isActive(target.opens));
+           (target.opens == UI::Type::NONE || !UIManager::isActive(target.opens)) && !isCovered(target.node);
   });
   found == state.targets.rend() ? hideArrow() : pointAt(found->node);
 }

@@ -18,6 +18,12 @@ void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective>
 /// the screen that it opens is open.
 void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives, UI::Type opens = UI::Type::NONE);
 
+/// The goals of knights' levels across the party that the next level of a fighter on deck counts towards, such as four
+/// knights at level 30: those whose level he is below, and the knights' levels of any height, which he may be trained
+/// for a few levels ahead of the lowest. With `isNextOnly`, only the goals whose knight to train next he is: the lowest
+/// of those that they can count.
+std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly);
+
 void UpdateGuide();
 /// Hides the arrow when the guide is complete or its step can be claimed.
 void CheckGuideProcessing();

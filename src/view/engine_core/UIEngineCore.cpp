@@ -107,12 +107,16 @@ class SlotEngineCoreList final : public CustomSlotInterface {
     button.SetLackResourceColor(lacksMana(cost));
   }
 
-  /// The guide points at the core after the newest while the player can open it, and otherwise at the newest core,
-  /// whose levels are worth the most.
+  /// For levels, the guide points at the core after the newest while the player can open it, and otherwise at the
+  /// newest core, whose levels are worth the most. For a core to open, it points at the next one, which is what the
+  /// player saves for.
   void markGuideTarget() const {
     const bool isNewest = levelOf(_coreId) > 0 && levelOf(_coreId + 1) == 0;
     UIGuideManager::markIf(isNewest && !canOpen(_coreId + 1), _levelUpBtn, {Objective::EngineCoreLevelUpCount});
-    UIGuideManager::markIf(canOpen(_coreId), _unlockBtn, {Objective::EngineCoreLevelUpCount});
+    std::vector<Objective> openGoals;
+    if (levelOf(_coreId) == 0 && levelOf(_coreId - 1) > 0) openGoals.push_back(Objective::CoreCount);
+    if (canOpen(_coreId)) openGoals.push_back(Objective::EngineCoreLevelUpCount);
+    UIGuideManager::mark(_unlockBtn, std::move(openGoals));
     UIGuideManager::UpdateGuide();  // the list may make this row after the tab has opened
   }
 

@@ -153,6 +153,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
     if (!toggle.isOn()) return toggle.set(true);
     _panels.at(_panelType)->OnDeactivate();
     _panels.at(_panelType)->OnActivate();
+    UIGuideManager::UpdateGuide();  // the panel's targets, for this hero
   }
 
   void OnChangeToggle(PanelType panelType, bool isOn) {

@@ -20,11 +20,11 @@ std::string levelTextOf(const Hero& hero) {
 
 }  // namespace
 
-void PanelHeroInfoLevelup::markForGuide(ui::Node target) {
+void PanelHeroInfoLevelup::markForGuide(ui::Node target, int heroId) {
   using enum MissionModel::Objective;
-  UIGuideManager::mark(std::move(target),
-                       {KnightLevelUpCount, KnightLevelTotal, KnightMaxLevel, Knight20LvOwn, Knight30LvOwn,
-                        Knight40LvOwn, Knights20LvCount, Knights30LvCount, MarwenTovinLevel});
+  std::vector objectives{KnightLevelTotal, KnightMaxLevel, MarwenTovinLevel};
+  std::ranges::copy(UIGuideManager::partyLevelGoals(heroId, false), std::back_inserter(objectives));
+  UIGuideManager::mark(std::move(target), std::move(objectives));
 }
 
 void PanelHeroInfoLevelup::OnCreate() {
@@ -35,7 +35,6 @@ void PanelHeroInfoLevelup::OnCreate() {
   }
   _infoBtn.onClick(this, &PanelHeroInfoLevelup::OnClickInfoBtn);
   _controls.OnCreate(*this, *this);
-  markForGuide(_controls.levelUpBtn());
 }
 
 void PanelHeroInfoLevelup::OnActivate() {
@@ -53,6 +52,7 @@ Ref<const Climber> PanelHeroInfoLevelup::climber() const { return Climber::knigh
 int PanelHeroInfoLevelup::level() const { return hero() ? hero()->GetApplyLevel() : 1; }
 
 void PanelHeroInfoLevelup::BuildHaveLevelInfo() {
+  markForGuide(_controls.levelUpBtn(), heroModel()->id);  // a goal of the party's levels wants him below its level
   _controls.BuildCost();
   _controls.BuildButtonLook(level());
   _controls.resetBtn().setActive(bool(hero()));
@@ -92,6 +92,7 @@ void PanelHeroInfoLevelup::PlayLevelUp(int level) {
 void PanelHeroInfoLevelup::AfterReply(bool isSuccess) {
   isSuccess ? page().AfterChangeHeroInfo() : page().UpdateHero();
   BuildHaveLevelInfo();
+  UIGuideManager::UpdateGuide();  // the knight may have come to the level that the guide asks of him
 }
 
 void PanelHeroInfoLevelup::AfterLevelUp(bool isSuccess) {

@@ -12,8 +12,9 @@ class PanelHeroInfoLevelup final : public PanelHeroInfo, LevelUpControls::Owner 
  public:
   using PanelHeroInfo::PanelHeroInfo;
 
-  /// Has the guide arrow point at `target` while its mission asks for hero levels.
-  static void markForGuide(ui::Node target);
+  /// Has the guide arrow point at `target` while its mission asks for hero levels, of the hero `heroId` where it asks
+  /// for them across the party; `target` of no hero leads to the first.
+  static void markForGuide(ui::Node target, int heroId = 0);
 
   void OnCreate() override;
   void OnActivate() override;

@@ -38,8 +38,13 @@ void SlotHeroCard::Build() {
   isCaptain ? BuildCaptain() : BuildHero();
   SetDisableObj(false);
   BuildFavorite();
-  UIGuideManager::markIf(_opensHeroPage && !isCaptain && hero && HeroDataSet::CanPromote(_heroId), root(),
-                         {MissionModel::Objective::KnightPromoteCount});
+  // The card of a knight who can be promoted, and that of the knight whom a goal of the party's levels trains next.
+  std::vector<MissionModel::Objective> goals;
+  if (_opensHeroPage && !isCaptain && hero) {
+    if (HeroDataSet::CanPromote(_heroId)) goals.push_back(MissionModel::Objective::KnightPromoteCount);
+    std::ranges::copy(UIGuideManager::partyLevelGoals(_heroId, true), std::back_inserter(goals));
+  }
+  UIGuideManager::mark(root(), std::move(goals));
   UIGuideManager::UpdateGuide();  // the list makes its cards after the tab has opened
 }
 

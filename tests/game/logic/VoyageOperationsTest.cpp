@@ -13,6 +13,7 @@
 #include "game/logic/AccountLogic.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/CutsceneLogic.h"
+#include "game/logic/EnchantLogic.h"
 #include "game/logic/IdleRewardLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "game/logic/PlayerLogic.h"
@@ -111,6 +112,21 @@ TEST(VoyageOperations, TheGuideOpensTheGameInTurn) {
     SCOPED_TRACE(step->id);
     ASSERT_EQ(session.ask("mission/guide_clear", {{"guide_id", step->id}}).message, "mission_not_complete");
     session.arrange([&](sandbox::Call& call) { call.reach(enumName(step->objective), step->objective_value); });
+    // An enchant goal is met by the level as it stands, which the claim's report brings: that of the role it names, or
+    // of one that no other goal names.
+    const std::pair<MissionModel::Objective, Morvek::Role> enchants[] = {
+        {MissionModel::Objective::EnchantTanker, Morvek::Role::Tanker},
+        {MissionModel::Objective::EnchantMeleeDealer, Morvek::Role::MeleeDealer},
+        {MissionModel::Objective::EnchantSupporter, Morvek::Role::Supporter},
+        {MissionModel::Objective::EnchantMaxLevel, Morvek::Role::RangeDealer}};
+    for (const auto& [objective, role] : enchants) {
+      if (objective != step->objective) continue;
+      for (const auto each : EnchantLogic::ENCHANT_TYPE_LIST)
+        PlayerDataSet::playerStageInfo()->setEnchantLevel(each, 1);
+      PlayerDataSet::playerStageInfo()->setEnchantLevel(role, static_cast<int>(step->objective_value));
+      PlayerDataSet::SaveData(true);
+      session.settle();
+    }
     MissionLogic::GuideClear({});
     session.settle();
     ASSERT_EQ(MissionDataSet::playerMissionManager()->guide_id, step->id + 1);
