@@ -321,6 +321,36 @@ TEST_F(Screens, TheBackKeyAsksToQuitOnlyFromAHomeScreenInSight) {
   hooks().askToQuit = kept;
 }
 
+// A popup that comes as the last closes is not what the player's next tap or key was aimed at: neither its backdrop
+// nor the back key closes it until it has been in sight for a moment, counted from the frame after the one that built
+// it, however long that took. One that opens over what stays closes at once.
+TEST_F(Screens, APopupThatComesAsTheLastClosesIsClosedNeitherByItsBackdropNorByTheBackKeyAtOnce) {
+  const std::pair<const char*, std::function<void()>> closers[] = {
+      {"a tap on the backdrop", [] { ui::Display::tap({360, 1240}); }},
+      {"the back key", [] { ui::Display::pressBackKey(); }},
+  };
+  for (const auto& [closer, press] : closers) {
+    SCOPED_TRACE(closer);
+    show(PopupB);
+    stepSeconds(1);
+    hide(PopupB);
+    show(PopupA);
+    engine::Frame::step(1);  // a slow build: the frame after it counts as a third of a second
+    stepSeconds(0.2);
+    press();
+    stepFrames(2);
+    EXPECT_TRUE(isActive(PopupA));
+    stepSeconds(0.2);
+    press();
+    stepFrames(2);
+    EXPECT_FALSE(isActive(PopupA));
+    show(PopupA);
+    press();
+    stepFrames(2);
+    EXPECT_FALSE(isActive(PopupA)) << "opened over what stays";
+  }
+}
+
 TEST_F(Screens, SystemPopupsQueueAndReportHoweverTheyClose) {
   showSystemPopup("First", [] { showAlertPopup("Third"); });
   showSystemPopup("Second", [] { events.push_back("quit"); });

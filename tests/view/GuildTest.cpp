@@ -292,6 +292,7 @@ TEST_F(Guilds, TheInfoListsTheOwnGuildsResearchAndARivalsPlaceholder) {
   EXPECT_FALSE(widget("GuildInfo/emptyObj").isShown());
   EXPECT_EQ(textOf("GuildInfo/researchScroll/0/nameText"),
             Locale::getValue("GUILD.RESEARCH_NAME_TITLE", GuildDataSet::getResearchModel(research)->GetName(), 2));
+  driver.wait(0.2);  // the information came with a reply, and the back key leaves it up for its first moments
   driver.back();
 
   UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);
