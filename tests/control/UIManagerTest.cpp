@@ -325,29 +325,38 @@ TEST_F(Screens, TheBackKeyAsksToQuitOnlyFromAHomeScreenInSight) {
 // nor the back key closes it until it has been in sight for a moment, counted from the frame after the one that built
 // it, however long that took. One that opens over what stays closes at once.
 TEST_F(Screens, APopupThatComesAsTheLastClosesIsClosedNeitherByItsBackdropNorByTheBackKeyAtOnce) {
-  const std::pair<const char*, std::function<void()>> closers[] = {
-      {"a tap on the backdrop", [] { ui::Display::tap({360, 1240}); }},
-      {"the back key", [] { ui::Display::pressBackKey(); }},
+  const Type stampCard{906};
+  addPopup(UIMeta::popup<Probe>(stampCard, "adv_contents/PopupEventStamp"));
+  struct Case {
+    const char* closer;
+    Type popup;
+    std::function<void()> press;
   };
-  for (const auto& [closer, press] : closers) {
+  const Case cases[] = {
+      {"a tap on the backdrop", PopupA, [] { ui::Display::tap({360, 1240}); }},
+      {"the back key", PopupA, [] { ui::Display::pressBackKey(); }},
+      {"a tap on a card that a tap anywhere closes", stampCard,
+       [] { ui::Display::tap(widget("906/dialogFrame").bounds().center()); }},
+  };
+  for (const auto& [closer, popup, press] : cases) {
     SCOPED_TRACE(closer);
     show(PopupB);
     stepSeconds(1);
     hide(PopupB);
-    show(PopupA);
+    show(popup);
     engine::Frame::step(1);  // a slow build: the frame after it counts as a third of a second
     stepSeconds(0.2);
     press();
     stepFrames(2);
-    EXPECT_TRUE(isActive(PopupA));
+    EXPECT_TRUE(isActive(popup));
     stepSeconds(0.2);
     press();
     stepFrames(2);
-    EXPECT_FALSE(isActive(PopupA));
-    show(PopupA);
+    EXPECT_FALSE(isActive(popup));
+    show(popup);
     press();
     stepFrames(2);
-    EXPECT_FALSE(isActive(PopupA)) << "opened over what stays";
+    EXPECT_FALSE(isActive(popup)) << "opened over what stays";
   }
 }
 
