@@ -292,7 +292,6 @@ TEST_F(Guilds, TheInfoListsTheOwnGuildsResearchAndARivalsPlaceholder) {
   EXPECT_FALSE(widget("GuildInfo/emptyObj").isShown());
   EXPECT_EQ(textOf("GuildInfo/researchScroll/0/nameText"),
             Locale::getValue("GUILD.RESEARCH_NAME_TITLE", GuildDataSet::getResearchModel(research)->GetName(), 2));
-  driver.wait(0.2);  // the information came with a reply, and the back key leaves it up for its first moments
   driver.back();
 
   UIGuildUtil::showGuildInfo(sandbox::FirstRivalGuildId);
@@ -420,7 +419,8 @@ TEST_F(Guilds, TheNoticeAndNameEditorsSendNothingThatChangesNothing) {
   GuildDataSet::getGuild()->next_name_change_at = TimeControl::getCurrentServerTime() + 600;
   ui::Input(widget("GuildNameChange/guildNameInput")).set("Far Winds");
   driver.tap("GuildNameChange/changeBtn");
-  EXPECT_THAT(toast, testing::HasSubstr("You can rename it again in 00:0"));
+  EXPECT_THAT(toast, testing::AnyOf(testing::HasSubstr("You can rename it again in 00:10:00"),
+                                    testing::HasSubstr("You can rename it again in 00:09:59")));
   EXPECT_FALSE(UIManager::isActive(Type::GuildNameConfirm));
   EXPECT_EQ(sent("guild/change_guild_name"), 0);
 }

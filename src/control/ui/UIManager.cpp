@@ -395,6 +395,8 @@ void onBack() {
 
 bool onBackCall(Layer layer) { return giveBack(layer, false); }
 
+bool isSettling() { return !state.settling.empty(); }
+
 void blockBackWhile(std::function<bool()> isBlocking) { backBlockers.push_back(std::move(isBlocking)); }
 
 size_t backBlockerCount() { return backBlockers.size(); }
