@@ -321,6 +321,45 @@ TEST_F(Screens, TheBackKeyAsksToQuitOnlyFromAHomeScreenInSight) {
   hooks().askToQuit = kept;
 }
 
+// A popup that comes as the last closes is not what the player's next tap or key was aimed at: neither its backdrop
+// nor the back key closes it until it has been in sight for a moment, counted from the frame after the one that built
+// it, however long that took. One that opens over what stays closes at once.
+TEST_F(Screens, APopupThatComesAsTheLastClosesIsClosedNeitherByItsBackdropNorByTheBackKeyAtOnce) {
+  const Type stampCard{906};
+  addPopup(UIMeta::popup<Probe>(stampCard, "adv_contents/PopupEventStamp"));
+  struct Case {
+    const char* closer;
+    Type popup;
+    std::function<void()> press;
+  };
+  const Case cases[] = {
+      {"a tap on the backdrop", PopupA, [] { ui::Display::tap({360, 1240}); }},
+      {"the back key", PopupA, [] { ui::Display::pressBackKey(); }},
+      {"a tap on a card that a tap anywhere closes", stampCard,
+       [] { ui::Display::tap(widget("906/dialogFrame").bounds().center()); }},
+  };
+  for (const auto& [closer, popup, press] : cases) {
+    SCOPED_TRACE(closer);
+    show(PopupB);
+    stepSeconds(1);
+    hide(PopupB);
+    show(popup);
+    engine::Frame::step(1);  // a slow build: the frame after it counts as a third of a second
+    stepSeconds(0.2);
+    press();
+    stepFrames(2);
+    EXPECT_TRUE(isActive(popup));
+    stepSeconds(0.2);
+    press();
+    stepFrames(2);
+    EXPECT_FALSE(isActive(popup));
+    show(popup);
+    press();
+    stepFrames(2);
+    EXPECT_FALSE(isActive(popup)) << "opened over what stays";
+  }
+}
+
 TEST_F(Screens, SystemPopupsQueueAndReportHoweverTheyClose) {
   showSystemPopup("First", [] { showAlertPopup("Third"); });
   showSystemPopup("Second", [] { events.push_back("quit"); });

@@ -1,6 +1,8 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
+#include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/screens/Screens.h"
@@ -83,6 +85,50 @@ TEST(GameScreens, ARefusedAttendanceAndBannerListLetTheRestOfTheStartOfPlayGoOn)
   EXPECT_EQ(sent("event/banner_list"), bannerLists + 1);
   UIManager::collectFinishedTraining = previous;
   std::ignore = driver.takeProblems();  // the refusals are reported on purpose
+}
+
+}  // namespace
+
+namespace {
+
+// The start of play puts up its next popup as the player closes one: a tab tapped at once, which the last one covered,
+// or a second press of the back key, lands on the new one, which stays up rather than close unseen. Once it is in
+// sight, either closes it.
+TEST(GameScreens, APopupThatComesAsTheLastClosesIsNotClosedByTheTapMadeAsItCame) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.wait(2);
+  const auto tab = widget("BottomMenu/knightBtn").bounds().center();
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"a tap on a tab", [&] { ui::Display::tap(tab); }},
+      {"the back key", [] { ui::Display::pressBackKey(); }},
+  };
+  for (const auto& [move, make] : moves) {
+    SCOPED_TRACE(move);
+    UIManager::HideAllPopup();
+    IdleRewardDataSet::SetOfflineRewardData(
+        Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
+    UIManager::restartStartPopups();
+    UIManager::eventUpdateCheck();
+    driver.waitUntil(
+        [&] {
+          if (UIManager::isActive(UI::Type::event_notice)) UIManager::hide(UI::Type::event_notice);
+          return UIManager::isActive(UI::Type::PopupIdleRewardOffline);
+        },
+        "the report of the absence");
+    driver.wait(1);
+    tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
+    driver.wait(0.1);
+    ASSERT_TRUE(UIManager::isActive(UI::Type::HotTime)) << "the next popup of the start of play";
+    make();
+    driver.wait(0.2);
+    EXPECT_TRUE(UIManager::isActive(UI::Type::HotTime));
+    driver.wait(0.3);
+    make();
+    driver.wait(0.5);
+    EXPECT_FALSE(UIManager::isActive(UI::Type::HotTime));
+  }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
 }  // namespace

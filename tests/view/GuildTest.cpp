@@ -419,7 +419,8 @@ TEST_F(Guilds, TheNoticeAndNameEditorsSendNothingThatChangesNothing) {
   GuildDataSet::getGuild()->next_name_change_at = TimeControl::getCurrentServerTime() + 600;
   ui::Input(widget("GuildNameChange/guildNameInput")).set("Far Winds");
   driver.tap("GuildNameChange/changeBtn");
-  EXPECT_THAT(toast, testing::HasSubstr("You can rename it again in 00:0"));
+  EXPECT_THAT(toast, testing::AnyOf(testing::HasSubstr("You can rename it again in 00:10:00"),
+                                    testing::HasSubstr("You can rename it again in 00:09:59")));
   EXPECT_FALSE(UIManager::isActive(Type::GuildNameConfirm));
   EXPECT_EQ(sent("guild/change_guild_name"), 0);
 }

@@ -793,8 +793,10 @@ TEST_F(MainScreen, TheShotsFollowPointsLiftedOverTheHudsPanels) {
 // The stage's time bar is white while more than 60 % of the time is left, yellow from 60 % and red from 30 %.
 TEST_F(MainScreen, TheStageTimeBarTurnsYellowAndThenRedAtItsShareOfTheTimeLeft) {
   auto& battle = *CombatMain::instance;
+  // The bar fills up anew as each stage starts: a second after a start, it is full
+  driver.waitUntil([] { return !CombatMain::isPlaying(); }, "the end of a stage");
   driver.waitUntil([] { return CombatMain::isPlaying(); }, "a stage");
-  driver.wait(1);  // the bar's fill-up
+  driver.wait(1);
   // The battle's clock holds still, and the stage does not run out.
   engine::Clock::setTimeScale(0);
   stepFrames();

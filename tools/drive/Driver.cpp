@@ -281,7 +281,8 @@ void Driver::hold(std::string_view widget, double seconds) {
   step();
 }
 
-void Driver::back() {
+void Driver::back(bool isAtOnce) {
+  if (!isAtOnce) waitUntil([] { return !UIManager::isSettling(); }, "the popup that has just come to be in sight");
   ui::Display::pressBackKey();
   step();
 }

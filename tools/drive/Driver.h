@@ -81,7 +81,9 @@ class Driver {
   bool isShown(std::string_view widget) const;
   /// Without markup; empty when it is out of sight.
   std::string textOf(std::string_view widget) const;
-  void back();
+  /// Waits for a popup that has just come to be in sight, as a player would, who presses the back key at what he sees;
+  /// `isAtOnce` presses it whatever has just come, as a random hand does.
+  void back(bool isAtOnce = false);
   void type(std::string_view text);
   void key(engine::Keyboard::Key key);
 

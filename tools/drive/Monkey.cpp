@@ -77,7 +77,7 @@ void makeMove(Driver& driver, Random& random,
   const double chance = random.unit();
   if (chance < BackKeyShare) {
     begin("the back key", {}, {});
-    return driver.back();
+    return driver.back(true);
   }
   const auto target = pickTarget(random);
   if (!target) {

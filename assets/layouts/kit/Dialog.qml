@@ -45,7 +45,7 @@ Modal {
         Loader {
             active: dialog.tappedAnywhere
             anchors.fill: parent
-            sourceComponent: Tappable { pressedScale: 1; sound: "Close"; onTapped: Host.notify(dialog.dimButton, "click") }
+            sourceComponent: Tappable { pressedScale: 1; sound: "Close"; enabled: !dialog.settling; onTapped: Host.notify(dialog.dimButton, "click") }
         }
         PopIn { from: 0.9; duration: Theme.quick }
         VBox {

@@ -4,10 +4,12 @@ import kit
 Item {
     property alias dim: backdrop.color
     readonly property Item dimButton: dimmer
+    // Just come, perhaps as the popup before it closed: a tap on the backdrop was aimed at what stood there before.
+    property bool settling: false
 
     anchors.fill: parent
 
     Blocker {}
     Rectangle { id: backdrop; anchors.fill: parent; color: Theme.dim }
-    Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close" }
+    Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close"; enabled: !settling }
 }

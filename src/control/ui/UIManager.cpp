@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <optional>
 
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
@@ -42,7 +43,21 @@ struct State {
   /// For each of them, how many unloadings of the unused assets had been when it closed.
   std::map<Type, int> closedAt;
   int unloadings = 0;
+  /// The popups shown too recently for a tap or a key to have been aimed at them: the frame that showed each, and the
+  /// start of the first frame after it, once that has come.
+  struct Settling {
+    int64_t shownIn = 0;
+    std::optional<double> seenAt;
+  };
+  std::map<Type, Settling> settling;
 } state;
+
+/// A popup that comes by itself, in a frame, such as what a reply shows, or as another screen closes, such as the next
+/// of the start of play, may come under a tap or a key of the player's that was meant for what stood there before. Its
+/// backdrop and the back key leave it up until it has been in sight this long, in unscaled seconds, rather than close
+/// it unseen; a slow build counts from the frame after it. One that his tap or key opens over what stays is what he
+/// aimed at.
+constexpr double SettlingTime = 0.4;
 
 std::vector<std::function<bool()>> backBlockers;
 
@@ -140,6 +155,22 @@ UIBase* obtain(const UIMeta::Row& row) {
   return nullptr;
 }
 
+void setSettling(Type type, bool isSettling) {
+  const ui::Node root = get(type)->root();
+  if (root.item().has("settling")) root.setProperty("settling", isSettling);
+  if (!isSettling) state.settling.erase(type);
+}
+
+void settlePopups() {
+  const double now = engine::Clock::unscaledTime();
+  for (auto& [type, settling] : state.settling) {
+    if (!settling.seenAt && engine::Clock::frame() > settling.shownIn) settling.seenAt = now;
+  }
+  for (const auto& [type, settling] : std::map(state.settling)) {
+    if (settling.seenAt && now - *settling.seenAt >= SettlingTime) setSettling(type, false);
+  }
+}
+
 /// Only the popup on top shows its title: those under it lie behind it and its dim, and a stack of titles would read
 /// as one muddle.
 void coverLowerPopups() {
@@ -154,6 +185,7 @@ void close(Type type) {
   std::erase_if(state.pendingHides, [&](const PendingHide& pending) { return pending.type == type; });
   if (!isOpen(type)) return;
   std::erase(stackOf(type), type);
+  state.settling.erase(type);
   coverLowerPopups();
   UIBase& screen = *get(type);
   screen.stopListening();
@@ -184,6 +216,7 @@ void makeRoom(Layer layer, bool isSavePrev) {
 void init() {
   [[maybe_unused]] static const auto unloading = engine::Assets::onUnloadUnused().add(letGoOfUnused);
   [[maybe_unused]] static const auto backKey = engine::Application::onBackKey().add(onBack);
+  [[maybe_unused]] static const auto settle = engine::Frame::on(engine::Frame::Phase::Begin).add(settlePopups);
   [[maybe_unused]] static const auto tapSound = ui::Display::onTapSound().add([](std::string_view name) {
     SoundManager::playClickSound(parseEnum<SoundClickType>(name).value_or(SoundClickType::None));
   });
@@ -228,6 +261,11 @@ bool show(Type type, Param param, bool isSavePrev) {
 
   makeRoom(row->layer, isSavePrev);
   stackOf(type).push_back(type);
+  const bool isUnasked = engine::Frame::isStepping() || !state.pendingHides.empty();
+  if ((row->layer == Layer::Popup || row->layer == Layer::System) && isUnasked) {
+    state.settling[type] = {engine::Clock::frame()};
+    setSettling(type, true);
+  }
   coverLowerPopups();
   screen->object().setSiblingIndex(countOf(screen->object().parent()->children()));
   setConcealed(screen->root(), false);
@@ -329,7 +367,7 @@ bool giveBack(Layer layer, bool isClosingAbove) {
   if (top == shown.rend()) return false;
   const auto backType = UIMeta::find(*top)->backType;
   // Qt counts an item as disabled when anything above it is: so a screen that is closing, faded out or concealed.
-  if (!get(*top)->root().isInteractable()) return true;
+  if (!get(*top)->root().isInteractable() || state.settling.contains(*top)) return true;
   if (backType == UI::BackType::Back) get(*top)->onBack();
   // Two quick presses that close a screen are the player backing out of it, not asking to leave the game: the
   // question waits for a press on the screen that asks it, in sight.
@@ -356,6 +394,8 @@ void onBack() {
 }
 
 bool onBackCall(Layer layer) { return giveBack(layer, false); }
+
+bool isSettling() { return !state.settling.empty(); }
 
 void blockBackWhile(std::function<bool()> isBlocking) { backBlockers.push_back(std::move(isBlocking)); }
 

@@ -83,6 +83,9 @@ ui::Node overlayNode();
 
 /// The back key: goes to the top screen of the System, Popup, Page and Below layers that does not ignore it.
 void onBack();
+/// Whether a popup in sight came by itself, or as another screen closed, too recently for the back key or its backdrop
+/// to close it.
+bool isSettling();
 /// Gives the back key to one layer, and answers whether it took it.
 bool onBackCall(UI::Layer layer);
 /// The back key is ignored while `isBlocking` answers true.

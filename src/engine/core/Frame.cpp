@@ -12,6 +12,7 @@ namespace {
 
 bool isScreenBuilt = false;
 int64_t screensBuilt = 0;
+bool isInStep = false;
 
 }  // namespace
 
@@ -21,6 +22,10 @@ Signal<>& on(Phase phase) {
 }
 
 void step(double elapsed) {
+  const struct Stepping {
+    bool was = std::exchange(isInStep, true);
+    ~Stepping() { isInStep = was; }
+  } stepping;
   Clock::advance(elapsed);
   on(Phase::Begin)();
   FrameHooks::run(&Component::onUpdate);
@@ -32,6 +37,8 @@ void step(double elapsed) {
   Object::removeDestroyed();
   on(Phase::End)();
 }
+
+bool isStepping() { return isInStep; }
 
 void noteScreenBuilt() {
   isScreenBuilt = true;

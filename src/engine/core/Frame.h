@@ -18,6 +18,8 @@ Signal<>& on(Phase phase);
 
 /// Runs one frame, `elapsed` real seconds after the last. Draws nothing.
 void step(double elapsed);
+/// Whether a frame is running: what happens between two frames, such as a tap or a key, is the player's.
+bool isStepping();
 
 /// Says that a new screen was built, which costs about as much as a whole frame may. So that the player sees the
 /// screen no later, the next drawing may show the world, and the moving figures of the layouts, as the frame before
