@@ -32,11 +32,20 @@ Item {
                 property real popupBottom: 0
                 property real titleBottom: 0
                 readonly property real aboveThePopup: popupTop - Theme.gap - height
+                // Where the guide's arrow stands, which they keep clear of: above it where there is room, else below.
+                property bool arrowShown: false
+                property real arrowTop: 0
+                property real arrowBottom: 0
+                readonly property real clearOfTheArrow: !arrowShown || usualTop + height + Theme.gap <= arrowTop
+                                                        || usualTop >= arrowBottom + Theme.gap ? usualTop
+                                                        : arrowTop - Theme.gap - height >= Theme.gap ? arrowTop - Theme.gap - height
+                                                        : arrowBottom + Theme.gap
+                readonly property real usualTop: 250
 
                 objectName: "toasts"
                 x: 50
                 y: low ? parent.height - 300 - height
-                   : !popupShown ? 250
+                   : !popupShown ? clearOfTheArrow
                    : aboveThePopup >= Theme.gap ? aboveThePopup
                    : popupBottom + Theme.gap + height <= parent.height - Theme.gap ? popupBottom + Theme.gap
                    : titleBottom + Theme.gap

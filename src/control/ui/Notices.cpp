@@ -1,6 +1,8 @@
 #include "control/ui/Notices.h"
 
+#include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 
 #include "control/ui/UIManager.h"
@@ -55,6 +57,8 @@ struct Notice {
 struct State {
   std::deque<Toast> toasts;
   std::deque<Notice> notices;  // the first is on show
+  /// Where the guide's arrows stood in the frame before, all in one.
+  std::optional<engine::Rect> arrows;
 } state;
 
 ui::Node toastColumn() { return layerNode(UI::Layer::Toast).child("toasts"); }
@@ -64,12 +68,19 @@ SlotPool<SlotToastMessage>& toastPool() {
   return pool;
 }
 
-/// The toasts keep clear of the head of the top popup, where its title is (see the column in frame/Layers).
+/// The toasts keep clear of the head of the top popup, where its title is, and of the guide's arrow, which would be
+/// lost under them (see the column in frame/Layers).
 void keepToastsClear() {
+  const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
   const UIBase* top = get(currentType(UI::Layer::Popup));
   const ui::Node frame = top && top->isActive() ? top->root().find("dialogFrame") : ui::Node();
   const ui::Node column = toastColumn();
+  column.setProperty("arrowShown", arrows.has_value());
+  if (arrows) {
+    column.setProperty("arrowTop", arrows->y);
+    column.setProperty("arrowBottom", arrows->y + arrows->height);
+  }
   column.setProperty("popupShown", frame && frame.isShown());
   if (!frame || !frame.isShown()) return;
   const engine::Rect area = frame.bounds();
@@ -126,6 +137,17 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 }  // namespace
 
 void setToastsLow(bool low) { toastColumn().setProperty("low", low); }
+
+void keepToastsClearOf(const engine::Rect& arrow) {
+  if (!state.arrows) {
+    state.arrows = arrow;
+    return;
+  }
+  const float top = std::min(state.arrows->y, arrow.y);
+  const float bottom = std::max(state.arrows->y + state.arrows->height, arrow.y + arrow.height);
+  state.arrows->y = top;
+  state.arrows->height = bottom - top;
+}
 
 void playToast(const std::string& text, ToastType type, Callback<> onTap) {
   onToast()(text);
