@@ -1,8 +1,6 @@
 #include "base/Containers.h"
 #include "sandbox/features/Captain.h"
-#include "sandbox/features/Heroes.h"
 #include "sandbox/features/Modes.h"
-#include "sandbox/features/Parties.h"
 #include "sandbox/features/Rivals.h"
 
 namespace sandbox {
@@ -29,29 +27,14 @@ void setScore(Call& call, Json& record, int score) {
   record.set("score", score).set("league_id", arenaLeagueOf(call, score)["id"]);
 }
 
-/// Everything about one rival. The higher he ranks, the larger and stronger his crew.
+/// Everything about one rival: his card with his score and place, and the crew that he defends with.
 struct Opponent {
   Json arena;
-  Json captain;
-  Json heroes = Json::array();
-  Json party;
+  RivalCrew crew;
 
-  Opponent(Call& call, int rival) : arena(rivalCard(call, rival)) {
-    setScore(call, arena.set("ranking", PopulationCount - rival), rivalArenaScore(call, rival));
-    const int level = 1100 + 40 * rival;
-    const int grade = std::min(3 + rival / 3, 5);
-    captain = makeCaptain(call, arena["player_id"].asInt(), level, 1).set("captain_view", arena["captain_view"]);
-
-    const auto& roster = call.table("hero").at("hero_model").elements();
-    std::vector<int> ids;
-    for (int slot = 1; slot <= std::min(3 + rival / 2, SlotCount); ++slot) {
-      ids.push_back(roster.at((5 * rival + 7 * slot) % roster.size())["id"].asInt());
-      heroes.push(makeHero(call, ids.back(), level, grade));
-    }
-    party = makeParty("ArenaDefense", ids);
+  Opponent(Call& call, int rival) : arena(rivalCard(call, rival)), crew(rivalCrew(call, rival, RivalCrewKind::Arena)) {
+    setScore(call, arena.set("ranking", arenaRank(call, arena["player_id"].asInt())), rivalArenaScore(call, rival));
   }
-
-  Json partyView() const { return viewOf(party, heroes).set("captain_battle_power", captain["battle_power"]); }
 };
 
 /// Refreshes take turns over this many sets of rivals near the player's score, none sharing a rival.
@@ -129,9 +112,9 @@ void sendTargets(Call& call) {
     const Opponent opponent(call, firstOffered(call, record) + slot - 1);
     record.set(fmt::format("target{}", slot), opponent.arena["player_id"]);
     call.reply(fmt::format("target_arena{}", slot), opponent.arena);
-    call.reply(fmt::format("target_party{}", slot), opponent.partyView());
-    call.reply(fmt::format("target_captain{}", slot), opponent.captain);
-    call.reply(fmt::format("target_hero{}", slot), opponent.heroes);
+    call.reply(fmt::format("target_party{}", slot), opponent.crew.view);
+    call.reply(fmt::format("target_captain{}", slot), opponent.crew.captain);
+    call.reply(fmt::format("target_hero{}", slot), opponent.crew.heroes);
   }
 }
 
@@ -172,10 +155,10 @@ void start(Call& call) {
 
   const Opponent opponent(call, rival);
   call.reply("target_arena", opponent.arena);
-  call.reply("target_captain", opponent.captain);
+  call.reply("target_captain", opponent.crew.captain);
   call.reply("target_captain_preset", makePreset(FirstRivalId + rival));
-  call.reply("target_party", opponent.party);
-  call.reply("target_hero", opponent.heroes);
+  call.reply("target_party", opponent.crew.party);
+  call.reply("target_hero", opponent.crew.heroes);
 }
 
 void writeHistory(Call& call, const Json& battle, int scoreBefore) {
@@ -197,7 +180,7 @@ void writeHistory(Call& call, const Json& battle, int scoreBefore) {
                                    {"battle_start_at", battle["start_at"]},
                                    {"battle_end_at", call.now()},
                                    {"player_party", viewOf(ownParty(call, "Arena"), call.state("hero"))},
-                                   {"opponent_party", opponent.partyView()}});
+                                   {"opponent_party", opponent.crew.view}});
   auto& history = call.state(History).editElements();
   history.insert(history.begin(), entry);
   if (history.size() > HistoryLength) history.pop_back();
@@ -243,4 +226,11 @@ const Feature arena({
 });
 
 }  // namespace
+
+int arenaRank(Call& call, int playerId) {
+  const Json own = playerCard(call).set("score", call.state(tickets.document)["score"].asInt(0));
+  const auto score = [&](Json& row, int rival) { setScore(call, row, rivalArenaScore(call, rival)); };
+  return placeOn(rankedBoard(call, "score", own, score, PopulationCount), playerId);
+}
+
 }  // namespace sandbox

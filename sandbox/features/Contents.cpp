@@ -1,6 +1,7 @@
 #include "sandbox/features/Contents.h"
 
 #include <algorithm>
+#include <string>
 
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Missions.h"
@@ -35,6 +36,15 @@ void viewTutorial(Call& call) {
 void viewPromoteCutscene(Call& call) {
   call.state(Document).set("is_promote_cutscene", true);
   call.send(Document);
+}
+
+/// A ship that is a content comes to the player when it opens, as its lock says ("Reach level 20").
+void bringShip(Call& call, std::string_view contentsType) {
+  for (const Json& ship : call.table("velkor")["velkor_model"]) {
+    const int shipId = ship["id"].asInt();
+    if (contentsType != "Velkor" + std::to_string(shipId)) continue;
+    if (!listHas(call.state("velkor"), "have_velkor_list", shipId)) call.grant("Velkor", 1, shipId);
+  }
 }
 
 /// The story moves on with the stage bosses.
@@ -97,6 +107,7 @@ void openContents(Call& call) {
   for (const Json& row : call.table("contents")["model"]) {
     if (row["is_active"].asBool() && progressIn(call, row["unlock_type"].text()) >= row["unlock_value"].asInt()) {
       listAdd(call.state(Document), "contents_list", row["id"].asInt());
+      bringShip(call, row["contents_type"].text());
     }
   }
   call.send(Document);

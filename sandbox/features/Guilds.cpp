@@ -241,6 +241,8 @@ Json lineAbout(const Json& member) {
 void sendGuild(Call& call) {
   call.send("player_guild");
   if (!inGuild(call)) return;
+  // The hall gives the guild's place on the fame board, as the board ranks it.
+  call.state("guild").set("fame_rank", guildFameRank(call));
   call.send("guild");
   call.reply("guild_member_list", guildMemberList(call));
   if (mayManage(call)) call.send("request_list", ReceivedRequests);

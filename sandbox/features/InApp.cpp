@@ -8,6 +8,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
 #include "sandbox/features/Mail.h"
+#include "sandbox/features/Missions.h"
 
 namespace sandbox {
 namespace {
@@ -95,6 +96,10 @@ void checkOnSale(Call& call, const Json& entry) {
   if (entry["step_up_id"].asInt() > 0) {
     const Json& previous = entryOf(call, entry["step_up_id"].asInt());
     require(counterOf(call, previous)["buy_count"].asInt() > 0, "inapp_lack_objective_count");
+  }
+  const std::string& objective = entry["objective"].text("");
+  if (!objective.empty()) {
+    require(totalCount(call, objective) >= entry["objective_value"].asLong(0), "inapp_lack_objective_count");
   }
 }
 

@@ -29,11 +29,13 @@ void setHeroScore(Json& card, int grade3, int grade4, int grade5, int grade8) {
       .set("hero_score", ((grade8 * 1000.0 + grade5) * 1000.0 + grade4) * 1000.0 + grade3);
 }
 
+/// The board's last column is of the awakened knights, as the profile counts them; the others count by their grade.
 Json ownHeroCard(Call& call) {
+  constexpr int Awakened = 8;
   int counts[9] = {};
   for (const Json& hero : call.state("hero").elements()) {
-    const int grade = hero["grade"].asInt();
-    if (grade >= 3 && grade <= 8) ++counts[grade];
+    const int grade = hero["awake"].asInt() > 0 ? Awakened : hero["grade"].asInt();
+    if (grade >= 3 && grade <= Awakened) ++counts[grade];
   }
   Json own = ownCard(call);
   setHeroScore(own, counts[3], counts[4], counts[5], counts[8]);
@@ -201,18 +203,27 @@ Json guildRow(const Json& guild) {
                        {"member", guild["member"].asInt(1)}});
 }
 
+/// `rows` ranked by `column`, highest first.
+Json rankedGuilds(Json::Array rows, std::string_view column) {
+  sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });
+  for (int i = 0; i < countOf(rows); ++i) rows[i].set("rank", i + 1);
+  return Json::array(rows);
+}
+
+/// The player's guild's row of a ranked board, if it is there.
+const Json* ownGuildRow(Call& call, const Json& ranking) {
+  return call.state("guild") ? findRow(ranking, "guild_id", call.state("guild")["id"]) : nullptr;
+}
+
 /// Ranks `rows` by `column`, highest first, sends them as `all`, and the player's guild's row, if it is there, as
 /// `own`.
 void sendGuildBoard(Call& call, Json::Array rows, std::string_view column, std::string_view all, std::string_view own) {
-  sortByDescending(rows, [&](const Json& row) { return row[column].asDouble(); });
-  for (int i = 0; i < countOf(rows); ++i) rows[i].set("rank", i + 1);
-  const Json ranking = Json::array(rows);
+  const Json ranking = rankedGuilds(std::move(rows), column);
   call.reply(all, ranking);
-  if (!call.state("guild")) return;
-  if (const Json* mine = findRow(ranking, "guild_id", call.state("guild")["id"])) call.reply(own, *mine);
+  if (const Json* mine = ownGuildRow(call, ranking)) call.reply(own, *mine);
 }
 
-void sendFameBoard(Call& call) {
+Json::Array fameRows(Call& call) {
   Json::Array rows;
   for (int guild = 0; guild < RivalGuildCount; ++guild) {
     const Json made = rivalGuild(call, guild);
@@ -224,8 +235,10 @@ void sendFameBoard(Call& call) {
   if (const Json& guild = call.state("guild")) {
     rows.push_back(guildRow(guild).set("fame", guild["fame"].asLong(0)).set("fame_change_at", call.now()));
   }
-  sendGuildBoard(call, rows, "fame", "rank_fame_all", "rank_fame_guild");
+  return rows;
 }
+
+void sendFameBoard(Call& call) { sendGuildBoard(call, fameRows(call), "fame", "rank_fame_all", "rank_fame_guild"); }
 
 void sendGuildBossBoard(Call& call) {
   Json::Array rows;
@@ -279,22 +292,18 @@ const Feature rankings({
 
 }  // namespace
 
-namespace {
-
-int rankOf(const Json& board, const Json& own) {
-  return (*findRow(board, "player_id", own["player_id"]))["rank"].asInt();
+int stageRank(Call& call, int playerId) {
+  return placeOn(rankedBoard(call, "stage", ownStageCard(call), rivalStages(call)), playerId);
 }
 
-}  // namespace
-
-int stageRank(Call& call) {
-  const Json own = ownStageCard(call);
-  return rankOf(rankedBoard(call, "stage", own, rivalStages(call)), own);
+int heroRank(Call& call, int playerId) {
+  return placeOn(rankedBoard(call, "hero_score", ownHeroCard(call), rivalHeroes), playerId);
 }
 
-int heroRank(Call& call) {
-  const Json own = ownHeroCard(call);
-  return rankOf(rankedBoard(call, "hero_score", own, rivalHeroes), own);
+int guildFameRank(Call& call) {
+  const Json ranking = rankedGuilds(fameRows(call), "fame");
+  const Json* mine = ownGuildRow(call, ranking);
+  return mine ? (*mine)["rank"].asInt() : -1;
 }
 
 }  // namespace sandbox

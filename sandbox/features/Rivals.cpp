@@ -103,22 +103,6 @@ Json withCaptain(Json view, double captainPower) {
   return view.set("battle_power", bigText(view["battle_power"].asDouble(0) + captainPower));
 }
 
-/// A made-up party: the higher the rival ranks, the more and the stronger his heroes. `kind` varies the crew.
-Json rivalParty(const Call& call, int rival, int kind) {
-  const auto& roster = call.table("hero").at("hero_model").elements();
-  const int level = 1100 + 40 * rival;
-  const int grade = std::min(3 + rival / 3, 5);
-  Json heroes = Json::array();
-  std::vector<int> ids;
-  for (int slot = 1; slot <= std::min(3 + rival / 2, SlotCount); ++slot) {
-    ids.push_back(roster.at((5 * rival + 7 * slot + 3 * kind) % roster.size())["id"].asInt());
-    heroes.push(makeHero(call, ids.back(), level - 100 * kind, grade));
-  }
-  Json view = withCaptain(viewOf(makeParty("Basic", ids), heroes), std::round(barePower(call, level, 1, 0)));
-  const bool hasFamiliar = (rival + kind) % 3 != 0;
-  return view.set("familiar_id", hasFamiliar ? 1 + (rival + kind) % 7 : 0).set("familiar_grade", rival % 5);
-}
-
 Json profileOf(const Json& card) {
   return Json::object({{"player_id", card["player_id"]},
                        {"player_name", card["name"]},
@@ -130,7 +114,28 @@ Json profileOf(const Json& card) {
 
 }  // namespace
 
-Json rivalProfile(const Call& call, int rival) {
+RivalCrew rivalCrew(const Call& call, int rival, RivalCrewKind kind) {
+  const auto& roster = call.table("hero").at("hero_model").elements();
+  const int shift = static_cast<int>(kind);  // each kind a little weaker than the one before, with others aboard
+  const int level = 1100 + 40 * rival;
+  const int grade = std::min(3 + rival / 3, 5);
+  RivalCrew crew;
+  const Json card = rivalCard(call, rival);
+  crew.captain = makeCaptain(call, card["player_id"].asInt(), level, 1).set("captain_view", card["captain_view"]);
+  std::vector<int> ids;
+  for (int slot = 1; slot <= std::min(3 + rival / 2, SlotCount); ++slot) {
+    ids.push_back(roster.at((5 * rival + 7 * slot + 3 * shift) % roster.size())["id"].asInt());
+    crew.heroes.push(makeHero(call, ids.back(), level - 100 * shift, grade));
+  }
+  crew.party = makeParty(kind == RivalCrewKind::Arena ? "ArenaDefense" : "Basic", ids);
+  crew.view = withCaptain(viewOf(crew.party, crew.heroes), crew.captain["battle_power"].asDouble());
+  const bool hasFamiliar = (rival + shift) % 3 != 0;
+  crew.view.set("familiar_id", hasFamiliar ? 1 + (rival + shift) % 7 : 0).set("familiar_grade", rival % 5);
+  return crew;
+}
+
+Json rivalProfile(Call& call, int rival) {
+  const int id = FirstRivalId + rival;
   Json profile = profileOf(rivalCard(call, rival));
   return profile.set("hero_count", 8 + 3 * rival)
       .set("hero_awake_count", rival / 2)
@@ -138,14 +143,14 @@ Json rivalProfile(const Call& call, int rival) {
       .set("tag_count", rival % 4)
       .set("best_stage", 300 + 150 * rival)
       .set("current_arena_league", arenaLeagueOf(call, rivalArenaScore(call, rival))["id"])
-      .set("current_arena_ranking", PopulationCount - rival)
-      .set("current_stage_ranking", rival % 4 == 0 || rival >= RivalCount ? Unranked : RivalCount - rival)
-      .set("current_hero_ranking", rival % 3 == 0 || rival >= RivalCount ? Unranked : RivalCount - rival)
-      .set("current_tower_ranking", Unranked)
+      .set("current_arena_ranking", arenaRank(call, id))
+      .set("current_stage_ranking", stageRank(call, id))
+      .set("current_hero_ranking", heroRank(call, id))
+      .set("current_tower_ranking", towerRank(call, id))
       .set("is_ban", false)
-      .set("stage_party_view", rivalParty(call, rival, 0))
-      .set("arena_party_view", rivalParty(call, rival, 1))
-      .set("wasteland_party_view", rivalParty(call, rival, 2));
+      .set("stage_party_view", rivalCrew(call, rival, RivalCrewKind::Stage).view)
+      .set("arena_party_view", rivalCrew(call, rival, RivalCrewKind::Arena).view)
+      .set("wasteland_party_view", rivalCrew(call, rival, RivalCrewKind::Wasteland).view);
 }
 
 Json playerProfile(Call& call) {
@@ -153,6 +158,7 @@ Json playerProfile(Call& call) {
   const Json& heroes = call.state("hero");
   const auto owned = filtered(heroes.elements(), [](const Json& hero) { return hero["grade"].asInt() > 0; });
   Json profile = profileOf(playerCard(call));
+  const int id = player["id"].asInt();
   const Json& arena = call.state("player_arena");
   const auto partyView = [&](std::string_view type) {
     Json view =
@@ -165,10 +171,10 @@ Json playerProfile(Call& call) {
       .set("tag_count", countOf(call.state("tag").elements()))
       .set("best_stage", player["max_stage"])
       .set("current_arena_league", arena["league_id"].asInt(0))
-      .set("current_arena_ranking", arena["ranking"].asInt(Unranked))
-      .set("current_stage_ranking", stageRank(call))
-      .set("current_hero_ranking", heroRank(call))
-      .set("current_tower_ranking", towerRank(call))
+      .set("current_arena_ranking", arenaRank(call, id))
+      .set("current_stage_ranking", stageRank(call, id))
+      .set("current_hero_ranking", heroRank(call, id))
+      .set("current_tower_ranking", towerRank(call, id))
       .set("is_ban", false)
       .set("stage_party_view", partyView("Basic"))
       .set("arena_party_view", partyView("ArenaDefense"))
@@ -199,6 +205,11 @@ Json rankedBoard(const Call& call, std::string_view column, const Json& playerRo
   sortByDescending(standings, [&](const Json& row) { return row[column].asDouble(); });
   for (int i = 0; i < countOf(standings); ++i) standings[i].set("rank", i + 1);
   return Json::array(standings);
+}
+
+int placeOn(const Json& board, int playerId) {
+  const Json* row = findRow(board, "player_id", playerId);
+  return row ? (*row)["rank"].asInt() : Unranked;
 }
 
 int sendRanking(Call& call, std::string_view board, std::string_view column, const Json& playerRow,
@@ -272,9 +283,7 @@ Json rivalGuild(const Call& call, int guild) {
 int rivalLobbyState(int rival) { return rival % 3 == 0 ? 0 : 1 + (rival * 5) % 14; }
 
 Json rivalGuildBossParty(const Call& call, int rival) {
-  // A crew of its own beside the stage's, the arena's and the wasteland's.
-  constexpr int GuildBossKind = 3;
-  const Json view = rivalParty(call, rival, GuildBossKind);
+  const Json view = rivalCrew(call, rival, RivalCrewKind::GuildBoss).view;
   Json party = Json::object({{"player_id", FirstRivalId + rival}});
   for (int slot = 1; slot <= SlotCount; ++slot) {
     const auto key = fmt::format("hero_{}", slot);

@@ -27,12 +27,26 @@ const Json& arenaLeagueOf(const Call& call, int score);
 /// stretch of its points, so that he moves a little from day to day and never past his neighbours.
 int rivalArenaScore(const Call& call, int rival);
 
-/// A profile as "player/player_info" sends it: the rival's record, rankings and parties.
-Json rivalProfile(const Call& call, int rival);
+/// A profile as "player/player_info" sends it: the rival's record, his places on the boards, and his parties.
+Json rivalProfile(Call& call, int rival);
 /// The player's own profile, as others see it.
 Json playerProfile(Call& call);
 
 constexpr int SlotCount = 6;
+
+/// The crews that a rival keeps, one a kind of fight.
+enum class RivalCrewKind { Arena, Stage, Wasteland, GuildBoss };
+
+/// One of a rival's crews: the higher he ranks, the more and the stronger his heroes. The arena fights this very crew,
+/// and his profile shows it, with the power that counts his captain's with his heroes'.
+struct RivalCrew {
+  Json captain;
+  Json heroes = Json::array();
+  Json party;
+  /// The party as others see it (`viewOf`), its "battle_power" the captain's and the heroes' together.
+  Json view;
+};
+RivalCrew rivalCrew(const Call& call, int rival, RivalCrewKind kind);
 
 /// The player's party of that type; absent when he has none.
 Json ownParty(Call& call, std::string_view type);
@@ -47,11 +61,16 @@ int sendRanking(Call& call, std::string_view board, std::string_view column, con
 /// The board that `sendRanking` sends, ranked, without sending it.
 Json rankedBoard(const Call& call, std::string_view column, const Json& playerRow,
                  const std::function<void(Json& card, int rival)>& score, int rivals = RivalCount);
-/// The player's places on the boards of the stage reached, of the heroes gathered and of the tower's floors, as those
-/// boards rank him.
-int stageRank(Call& call);
-int heroRank(Call& call);
-int towerRank(Call& call);
+/// The places of the player or of a rival on the boards of the stage reached, of the heroes gathered, of the tower's
+/// floors and of the arena's leagues all together, as those boards rank them; -1 for one whom the board leaves out.
+int stageRank(Call& call, int playerId);
+int heroRank(Call& call, int playerId);
+int towerRank(Call& call, int playerId);
+int arenaRank(Call& call, int playerId);
+/// The place of `playerId` on a ranked board, or -1.
+int placeOn(const Json& board, int playerId);
+/// The player's guild's place on the fame board, or -1 without a guild.
+int guildFameRank(Call& call);
 
 /// The guild of a rival; some have none.
 std::string rivalGuildName(int rival);

@@ -71,10 +71,8 @@ const Feature tower({
 
 }  // namespace
 
-int towerRank(Call& call) {
-  const Json own = ownFloorCard(call);
-  const Json board = rankedBoard(call, "stage", own, rivalFloors);
-  return (*findRow(board, "player_id", own["player_id"]))["rank"].asInt();
+int towerRank(Call& call, int playerId) {
+  return placeOn(rankedBoard(call, "stage", ownFloorCard(call), rivalFloors), playerId);
 }
 
 }  // namespace sandbox

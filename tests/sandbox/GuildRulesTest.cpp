@@ -205,3 +205,14 @@ TEST(GuildRules, ARenameTakesANameOtherThanItsOwnAndAnyRivals) {
   EXPECT_EQ(player.refused("guild/change_guild_name", "name=" + text::percentEncoded("風の港")),
             "duplicate_guild_name");
 }
+
+// The hall gives the guild's place on the fame board, as the board ranks it, and the place follows the fame.
+TEST(GuildRules, TheHallGivesTheGuildsPlaceOnTheFameBoard) {
+  for (const int64_t fame : {250, 1'000'000}) {
+    SandboxPlayer player;
+    player.run([=](sandbox::Call& call) { call.state("guild").set("fame", fame); });
+    const int hall = player.ask("guild/reload")["guild"]["fame_rank"].asInt();
+    EXPECT_EQ(hall, player.ask("ranking/ranking_guild_fame")["rank_fame_guild"]["rank"].asInt()) << fame;
+    EXPECT_EQ(hall == 1, fame == 1'000'000) << hall;
+  }
+}

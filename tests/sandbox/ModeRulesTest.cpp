@@ -110,6 +110,45 @@ TEST(ArenaRules, EveryLeagueIsABoardAndTheFirstIsTheFullest) {
   EXPECT_EQ(boards(again).second, rivals) << "the same rivals, scores and places after a restart";
 }
 
+// A rival on offer defends with the crew that his profile shows as his arena party, and both give it the power of his
+// captain and his heroes together, as the player's own party pages reckon it.
+TEST(ArenaRules, ARivalsCrewAndPowerAreTheSameOnOfferInTheFightAndInHisProfile) {
+  SandboxPlayer player;
+  player.run([](Call& call) { call.state(Arena).set("ticket_count", 3); });
+  const auto heroIds = [](const Json& party) {
+    std::vector<int> ids;
+    for (int slot = 1; slot <= 6; ++slot) ids.push_back(party[fmt::format("hero_{}", slot)]["hero_id"].asInt(0));
+    return ids;
+  };
+  const Json page = player.ask("arena/page");
+  for (int slot = 1; slot <= 3; ++slot) {
+    const Json& offered = page[fmt::format("target_party{}", slot)];
+    const double captain = page[fmt::format("target_captain{}", slot)]["battle_power"].asDouble();
+    double heroes = 0;
+    for (const Json& hero : page[fmt::format("target_hero{}", slot)].elements())
+      heroes += hero["battle_power"].asDouble();
+    ASSERT_GT(captain, 0) << slot;
+    EXPECT_NEAR(offered["battle_power"].asDouble(), captain + heroes, 2e-6 * (captain + heroes))
+        << slot << ", to the digits sent";
+
+    const int id = page[fmt::format("target_arena{}", slot)]["player_id"].asInt();
+    const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+    EXPECT_EQ(profile["arena_party_view"]["battle_power"].text(), offered["battle_power"].text()) << slot;
+    EXPECT_EQ(heroIds(profile["arena_party_view"]), heroIds(offered)) << slot;
+    EXPECT_EQ(profile["current_arena_ranking"].asInt(), page[fmt::format("target_arena{}", slot)]["ranking"].asInt());
+
+    const Json started = player.ask("arena/arena_start", fmt::format("target_id={}", id));
+    ASSERT_EQ(player.refusal, "") << slot;
+    std::vector<int> fought;
+    for (const Json& hero : started["target_hero"].elements()) fought.push_back(hero["hero_id"].asInt());
+    EXPECT_THAT(fought, testing::IsSubsetOf(heroIds(offered))) << slot;
+    EXPECT_EQ(fought.size(), page[fmt::format("target_hero{}", slot)].size()) << slot;
+    EXPECT_EQ(started["target_captain"]["battle_power"].text(),
+              page[fmt::format("target_captain{}", slot)]["battle_power"].text());
+    player.ask("arena/arena_end", "is_win=False");
+  }
+}
+
 TEST(ArenaRules, TheRivalsOnOfferChangeAtMostOnceInTenMinutes) {
   SandboxPlayer player;
   ASSERT_EQ(player.refused("arena/refresh_target"), "");

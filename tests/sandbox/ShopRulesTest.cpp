@@ -95,6 +95,8 @@ TEST_F(ShopRules, AReceiptIsDeliveredOnceAndOnlyForAProductOnSale) {
   EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.unknown", "a2")), "inapp_invalid_product");
   EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.closed_deal", "a3")), "inapp_no_valid_time")
       << "its sale ended yesterday";
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.engineer", "a4")), "inapp_lack_objective_count")
+      << "its stage is not reached";
   EXPECT_EQ(player.refused("in_app/buy_in_app", "provider=googleplay&extra_data=&data=bm90IGpzb24="),
             "inapp_invalid_receipt");
 }

@@ -1,5 +1,7 @@
+#include <array>
 #include <regex>
 #include <set>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -217,23 +219,37 @@ TEST(RankingRules, TheStageBoardPutsThePlayerAheadOfTheRivalsHeEquals) {
   }
 }
 
-// The player's own profile gives his places on the stage, hero and tower boards, as the boards rank him.
-TEST(RankingRules, TheOwnProfileGivesThePlacesThatTheBoardsGive) {
+// Every profile, the player's own and a rival's, gives the places on the stage, knights, tower and arena boards that
+// those boards give him, and "-" (-1) where a board leaves him out.
+TEST(RankingRules, EveryProfileGivesThePlacesThatTheBoardsGive) {
+  struct Board {
+    const char* path;
+    const char* rows;
+    const char* member;
+  };
+  constexpr std::array<Board, 4> boards{{{"ranking/ranking_stage", "rank_stage_all", "current_stage_ranking"},
+                                         {"ranking/ranking_hero", "rank_hero_all", "current_hero_ranking"},
+                                         {"ranking/ranking_tower", "rank_tower_all", "current_tower_ranking"},
+                                         {"ranking/ranking_arena", "rank_arena_all", "current_arena_ranking"}}};
   for (const int stage : {320, 1949}) {
     SandboxPlayer player;
     player.run([=](Call& call) {
       call.state("player").set("max_stage", stage);
       call.state("player_tower").set("best_floor", stage / 20);
+      call.state("player_arena").set("score", stage / 2);
     });
-    const int id = player.document("player")["id"].asInt();
-    const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
-    EXPECT_EQ(profile["current_stage_ranking"].asInt(),
-              player.ask("ranking/ranking_stage")["rank_stage_player"]["rank"].asInt())
-        << stage;
-    EXPECT_EQ(profile["current_hero_ranking"].asInt(),
-              player.ask("ranking/ranking_hero")["rank_hero_player"]["rank"].asInt());
-    EXPECT_EQ(profile["current_tower_ranking"].asInt(),
-              player.ask("ranking/ranking_tower")["rank_tower_player"]["rank"].asInt());
+    const int own = player.document("player")["id"].asInt();
+    // The player, rivals whom he is behind and ahead of, and one whom only the arena ranks.
+    for (const int id : {own, FirstRival, FirstRival + 4, FirstRival + 11, FirstRival + 20}) {
+      const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+      int ranked = 0;
+      for (const auto& [path, rows, member] : boards) {
+        const Json* row = sandbox::findRow(player.ask(path)[rows], "player_id", id);
+        EXPECT_EQ(profile[member].asInt(), row ? (*row)["rank"].asInt() : -1) << stage << ' ' << id << ' ' << member;
+        ranked += row ? 1 : 0;
+      }
+      EXPECT_EQ(ranked, id == FirstRival + 20 ? 1 : 4) << id;
+    }
   }
 }
 
@@ -302,12 +318,29 @@ TEST(ChatRules, TheServerKeepsThePlayersLastHundredLines) {
   EXPECT_EQ(kept.at(99)["message"].text(), "line101");
 }
 
-TEST(RankingRules, TheHeroBoardCountsTheKnightsOfTheThirdFourthFifthAndEighthGrades) {
+// The board counts the knights of the third, fourth and fifth grades, and apart from them the awakened ones, in its
+// last column, as many as the player's profile says are awakened.
+TEST(RankingRules, TheHeroBoardCountsTheKnightsOfTheThirdFourthAndFifthGradesAndTheAwakenedApart) {
+  struct Knight {
+    int grade;
+    int awake;
+  };
   SandboxPlayer player;
   player.run([](Call& call) {
-    int grade = 2;
-    for (Json& hero : call.state("hero").editElements()) hero.set("grade", grade <= 8 ? grade++ : 1);
+    const std::vector<Knight> knights{{2, 0}, {3, 0}, {4, 0}, {4, 0}, {5, 0}, {5, 1}, {5, 5}};
+    int index = 0;
+    for (Json& hero : call.state("hero").editElements()) {
+      const Knight knight = index < std::ssize(knights) ? knights.at(index) : Knight{1, 0};
+      hero.set("grade", knight.grade).set("awake", knight.awake);
+      ++index;
+    }
   });
   const Json own = player.ask("ranking/ranking_hero")["rank_hero_player"];
-  for (const auto grade : {"grade3", "grade4", "grade5", "grade8"}) EXPECT_EQ(own[grade].asInt(), 1) << grade;
+  EXPECT_EQ(own["grade3"].asInt(), 1);
+  EXPECT_EQ(own["grade4"].asInt(), 2);
+  EXPECT_EQ(own["grade5"].asInt(), 1);
+  EXPECT_EQ(own["grade8"].asInt(), 2) << "the awakened";
+  const int id = player.document("player")["id"].asInt();
+  const Json profile = player.ask("player/player_info", fmt::format("player_id={}", id))["player_info"];
+  EXPECT_EQ(own["grade8"].asInt(), profile["hero_awake_count"].asInt());
 }

@@ -340,3 +340,22 @@ TEST(SandboxVessel, PuttingOnASkinTakesOffTheOneWorn) {
   for (const Json& skin : player.document("familiar_skin").elements())
     EXPECT_EQ(skin["is_equip"].asBool(), skin["skin_id"].asInt() == 2) << skin["skin_id"].asInt();
 }
+
+// A ship whose lock names a level comes with that level, in the reply of the boss that brought it, and only once.
+TEST(SandboxVessel, AShipThatALevelOpensComesWithThatLevel) {
+  SandboxPlayer player(false);
+  const auto hasShip2 = [&] { return sandbox::listHas(player.document("velkor"), "have_velkor_list", 2); };
+  const auto beatBoss = [&](int boss) {
+    const Json start = player.ask("stage/boss_start", "stage_id=" + std::to_string(boss));
+    return player.ask("stage/boss_end", "is_win=True&battle_id=" + start["battle_id"].text());
+  };
+  player.run([](sandbox::Call& call) { call.state("player").set("last_boss_id", 17).set("level", 18); });
+
+  EXPECT_EQ(SandboxPlayer::change(beatBoss(18), "Velkor"), 0) << "level 19";
+  EXPECT_FALSE(hasShip2());
+  EXPECT_EQ(SandboxPlayer::change(beatBoss(19), "Velkor"), 1) << "level 20";
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_TRUE(hasShip2());
+  EXPECT_EQ(SandboxPlayer::change(beatBoss(20), "Velkor"), 0) << "a ship comes once";
+  EXPECT_TRUE(hasShip2());
+}

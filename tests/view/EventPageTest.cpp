@@ -179,6 +179,7 @@ TEST_F(EventPage, TheHotTimeGiftIsClaimedOnceAndEveryCloseRunsTheCallback) {
   };
   open();
   EXPECT_TRUE(widget("HotTime/claimBtnReddot").isShown());
+  EXPECT_TRUE(widget("HotTime/claimBtn").flag("available"));
   EXPECT_TRUE(widget("HotTime/imgMain").isShown()) << "the sandbox serves the banner";
   tapAndWait("HotTime/claimBtn", 1);
   driver.expect(Type::RewardList);
@@ -187,6 +188,7 @@ TEST_F(EventPage, TheHotTimeGiftIsClaimedOnceAndEveryCloseRunsTheCallback) {
   driver.back();
   driver.wait(0.5);
   EXPECT_FALSE(widget("HotTime/claimBtnReddot").isShown());
+  EXPECT_FALSE(widget("HotTime/claimBtn").flag("available")) << "drawn off once claimed";
   toasts.clear();
   tapAndWait("HotTime/claimBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_already_get_reward")));
@@ -194,6 +196,7 @@ TEST_F(EventPage, TheHotTimeGiftIsClaimedOnceAndEveryCloseRunsTheCallback) {
   driver.wait(0.5);
   EXPECT_EQ(closed, 1) << "closed with the back key after a claim";
   open();
+  EXPECT_FALSE(widget("HotTime/claimBtn").flag("available")) << "and when it opens again";
   tapAndWait("HotTime/closeBtn");
   EXPECT_EQ(closed, 2) << "and with its close button";
 

@@ -817,6 +817,11 @@ TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
                              ? ""
                              : Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
                                                 ResultItemUtil::getAmountStr(ResultItem::Target::Cash, gain, true)));
+    if (field == Field::UnderAPage) {
+      UIManager::show(Type::StageMain);
+      driver.wait(0.1);
+      EXPECT_FALSE(cash.isShown()) << "the toast's diamonds rise again once the field is back";
+    }
   }
 }
 
@@ -990,6 +995,27 @@ TEST_F(FirstVoyage, AKnightWhomTheStepsOpeningAnnouncesIsMetOnce) {
   }
   EXPECT_FALSE(isCardShown) << "no card of Tovin before his announcement";
   EXPECT_THAT(announced, testing::Contains(Locale::get("CONTENTS.TOVIN_TITLE")));
+}
+
+// The ship that a level brings is the player's with the reply that reached the level, and is announced with what
+// else that level opened.
+TEST_F(FirstVoyage, TheShipThatALevelBringsIsAnnouncedAndHeld) {
+  constexpr int ShipOfLevel20 = 2;
+  const std::string ship = VelkorDataSet::GetVelkorName(ShipOfLevel20);
+  ASSERT_FALSE(VelkorDataSet::playerVelkor()->IsHaveVelkor(ShipOfLevel20));
+  driver.server().run([](sandbox::Call& call) { call.state("player").set("level", 20); });
+  StageLogic::EliteProgression(10, true);
+  std::vector<std::string> announced;
+  for (int look = 0; look < 50 && (announced.empty() || UIManager::isActive(Type::ContentsOpen)); ++look) {
+    if (UIManager::isActive(Type::ContentsOpen)) {
+      driver.wait(0.5);
+      announced.push_back(textOf("ContentsOpen/nameText"));
+      driver.back();
+    }
+    driver.wait(0.2);
+  }
+  EXPECT_THAT(announced, testing::Contains(ship));
+  EXPECT_TRUE(VelkorDataSet::playerVelkor()->IsHaveVelkor(ShipOfLevel20));
 }
 
 // Contents opened together are announced one after another, each by its own name, and the last closes the

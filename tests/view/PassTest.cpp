@@ -358,7 +358,9 @@ TEST_F(VeteranPasses, ALevelsClaimPaysItsOwnRewardAndTheLevelsArePaidInOrder) {
   driver.wait(0.5);
   ASSERT_TRUE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens at the first level to claim";
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
-  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0) << "reached, but after the first";
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 4) << "reached, but after the first";
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll/1/freeTrack/rewardSlot").flag("grey")) << "drawn as reached";
+  EXPECT_TRUE(widget("Pass/seasonPanel/scroll/2/freeTrack/rewardSlot").flag("grey")) << "the third is not reached";
   EXPECT_FALSE(driver.canTap("Pass/seasonPanel/scroll/1/freeTrack/claimBtn"));
   for (const int row : {0, 1}) {
     const int essence = PlayerDataSet::playerResource()->essence;

@@ -3,6 +3,7 @@
 #include "game/data/captain/CaptainView.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/party/Party.h"
+#include "game/data/party/PartyView.h"
 #include "game/data/player/PlayerInfo.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -157,16 +158,25 @@ TEST_F(Profile, TheTitlesListChecksTheWornTitleAlone) {
   EXPECT_THAT(checked, testing::ElementsAre(PlayerDataSet::GetTagName(PlayerDataSet::player()->tag)));
 }
 
-// The record and the rankings take the same room, so that the popup stands still when they are switched.
-TEST_F(Profile, ThePopupStandsStillBetweenItsRecordAndItsRankings) {
-  driver.open(UI::Type::UserInfoPopup);
+// The record and the rankings take the same room, and so do a party with a familiar and one without, so that the popup
+// stands still when they are switched. The first rival takes a familiar on the voyage and none to the arena.
+TEST_F(Profile, ThePopupStandsStillBetweenItsRecordAndItsRankingsAndItsParties) {
+  Ref<PlayerInfo> rival;
+  PlayerLogic::GetPlayerInfo(sandbox::FirstRivalId, [&](const Ref<PlayerInfo>& info) { rival = info; });
+  driver.waitUntil([&] { return bool(rival); }, "a rival's profile");
+  ASSERT_GE(rival->stagePartyView->familiar_id, 1);
+  ASSERT_LT(rival->arenaPartyView->familiar_id, 1);
+  UIManager::show(UI::Type::UserInfoPopup, PopupUserInfoScreen::MakeParam(rival, false));
+  driver.expect(UI::Type::UserInfoPopup);
   driver.wait(0.5);
   const float parties = widget("UserInfoPopup/partyTabs").bounds().y;
   const float tabs = widget("UserInfoPopup/fpRankingToggle").bounds().y;
-  driver.tap("UserInfoPopup/fpRankingToggle");
-  driver.wait(0.3);
-  EXPECT_EQ(widget("UserInfoPopup/partyTabs").bounds().y, parties);
-  EXPECT_EQ(widget("UserInfoPopup/fpRankingToggle").bounds().y, tabs);
+  for (const char* tap : {"fpRankingToggle", "Arena", "Wasteland", "Stage"}) {
+    driver.tap(fmt::format("UserInfoPopup/{}", tap));
+    driver.wait(0.3);
+    EXPECT_EQ(widget("UserInfoPopup/partyTabs").bounds().y, parties) << tap;
+    EXPECT_EQ(widget("UserInfoPopup/fpRankingToggle").bounds().y, tabs) << tap;
+  }
   EXPECT_TRUE(widget("UserInfoPopup/fpTowerCurrentRankingText").isShown());
 }
 

@@ -548,27 +548,35 @@ TEST_F(Raid, TheSeasonCountsDownToItsCloseAndSettlesOutsideIt) {
   }
 }
 
-// The search result shows one slot per reward found and leaves the rest of its slots out.
-TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFound) {
+// The search result shows one slot per reward found and leaves the rest of its slots out. Whether skipped or closed
+// while they come in one after another, every reward shows before the page goes: the close that came too soon only
+// shows them all, and the next one closes.
+TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFoundBeforeItCloses) {
   open();
   driver.tap("Raid/researchToggle");
-  driver.server().run([&](sandbox::Call& call) {
-    call.state("player_resource").set("raid_point", 200);  // two searches
-    PlayerDataSet::SetPlayerResource(call.state("player_resource"));
-  });
-  driver.tap("Raid/searchBtn");
-  driver.tap("MultiPay/confirmBtn");
-  driver.expect(Type::RaidSearchResult);
-  driver.tap("RaidSearchResult/skipBtn");
-  driver.wait(0.3);
-  int shown = 0;
-  int slots = 0;
-  for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
-    ++slots;
-    shown += slot.isShown() ? 1 : 0;
+  for (const char* hurry : {"RaidSearchResult/skipBtn", "RaidSearchResult/closeBtn"}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_resource").set("raid_point", 200);  // two searches
+      PlayerDataSet::SetPlayerResource(call.state("player_resource"));
+    });
+    driver.tap("Raid/searchBtn");
+    driver.tap("MultiPay/confirmBtn");
+    driver.expect(Type::RaidSearchResult);
+    driver.tap(hurry);
+    driver.wait(0.05);
+    ASSERT_TRUE(UIManager::isActive(Type::RaidSearchResult)) << hurry;
+    int shown = 0;
+    int slots = 0;
+    for (const auto& slot : widget("RaidSearchResult/sequentialPlay").children()) {
+      ++slots;
+      shown += slot.isShown() ? 1 : 0;
+    }
+    ASSERT_GT(slots, 2);
+    EXPECT_EQ(shown, 2) << hurry;
+    driver.tap("RaidSearchResult/closeBtn");
+    driver.wait(0.3);
+    EXPECT_FALSE(UIManager::isActive(Type::RaidSearchResult)) << hurry;
   }
-  ASSERT_GT(slots, 2);
-  EXPECT_EQ(shown, 2);
 }
 
 // A sweep that leaves fights in the raid keeps it chosen, with its new count; the last fight clears the choice. Each

@@ -1163,6 +1163,7 @@ TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
 }
 
 // A card whose goal is not met yet draws its purchase off, and a tap on it says what it waits for and buys nothing.
+// A card still locked by its objective is not sold from the card, nor from its info popup, nor by the server.
 TEST_F(Shop, ACardNotYetUnlockedDrawsItsPurchaseOff) {
   open();
   driver.tap("ShopInApp/tabs/Package");
@@ -1172,6 +1173,64 @@ TEST_F(Shop, ACardNotYetUnlockedDrawsItsPurchaseOff) {
   driver.tap("ShopInApp/scroll/1/buyBtn");
   EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_inapp_lack_objective_count")));
   EXPECT_FALSE(UIManager::isActive(Type::StandIn));
+
+  const auto sent = paths().size();
+  driver.tap("ShopInApp/scroll/1/infoBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_FALSE(widget("ShopInAppPurchasePackage/buyBtn").flag("available"));
+  driver.tap("ShopInAppPurchasePackage/buyBtn");
+  driver.wait(0.5);
+  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_inapp_lack_objective_count"),
+                                  Locale::get("SERVER_inapp_lack_objective_count")));
+  EXPECT_FALSE(UIManager::isActive(Type::StandIn));
+  EXPECT_EQ(paths().size(), sent);
+}
+
+// A card's purchase stands at the right of its card whichever of its two buttons the slot showed before: the gift
+// claimed before the shop first opens puts the deckhand's gift straight after a card sold for rubies.
+TEST_F(Shop, EachCardsPurchaseStandsAtTheRightOfItsCard) {
+  InAppLogic::BuyFreeInapp(104);
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  open();
+  const auto names = listed();
+  ASSERT_THAT(names, testing::Contains("Deckhand's gift"));
+  const auto rightOfPurchase = [&](int index) {
+    const auto slot = fmt::format("ShopInApp/scroll/{}/", index);
+    const auto button = widget(slot + (widget(slot + "buyBtn").isShown() ? "buyBtn" : "redDiaBtn")).bounds();
+    const auto card = widget(fmt::format("ShopInApp/scroll/{}", index)).bounds();
+    return card.x + card.width - (button.x + button.width);
+  };
+  const auto margin = rightOfPurchase(0);
+  for (int i = 1; i < static_cast<int>(names.size()); ++i) {
+    SCOPED_TRACE(names[i]);
+    reveal(i);
+    EXPECT_EQ(rightOfPurchase(i), margin);
+  }
+}
+
+// The rush crate that the first paid purchase opens is sold as itself: the store's receipt for it pays what its card
+// lists, counts on its own card, and leaves the locked engineer's kit as it was.
+TEST_F(Shop, TheRushCrateIsDeliveredAsItselfAndNotAsTheKitOfItsName) {
+  open();
+  driver.tap("ShopInApp/scroll/0/buyBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.tap("ShopInApp/closeBtn");
+  open();
+  const auto names = listed();
+  const int index = static_cast<int>(std::ranges::find(names, "Engineer's rush crate") - names.begin());
+  ASSERT_LT(index, static_cast<int>(names.size()));
+  reveal(index);
+  const int64_t diamonds = PlayerDataSet::playerCash()->totalCash();
+  driver.tap(fmt::format("ShopInApp/scroll/{}/buyBtn", index));
+  driver.tap("StandIn/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), diamonds + 1000);
+  EXPECT_EQ(InAppDataSet::GetBuyCount(500), 1);
+  EXPECT_EQ(InAppDataSet::GetBuyCount(202), 0);
 }
 
 // A monthly card is bought once for its month, and its card counts the days that it still pays, its purchase drawn off.

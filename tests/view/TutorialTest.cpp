@@ -1,3 +1,4 @@
+#include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
@@ -152,4 +153,36 @@ TEST_F(Tutorial, TheLicencesArrowsCoverNoTextOfTheCard) {
         EXPECT_FALSE(overlap(pointer.bounds(), text.area)) << arrow << " over " << text.text;
     }
   }
+}
+
+// A toast that comes during a tutorial, such as an achievement's, hides neither the speaker's face and name nor the
+// place that the tutorial points at, whether one toast shows or three.
+TEST_F(Tutorial, ToastsKeepClearOfTheSpeakerAndOfThePlacePointedAt) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  const auto overlay = UIManager::layerNode(UI::Layer::Toast).child("Tutorial");
+  const auto toasts = UIManager::layerNode(UI::Layer::Toast).child("toasts");
+  int checked = 0;
+  for (const auto screen : {UI::Type::Enchant, UI::Type::ReturnConfirm}) {
+    driver.open(screen);
+    driver.waitUntil(isPlaying, "the tutorial");
+    for (int step = 1; isPlaying(); ++step) {
+      for (int count = 1; count <= 3; ++count) {
+        UIManager::playToast(fmt::format("Achievement {}", count), SlotToastMessage::ToastType::Achievement);
+        driver.wait(0.2);
+        for (const auto& toast : toasts.children()) {
+          if (!toast.isShown()) continue;
+          for (const auto* part : {"dialogue/heroNameText", "dialogue/heroThumb", "indicator"}) {
+            if (!overlay.child(part).isShown()) continue;
+            EXPECT_FALSE(overlap(toast.bounds(), overlay.child(part).bounds()))
+                << enumName(screen) << " step " << step << ", " << part << ", " << count;
+            ++checked;
+          }
+        }
+      }
+      UIManager::clearNotices();
+      driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+    }
+    driver.back();
+  }
+  EXPECT_GT(checked, 20);
 }

@@ -10,6 +10,7 @@
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/feature/FeatureTypeManager.h"
+#include "game/data/player/Player.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/velkor/PlayerFacility.h"
 #include "game/data/velkor/PlayerLaboratory.h"
@@ -27,6 +28,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/velkor/FacilityResearch.h"
 
 using testing::IsEmpty;
@@ -134,6 +136,7 @@ TEST_F(Vessel, ANewFacilityOpensOnce) {
   EXPECT_EQ(look("Velkor/kitchenBtn"), 1) << "built by the page, so new";
   press("Velkor/kitchenBtn/openBtn");
   EXPECT_FALSE(FacilityDataSet::IsNewFacility(Morvek::FacilityType::Kitchen));
+  EXPECT_FALSE(widget("Velkor/kitchenBtn/openBtn").isShown()) << "gone with the tap, not standing lit";
 
   driver.tap("BottomMenu/homeBtn");
   driver.wait(1);
@@ -356,6 +359,27 @@ TEST_F(Vessel, OnlyAShipThatIsOwnedCanBeFlown) {
   EXPECT_FALSE(widget("VelkorInfo/changeBtn").flag("available"));
   press("VelkorInfo/changeBtn");
   EXPECT_EQ(sent("velkor/change"), 1);
+}
+
+// How a ship is had, as its lock says: never a level that the player has already reached without it.
+TEST_F(Vessel, ALockedShipNamesNoLevelThatThePlayerHasPassed) {
+  openFacility("bridgeBtn");
+  press("VelkorFacility/velkorBtn");
+  int locked = 0;
+  int slot = -1;
+  for (const auto& model : VelkorDataSet::getVelkorModelList()) {
+    if (!model->isActive()) continue;
+    ++slot;
+    if (VelkorDataSet::playerVelkor()->IsHaveVelkor(model->id)) continue;
+    ++locked;
+    press(fmt::format("VelkorInfo/scroll/{}", slot));
+    const auto said = textOf("VelkorInfo/unlockText");
+    for (int level = 1; level <= PlayerDataSet::getPlayer()->level; ++level) {
+      const auto reached = Locale::getValue("VELKOR.ACQUIRE_CONDITION_1", ZUtil::commaNotation(level));
+      ASSERT_NE(said, Locale::getValue("VELKOR.ACQUIRE_CONDITION", reached)) << textOf("VelkorInfo/nameText");
+    }
+  }
+  EXPECT_EQ(locked, 2) << "the veteran's two ships not yet had";
 }
 
 TEST_F(Vessel, AFacilityLevelLooksAffordableAtExactlyItsEssence) {

@@ -1451,3 +1451,59 @@ TEST_F(Worldmap, ThePageCountsDownToTheNextDayAndToTheEndOfTheDungeonEventsShowi
 }
 
 }  // namespace
+
+// The captions under the round buttons at a content page's foot keep a gap between neighbours: the columns between
+// two buttons where neither caption draws are compared, as drawn and with both buttons hidden.
+TEST_F(Worldmap, TheCaptionsAtAPagesFootKeepApart) {
+  struct Case {
+    const char* tile;
+    Type page;
+    std::vector<const char*> buttons;
+  };
+  for (const auto& [tile, page, buttons] :
+       {Case{"tower", Type::Tower, {"homeBtn", "formationBtn", "rewardListBtn", "familiarBtn"}},
+        Case{"wasteland", Type::Wasteland, {"homeBtn", "formationBtn", "rewardBtn", "familiarBtn"}}}) {
+    if (!UIManager::isActive(Type::Worldmap)) openMap();
+    driver.tap(fmt::format("Worldmap/{}", tile));
+    driver.expect(page, 20);
+    driver.wait(1);
+    const auto name = std::string(enumName(page));
+    for (size_t i = 0; i + 1 < buttons.size(); ++i) {
+      const ui::Node left = widget(fmt::format("{}/{}", name, buttons[i]));
+      const ui::Node right = widget(fmt::format("{}/{}", name, buttons[i + 1]));
+      ASSERT_TRUE(left.isShown() && right.isShown()) << name << ' ' << buttons[i];
+      const engine::Rect a = left.bounds(), b = right.bounds();
+      // The strip that the captions' letters cross, from the one button's middle to the other's.
+      const auto strip = [&] {
+        std::vector<std::vector<engine::Color>> columns;
+        ui::Display::pixelAt({a.x, a.y});
+        for (float x = a.x + a.width / 2; x < b.x + b.width / 2; x += 1) {
+          auto& column = columns.emplace_back();
+          for (float y = a.y + a.height - 16; y < a.y + a.height + 8; y += 2)
+            column.push_back(ui::Display::shownAt({x, y}));
+        }
+        return columns;
+      };
+      const auto drawn = strip();
+      left.setActive(false);
+      right.setActive(false);
+      const auto behind = strip();
+      left.setActive(true);
+      right.setActive(true);
+      int free = 0, widest = 0;
+      for (size_t x = 0; x < drawn.size(); ++x) {
+        bool same = true;
+        for (size_t y = 0; y < drawn[x].size(); ++y) {
+          const engine::Color &p = drawn[x][y], &q = behind[x][y];
+          same = same && std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) < 0.05f;
+        }
+        free = same ? free + 1 : 0;
+        widest = std::max(widest, free);
+      }
+      EXPECT_GE(widest, 12) << name << ": " << buttons[i] << " and " << buttons[i + 1];
+    }
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(1.5);
+  }
+}

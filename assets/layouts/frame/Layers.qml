@@ -24,31 +24,16 @@ Item {
                 property Component slot: ToastMessage {}
                 // Over the foot of the screen, clear of the input line that most such pages keep there.
                 property bool low: false
-                // The top popup's frame with its title, from the top of its title to its foot, and where its title
-                // ends. The toasts stand above it where there is room, else below it, else just under its title, and
-                // never over the title.
-                property bool popupShown: false
-                property real popupTop: 0
-                property real popupBottom: 0
-                property real titleBottom: 0
-                readonly property real aboveThePopup: popupTop - Theme.gap - height
-                // Where the guide's arrow stands, which they keep clear of: above it where there is room, else below.
-                property bool arrowShown: false
-                property real arrowTop: 0
-                property real arrowBottom: 0
-                readonly property real clearOfTheArrow: !arrowShown || usualTop + height + Theme.gap <= arrowTop
-                                                        || usualTop >= arrowBottom + Theme.gap ? usualTop
-                                                        : arrowTop - Theme.gap - height >= Theme.gap ? arrowTop - Theme.gap - height
-                                                        : arrowBottom + Theme.gap
-                readonly property real usualTop: 250
+                // Where they stand by themselves, and where the code puts them while a box that the player reads
+                // (a popup, the tutorial's speech) would be under them there: clear of it, or at worst under its
+                // title. -1 while nothing is in the way.
+                readonly property real usualY: 250
+                property real clearY: -1
+                readonly property int gap: Theme.gap
 
                 objectName: "toasts"
                 x: 50
-                y: low ? parent.height - 300 - height
-                   : !popupShown ? clearOfTheArrow
-                   : aboveThePopup >= Theme.gap ? aboveThePopup
-                   : popupBottom + Theme.gap + height <= parent.height - Theme.gap ? popupBottom + Theme.gap
-                   : titleBottom + Theme.gap
+                y: low ? parent.height - 300 - height : clearY >= 0 ? clearY : usualY
                 z: 1
                 spacing: Theme.tight
             }

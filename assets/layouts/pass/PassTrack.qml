@@ -1,7 +1,8 @@
 import kit
 import "../reward"
 
-// One reward of a pass level. Looks: 0 below the requirement, 1 claimable, 2 claimed, 3 locked.
+// One reward of a pass level. Looks: 0 below the requirement, 1 claimable, 2 claimed, 3 locked, 4 reached and waiting
+// for the levels before it to be claimed.
 Item {
     id: track
 

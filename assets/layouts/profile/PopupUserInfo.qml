@@ -110,6 +110,9 @@ Dialog {
             Spacer {}
         }
         HBox {
+            // As tall without a familiar as with one, so that the popup stands still between the parties.
+            Layout.minimumHeight: 72
+
             HBox {
                 objectName: "familiarObj"
 

@@ -35,13 +35,20 @@ Card {
             Label { objectName: "countText"; align: Qt.AlignLeft; hug: true }
         }
         Spacer {}
-        CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; implicitWidth: 230; available: slot.look === 0 }
-        CostButton {
-            objectName: "redDiaBtn"
-            key: "COMMON.PURCHASE"
+        // A card sells for money or for rubies: the two buttons share one place, so that a card that shows the other
+        // one than its slot showed before moves nothing.
+        Item {
             implicitWidth: 230
-            available: slot.look === 0
-            Icon { objectName: "redDiaIcon"; size: 30; x: 20; y: parent.height - 48 }
+            implicitHeight: 100
+
+            CostButton { objectName: "buyBtn"; key: "COMMON.PURCHASE"; anchors.fill: parent; available: slot.look === 0 }
+            CostButton {
+                objectName: "redDiaBtn"
+                key: "COMMON.PURCHASE"
+                anchors.fill: parent
+                available: slot.look === 0
+                Icon { objectName: "redDiaIcon"; size: 30; x: 20; y: parent.height - 48 }
+            }
         }
     }
 }

@@ -26,7 +26,7 @@ CardButton {
                 Layout.fillWidth: true
 
                 Badge { objectName: "levelText"; color: Theme.dusk; visible: slot.look !== 0 }
-                Badge { key: "COMMON.NEW"; visible: slot.look === 1 }
+                Badge { key: "COMMON.NEW"; visible: slot.look === 1 && !openTween.visible }
                 Spacer {}
             }
             Bar {
@@ -50,10 +50,11 @@ CardButton {
             objectName: "openBtn"
             key: "VELKOR.OPEN"
             color: Theme.green
-            visible: slot.look === 1
+            // Opening takes the button and the badge away with the burst; the page shows the facility in use next time.
+            visible: slot.look === 1 && !openTween.visible
             redDot: true
             anchors { right: parent.right; bottom: parent.bottom; margins: Theme.gap }
         },
-        Burst { objectName: "openTween"; reach: 110; sparkCount: 10; duration: 600; anchors.centerIn: parent }
+        Burst { id: openTween; objectName: "openTween"; reach: 110; sparkCount: 10; duration: 600; anchors.centerIn: parent }
     ]
 }

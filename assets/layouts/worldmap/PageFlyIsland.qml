@@ -55,7 +55,7 @@ Page {
         }
     }
     ContentsTools {
-        ObjFamiliarButton { Layout.leftMargin: 18 }
+        ObjFamiliarButton {}
         Button { objectName: "sweepBtn"; key: "WORLDMAP.SWEEP" }
     }
 }

@@ -68,6 +68,6 @@ Page {
     ContentsTools {
         startKey: "WORLDMAP.CHALLENGE"
         IconButton { objectName: "rewardListBtn"; icon: "gift"; key: "WORLDMAP.REWARDS" }
-        ObjFamiliarButton { Layout.leftMargin: 18 }
+        ObjFamiliarButton {}
     }
 }

@@ -48,6 +48,6 @@ Page {
     Spacer {}
     ContentsTools {
         IconButton { objectName: "rewardBtn"; icon: "gift"; key: "WORLDMAP.REWARDS" }
-        ObjFamiliarButton { Layout.leftMargin: 18 }
+        ObjFamiliarButton {}
     }
 }

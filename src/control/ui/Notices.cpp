@@ -4,6 +4,7 @@
 #include <deque>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
@@ -68,27 +69,71 @@ SlotPool<SlotToastMessage>& toastPool() {
   return pool;
 }
 
-/// The toasts keep clear of the head of the top popup, where its title is, and of the guide's arrow, which would be
-/// lost under them (see the column in frame/Layers).
+/// A box that the player reads: from the top of its head to its foot, and where its head (its title, or its speaker's
+/// face and name) ends.
+struct ReadBox {
+  float top = 0;
+  float bottom = 0;
+  float headBottom = 0;
+};
+
+/// The boxes in sight that toasts keep clear of, the topmost first: the tutorial's speech and the place that it
+/// points at, which stand over every screen, the frame of the popup on top, and with no popup up the guide's arrow,
+/// which would be lost under them.
+std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
+  std::vector<ReadBox> boxes;
+  const ui::Node tutorial = layerNode(UI::Layer::Toast).find("Tutorial");
+  if (const ui::Node speech = tutorial ? tutorial.find("dialogue") : ui::Node(); speech && speech.isShown()) {
+    const engine::Rect area = speech.bounds();
+    const engine::Rect face = speech.find("heroThumb").bounds();
+    const engine::Rect name = speech.find("heroNameText").bounds();
+    boxes.push_back(
+        {std::min(area.y, face.y), area.y + area.height, std::max(face.y + face.height, name.y + name.height)});
+  }
+  if (const ui::Node point = tutorial ? tutorial.find("indicator") : ui::Node(); point && point.isShown()) {
+    const engine::Rect area = point.bounds();
+    boxes.push_back({area.y, area.y + area.height, area.y});
+  }
+  const UIBase* top = get(currentType(UI::Layer::Popup));
+  if (const ui::Node frame = top && top->isActive() ? top->root().find("dialogFrame") : ui::Node();
+      frame && frame.isShown()) {
+    const engine::Rect area = frame.bounds();
+    const ui::Node title = frame.child("dialogTitle");
+    const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
+    boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height)});
+  } else if (arrows) {
+    boxes.push_back({arrows->y, arrows->y + arrows->height, arrows->y});
+  }
+  return boxes;
+}
+
+/// Where the toasts stand: where they always do if nothing is read there; else above or below a box, the first such
+/// place that hides no box in sight; else just under the head of the box on top, so that a toast never hides a title.
+/// -1 leaves them where they always stand.
+float clearPlace(const std::vector<ReadBox>& boxes, float height, float screenHeight, float usual, float gap) {
+  if (boxes.empty()) return -1;
+  std::vector<float> places{usual};
+  for (const ReadBox& box : boxes) {
+    places.push_back(box.top - gap - height);
+    places.push_back(box.bottom + gap);
+  }
+  const auto hides = [&](float y, const ReadBox& box) { return y < box.bottom && y + height > box.top; };
+  for (const float y : places) {
+    if (y < gap || y + height > screenHeight - gap) continue;
+    if (std::ranges::none_of(boxes, [&](const ReadBox& box) { return hides(y, box); })) return y;
+  }
+  return boxes.front().headBottom + gap;
+}
+
+/// Places the column of toasts each frame while any show, clear of what the player reads (see the column in
+/// frame/Layers).
 void keepToastsClear() {
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
-  const UIBase* top = get(currentType(UI::Layer::Popup));
-  const ui::Node frame = top && top->isActive() ? top->root().find("dialogFrame") : ui::Node();
   const ui::Node column = toastColumn();
-  column.setProperty("arrowShown", arrows.has_value());
-  if (arrows) {
-    column.setProperty("arrowTop", arrows->y);
-    column.setProperty("arrowBottom", arrows->y + arrows->height);
-  }
-  column.setProperty("popupShown", frame && frame.isShown());
-  if (!frame || !frame.isShown()) return;
-  const engine::Rect area = frame.bounds();
-  const ui::Node title = frame.child("dialogTitle");
-  const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
-  column.setProperty("popupTop", std::min(area.y, head.y));
-  column.setProperty("popupBottom", area.y + area.height);
-  column.setProperty("titleBottom", std::max(area.y, head.y + head.height));
+  const float screenHeight = layerNode(UI::Layer::Toast).bounds().height;
+  column.setProperty("clearY", clearPlace(boxesInSight(arrows), column.bounds().height, screenHeight,
+                                          column.number("usualY"), column.number("gap")));
 }
 
 void showWaitingToasts() {

@@ -7,6 +7,7 @@
 #include "control/network/SSManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIType.h"
+#include "engine/core/Clock.h"
 #include "game/data/Table.h"
 #include "game/data/adv/AdvContentsModel.h"
 #include "game/data/pass/PassModel.h"
@@ -17,6 +18,7 @@
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/MailDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PassDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
@@ -188,11 +190,31 @@ void callbackBuy(Ref<ShopInAppModel> entry) {
   }
 }
 
+const char* SaleRefusal(const ShopInAppModel& entry) {
+  const auto now = static_cast<int64_t>(engine::Clock::wallTime());
+  const bool isWindowOpen =
+      !entry.isLimited() || entry.start_at <= 0 || entry.end_at <= 0 || (entry.start_at <= now && now < entry.end_at);
+  if (!InAppDataSet::IsRemainBuyCount(entry)) return "SERVER_lack_count";
+  if (!isWindowOpen) return "SERVER_inapp_no_valid_time";
+  if (!IsPassMission(entry)) return "SERVER_inapp_lack_objective_count";
+  return nullptr;
+}
+
+bool IsPassMission(const ShopInAppModel& entry) {
+  return MissionDataSet::getMissionTotalCount(entry.objective) >= entry.objective_value;
+}
+
+bool CheckSale(const ShopInAppModel& entry) {
+  const char* refusal = SaleRefusal(entry);
+  if (refusal) UIManager::playToast(Locale::get(refusal));
+  return !refusal;
+}
+
 void ShowPopupShopInAppPurchase(Ref<ShopInAppModel> entry) {
   // The popup buys by the entry's own road: a gift or an ad product is claimed and never paid for, and nothing that
-  // is sold out reaches a payment.
+  // is sold out, out of its sale or not yet unlocked reaches a payment.
   const auto buy = [entry] {
-    if (!InAppDataSet::IsRemainBuyCount(*entry)) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (!CheckSale(*entry)) return;
     const auto type = entry->productType();
     if (type == InAppProductType::Ad || type == InAppProductType::Free) return callbackBuy(entry);
     CheckInApp(entry->inappProviderModel(), [entry] { AfterCheck(entry); });

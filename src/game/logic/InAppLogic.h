@@ -22,6 +22,15 @@ void FirstPaidReward(Callback<RefList<ShopFirstPurchaseModel>> cb);
 void ClearRepeatPurchaseMission(int id, int idx, Callback<RefList<ResultItem>> cb);
 void Review();
 
+/// The shop's own checks of an entry, in their order of precedence: purchases left, its sale window open on the
+/// device's clock (an entry that is not limited always is), and its objective reached. The locale key of the first
+/// refusal, or null while the entry is on sale.
+const char* SaleRefusal(const ShopInAppModel& entry);
+/// Whether the player's counter of the entry's objective has reached its value.
+bool IsPassMission(const ShopInAppModel& entry);
+/// Toasts the first refusal of the shop's checks; whether the entry passed them.
+bool CheckSale(const ShopInAppModel& entry);
+
 // The road of a paid purchase, in order.
 
 /// The buy button of an offer. Gifts are claimed at once.

@@ -129,10 +129,7 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     UIBase::onCreate();
     for (auto& slot : _slotList) slot->OnCreate();
     _sequentialPlay->setChildActive(false);
-    _skipBtn.onClick(this, [this] {
-      _sequentialPlay->skip();
-      _skipBtn.setActive(false);
-    });
+    _skipBtn.onClick(this, &PageRaidSearchResult::Skip);
     _okBtn.onClick(this, &PageRaidSearchResult::onBack);
   }
 
@@ -155,9 +152,17 @@ class PageRaidSearchResult final : public UIBase, public PageRaidSearchResultScr
     _anim.restart();
   }
 
+  // Every reward is seen before the page goes: a close during the reveal shows the rest at once, as the skip does, and
+  // the next one closes.
   void onBack() override {
+    if (_sequentialPlay->isPlaying()) return Skip();
     UIBase::onBack();
     std::exchange(_cb, {})();
+  }
+
+  void Skip() {
+    _sequentialPlay->skip();
+    _skipBtn.setActive(false);
   }
 
   void onDeactivate() override {

@@ -10,6 +10,7 @@
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/InAppDataSet.h"
 #include "game/data_set/PassDataSet.h"
+#include "game/logic/InAppLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Shop.h"
 #include "game/services/StoreManager.h"
@@ -125,8 +126,8 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
     _product = _entry ? _entry->shopInAppProductModel() : nullptr;
     _buyCb = param.get("buyCb", Callback<>{});
     if (!_product) return;
-    // Only the look: a tap still answers, so that the player hears why not.
-    _buyBtn.EnableSettingActive(InAppDataSet::IsRemainBuyCount(*_entry));
+    // Only the look, off as the card's is: a tap still answers, so that the player hears why not.
+    _buyBtn.EnableSettingActive(InAppLogic::SaleRefusal(*_entry) == nullptr);
     switch (_product->productType) {
       case InAppProductType::Package:
       case InAppProductType::RemoveAd:

@@ -228,9 +228,7 @@ void State::BuildCount(bool hasCount) {
   _slot._infoObj.setActive(hasCount && _shopInAppModel->buy_count != 0);
 }
 
-bool State::IsPassMission() const { return InAppRoad::IsPassMission(*_shopInAppModel); }
-
-bool State::IsPassDay() const { return InAppRoad::IsPassDay(*_shopInAppModel); }
+bool State::IsPassMission() const { return InAppLogic::IsPassMission(*_shopInAppModel); }
 
 void State::BuildBanner(const std::string& bannerKey) {
   _slot._bannerImage.setActive(false);

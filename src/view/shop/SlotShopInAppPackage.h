@@ -40,8 +40,6 @@ class SlotShopInAppPackage final : public CustomSlotInterface {
     void BuildPrice();
     void BuildCount(bool hasCount);
     bool IsPassMission() const;
-    /// Whether the sale window is open. Nothing in the game calls it.
-    bool IsPassDay() const;
     void AfterLoadBanner(engine::Sprite sprite);
 
     SlotShopInAppPackage& _slot;

@@ -39,12 +39,12 @@ void StageResourceToast::PlayCashToast(const BBNumber& amount) {
 }
 
 bool StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
-  if (!instance || amount == 0) return false;
+  // A rise started out of sight would show late, when the field came back, beside what was shown in its place.
+  if (!instance || amount == 0 || !instance->isShown()) return false;
   const ui::Node popup = instance->child(popupName);
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
   popup.setActive(true);
   ui::Clip(popup.child("rise")).restart();
-  if (!instance->isShown()) return false;
   onPlay()(popup);
   return true;
 }

@@ -217,20 +217,26 @@ class PopupHotTime final : public UIBase, public PopupHotTimeScreen {
     _remainTimeText.set(Locale::getValue("EVENT.TIMER", remainText(_remainTimer.end_time())));
   }
 
+  /// Why a claim is refused, as the key of its toast; null while the gift is the player's to claim.
+  static const char* claimRefusal() {
+    const auto hotTime = event();
+    if (!hotTime || TimeControl::nowIsAfter(hotTime->end_at)) return "EVENT.END_DESC";
+    const auto claim = EventDataSet::playerEventHotTime();
+    if (claim && claim->event_id == hotTime->id && claim->is_reward) return "SERVER_already_get_reward";
+    return nullptr;
+  }
+
   void BuildReddot() {
     if (const auto claim = EventDataSet::playerEventHotTime()) _claimBtnReddot.setActive(!claim->is_reward);
+    // Only the look, off once claimed or over: a tap still says why.
+    _claimBtn.EnableSettingActive(claimRefusal() == nullptr);
   }
 
   void OnClickShortCutBtn() { OpenUrlManager::OpenURLInBrowser(ZUtil::COMM_URL); }
 
   void OnClickClaimBtn() {
-    const auto hotTime = event();
-    if (!hotTime || TimeControl::nowIsAfter(hotTime->end_at))
-      return UIManager::playToast(Locale::get("EVENT.END_DESC"));
-    const auto claim = EventDataSet::playerEventHotTime();
-    if (claim && claim->event_id == hotTime->id && claim->is_reward)
-      return UIManager::playToast(Locale::get("SERVER_already_get_reward"));
-    EventHotTimeLogic::GetHotTimeReward(hotTime->id, {this, &PopupHotTime::AfterReward});
+    if (const char* refusal = claimRefusal()) return UIManager::playToast(Locale::get(refusal));
+    EventHotTimeLogic::GetHotTimeReward(event()->id, {this, &PopupHotTime::AfterReward});
   }
 
   void AfterReward() {
