@@ -6,6 +6,7 @@
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/mission/MissionModel.h"
@@ -20,6 +21,7 @@
 #include "game/data_set/StageDataSet.h"
 #include "game/logic/EnchantLogic.h"
 #include "game/screens/Hero.h"
+#include "game/screens/Tutorial.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
@@ -48,7 +50,7 @@ struct GuideArrow : testing::Test {
   /// What the arrow points at on that screen; nothing while it shows none there.
   static ui::Node arrowTargetOn(std::string_view screen) {
     const auto pointer = widget(screen).find("pointer");
-    if (!pointer || !pointer.isShown()) return {};
+    if (!pointer || !pointer.isShown() || ui::Display::drawnOpacity(pointer) == 0) return {};
     const engine::Object* arrow = &pointer.object();
     while (arrow && !arrow->get<UIPointer>()) arrow = arrow->parent();
     return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
@@ -61,15 +63,15 @@ struct GuideArrow : testing::Test {
 
 // The arrow stands beside its target, drawn over the whole screen that holds the target: it covers none of the
 // neighbours that it used to cover, and lies under none, as a tab's sheet lies under the menu. In a popup it stays on
-// the parchment, and where a card's button has no room around it, the arrow leaves the button's label and price in
-// sight.
+// the parchment. No text lies between the arrow and its target, which it would seem to point at: where a card's
+// button has no room around it, the arrow stands on the button's edge, not over the card's picture beyond the
+// card's texts.
 TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
   struct Case {
     Objective objective;
     std::vector<const char*> taps;  // from the voyage
     const char* target;
     std::vector<const char*> neighbours;
-    const char* textsInSight = nullptr;  // all of whose texts the arrow leaves in sight
   };
   const LockedContent autoEnchant(ContentsModel::ContentsType::AutoEnchant);  // so that the roles are the targets
   const Case cases[] = {
@@ -77,8 +79,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
       {Objective::EnchantMaxLevel,
        {"BottomMenu/enchantBtn"},
        "Enchant/RangeDealer/levelUpBtn",
-       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"},
-       "Enchant/RangeDealer"},
+       {"BottomMenu/velkorBtn", "BottomMenu/knightBtn"}},
       // Recruits, beside the shop's tab.
       {Objective::GachaCount, {}, "BottomMenu/recruitBtn", {"BottomMenu/inappBtn", "BottomMenu/velkorBtn"}},
       // A claim and a quick haul from the voyage log, and the quick haul's hourglass, above the essence.
@@ -95,7 +96,7 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
        "PopupIdleRewardBaseGetNow/getBtn",
        {"PopupIdleRewardBaseGetNow/essenceSlot"}},
   };
-  for (const auto& [objective, taps, target, neighbours, textsInSight] : cases) {
+  for (const auto& [objective, taps, target, neighbours] : cases) {
     SCOPED_TRACE(target);
     guideAt(objective);
     for (const auto* tap : taps) {
@@ -117,9 +118,12 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     for (const auto* neighbour : neighbours)
       EXPECT_FALSE(overlap(pointer.bounds(), widget(neighbour).bounds())) << neighbour;
     if (const auto frame = screen.find("dialogFrame")) EXPECT_TRUE(isOnParchment(pointer, frame));
-    if (textsInSight) {
-      for (const auto& shown : ui::Display::textsShown(widget(textsInSight)))
-        EXPECT_FALSE(overlap(pointer.bounds(), shown.area)) << shown.text;
+    const auto aimed = widget(path).bounds(), arrowAt = pointer.bounds();
+    const float left = std::min(aimed.x, arrowAt.x), top = std::min(aimed.y, arrowAt.y);
+    const engine::Rect lane{left, top, std::max(aimed.x + aimed.width, arrowAt.x + arrowAt.width) - left,
+                            std::max(aimed.y + aimed.height, arrowAt.y + arrowAt.height) - top};
+    for (const auto& shown : ui::Display::textsShown(screen)) {
+      if (!overlap(shown.area, aimed)) EXPECT_FALSE(overlap(lane, shown.area)) << "between them: " << shown.text;
     }
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");
@@ -259,6 +263,12 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"StageMain/partyBtn"},
        "PartyEdit",
        "autoSetBtn"},
+      {"but nothing while the knights to choose from cover it",
+       Objective::PositionKnights,
+       clearDeck,
+       {"StageMain/partyBtn", "PartyEdit/slot2"},
+       "PartyEdit",
+       ""},
       {"then the deck to save",
        Objective::PositionKnights,
        clearDeck,
@@ -329,4 +339,33 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
   driver.wait(1);
   EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
+}
+
+// While a tutorial points at a tap, the guide's arrow makes way for its pointer, and comes back when it ends: a new
+// captain's first look at the enchantments.
+TEST(GuideArrowOnANewAccount, MakesWayForTheTutorialsPointer) {
+  drive::Driver driver{{}};
+  driver.start();
+  const auto manager = [] { return MissionDataSet::playerMissionManager(); };
+  driver.waitUntil([&] { return manager()->CanClearGuide(); }, "the first goal", 180);
+  driver.tap("StageMain/missionBtn");
+  for (const auto popup : {UI::Type::RewardList, UI::Type::ContentsOpen}) {
+    driver.expect(popup);
+    driver.wait(2);  // it takes no back press while it shows what it holds
+    driver.back();
+  }
+  driver.tap("BottomMenu/enchantBtn");
+  driver.waitUntil([] { return UITutorialScreen::instance->isPlaying(); }, "the tutorial");
+  const auto arrowShown = [] {
+    const auto pointer = widget("Enchant").find("pointer");
+    return pointer && pointer.isShown() && ui::Display::drawnOpacity(pointer) > 0;
+  };
+  while (UITutorialScreen::instance->isPlaying()) {
+    driver.wait(0.5);
+    EXPECT_FALSE(arrowShown()) << "beside the tutorial's pointer";
+    driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+  }
+  driver.wait(0.5);
+  EXPECT_TRUE(arrowShown()) << "once the tutorial has ended";
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }

@@ -35,13 +35,14 @@ std::vector<Place> places() {
   return tried;
 }
 
-/// What the arrow sweeps as it bobs there, with the sizes that the layout gives it.
-Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer) {
+/// What the arrow sweeps as it bobs there, with the sizes that the layout gives it; with `withLane`, also what lies
+/// between it and its target, which the arrow would seem to point at.
+Rect sweptAt(const Place& place, const Rect& target, const ui::Node& pointer, bool withLane = false) {
   const float size = pointer.number("size");
   const float reach = pointer.number("reach");
   const float gap = place.isInside ? -size : pointer.number("gap") + place.distance;
   // From the target's edge outwards, as far as the arrow bobs.
-  const float from = gap, to = gap + size + reach;
+  const float from = withLane && !place.isInside ? pointer.number("gap") : gap, to = gap + size + reach;
   const auto center = target.center();
   if (place.side == "top") return {center.x - size / 2, target.y - to, size, to - from};
   if (place.side == "bottom") return {center.x - size / 2, target.y + target.height + from, size, to - from};
@@ -96,6 +97,13 @@ std::optional<Rect> cardAround(const ui::Node& target, const Rect& room) {
   return card;
 }
 
+/// Whether its own screen draws something over its middle, such as a sheet and its dim over a page's buttons. A popup
+/// over the screen hides the arrow with it, which lies on the target's screen.
+bool isHiddenOnItsScreen(const ui::Node& target) {
+  const auto* screen = target.object().getInParents<UIBase>();
+  return screen && ui::Display::isHiddenAt(screen->root(), target, target.bounds().center());
+}
+
 }  // namespace
 
 void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
@@ -107,11 +115,12 @@ void UIPointer::pointAt(ui::Node target, ui::Node avoid) {
 }
 
 void UIPointer::onLateUpdate() {
-  // Out of sight with its target, such as a row scrolled away or a tab's page left.
+  // Out of sight with its target, such as a row scrolled away, a tab's page left or a sheet drawn over it.
   Rect room = _target && _target.isShown() ? ui::Display::drawableArea(_target) : Rect{};
   if (const auto frame = _target && _target.isShown() ? popupFrameAround(_target) : std::nullopt)
     room = intersection(room, *frame);
-  const bool isSeen = room.contains(_target ? _target.bounds().center() : engine::Vec2{});
+  const bool isSeen =
+      room.contains(_target ? _target.bounds().center() : engine::Vec2{}) && !isHiddenOnItsScreen(_target);
   root().setAlpha(isSeen ? 1 : 0);
   if (!isSeen) return;
   const Rect bounds = _target.bounds();
@@ -157,9 +166,8 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
   const Place* best = &tried.front();
   std::optional<Cost> least;
   for (const auto& place : tried) {
-    const Rect swept = sweptAt(place, target, root());
-    if (!ui::Display::holds(room, swept)) continue;
-    const Cost cost = costAt(swept);
+    if (!ui::Display::holds(room, sweptAt(place, target, root()))) continue;
+    const Cost cost = costAt(sweptAt(place, target, root(), true));
     if (!least || cost < *least) std::tie(best, least) = std::pair(&place, cost);
     if (cost == Cost{}) break;
   }

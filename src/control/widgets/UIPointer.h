@@ -4,12 +4,13 @@
 
 /// The kit's `Pointer`: an arrow at a target, which covers no text or icon around the target, and lies under none, if
 /// it can help it. On a screen, it is drawn over the whole of that screen. It stands above, below, right or left of the
-/// target, or else just inside its edge in the same order, or else farther out in line with it, at the first place
-/// that stays within the lists around the target and within the popup that holds it, and covers nothing; where there
-/// is none, at the place that covers least: the icons that the target holds before the pictures of its card (such as
-/// the picture over the card's button), those before the texts that the target holds, those before the icons around,
-/// and those before the texts around. It follows the target, hides while the target is out of sight, and looks for
-/// its place again in every frame, since texts come and go.
+/// target, or else just inside its edge in the same order, or else farther out in line with it, where what lies
+/// between it and the target counts as covered, since it would seem to point at that, at the first place that stays
+/// within the lists around the target and within the popup that holds it, and covers nothing; where there is none, at
+/// the place that covers least: the icons that the target holds before the pictures of its card (such as the picture
+/// over the card's button), those before the texts that the target holds, those before the icons around, and those
+/// before the texts around. It follows the target, hides while the target is out of sight, and looks for its place
+/// again in every frame, since texts come and go.
 class UIPointer final : public ui::View {
  public:
   using View::View;

@@ -84,7 +84,8 @@ struct TextSearch {
   // behind a screen of its own, which the player reads over it.
   const QQuickItem* around = nullptr;
   bool withIcons = false;
-  bool isUnderReached = false;  // `under` or `around`
+  bool isUnderReached = false;    // `under` or `around`
+  bool isBehindBackdrop = false;  // `around`, which a backdrop drawn over it ends the search at
   bool isDone = false;
   std::vector<ShownText> found;
 };
@@ -128,7 +129,7 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
     }
     if (!item->isVisible() || item->opacity() <= 0) continue;
     if (search.around && search.isUnderReached && coversCanvas(*item)) {
-      search.isDone = true;
+      search.isBehindBackdrop = search.isDone = true;
       return;
     }
     if (const QRectF hidden = hiddenBy(*item) & clip; !hidden.isEmpty()) {
@@ -265,7 +266,7 @@ engine::Rect drawableArea(const Node& node) {
 
 namespace {
 
-std::vector<ShownText> shownIn(const Node& root, TextSearch search) {
+std::vector<ShownText> shownIn(const Node& root, TextSearch& search) {
   Stage::instance().settle();
   const QQuickItem& item = quickItemOf(root.item());
   if (!item.isVisible()) return {};
@@ -278,11 +279,21 @@ std::vector<ShownText> shownIn(const Node& root, TextSearch search) {
 }  // namespace
 
 std::vector<ShownText> textsShown(const Node& root, const Node& under) {
-  return shownIn(root, {.under = under ? &quickItemOf(under.item()) : nullptr});
+  TextSearch search{.under = under ? &quickItemOf(under.item()) : nullptr};
+  return shownIn(root, search);
 }
 
 std::vector<ShownText> marksAround(const Node& root, const Node& node) {
-  return shownIn(root, {.around = &quickItemOf(node.item()), .withIcons = true});
+  TextSearch search{.around = &quickItemOf(node.item()), .withIcons = true};
+  return shownIn(root, search);
+}
+
+bool isHiddenAt(const Node& root, const Node& node, Vec2 point) {
+  TextSearch search{.around = &quickItemOf(node.item())};
+  const auto marks = shownIn(root, search);
+  return search.isBehindBackdrop || std::ranges::any_of(marks, [&](const ShownText& mark) {
+           return mark.text == "the plate over it" && mark.area.contains(point);
+         });
 }
 
 void draw() { Stage::instance().render(); }

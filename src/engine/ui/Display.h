@@ -81,6 +81,9 @@ std::vector<ShownText> textsShown(const Node& root, const Node& under = {});
 /// backdrop over the whole display (a fill, or a picture that covers it), which belongs to a screen of its own over
 /// it, with the opaque plates among them ("the plate over it"). None when `node` is not drawn at all.
 std::vector<ShownText> marksAround(const Node& root, const Node& node);
+/// Whether what is drawn over the node below `root` hides it at the point: an opaque plate there, or a backdrop over
+/// the whole display, such as the dim under a sheet.
+bool isHiddenAt(const Node& root, const Node& node, engine::Vec2 point);
 
 /// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
 /// own file only, and one compiled against a piece of the kit that has changed since fails to load, so the folder is

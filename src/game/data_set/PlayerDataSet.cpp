@@ -199,7 +199,7 @@ int64_t getReturnCoolTime() {
 
 int64_t getPioneerBuffTime() {
   return state.playerReturn->isPioneerBuffExist()
-             ? TimeControl::getCurrentServerTime() - state.playerReturn->pioneer_start_at
+             ? std::max<int64_t>(0, TimeControl::getCurrentServerTime() - state.playerReturn->pioneer_start_at)
              : 0;
 }
 

@@ -1,9 +1,13 @@
 #include "game/screens/UIGuideManager.h"
 
+#include <array>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UIPointer.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/screens/Tutorial.h"
+#include "util/MM.h"
 
 namespace UIGuideManager {
 namespace {
@@ -54,6 +58,11 @@ void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectiv
 }
 
 void UpdateGuide() {
+  // The tutorial's own pointer shows the tap to make: a second arrow beside it would crowd what it points at.
+  [[maybe_unused]] static const std::array followingTutorials{
+      MM::sub(MM::Key::TutorialUpdate, MM::Handler(UpdateGuide)),
+      MM::sub(MM::Key::TutorialEnd, MM::ArgsHandler([](const MM::Args&) { UpdateGuide(); }))};
+  if (UITutorialScreen::instance && UITutorialScreen::instance->isPlaying()) return hideArrow();
   if (state.targets.empty()) return;
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {

@@ -90,8 +90,9 @@ class UITutorial final : public ui::View, public UITutorialScreen {
   }
 
   void OnDeactivate() {
-    MM::pub(MM::Key::TutorialEnd, step().tutorial_id);
+    const int tutorialId = step().tutorial_id;
     setActive(false);
+    MM::pub(MM::Key::TutorialEnd, tutorialId);
   }
 
   ui::Node _dim = child("dim");

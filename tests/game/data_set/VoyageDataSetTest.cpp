@@ -51,7 +51,8 @@ TEST(PlayerDataSet, ReturnAndIdleRewards) {
   }
   EXPECT_EQ(mapped(std::array{1, 100, 101}, PlayerDataSet::GetReturnLevel), (std::vector{2, 2, 3}));
 
-  for (const auto& [minutes, percent] : {std::pair{90, 90}, {500, 200}}) {
+  // A start that the clock has not reached yet (a clock set back) has earned nothing, rather than less than nothing.
+  for (const auto& [minutes, percent] : {std::pair{-10, 0}, {90, 90}, {500, 200}}) {
     PlayerDataSet::SetPlayerReturn(
         Json::object({{"pioneer_start_at", TimeControl::getCurrentServerTime() - minutes * 60 - 30}}));
     EXPECT_EQ(PlayerDataSet::GetPioneerBuffBonus(), percent);
