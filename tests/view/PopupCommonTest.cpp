@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
@@ -82,6 +83,45 @@ TEST(PopupCommon, ToastsKeepClearOfTheTitleOfThePopupOnTop) {
     if (type != Type::PopupIdleRewardBase) UIManager::HideAllPopup();
     driver.wait(0.2);
   }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+// With no popup up, three toasts keep clear of the guide's arrow, which would be lost under them, wherever the arrow
+// stands: by the party button or by the voyage log's, where they would reach it. With the arrow gone, they stand where
+// they usually do.
+TEST(PopupCommon, ToastsKeepClearOfTheGuidesArrow) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  const auto shownToasts = [] {
+    return filtered(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  const auto toastsTop = [&] { return shownToasts().front().bounds().y; };
+  UIManager::playToast("A first toast");
+  driver.wait(0.2);
+  const float usualTop = toastsTop();
+  UIManager::clearNotices();
+  for (const auto* aim : {"StageMain/partyBtn", "EnumInfo/voyageLogBtn"}) {
+    const auto arrow = widget(aim).instantiate("frame/GuideArrow");
+    arrow.setActive(true);
+    arrow.view<UIPointer>().pointAt(widget(aim));
+    for (const auto* text :
+         {"You do not have enough for that yet.", "Clear floor 1 of the Flying Islands to open this.",
+          "Nothing to collect yet. Come back in a minute!"}) {
+      UIManager::playToast(text);
+    }
+    driver.wait(0.3);
+    ASSERT_THAT(shownToasts(), testing::SizeIs(3));
+    const auto pointer = arrow.find("pointer").bounds();
+    for (const auto& toast : shownToasts()) EXPECT_FALSE(overlap(toast.bounds(), pointer)) << aim;
+    driver.lookForFaults(aim);
+    UIManager::clearNotices();
+    arrow.setActive(false);
+    arrow.object().destroy();
+    driver.wait(0.2);
+  }
+  UIManager::playToast("A last toast");
+  driver.wait(0.2);
+  EXPECT_EQ(toastsTop(), usualTop) << "with the arrow gone";
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 

@@ -6,6 +6,7 @@
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/data/event/EventShortModel.h"
@@ -981,7 +982,8 @@ TEST_F(Shop, WhatAnOfferOverRewardsSellsShowsOnceTheyHaveClosed) {
     driver.tap("RewardList/closeBtn");
     driver.expect(Type::RewardList);
     driver.wait(2);
-    EXPECT_EQ(shownAmounts().size(), sold.size()) << "what the offer sold";
+    const bool earnsMileage = isPaid && InAppDataSet::GetInAppModel(entry)->mileage > 0;
+    EXPECT_EQ(shownAmounts().size(), sold.size() + (earnsMileage ? 1 : 0)) << "what the offer sold, and its mileage";
     EXPECT_NE(shownAmounts(), std::vector<std::string>{"7"});
     UIManager::HideAllPopup();
     driver.wait(0.5);
@@ -1521,6 +1523,40 @@ TEST_F(Shop, TheTokenShopCountsDownToItsDailyRestockAndShowsNoneWithoutADailyOff
     EXPECT_EQ(widget("ShopToken/dailyTimeObj").isShown(), withDaily);
     if (withDaily) EXPECT_THAT(textOf("ShopToken/dailyTimeText"), countsDownTo(dailyRestock));
     driver.back();
+    driver.wait(0.5);
+  }
+}
+
+// Each paid purchase earns the mileage of its entry, and its rewards popup lists that beside what the product holds:
+// a limited offer, the monthly card and a diamond pack.
+TEST_F(Shop, APaidPurchaseListsTheMileageThatItEarns) {
+  struct Case {
+    std::string tab;
+    std::vector<std::string> taps;
+    int entryId;
+  };
+  const std::vector<Case> cases{
+      {"Limit", {"ShopInApp/scroll/0/buyBtn", "StandIn/confirmBtn"}, 101},
+      {"Package", {"ShopInApp/scroll/0/buyBtn", "StandIn/confirmBtn"}, 201},
+      {"Cash", {"ShopInApp/group[0]/item[0]/buyBtn", "ShopInAppPurchaseDia/buyBtn", "StandIn/confirmBtn"}, 1}};
+  const auto mileage = [] {
+    return PlayerDataSet::playerResource()->GetResource(ResultItem::Target::Mileage).toLong();
+  };
+  open();
+  for (const auto& [tab, taps, entryId] : cases) {
+    SCOPED_TRACE(tab);
+    const int64_t earned = InAppDataSet::GetInAppModel(entryId)->mileage;
+    ASSERT_GT(earned, 0);
+    const int64_t before = mileage();
+    driver.tap("ShopInApp/tabs/" + tab);
+    driver.wait(0.5);
+    for (const auto& step : taps) driver.tap(step);
+    driver.expect(Type::RewardList);
+    driver.wait(2);
+    EXPECT_EQ(mileage() - before, earned);
+    EXPECT_THAT(drive::figuresIn(widget("RewardList")),
+                testing::Contains(drive::Figure{ResultItem::Target::Mileage, earned}));
+    driver.tap("RewardList/closeBtn");
     driver.wait(0.5);
   }
 }

@@ -142,9 +142,10 @@ std::string listOf(const std::vector<Figure>& figures) {
 
 const std::vector<Target>& countedCurrencies() {
   static const std::vector<Target> currencies{
-      Target::Cash,      Target::RCash,        Target::Essence,     Target::AwakenStone, Target::PureSoul,
-      Target::PowerStar, Target::SoulFragment, Target::GuildCoin,   Target::HonorCoin,   Target::SoulCoin,
-      Target::TowerCoin, Target::RaidPoint,    Target::GachaTicket, Target::SkinTicket,  Target::CoastCoin};
+      Target::Cash,        Target::RCash,      Target::Essence,      Target::AwakenStone,
+      Target::PureSoul,    Target::PowerStar,  Target::SoulFragment, Target::GuildCoin,
+      Target::HonorCoin,   Target::SoulCoin,   Target::TowerCoin,    Target::RaidPoint,
+      Target::GachaTicket, Target::SkinTicket, Target::CoastCoin,    Target::Mileage};
   return currencies;
 }
 

@@ -23,7 +23,7 @@ struct Figure {
 using Holdings = OrderedMap<ResultItem::Target, int64_t>;
 
 /// The currencies of which a step has to show every change: diamonds, rubies, essence, the shops' coins, tickets,
-/// souls and stones. Mana and magicite are not among them, since the voyage earns them all the time.
+/// souls, stones and mileage. Mana and magicite are not among them, since the voyage earns them all the time.
 const std::vector<ResultItem::Target>& countedCurrencies();
 /// What the player holds of each, as the client's data sets say.
 Holdings holdings();

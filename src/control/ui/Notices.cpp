@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -57,6 +58,8 @@ struct Notice {
 struct State {
   std::deque<Toast> toasts;
   std::deque<Notice> notices;  // the first is on show
+  /// Where the guide's arrows stood in the frame before, all in one.
+  std::optional<engine::Rect> arrows;
 } state;
 
 ui::Node toastColumn() { return layerNode(UI::Layer::Toast).child("toasts"); }
@@ -75,8 +78,9 @@ struct ReadBox {
 };
 
 /// The boxes in sight that toasts keep clear of, the topmost first: the tutorial's speech and the place that it
-/// points at, which stand over every screen, and the frame of the popup on top.
-std::vector<ReadBox> boxesInSight() {
+/// points at, which stand over every screen, the frame of the popup on top, and with no popup up the guide's arrow,
+/// which would be lost under them.
+std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
   std::vector<ReadBox> boxes;
   const ui::Node tutorial = layerNode(UI::Layer::Toast).find("Tutorial");
   if (const ui::Node speech = tutorial ? tutorial.find("dialogue") : ui::Node(); speech && speech.isShown()) {
@@ -97,6 +101,8 @@ std::vector<ReadBox> boxesInSight() {
     const ui::Node title = frame.child("dialogTitle");
     const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
     boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height)});
+  } else if (arrows) {
+    boxes.push_back({arrows->y, arrows->y + arrows->height, arrows->y});
   }
   return boxes;
 }
@@ -122,11 +128,12 @@ float clearPlace(const std::vector<ReadBox>& boxes, float height, float screenHe
 /// Places the column of toasts each frame while any show, clear of what the player reads (see the column in
 /// frame/Layers).
 void keepToastsClear() {
+  const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
   const ui::Node column = toastColumn();
   const float screenHeight = layerNode(UI::Layer::Toast).bounds().height;
-  column.setProperty("clearY", clearPlace(boxesInSight(), column.bounds().height, screenHeight, column.number("usualY"),
-                                          column.number("gap")));
+  column.setProperty("clearY", clearPlace(boxesInSight(arrows), column.bounds().height, screenHeight,
+                                          column.number("usualY"), column.number("gap")));
 }
 
 void showWaitingToasts() {
@@ -175,6 +182,17 @@ void enqueue(UI::Type type, std::string message, Callback<> onClose) {
 }  // namespace
 
 void setToastsLow(bool low) { toastColumn().setProperty("low", low); }
+
+void keepToastsClearOf(const engine::Rect& arrow) {
+  if (!state.arrows) {
+    state.arrows = arrow;
+    return;
+  }
+  const float top = std::min(state.arrows->y, arrow.y);
+  const float bottom = std::max(state.arrows->y + state.arrows->height, arrow.y + arrow.height);
+  state.arrows->y = top;
+  state.arrows->height = bottom - top;
+}
 
 void playToast(const std::string& text, ToastType type, Callback<> onTap) {
   onToast()(text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "control/ui/UIBase.h"
+#include "engine/core/Geometry.h"
 
 /// One toast. It leaves by itself when its clip has played.
 class SlotToastMessage final : public CustomSlotInterface {
@@ -36,5 +37,7 @@ void clearNotices();
 /// Toasts show near the top of the screen, where most pages hold their heads. A page whose first rows are what it
 /// opens on, as the chat's lines are, has them show low, over the foot of the screen, while it is open.
 void setToastsLow(bool low);
+/// Where the guide's arrow stands in this frame, from the top of the screen down, which the toasts keep clear of.
+void keepToastsClearOf(const engine::Rect& arrow);
 
 }  // namespace UIManager

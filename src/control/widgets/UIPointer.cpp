@@ -4,6 +4,7 @@
 #include <optional>
 #include <vector>
 
+#include "control/ui/Notices.h"
 #include "control/ui/UIBase.h"
 #include "engine/ui/Display.h"
 
@@ -173,4 +174,5 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);
   root().setProperty("distance", best->distance);
+  UIManager::keepToastsClearOf(sweptAt(*best, target, root()));
 }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/Containers.h"
 #include "base/Text.h"
 #include "control/network/SSManager.h"
 #include "control/ui/UIManager.h"
@@ -22,6 +23,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Shop.h"
@@ -65,12 +67,16 @@ Ref<ShopInAppModel> boughtEntry(const Response& res) {
   return storeRow ? InAppDataSet::GetInAppModelByKey(storeRow->key) : nullptr;
 }
 
-/// The popup says that the goods are in the mailbox only when the reply put them there.
-void showPurchase(const ShopInAppModel& entry, bool isMail) {
+/// The popup says that the goods are in the mailbox only when the reply put them there. The mileage that a paid
+/// purchase earns is no part of the product, and is listed with its contents as the reply gave it.
+void showPurchase(const ShopInAppModel& entry, bool isMail, const RefList<ResultItem>& applied) {
   const auto product = entry.shopInAppProductModel();
   if (!product) return;
   const bool isPass = product->productType == InAppProductType::Pass;
-  const auto rewards = isPass ? RefList<ResultItem>{product->toResultItem()} : product->getRewardItemList(entry.id);
+  auto rewards = isPass ? RefList<ResultItem>{product->toResultItem()} : product->getRewardItemList(entry.id);
+  append(rewards, ResultItemUtil::MergeResultItemList(filtered(applied, [](const Ref<ResultItem>& item) {
+           return item->target == ResultItem::Target::Mileage && item->type == ResultItem::Type::Acquire;
+         })));
   // An offer may stand over rewards that are still up, such as a guide claim's.
   UIManager::showRewardsInTurn(
       PopupRewardListScreen::MakeParam(rewards, {}, [] { MM::pub(MM::Key::ShopInAppRefresh); }, isMail && !isPass));
@@ -90,17 +96,17 @@ void storePasses(const Response& res) {
 /// Applies a paid purchase. Without `entry` only the popup is left out.
 void deliver(const Response& res, const Ref<ShopInAppModel>& entry) {
   InAppDataSet::updateInappUser(res.json);
-  applyResult(res, {.between = [&] {
-                AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
-                PlayerDataSet::setPlayer(res.json);
-                MailDataSet::SetExistNewMail(res.json);
-              }});
+  const auto applied = applyResult(res, {.between = [&] {
+                                     AdvContentsDataSet::SetPlayerAdv(res.json[PlayerAdv::KEY]);
+                                     PlayerDataSet::setPlayer(res.json);
+                                     MailDataSet::SetExistNewMail(res.json);
+                                   }});
   endOverlay();
   InAppDataSet::SetPlayerShopFirstPurchase(res.json[PlayerShopFirstPurchase::KEY]);
   InAppDataSet::SetPlayerShopRepeatPurchase(res.json[PlayerShopRepeatPurchase::KEY]);
   InAppDataSet::SetPlayerShopRepeatPurchaseMission(res.json[PlayerShopRepeatPurchaseMission::KEY]);
   storePasses(res);
-  if (entry) showPurchase(*entry, wentToMail(res));
+  if (entry) showPurchase(*entry, wentToMail(res), applied);
   InAppDataSet::updateInappUserList(res.json["chain_inapp_user_list"]);
 }
 
