@@ -1560,3 +1560,45 @@ TEST_F(Shop, APaidPurchaseListsTheMileageThatItEarns) {
     driver.wait(0.5);
   }
 }
+
+// On a new account too, a ticket for an ad lists what the ad gave. A second tap made in the first moments of the
+// rewards popup that comes after the ad, on the ad's Skip or on the popup's own Confirm as that comes, leaves the popup
+// up, where it used to close unseen and leave only the stamp card that follows. Once the popup has been in sight a
+// while, a tap on Confirm closes it and the stamp card comes.
+TEST(ShopOfANewAccount, ATicketForAnAdListsWhatTheAdGave) {
+  drive::Driver driver({});
+  driver.start();
+  driver.tap("BottomMenu/inappBtn");
+  driver.expect(Type::ShopInApp);
+  driver.wait(0.5);
+  const auto tickets = [] { return PlayerDataSet::playerResource()->GetResource(ResultItem::Target::GachaTicket); };
+  for (const bool isOnConfirm : {false, true}) {
+    SCOPED_TRACE(isOnConfirm ? "on Confirm" : "on the ad's Skip");
+    ui::ScrollView(widget("ShopInApp/scroll")).setProgress(1);
+    driver.wait(0.3);
+    ASSERT_EQ(driver.textOf("ShopInApp/scroll/4/titleText"), "Ticket for an ad");
+    const auto before = tickets();
+    driver.tap("ShopInApp/scroll/4/buyBtn");
+    driver.expect(Type::StandIn);
+    driver.wait(0.3);
+    const auto skip = widget("StandIn/confirmBtn").bounds().center();
+    driver.tap("StandIn/confirmBtn");
+    driver.waitUntil([] { return UIManager::isActive(Type::RewardList); }, "the ad's rewards");
+    // Its slot revealed, which holds the popup up by itself, and its Confirm come.
+    driver.waitUntil([] { return widget("RewardList/closeBtn").isShown(); }, "the Confirm");
+    ui::Display::tap(isOnConfirm ? widget("RewardList/closeBtn").bounds().center() : skip);
+    driver.wait(0.1);
+    ASSERT_TRUE(UIManager::isActive(Type::RewardList)) << "closed before it was seen";
+    EXPECT_THAT(drive::figuresIn(widget("RewardList")),
+                ElementsAre(drive::Figure{ResultItem::Target::GachaTicket, (tickets() - before).toLong()}));
+    EXPECT_FALSE(UIManager::isActive(Type::EventStamp));
+    driver.wait(0.5);
+    ui::Display::tap(widget("RewardList/closeBtn").bounds().center());
+    driver.expect(Type::EventStamp);
+    EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+    driver.wait(0.6);
+    driver.back();
+    driver.wait(0.5);
+  }
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}

@@ -31,11 +31,14 @@ Modal {
         PopIn {}
         Burst { anchors.centerIn: parent; reach: 260; sparkCount: 10; duration: 700; z: -1 }
     }
+    // Held back with the backdrop while the popup settles: a tap where it comes was meant for what stood there before.
     Button {
         objectName: "closeBtn"
         key: "COMMON.CONFIRM"
         primary: true
         sound: "Close"
+        enabled: !popup.settling
+        opacity: popup.settling ? 0 : 1
         anchors { horizontalCenter: band.horizontalCenter; top: band.bottom; topMargin: Theme.margin }
     }
 }
