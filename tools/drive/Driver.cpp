@@ -212,7 +212,8 @@ bool Driver::canTap(std::string_view widget) const {
   if (!isShown(widget)) return false;
   const auto node = find(widget);
   ui::Display::reveal(node);
-  return ui::Display::canTap(node);
+  // A control held back for now, such as a popup's Confirm while the popup settles, is not yet within reach.
+  return node.isInteractable() && ui::Display::canTap(node);
 }
 
 bool Driver::isShown(std::string_view widget) const {
