@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "base/Text.h"
 #include "control/ui/UIManager.h"
+#include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/player/PlayerResource.h"
@@ -308,3 +309,34 @@ TEST_F(Mailbox, ADeletedMailShowsNoUnreadMark) {
   ASSERT_FALSE(MailDataSet::GetDeleteMailList().front()->is_read);
   EXPECT_FALSE(widget("Mail/deleteScroll/0/unreadObj").isShown());
 }
+
+namespace {
+
+// The ad's pay comes by itself a moment after its Skip. A tap on another mail's Claim made in the first moments of the
+// pay's rewards popup, meant for the mail, lands on the popup's backdrop: the popup stays up and shows the 50 diamonds
+// that came, where it used to close unseen. Once it has been in sight a while, the same tap closes it.
+TEST_F(Mailbox, ATapMadeAsTheAdsPayComesLeavesItsRewardsInSight) {
+  open();
+  const auto titles = shownTitles();
+  const auto welcome = std::ranges::find(titles, "Welcome aboard, captain!") - titles.begin();
+  ASSERT_LT(welcome, std::ssize(titles));
+  const auto claim = fmt::format("Mail/scroll/{}/receiveBtn", welcome);
+  const int64_t before = cash();
+  driver.tap("Mail/scroll/0/watchBtn");
+  driver.tap("StandIn/confirmBtn");
+  driver.waitUntil([] { return UIManager::isActive(Type::RewardList); }, "the ad's pay");
+  driver.wait(0.25);  // its slot revealed, which holds the popup up by itself
+  driver.tapPlace(claim);
+  driver.wait(0.2);
+  ASSERT_TRUE(UIManager::isActive(Type::RewardList)) << "closed before it was seen";
+  EXPECT_THAT(drive::figuresIn(widget("RewardList")),
+              testing::ElementsAre(drive::Figure{ResultItem::Target::Cash, 50}));
+  EXPECT_EQ(cash(), before + 50) << "the welcome gift is not claimed from under the popup";
+  driver.wait(0.5);
+  driver.tapPlace(claim);
+  driver.wait(0.5);
+  EXPECT_FALSE(UIManager::isActive(Type::RewardList));
+  EXPECT_TRUE(UIManager::isActive(Type::EventStamp)) << "the ad's stamp follows its pay";
+}
+
+}  // namespace
