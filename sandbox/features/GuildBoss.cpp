@@ -107,7 +107,8 @@ void advance(Call& call) {
   }
 }
 
-/// Purifications of one member at the current grade; the one that completes the grade tells the guild's chat.
+/// Purifications of one member at the current grade; the one that completes the grade tells the guild's chat, whose
+/// line names him where its text says who purified the boss.
 void credit(Call& call, int playerId, int purified, bool isBattle) {
   const int grade = call.state(Monster)["grade"].asInt();
   const bool wasPurified = isPurified(call);
@@ -116,10 +117,9 @@ void credit(Call& call, int playerId, int purified, bool isBattle) {
   if (isBattle) increase(row, "battle_count", 1);
   increase(call.state(Monster), "purify_count", purified);
   if (!wasPurified && isPurified(call)) {
+    const std::string name = nameOf(call, playerId);
     postGuildLine(call, "GuildBossWin",
-                  Json::object({{"player_id", playerId},
-                                {"player_name", nameOf(call, playerId)},
-                                {"target_name_1", std::to_string(grade)}}));
+                  Json::object({{"player_id", playerId}, {"player_name", name}, {"target_name_1", name}}));
   }
 }
 

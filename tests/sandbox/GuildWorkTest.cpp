@@ -44,7 +44,13 @@ TEST_F(GuildWork, TheMembersBattlesPurifyTheBossGradeByGradeAndTellTheGuild) {
   for (const Json& row : gradeOne["player_guild_boss_battle_info_join"]) atOne += row["total_purify_count"].asInt();
   EXPECT_GE(atOne, 100) << "grade 1 needs 100";
   int wins = 0;
-  for (const Json& line : player.document("guild_chat")) wins += line["action_type"].text() == "GuildBossWin";
+  for (const Json& line : player.document("guild_chat")) {
+    if (line["action_type"].text() != "GuildBossWin") continue;
+    ++wins;
+    // The line reads "{0} purified the guild boss!" with its first name: the member who completed the grade.
+    EXPECT_EQ(line["target_name_1"].text(), line["player_name"].text());
+    EXPECT_FALSE(line["player_name"].text().empty());
+  }
   EXPECT_EQ(wins, later["guild_boss_monster"]["grade"].asInt() - 1);
 
   // The same clock gives the same fight on another server.
