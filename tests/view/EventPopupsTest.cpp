@@ -523,6 +523,14 @@ TEST_F(EventPopups, AShopItemBoughtAsOftenAsItMayBeIsSoldOutAndOneLessIsStillSol
     openSeasonal();
     press("PopupSeasonalEvent/tabs/ShopToken");
     EXPECT_EQ(look("PopupSeasonalEvent/tokenPanel/scroll/0"), left == 0 ? 1 : 0) << left << " left";
+    if (left == 0) {
+      // The veil says so over the picture, and leaves the name and the count readable.
+      for (const auto* text : {"nameText", "buyCountText"}) {
+        EXPECT_FALSE(overlap(widget("PopupSeasonalEvent/tokenPanel/scroll/0/soldOutObj").bounds(),
+                             widget(fmt::format("PopupSeasonalEvent/tokenPanel/scroll/0/{}", text)).bounds()))
+            << text;
+      }
+    }
     toast.clear();
     press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
     if (left == 0) {
