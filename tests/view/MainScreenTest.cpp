@@ -408,7 +408,8 @@ TEST_F(MainScreen, TheReturnPopupHoldsTheBattleUntilItCloses) {
   driver.waitUntil(CombatMain::isPlaying, "the stage to begin by itself");
 }
 
-// A tier chosen stays chosen until a return spends it; the next return offers the free one first.
+// A tier chosen stays chosen until a return spends it; the next return offers the free one first. The spirit grows
+// by the minute while the popup stays open, and the promise grows with it.
 TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.tap("Home/returnBtn");
   driver.tap("ReturnConfirm/bonusToggle/1");
@@ -416,7 +417,9 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.wait(0.3);
   driver.tap("Home/returnBtn");
   EXPECT_TRUE(widget("ReturnConfirm/bonusToggle/1").flag("isOn")) << "the choice of an opening that returned not";
-  driver.wait(3);
+  const auto spirit = textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText");
+  driver.wait(61);
+  EXPECT_NE(textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText"), spirit) << "a minute later";
   const int stage = CombatMain::m_curStageIdx();
   const auto promised = textOf("ReturnConfirm/getMagiciteText");
   const int64_t cash = PlayerDataSet::playerCash()->totalCash();

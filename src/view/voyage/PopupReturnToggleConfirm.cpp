@@ -16,6 +16,7 @@
 #include "platform/PluginManager.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/RemainTimer.h"
 #include "util/ZUtil.h"
 #include "view/voyage/PioneerTerms.h"
 #include "view/widgets/CountdownText.h"
@@ -71,6 +72,7 @@ class PopupReturnToggleConfirm final : public UIBase {
       });
     }
     _cashEnum->OnCreate(Target::Cash);
+    _spiritTimer.setTickCallback({this, &Self::ShowSpirit});
   }
 
   void onActivate(const Param&) override {
@@ -83,17 +85,19 @@ class PopupReturnToggleConfirm final : public UIBase {
     BuildToggle(std::clamp(CSave::GetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY), 0, countOf(_bonusToggle) - 1));
     _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash());
     _timeText.countTo(TimeControl::getCurrentServerTime() + PlayerDataSet::getReturnCoolTime());
+    // The spirit grows by the minute while the popup is open, and the server pays what it has grown to.
+    _spiritTimer.setCount(SpiritWatch);
   }
 
   void onDeactivate() override {
     UIBase::onDeactivate();
+    _spiritTimer.tickOff();
     if (!_successReturn) CombatMain::ReleasePlayLock();
   }
 
   void BuildInfo() {
     _stageText.set(ZUtil::commaNotation(_stage));
     _stageMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage)));
-    _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
     for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
       const auto model = GetReturnBonusModel(tier);
       // The base reward on show already includes the free tier's factor.
@@ -122,8 +126,14 @@ class PopupReturnToggleConfirm final : public UIBase {
     _bonusType = tier;
     CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, tier);
     _bonusToggle[tier].setWithoutNotify(true);
-    _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, tier, true, true, true)));
+    ShowSpirit();
     _returnBtn.SetLackResourceColor(lacksCash());
+  }
+
+  /// The spirit's bonus and what the chosen tier receives with it, as of now.
+  void ShowSpirit() {
+    _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
+    _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, _bonusType, true, true, true)));
   }
 
   bool lacksCash() const {
@@ -167,6 +177,9 @@ class PopupReturnToggleConfirm final : public UIBase {
   std::vector<ui::Toggle> _bonusToggle = childrenOf("bonusToggle");
   ui::Text _getMagiciteText = child("getMagiciteText");
   CountdownText _timeText = child("timeText");
+  /// Longer than anyone keeps the popup open.
+  static constexpr int SpiritWatch = 24 * 60 * 60;
+  RemainTimer _spiritTimer;
   UIButtonUtil _returnBtn = child("returnBtn");
   int _stage = 0;
   int _bonusType = 0;
