@@ -1507,3 +1507,45 @@ TEST_F(Worldmap, TheCaptionsAtAPagesFootKeepApart) {
     driver.wait(1.5);
   }
 }
+
+// Every control at a content page's foot, the way in last, stands inside the page at its full width and clear of its
+// neighbour: beside the flying islands' sweep, the Challenge had been squeezed to a sliver at the right edge.
+TEST_F(Worldmap, EveryPagesFootFitsThePage) {
+  struct Case {
+    const char* tile;
+    Type page;
+    std::vector<const char*> controls;
+  };
+  float challengeWidth = 0;
+  for (const auto& [tile, page, controls] :
+       {Case{"tower", Type::Tower, {"homeBtn", "formationBtn", "rewardListBtn", "familiarBtn", "battleBtn"}},
+        Case{"wasteland", Type::Wasteland, {"homeBtn", "formationBtn", "rewardBtn", "familiarBtn", "battleBtn"}},
+        Case{"soulDungeon", Type::SoulDungeon, {"homeBtn", "formationBtn", "battleBtn"}},
+        Case{"flyIsland", Type::FlyIsland, {"homeBtn", "formationBtn", "familiarBtn", "battleBtn"}}}) {
+    if (!UIManager::isActive(Type::Worldmap)) openMap();
+    driver.tap(fmt::format("Worldmap/{}", tile));
+    if (page == Type::FlyIsland) {
+      driver.expect(Type::FlyIslandChoice);
+      driver.tap("FlyIslandChoice/island1");
+    }
+    driver.expect(page, 20);
+    driver.wait(1);
+    const auto name = std::string(enumName(page));
+    const engine::Rect screen = widget(name).bounds();
+    float rightOfLast = screen.x;
+    for (const auto* control : controls) {
+      const ui::Node node = widget(fmt::format("{}/{}", name, control));
+      ASSERT_TRUE(node.isShown()) << name << ' ' << control;
+      const engine::Rect at = node.bounds();
+      EXPECT_GE(at.x, rightOfLast) << name << ' ' << control;
+      EXPECT_LE(at.x + at.width, screen.x + screen.width) << name << ' ' << control;
+      rightOfLast = at.x + at.width;
+    }
+    const float width = widget(fmt::format("{}/battleBtn", name)).bounds().width;
+    if (challengeWidth == 0) challengeWidth = width;
+    EXPECT_GE(width, challengeWidth) << name << ": the way in, at least as wide as on the tower's page";
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.wait(1.5);
+  }
+}

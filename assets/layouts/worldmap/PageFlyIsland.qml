@@ -47,15 +47,16 @@ Page {
                 Label { objectName: "bonusText"; hug: true; color: Theme.green }
                 Badge { objectName: "dailyBonusObj"; key: "WORLDMAP.BONUS_DAY"; color: Theme.green }
             }
+            // The sweep stands with its bonus: the row at the page's foot has no room for it beside the way in.
             Card {
                 row: true
                 Label { key: "FLYISLAND.SWEEP_BONUS"; align: Qt.AlignLeft }
                 Label { objectName: "sweepBonusText"; hug: true; color: Theme.green }
+                Button { objectName: "sweepBtn"; key: "WORLDMAP.SWEEP" }
             }
         }
     }
     ContentsTools {
         ObjFamiliarButton {}
-        Button { objectName: "sweepBtn"; key: "WORLDMAP.SWEEP" }
     }
 }
