@@ -91,6 +91,28 @@ TEST(GameScreens, ARefusedAttendanceAndBannerListLetTheRestOfTheStartOfPlayGoOn)
 
 namespace {
 
+// The report of an absence names the stage that the voyage goes on from. It comes before the notices, which the
+// voyage would otherwise sail on under, or fall back under after a defeat, so that it read another stage than the
+// voyage's by the time that it came.
+TEST(GameScreens, TheReportOfAnAbsenceComesBeforeTheNotices) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.wait(2);
+  UIManager::HideAllPopup();
+  IdleRewardDataSet::SetOfflineRewardData(
+      Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  const auto shown = [] {
+    return std::pair(UIManager::isActive(UI::Type::PopupIdleRewardOffline),
+                     UIManager::isActive(UI::Type::event_notice));
+  };
+  driver.waitUntil([&] { return shown() != std::pair(false, false); }, "the first popup of the start of play");
+  EXPECT_EQ(shown(), std::pair(true, false));
+  tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
+  driver.waitUntil([] { return UIManager::isActive(UI::Type::event_notice); }, "the notices after the report");
+}
+
 // The start of play puts up its next popup as the player closes one: a tab tapped at once, which the last one covered,
 // or a second press of the back key, lands on the new one, which stays up rather than close unseen. Once it is in
 // sight, either closes it.
@@ -110,14 +132,13 @@ TEST(GameScreens, APopupThatComesAsTheLastClosesIsNotClosedByTheTapMadeAsItCame)
         Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
     UIManager::restartStartPopups();
     UIManager::eventUpdateCheck();
-    driver.waitUntil(
-        [&] {
-          if (UIManager::isActive(UI::Type::event_notice)) UIManager::hide(UI::Type::event_notice);
-          return UIManager::isActive(UI::Type::PopupIdleRewardOffline);
-        },
-        "the report of the absence");
+    driver.waitUntil([] { return UIManager::isActive(UI::Type::PopupIdleRewardOffline); }, "the report of the absence");
     driver.wait(1);
     tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
+    driver.wait(0.1);
+    // The notices come next; as they go, the hot time comes in their place, and it is the one tried here.
+    ASSERT_TRUE(UIManager::isActive(UI::Type::event_notice));
+    UIManager::hide(UI::Type::event_notice);
     driver.wait(0.1);
     ASSERT_TRUE(UIManager::isActive(UI::Type::HotTime)) << "the next popup of the start of play";
     make();
