@@ -113,6 +113,32 @@ TEST(GameScreens, TheReportOfAnAbsenceComesBeforeTheNotices) {
   driver.waitUntil([] { return UIManager::isActive(UI::Type::event_notice); }, "the notices after the report");
 }
 
+// A drawer of the voyage's buttons folds at the back key, as at a tap beside it: only with both folded does the key ask
+// to leave the game.
+TEST(GameScreens, TheBackKeyFoldsAnOpenDrawerOfTheVoyagesButtonsBeforeItAsksToLeave) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.waitUntil(
+      [] {
+        UIManager::HideAllPopup();
+        return UIManager::isActive(UI::Type::StageMain) && !UIManager::IsLayerActive(UI::Layer::Popup);
+      },
+      "the voyage with no popup");
+  driver.wait(1);
+  for (const auto& [button, drawer] : {std::pair{"StageMain/eventsBtn", "StageMain/eventEntries/eventsDrawer"},
+                                       std::pair{"StageMain/moreBtn", "StageMain/moreDrawer"}}) {
+    SCOPED_TRACE(button);
+    driver.tap(button);
+    ASSERT_TRUE(widget(drawer).flag("open"));
+    driver.back();
+    EXPECT_FALSE(widget(drawer).flag("open"));
+    EXPECT_FALSE(UIManager::isActive(UI::Type::CommonPopup)) << "the question to leave over an open drawer";
+  }
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
 // The start of play puts up its next popup as the player closes one: a tab tapped at once, which the last one covered,
 // or a second press of the back key, lands on the new one, which stays up rather than close unseen. Once it is in
 // sight, either closes it.
