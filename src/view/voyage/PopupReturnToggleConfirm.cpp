@@ -72,7 +72,7 @@ class PopupReturnToggleConfirm final : public UIBase {
       });
     }
     _cashEnum->OnCreate(Target::Cash);
-    _spiritTimer.setTickCallback({this, &Self::ShowSpirit});
+    _spiritTimer.setCompleteCallback({this, &Self::OnSpiritGrows});
   }
 
   void onActivate(const Param&) override {
@@ -85,8 +85,7 @@ class PopupReturnToggleConfirm final : public UIBase {
     BuildToggle(std::clamp(CSave::GetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY), 0, countOf(_bonusToggle) - 1));
     _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash());
     _timeText.countTo(TimeControl::getCurrentServerTime() + PlayerDataSet::getReturnCoolTime());
-    // The spirit grows by the minute while the popup is open, and the server pays what it has grown to.
-    _spiritTimer.setCount(SpiritWatch);
+    ArmSpiritTimer();
   }
 
   void onDeactivate() override {
@@ -126,14 +125,26 @@ class PopupReturnToggleConfirm final : public UIBase {
     _bonusType = tier;
     CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, tier);
     _bonusToggle[tier].setWithoutNotify(true);
-    ShowSpirit();
+    BuildSpirit();
     _returnBtn.SetLackResourceColor(lacksCash());
   }
 
-  /// The spirit's bonus and what the chosen tier receives with it, as of now.
-  void ShowSpirit() {
+  /// The spirit and the reward that it raises, as the server would reckon them now.
+  void BuildSpirit() {
     _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
     _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, _bonusType, true, true, true)));
+  }
+
+  /// The spirit grows at each whole minute since it began, and the return pays it as it stands when it is sent: the
+  /// popup follows it for as long as it is open, so that what it says it pays is what it pays.
+  void ArmSpiritTimer() {
+    constexpr int Minute = 60;
+    _spiritTimer.setCount(Minute - static_cast<int>(PlayerDataSet::getPioneerBuffTime() % Minute));
+  }
+
+  void OnSpiritGrows() {
+    BuildSpirit();
+    ArmSpiritTimer();
   }
 
   bool lacksCash() const {
@@ -177,8 +188,6 @@ class PopupReturnToggleConfirm final : public UIBase {
   std::vector<ui::Toggle> _bonusToggle = childrenOf("bonusToggle");
   ui::Text _getMagiciteText = child("getMagiciteText");
   CountdownText _timeText = child("timeText");
-  /// Longer than anyone keeps the popup open.
-  static constexpr int SpiritWatch = 24 * 60 * 60;
   RemainTimer _spiritTimer;
   UIButtonUtil _returnBtn = child("returnBtn");
   int _stage = 0;
