@@ -922,6 +922,58 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
 }
 
+// The toast claims the goal at any moment that it is in sight, coming in, standing or going, and what the goal paid
+// stays up under the quick taps that follow, which were aimed at the toast. A goal claimed from the line takes the
+// toast with it, so that no tap on it leads anywhere else.
+TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  const auto isToastShown = [] {
+    return std::ranges::any_of(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  const auto reachGoal = [&] {
+    while (UIManager::currentType(UI::Layer::Popup) != Type::NONE) driver.back();
+    lastToast.clear();
+    driver.server().run([](sandbox::Call& call) {
+      const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+      call.reach(std::string(enumName(guide->objective)), guide->objective_value);
+    });
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    MM::pub(MM::Key::MissionGuideCount);  // as a reply that brings the count does
+    driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+  };
+  for (const double moment : {0.05, 1.0, 2.15}) {
+    SCOPED_TRACE(moment);
+    reachGoal();
+    const int claims = sent("mission/guide_clear");
+    const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+    const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+    driver.wait(moment);
+    ASSERT_GT(ui::Display::drawnOpacity(toast), 0.1f) << "in sight";
+    const auto point = toast.bounds().center();
+    for (int tap = 0; tap < 4; ++tap) {
+      ui::Display::tap(point);
+      driver.wait(0.25);
+    }
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+    EXPECT_FALSE(isToastShown());
+    ASSERT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
+    const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+    EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
+                testing::Contains(ResultItemUtil::getAmountStr(guide->rewardType, guide->rewardValue)));
+  }
+
+  reachGoal();
+  const int claims = sent("mission/guide_clear");
+  driver.tap("StageMain/missionBtn");
+  driver.wait(0.1);
+  EXPECT_FALSE(isToastShown()) << "the goal that it offered is claimed";
+  driver.wait(1);
+  EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+}
+
 // A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the
 // guide's goal is reached meanwhile and the line turns to it.
 TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
