@@ -501,6 +501,41 @@ TEST_F(MainScreen, AnEnchantGoalStandsWithTheLevelThatThePageShowsAcrossAReturn)
   agrees("at the level again");
 }
 
+// Enchant levels bought while the step before waits to be claimed count towards the next step as soon as it comes, as
+// the page shows them, rather than from the next regular save on.
+TEST_F(MainScreen, AnEnchantGoalMetBeforeItsStepComesReadsMetOnceItComes) {
+  using MissionModel::Objective::EnchantMaxLevel;
+  constexpr int Goal = 90;
+  int step = 2;
+  while (MissionDataSet::GetGuideModel(step) && (MissionDataSet::GetGuideModel(step)->objective != EnchantMaxLevel ||
+                                                 MissionDataSet::GetGuideModel(step)->objective_value != Goal))
+    ++step;
+  ASSERT_TRUE(MissionDataSet::GetGuideModel(step)) << "a step that asks for an enchantment at level 90";
+  const auto before = MissionDataSet::GetGuideModel(step - 1);
+  EnchantLogic::autoLevelUp(false);
+  for (const auto role :
+       {Morvek::Role::Tanker, Morvek::Role::MeleeDealer, Morvek::Role::RangeDealer, Morvek::Role::Supporter})
+    PlayerDataSet::playerStageInfo()->setEnchantLevel(role, 60);
+  PlayerDataSet::SaveData(true);
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", step - 1);
+    call.reach(std::string(enumName(before->objective)), before->objective_value);
+  });
+  bool isPaged = false;
+  MissionLogic::Page([&] { isPaged = true; });
+  driver.waitUntil([&] { return isPaged; }, "the missions");
+  ASSERT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+
+  PlayerDataSet::playerResource()->setMana(1e12);
+  EnchantLogic::levelUp(Morvek::Role::Tanker, Goal - 60);
+  driver.wait(1);
+  driver.tap("StageMain/missionBtn");
+  driver.waitUntil([&] { return MissionDataSet::playerMissionManager()->guide_id == step; }, "the step");
+  driver.wait(1);
+  EXPECT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+  EXPECT_THAT(ui::Text(widget("StageMain/missionBtn/descText")).get(), HasSubstr("1/1"));
+}
+
 TEST_F(MainScreen, TheFifthReturnIsReported) {
   struct Recording final : platform::Analytics {
     void logEvent(const std::string& name, const Form&) override { events.push_back(name); }
