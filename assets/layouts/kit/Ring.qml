@@ -10,11 +10,11 @@ Item {
 
     Plate {
         objectName: "pointer"
-        anchors { fill: parent; margins: 3 }
+        anchors { fill: parent; margins: 2 }
         color: "transparent"
         radius: Theme.radius
         outline: Theme.gold
-        outlineWidth: 8
+        outlineWidth: 6
 
         SequentialAnimation on opacity {
             running: ring.visible
