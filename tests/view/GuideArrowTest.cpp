@@ -68,6 +68,21 @@ struct GuideArrow : testing::Test {
     EXPECT_GT(area.height, edges.height * 0.8f) << "not round the tab";
   }
 
+  /// Opens the knights' list and looks along it, from its start, for the card that the arrow points at; none when no
+  /// card on it has the arrow.
+  ui::Node arrowedCardOnTheList() {
+    driver.tap("BottomMenu/knightBtn");
+    driver.wait(2);  // the cards come in one after another
+    auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
+    ui::Node card;
+    for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
+      list.scrollToItem(index);
+      driver.wait(0.3);
+      card = arrowTargetOn("HeroList");
+    }
+    return card;
+  }
+
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -337,16 +352,8 @@ TEST_F(GuideArrow, MarksATabOfTheMenuRoundItWithinItsEdges) {
 // off the tab of one who cannot be.
 TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   guideAt(Objective::KnightPromoteCount);
-  driver.tap("BottomMenu/knightBtn");
-  driver.wait(2);  // the cards come in one after another
   // The list opens at its start, where the veteran's knights are all promoted: the player looks along it.
-  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
-  ui::Node card;
-  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
-    list.scrollToItem(index);
-    driver.wait(0.3);
-    card = arrowTargetOn("HeroList");
-  }
+  const ui::Node card = arrowedCardOnTheList();
   ASSERT_TRUE(card) << "no arrow on the list";
   const auto hero = card.view<SlotHeroCard>().hero;
   ASSERT_TRUE(hero) << "points at " << card.object().name;
@@ -385,15 +392,7 @@ TEST_F(GuideArrow, LeadsToTheLowestFighterForTheLevelsOfTheParty) {
   HeroDataSet::getHero(next)->level = 12;
 
   guideAt(Objective::Knights30LvCount);
-  driver.tap("BottomMenu/knightBtn");
-  driver.wait(2);  // the cards come in one after another
-  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
-  ui::Node card;
-  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
-    list.scrollToItem(index);
-    driver.wait(0.3);
-    card = arrowTargetOn("HeroList");
-  }
+  const ui::Node card = arrowedCardOnTheList();
   ASSERT_TRUE(card) << "no arrow on the list";
   ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
   EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, lowest);
