@@ -132,9 +132,14 @@ TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
 
   CSave::setModelData(keys.at(0), "{\"torn");
   CSave::setModelChecksum(keys.at(1), 1);
+  // A copy changed since it was stored may still read as a table, such as one with a figure of another.
+  ASSERT_EQ(keys.at(2), "stage");
+  const auto changed = CSave::GetString("modelstage");
+  ASSERT_THAT(changed, HasSubstr(R"("first_elite_cash":100,)"));
+  CSave::SetString("modelstage", text::replaceAll(changed, R"("first_elite_cash":100,)", R"("first_elite_cash":900,)"));
   launchAgain();
   setSail();
-  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0]));
+  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0], keys[2]));
 }
 
 TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
