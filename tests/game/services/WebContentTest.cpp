@@ -55,3 +55,19 @@ TEST(WebBanner, IsFetchedOnceAndAFailureIsTriedAgain) {
   load();
   EXPECT_THAT(loaded, testing::ElementsAre(loaded[0], loaded[0]));
 }
+
+// On a poor connection a lost picture would leave its banner empty for as long as it is shown.
+TEST(WebBanner, APictureLostOnTheWayIsAskedForAgainWhileItsPlaceWaits) {
+  Session session;
+  const auto url = std::string(drive::SandboxLink::Address) + "banners/gacha_recruit.svg";
+  for (const int losses : {2, 3}) {
+    WebBannerManager::forget();
+    session.network().exchanges.clear();
+    session.network().fail(drive::Tap::AnyPath, 0, losses);
+    std::vector<engine::Sprite> loaded;
+    WebBannerManager::ImageLoad(url, [&](engine::Sprite sprite) { loaded.push_back(sprite); });
+    stepSeconds(5);
+    EXPECT_EQ(loaded.size(), losses == 2 ? 1u : 0u) << losses << " lost";
+    EXPECT_EQ(session.network().sentTo("banners/gacha_recruit.svg").size(), 3u) << losses << " lost";
+  }
+}
