@@ -1,3 +1,4 @@
+#include "base/Tracked.h"
 #include "engine/system/Application.h"
 #include "game/services/RewardPageManager.h"
 #include "game/services/WebBannerManager.h"
@@ -70,4 +71,15 @@ TEST(WebBanner, APictureLostOnTheWayIsAskedForAgainWhileItsPlaceWaits) {
     EXPECT_EQ(loaded.size(), losses == 2 ? 1u : 0u) << losses << " lost";
     EXPECT_EQ(session.network().sentTo("banners/gacha_recruit.svg").size(), 3u) << losses << " lost";
   }
+
+  // A place that has gone meanwhile asks for nothing more.
+  struct Place : Tracked {};
+  WebBannerManager::forget();
+  session.network().exchanges.clear();
+  session.network().fail(drive::Tap::AnyPath, 0);
+  auto place = std::make_unique<Place>();
+  WebBannerManager::ImageLoad(url, {place.get(), [](engine::Sprite) {}});
+  place.reset();
+  stepSeconds(5);
+  EXPECT_EQ(session.network().sentTo("banners/gacha_recruit.svg").size(), 1u);
 }
