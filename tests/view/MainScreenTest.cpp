@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
@@ -441,6 +442,22 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   driver.tap("ReturnConfirm/returnBtn");
   EXPECT_EQ(lastToast, Locale::get("SERVER_return_cannot_get_reward"));
   EXPECT_EQ(sent("captain/return_base"), 1);
+}
+
+// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the return pays it as it
+// stands when it is sent: the popup follows it, so that the player is paid what he read last.
+TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowsAtTheMomentItIsSent) {
+  driver.tap("Home/returnBtn");
+  const auto spirit = [] { return textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText"); };
+  const auto opened = std::pair(spirit(), textOf("ReturnConfirm/getMagiciteText"));
+  driver.wait(3 * 60);
+  const auto promised = textOf("ReturnConfirm/getMagiciteText");
+  EXPECT_NE(spirit(), opened.first);
+  EXPECT_NE(promised, opened.second);
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+  EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
 }
 
 // The way home keeps touches out from its reply on: its clip's first step, which raised the veil, comes a frame later,
