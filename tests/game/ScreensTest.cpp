@@ -1,5 +1,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UIPointer.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
 #include "game/data_set/IdleRewardDataSet.h"
@@ -33,6 +35,35 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   EXPECT_EQ(widget("901/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
   UIManager::reset();
   for (const auto type : {Menu, Work}) UIMeta::remove(type);
+}
+
+// A target that a look of its layout brings into sight, as a list's row does when it is made, has the arrow once the
+// look shows it: by the end of the frame, with no other call to update the guide.
+TEST(GameScreens, TheGuideArrowComesToATargetThatALookBringsIntoSight) {
+  constexpr UI::Type Menu{901};
+  Session session;
+  UIManager::connectGame();
+  const auto objective = MissionDataSet::playerMissionManager()->getGuideModel()->objective;
+  UIMeta::page<UIBase>(Menu, "testing/Bench").add();
+  UIManager::show(Menu);
+  const UITypeSetting looks = widget("901/looks");
+  looks.active(0);
+  stepFrames();
+  const auto target = widget("901/looks/second");
+  EXPECT_FALSE(target.isShown());
+  UIGuideManager::mark(target, {objective});
+  UIGuideManager::UpdateGuide();
+  const auto pointedAt = [] {
+    const auto arrow = widget("901").find("GuideArrow");
+    return arrow && arrow.isShown() ? arrow.view<UIPointer>().target() : ui::Node{};
+  };
+  EXPECT_FALSE(pointedAt()) << "a target out of sight";
+  looks.active(1);
+  UIGuideManager::UpdateGuide();
+  stepFrames();
+  EXPECT_TRUE(pointedAt() == target);
+  UIManager::reset();
+  UIMeta::remove(Menu);
 }
 
 // With the shop closed there is no walk of its offers, and the end of the start of play lets them come all the same:
