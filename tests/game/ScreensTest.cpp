@@ -1,3 +1,5 @@
+#include "base/Error.h"
+#include "control/ui/LoadingOverlays.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIPointer.h"
@@ -8,9 +10,11 @@
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "util/LoadingManager.h"
 #include "util/Setting.h"
 
 namespace {
@@ -64,6 +68,33 @@ TEST(GameScreens, TheGuideArrowComesToATargetThatALookBringsIntoSight) {
   EXPECT_TRUE(pointedAt() == target);
   UIManager::reset();
   UIMeta::remove(Menu);
+}
+
+// A tab whose screen fails to open, as one whose rows are faulty or whose layout is, lifts the fade behind which it was
+// to come and gives the touch back, rather than leave the veil up over the screen that stays.
+TEST(GameScreens, ATabWhoseScreenFailsToOpenLiftsTheFade) {
+  struct Faulty final : UIBase {
+    using UIBase::UIBase;
+    void onActivate(const Param&) override { throw Error("no rows"); }
+  };
+  constexpr UI::Type Broken{903}, Unmade{904};
+  Session session;
+  LoadingOverlays::create();
+  UIMeta::screen<Faulty>(Broken, "testing/Bench", UI::Layer::Below).add();
+  UIMeta::screen<UIBase>(Unmade, "testing/NoSuchLayout", UI::Layer::Below).add();
+  for (const auto type : {Broken, Unmade}) {
+    SCOPED_TRACE(enumName(type));
+    const LogCapture log;
+    TabFade::start(type);
+    stepSeconds(0.2);
+    EXPECT_TRUE(LoadingManager::GetNowLoading()) << "down before the fade covered the screen";
+    stepSeconds(2);
+    EXPECT_FALSE(UIManager::isActive(type));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    EXPECT_THAT(log.errors, testing::Not(testing::IsEmpty()));
+  }
+  UIManager::reset();
+  for (const auto type : {Broken, Unmade}) UIMeta::remove(type);
 }
 
 // With the shop closed there is no walk of its offers, and the end of the start of play lets them come all the same:
