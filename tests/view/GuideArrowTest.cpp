@@ -57,6 +57,17 @@ struct GuideArrow : testing::Test {
     return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
   }
 
+  /// A tab in a row of them is marked round it, within its own edges, so that the mark cannot be read as pointing at
+  /// the tab or the button beside it.
+  static void expectRingedWithin(std::string_view screen, std::string_view tab) {
+    const auto mark = widget(screen).find("pointer");
+    ASSERT_TRUE(mark && mark.isShown()) << "no mark on " << screen;
+    const auto area = mark.bounds(), edges = widget(fmt::format("{}/{}", screen, tab)).bounds();
+    EXPECT_TRUE(ui::Display::holds(edges, area)) << "beyond the tab's edges";
+    EXPECT_GT(area.width, edges.width * 0.8f) << "not round the tab";
+    EXPECT_GT(area.height, edges.height * 0.8f) << "not round the tab";
+  }
+
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -304,6 +315,21 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
   }
 }
 
+// The menu's tabs that lead to a goal are ringed, as the knight's Promote tab is.
+TEST_F(GuideArrow, MarksATabOfTheMenuRoundItWithinItsEdges) {
+  const std::pair<Objective, const char*> cases[] = {{Objective::GachaCount, "recruitBtn"},
+                                                     {Objective::EnchantMaxLevel, "enchantBtn"},
+                                                     {Objective::KnightLevelUpCount, "knightBtn"}};
+  for (const auto& [objective, tab] : cases) {
+    SCOPED_TRACE(tab);
+    guideAt(objective);
+    UIGuideManager::UpdateGuide();
+    driver.wait(0.5);
+    EXPECT_TRUE(arrowTargetOn("BottomMenu") == widget(fmt::format("BottomMenu/{}", tab)));
+    expectRingedWithin("BottomMenu", tab);
+  }
+}
+
 // To promote, the arrow leads from the card of a knight who can be promoted to his page's tab and its button, and stays
 // off the tab of one who cannot be.
 TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
@@ -325,6 +351,7 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   tap(card);
   driver.wait(1);
   EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/toggleParent/Promote"));
+  expectRingedWithin("HeroInfo", "toggleParent/Promote");
   driver.tap("HeroInfo/toggleParent/Promote");
   driver.wait(0.5);
   EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/promoteBtn"));

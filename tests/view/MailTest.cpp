@@ -314,7 +314,7 @@ namespace {
 
 // The ad's pay comes by itself a moment after its Skip. A tap on another mail's Claim made in the first moments of the
 // pay's rewards popup, meant for the mail, lands on the popup's backdrop: the popup stays up and shows the 50 diamonds
-// that came, where it used to close unseen. Once it has been in sight a while, the same tap closes it.
+// that came, where it used to close unseen. Later taps there leave it up as well: only its Confirm closes it.
 TEST_F(Mailbox, ATapMadeAsTheAdsPayComesLeavesItsRewardsInSight) {
   open();
   const auto titles = shownTitles();
@@ -334,6 +334,9 @@ TEST_F(Mailbox, ATapMadeAsTheAdsPayComesLeavesItsRewardsInSight) {
   EXPECT_EQ(cash(), before + 50) << "the welcome gift is not claimed from under the popup";
   driver.wait(0.5);
   driver.tapPlace(claim);
+  driver.wait(0.5);
+  ASSERT_TRUE(UIManager::isActive(Type::RewardList));
+  driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::RewardList));
   EXPECT_TRUE(UIManager::isActive(Type::EventStamp)) << "the ad's stamp follows its pay";
