@@ -3,6 +3,7 @@
 #include "app/StartFlow.h"
 #include "app/StartFlowLogin.h"
 #include "control/network/Comm.h"
+#include "control/network/SSManager.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/LoadingOverlays.h"
 #include "control/ui/SceneManager.h"
@@ -76,6 +77,7 @@ void connectApplication() {
   });
   engine::Application::delayQuitWhile([] { return isInGameScene() && Comm::pendingCount() > 0; });
   Locale::showNotice = [](std::string message) { UIManager::showSystemPopup(std::move(message)); };
+  Locale::fetchAgain = SSManager::fetchLocaleAgain;
   StartMain::returnToTitle = [] { engine::startRoutine(returnToTitle()); };
 }
 

@@ -78,6 +78,7 @@ Routine download(std::vector<std::string> keys, Tables& tables) {
 
 bool loadFromCache(const std::string& key) {
   try {
+    if (!CSave::isModelDataIntact(key)) throw Error("it is not the copy that was stored");
     GameTables::load(key, Json::parse(CSave::getModelData(key).value_or("")));
     return true;
   } catch (const std::exception& failure) {

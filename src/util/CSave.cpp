@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/Digest.h"
 #include "base/Text.h"
 #include "engine/system/Preferences.h"
 
@@ -10,6 +11,7 @@ namespace {
 
 std::string checksumKey(std::string_view table) { return fmt::format("model_checksum{}", table); }
 std::string dataKey(std::string_view table) { return fmt::format("model{}", table); }
+std::string digestKey(std::string_view table) { return fmt::format("model_digest{}", table); }
 
 }  // namespace
 
@@ -53,6 +55,14 @@ void deleteChecksum(std::string_view key) { DelData(checksumKey(key)); }
 
 std::optional<std::string> getModelData(std::string_view key) { return engine::Preferences::get(dataKey(key)); }
 
-void setModelData(std::string_view key, std::string_view text) { SetString(dataKey(key), text); }
+void setModelData(std::string_view key, std::string_view text) {
+  SetString(dataKey(key), text);
+  SetString(digestKey(key), digest::sha256(text));
+}
+
+bool isModelDataIntact(std::string_view key) {
+  const auto text = getModelData(key);
+  return text && GetString(digestKey(key)) == digest::sha256(*text);
+}
 
 }  // namespace CSave

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 
 #include "base/Containers.h"
 #include "base/Digest.h"
@@ -23,6 +24,7 @@ constexpr std::string_view DELIMITER_LOCALE_SE = "||";
 
 struct State {
   bool isLoaded = false;
+  bool hasFallenShort = false;
   std::unordered_map<std::string, std::string> codeDict;
   std::unordered_set<std::string> reported;
 } state;
@@ -67,12 +69,21 @@ SystemLanguage deviceLanguage() {
 
 std::string keyForLanguage(const char* prefix) { return prefix + enumName(getCurLocaleLang()); }
 
+void fallShort() {
+  if (std::exchange(state.hasFallenShort, true)) return;
+  CSave::DelData(keyForLanguage(LOCALE_CHECKSUM));
+  fetchAgain();
+}
+
 }  // namespace
 
 std::string get(std::string_view key, std::string_view defaultValue) {
   if (const auto* found = find(key)) return ZUtil::replacecrnl(*found);
   if (!defaultValue.empty()) return std::string(defaultValue);
-  if (!key.empty()) reportOnce(fmt::format("No text for the key {}", key));
+  if (!key.empty()) {
+    reportOnce(fmt::format("No text for the key {}", key));
+    fallShort();
+  }
   return std::string(key);
 }
 

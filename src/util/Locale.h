@@ -43,6 +43,9 @@ std::string getCurLocaleLangStr();
 void changeLanguage(SystemLanguage language);
 /// Shows a one-button popup. Set once by the application.
 inline Callback<std::string> showNotice;
+/// Asks the service server for its table again. Called once a process, at the first key that no text has: the stored
+/// copy falls short, and its checksum is forgotten, so that the next start asks too. Set once by the application.
+inline Callback<> fetchAgain;
 /// The language's name as the player reads it.
 std::string GetLanguageLocale(SystemLanguage language);
 

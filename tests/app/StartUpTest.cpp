@@ -1,10 +1,12 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "app/Game.h"
 #include "app/StartFlow.h"
 #include "app/StartFlowLogin.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "control/network/Comm.h"
 #include "control/network/SSManager.h"
 #include "control/ui/SceneManager.h"
@@ -130,9 +132,14 @@ TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
 
   CSave::setModelData(keys.at(0), "{\"torn");
   CSave::setModelChecksum(keys.at(1), 1);
+  // A copy changed since it was stored may still read as a table, such as one with a figure of another.
+  ASSERT_EQ(keys.at(2), "stage");
+  const auto changed = CSave::GetString("modelstage");
+  ASSERT_THAT(changed, HasSubstr(R"("first_elite_cash":100,)"));
+  CSave::SetString("modelstage", text::replaceAll(changed, R"("first_elite_cash":100,)", R"("first_elite_cash":900,)"));
   launchAgain();
   setSail();
-  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0]));
+  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0], keys[2]));
 }
 
 TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
@@ -220,9 +227,9 @@ TEST_F(StartUp, ATextReplyWithoutTextsKeepsTheStoredTextsAndIsAskedForAgain) {
   EXPECT_NE(Locale::getLocaleChecksum(), 1);
 }
 
-// The checksum is the server's, so it stays right for a stored copy that has been damaged since: only the copy can
-// tell.
-TEST_F(StartUp, ADamagedCopyOfTheTextsIsFetchedAgain) {
+// The checksum is the server's, so it stays right for a stored copy that has been damaged since, or that a short reply
+// left: only the copy can tell, by its digest or by the texts that it lacks.
+TEST_F(StartUp, ADamagedOrShortCopyOfTheTextsIsFetchedAgain) {
   launch();
   setSail();
   const auto stored = Locale::getLocaleText();
@@ -231,20 +238,40 @@ TEST_F(StartUp, ADamagedCopyOfTheTextsIsFetchedAgain) {
   ASSERT_EQ(CSave::GetString(textKey), stored);
   std::string garbled = stored;
   for (size_t at = 0; at < garbled.size(); at += 7) garbled[at] = '|';
-  CSave::SetString(textKey, garbled);
-  Locale::init();  // as a new process has only the texts that come with the game
+  std::string withoutStageNames;
+  for (const auto& line : text::split(stored, "\n")) {
+    if (!line.starts_with("STAGE.NAME_")) withoutStageNames += line + "\n";
+  }
+  // Only a copy that reads as texts is kept through the start; one that lacks some is found short as they are asked
+  // for.
+  const struct {
+    const char* damage;
+    std::function<void()> make;
+    bool isShortSeen;
+  } cases[] = {
+      {"garbled", [&] { CSave::SetString(textKey, garbled); }, false},
+      {"without the stage names", [&] { Locale::setLocaleText(withoutStageNames); }, true},
+      {"empty", [&] { Locale::setLocaleText(""); }, false},
+  };
+  for (const auto& [damage, make, isShortSeen] : cases) {
+    SCOPED_TRACE(damage);
+    make();
+    Locale::init();  // as a new process has only the texts that come with the game
+    LogCapture log;
+    launchAgain();
+    setSail();
+    // As the stage's name is asked for: a copy that lacks it is found short then.
+    std::ignore = Locale::get("STAGE.NAME_1");
+    stepSeconds(1);
+    EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
+    EXPECT_EQ(Locale::getLocaleText(), stored);
+    EXPECT_EQ(Locale::getValue("STAGE.NAME_1"), name);
+    EXPECT_EQ(log.saw("No text for the key"), isShortSeen);
 
-  LogCapture log;
-  launchAgain();
-  setSail();
-  EXPECT_EQ(network->sentTo("ss/locale").size(), 1u);
-  EXPECT_EQ(Locale::getLocaleText(), stored);
-  EXPECT_EQ(Locale::getValue("STAGE.NAME_1"), name);
-  EXPECT_FALSE(log.saw("No text for the key"));
-
-  launchAgain();
-  setSail();
-  EXPECT_THAT(network->sentTo("ss/locale"), testing::IsEmpty());
+    launchAgain();
+    setSail();
+    EXPECT_THAT(network->sentTo("ss/locale"), testing::IsEmpty());
+  }
 }
 
 TEST_F(StartUp, TheServiceServerCanKeepThePlayerOut) {

@@ -1,14 +1,20 @@
+#include "base/Error.h"
+#include "control/ui/LoadingOverlays.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "control/widgets/UIPointer.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/InAppLogic.h"
 #include "game/screens/Screens.h"
+#include "game/screens/TabFade.h"
 #include "game/screens/UIGuideManager.h"
 #include "support/Screens.h"
 #include "support/Session.h"
+#include "util/LoadingManager.h"
 #include "util/Setting.h"
 
 namespace {
@@ -33,6 +39,62 @@ TEST(GameScreens, TheGuideArrowPointsAtTheLastMarkedTargetInSight) {
   EXPECT_EQ(widget("901/GuideArrow").bounds().center().x, widget("901/button").bounds().center().x);
   UIManager::reset();
   for (const auto type : {Menu, Work}) UIMeta::remove(type);
+}
+
+// A target that a look of its layout brings into sight, as a list's row does when it is made, has the arrow once the
+// look shows it: by the end of the frame, with no other call to update the guide.
+TEST(GameScreens, TheGuideArrowComesToATargetThatALookBringsIntoSight) {
+  constexpr UI::Type Menu{901};
+  Session session;
+  UIManager::connectGame();
+  const auto objective = MissionDataSet::playerMissionManager()->getGuideModel()->objective;
+  UIMeta::page<UIBase>(Menu, "testing/Bench").add();
+  UIManager::show(Menu);
+  const UITypeSetting looks = widget("901/looks");
+  looks.active(0);
+  stepFrames();
+  const auto target = widget("901/looks/second");
+  EXPECT_FALSE(target.isShown());
+  UIGuideManager::mark(target, {objective});
+  UIGuideManager::UpdateGuide();
+  const auto pointedAt = [] {
+    const auto arrow = widget("901").find("GuideArrow");
+    return arrow && arrow.isShown() ? arrow.view<UIPointer>().target() : ui::Node{};
+  };
+  EXPECT_FALSE(pointedAt()) << "a target out of sight";
+  looks.active(1);
+  UIGuideManager::UpdateGuide();
+  stepFrames();
+  EXPECT_TRUE(pointedAt() == target);
+  UIManager::reset();
+  UIMeta::remove(Menu);
+}
+
+// A tab whose screen fails to open, as one whose rows are faulty or whose layout is, lifts the fade behind which it was
+// to come and gives the touch back, rather than leave the veil up over the screen that stays.
+TEST(GameScreens, ATabWhoseScreenFailsToOpenLiftsTheFade) {
+  struct Faulty final : UIBase {
+    using UIBase::UIBase;
+    void onActivate(const Param&) override { throw Error("no rows"); }
+  };
+  constexpr UI::Type Broken{903}, Unmade{904};
+  Session session;
+  LoadingOverlays::create();
+  UIMeta::screen<Faulty>(Broken, "testing/Bench", UI::Layer::Below).add();
+  UIMeta::screen<UIBase>(Unmade, "testing/NoSuchLayout", UI::Layer::Below).add();
+  for (const auto type : {Broken, Unmade}) {
+    SCOPED_TRACE(enumName(type));
+    const LogCapture log;
+    TabFade::start(type);
+    stepSeconds(0.2);
+    EXPECT_TRUE(LoadingManager::GetNowLoading()) << "down before the fade covered the screen";
+    stepSeconds(2);
+    EXPECT_FALSE(UIManager::isActive(type));
+    EXPECT_FALSE(LoadingManager::GetNowLoading());
+    EXPECT_THAT(log.errors, testing::Not(testing::IsEmpty()));
+  }
+  UIManager::reset();
+  for (const auto type : {Broken, Unmade}) UIMeta::remove(type);
 }
 
 // With the shop closed there is no walk of its offers, and the end of the start of play lets them come all the same:

@@ -161,9 +161,6 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
 // Where a goal is met by a tap, the arrow points at that tap, and only while it can meet the goal. The veteran has
 // fourteen cores open and the automatic enchanting unlocked, and has returned to base.
 TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
-  // From a stage's start, so that the first cases do not meet a change of stage, however long the start of play took
-  driver.waitUntil([] { return !CombatMain::isPlaying(); }, "the end of a stage");
-  driver.waitUntil([] { return CombatMain::isPlaying(); }, "a stage");
   const auto setMana = [](BBNumber mana) { return [mana] { PlayerDataSet::playerResource()->setMana(mana); }; };
   const auto nextCoreCost = EngineCoreDataSet::GetCoreModel(15)->open_cost;
   // The automatic enchanting is the target after a return only, which the veteran has made.

@@ -142,7 +142,7 @@ TEST_F(Vessel, ANewFacilityOpensOnce) {
 }
 
 TEST_F(Vessel, ATabHiddenBeforeItsCrewHasLoadedLiftsTheFadeAllTheSame) {
-  TabFade::start([] { UIManager::show(Type::Velkor); });
+  TabFade::start(Type::Velkor);
   driver.waitUntil([] { return UIManager::isActive(Type::Velkor); }, "the ship");
   UIManager::show(Type::Home);
   driver.wait(2);

@@ -45,6 +45,12 @@ void getLocale(const std::string& language, int64_t checksum) {
       failGetLocale);
 }
 
+/// Names and stories come only from the server, so a language that it lacks takes the English ones.
+Json localeOffer() {
+  const Json offer = findEntry("locale_list", "language", enumName(Locale::getCurLocaleLang()));
+  return offer ? offer : findEntry("locale_list", "language", enumName(SystemLanguage::English));
+}
+
 }  // namespace
 
 void getData(Callback<> onSuccess, ResponseHandler onFailure) {
@@ -69,20 +75,20 @@ std::vector<std::string> languages() {
 }
 
 void checkLocaleServer() {
-  // Names and stories come only from the server, so a language that it lacks takes the English ones.
-  Json offer = findEntry("locale_list", "language", enumName(Locale::getCurLocaleLang()));
-  if (!offer) offer = findEntry("locale_list", "language", enumName(SystemLanguage::English));
-
-  if (!offer) {
+  if (const Json offer = localeOffer(); !offer) {
     Log::i("Check Locale Checksum Failed!!");
-  } else if (const int64_t checksum = offer["checksum"].asLong();
-             checksum != Locale::getLocaleChecksum() || !Locale::isLocaleTextIntact()) {
-    // The checksum vouches for the table that the server has; only the digest tells whether ours is still that table.
+  } else if (const int64_t checksum = offer["checksum"].asLong(); checksum != Locale::getLocaleChecksum() ||
+                                                                  !Locale::isLocaleTextIntact() ||
+                                                                  Locale::localeDataSet(Locale::getLocaleText()) == 0) {
+    // The checksum vouches for the table that the server has; only the digest tells whether ours is still that table,
+    // and only what it reads whether it holds any texts.
     return getLocale(offer["language"].text(), checksum);
-  } else {
-    Locale::localeDataSet(Locale::getLocaleText());
   }
   Lock::end(Lock::Key::LocaleFlow);
+}
+
+void fetchLocaleAgain() {
+  if (const Json offer = localeOffer()) getLocale(offer["language"].text(), offer["checksum"].asLong());
 }
 
 void checkUser(int64_t playerId, ResponseHandler onSuccess, ResponseHandler onFailure) {

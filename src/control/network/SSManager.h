@@ -24,6 +24,8 @@ std::vector<std::string> languages();
 /// Brings the texts of the game language up to date, from the cache or from the server, and then releases the lock
 /// `LocaleFlow`. After a failure the built-in texts stay in use.
 void checkLocaleServer();
+/// Asks for the texts of the game language again, as a stored copy that lacks some of them needs.
+void fetchLocaleAgain();
 
 /// Asks whether the player is banned: the payload then has "ban".
 void checkUser(int64_t playerId, ResponseHandler onSuccess, ResponseHandler onFailure);

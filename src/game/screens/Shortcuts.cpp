@@ -28,7 +28,7 @@ void openPlain(Type type) { enter(type); }
 /// A screen below the stage that no tab shows opens behind the tabs' fade, and lifts it.
 void openBehindFade(Type type) {
   if (!canEnter(type)) return enter(type);
-  TabFade::start([type] { show(type); });
+  TabFade::start(type);
 }
 
 void openWorldmap(Type) {

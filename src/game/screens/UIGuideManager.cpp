@@ -2,12 +2,14 @@
 
 #include <array>
 #include <limits>
+#include <utility>
 
 #include "base/Containers.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIPointer.h"
+#include "engine/core/Frame.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/party/Party.h"
 #include "game/data_set/HeroDataSet.h"
@@ -30,6 +32,8 @@ struct State {
   std::vector<Target> targets;
   ui::Node arrow;  // the arrow or the ring, whichever the target last pointed at takes
   Sign sign = Sign::Arrow;
+  /// Whether the guide looks again at the end of this frame.
+  bool isLookOwed = false;
 } state;
 
 /// The step that the player still has to work on, or none.
@@ -71,6 +75,17 @@ bool isCovered(const ui::Node& target) {
 
 void hideArrow() {
   if (state.arrow) state.arrow.setActive(false);
+}
+
+/// A look that a layout switches, such as a list row's as the row is made, shows its items only at the end of the
+/// frame, when their objects follow the layout: a target that it brings into sight is found then.
+void lookAgainAtTheEnd() {
+  [[maybe_unused]] static const auto lookingAgain = engine::Frame::on(engine::Frame::Phase::End).add([] {
+    if (!std::exchange(state.isLookOwed, false)) return;
+    UpdateGuide();
+    state.isLookOwed = false;  // the objects have followed their layouts by now
+  });
+  state.isLookOwed = true;
 }
 
 }  // namespace
@@ -126,6 +141,7 @@ void UpdateGuide() {
       MM::sub(MM::Key::TutorialEnd, MM::ArgsHandler([](const MM::Args&) { UpdateGuide(); }))};
   if (UITutorialScreen::instance && UITutorialScreen::instance->isPlaying()) return hideArrow();
   if (state.targets.empty()) return;
+  lookAgainAtTheEnd();
   const auto step = openStep();
   const auto found = std::find_if(state.targets.rbegin(), state.targets.rend(), [&](const Target& target) {
     return step && target.node && target.node.isShown() && contains(target.objectives, step->objective) &&

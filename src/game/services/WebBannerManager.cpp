@@ -4,6 +4,7 @@
 #include "base/Text.h"
 #include "control/network/Comm.h"
 #include "engine/assets/Photo.h"
+#include "engine/core/Routine.h"
 #include "engine/system/Http.h"
 #include "util/Log.h"
 
@@ -13,9 +14,19 @@ namespace {
 /// By address, for the whole session.
 std::map<std::string, engine::Sprite> cachedImgDict;
 
-void loadImg(const std::string& url, Callback<engine::Sprite> loadCb) {
+/// A picture whose reply was lost on the way is asked for again while its place waits, a few times; one that the server
+/// did not give is asked for at the next showing.
+constexpr int TriesAfterALoss = 2;
+
+void loadImg(const std::string& url, Callback<engine::Sprite> loadCb, int triesLeft = TriesAfterALoss) {
   Log::i("try " + url);
-  Comm::transport().send({.method = "GET", .url = url}, [url, loadCb](const engine::HttpReply& reply) {
+  Comm::transport().send({.method = "GET", .url = url}, [url, loadCb, triesLeft](const engine::HttpReply& reply) {
+    // From the next frame, and only for a place that still waits: a reply may also be lost as the game closes.
+    if (reply.status == 0 && triesLeft > 0) {
+      return engine::callNextFrame([url, loadCb, triesLeft] {
+        if (loadCb) loadImg(url, loadCb, triesLeft - 1);
+      });
+    }
     const auto sprite = reply.status == 200 ? engine::decodePhoto(reply.body) : nullptr;
     if (!sprite) return Log::w("Event Image Error!!!");
     cachedImgDict[url] = sprite;

@@ -145,8 +145,8 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
   void showTab(const Tab& tab, bool isLoading) {
     _selectedTab.active(static_cast<int>(&tab - Tabs.data()));
     showStageMain();
-    const auto show = [screen = tab.screen] { UIManager::show(screen); };
-    isLoading ? TabFade::start(show) : show();
+    if (isLoading) return TabFade::start(tab.screen);
+    UIManager::show(tab.screen);
   }
 
   void afterReturnBase() {

@@ -115,8 +115,7 @@ class SlotVelkorFacilityBtn final : public ui::View {
 
   void OnClickThisBtn() {
     if (look() == static_cast<int>(Look::Locked)) return UIManager::playToast(Locale::get("SERVER_contents_not_open"));
-    TabFade::start(
-        [type = _facilityType] { UIManager::show(UI::Type::VelkorFacility, FacilityScreen::MakeParam(type)); });
+    TabFade::start(UI::Type::VelkorFacility, FacilityScreen::MakeParam(_facilityType));
   }
 
   void OnClickOpenBtn() {
@@ -190,7 +189,7 @@ class UIVelkor final : public UIBase {
   void OnClickComponentBtn() {
     if (!ContentsDataSet::IsContentsUnlock(ComponentContent))
       return UIManager::playToast(ContentsDataSet::GetLockToastMessage(ComponentContent));
-    TabFade::start([] { UIManager::show(UI::Type::VelkorComponent); });
+    TabFade::start(UI::Type::VelkorComponent);
   }
 
   static constexpr auto ComponentContent = ContentsModel::ContentsType::ComponentTab;

@@ -83,9 +83,7 @@ class UIVelkorFacility final : public UIBase {
   }
 
   /// Back to the cut-away of the vessel, behind the fade; the device's back key asks to quit instead.
-  void onBack() override {
-    TabFade::start([] { UIManager::show(Type::Velkor); });
-  }
+  void onBack() override { TabFade::start(Type::Velkor); }
 
  private:
   static constexpr float MoveDistance = 120;

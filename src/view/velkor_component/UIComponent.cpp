@@ -120,9 +120,7 @@ class UIComponent final : public UIBase {
   }
 
   /// Back to the vessel, behind the fade, as it came.
-  void onBack() override {
-    TabFade::start([] { UIManager::show(Type::Velkor); });
-  }
+  void onBack() override { TabFade::start(Type::Velkor); }
 
  private:
   static Ref<PlayerVelkorComponent> workshop() { return VelkorComponentDataSet::GetPlayerComponent(); }

@@ -49,6 +49,9 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
       {R"({"player_stage": 9, "chan)", 7},
       {R"({"change_at": 2000})", 7},
       {R"({"player_stage": 9, "change_at": 2000, "player_mana": "lots"})", 7},
+      // more than any report could carry
+      {R"({"player_stage": 9, "change_at": 2000, "player_mana": "1.0E+400"})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "metal": "2.5E+308"})", 7},
   };
   LogCapture log;
   for (const auto& [local, stage] : cases) {
@@ -136,6 +139,8 @@ TEST_F(IdleProgress, ALocalSaveBeyondWhatTheServerKeepsIsHeldToItAndKept) {
       {"player_stage", "5000000", "stage=1000000"},
       {"guide_count", "-1", "guide_count=0"},
       {"enchant_data", R"({"Supporter": 0})", "enchant_supporter=1"},
+      {"player_mana", R"("-5.0E+003")", "mana=0.000000E+000"},
+      {"metal", R"("-1")", "metal=0.000000E+000"},
   };
   for (const auto& [member, value, sent] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", member, value));

@@ -1,3 +1,4 @@
+#include "base/Tracked.h"
 #include "engine/system/Application.h"
 #include "game/services/RewardPageManager.h"
 #include "game/services/WebBannerManager.h"
@@ -54,4 +55,31 @@ TEST(WebBanner, IsFetchedOnceAndAFailureIsTriedAgain) {
   EXPECT_GT(loaded[0].size().x, 0);
   load();
   EXPECT_THAT(loaded, testing::ElementsAre(loaded[0], loaded[0]));
+}
+
+// On a poor connection a lost picture would leave its banner empty for as long as it is shown.
+TEST(WebBanner, APictureLostOnTheWayIsAskedForAgainWhileItsPlaceWaits) {
+  Session session;
+  const auto url = std::string(drive::SandboxLink::Address) + "banners/gacha_recruit.svg";
+  for (const int losses : {2, 3}) {
+    WebBannerManager::forget();
+    session.network().exchanges.clear();
+    session.network().fail(drive::Tap::AnyPath, 0, losses);
+    std::vector<engine::Sprite> loaded;
+    WebBannerManager::ImageLoad(url, [&](engine::Sprite sprite) { loaded.push_back(sprite); });
+    stepSeconds(5);
+    EXPECT_EQ(loaded.size(), losses == 2 ? 1u : 0u) << losses << " lost";
+    EXPECT_EQ(session.network().sentTo("banners/gacha_recruit.svg").size(), 3u) << losses << " lost";
+  }
+
+  // A place that has gone meanwhile asks for nothing more.
+  struct Place : Tracked {};
+  WebBannerManager::forget();
+  session.network().exchanges.clear();
+  session.network().fail(drive::Tap::AnyPath, 0);
+  auto place = std::make_unique<Place>();
+  WebBannerManager::ImageLoad(url, {place.get(), [](engine::Sprite) {}});
+  place.reset();
+  stepSeconds(5);
+  EXPECT_EQ(session.network().sentTo("banners/gacha_recruit.svg").size(), 1u);
 }

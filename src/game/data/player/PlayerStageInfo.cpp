@@ -36,6 +36,13 @@ bool isEnchantable(Role role) { return role >= Role::Tanker && role <= Role::Sup
 
 BBNumber asSaved(BBNumber value) { return BBNumber(value.ToString()); }
 
+/// The server reads an amount as a double and keeps none below zero. A larger one is no amount that play could have
+/// saved: the save is damaged, and the server's copy is the one to go on from.
+BBNumber keptAmount(std::string_view key, BBNumber amount) {
+  if (amount > BBNumber::MAX_DOUBLE) throw Error("\"{}\": {} is more than the server keeps", key, amount.ToString());
+  return BBNumber::Max(amount, 0);
+}
+
 }  // namespace
 
 PlayerStageInfo::PlayerStageInfo(std::string_view data) {
@@ -59,7 +66,9 @@ void PlayerStageInfo::readLocalSave(const Json& save) {
   read(save, "change_count", change_count);
   _mana = StartingMana;
   read(save, "player_mana", _mana);
+  _mana = keptAmount("player_mana", _mana);
   read(save, "metal", _metal);
+  _metal = keptAmount("metal", _metal);
   read(save, "guide_count", _guideCount);
   _guideCount = std::max(_guideCount, 0);
   read(save, "play_time", PlayTime);
