@@ -329,26 +329,10 @@ TEST_F(Worldmap, TheTowersPortraitOfEachBossKeepsItsSidesInsideTheFrame) {
     EXPECT_EQ(boss, Locale::get(fmt::format("MONSTER.NAME_{}", 100 + floor)));
     driver.wait(1);  // until the page has come in and its pictures are made
     const ui::Node portrait = widget("Tower/bossImage/iconImage");
-    const engine::Rect frame = portrait.bounds();
-    // The columns just inside the portrait's sides, as drawn with it and without it.
-    const auto sides = [&] {
-      std::vector<engine::Color> seen;
-      for (const float x : {frame.x + 2, frame.x + frame.width - 3}) {
-        for (float y = frame.y + 2; y < frame.y + frame.height - 2; y += 4)
-          seen.push_back(ui::Display::pixelAt({x, y}));
-      }
-      return seen;
-    };
-    const auto drawn = sides();
-    portrait.setActive(false);
-    const auto behind = sides();
-    portrait.setActive(true);
-    int covered = 0;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      const engine::Color &a = drawn[i], &b = behind[i];
-      covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
-    }
-    EXPECT_LT(covered, static_cast<int>(drawn.size()) / 20) << "of " << drawn.size() << " points at its sides";
+    // The columns just inside the portrait's sides.
+    const auto sides = sideColumns(portrait.bounds(), 2);
+    const int covered = pointsCovered(portrait, sides);
+    EXPECT_LT(covered, static_cast<int>(sides.size()) / 20) << "of " << sides.size() << " points at its sides";
     driver.back();
     driver.expect(Type::Worldmap);
     driver.waitUntil([] { return widget("Worldmap/tower").isShown(); }, "the tower tile");
