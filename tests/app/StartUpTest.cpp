@@ -521,6 +521,15 @@ TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {
   EXPECT_TRUE(hasArrived);
   EXPECT_EQ(alphaOf(UI::Layer::Menu), 1);
   EXPECT_EQ(alphaOf(UI::Layer::Top), 0);
+
+  // The frame outlives the stage's interface: what that hid is in sight and usable again once it has gone.
+  UIMain::ShowStageMainUI(UIMain::FrameAnimKey::Hide);
+  StartMain::returnToTitle();
+  ASSERT_TRUE(stepUntil([] { return UIManager::isActive(Type::Title); }));
+  for (const auto layer : {UI::Layer::Top, UI::Layer::Menu}) {
+    EXPECT_EQ(alphaOf(layer), 1) << enumName(layer);
+    EXPECT_TRUE(UIManager::layerNode(layer).isInteractable()) << enumName(layer);
+  }
 }
 
 TEST_F(StartUp, ADevelopersBattleLoadsEveryTableInOneRequest) {

@@ -54,6 +54,40 @@ TEST_F(Pictures, NewOnesBeyondAFramesShareFollowInTheNextFramesAndAScreenshotHas
   for (int i = 0; i < Count; ++i) EXPECT_TRUE(isShown(page.child(fmt::format("portrait{}", i)), false)) << i;
 }
 
+// What new pictures are expected to cost is learnt from what they cost since it was set: once it is set again, what
+// the pictures made before cost holds back none of the next, which take as many frames to show as after a first
+// setting.
+TEST_F(Pictures, WhatEarlierPicturesCostIsForgottenWhenTheCostIsSet) {
+  constexpr int Count = 16;
+  for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
+  // Small pictures, several of which fit in a frame.
+  const auto portrait = [&](int i) { return page.child(fmt::format("portrait{}", i)); };
+  for (int i = 0; i < Count; ++i) {
+    portrait(i).item().set("sprite", std::string("ui/sky"));
+    portrait(i).setSize({40.f + 2 * i, 40.f + 2 * i});
+  }
+  const auto framesToShowAll = [&] {
+    for (int i = 0; i < Count; ++i) portrait(i).setActive(false);
+    Display::draw();
+    stepSeconds(2);
+    engine::Assets::unloadUnused();  // so that each time they are made anew
+    for (int i = 0; i < Count; ++i) portrait(i).setActive(true);
+    int frames = 0;
+    for (int shown = 0; shown < Count && frames < 10 * Count; ++frames) {
+      Display::draw();
+      shown = 0;
+      for (int i = 0; i < Count; ++i) shown += isShown(portrait(i), true);
+    }
+    return frames;
+  };
+  const int first = framesToShowAll();
+  EXPECT_EQ(framesToShowAll(), first);
+  Display::setRasterisingCost(0.04, 0);  // ten frames' share each
+  EXPECT_GT(framesToShowAll(), first);
+  Display::setRasterisingCost(PictureCost, PixelCost);
+  EXPECT_EQ(framesToShowAll(), first);
+}
+
 // The interface under the battery saver stays alive out of sight for hours: its pictures are let go meanwhile, and
 // drawn again when it shows.
 TEST_F(Pictures, ThoseBelowANodeOutOfSightAreLetGoUntilItShowsAgain) {

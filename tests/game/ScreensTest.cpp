@@ -91,6 +91,54 @@ TEST(GameScreens, ARefusedAttendanceAndBannerListLetTheRestOfTheStartOfPlayGoOn)
 
 namespace {
 
+// The report of an absence names the stage that the voyage goes on from. It comes before the notices, which the
+// voyage would otherwise sail on under, or fall back under after a defeat, so that it read another stage than the
+// voyage's by the time that it came.
+TEST(GameScreens, TheReportOfAnAbsenceComesBeforeTheNotices) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.wait(2);
+  UIManager::HideAllPopup();
+  IdleRewardDataSet::SetOfflineRewardData(
+      Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  const auto shown = [] {
+    return std::pair(UIManager::isActive(UI::Type::PopupIdleRewardOffline),
+                     UIManager::isActive(UI::Type::event_notice));
+  };
+  driver.waitUntil([&] { return shown() != std::pair(false, false); }, "the first popup of the start of play");
+  EXPECT_EQ(shown(), std::pair(true, false));
+  tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
+  driver.waitUntil([] { return UIManager::isActive(UI::Type::event_notice); }, "the notices after the report");
+}
+
+// A drawer of the voyage's buttons folds at the back key, as at a tap beside it: only with both folded does the key ask
+// to leave the game.
+TEST(GameScreens, TheBackKeyFoldsAnOpenDrawerOfTheVoyagesButtonsBeforeItAsksToLeave) {
+  drive::Driver driver{{.veteran = true}};
+  driver.start();
+  driver.waitUntil(
+      [] {
+        UIManager::HideAllPopup();
+        return UIManager::isActive(UI::Type::StageMain) && !UIManager::IsLayerActive(UI::Layer::Popup);
+      },
+      "the voyage with no popup");
+  driver.wait(1);
+  for (const auto& [button, drawer] : {std::pair{"StageMain/eventsBtn", "StageMain/eventEntries/eventsDrawer"},
+                                       std::pair{"StageMain/moreBtn", "StageMain/moreDrawer"}}) {
+    SCOPED_TRACE(button);
+    driver.tap(button);
+    ASSERT_TRUE(widget(drawer).flag("open"));
+    driver.back();
+    EXPECT_FALSE(widget(drawer).flag("open"));
+    EXPECT_FALSE(UIManager::isActive(UI::Type::CommonPopup)) << "the question to leave over an open drawer";
+  }
+  driver.back();
+  EXPECT_TRUE(UIManager::isActive(UI::Type::CommonPopup));
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
 // The start of play puts up its next popup as the player closes one: a tab tapped at once, which the last one covered,
 // or a second press of the back key, lands on the new one, which stays up rather than close unseen. Once it is in
 // sight, either closes it.
@@ -110,14 +158,13 @@ TEST(GameScreens, APopupThatComesAsTheLastClosesIsNotClosedByTheTapMadeAsItCame)
         Json::parse(R"({"before_stage": 41, "stage_reward": 41, "offline_time": 3600, "mana_reward": "0"})"));
     UIManager::restartStartPopups();
     UIManager::eventUpdateCheck();
-    driver.waitUntil(
-        [&] {
-          if (UIManager::isActive(UI::Type::event_notice)) UIManager::hide(UI::Type::event_notice);
-          return UIManager::isActive(UI::Type::PopupIdleRewardOffline);
-        },
-        "the report of the absence");
+    driver.waitUntil([] { return UIManager::isActive(UI::Type::PopupIdleRewardOffline); }, "the report of the absence");
     driver.wait(1);
     tap("PopupIdleRewardOffline/dialogFrame/confirmBtn");
+    driver.wait(0.1);
+    // The notices come next; as they go, the hot time comes in their place, and it is the one tried here.
+    ASSERT_TRUE(UIManager::isActive(UI::Type::event_notice));
+    UIManager::hide(UI::Type::event_notice);
     driver.wait(0.1);
     ASSERT_TRUE(UIManager::isActive(UI::Type::HotTime)) << "the next popup of the start of play";
     make();

@@ -11,6 +11,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Alchemy.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -40,11 +41,7 @@ struct Alchemy : testing::Test {
     driver.wait(0.3);
   }
 
-  Json state(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json state(std::string_view name) { return serverDocument(driver, name); }
 
   int pieces() { return state("player_equipment").size(); }
   int64_t fire() { return state("player_resource")["fire_material"].asLong(); }

@@ -4,6 +4,7 @@
 #include "game/data/event/PlayerBingo.h"
 #include "game/data_set/BingoDataSet.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/MM.h"
 
@@ -26,16 +27,9 @@ struct Bingo : testing::Test {
   }
   ~Bingo() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
   void openCell(int id) {
     driver.tap(fmt::format("Bingo/cells/{}", id));
-    closeRewards();
+    closeRewards(driver);
   }
 
   static Ref<PlayerBingo> board() { return BingoDataSet::GetPlayerBingo(); }
@@ -75,7 +69,7 @@ TEST_F(Bingo, MissionsGiveOpeningsAndARowAndTheDiagonalMakeTwoLines) {
   EXPECT_TRUE(widget("Bingo/gameToggle").flag("redDot")) << "the last opening is still to use";
 
   driver.tap("Bingo/points/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(board()->achieve_reward_count, 2);
   EXPECT_TRUE(widget("Bingo/points/0/claimedMark").isShown());
   driver.server().run([](sandbox::Call& call) {

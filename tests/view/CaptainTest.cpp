@@ -39,6 +39,7 @@
 #include "game/screens/Profile.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Playing.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
@@ -63,11 +64,7 @@ struct CaptainPage : testing::Test {
   }
 
   /// A copy of one of the account's documents on the server.
-  Json stored(std::string_view document) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
-    return copy;
-  }
+  Json stored(std::string_view document) { return serverDocument(driver, document); }
 
   /// Awakens the captain on both sides, with pure stars to spend.
   void awaken(int pureStars) {
@@ -517,11 +514,7 @@ TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnceAs
 }
 
 struct CaptainInBattle : PlayingTest {
-  Json stored(std::string_view document) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(document); });
-    return copy;
-  }
+  Json stored(std::string_view document) { return serverDocument(driver, document); }
 
   /// Into the promotion trials' lounge with the second trial cleared, at grade 3 and two pure souls short of the next.
   void enterTrialsAfterTheSecond() {

@@ -19,6 +19,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/GuildChat.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -67,11 +68,7 @@ struct ChatSession {
     return texts;
   }
 
-  Json stored(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json stored(std::string_view name) { return serverDocument(driver, name); }
 
   std::vector<std::string> toasts;
   drive::Driver driver;

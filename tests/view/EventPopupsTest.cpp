@@ -19,6 +19,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/Locale.h"
@@ -54,18 +55,7 @@ struct EventPopups : testing::Test {
     driver.wait(0.5);
   }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
-  Json state(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json state(std::string_view name) { return serverDocument(driver, name); }
 
   void change(const std::function<void(sandbox::Call&)>& edit) { driver.server().run(edit); }
 
@@ -97,7 +87,7 @@ TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
   EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 2);
 
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 50);
   EXPECT_EQ(state("player_event_seasonal")["mission_achieve_count"].asInt(), 1);
   EXPECT_EQ(textOf("PopupSeasonalEvent/tokenEnum/valueText"), "50");
@@ -119,7 +109,7 @@ TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
   press("PopupSeasonalEvent/tokenPanel/scroll/0/buyBtn");
   driver.expect(Type::MultiPayItem);
   press("MultiPayItem/buyBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 300);
   EXPECT_EQ(textOf("PopupSeasonalEvent/tokenPanel/scroll/0/buyCountText"), "9/10");
   EXPECT_EQ(textOf("PopupSeasonalEvent/tokenEnum/valueText"), "300");
@@ -143,7 +133,7 @@ TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToItIntoTheMailbox) {
   driver.wait(2);
   EXPECT_EQ(filtered(widget("RewardList/scroll").children(), &ui::Node::isShown).size(), 2u) << "slots 1 and 2";
   EXPECT_TRUE(widget("RewardList/mailNoticeObj").isShown());
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(state("player_event_seasonal")["achieve_reward_count"].asInt(), 2);
   EXPECT_TRUE(widget(point(0) + "/claimedMark").isShown());
   EXPECT_TRUE(widget(point(1) + "/claimedMark").isShown());
@@ -186,7 +176,7 @@ TEST_F(EventPopups, TheRankingShowsTheBoardsWithNamesAsWrittenAndTheirRewards) {
 
   // With points the player's own row shows, and his name as he wrote it.
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   press("PopupSeasonalEvent/rankingBtn");
   driver.expect(Type::PopupSesonalEventRanking);
   driver.wait(0.5);
@@ -213,7 +203,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   openSeasonal();
   EXPECT_FALSE(widget("PopupSeasonalEvent/rankingBtn").flag("redDot")) << "no day has been placed yet";
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   ASSERT_EQ(state("player_event_seasonal")["daily_score"].asInt(), 100);
   driver.back();
   driver.suspend(Day);
@@ -223,7 +213,7 @@ TEST_F(EventPopups, YesterdaysDailyPlaceIsPaidIntoTheMailboxAndShownOnce) {
   press("PopupSeasonalEvent/rankingBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(EventDataSet::rewardSeasonalRank(), -1);
-  closeRewards();
+  closeRewards(driver);
   EXPECT_FALSE(state("player_event_seasonal")["available_receive_reward"].asBool(true));
   driver.back();
   press("PopupSeasonalEvent/rankingBtn");
@@ -243,7 +233,7 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
   EXPECT_TRUE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available"));
   press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_FALSE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available")) << "nothing else to claim";
   EXPECT_EQ(state("player_event_short")["score"].asInt(), 20);
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/scoreText"), "20");
@@ -263,7 +253,7 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   EXPECT_EQ(textOf("PopupShortEvent/missionPanel/goalScoreCountText"), "(100/100)");
   const int mails = state("mailbox")["mails"].size();
   press("PopupShortEvent/missionPanel/getScoreRewardBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(state("player_event_short")["score_reward"].asInt(), 1);
   EXPECT_EQ(state("mailbox")["mails"].size(), mails + 3);
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0) << "the next step wants 200";
@@ -298,7 +288,7 @@ TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTh
     driver.wait(1);
     if (driver.canTap(step)) driver.tap(step);
   }
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand lantern bundle"}))
       << "the second step takes the place of the first";
 }
@@ -377,7 +367,7 @@ TEST_F(VeteranEventPopups, TheDungeonEventsMissionsPayItsFirstTokenAndItsPassBut
   EXPECT_EQ(textOf("PopupDungeonEvent/missionPanel/scroll/0/titleText"), "Ring the belfry bell");
   const int before = state("player_event_dungeon")["token1"].asInt();
   press("PopupDungeonEvent/missionPanel/allClearBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(state("player_event_dungeon")["token1"].asInt(), before + 50);
   EXPECT_EQ(textOf("PopupDungeonEvent/tokenEnum/valueText"), ZUtil::commaNotation(before + 50));
   EXPECT_EQ(state("player_event_dungeon")["mission_achieve_count"].asInt(), 1);
@@ -455,7 +445,7 @@ TEST(EventPopupsAfterRestart, AClaimedMissionAndAPurchaseAreThereAtTheNextStart)
 TEST_F(EventPopups, TheDailyResetRenewsAnOpenMissionTab) {
   openSeasonal();
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_NE(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1);
   const auto left = textOf("PopupSeasonalEvent/missionPanel/dailyRefreshTimeText");
   driver.suspend(21 * 3600 + 60);
@@ -658,7 +648,7 @@ TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce)
       if (held < cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
       if (held > cost) {
         press("MultiPayItem/buyBtn");
-        closeRewards();
+        closeRewards(driver);
         EXPECT_EQ(state(document)[member].asInt(), held - cost);
         EXPECT_EQ(textOf(at(fmt::format("{}/valueText", shown))), ZUtil::commaNotation(held - cost));
       }

@@ -9,6 +9,7 @@
 #include "game/data_set/RaidDataSet.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/ZUtil.h"
@@ -30,11 +31,7 @@ struct Friends : testing::Test {
   ~Friends() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
   /// A document of the account as the sandbox keeps it.
-  Json stored(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json stored(std::string_view name) { return serverDocument(driver, name); }
 
   std::vector<std::string> storedNames(std::string_view name) {
     return mapped(stored(name).elements(), [](const Json& row) { return row["player_name"].text(); });

@@ -57,6 +57,32 @@ struct GuideArrow : testing::Test {
     return arrow ? arrow->get<UIPointer>()->target() : ui::Node{};
   }
 
+  /// A tab in a row of them is marked round it, within its own edges, so that the mark cannot be read as pointing at
+  /// the tab or the button beside it.
+  static void expectRingedWithin(std::string_view screen, std::string_view tab) {
+    const auto mark = widget(screen).find("pointer");
+    ASSERT_TRUE(mark && mark.isShown()) << "no mark on " << screen;
+    const auto area = mark.bounds(), edges = widget(fmt::format("{}/{}", screen, tab)).bounds();
+    EXPECT_TRUE(ui::Display::holds(edges, area)) << "beyond the tab's edges";
+    EXPECT_GT(area.width, edges.width * 0.8f) << "not round the tab";
+    EXPECT_GT(area.height, edges.height * 0.8f) << "not round the tab";
+  }
+
+  /// Opens the knights' list and looks along it, from its start, for the card that the arrow points at; none when no
+  /// card on it has the arrow.
+  ui::Node arrowedCardOnTheList() {
+    driver.tap("BottomMenu/knightBtn");
+    driver.wait(2);  // the cards come in one after another
+    auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
+    ui::Node card;
+    for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
+      list.scrollToItem(index);
+      driver.wait(0.3);
+      card = arrowTargetOn("HeroList");
+    }
+    return card;
+  }
+
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -307,20 +333,27 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
   }
 }
 
+// The menu's tabs that lead to a goal are ringed, as the knight's Promote tab is.
+TEST_F(GuideArrow, MarksATabOfTheMenuRoundItWithinItsEdges) {
+  const std::pair<Objective, const char*> cases[] = {{Objective::GachaCount, "recruitBtn"},
+                                                     {Objective::EnchantMaxLevel, "enchantBtn"},
+                                                     {Objective::KnightLevelUpCount, "knightBtn"}};
+  for (const auto& [objective, tab] : cases) {
+    SCOPED_TRACE(tab);
+    guideAt(objective);
+    UIGuideManager::UpdateGuide();
+    driver.wait(0.5);
+    EXPECT_TRUE(arrowTargetOn("BottomMenu") == widget(fmt::format("BottomMenu/{}", tab)));
+    expectRingedWithin("BottomMenu", tab);
+  }
+}
+
 // To promote, the arrow leads from the card of a knight who can be promoted to his page's tab and its button, and stays
 // off the tab of one who cannot be.
 TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   guideAt(Objective::KnightPromoteCount);
-  driver.tap("BottomMenu/knightBtn");
-  driver.wait(2);  // the cards come in one after another
   // The list opens at its start, where the veteran's knights are all promoted: the player looks along it.
-  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
-  ui::Node card;
-  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
-    list.scrollToItem(index);
-    driver.wait(0.3);
-    card = arrowTargetOn("HeroList");
-  }
+  const ui::Node card = arrowedCardOnTheList();
   ASSERT_TRUE(card) << "no arrow on the list";
   const auto hero = card.view<SlotHeroCard>().hero;
   ASSERT_TRUE(hero) << "points at " << card.object().name;
@@ -328,6 +361,7 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   tap(card);
   driver.wait(1);
   EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/toggleParent/Promote"));
+  expectRingedWithin("HeroInfo", "toggleParent/Promote");
   driver.tap("HeroInfo/toggleParent/Promote");
   driver.wait(0.5);
   EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/promoteBtn"));
@@ -358,15 +392,7 @@ TEST_F(GuideArrow, LeadsToTheLowestFighterForTheLevelsOfTheParty) {
   HeroDataSet::getHero(next)->level = 12;
 
   guideAt(Objective::Knights30LvCount);
-  driver.tap("BottomMenu/knightBtn");
-  driver.wait(2);  // the cards come in one after another
-  auto& list = widget("HeroList/scroll").view<RecyclingScrollList>();
-  ui::Node card;
-  for (int index = 0; !card && index < countOf(list.paramList()); ++index) {
-    list.scrollToItem(index);
-    driver.wait(0.3);
-    card = arrowTargetOn("HeroList");
-  }
+  const ui::Node card = arrowedCardOnTheList();
   ASSERT_TRUE(card) << "no arrow on the list";
   ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
   EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, lowest);

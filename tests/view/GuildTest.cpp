@@ -13,6 +13,7 @@
 #include "game/screens/Guild.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -32,11 +33,7 @@ struct Guilds : testing::Test {
   }
   ~Guilds() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
-  Json stored(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json stored(std::string_view name) { return serverDocument(driver, name); }
 
   /// The veteran leaves his guild behind, on the server and in the client.
   void beGuildless() {

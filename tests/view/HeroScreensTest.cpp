@@ -5,6 +5,7 @@
 #include "drive/Driver.h"
 #include "engine/system/Http.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/FigureView.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
 #include "game/combat/rules/CombatUnit.h"
@@ -322,13 +323,14 @@ TEST_F(HeroScreens, AnIllustrationKeepsItsMarkerUntilItShowsWhole) {
   struct Frame {
     bool isMarked;
     bool isGuarded;
+    bool isRasterising;
     std::vector<std::string> shown;
   };
   std::vector<Frame> frames;
   for (int frame = 0; frame < 300 && (frames.empty() || frames.back().isMarked); ++frame) {
     ui::Display::draw();
-    frames.push_back(
-        {marker.isActive(), LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent), shown()});
+    frames.push_back({marker.isActive(), LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent),
+                      ui::FigureView(illustration).isRasterising(), shown()});
     stepFrames();
   }
   ASSERT_FALSE(frames.back().isMarked) << "the marker stays";
@@ -348,9 +350,11 @@ TEST_F(HeroScreens, AnIllustrationKeepsItsMarkerUntilItShowsWhole) {
     return std::ranges::count_if(covered, [&](size_t i) { return frame.shown[i] != backdrop[i]; }) * 2 >
            std::ssize(covered);
   };
-  EXPECT_GT(std::ranges::count_if(frames, std::not_fn(showsIt)), 1) << "the illustration took a frame or none";
+  // Meanwhile the picture shows as it last was whole, or not at all. How many frames that takes depends on the parts
+  // of the figure that earlier pictures of it left rasterised.
+  EXPECT_GT(std::ranges::count_if(frames, &Frame::isRasterising), 1) << "the illustration took a frame or none";
   for (const auto& frame : frames) {
-    if (showsIt(frame)) continue;
+    if (showsIt(frame) && !frame.isRasterising) continue;
     EXPECT_TRUE(frame.isMarked);
     EXPECT_TRUE(frame.isGuarded);
   }

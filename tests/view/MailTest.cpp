@@ -10,6 +10,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Mail.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -54,13 +55,6 @@ struct Mailbox : testing::Test {
     return titles;
   }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -100,7 +94,7 @@ TEST_F(Mailbox, AMailIsReadBeforeItsLetterOpensAndItsGiftIsClaimedOnce) {
   driver.wait(0.5);
   EXPECT_EQ(widget("MailInfo/closeBtn").bounds().x, widget("Mail/closeBtn").bounds().x);
   driver.tap("MailInfo/confirmBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(cash(), before + 500);
   EXPECT_FALSE(UIManager::isActive(Type::MailInfo));
   EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Rewards of the last arena season");
@@ -118,7 +112,7 @@ TEST_F(Mailbox, ClaimAllLeavesTheChoiceAndTheNoticeAndANoticeIsDeleted) {
   open();
   const int64_t before = cash();
   driver.tap("Mail/receiveAllBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_GE(cash(), before + 500);  // and what the crate held
   EXPECT_THAT(serverTitles(),
               testing::UnorderedElementsAre("Choose a knight to join you", "A word from the harbour master"));
@@ -208,7 +202,7 @@ TEST_F(Mailbox, AFailedClaimChangesNothingAndTheNextOneWorks) {
     EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Welcome aboard, captain!");
   }
   driver.tap("Mail/scroll/1/receiveBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(cash(), before + 500);
   std::ignore = driver.takeProblems();  // the refusals are reported on purpose
 }
@@ -218,7 +212,7 @@ TEST_F(Mailbox, TheAdMailPaysAfterTheAdStampsTheCardAndWaitsForItsCooldown) {
   const int64_t before = cash();
   driver.tap("Mail/scroll/0/watchBtn");
   driver.tap("StandIn/confirmBtn");  // the ad, watched
-  closeRewards();
+  closeRewards(driver);
   driver.expect(Type::EventStamp);
   EXPECT_TRUE(widget("EventStamp/stamps/0").isShown());
   EXPECT_EQ(cash(), before + 50);
@@ -264,7 +258,7 @@ TEST_F(Mailbox, AnEmptyListShowsItsPlaceholderAndDimsClaimAll) {
   EXPECT_TRUE(widget("Mail/receiveAllBtn").flag("available"));
   driver.tap("Mail/scroll/0/watchBtn");
   driver.tap("StandIn/confirmBtn");
-  closeRewards();
+  closeRewards(driver);
   driver.expect(Type::EventStamp);
   driver.back();
   driver.wait(0.5);
@@ -299,7 +293,7 @@ TEST_F(Mailbox, EveryRowsClaimButtonKeepsItsWidthAndPlace) {
 TEST_F(Mailbox, ADeletedMailShowsNoUnreadMark) {
   open();
   driver.tap("Mail/receiveAllBtn");
-  closeRewards();
+  closeRewards(driver);
   driver.tap("Mail/scroll/2/deleteBtn");  // the notice, never opened
   driver.tap("CommonPopup/yesBtn");
   driver.wait(0.5);
@@ -314,7 +308,7 @@ namespace {
 
 // The ad's pay comes by itself a moment after its Skip. A tap on another mail's Claim made in the first moments of the
 // pay's rewards popup, meant for the mail, lands on the popup's backdrop: the popup stays up and shows the 50 diamonds
-// that came, where it used to close unseen. Once it has been in sight a while, the same tap closes it.
+// that came, where it used to close unseen. Later taps there leave it up as well: only its Confirm closes it.
 TEST_F(Mailbox, ATapMadeAsTheAdsPayComesLeavesItsRewardsInSight) {
   open();
   const auto titles = shownTitles();
@@ -334,6 +328,9 @@ TEST_F(Mailbox, ATapMadeAsTheAdsPayComesLeavesItsRewardsInSight) {
   EXPECT_EQ(cash(), before + 50) << "the welcome gift is not claimed from under the popup";
   driver.wait(0.5);
   driver.tapPlace(claim);
+  driver.wait(0.5);
+  ASSERT_TRUE(UIManager::isActive(Type::RewardList));
+  driver.tap("RewardList/closeBtn");
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::RewardList));
   EXPECT_TRUE(UIManager::isActive(Type::EventStamp)) << "the ad's stamp follows its pay";

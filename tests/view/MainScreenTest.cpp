@@ -1,4 +1,5 @@
 #include <cmath>
+#include <utility>
 
 #include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
@@ -443,6 +444,22 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   EXPECT_EQ(sent("captain/return_base"), 1);
 }
 
+// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the return pays it as it
+// stands when it is sent: the popup follows it, so that the player is paid what he read last.
+TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowsAtTheMomentItIsSent) {
+  driver.tap("Home/returnBtn");
+  const auto spirit = [] { return textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText"); };
+  const auto opened = std::pair(spirit(), textOf("ReturnConfirm/getMagiciteText"));
+  driver.wait(3 * 60);
+  const auto promised = textOf("ReturnConfirm/getMagiciteText");
+  EXPECT_NE(spirit(), opened.first);
+  EXPECT_NE(promised, opened.second);
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+  EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
+}
+
 // The way home keeps touches out from its reply on: its clip's first step, which raised the veil, comes a frame later,
 // when a second tap could still open the return's popup again. Another start of its white fade takes the fade over and
 // drops the fade's callback, which was the only road to the stage and to lifting the veil: the voyage stood still under
@@ -499,6 +516,41 @@ TEST_F(MainScreen, AnEnchantGoalStandsWithTheLevelThatThePageShowsAcrossAReturn)
   EnchantLogic::levelUp(Morvek::Role::Tanker, Goal);
   driver.wait(2);
   agrees("at the level again");
+}
+
+// Enchant levels bought while the step before waits to be claimed count towards the next step as soon as it comes, as
+// the page shows them, rather than from the next regular save on.
+TEST_F(MainScreen, AnEnchantGoalMetBeforeItsStepComesReadsMetOnceItComes) {
+  using MissionModel::Objective::EnchantMaxLevel;
+  constexpr int Goal = 90;
+  int step = 2;
+  while (MissionDataSet::GetGuideModel(step) && (MissionDataSet::GetGuideModel(step)->objective != EnchantMaxLevel ||
+                                                 MissionDataSet::GetGuideModel(step)->objective_value != Goal))
+    ++step;
+  ASSERT_TRUE(MissionDataSet::GetGuideModel(step)) << "a step that asks for an enchantment at level 90";
+  const auto before = MissionDataSet::GetGuideModel(step - 1);
+  EnchantLogic::autoLevelUp(false);
+  for (const auto role :
+       {Morvek::Role::Tanker, Morvek::Role::MeleeDealer, Morvek::Role::RangeDealer, Morvek::Role::Supporter})
+    PlayerDataSet::playerStageInfo()->setEnchantLevel(role, 60);
+  PlayerDataSet::SaveData(true);
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", step - 1);
+    call.reach(std::string(enumName(before->objective)), before->objective_value);
+  });
+  bool isPaged = false;
+  MissionLogic::Page([&] { isPaged = true; });
+  driver.waitUntil([&] { return isPaged; }, "the missions");
+  ASSERT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+
+  PlayerDataSet::playerResource()->setMana(1e12);
+  EnchantLogic::levelUp(Morvek::Role::Tanker, Goal - 60);
+  driver.wait(1);
+  driver.tap("StageMain/missionBtn");
+  driver.waitUntil([&] { return MissionDataSet::playerMissionManager()->guide_id == step; }, "the step");
+  driver.wait(1);
+  EXPECT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide());
+  EXPECT_THAT(ui::Text(widget("StageMain/missionBtn/descText")).get(), HasSubstr("1/1"));
 }
 
 TEST_F(MainScreen, TheFifthReturnIsReported) {
@@ -920,6 +972,58 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
   EXPECT_EQ(sent("mission/guide_clear"), 1);
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
+}
+
+// The toast claims the goal at any moment that it is in sight, coming in, standing or going, and what the goal paid
+// stays up under the quick taps that follow, which were aimed at the toast. A goal claimed from the line takes the
+// toast with it, so that no tap on it leads anywhere else.
+TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  const auto isToastShown = [] {
+    return std::ranges::any_of(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  const auto reachGoal = [&] {
+    while (UIManager::currentType(UI::Layer::Popup) != Type::NONE) driver.back();
+    lastToast.clear();
+    driver.server().run([](sandbox::Call& call) {
+      const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+      call.reach(std::string(enumName(guide->objective)), guide->objective_value);
+    });
+    bool isPaged = false;
+    MissionLogic::Page([&] { isPaged = true; });
+    driver.waitUntil([&] { return isPaged; }, "the missions");
+    MM::pub(MM::Key::MissionGuideCount);  // as a reply that brings the count does
+    driver.waitUntil([&] { return lastToast == notice; }, "the toast");
+  };
+  for (const double moment : {0.05, 1.0, 2.15}) {
+    SCOPED_TRACE(moment);
+    reachGoal();
+    const int claims = sent("mission/guide_clear");
+    const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
+    const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+    driver.wait(moment);
+    ASSERT_GT(ui::Display::drawnOpacity(toast), 0.1f) << "in sight";
+    const auto point = toast.bounds().center();
+    for (int tap = 0; tap < 4; ++tap) {
+      ui::Display::tap(point);
+      driver.wait(0.25);
+    }
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+    EXPECT_FALSE(isToastShown());
+    ASSERT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
+    const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+    EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
+                testing::Contains(ResultItemUtil::getAmountStr(guide->rewardType, guide->rewardValue)));
+  }
+
+  reachGoal();
+  const int claims = sent("mission/guide_clear");
+  driver.tap("StageMain/missionBtn");
+  driver.wait(0.1);
+  EXPECT_FALSE(isToastShown()) << "the goal that it offered is claimed";
+  driver.wait(1);
+  EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
 }
 
 // A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the

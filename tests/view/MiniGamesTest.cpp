@@ -14,6 +14,7 @@
 #include "game/screens/RewardList.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/EventCalendar.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -106,11 +107,7 @@ struct MiniGames : testing::Test {
     });
   }
 
-  Json serverState(const char* name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json serverState(std::string_view name) { return serverDocument(driver, name); }
 
   void open(Panel panel) {
     UIManager::show(Host, {{"panel", static_cast<int>(panel)}});

@@ -10,6 +10,7 @@
 #include "game/logic/GachaLogic.h"
 #include "game/logic/MissionLogic.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/ZUtil.h"
 
@@ -43,13 +44,6 @@ struct MissionPage : testing::Test {
     driver.expect(Type::Mission);
   }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -69,7 +63,7 @@ TEST_F(MissionPage, APlayedMissionComesFirstAndIsClaimedOnce) {
   EXPECT_EQ(widget("Mission/scroll/0").number("look"), 1);
 
   driver.tap("Mission/scroll/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(stateOf(Recruit), MissionState::Clear);
   // Claimed missions go last; the list keeps its place.
   EXPECT_EQ(widget("Mission/scroll/0").number("look"), 2);
@@ -101,13 +95,13 @@ TEST_F(MissionPage, ClaimAllTakesEveryClaimableMissionOfTheTabAndOnlyThen) {
   EXPECT_EQ(textOf("Mission/tabTitleText"), "Repeat");
   EXPECT_FALSE(widget("Mission/timeObj").isShown());
   driver.tap("Mission/allClearBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(MissionDataSet::GetRepeat(WeeklyRecruit)->clear_count, 1);
   EXPECT_FALSE(MissionDataSet::CanClearRepeat());
 
   driver.tap("Mission/tabs/Daily");
   driver.tap("Mission/allClearBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(stateOf(Recruit), MissionState::Clear);
   EXPECT_FALSE(MissionDataSet::CanClearDaily());
 

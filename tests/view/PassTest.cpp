@@ -15,6 +15,7 @@
 #include "game/logic/MissionLogic.h"
 #include "game/logic/PassLogic.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/Setting.h"
@@ -58,13 +59,6 @@ struct Passes : testing::Test {
 
   static Ref<PlayerPassSeason> season() { return PassDataSet::GetPlayerPassSeason(SeasonPass); }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
   drive::Driver driver;
 };
 
@@ -87,7 +81,7 @@ TEST_F(Passes, ClaimedMissionsRaiseTheSeasonPassAndItsFreeLevelIsClaimedOnce) {
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0);
 
   driver.tap("Pass/seasonPanel/scroll/0/freeTrack/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(season()->base_level, 1);
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 2);
   EXPECT_FALSE(widget("Pass/panelTabs/Season").flag("redDot"));
@@ -107,7 +101,7 @@ TEST_F(VeteranPasses, TheProgressPassesPayWhatTheVoyageHasReached) {
   const auto story = PassDataSet::GetPlayerPassContents(StoryPass);
   ASSERT_TRUE(story->CanGetReward());
   driver.tap("Pass/contentsPanel/allClearBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_GT(PassDataSet::GetPlayerPassContents(StoryPass)->base_level, 0);
   EXPECT_FALSE(PassDataSet::GetPlayerPassContents(StoryPass)->CanGetReward());
 
@@ -145,7 +139,7 @@ TEST_F(VeteranPasses, TheRaidPassPaysForTheRaidPointsEarned) {
   EXPECT_EQ(widget("Pass/contentsPanel/scroll/0/freeTrack").number("look"), 1);
   EXPECT_EQ(widget("Pass/contentsPanel/scroll/1/freeTrack").number("look"), 0);
   driver.tap("Pass/contentsPanel/allClearBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(PassDataSet::GetPlayerPassContents(RaidPass)->base_level, 1);
   EXPECT_FALSE(PassDataSet::GetPlayerPassContents(RaidPass)->CanGetReward());
 }
@@ -172,7 +166,7 @@ TEST_F(VeteranPasses, TheEventsPassesShowTheirOwnLevelsAndPayThem) {
     EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
     shot(fmt::format("pass_{}", tab));
     driver.tap("Pass/seasonPanel/scroll/0/freeTrack/claimBtn");
-    closeRewards();
+    closeRewards(driver);
     EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 2);
     EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 0);
   }
@@ -369,7 +363,7 @@ TEST_F(VeteranPasses, ALevelsClaimPaysItsOwnRewardAndTheLevelsArePaidInOrder) {
     driver.expect(Type::RewardList);
     EXPECT_EQ(std::to_string(PlayerDataSet::playerResource()->essence - essence), shown) << "level " << row + 1;
     EXPECT_EQ(season()->base_level, row + 1);
-    closeRewards();
+    closeRewards(driver);
     driver.wait(0.5);
   }
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 2);

@@ -13,6 +13,7 @@
 #include "game/data_set/RankingDataSet.h"
 #include "game/screens/Ranking.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -38,11 +39,7 @@ struct Rankings : testing::Test {
   int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
   void expectToast(std::string_view key) { EXPECT_EQ(std::exchange(toast, ""), Locale::get(key)); }
 
-  Json stored(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json stored(std::string_view name) { return serverDocument(driver, name); }
 
   void openFromStage() {
     if (!driver.canTap("StageMain/rankingBtn")) driver.tap("StageMain/moreBtn");

@@ -5,6 +5,7 @@
 #include "game/data/refferal/Refferal.h"
 #include "game/data_set/RefferalDataSet.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
 #include "util/MM.h"
@@ -32,13 +33,6 @@ struct Refferals : testing::Test {
     driver.wait(0.5);
   }
 
-  void closeRewards() {
-    driver.expect(Type::RewardList);
-    driver.wait(2);
-    driver.back();
-    driver.wait(0.5);
-  }
-
   drive::Driver driver{{.veteran = true}};
 };
 
@@ -53,7 +47,7 @@ TEST_F(Refferals, APlayerFoundByNameIsNamedOnceAndShownLiterally) {
   driver.tap("Refferal/scroll/0");
   driver.expect(Type::RefferalConfirm);
   driver.tap("RefferalConfirm/confirmBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(RefferalDataSet::getPlayerRefferal()->refferal_id, Squall);
   EXPECT_TRUE(widget("Refferal/completeObj").isShown());
   EXPECT_FALSE(widget("Refferal/searchObj").isShown());
@@ -76,13 +70,13 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
   };
   EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   driver.tap("Refferal/tiers/0/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 0);
   EXPECT_EQ(widget("Refferal/tiers/1").number("state"), 2);
   driver.tap("Refferal/tiers/1/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   driver.tap("Refferal/tiers/2/claimBtn");
-  closeRewards();
+  closeRewards(driver);
   EXPECT_EQ(widget("Refferal/tiers/3").number("state"), 1);
   EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;

@@ -65,6 +65,18 @@ struct Shop : testing::Test {
     driver.wait(0.5);
   }
 
+  /// Buys the first pack on the list, a first paid purchase, and opens the shop again, which loads the offers that the
+  /// purchase opened.
+  void buyTheFirstPackAndOpenAgain() {
+    open();
+    driver.tap("ShopInApp/scroll/0/buyBtn");
+    driver.tap("StandIn/confirmBtn");
+    driver.expect(Type::RewardList);
+    driver.tap("RewardList/closeBtn");
+    driver.tap("ShopInApp/closeBtn");
+    open();
+  }
+
   /// Scrolls the package list until its slot of that index is in sight.
   void reveal(int index) {
     const int count = static_cast<int>(widget("ShopInApp/scroll").number("count"));
@@ -542,13 +554,7 @@ TEST_F(Shop, TheOlderFirstPurchasePopupNamesWhatItsButtonWouldDo) {
 }
 
 TEST_F(Shop, AContentsOfferIsRecalledOnceEightHoursIntoItsSaleAndAgainAfterSixteen) {
-  open();
-  driver.tap("ShopInApp/scroll/0/buyBtn");
-  driver.tap("StandIn/confirmBtn");
-  driver.expect(Type::RewardList);
-  driver.tap("RewardList/closeBtn");
-  driver.tap("ShopInApp/closeBtn");
-  open();  // which loads the window that the purchase opened
+  buyTheFirstPackAndOpenAgain();
   EXPECT_THAT(listed(), testing::Contains("Engineer's rush crate"));
   driver.tap("ShopInApp/closeBtn");
   driver.wait(2);
@@ -1213,13 +1219,7 @@ TEST_F(Shop, EachCardsPurchaseStandsAtTheRightOfItsCard) {
 // The rush crate that the first paid purchase opens is sold as itself: the store's receipt for it pays what its card
 // lists, counts on its own card, and leaves the locked engineer's kit as it was.
 TEST_F(Shop, TheRushCrateIsDeliveredAsItselfAndNotAsTheKitOfItsName) {
-  open();
-  driver.tap("ShopInApp/scroll/0/buyBtn");
-  driver.tap("StandIn/confirmBtn");
-  driver.expect(Type::RewardList);
-  driver.tap("RewardList/closeBtn");
-  driver.tap("ShopInApp/closeBtn");
-  open();
+  buyTheFirstPackAndOpenAgain();
   const auto names = listed();
   const int index = static_cast<int>(std::ranges::find(names, "Engineer's rush crate") - names.begin());
   ASSERT_LT(index, static_cast<int>(names.size()));

@@ -23,6 +23,7 @@
 #include "game/screens/Screens.h"
 #include "game/screens/TabFade.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -62,11 +63,7 @@ struct Vessel : testing::Test {
   }
 
   /// A document of the account on the server.
-  Json state(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json state(std::string_view name) { return serverDocument(driver, name); }
 
   int levelOn(std::string_view records, int id) {
     const Json rows = state(records);

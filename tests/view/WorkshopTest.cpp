@@ -7,6 +7,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -36,11 +37,7 @@ struct Workshop : testing::Test {
     driver.wait(0.3);
   }
 
-  Json state(std::string_view name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json state(std::string_view name) { return serverDocument(driver, name); }
 
   int look(std::string_view path) { return UITypeSetting(widget(path)).currentId(); }
   int boxes() { return state("player_velkor_component")["box"].asInt(); }

@@ -47,6 +47,7 @@
 #include "game/scene/StarryCoastMain.h"
 #include "game/screens/Worldmap.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -75,11 +76,7 @@ struct Worldmap : testing::Test {
   }
 
   /// A document of the account on the server.
-  Json serverState(const std::string& name) {
-    Json copy;
-    driver.server().run([&](sandbox::Call& call) { copy = call.state(name); });
-    return copy;
-  }
+  Json serverState(std::string_view name) { return serverDocument(driver, name); }
 
   /// Plays the page's battle to its result, with the player's own party.
   void fight(std::string_view startButton, Type result) {

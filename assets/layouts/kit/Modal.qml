@@ -6,10 +6,12 @@ Item {
     readonly property Item dimButton: dimmer
     // Just come, perhaps as the popup before it closed: a tap on the backdrop was aimed at what stood there before.
     property bool settling: false
+    // Off for a popup that only its own button closes.
+    property bool backdropCloses: true
 
     anchors.fill: parent
 
     Blocker {}
     Rectangle { id: backdrop; anchors.fill: parent; color: Theme.dim }
-    Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close"; enabled: !settling }
+    Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close"; enabled: backdropCloses && !settling }
 }

@@ -4,6 +4,10 @@ import kit
 Celebration {
     property int look: 0
 
+    // What a reply gave goes with its Confirm or the back key: taps that come on while it shows were mostly aimed at
+    // what was tapped to get it, such as a toast that has gone.
+    backdropCloses: false
+
     titleKey: look === 1 ? "REWARD.GUILD_TITLE" : "REWARD.RECEIVED"
     ribbonIcon: look === 1 ? "icon/banner" : "icon/chest"
 

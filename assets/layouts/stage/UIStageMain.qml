@@ -78,6 +78,7 @@ Item {
 
             Drawer {
                 id: events
+                objectName: "eventsDrawer"
                 x: 96
                 y: 162
 
@@ -104,6 +105,7 @@ Item {
         }
         Drawer {
             id: more
+            objectName: "moreDrawer"
             x: 624 - width
             y: 162
 

@@ -30,6 +30,11 @@ void SlotToastMessage::OnActivate(const std::string& text, ToastType type, Callb
   _clip.restart();
 }
 
+void SlotToastMessage::Leave() {
+  _onTap = {};
+  _clip.complete();
+}
+
 void SlotToastMessage::OnClickTapBtn() {
   const auto onTap = std::exchange(_onTap, {});
   _clip.complete();
@@ -206,6 +211,17 @@ void playToast(const std::string& text, ToastType type, Callback<> onTap) {
     same->slot->OnActivate(text, type, std::move(onTap));
   }
   showWaitingToasts();
+}
+
+void withdrawToasts(const std::string& text) {
+  std::vector<SlotToastMessage*> shown;
+  std::erase_if(state.toasts, [&](const Toast& toast) {
+    if (toast.text != text) return false;
+    if (toast.slot) shown.push_back(toast.slot);
+    return !toast.slot;
+  });
+  // Each leaves through its own end, which hands its place to a waiting toast.
+  for (SlotToastMessage* slot : shown) slot->Leave();
 }
 
 void playToast(const std::string& text) { playToast(text, ToastType::Base); }

@@ -16,6 +16,8 @@ class SlotToastMessage final : public CustomSlotInterface {
   void OnCreate() override;
   /// A toast with `onTap` takes taps, and leaves once tapped.
   void OnActivate(const std::string& text, ToastType type, Callback<> onTap = {});
+  /// Leaves at once, doing nothing.
+  void Leave();
 
   Callback<> onFinish;
 
@@ -32,6 +34,8 @@ namespace UIManager {
 
 /// A few toasts show at once, and the rest wait their turn. A toast with `onTap` does that when it is tapped.
 void playToast(const std::string& text, SlotToastMessage::ToastType type, Callback<> onTap = {});
+/// Takes back the toasts of this text, on show or waiting, such as one that offers what has been done otherwise.
+void withdrawToasts(const std::string& text);
 /// Drops the toasts, those on show too, and the alerts and system popups that wait.
 void clearNotices();
 /// Toasts show near the top of the screen, where most pages hold their heads. A page whose first rows are what it

@@ -126,6 +126,7 @@ void UIPointer::onLateUpdate() {
   const Rect bounds = _target.bounds();
   root().setSize({bounds.width, bounds.height});
   root().centerOn(bounds.center());
+  if (root().item().has("surrounds")) return UIManager::keepToastsClearOf(bounds);
   aim(bounds, room);
 }
 

@@ -10,7 +10,7 @@
 /// the place that covers least: the icons that the target holds before the pictures of its card (such as the picture
 /// over the card's button), those before the texts that the target holds, those before the icons around, and those
 /// before the texts around. It follows the target, hides while the target is out of sight, and looks for its place
-/// again in every frame, since texts come and go.
+/// again in every frame, since texts come and go. On the kit's `Ring`, it stands round the target instead.
 class UIPointer final : public ui::View {
  public:
   using View::View;

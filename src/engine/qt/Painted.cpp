@@ -174,7 +174,13 @@ double costSoFar = 0;
 
 }  // namespace
 
-void setRasterisingCost(double aPicture, double aPixel) { setCost = {aPicture, aPixel}; }
+void setRasterisingCost(double aPicture, double aPixel) {
+  setCost = {aPicture, aPixel};
+  // What pictures were learnt to cost went by the costs before, and would hold back the next ones by what came before.
+  auto& budget = RasterBudget::get();
+  budget.perPixel = {};
+  budget.perPixelOf.clear();
+}
 
 RasterisingMeter::RasterisingMeter() : _began(std::chrono::steady_clock::now()), _costBefore(costSoFar) {}
 

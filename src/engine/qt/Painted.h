@@ -30,7 +30,9 @@ double rasterisingLeft();
 /// Counts `seconds` of rasterising against this frame. An item that still `waits` for some is updated in the next.
 void spendRasterising(double seconds, QQuickItem* waits = nullptr);
 /// From now on each new picture costs the frame `aPicture` and `aPixel` for each of its pixels, in seconds, with the
-/// pictures made in the making of it, whatever that took; none goes back to what it took on the real clock.
+/// pictures made in the making of it, whatever that took; none goes back to what it took on the real clock. What the
+/// pictures made before were learnt to cost is forgotten, so that the frames that the next ones take are the same
+/// whatever was drawn before.
 void setRasterisingCost(double aPicture, double aPixel);
 
 /// Measures what a new picture costs against the frame's share, from its making to `cost`.

@@ -63,18 +63,29 @@ std::optional<int64_t> countedFor(Objective objective, const std::array<int, ENC
   return levels[found - Objectives.begin()];
 }
 
+/// The guide's open step when it counts enchant levels and can not yet be claimed, with what the four roles count
+/// towards it, or with `role` at `levelBefore` in place of its level.
+std::optional<std::pair<Ref<GuideModel>, int64_t>> openEnchantStep(
+    std::optional<std::pair<Role, int>> levelBefore = {}) {
+  const auto manager = MissionDataSet::playerMissionManager();
+  const auto step = manager ? manager->getGuideModel() : nullptr;
+  if (!step || manager->CanClearGuide()) return std::nullopt;
+  std::array<int, ENCHANT_TYPE_LIST.size()> levels{};
+  std::ranges::transform(ENCHANT_TYPE_LIST, levels.begin(), getEnchantLevel);
+  if (levelBefore)
+    levels[std::ranges::find(ENCHANT_TYPE_LIST, levelBefore->first) - ENCHANT_TYPE_LIST.begin()] = levelBefore->second;
+  const auto counted = countedFor(step->objective, levels);
+  if (!counted) return std::nullopt;
+  return std::pair(step, *counted);
+}
+
 /// Whether raising the role from `levelBefore` met the goal of the guide's open step, which the server's count must
 /// then learn at once: the guide would otherwise read short of it until the next sync, long after the page showed it.
 bool meetsGuideGoal(Role role, int levelBefore) {
-  const auto manager = MissionDataSet::playerMissionManager();
-  const auto step = manager ? manager->getGuideModel() : nullptr;
-  if (!step || manager->CanClearGuide()) return false;
-  std::array<int, ENCHANT_TYPE_LIST.size()> levels{};
-  std::ranges::transform(ENCHANT_TYPE_LIST, levels.begin(), getEnchantLevel);
-  const auto after = countedFor(step->objective, levels);
-  levels[std::ranges::find(ENCHANT_TYPE_LIST, role) - ENCHANT_TYPE_LIST.begin()] = levelBefore;
-  const auto before = countedFor(step->objective, levels);
-  return after && *before < step->objective_value && *after >= step->objective_value;
+  const auto after = openEnchantStep();
+  const auto before = openEnchantStep(std::pair(role, levelBefore));
+  return after && before && before->second < after->first->objective_value &&
+         after->second >= after->first->objective_value;
 }
 
 /// A young account syncs often, since its guide missions count enchant levels.
@@ -151,6 +162,11 @@ void levelUp(Role role, int addValue, Callback<> cb) {
   state.lastCalcStatDict[role] = CalcStatValue(role);
   meetsGuideGoal(role, before) ? PlayerDataSet::SaveData(true) : saveAtMilestones(before, level);
   cb();
+}
+
+void reportForGuide() {
+  const auto open = openEnchantStep();
+  if (open && open->second >= open->first->objective_value) PlayerDataSet::SaveData(true);
 }
 
 bool isAutoLevelUp() { return state.loop.isOn(); }

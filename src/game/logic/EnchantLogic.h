@@ -29,6 +29,9 @@ BBNumber getLevelUpCost(Role role);
 BBNumber getAnyLevelUpCost(Role role, int step);
 /// Buys as many of the `addValue` levels as the mana pays for, and calls back even when that is none.
 void levelUp(Role role, int addValue, Callback<> cb = {});
+/// Sends the levels at once when the guide's open step counts them and they meet its goal, which its count on the
+/// server does not yet know: as for levels bought while the step before waited to be claimed.
+void reportForGuide();
 
 // The loop that keeps raising the cheapest role. It publishes `EnchantAuto` with the role and its bonus before.
 bool isAutoLevelUp();

@@ -6,6 +6,7 @@
 #include "game/data_set/EventDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/logic/EnchantLogic.h"
 #include "game/logic/Operation.h"
 #include "game/reward/ResultItem.h"
 #include "game/reward/ResultItemUtil.h"
@@ -199,6 +200,7 @@ void GuideClear(Callback<RefList<ResultItem>> cb) {
          MissionDataSet::SetPlayerMissionManager(res.json["player_mission_manager"]);
          HeroDataSet::updateHeroList(res.json["hero"]);
          ContentsDataSet::SetPlayerContents(res.json[PlayerContents::KEY], true);
+         EnchantLogic::reportForGuide();
          finishEndFirst(slots._guideClearCb,
                         applyResult(res, ResultItemUtil::setResultItemAndGetAcquireList, {.missions = false}));
        });

@@ -45,6 +45,13 @@ class FramePart : public Tracked {
     _fade = engine::Tween::value(_alpha, isShown ? 1.f : 0.f, FrameFadeTime, {this, &FramePart::set}).realTime();
   }
 
+  /// The layers outlive the scene: they are given back as they were before it hid them.
+  void giveBack() {
+    _fade.pause();
+    set(1);
+    for (const auto layer : _layers) UIManager::layerNode(layer).setInteractable(true);
+  }
+
  private:
   std::vector<UI::Layer> _layers;
   engine::Tween _fade;
@@ -70,6 +77,7 @@ class Root final : public engine::Component {
   }
 
   void onDestroyed() override {
+    for (auto* part : {&top, &bottom}) part->giveBack();
     for (const auto& widget : _widgets) widget.object().destroy();
   }
 

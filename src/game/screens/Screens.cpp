@@ -1,5 +1,8 @@
 #include "game/screens/Screens.h"
 
+#include <algorithm>
+#include <array>
+
 #include "control/resource/ResourceManager.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
@@ -46,6 +49,23 @@ void returnFromLastScreen() {
 
 void askToQuit() { showYesnoPopup(Locale::get("COMMON.GAME_QUIT"), engine::Application::quit); }
 
+/// A drawer of the voyage's buttons that stands open folds at the back key, as at a tap beside it, rather than leave
+/// the back key to the voyage, which asks to leave the game. A screen above the voyage's takes the key first.
+bool foldStageDrawers() {
+  using UI::Layer;
+  if (!isActive(Type::StageMain) ||
+      std::ranges::any_of(std::array{Layer::System, Layer::Popup, Layer::Page}, IsLayerActive))
+    return false;
+  bool hasFolded = false;
+  for (const char* path : {"eventEntries/eventsDrawer", "moreDrawer"}) {
+    const auto drawer = get(Type::StageMain)->root().child(path);
+    if (!drawer.flag("open")) continue;
+    drawer.setProperty("open", false);
+    hasFolded = true;
+  }
+  return hasFolded;
+}
+
 int skinOf(int heroId) {
   const auto hero = HeroDataSet::getHero(heroId);
   return hero ? hero->set_skin : 0;
@@ -58,6 +78,7 @@ void connectGame() {
   hooks() = {afterActivate, [](UIBase&) { UIGuideManager::UpdateGuide(); }, showMainStageScreens, askToQuit,
              returnFromLastScreen};
   blockBackWhile([] { return UITutorialScreen::instance && UITutorialScreen::instance->isPlaying(); });
+  blockBackWhile(foldStageDrawers);
   ResourceManager::setHeroSkinSource(skinOf);
   SoundManager::setCutsceneQuery(ContentsDataSet::isCutscenePlaying);
 }

@@ -66,9 +66,11 @@ bool showOffers() {
   return true;
 }
 
-/// Each answers whether it has put up something that will call `eventUpdateCheck` again.
-constexpr bool (*Steps[])() = {countAttendance, showBanners, showOfflineReward,     collectLaboratory,
-                               collectTraining, showHotTime, showFloorBattleSeason, showOffers};
+/// Each answers whether it has put up something that will call `eventUpdateCheck` again. The report of the absence
+/// comes before the notices: it names the stage that the voyage goes on from, which the voyage leaves behind in the
+/// time that the player spends reading what comes before it.
+constexpr bool (*Steps[])() = {countAttendance, showOfflineReward, showBanners,           collectLaboratory,
+                               collectTraining, showHotTime,       showFloorBattleSeason, showOffers};
 
 }  // namespace
 

@@ -22,12 +22,14 @@ namespace {
 struct Target {
   ui::Node node;
   std::vector<MissionModel::Objective> objectives;
+  Sign sign = Sign::Arrow;
   UI::Type opens = UI::Type::NONE;  // for an entrance
 };
 
 struct State {
   std::vector<Target> targets;
-  ui::Node arrow;
+  ui::Node arrow;  // the arrow or the ring, whichever the target last pointed at takes
+  Sign sign = Sign::Arrow;
 } state;
 
 /// The step that the player still has to work on, or none.
@@ -36,9 +38,16 @@ Ref<GuideModel> openStep() {
   return manager && !manager->isCompleteGuide() && !manager->CanClearGuide() ? manager->getGuideModel() : nullptr;
 }
 
-void pointAt(const ui::Node& target) {
-  if (state.arrow) state.arrow.object().setParent(target.object());
-  if (!state.arrow) state.arrow = target.instantiate("frame/GuideArrow");
+void pointAt(const ui::Node& target, Sign sign) {
+  // One sign at a time, so that whoever looks for the guide's mark finds the one in sight.
+  if (state.arrow && state.sign != sign) {
+    state.arrow.setActive(false);
+    state.arrow.object().destroy();
+  }
+  if (state.arrow && state.sign == sign) state.arrow.object().setParent(target.object());
+  if (!state.arrow || state.sign != sign)
+    state.arrow = target.instantiate(sign == Sign::Ring ? "frame/GuideRing" : "frame/GuideArrow");
+  state.sign = sign;
   state.arrow.setActive(true);
   state.arrow.view<UIPointer>().pointAt(target);
 }
@@ -66,17 +75,17 @@ void hideArrow() {
 
 }  // namespace
 
-void mark(ui::Node target, std::vector<MissionModel::Objective> objectives) {
+void mark(ui::Node target, std::vector<MissionModel::Objective> objectives, Sign sign) {
   std::erase_if(state.targets, [&](const Target& other) { return !other.node || other.node == target; });
-  state.targets.push_back({std::move(target), std::move(objectives)});
+  state.targets.push_back({std::move(target), std::move(objectives), sign});
 }
 
-void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives) {
-  mark(std::move(target), isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{});
+void markIf(bool isTarget, ui::Node target, std::vector<MissionModel::Objective> objectives, Sign sign) {
+  mark(std::move(target), isTarget ? std::move(objectives) : std::vector<MissionModel::Objective>{}, sign);
 }
 
-void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives, UI::Type opens) {
-  mark(std::move(target), std::move(objectives));
+void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectives, UI::Type opens, Sign sign) {
+  mark(std::move(target), std::move(objectives), sign);
   state.targets.back().opens = opens;
   std::ranges::rotate(state.targets, state.targets.end() - 1);
 }
@@ -122,7 +131,7 @@ void UpdateGuide() {
     return step && target.node && target.node.isShown() && contains(target.objectives, step->objective) &&
            (target.opens == UI::Type::NONE || !UIManager::isActive(target.opens)) && !isCovered(target.node);
   });
-  found == state.targets.rend() ? hideArrow() : pointAt(found->node);
+  found == state.targets.rend() ? hideArrow() : pointAt(found->node, found->sign);
 }
 
 void CheckGuideProcessing() {

@@ -145,7 +145,8 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   /// The guide leads to the promotion tab of a hero who can be promoted, until it is open.
   void markPromoteTab() const {
     UIGuideManager::markIf(HeroDataSet::CanPromote(_heroModel->id) && _panelType != PanelType::Promote,
-                           _toggles.at(PanelType::Promote), {MissionModel::Objective::KnightPromoteCount});
+                           _toggles.at(PanelType::Promote), {MissionModel::Objective::KnightPromoteCount},
+                           UIGuideManager::Sign::Ring);
   }
 
   void BuildPanelByType() {

@@ -85,11 +85,13 @@ class UIBottomMenu final : public UIBase, public BottomMenuScreen {
     for (const Tab& tab : Tabs) {
       const ui::Button button = child(tab.button);
       button.onClick(this, [this, &tab] { OnClickTab(tab, true); });
-      UIGuideManager::markEntrance(button, UIManager::objectivesDoneAt(tab.screen), tab.screen);
+      UIGuideManager::markEntrance(button, UIManager::objectivesDoneAt(tab.screen), tab.screen,
+                                   UIGuideManager::Sign::Ring);
     }
     _recruitBtn.onClick(OnClickRecruitBtn);
     _inappBtn.onClick(OnClickShopInAppBtn);
-    UIGuideManager::markEntrance(_recruitBtn, UIManager::objectivesDoneAt(Type::Gacha));
+    UIGuideManager::markEntrance(_recruitBtn, UIManager::objectivesDoneAt(Type::Gacha), Type::NONE,
+                                 UIGuideManager::Sign::Ring);
   }
 
   void onActivate(const Param& param) override {

@@ -114,8 +114,18 @@ void UIStageMainMission::OnClickRewardBtn() {
   if (_currentType == CurrentType::NONE) return;
   if (_currentType != CurrentType::Guide)
     return MissionLogic::MissionClear(_mission->missionType, _mission->mission_id, afterReward);
-  if (playerMissionManager()->CanClearGuide()) return MissionLogic::GuideClear({this, &UIStageMainMission::AfterClaim});
+  if (playerMissionManager()->CanClearGuide()) return ClaimGoal();
   if (const auto guide = playerMissionManager()->getGuideModel()) UIManager::GuideShortCut(guide->objective);
+}
+
+void UIStageMainMission::ClaimGoal() {
+  // A toast that offers the goal, tapped now, would claim it twice.
+  UIManager::withdrawToasts(Locale::get("GUIDE.CLEAR_NOTICE"));
+  MissionLogic::GuideClear({this, &UIStageMainMission::AfterClaim});
+}
+
+void UIStageMainMission::OnClickGoalToast() {
+  if (playerMissionManager()->CanClearGuide()) ClaimGoal();
 }
 
 void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
@@ -179,5 +189,5 @@ engine::Routine UIStageMainMission::AnnounceGoal() {
   _isGoalUntold = false;
   if (!playerMissionManager()->CanClearGuide()) co_return;
   UIManager::playToast(Locale::get("GUIDE.CLEAR_NOTICE"), SlotToastMessage::ToastType::Mission,
-                       {this, &UIStageMainMission::OnClickRewardBtn});
+                       {this, &UIStageMainMission::OnClickGoalToast});
 }

@@ -22,6 +22,10 @@ class UIStageMainMission final : public UIPanel {
   bool BuildClaimable(CurrentType type, std::string_view titleKey, const RefList<Row>& rows);
   void BuildReward(ResultItem::Target target, int rewardId, BBNumber amount, bool canClear);
   void OnClickRewardBtn();
+  /// Claims the guide's step; the toast that offered it goes.
+  void ClaimGoal();
+  /// The goal's toast claims the step and nothing else: it never leads on to the next one.
+  void OnClickGoalToast();
   /// After a daily, weekly or repeat mission's claim.
   void AfterReward();
   /// `rewards` are what a guide step gave.

@@ -16,6 +16,7 @@
 #include "platform/PluginManager.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
+#include "util/RemainTimer.h"
 #include "util/ZUtil.h"
 #include "view/voyage/PioneerTerms.h"
 #include "view/widgets/CountdownText.h"
@@ -71,6 +72,7 @@ class PopupReturnToggleConfirm final : public UIBase {
       });
     }
     _cashEnum->OnCreate(Target::Cash);
+    _spiritTimer.setCompleteCallback({this, &Self::OnSpiritGrows});
   }
 
   void onActivate(const Param&) override {
@@ -83,17 +85,18 @@ class PopupReturnToggleConfirm final : public UIBase {
     BuildToggle(std::clamp(CSave::GetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY), 0, countOf(_bonusToggle) - 1));
     _cashEnum->BuildValue(PlayerDataSet::playerCash()->totalCash());
     _timeText.countTo(TimeControl::getCurrentServerTime() + PlayerDataSet::getReturnCoolTime());
+    ArmSpiritTimer();
   }
 
   void onDeactivate() override {
     UIBase::onDeactivate();
+    _spiritTimer.tickOff();
     if (!_successReturn) CombatMain::ReleasePlayLock();
   }
 
   void BuildInfo() {
     _stageText.set(ZUtil::commaNotation(_stage));
     _stageMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage)));
-    _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
     for (int tier = 0; tier < countOf(_bonusToggle); ++tier) {
       const auto model = GetReturnBonusModel(tier);
       // The base reward on show already includes the free tier's factor.
@@ -122,8 +125,26 @@ class PopupReturnToggleConfirm final : public UIBase {
     _bonusType = tier;
     CSave::SetInt(CaptainDataSet::RETURN_BONUS_TOGGLE_KEY, tier);
     _bonusToggle[tier].setWithoutNotify(true);
-    _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, tier, true, true, true)));
+    BuildSpirit();
     _returnBtn.SetLackResourceColor(lacksCash());
+  }
+
+  /// The spirit and the reward that it raises, as the server would reckon them now.
+  void BuildSpirit() {
+    _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
+    _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, _bonusType, true, true, true)));
+  }
+
+  /// The spirit grows at each whole minute since it began, and the return pays it as it stands when it is sent: the
+  /// popup follows it for as long as it is open, so that what it says it pays is what it pays.
+  void ArmSpiritTimer() {
+    constexpr int Minute = 60;
+    _spiritTimer.setCount(Minute - static_cast<int>(PlayerDataSet::getPioneerBuffTime() % Minute));
+  }
+
+  void OnSpiritGrows() {
+    BuildSpirit();
+    ArmSpiritTimer();
   }
 
   bool lacksCash() const {
@@ -167,6 +188,7 @@ class PopupReturnToggleConfirm final : public UIBase {
   std::vector<ui::Toggle> _bonusToggle = childrenOf("bonusToggle");
   ui::Text _getMagiciteText = child("getMagiciteText");
   CountdownText _timeText = child("timeText");
+  RemainTimer _spiritTimer;
   UIButtonUtil _returnBtn = child("returnBtn");
   int _stage = 0;
   int _bonusType = 0;

@@ -1,0 +1,4 @@
+import kit
+
+// Marks the tab that the code lays it over.
+Ring { z: 10 }
