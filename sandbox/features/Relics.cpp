@@ -33,7 +33,7 @@ void restore(Call& call) {
   call.reply(Relics, *relic);
 }
 
-/// A veteran has found every piece of one relic, part of another, and restored a third.
+/// A veteran has found every piece of one relic, part of another, and restored a third, which his relic pass counts.
 void veteran(Call& call) {
   Json whole = freshRelic(11), restored = freshRelic(21), partial = freshRelic(31);
   for (int piece = 1; piece <= PieceCount; ++piece) {
@@ -43,6 +43,7 @@ void veteran(Call& call) {
   restored.set("is_restore", true);
   partial.set("piece_1", true).set("piece_3", true);
   call.state(Relics) = Json::array({whole, restored, partial});
+  call.count("RestoreRelicCount");
 }
 
 const Feature relics({

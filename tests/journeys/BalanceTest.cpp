@@ -287,3 +287,29 @@ TEST_F(Balance, APricedControlsPriceStandsForThePopupsThatItOpensUntilItIsPaid) 
     EXPECT_TRUE(step("a tap on the confirmation", 40, *confirming, shop, confirm, holder)) << "a price is paid once";
   }
 }
+
+// Rewards that come into sight while a step goes on count once they were seen, though others took their place
+// before the step ended: the mining board's auto digging shows each find in the rewards popup for a moment, and the
+// next find in the same popup, so that a step that waits sees only the last one at its end.
+TEST_F(Balance, RewardsSeenWhileAStepGoesOnCountThoughOthersTookTheirPlace) {
+  for (const bool isSeen : {true, false}) {
+    Ledger ledger;
+    ledger.begin("a tap on nothing", {{Target::Essence, 0}, {Target::AwakenStone, 0}}, {});
+    const auto inSight = rewardsOf(Target::AwakenStone, 10);
+    const auto closeBtn = popup.find("closeBtn");
+    closeBtn.setActive(true);
+    if (isSeen) EXPECT_TRUE(ledger.observe(inSight)) << "the find of ten stones, revealed";
+    // The next find, revealed in the same popup.
+    closeBtn.setActive(false);
+    const auto slot = popup.child("scroll").children().front();
+    ui::Image(slot.child("iconImage")).set(ResultItemUtil::getResultItemSprite(Target::Essence));
+    ui::Text(slot.child("amountText")).set("20");
+    EXPECT_FALSE(ledger.observe(inSight)) << "being revealed";
+    closeBtn.setActive(true);
+    const Holdings after{{Target::Essence, 20}, {Target::AwakenStone, 10}};
+    auto fault = ledger.end(after, inSight, true, 0);
+    if (!fault) fault = ledger.end(after, inSight, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), !isSeen) << (isSeen ? "the stones were seen" : "the stones were never in sight");
+    if (fault) EXPECT_THAT(*fault, HasSubstr("Awakening Stone +10")) << *fault;
+  }
+}

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "sandbox/features/Relics.h"
@@ -142,6 +144,24 @@ TEST(RelicRules, ARelicIsRestoredOnceAndOnlyWithAllFiveOfItsPieces) {
   EXPECT_TRUE(sandbox::findRow(relics, "relic_id", 11)->at("is_restore").asBool());
   const Json counts = player.document("mission_count_list");
   EXPECT_EQ(sandbox::findRow(counts, "objective", "RestoreRelicCount")->at("total_count").asInt(), 1);
+}
+
+// The relic pass counts the relics restored: the veteran's own from the start, and each one he restores after.
+TEST(RelicRules, TheRelicPassCountsEveryRelicRestored) {
+  SandboxPlayer veteran;
+  const auto restoredCount = [&] {
+    const Json counts = veteran.document("mission_count_list");
+    const Json* counter = sandbox::findRow(counts, "objective", "RestoreRelicCount");
+    return counter ? (*counter)["total_count"].asInt() : 0;
+  };
+  const Json relics = veteran.document("player_relic");
+  ASSERT_EQ(std::ranges::count_if(relics, [](const Json& relic) { return relic["is_restore"].asBool(); }), 1);
+  EXPECT_EQ(restoredCount(), 1);
+  EXPECT_EQ(veteran.refused("pass/contents_clear", "pass_id=4&level=1&is_gold=False"), "")
+      << "the first level is reached";
+  ASSERT_EQ(veteran.refused("relic/restore", "relic_id=11"), "");
+  EXPECT_EQ(restoredCount(), 2);
+  EXPECT_EQ(veteran.refused("pass/contents_clear", "pass_id=4&level=2&is_gold=False"), "");
 }
 
 // A piece found is kept, and the same piece found again is known for one the player had.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/Containers.h"
 #include "control/ui/UIBase.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
@@ -21,6 +22,28 @@ void tap(const ui::Node& node) {
   ASSERT_TRUE(point) << node.object().path() << " cannot be tapped";
   ui::Display::tap(*point);
   stepFrames();
+}
+
+int pointsCovered(const ui::Node& node, const std::vector<engine::Vec2>& points) {
+  const auto seen = [&] { return mapped(points, [](engine::Vec2 point) { return ui::Display::pixelAt(point); }); };
+  const auto drawn = seen();
+  node.setActive(false);
+  const auto behind = seen();
+  node.setActive(true);
+  int covered = 0;
+  for (size_t i = 0; i < drawn.size(); ++i) {
+    const engine::Color &a = drawn[i], &b = behind[i];
+    covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+  }
+  return covered;
+}
+
+std::vector<engine::Vec2> sideColumns(const engine::Rect& area, float inset) {
+  std::vector<engine::Vec2> points;
+  for (const float x : {area.x + inset, area.x + area.width - 1 - inset}) {
+    for (float y = area.y + 2; y < area.y + area.height - 2; y += 4) points.push_back({x, y});
+  }
+  return points;
 }
 
 void shot(std::string_view name) { ui::Display::screenshot(shotsFolder() / fmt::format("{}.png", name)); }

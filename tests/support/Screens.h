@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "control/ui/UIManager.h"
 #include "engine/ui/Display.h"
@@ -24,6 +25,10 @@ testing::Matcher<std::string> countsDownTo(int64_t end,
 int64_t toNextServerSecond(double past = 0.001);
 /// Writes <name>.png into the `shotsFolder`.
 void shot(std::string_view name);
+/// How many of `points` that `node` covers: those drawn otherwise with it shown than with it hidden.
+int pointsCovered(const ui::Node& node, const std::vector<engine::Vec2>& points);
+/// Points down the columns just inside the two sides of `area`, `inset` pixels in, every four pixels.
+std::vector<engine::Vec2> sideColumns(const engine::Rect& area, float inset);
 /// Whether two areas share more than an edge.
 inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
   return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

@@ -2,6 +2,7 @@
 #include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
+#include "game/combat/rules/CombatLogManager.h"
 #include "game/combat/scene/HpSlider.h"
 #include "game/combat/units/LevelingBossUnit.h"
 #include "game/data_set/SkillDataSet.h"
@@ -10,6 +11,7 @@
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "view/widgets/BuffRow.h"
+#include "view/widgets/SlotBattleInfo.h"
 
 namespace {
 
@@ -109,6 +111,29 @@ TEST_F(BattleHud, AFallenUnitsBarEmptiesAtOnceAndASidesBarSumsItsUnits) {
   EXPECT_EQ(value(unitNode, "subSlider"), 0) << "no trail behind a fallen unit";
   EXPECT_THAT(value(sideNode, "mainSlider"), about(0.25));
   EXPECT_GT(value(sideNode, "subSlider"), 0.7) << "a side's trail follows its loss";
+}
+
+// A unit's damage per second shows all through the battle and as it ended, also when its first blow wins it: the
+// frame after the end writes the figure that no playing frame came to write.
+TEST_F(BattleHud, AUnitsDamagePerSecondShowsAsTheBattleEndedWhenTheFirstBlowWins) {
+  start({fighter({{StatType::Atk, 5000}})}, {fighter()});
+  const ui::Node node = shown("widgets/SlotBattleInfo");
+  auto& slot = node.view<SlotBattleInfo>();
+  slot.Init();
+  slot.ChangeInfoMode(SlotBattleInfo::InfoMode::dps);
+  slot.SetTargetUnit(&ally(), 0, 0);
+  stepFrames();
+  const ui::Text dps(node.child("dpsText"));
+  EXPECT_EQ(dps.get(), "0") << "before any blow";
+
+  strike(ally(), enemy());
+  ASSERT_FALSE(enemy().IsAlive());
+  battle.StageClearProc(true);
+  ASSERT_FALSE(CombatMain::isPlaying());
+  stepFrames();
+  const BBNumber shown = CombatLogManager::GetCurDps(ally());
+  ASSERT_GT(shown, 0);
+  EXPECT_EQ(dps.get(), shown.toDmgString());
 }
 
 // On board the crew's bar follows the health that the crew shares. Even a small loss leaves a trail that closes

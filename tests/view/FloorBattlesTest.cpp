@@ -258,3 +258,21 @@ TEST_F(FloorBattleRules, ThePassAndTheShopCountDownToTheSeasonsEnd) {
     }
   }
 }
+
+// Each floor's boss stands inside its frame while it idles: the Thunder Ram's tail, which swings as it stands, and the
+// reach of the others stay clear of the frame's sides.
+TEST_F(FloorBattleRules, EachFloorsBossIdlesInsideItsFrame) {
+  record(6, 0);
+  open();
+  for (int row = 0; row < 6; ++row) {
+    SCOPED_TRACE(fmt::format("floor {}", row + 1));
+    driver.tap(fmt::format("GVG/scroll/{}", row));
+    driver.wait(0.3);
+    const ui::Node figure = widget("GVG/bossSD");
+    const auto rim = sideColumns(widget("GVG/bossFrame").bounds(), 4);
+    int covered = 0;
+    // Over one turn of the idle, a frame in every third of it.
+    for (int moment = 0; moment < 3; ++moment, driver.wait(0.8)) covered += pointsCovered(figure, rim);
+    EXPECT_EQ(covered, 0) << "of " << 3 * rim.size() << " points by the frame's sides";
+  }
+}

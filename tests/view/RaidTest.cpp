@@ -821,3 +821,13 @@ TEST_F(Raid, ThePageCountsTheStonesThatCollectingPays) {
   ASSERT_EQ(RaidDataSet::playerRaid()->summon_stone, 4);
   EXPECT_EQ(textOf("Raid/summonStoneText"), "4 / 5");
 }
+
+// The header counts the raid points earned this season, which the raid pass goes by, and says so: the points held,
+// which the search tab shows, are another figure.
+TEST_F(Raid, TheHeaderCountsThePointsOfTheSeasonAndSaysSo) {
+  editPlayerRaid([](Json& raid, int64_t) { raid.set("accumulate_raid_point", 1'500); });
+  open();
+  ASSERT_NE(PlayerDataSet::playerResource()->raid_point, 1'500);
+  EXPECT_EQ(textOf("Raid/raidPointText"), "1,500");
+  EXPECT_THAT(text::lower(textOf("Raid/raidPointCaption")), testing::HasSubstr("this season"));
+}

@@ -312,35 +312,28 @@ TEST_F(Worldmap, ATowerWinClimbsAFloorAndALossIsReportedWithoutOne) {
   EXPECT_EQ(tower["try_count"].asInt(), 1) << "the loss was reported";
 }
 
-// A boss's portrait shows all of it that matters: Old Mossback, on the second floor, with the whole of its shell
-// inside the frame rather than a slab of it sliced off at an edge.
-TEST_F(Worldmap, TheTowersOldMossbackShowsItsWholeShell) {
-  driver.server().run([](sandbox::Call& call) { call.state("player_tower").set("floor", 2); });
+// A boss's portrait shows all of it from side to side, as the tower frames each boss of its first six floors: Old
+// Mossback with the whole of its shell rather than a slab of it sliced off at an edge, the Thunder Ram with its rear,
+// and those that reach out with their reach.
+TEST_F(Worldmap, TheTowersPortraitOfEachBossKeepsItsSidesInsideTheFrame) {
   openMap();
-  driver.tap("Worldmap/tower");
-  driver.expect(Type::Tower);
-  EXPECT_EQ(textOf("Tower/bossNameText"), Locale::get("MONSTER.NAME_102"));
-  driver.wait(1);  // until the page has come in and its pictures are made
-  const ui::Node portrait = widget("Tower/bossImage/iconImage");
-  const engine::Rect frame = portrait.bounds();
-  // The columns just inside the portrait's edges, as drawn with it and without it.
-  const auto edges = [&] {
-    std::vector<engine::Color> seen;
-    for (const float x : {frame.x + 2, frame.x + frame.width - 3}) {
-      for (float y = frame.y + 2; y < frame.y + frame.height - 2; y += 4) seen.push_back(ui::Display::pixelAt({x, y}));
-    }
-    return seen;
-  };
-  const auto drawn = edges();
-  portrait.setActive(false);
-  const auto behind = edges();
-  portrait.setActive(true);
-  int covered = 0;
-  for (size_t i = 0; i < drawn.size(); ++i) {
-    const engine::Color &a = drawn[i], &b = behind[i];
-    covered += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f;
+  for (int floor = 1; floor <= 6; ++floor) {
+    driver.server().run([=](sandbox::Call& call) { call.state("player_tower").set("floor", floor); });
+    driver.tap("Worldmap/tower");
+    driver.expect(Type::Tower);
+    const std::string boss = textOf("Tower/bossNameText");
+    SCOPED_TRACE(boss);
+    EXPECT_EQ(boss, Locale::get(fmt::format("MONSTER.NAME_{}", 100 + floor)));
+    driver.wait(1);  // until the page has come in and its pictures are made
+    const ui::Node portrait = widget("Tower/bossImage/iconImage");
+    // The columns just inside the portrait's sides.
+    const auto sides = sideColumns(portrait.bounds(), 2);
+    const int covered = pointsCovered(portrait, sides);
+    EXPECT_LT(covered, static_cast<int>(sides.size()) / 20) << "of " << sides.size() << " points at its sides";
+    driver.back();
+    driver.expect(Type::Worldmap);
+    driver.waitUntil([] { return widget("Worldmap/tower").isShown(); }, "the tower tile");
   }
-  EXPECT_LT(covered, static_cast<int>(drawn.size()) / 20) << "of " << drawn.size() << " points at its edges";
 }
 
 // The wasteland's start goes without the Server overlay, so the way home could be taken while it was on its way. Its

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 
 #include "base/Text.h"
 #include "drive/Sight.h"
@@ -251,9 +252,8 @@ void Ledger::noteFloatingFigure(const ui::Node& figure) {
   if (_isOpen) append(_floating, figuresIn(figure));
 }
 
-std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
-  if (!_isOpen) return {};
-  standForOpenedPopups(inSight);
+bool Ledger::observe(const Roots& inSight) {
+  if (!_isOpen) return true;
   std::vector<ui::Node> rewardsInSight;
   for (const auto& [screen, root] : inSight) {
     if (showsGains(screen, root)) rewardsInSight.push_back(root);
@@ -261,21 +261,33 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
   std::erase_if(_before, [&](const auto& before) {
     return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
   });
+  bool isRevealed = true;
   for (const auto& root : rewardsInSight) {
     if (std::ranges::find(_before, root, &std::pair<ui::Node, std::vector<Figure>>::first) != _before.end()) continue;
     // Until the close button comes back, the rewards are still being revealed.
     const auto closeBtn = root.find("closeBtn");
-    isSettled = isSettled && (!closeBtn || closeBtn.isShown());
+    const bool isWhole = !closeBtn || closeBtn.isShown();
+    isRevealed = isRevealed && isWhole;
     auto figures = figuresIn(root);
-    const auto opening =
-        std::ranges::find_if(_rewards, [&](const Opening& shown) { return shown.root == root && shown.isInSight; });
-    if (opening == _rewards.end()) {
-      _rewards.push_back({root, std::move(figures)});
-    } else if (figures.size() >= opening->figures.size()) {
-      opening->figures = std::move(figures);
+    // The latest time that it came into sight.
+    const auto opening = std::ranges::find_if(
+        std::views::reverse(_rewards), [&](const Opening& shown) { return shown.root == root && shown.isInSight; });
+    // Revealed whole and then revealing again, the popup shows other rewards in place of the last.
+    if (opening == std::views::reverse(_rewards).end() || (opening->isWhole && !isWhole)) {
+      _rewards.push_back({root, std::move(figures), true, isWhole});
+    } else {
+      if (figures.size() >= opening->figures.size()) opening->figures = std::move(figures);
+      opening->isWhole = isWhole;
     }
   }
   for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
+  return isRevealed;
+}
+
+std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
+  if (!_isOpen) return {};
+  standForOpenedPopups(inSight);
+  isSettled = observe(inSight) && isSettled;
   const bool isExplainedNow = isExplained(held);
   // The figures have their time to come while the step is settled: a reply still on its way, or rewards that wait
   // their turn, stop the clock.

@@ -54,6 +54,10 @@ class Ledger {
   void noteToast(std::string_view markup);
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
+  /// Looks at the rewards screens in sight while a step goes on, for those that come and go before it ends: the
+  /// mining board's auto digging shows each find for a moment and hides it for the next. False while rewards are
+  /// still being revealed.
+  bool observe(const Roots& inSight);
   /// After a step, at game time `now`: the fault, once the change is judged and found wrong. A step is settled once
   /// no reply and no rewards are still to come.
   std::optional<std::string> end(const Holdings& held, const Roots& inSight, bool isSettled, double now);
@@ -103,6 +107,7 @@ class Ledger {
     ui::Node root;
     std::vector<Figure> figures;
     bool isInSight = true;
+    bool isWhole = false;  // all its rewards revealed when last seen
   };
   std::vector<Opening> _rewards;
   std::vector<Figure> _toasts;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "control/network/Comm.h"
@@ -20,6 +22,8 @@ constexpr double DragShare = 0.04;
 /// Now and then the monkey dozes, so that battles end and timers run out.
 constexpr double DozeShare = 0.004;
 constexpr double DozeTime = 15;
+/// How often the monkey looks at the screen while it waits: often enough to see a popup that is up for a second.
+constexpr double Glance = 0.25;
 /// No overlay stays up for that many game seconds, and no set of screens outlasts that many moves.
 constexpr double LongestOverlay = 30;
 constexpr int LongestStay = 1500;
@@ -113,7 +117,11 @@ void Driver::monkey(int taps, bool checksBalances) {
       _ledger.begin(fmt::format("move {} ({})", move, what), holdings(), rootsInSight(), control, popup);
     };
     makeMove(*this, _monkey, begin);
-    wait(_monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f));
+    // Rewards screens that come and go meanwhile are seen as a player sees them.
+    for (double left = _monkey.unit() < DozeShare ? DozeTime : _monkey.range(0.02f, 0.3f); left > 0; left -= Glance) {
+      wait(std::min(left, Glance));
+      _ledger.observe(rootsInSight());
+    }
     lookForFaults(fmt::format("after {} moves", move));
     // Rewards that wait for the rewards popup that is up are still to be shown.
     const bool isSettled = Comm::pendingCount() == 0 && !UIManager::areRewardsWaiting();

@@ -28,10 +28,12 @@ Page {
             Layout.fillHeight: true
 
             Well {
+                objectName: "bossFrame"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
 
-                Figure { objectName: "bossSD"; anchors { fill: parent; margins: Theme.gap } }
+                // A boss's reach, as it idles, goes a little beyond its size.
+                Figure { objectName: "bossSD"; anchors { fill: parent; margins: 30 } }
             }
             Card {
                 GridBox {

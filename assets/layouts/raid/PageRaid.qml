@@ -30,7 +30,7 @@ Page {
             implicitWidth: 330
             Layout.fillWidth: false
 
-            Caption { key: "RAID.POINTS"; align: Qt.AlignLeft }
+            Caption { objectName: "raidPointCaption"; key: "RAID.POINTS"; align: Qt.AlignLeft }
             Label { objectName: "raidPointText"; align: Qt.AlignRight }
             Caption { key: "RAID.BEST"; align: Qt.AlignLeft }
             Label { objectName: "bestRecordText"; align: Qt.AlignRight }

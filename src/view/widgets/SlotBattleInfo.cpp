@@ -1,5 +1,7 @@
 #include "view/widgets/SlotBattleInfo.h"
 
+#include <utility>
+
 #include "control/resource/ResourceManager.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatLogManager.h"
@@ -55,7 +57,10 @@ void SlotBattleInfo::BuildPortrait(const CombatUnitInfo& info) {
 }
 
 void SlotBattleInfo::onUpdate() {
-  if (!m_targetUnit || !CombatMain::isPlaying()) return;
+  const bool isPlaying = CombatMain::isPlaying();
+  // The frame after the battle ends still shows how it ended: a first blow that wins has no playing frame after it.
+  const bool hasJustEnded = std::exchange(m_wasPlaying, isPlaying) && !isPlaying;
+  if (!m_targetUnit || !(isPlaying || hasJustEnded)) return;
   const CombatUnit& unit = *m_targetUnit;
   if (!unit.IsAlive()) m_uiTypeSetting.active(true);
   if (m_hpSlider->curRatio() > unit.GetCurHpRatio()) m_hitTween.restart();

@@ -43,4 +43,5 @@ class SlotBattleInfo final : public ui::View {
   Handle<CombatUnit> m_targetUnit;
   InfoMode m_infoMode = InfoMode::level;
   SlotType m_type = SlotType::None;
+  bool m_wasPlaying = false;
 };

@@ -1,5 +1,6 @@
 // Holds the sandbox's tables against the figures: a missing animation or event would hang a battle.
 
+#include <map>
 #include <set>
 
 #include "base/Text.h"
@@ -155,6 +156,23 @@ TEST_F(FigureContent, EveryMonsterAndFamiliarFightsAndHasItsPictures) {
   }
   for (const auto unit : {"minercat", "magicitecrystal"}) {
     expectPlays(figureIn(fmt::format("unit_prefab/hero/{}.prefab", unit)), {Fighter});
+  }
+}
+
+// Each monster is drawn as itself: no two monsters share a figure, and the wasteland's Steel Golem is a monster of its
+// own rather than one of the voyage's and the tower's bosses under another name.
+TEST_F(FigureContent, EachMonsterIsDrawnWithAFigureOfItsOwn) {
+  std::map<std::string, int> drawnFor;
+  for (const Json& row : rowsOf("stage", "monster_resource_model")) {
+    const auto [drawn, isNew] = drawnFor.emplace(row["skeleton_key"].text(), row["monster_id"].asInt());
+    EXPECT_TRUE(isNew) << drawn->first << " draws monsters " << drawn->second << " and " << row["monster_id"].asInt();
+  }
+  std::set<int> bosses;
+  for (const Json& row : rowsOf("stage", "stage_boss_model")) bosses.insert(row["boss_id"].asInt());
+  for (const Json& row : rowsOf("tower", "tower_boss_model")) bosses.insert(row["monster_id"].asInt());
+  for (const Json& boss : rowsOf("wasteland", "boss_model")) {
+    EXPECT_FALSE(bosses.contains(boss["monster_id"].asInt())) << "the wasteland's boss " << boss["monster_id"].asInt();
+    EXPECT_EQ(resourceOf(boss)["skeleton_key"].text(), "steel_golem");
   }
 }
 
