@@ -36,9 +36,11 @@ void Tap::send(const engine::HttpRequest& request, Callback<engine::HttpReply> d
   const size_t index = exchanges.size();
   exchanges.push_back({pathOf(request.url), sandbox::parseForm(request.body)});
   const Rule rule = takeRule(exchanges.back().path);
-  const auto answer = [this, index, rule, done](engine::HttpReply reply) {
+  // A reply from a real server may come after the driver that asked has gone, as the frames after a test run on.
+  const auto answer = [tap = weak_from_this(), index, rule, done](engine::HttpReply reply) {
     if (rule.change) rule.change(reply);
-    if (index < exchanges.size()) exchanges[index].status = reply.status;
+    if (const auto self = tap.lock(); self && index < self->exchanges.size())
+      self->exchanges[index].status = reply.status;
     done(std::move(reply));
   };
   if (!rule.reachesServer) return answer({});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,7 +14,7 @@
 namespace drive {
 
 /// Stands between the client and a server: records the requests, and answers or spoils chosen ones itself.
-class Tap final : public engine::Http {
+class Tap final : public engine::Http, public std::enable_shared_from_this<Tap> {
  public:
   struct Exchange {
     std::string path;
