@@ -12,6 +12,7 @@
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
 #include "game/data/event/HolidayEventModel.h"
+#include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/player/PlayerResource.h"
@@ -529,6 +530,54 @@ TEST_F(Shop, TheOlderPageShowsTheTabsOwnPanelAndSellsCostumesOnTheFifth) {
   driver.tap("ShopSkinPurchasePackage/buyBtn");
   driver.expect(Type::RewardList);
   EXPECT_EQ(ShopDataSet::GetPlayerShopSkin(4)->remain_count, 0);
+}
+
+// A costume package whose look the player already has is sold out to him: its Purchase says that there is none left,
+// as the other sold-out cards do, and asks the store for nothing. Not owned, the same tap starts the purchase.
+TEST_F(Shop, ACostumePackageWhoseLookIsOwnedSaysThereIsNoneLeft) {
+  const auto entries = filtered(InAppDataSet::GetAllInAppModelList(), [](const auto& entry) {
+    return entry->productType() == InAppProductType::Skin && entry->isAvailable() && entry->isView();
+  });
+  ASSERT_FALSE(entries.empty());
+  const auto& entry = entries.front();
+  Ref<HeroSkinModel> skin;
+  for (const auto& item : entry->shopInAppProductModel()->itemModelList()) {
+    if (!skin && item->rewardType == ResultItem::Target::HeroSkin) skin = HeroDataSet::GetHeroSkin(item->reward_id);
+  }
+  ASSERT_TRUE(skin);
+  const auto hero = HeroDataSet::getHero(skin->hero_id);
+  ASSERT_TRUE(hero && !hero->IsHaveSkin(skin->skin_id));
+  const std::string title = Locale::get(fmt::format("SHOP_IN_APP_{}", entry->product_id));
+  for (const bool isOwned : {false, true}) {
+    SCOPED_TRACE(isOwned ? "owned" : "not owned");
+    if (isOwned) hero->skinList.push_back(skin->skin_id);
+    open();
+    std::string slot;
+    for (const char* tab : {"Cash", "Limit", "Package", "Special"}) {
+      if (!slot.empty()) break;
+      driver.tap(fmt::format("ShopInApp/tabs/{}", tab));
+      driver.wait(0.3);
+      const auto names = listed();
+      const int at = indexOf(names, title);
+      if (at < 0) continue;
+      ui::ScrollView(widget("ShopInApp/scroll")).setProgress(static_cast<float>(at) / std::max(countOf(names) - 1, 1));
+      driver.wait(0.2);
+      slot = fmt::format("ShopInApp/scroll/{}", at);
+    }
+    ASSERT_NE(slot, "") << title;
+    EXPECT_EQ(widget(slot).number("look"), isOwned ? 2 : 0);
+    toasts.clear();
+    driver.network().exchanges.clear();
+    driver.tap(slot + "/buyBtn");
+    driver.wait(0.5);
+    EXPECT_EQ(toasts, isOwned ? std::vector{Locale::get("SERVER_lack_count")} : std::vector<std::string>{});
+    EXPECT_EQ(driver.network().sentTo("in_app/check_in_app").size(), isOwned ? 0u : 1u);
+    if (UIManager::isActive(Type::StandIn)) driver.tap("StandIn/declineBtn");
+    driver.wait(0.3);
+    driver.back();
+    driver.wait(0.5);
+  }
+  std::erase(hero->skinList, skin->skin_id);
 }
 
 TEST_F(Shop, TheOlderPageOfTheChinaBuildSellsOnlyPackagesAndLooks) {

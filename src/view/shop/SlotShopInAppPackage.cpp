@@ -105,8 +105,10 @@ class SlotShopInAppPackage::SkinState final : public State {
   using State::State;
 
   void Build() override;
+  /// A look the player already has is sold out to him, and says so, as the other sold-out cards do.
   void Buy() override {
-    if (!_isSkinSoldOut) State::Buy();
+    if (_isSkinSoldOut) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    State::Buy();
   }
   void Info() override {
     if (!_isSkinSoldOut) InAppLogic::ShowPopupShopInAppPurchase(_shopInAppModel);
