@@ -172,6 +172,7 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
     if (!least || cost < *least) std::tie(best, least) = std::pair(&place, cost);
     if (cost == Cost{}) break;
   }
+  if (least && (least->others || least->icons || least->ownTexts) && _whenCrowded) _whenCrowded();
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);
   root().setProperty("distance", best->distance);
