@@ -55,8 +55,8 @@ void lookAgainAtTheEnd() {
   state.isLookOwed = true;
 }
 
-/// From now on the target is marked with a ring: the arrow found no place beside it that leaves what lies around it,
-/// and its own label and price, in sight.
+/// From now on the target is marked with a ring: the arrow found no place beside it that leaves its own label and
+/// price in sight.
 void ringInstead(const ui::Node& target) {
   std::erase_if(state.crowded, [](const ui::Node& node) { return !node; });
   if (!contains(state.crowded, target)) state.crowded.push_back(target);
