@@ -342,3 +342,45 @@ TEST(Markup, ReadsOnlyItsOwnTags) {
 }
 
 }  // namespace
+
+// A label whose colour changes while it cannot be seen (itself hidden, its page hidden, or under a popup's backdrop)
+// shows the new colour once it is seen again, and the old one again after a second change while away, when the
+// picture drawn before comes back from the drawn texts.
+TEST_F(Widgets, ALabelRecolouredWhileOutOfSightShowsItsNewColourWhenSeen) {
+  const ui::Text label = page.child("label");
+  label.set("HHHH");
+  const auto redness = [&] {
+    const engine::Rect area = label.bounds();
+    Display::draw();
+    float most = -1;
+    for (float x = area.x; x < area.x + area.width; x += area.width / 24) {
+      const engine::Color pixel = Display::shownAt({x, area.y + area.height / 2});
+      most = std::max(most, pixel.r - pixel.g);
+    }
+    return most;
+  };
+  const ui::Node modal = Display::canvas().instantiate("kit/Modal");
+  struct Way {
+    const char* name;
+    std::function<void(bool)> keepAway;
+  };
+  for (const auto& [name, keepAway] : {Way{"hidden", [&](bool isAway) { label.setActive(!isAway); }},
+                                       Way{"on a hidden page", [&](bool isAway) { page.setActive(!isAway); }},
+                                       Way{"under a backdrop", [&](bool isAway) { modal.setActive(isAway); }}}) {
+    for (const bool isRed : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, turned {}", name, isRed ? "red" : "white"));
+      redness();
+      keepAway(true);
+      stepFrames();
+      redness();
+      label.setProperty("color", engine::Color::rgb(isRed ? 0xff0000 : 0xffffff));
+      for (int frame = 0; frame < 3; ++frame) {
+        stepFrames();
+        redness();
+      }
+      keepAway(false);
+      stepFrames();
+      EXPECT_EQ(redness() > 0.5f, isRed);
+    }
+  }
+}
