@@ -1,3 +1,4 @@
+#include <array>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "base/Containers.h"
 #include "base/Json.h"
@@ -117,29 +119,39 @@ TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) 
   const TestFolder folder("killed-driver");
   fs::create_directories(folder / "data");
   const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor-drive");
-  std::ofstream(folder / "long") << "start\nwait 3600\n";
   const auto reportedAt = [&] {
     return valueOr(sandbox::Store((folder / "data").string()).load(1), "player_sync_data")["change_at"].asLong(0);
   };
 
-  std::vector<std::string> words{program, "--account", "veteran", "--data-dir", folder / "data", folder / "long"};
+  // The script comes from a pipe that stays open: once its lines are played, the driver waits for the next one, still
+  // alive however fast it played them, until it is killed.
+  std::vector<std::string> words{program, "--account", "veteran", "--data-dir", folder / "data", "-"};
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
+  std::array<int, 2> script{};
+  ASSERT_EQ(pipe2(script.data(), O_CLOEXEC), 0);
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, script[0], STDIN_FILENO);
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "killed").c_str(), O_WRONLY | O_CREAT, 0600);
   posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
   pid_t killed = 0;
   ASSERT_EQ(posix_spawn(&killed, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
-  // In real seconds, in each of which the stepped game plays many on a quiet machine; the bound only tells a hang.
+  close(script[0]);
+  const std::string lines = "start\nwait 240\n";
+  EXPECT_EQ(write(script[1], lines.data(), lines.size()), std::ssize(lines));
+  // In real seconds; the bound only tells a hang.
   constexpr int64_t Minute = 60;
-  for (int second = 0; second < 10 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++second) {
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+  for (int tenth = 0; tenth < 100 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++tenth) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
   kill(killed, SIGKILL);
-  waitpid(killed, nullptr, 0);
+  int status = 0;
+  waitpid(killed, &status, 0);
+  close(script[1]);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
   const int64_t heldAt = reportedAt();
   ASSERT_GE(heldAt, DriverStartTime + 2 * Minute) << contentOf(folder / "killed");
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <set>
 #include <utility>
 
 #include "base/Containers.h"
@@ -41,6 +43,7 @@
 #include "game/screens/Screens.h"
 #include "platform/Platform.h"
 #include "sandbox/core/Call.h"
+#include "sandbox/features/Contents.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/CSave.h"
@@ -646,6 +649,44 @@ TEST_F(MainScreen, TheReturnRewardPageGoesOnThroughTheLevelAndClosesWithIt) {
   driver.waitUntil([] { return !UIManager::isActive(Type::ReturnReward); }, "the page to close");
   EXPECT_FALSE(UIManager::isActive(Type::ReturnInfo));
   EXPECT_FALSE(UIManager::isTutorialReturnChk);
+}
+
+// A new captain's popups of the start of play wait for his first return. The report of an absence that his log-in
+// brought tells of the voyage that the return ended, its stage and its mana, and no longer comes after it.
+TEST_F(FirstVoyage, TheFirstReturnLeavesBehindTheReportOfAnAbsenceFromTheVoyageThatItEnded) {
+  int step = 1;
+  while (MissionDataSet::GetGuideModel(step)->objective != MissionModel::Objective::ReturnCount) ++step;
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", step);
+    sandbox::openContents(call);
+    ContentsDataSet::SetPlayerContents(call.state("player_contents"), false);
+  });
+  ASSERT_TRUE(ContentsDataSet::IsContentsUnlock(ContentsModel::ContentsType::Return));
+  // As the log-in brought it, while the first popups wait.
+  IdleRewardDataSet::SetOfflineRewardData(
+      Json::parse(R"({"before_stage": 24, "stage_reward": 24, "offline_time": 535, "mana_reward": "23500"})"));
+  driver.tap("Home/returnBtn");
+  driver.wait(1);
+  while (driver.canTap("Tutorial/nextBtn")) {
+    driver.tap("Tutorial/nextBtn");
+    driver.wait(0.5);
+  }
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(Type::ReturnResult, 30);
+
+  std::set<Type> seen;
+  const auto closeWhile = [&](int most, const std::function<bool()>& goOn) {
+    for (int i = 0; i < most && goOn(); ++i) {
+      for (const Type type : UIManager::activeTypes()) seen.insert(type);
+      driver.back();
+      driver.wait(0.5);
+    }
+  };
+  closeWhile(40, [&] { return !seen.contains(Type::AttendanceNew); });
+  EXPECT_TRUE(seen.contains(Type::AttendanceNew)) << "the popups of the start of play, after the first return";
+  closeWhile(20, [] { return UIManager::IsLayerActive(UI::Layer::Popup); });
+  EXPECT_FALSE(seen.contains(Type::PopupIdleRewardOffline));
 }
 
 TEST_F(MainScreen, TheVoyageLogFillsIsClaimedAndFillsAgain) {

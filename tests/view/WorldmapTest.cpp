@@ -404,6 +404,14 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_TRUE(widget("SoulDungeon/floor2/unlockEff").isActive());
   EXPECT_FALSE(widget("SoulDungeon/floor1/unlockEff").isActive());
   driver.wait(1);
+  // The mark of the floor won crosses none of the card's words.
+  const auto texts = ui::Display::textsShown(widget("SoulDungeon/floor1"));
+  ASSERT_THAT(mapped(texts, &ui::Display::ShownText::text),
+              testing::IsSupersetOf(std::vector<std::string>{Locale::get("SOULDUNGEON.CLEARED_MARK"), "1"}));
+  for (auto one = texts.begin(); one != texts.end(); ++one) {
+    for (auto other = std::next(one); other != texts.end(); ++other)
+      EXPECT_FALSE(overlap(one->area, other->area)) << one->text << " crosses " << other->text;
+  }
   driver.tap("SoulDungeon/floor2");
   EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
 
@@ -589,6 +597,21 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   }
   EXPECT_GE(levels.size(), 2u);
   EXPECT_GT(failures, 0);
+}
+
+TEST_F(Worldmap, EveryShipPartSaysWhatItsNextRankAddsAsASignedShare) {
+  // Each part's next rank is read as the facilities' crew cards read theirs: a signed share.
+  const auto parts = WastelandDataSet::GetVelkorPartsModelList();
+  ASSERT_FALSE(parts.empty());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(WastelandDataSet::GetVelkorPartsName(parts[i]->id));
+    UIManager::show(Type::VelkorParts);
+    driver.tap(fmt::format("VelkorParts/scroll/{}", i));
+    driver.expect(Type::VelkorPartsUpgrade);
+    EXPECT_THAT(textOf("VelkorPartsUpgrade/currentPanel/effectText"), testing::MatchesRegex(".* \\+0%"));
+    EXPECT_THAT(textOf("VelkorPartsUpgrade/nextPanel/effectText"), testing::MatchesRegex(".* \\+[1-9][0-9.]*%"));
+    driver.back();
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/data_set/EngineCoreDataSet.h"
 #include "game/data_set/FacilityDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/logic/LostReply.h"
@@ -125,6 +126,9 @@ void afterReturnBase(const Response& res) {
   PlayerDataSet::SetPlayerReturn(res.json["player_return"]);
   EngineCoreDataSet::SetEngineCore(res.json["engine_core"]);
   EngineCoreDataSet::UpdateManaEarn();
+  // The report of an absence tells of the voyage that the return has ended, its stage and its mana: one not yet read,
+  // such as a new captain's, whose first popups wait for this return, would come after it as news that is no longer so.
+  IdleRewardDataSet::InitOfflineRewardData();
   PlayerStageInfo::SyncStop = false;
   finishEndFirst(slots.returnCb);
 }
