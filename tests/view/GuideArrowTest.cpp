@@ -436,6 +436,26 @@ TEST_F(GuideArrow, LeadsToTheLowestFighterForTheLevelsOfTheParty) {
   driver.lookForFaults("the party's levels");
 }
 
+// A goal of one knight's level leads from the list to the card of the highest fighter on deck, who comes to it first,
+// and on to his level-up.
+TEST_F(GuideArrow, LeadsToTheHighestFighterForTheLevelOfOneKnight) {
+  const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
+                             [](int heroId) { return heroId != 0; });
+  ASSERT_GE(deck.size(), 3u);
+  for (const int heroId : deck) HeroDataSet::getHero(heroId)->level = 10;
+  const int highest = deck[1];
+  HeroDataSet::getHero(highest)->level = 11;
+
+  guideAt(Objective::KnightMaxLevel);
+  const ui::Node card = arrowedCardOnTheList();
+  ASSERT_TRUE(card) << "no arrow on the list";
+  ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
+  EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, highest);
+  tap(card);
+  driver.wait(1);
+  EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/levelUpBtn"));
+}
+
 // While a tutorial points at a tap, the guide's arrow makes way for its pointer, and comes back when it ends: a new
 // captain's first look at the enchantments.
 TEST(GuideArrowOnANewAccount, MakesWayForTheTutorialsPointer) {

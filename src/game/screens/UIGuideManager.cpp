@@ -144,6 +144,10 @@ std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly
     };
     if (isNextOnly ? isLowest() : isNearLowest()) goals.push_back(objective);
   }
+  // A goal of one knight's level comes soonest through the highest on deck: his card leads to it (the first on ties).
+  const auto trainable = filtered(deck, [&](const Ref<Hero>& other) { return canTrain(other, NoMark); });
+  if (isNextOnly && contains(trainable, hero) && std::ranges::max(trainable, {}, &Hero::level) == hero)
+    goals.push_back(KnightMaxLevel);
   return goals;
 }
 

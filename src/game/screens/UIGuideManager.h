@@ -27,7 +27,7 @@ void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectiv
 /// The goals of knights' levels across the party that the next level of a fighter on deck counts towards, such as four
 /// knights at level 30: those whose level he is below, and the knights' levels of any height, which he may be trained
 /// for a few levels ahead of the lowest. With `isNextOnly`, only the goals whose knight to train next he is: the lowest
-/// of those that they can count.
+/// of those that they can count, and the goal of one knight's level when he is the highest on deck.
 std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly);
 
 void UpdateGuide();
