@@ -13,6 +13,7 @@
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Common.h"
 #include "game/screens/Screens.h"
+#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -59,6 +60,7 @@ class PopupReturnToggleConfirm final : public UIBase {
   void onCreate() override {
     UIBase::onCreate();
     _returnBtn.onClick(this, &Self::OnClickReturnBtn);
+    UIGuideManager::mark(_returnBtn, {MissionModel::Objective::ReturnCount});
     ui::Button(child("pioneerBuffInfoBtn")).onClick(OnClickPioneerBuffInfoBtn);
     ui::Button(_growthBuffObj).onClick([] {
       showInfo("RETURN.GROWTH_BUFF_TITLE", Locale::get("RETURN.GROWTH_BUFF_DESC"), false);
