@@ -379,6 +379,35 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
 // A goal of knights' levels across the party leads to the card of the lowest fighter on deck below its level, and his
 // page's level-up stays a target while he is below it. For levels of any height, a knight is trained a few levels ahead
 // of the lowest on deck at most.
+// The card that the arrow points at is brought into sight as the knights' list opens, so that a player who follows
+// only the guide finds it however far along the list it stands.
+TEST_F(GuideArrow, BringsTheCardThatItPointsAtIntoSightAsTheListOpens) {
+  const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
+                             [](int heroId) { return heroId != 0; });
+  ASSERT_FALSE(deck.empty());
+  for (const int heroId : deck) HeroDataSet::getHero(heroId)->level = 40;
+  guideAt(Objective::Knights30LvCount);
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);
+  const auto& items = widget("HeroList/scroll").view<RecyclingScrollList>().paramList();
+  const auto placeOf = [&](int heroId) {
+    return std::ranges::find(items, heroId, [](const Param& item) { return item.get<int>("hero_id"); }) - items.begin();
+  };
+  const int farthest = std::ranges::max(deck, {}, placeOf);
+  ASSERT_GE(placeOf(farthest), 4) << "a card that the list shows as it opens";
+  HeroDataSet::getHero(farthest)->level = 10;
+  driver.tap("BottomMenu/homeBtn");
+  driver.wait(1);
+
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);
+  const ui::Node card = arrowTargetOn("HeroList");
+  ASSERT_TRUE(card) << "no arrow in sight";
+  ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
+  EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, farthest);
+  EXPECT_TRUE(ui::Display::holds(widget("HeroList/scroll").bounds(), card.bounds())) << "not wholly in sight";
+}
+
 TEST_F(GuideArrow, LeadsToTheLowestFighterForTheLevelsOfTheParty) {
   const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
                              [](int heroId) { return heroId != 0; });

@@ -15,6 +15,7 @@
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
 #include "game/screens/TabFade.h"
+#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "view/hero/PanelHeroInfoLevelup.h"
 #include "view/hero/SlotHeroCard.h"
@@ -47,7 +48,15 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
   /// The tab leads with the captain's card, and stays open under the pages. The full-screen list steps aside for them.
   virtual bool isTab() const = 0;
 
-  void BuildScroll() { _scroll->build<SlotHeroCard>(makeItems(false)); }
+  /// The card that the guide points at is brought into sight, so that a player who follows the guide finds it.
+  void BuildScroll() {
+    _scroll->build<SlotHeroCard>(makeItems(false));
+    const auto& items = _scroll->paramList();
+    const auto guided = std::ranges::find_if(items, [](const Param& item) {
+      return UIGuideManager::asksFor(SlotHeroCard::guideGoals(item.get<int>("hero_id")));
+    });
+    if (guided != items.end()) _scroll->bringIntoSight(static_cast<int>(guided - items.begin()));
+  }
   /// A change to the knights listed redraws them where they stand, so that the place that opened a knight opens him
   /// again; the list is sorted afresh when it is built again.
   void RefreshScroll() { _scroll->refresh(makeItems(true)); }
