@@ -436,6 +436,11 @@ TEST_F(GuideArrow, BringsTheNextKnightsCardIntoSightWhenALevelUpPassesTheGuideOn
   };
   ASSERT_EQ(arrowedKnight(), trained);
   const ui::Node trainedCard = arrowTargetOn("HeroList");
+  const auto& cards = list.view<RecyclingScrollList>();
+  const auto& items = cards.paramList();
+  const auto nextAt = std::ranges::find(items, next, [](const Param& item) { return item.get<int>("hero_id"); });
+  const auto* nextCard = cards.slotAt(static_cast<int>(nextAt - items.begin()));
+  ASSERT_FALSE(nextCard && ui::Display::holds(list.bounds(), nextCard->root().bounds())) << "the two stand together";
 
   tap(trainedCard);
   driver.wait(1);
