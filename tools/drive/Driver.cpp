@@ -291,7 +291,6 @@ void Driver::drag(engine::Vec2 from, engine::Vec2 to, double stillness) {
   }
   if (stillness > 0) wait(stillness);
   ui::Display::release(to);
-  step();
 }
 
 bool Driver::swipe(std::string_view list, int direction) {
@@ -305,6 +304,7 @@ bool Driver::swipe(std::string_view list, int direction) {
   const float length = Share * (view.isHorizontal() ? area.width : area.height) * static_cast<float>(direction);
   const engine::Vec2 half = view.isHorizontal() ? engine::Vec2{length / 2, 0} : engine::Vec2{0, length / 2};
   drag(area.center() + half, area.center() - half, Stillness);
+  step();
   for (int frames = 0; view.flag("moving") && frames < SettleFrames; ++frames) step();
   return std::abs(view.offset() - before) >= 1;
 }
