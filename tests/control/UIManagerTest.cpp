@@ -373,10 +373,12 @@ TEST_F(Screens, SystemPopupsQueueAndReportHoweverTheyClose) {
   EXPECT_THAT(activeTypes(), ElementsAre());
 }
 
+std::vector<std::string> shownToasts() {
+  return mapped(ui::Display::visibleWidgets(layerNode(Layer::Toast)), &ui::Display::WidgetInfo::text);
+}
+
 TEST_F(Screens, ToastsTakeTurnsAndLeave) {
-  const auto shown = [] {
-    return mapped(ui::Display::visibleWidgets(layerNode(Layer::Toast)), &ui::Display::WidgetInfo::text);
-  };
+  const auto shown = shownToasts;
   for (const char* text : {"a", "a", "b", "c", "d"}) playToast(text);
   EXPECT_THAT(shown(), ElementsAre("a", "b", "c"));
   stepSeconds(3);
@@ -391,8 +393,23 @@ TEST_F(Screens, EachDoneMissionHasAToastOfItsOwn) {
     playToast("Win a battle", type);
   }
   stepSeconds(3);
-  EXPECT_THAT(mapped(ui::Display::visibleWidgets(layerNode(Layer::Toast)), &ui::Display::WidgetInfo::text),
-              ElementsAre("Win a battle"));
+  EXPECT_THAT(shownToasts(), ElementsAre("Win a battle"));
+}
+
+// A story takes the interface out of sight while it plays: a toast that it hides would never be seen.
+TEST_F(Screens, AToastThatTheInterfaceHidesPlaysWholeOnceItIsBack) {
+  playToast("Shown before");
+  stepSeconds(1);
+  setAllUIActive(false);
+  playToast("Come meanwhile");
+  stepSeconds(10);
+  setAllUIActive(true);
+  stepFrames(2);
+  EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile"));
+  stepSeconds(1.5);
+  EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile")) << "from the start";
+  stepSeconds(3);
+  EXPECT_THAT(shownToasts(), ElementsAre());
 }
 
 TEST(Scenes, ASceneReplacesTheOneOnItsLevel) {

@@ -370,6 +370,51 @@ TEST(Drawing, ALargeFigureFollowsWholeOnceItsPartsAreRasterised) {
   view.object().destroy();
 }
 
+// A figure of a prefab that takes another's place in a view, as one hero's illustration takes another's, is not stood
+// for by the other's last picture while its parts are rasterised: meanwhile the view shows nothing.
+TEST(Drawing, AFigureThatTakesAnothersPlaceShowsNothingOfItWhileItsPartsAreRasterised) {
+  ui::Display::setRasterisingCost(0.004, 0);  // each of its parts costs a frame's share
+  const ui::FigureView view = ui::Display::canvas().instantiate("kit/Figure");
+  view.setActive(true);
+  view.setPosition({60, 100});
+  view.setSize({600, 1100});
+  view.setProperty("zoom", 4);
+  const auto put = [&](std::string name, std::string_view figure) -> Object& {
+    Object& holder = view.stage().createChild(std::move(name));
+    holder.add<Skeleton>().setFigure(Figure::find(figure));
+    return holder;
+  };
+  const Rect area = view.bounds();
+  std::vector<Vec2> points;
+  for (float y = area.y + 2; y < area.y + area.height; y += 8) {
+    for (float x = area.x + 2; x < area.x + area.width; x += 8) points.push_back({x, y});
+  }
+  const std::string skin = Color::rgb(0xffd9b3).hex();
+  const auto skinShown = [&] {
+    ui::Display::draw();
+    return std::ranges::count_if(points, [&](Vec2 point) { return ui::Display::shownAt(point).hex() == skin; });
+  };
+  Object& first = put("first", "humanoid");
+  for (int frame = 0; frame < 100; ++frame) {
+    skinShown();
+    if (!view.isRasterising()) break;
+    stepFrames();
+  }
+  ASSERT_GT(skinShown(), 10);
+
+  first.setActive(false);
+  put("second", "pebble_golem");
+  int rasterising = 0;
+  for (; rasterising < 100; ++rasterising) {
+    const auto skinNow = skinShown();
+    if (!view.isRasterising()) break;
+    EXPECT_EQ(skinNow, 0) << "the figure before shows in frame " << rasterising;
+    stepFrames();
+  }
+  EXPECT_GT(rasterising, 0) << "all of its parts in the first frame";
+  view.object().destroy();
+}
+
 // The world paints its sprites anew in each frame and holds none of their pictures: an unloading of the unused assets
 // keeps those asked for just now, so that the frame after it makes none of them again; it lets go of those that
 // nothing has asked for in a while.

@@ -144,11 +144,8 @@ TEST_P(BadNetwork, EveryRequestOfTheFirstHourFailsOnceAndThePlayerPlaysOn) {
   EXPECT_EQ(engine::Application::isQuitting(), GetParam() >= Fault::NoReply);
   EXPECT_EQ(driver.network().sentTo(ReturnPath).size(), GetParam() >= Fault::NoReply ? 1u : 2u);
   // A refused return to base has changed nothing: the voyage goes on where it was, the popup stays for another try,
-  // and by design the player is told nothing.
-  auto quiet = Quiet;
-  if (GetParam() == Fault::Refusal) quiet.insert(ReturnPath);
-  // A member that nothing reads may be of any type.
-  if (GetParam() != Fault::WrongType) EXPECT_THAT(untold, testing::IsSubsetOf(quiet));
+  // and the player hears why. A member that nothing reads may be of any type.
+  if (GetParam() != Fault::WrongType) EXPECT_THAT(untold, testing::IsSubsetOf(Quiet));
   for (const auto& problem : driver.takeProblems()) {
     EXPECT_THAT(problem, testing::ContainsRegex("^Failure in (the reply to|the start-up)"));
   }

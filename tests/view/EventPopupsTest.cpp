@@ -654,11 +654,13 @@ TEST_F(VeteranEventPopups, EveryEventsShopSellsForExactlyItsPriceAndTakesItOnce)
       press(buyBtn);
       EXPECT_EQ(UIManager::isActive(Type::MultiPayItem), held >= cost);
       if (held < cost) EXPECT_EQ(toast, Locale::get("SERVER_lack_resource"));
-      if (held > cost) {
+      if (held >= cost) {
         press("MultiPayItem/buyBtn");
         closeRewards(driver);
         EXPECT_EQ(state(document)[member].asInt(), held - cost);
         EXPECT_EQ(textOf(at(fmt::format("{}/valueText", shown))), ZUtil::commaNotation(held - cost));
+        // The row just bought looks short once what is left no longer pays for it again.
+        EXPECT_EQ(widget(buyBtn).flag("lacking"), held - cost < cost);
       }
       UIManager::HideAllPopup();
       driver.wait(0.5);

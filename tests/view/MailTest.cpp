@@ -25,6 +25,7 @@ constexpr double Hour = 3600;
 struct Mailbox : testing::Test {
   // The stage stands still: what it would earn on the way (an elite stage pays cash) is not the mailbox's.
   Mailbox() {
+    UIManager::onToast().add([this](const std::string& text) { lastToast = text; });
     driver.start();
     CombatMain::combatTestMode = true;
   }
@@ -56,6 +57,7 @@ struct Mailbox : testing::Test {
   }
 
   drive::Driver driver{{.veteran = true}};
+  std::string lastToast;
 };
 
 int64_t cash() { return PlayerDataSet::playerCash()->totalCash(); }
@@ -116,6 +118,13 @@ TEST_F(Mailbox, ClaimAllLeavesTheChoiceAndTheNoticeAndANoticeIsDeleted) {
   EXPECT_GE(cash(), before + 500);  // and what the crate held
   EXPECT_THAT(serverTitles(),
               testing::UnorderedElementsAre("Choose a knight to join you", "A word from the harbour master"));
+
+  // What is left asks for a choice or for nothing: Claim all is drawn off, and a tap says why and asks nothing of the
+  // server, which would only answer that there is no mail to claim beside the choice's lit Claim.
+  EXPECT_FALSE(widget("Mail/receiveAllBtn").flag("available"));
+  driver.tap("Mail/receiveAllBtn");
+  EXPECT_EQ(lastToast, Locale::get("MAIL.RECEIVE_ALL_CHOICE_WAITS"));
+  EXPECT_EQ(driver.network().sentTo("mail/receive_all").size(), 1u);
 
   // The notice was never read: the player is asked first, and a no keeps it.
   driver.tap("Mail/scroll/2/deleteBtn");
@@ -254,8 +263,8 @@ TEST_F(Mailbox, AnEmptyListShowsItsPlaceholderAndDimsClaimAll) {
     EXPECT_EQ(widget(fmt::format("Mail/{}", list)).isShown(), hasRows) << list;
     EXPECT_EQ(widget("Mail/emptyText").isShown(), !hasRows) << list;
   };
-  expectRows("scroll", true);  // the ad mail alone
-  EXPECT_TRUE(widget("Mail/receiveAllBtn").flag("available"));
+  expectRows("scroll", true);  // the ad mail alone, which its own Watch claims
+  EXPECT_FALSE(widget("Mail/receiveAllBtn").flag("available"));
   driver.tap("Mail/scroll/0/watchBtn");
   driver.tap("StandIn/confirmBtn");
   closeRewards(driver);

@@ -119,17 +119,18 @@ TEST_F(Profile, TheLookEditorShowsEveryStyleOfARowInFull) {
   }
 }
 
-// The server hears of the voyage only at its saves; the captain's own profile counts the stages sailed since, and
-// those that the voyage sails on behind it while it is open.
-TEST_F(Profile, TheOwnBestStageIsWhereTheVoyageStandsAndARivalsIsTheServers) {
+// The server keeps the best stage cleared and hears of the voyage only at its saves; the captain's own profile counts
+// the stages cleared since, those behind the one that the voyage stands at, and those that it clears while it is open.
+TEST_F(Profile, TheOwnBestStageIsTheLastThatTheVoyageClearedAndARivalsIsTheServers) {
   const int saved = PlayerDataSet::player()->max_stage;
   driver.waitUntil([=] { return CombatMain::m_curStageIdx() > saved + 2; }, "a few stages", 120);
   driver.tap("Home/captainRoomBtn");
   driver.expect(UI::Type::UserInfoPopup);
+  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/titleText"), "Best stage cleared");
   const int opened = CombatMain::m_curStageIdx();
-  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(opened));
+  EXPECT_EQ(textOf("UserInfoPopup/fpBestStageText/valueText"), ZUtil::commaNotation(opened - 1));
   driver.waitUntil([=] { return CombatMain::m_curStageIdx() > opened; }, "the next stage behind the profile", 120);
-  driver.expectText("UserInfoPopup/fpBestStageText/valueText", ZUtil::commaNotation(CombatMain::m_curStageIdx()));
+  driver.expectText("UserInfoPopup/fpBestStageText/valueText", ZUtil::commaNotation(CombatMain::m_curStageIdx() - 1));
   driver.tap("UserInfoPopup/closeBtn");
 
   Json rival;

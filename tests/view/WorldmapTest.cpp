@@ -404,6 +404,14 @@ TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
   EXPECT_TRUE(widget("SoulDungeon/floor2/unlockEff").isActive());
   EXPECT_FALSE(widget("SoulDungeon/floor1/unlockEff").isActive());
   driver.wait(1);
+  // The mark of the floor won crosses none of the card's words.
+  const auto texts = ui::Display::textsShown(widget("SoulDungeon/floor1"));
+  ASSERT_THAT(mapped(texts, &ui::Display::ShownText::text),
+              testing::IsSupersetOf(std::vector<std::string>{Locale::get("SOULDUNGEON.CLEARED_MARK"), "1"}));
+  for (auto one = texts.begin(); one != texts.end(); ++one) {
+    for (auto other = std::next(one); other != texts.end(); ++other)
+      EXPECT_FALSE(overlap(one->area, other->area)) << one->text << " crosses " << other->text;
+  }
   driver.tap("SoulDungeon/floor2");
   EXPECT_EQ(UITypeSetting(widget("SoulDungeon/floor2")).currentId(), 2) << "chosen";
 

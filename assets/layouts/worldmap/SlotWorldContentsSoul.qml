@@ -20,13 +20,13 @@ CardButton {
         Badge { key: "SOULDUNGEON.DIFFICULTY_VERYHARD"; color: Theme.violet }
         Badge { key: "SOULDUNGEON.DIFFICULTY_HELL"; color: Theme.red }
     }
-    Icon { objectName: "bossImage"; size: 120; radius: 16; grey: floor.look === 0 || floor.look === 3 }
+    Icon { id: boss; objectName: "bossImage"; size: 120; radius: 16; grey: floor.look === 0 || floor.look === 3 }
     Heading { objectName: "nameText" }
     SmallButton { objectName: "detailBtn"; key: "SOULDUNGEON.ENEMY_INFO"; icon: "info"; color: Theme.dusk }
 
     overlay: [
         Veil { visible: floor.look === 3 },
-        Veil { visible: floor.look === 0; icon: "check"; key: "SOULDUNGEON.CLEARED_MARK" },
+        Veil { visible: floor.look === 0; icon: "check"; key: "SOULDUNGEON.CLEARED_MARK"; markOn: boss },
         Burst { objectName: "unlockEff"; anchors.centerIn: parent; visible: false }
     ]
 }

@@ -130,11 +130,23 @@ float clearPlace(const std::vector<ReadBox>& boxes, float height, float screenHe
   return boxes.front().headBottom + gap;
 }
 
-/// Places the column of toasts each frame while any show, clear of what the player reads (see the column in
+void showWaitingToasts();
+
+/// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back.
+void setToastsAside() {
+  for (Toast& toast : state.toasts) {
+    if (toast.slot) toastPool().returnObj(*std::exchange(toast.slot, nullptr));
+  }
+}
+
+/// Each frame while there are toasts: they wait while the interface is out of sight, under a scene over the whole
+/// screen, and play once it is back; those on show stand clear of what the player reads (see the column in
 /// frame/Layers).
 void keepToastsClear() {
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
+  if (!isAllUIActive()) return setToastsAside();
+  if (!state.toasts.front().slot) showWaitingToasts();
   const ui::Node column = toastColumn();
   const float screenHeight = layerNode(UI::Layer::Toast).bounds().height;
   column.setProperty("clearY", clearPlace(boxesInSight(arrows), column.bounds().height, screenHeight,

@@ -349,6 +349,8 @@ void setAllUIActive(bool isActive) {
   for (const auto& node : {screensNode(), layerNode(Layer::Bubble)}) setConcealed(node, !isActive);
 }
 
+bool isAllUIActive() { return screensNode().alpha() > 0; }
+
 ui::Node layerNode(Layer layer) { return frameNode().child(enumName(layer)); }
 
 ui::Node overlayNode() { return frameNode().child("Overlay"); }

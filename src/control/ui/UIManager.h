@@ -75,7 +75,10 @@ bool IsLayerActive(UI::Layer layer);
 /// Takes the layer's current screen out of sight, or brings it back, without closing it.
 void setLayerObjectActive(UI::Layer layer, bool isActive);
 void saveBelowLayer();
+/// Takes every screen out of sight and reach, toasts too, or brings them back: a scene over the whole screen, such as
+/// a story, does so while it plays.
 void setAllUIActive(bool isActive);
+bool isAllUIActive();
 /// The item that holds a layer's screens, for overlays that are no screens.
 ui::Node layerNode(UI::Layer layer);
 /// The item above all layers, which `setAllUIActive` leaves alone.

@@ -83,6 +83,16 @@ const bool providesPortraits = [] {
   return true;
 }();
 
+/// The figures of the skeletons that a view shows, its own among them: what it shows, as far as a picture of it that
+/// is still being made may be stood for by the last one.
+std::vector<Ref<Figure>> figuresIn(const ui::FigureView& shown) {
+  std::vector<Ref<Figure>> figures;
+  for (const Skeleton* skeleton : shown.stage().getAllInChildren<Skeleton>()) {
+    if (skeleton->object().isActiveInHierarchy() && skeleton->figure()) figures.push_back(skeleton->figure());
+  }
+  return figures;
+}
+
 }  // namespace
 
 WorldItem::WorldItem(QQuickItem& canvas) {
@@ -210,10 +220,9 @@ void Diorama::invalidate() {
   Painted::invalidate();
 }
 
-bool Diorama::isHeld(const ui::FigureView& shown, qreal pixelScale) const {
+bool Diorama::isHeld(const std::vector<Ref<Figure>>& figures, qreal pixelScale) const {
   return Frame::hasBuiltScreen() && !_wasHeld && !_isChanged && _lastWhole.frame >= Clock::frame() - 1 &&
-         _lastWhole.figure == shown.skeleton().figure() && _lastWhole.size == size() &&
-         _lastWhole.pixelScale == pixelScale;
+         _lastWhole.figures == figures && _lastWhole.size == size() && _lastWhole.pixelScale == pixelScale;
 }
 
 Painted::Placed Diorama::paint(qreal pixelScale) {
@@ -222,7 +231,8 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
   if (!shown || !isInSight()) return {};
   // As the world does, a figure that the frame before drew whole shows as it drew it in the frame that draws a new
   // screen, once: it moves on in the next.
-  _wasHeld = isHeld(shown, pixelScale);
+  const std::vector<Ref<Figure>> figures = figuresIn(shown);
+  _wasHeld = isHeld(figures, pixelScale);
   if (_wasHeld) return _lastWhole.placed;
   // In the item's pixels. Each pixel of the picture is cleared, handed over and laid on the screen in every frame, so
   // the picture is no larger than what the figure covers in it.
@@ -247,16 +257,16 @@ Painted::Placed Diorama::paint(qreal pixelScale) {
     rasterising = canvas.rasterisingTime();
   });
   // A large figure's parts take tens of milliseconds to rasterise, which are spread over frames as other pictures'
-  // are. Until the last is done, it shows as it last did whole, if that was the same figure, or not at all.
+  // are. Until the last is done, it shows as it last did whole, if that showed the same figures, or not at all: a
+  // prefab that takes the place of another, as one hero's illustration takes another's, is not stood for by it.
   spendRasterising(rasterising, isWhole ? nullptr : this);
-  const Ref<Figure>& figure = shown.skeleton().figure();
   _isRasterising = !isWhole;
   if (isWhole) {
-    _lastWhole = {{image, place}, figure, size(), pixelScale, Clock::frame()};
+    _lastWhole = {{image, place}, figures, size(), pixelScale, Clock::frame()};
     _isChanged = false;
     return {image, place};
   }
-  return _lastWhole.figure == figure ? _lastWhole.placed : Placed{};
+  return _lastWhole.figures == figures ? _lastWhole.placed : Placed{};
 }
 
 }  // namespace engine::qt

@@ -79,7 +79,7 @@ class Diorama : public Painted, public Tracked {
   /// Whether any of its painted area is on the canvas.
   bool isInSight() const;
   /// Whether the picture that the frame before drew may stand for this frame's: see `Frame::noteScreenBuilt`.
-  bool isHeld(const ui::FigureView& shown, qreal pixelScale) const;
+  bool isHeld(const std::vector<Ref<Figure>>& figures, qreal pixelScale) const;
   Placed paint(qreal pixelScale) override;
   void invalidate() override;
 
@@ -94,7 +94,8 @@ class Diorama : public Painted, public Tracked {
   bool _isRasterising = false;
   struct {
     Placed placed;
-    Ref<Figure> figure;  // held, so that no other figure takes its place in memory and passes for it
+    // Those of the figures in it, held so that no other figure takes their place in memory and passes for one
+    std::vector<Ref<Figure>> figures;
     QSizeF size;
     qreal pixelScale = 0;
     int64_t frame = -1;

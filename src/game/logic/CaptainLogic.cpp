@@ -129,14 +129,15 @@ void afterReturnBase(const Response& res) {
   finishEndFirst(slots.returnCb);
 }
 
-/// The game goes on only when the server is known to have left the progress alone.
+/// The game goes on only when the server is known to have left the progress alone; either way the player is told.
 void AfterReturnBaseFail(const Response& res) {
   const auto quit = [] { engine::Application::quit(); };
   if (res.statusCode == 406 && res.message == "stage_error") {
     UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), quit);
   } else if (res.statusCode == 406 || (res.statusCode == 500 && !LostReply::mayHaveSucceeded(res))) {
+    // The voyage goes on from where it stood, and the player hears why the ship stayed, so as to try again.
     PlayerStageInfo::SyncStop = false;
-    if (res.statusCode == 500) UIManager::showSystemPopup(Locale::get("SERVER_internal_server_error"));
+    Comm::showError(res);
   } else if (!Comm::handleSessionEnd(res)) {
     UIManager::showSystemPopup(Locale::get("SERVER_data_loading_failed_restart"), quit);
   }

@@ -83,6 +83,8 @@ void AfterEliteProgressionFailed(const Response& res, EliteReport report) {
   if (report.isWin && report.refusals <= MaxEliteRefusals) {
     GameMain::startRoutine(resendElite(report));
   } else {
+    // A win that the server will not take is progress that it does not keep: the player hears of it.
+    if (report.isWin) Comm::showError(res);
     slots._eliteProgressionCb();
   }
 }

@@ -221,11 +221,24 @@ class PopupMail final : public UIBase {
 
   void BuildReceiveAllBtn() {
     _receiveAllBtn.setActive(curState == MailState::Normal);
-    _receiveAllBtn.EnableSettingActive(!_isEmpty);
+    _receiveAllBtn.EnableSettingActive(hasMailToReceiveAll());
+  }
+
+  /// Claim all takes every gift that needs nothing more of the player: a choice waits for its own Claim, and the ad
+  /// mail for its ad, so with only those left it has nothing to do.
+  static bool hasMailToReceiveAll() {
+    return std::ranges::any_of(MailDataSet::GetMailList(), [](const auto& mail) {
+      return mail->rewardTarget != ResultItem::Target::None && !ResultItem::isPickItem(mail->rewardTarget);
+    });
   }
 
   void OnClickReceiveAllBtn() {
-    if (_isEmpty) return UIManager::playToast(Locale::get("SERVER_no_receive_mail"));
+    if (!hasMailToReceiveAll()) {
+      const bool choiceWaits = std::ranges::any_of(
+          MailDataSet::GetMailList(), [](const auto& mail) { return ResultItem::isPickItem(mail->rewardTarget); });
+      return UIManager::playToast(
+          Locale::get(choiceWaits ? "MAIL.RECEIVE_ALL_CHOICE_WAITS" : "SERVER_no_receive_mail"));
+    }
     MailLogic::ReceiveAll({this, [this] {
                              BuildScroll();
                              BuildReceiveAllBtn();

@@ -2,6 +2,7 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/ui/FigureView.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/familiar/FamiliarModel.h"
@@ -14,6 +15,7 @@
 #include "game/data_set/FriendDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "game/data_set/StageDataSet.h"
 #include "game/logic/FriendLogic.h"
 #include "game/screens/Profile.h"
 #include "game/screens/Screens.h"
@@ -124,11 +126,13 @@ class PopupUserInfo final : public UIBase, public PopupUserInfoScreen {
     _fpTowerCurrentRankingText.set(rankText(info.current_tower_ranking));
   }
 
-  /// The server knows the voyage as of its last save; the captain's own profile counts the stages sailed since, also
-  /// those sailed while it is open.
+  /// The best stage cleared, as the rankings count it too. The server knows the voyage as of its last save; the
+  /// captain's own profile counts the stages cleared since, those behind the one that the voyage stands at and, after a
+  /// return to base, those that it cleared before, also while it is open.
   void BuildBestStage() {
     const int best = _playerInfo->best_stage;
-    _fpBestStageText.set(ZUtil::commaNotation(isMine() ? std::max(best, PlayerDataSet::GetMaxStage()) : best));
+    const int clearedHere = std::max(StageDataSet::maxStage(), CombatMain::m_curStageIdx() - 1);
+    _fpBestStageText.set(ZUtil::commaNotation(isMine() ? std::max(best, clearedHere) : best));
   }
 
   void BuildParty(PartyKind kind) {

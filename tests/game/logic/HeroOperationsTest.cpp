@@ -1,3 +1,4 @@
+#include "control/ui/UIManager.h"
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
@@ -25,8 +26,10 @@
 #include "game/logic/SoulLinkLogic.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Equipment.h"
+#include "support/Screens.h"
 #include "support/Session.h"
 #include "util/CSave.h"
+#include "util/Locale.h"
 
 using GachaDataSet::GachaCostType;
 using Morvek::EquipRarity;
@@ -283,16 +286,30 @@ TEST(HeroOperations, EveryKindOfGrantReachesItsDataSet) {
   EXPECT_EQ(CaptainDataSet::GetCaptainCostumeStatBonus(StatType::Atk), 0.05);
 }
 
-TEST(HeroOperations, AReturnToBaseResumesTheSyncOnlyWhenItsOutcomeIsKnown) {
+// A return that the server turns down leaves the voyage as it was, and the player hears why the ship stayed.
+TEST(HeroOperations, AReturnToBaseResumesTheSyncOnlyWhenItsOutcomeIsKnownAndAFailureIsTold) {
   Session session(Account::Veteran);
   const int stage = PlayerDataSet::player()->max_stage - 1;
-  for (const auto& [status, staysStopped] :
-       {std::pair{406, false}, {500, false}, {0, true}, {503, true}, {200, false}}) {
+  struct Case {
+    int status;
+    bool staysStopped;
+    const char* told;
+  };
+  for (const auto& [status, staysStopped, told] : {Case{406, false, "SERVER_bad_request"},
+                                                   {500, false, "SERVER_internal_server_error"},
+                                                   {0, true, "SERVER_data_loading_failed_restart"},
+                                                   {503, true, "SERVER_server_in_maintenance"},
+                                                   {200, false, nullptr}}) {
     if (status != 200) session.network().fail("captain/return_base", status);
     CaptainLogic::returnBase(0, stage, false, {});
     EXPECT_TRUE(PlayerStageInfo::SyncStop);
     session.settle();
     EXPECT_EQ(PlayerStageInfo::SyncStop, staysStopped) << status;
+    ASSERT_EQ(UIManager::isActive(UI::Type::SystemPopup), told != nullptr) << status;
+    if (!told) continue;
+    EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get(told)) << status;
+    UIManager::hide(UI::Type::SystemPopup);
+    session.settle();
   }
   EXPECT_THAT(session.lastFields("captain/return_base"), testing::HasSubstr(fmt::format(" stage={} sync", stage)));
   EXPECT_GT(CaptainDataSet::returnMagicite(), 0);

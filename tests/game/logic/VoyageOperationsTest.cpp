@@ -192,9 +192,18 @@ TEST(VoyageOperations, OnlyAnEliteWinIsSentAgainAndARefusedOneOnlyAFewTimes) {
     return session.network().sentTo(Path).size();
   };
   EXPECT_EQ(timesSent(false, 0, 1), 1);
+  EXPECT_EQ(timesSent(false, 406, 1), 1);
+  EXPECT_FALSE(UIManager::isActive(UI::Type::SystemPopup)) << "a loss keeps nothing that the server could refuse";
   EXPECT_EQ(timesSent(true, 406, drive::Tap::Always), 4);
+  // A win given up is progress that the server never kept, and the player hears so.
+  ASSERT_TRUE(UIManager::isActive(UI::Type::SystemPopup));
+  EXPECT_EQ(textOf("SystemPopup/messageText"), Locale::get("SERVER_bad_request"));
+  UIManager::hide(UI::Type::SystemPopup);
+  stepSeconds(1);
+  EXPECT_EQ(timesSent(true, 406, 3), 4);
   EXPECT_EQ(timesSent(true, 0, 1), 2);
   EXPECT_EQ(timesSent(true, 0, 6), 7) << "a win is not given up while the connection may come back";
+  EXPECT_FALSE(UIManager::isActive(UI::Type::SystemPopup)) << "a win sent again until it is kept";
   EXPECT_EQ(PlayerDataSet::getPlayer()->max_stage, 10);
 
   // Offline, the resends count towards the lost connections that end the game, and stop with it.
