@@ -24,6 +24,7 @@
 #include "game/screens/Hero.h"
 #include "game/screens/Tutorial.h"
 #include "game/screens/UIGuideManager.h"
+#include "sandbox/core/Call.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "util/MM.h"
@@ -386,6 +387,111 @@ TEST_F(GuideArrow, LeadsFromTheCardOfAKnightWhoCanBePromotedToHisPromotion) {
   UIManager::show(UI::Type::HeroInfo, PageHeroInfoScreen::MakeParam((*topped)->hero_id, nullptr));
   driver.wait(1);
   EXPECT_FALSE(arrowTargetOn("HeroInfo")) << "points at " << arrowTargetOn("HeroInfo").object().name;
+}
+
+// The card that the arrow points at is brought into sight as the knights' list opens, so that a player who follows
+// only the guide finds it however far along the list it stands.
+TEST_F(GuideArrow, BringsTheCardThatItPointsAtIntoSightAsTheListOpens) {
+  const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
+                             [](int heroId) { return heroId != 0; });
+  ASSERT_FALSE(deck.empty());
+  for (const int heroId : deck) HeroDataSet::getHero(heroId)->level = 40;
+  guideAt(Objective::Knights30LvCount);
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);
+  const auto& items = widget("HeroList/scroll").view<RecyclingScrollList>().paramList();
+  const auto placeOf = [&](int heroId) {
+    return std::ranges::find(items, heroId, [](const Param& item) { return item.get<int>("hero_id"); }) - items.begin();
+  };
+  const int farthest = std::ranges::max(deck, {}, placeOf);
+  ASSERT_GE(placeOf(farthest), 4) << "a card that the list shows as it opens";
+  HeroDataSet::getHero(farthest)->level = 10;
+  driver.tap("BottomMenu/homeBtn");
+  driver.wait(1);
+
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);
+  const ui::Node card = arrowTargetOn("HeroList");
+  ASSERT_TRUE(card) << "no arrow in sight";
+  ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
+  EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, farthest);
+  EXPECT_TRUE(ui::Display::holds(widget("HeroList/scroll").bounds(), card.bounds())) << "not wholly in sight";
+}
+
+// When a level-up passes the guide on to another knight while the list stays open under the page, the list is brought
+// to his card, wherever it stands along the list. It is brought once for each knight that the guide comes to: a player
+// who then scrolls away stays where he is, and a list that his finger holds is not pulled from under it.
+TEST_F(GuideArrow, BringsTheNextKnightsCardIntoSightWhenALevelUpPassesTheGuideOn) {
+  const auto deck = filtered(PartyDataSet::GetParty(Party::PartyType::Basic)->GetMemberList(Party::MemberType::Battle),
+                             [](int heroId) { return heroId != 0; });
+  ASSERT_GE(deck.size(), 2u);
+  const int trained = deck[0], next = deck[1];
+  // The knights off deck stand between the two, so that the list sets them far apart.
+  const auto levelOf = [&](int heroId) {
+    return heroId == trained ? 10 : heroId == next ? 12 : contains(deck, heroId) ? 25 : 11;
+  };
+  driver.server().run([&](sandbox::Call& call) {
+    for (Json& row : call.state("hero").editElements()) row.set("level", levelOf(row["hero_id"].asInt()));
+    HeroDataSet::updateHeroList(call.state("hero"));
+  });
+  guideAt(Objective::Knights30LvCount);
+  driver.server().run([](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", MissionDataSet::playerMissionManager()->guide_id);
+  });
+  driver.tap("BottomMenu/knightBtn");
+  driver.wait(2);
+  const auto list = widget("HeroList/scroll");
+  const auto arrowedKnight = [&] {
+    const ui::Node card = arrowTargetOn("HeroList");
+    const bool isInSight = card && card.view<SlotHeroCard>().hero && ui::Display::holds(list.bounds(), card.bounds());
+    return isInSight ? card.view<SlotHeroCard>().hero->hero_id : 0;
+  };
+  ASSERT_EQ(arrowedKnight(), trained);
+  const ui::Node trainedCard = arrowTargetOn("HeroList");
+  const auto& cards = list.view<RecyclingScrollList>();
+  const auto& items = cards.paramList();
+  const auto nextAt = std::ranges::find(items, next, [](const Param& item) { return item.get<int>("hero_id"); });
+  const auto* nextCard = cards.slotAt(static_cast<int>(nextAt - items.begin()));
+  ASSERT_FALSE(nextCard && ui::Display::holds(list.bounds(), nextCard->root().bounds())) << "the two stand together";
+
+  tap(trainedCard);
+  driver.wait(1);
+  for (int level = 11; level <= 13; ++level) {
+    driver.tap("HeroInfo/levelUpBtn");
+    driver.waitUntil([&] { return HeroDataSet::getHero(trained)->level == level; }, "the level-up");
+  }
+  EXPECT_FALSE(arrowTargetOn("HeroList")) << "a card under the page";
+  driver.tap("HeroInfo/closeBtn");
+  driver.wait(1);
+  EXPECT_EQ(arrowedKnight(), next) << "the list stays where it stood";
+
+  // Scrolled away, the list stays away through a redraw for the same knight.
+  const ui::ScrollView view(list);
+  view.setOffset(0);
+  driver.wait(0.5);
+  MM::pub(MM::Key::HeroChange);
+  driver.wait(0.5);
+  EXPECT_EQ(view.offset(), 0) << "pulled back to the guide's card";
+
+  // A list in the player's hand stays in his hand when the guide passes back to the knight trained first.
+  const auto area = list.bounds();
+  ui::Display::press(area.center());
+  for (int step = 1; step <= 6; ++step) {
+    ui::Display::move(area.center() - engine::Vec2{20.f * static_cast<float>(step), 0});
+    driver.wait(0.02);
+  }
+  const float held = view.offset();
+  ASSERT_GT(held, 0) << "the drag moved nothing";
+  driver.server().run([&](sandbox::Call& call) {
+    sandbox::editRow(call.state("hero"), "hero_id", next)->set("level", 20);
+    HeroDataSet::updateHeroList(call.state("hero"));
+  });
+  MM::pub(MM::Key::HeroChange);
+  driver.wait(0.1);
+  EXPECT_EQ(view.offset(), held) << "pulled from under the finger";
+  ui::Display::release(area.center() - engine::Vec2{120, 0});
+  driver.wait(1);
+  driver.lookForFaults("the guide passing on");
 }
 
 // A goal of knights' levels across the party leads to the card of the lowest fighter on deck below its level, and his

@@ -282,6 +282,33 @@ void Driver::hold(std::string_view widget, double seconds) {
   step();
 }
 
+void Driver::drag(engine::Vec2 from, engine::Vec2 to, double stillness) {
+  constexpr int Steps = 6;
+  ui::Display::press(from);
+  for (int at = 1; at <= Steps; ++at) {
+    ui::Display::move(from + (to - from) * (static_cast<float>(at) / Steps));
+    wait(0.02);
+  }
+  if (stillness > 0) wait(stillness);
+  ui::Display::release(to);
+}
+
+bool Driver::swipe(std::string_view list, int direction) {
+  constexpr float Share = 0.7f;  // of the view, so that what stood at its edge is still in sight
+  constexpr double Stillness = 0.2;
+  constexpr int SettleFrames = 180;
+  if (!isShown(list)) return false;
+  const ui::ScrollView view(find(list));
+  const float before = view.offset();
+  const auto area = view.bounds();
+  const float length = Share * (view.isHorizontal() ? area.width : area.height) * static_cast<float>(direction);
+  const engine::Vec2 half = view.isHorizontal() ? engine::Vec2{length / 2, 0} : engine::Vec2{0, length / 2};
+  drag(area.center() + half, area.center() - half, Stillness);
+  step();
+  for (int frames = 0; view.flag("moving") && frames < SettleFrames; ++frames) step();
+  return std::abs(view.offset() - before) >= 1;
+}
+
 void Driver::back(bool isAtOnce) {
   if (!isAtOnce) waitUntil([] { return !UIManager::isSettling(); }, "the popup that has just come to be in sight");
   ui::Display::pressBackKey();

@@ -76,6 +76,12 @@ class Driver {
   /// Taps the middle of where it lies, whatever is drawn over it there: as a player taps at what an arrow points at.
   void tapPlace(std::string_view widget);
   void hold(std::string_view widget, double seconds);
+  /// Drags a finger from one point to the other; with `stillness`, it rests that long at the end before it lets go, so
+  /// that a list it moved does not glide on.
+  void drag(engine::Vec2 from, engine::Vec2 to, double stillness = 0);
+  /// Swipes a list by most of its view, as a player pages along it: towards its end with `direction` 1, towards its
+  /// start with -1. Answers whether it moved, which it does not at the end it is swiped towards.
+  bool swipe(std::string_view list, int direction);
   bool canTap(std::string_view widget) const;
   /// Whether it is shown, tappable or not.
   bool isShown(std::string_view widget) const;

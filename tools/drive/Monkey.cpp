@@ -65,16 +65,6 @@ Vec2 anywhere(Random& random) {
   return {random.range(0.f, engine::Application::DesignSize.x), random.range(0.f, engine::Application::DesignSize.y)};
 }
 
-void drag(Driver& driver, Vec2 from, Vec2 to) {
-  constexpr int steps = 6;
-  ui::Display::press(from);
-  for (int step = 1; step <= steps; ++step) {
-    ui::Display::move(from + (to - from) * (static_cast<float>(step) / steps));
-    driver.wait(0.02);
-  }
-  ui::Display::release(to);
-}
-
 /// `begin` is told what the move presses before it is made.
 void makeMove(Driver& driver, Random& random,
               const std::function<void(std::string_view, const ui::Node&, const ui::Node&)>& begin) {
@@ -91,7 +81,7 @@ void makeMove(Driver& driver, Random& random,
   // A drag that ends on the control that it started from presses it.
   if (chance < BackKeyShare + DragShare) {
     begin(fmt::format("a drag from {}/{}", target->screen, target->node.object().name), target->node, target->popup);
-    return drag(driver, target->point, anywhere(random));
+    return driver.drag(target->point, anywhere(random));
   }
   const bool takesText = target->node.item().has("placeholder");
   begin(fmt::format("a tap on {}/{}", target->screen, target->node.object().name), target->node, target->popup);

@@ -46,7 +46,6 @@ using PlayerDataSet::player;
 using UI::Type;
 
 // The player's habits, in seconds.
-constexpr double Swipe = 0.05;
 constexpr double TapPause = 0.3;
 constexpr double ReadingPause = 1;
 constexpr double Glance = 4;
@@ -58,6 +57,8 @@ constexpr double IdleRewardInterval = 600;
 constexpr double WallPatience = 150;
 
 constexpr int TapsInARow = 25;
+/// Of rows, or of swipes along a list.
+constexpr int LongestList = 50;
 constexpr int RecruitPrice = 1000;
 /// A core level is bought when it earns its price within this many ticks.
 constexpr int CorePayback = 100;
@@ -585,21 +586,37 @@ bool Newcomer::tapPointedAt(const std::string& target) {
 }
 
 /// Where no arrow shows, the guide's line on the stage, which opens the screen of its goal, once a visit. The list of
-/// knights makes only the cards near its view, so it is swept along for an arrow on a card. A knight's page that opens
+/// knights makes only the cards near its view, so it is looked along for an arrow on a card. A knight's page that opens
 /// on its level-up panel shows that button without the arrow, and the goal's words name it: "Train a knight to level
 /// 12". Answers whether it went anywhere.
 bool Newcomer::goWithoutArrow(bool& hasAskedTheWay) {
   if (UIManager::isActive(Type::HeroInfo))
     return isGoal(_driver, {Objective::KnightMaxLevel}) && tap("HeroInfo/levelUpBtn");
-  if (UIManager::isActive(Type::HeroList) && !UIManager::IsLayerActive(UI::Layer::Popup)) {
-    for (int card = 1; _driver.isShown(scrollTo("HeroList/scroll", card)); ++card) {  // after the captain's
-      if (const auto target = guideArrowTarget(); target.starts_with("HeroList/scroll/")) return tapPointedAt(target);
-    }
-    return false;
+  if (UIManager::isActive(Type::HeroList) && !UIManager::IsLayerActive(UI::Layer::Popup) &&
+      !UIManager::IsLayerActive(UI::Layer::Page)) {
+    const auto target = lookAlong("HeroList/scroll");
+    return !target.empty() && tapPointedAt(target);
   }
   if (hasAskedTheWay || !isOnStage()) return false;
   hasAskedTheWay = true;
   return tap(GuideLine);
+}
+
+/// The arrow on a row of the list, looked for as a player looks: at what is in view, and then swiping the list towards
+/// its end, and back towards its start. Empty when no row has it.
+std::string Newcomer::lookAlong(std::string_view list) {
+  const auto arrowed = [row = fmt::format("{}/", list)] {
+    auto target = guideArrowTarget();
+    return target.starts_with(row) ? target : std::string();
+  };
+  for (const int direction : {1, -1}) {
+    for (int swipe = 0; swipe < LongestList; ++swipe) {
+      if (auto target = arrowed(); !target.empty()) return target;
+      if (!_driver.swipe(list, direction)) break;
+      _driver.wait(TapPause);  // the rows that come into sight are made
+    }
+  }
+  return arrowed();
 }
 
 /// What a tap that the guide asked for puts up to be confirmed: the price of recruits or of a quick haul.
@@ -660,15 +677,18 @@ bool Newcomer::visitKnight(int heroId) {
   return tap(scrollTo("HeroList/scroll", card));
 }
 
-/// A list has only the rows near the view, so it is scrolled from row to row. Returns the row's path.
+/// A list has only the rows near the view, so it is swiped towards the row, past the rows that it has made, until the
+/// row is within reach. Returns the row's path.
 std::string Newcomer::scrollTo(std::string_view list, int row) {
-  constexpr int LongestList = 50;
   const auto pathOf = [&](int index) { return fmt::format("{}/{}", list, index); };
   for (int swipe = 0; swipe < LongestList && !_driver.canTap(pathOf(row)); ++swipe) {
-    for (int distance = 1; distance < LongestList; ++distance) {
-      if (_driver.canTap(pathOf(row - distance)) || _driver.canTap(pathOf(row + distance))) break;
+    int direction = 0;
+    for (int distance = 1; direction == 0 && distance < LongestList; ++distance) {
+      if (_driver.isShown(pathOf(row - distance))) direction = 1;
+      if (_driver.isShown(pathOf(row + distance))) direction = -1;
     }
-    _driver.wait(Swipe);
+    if (direction == 0 || !_driver.swipe(list, direction)) break;
+    _driver.wait(TapPause);
   }
   return pathOf(row);
 }

@@ -98,6 +98,7 @@ class Newcomer {
   void followArrow();
   bool tapPointedAt(const std::string& target);
   bool goWithoutArrow(bool& hasAskedTheWay);
+  std::string lookAlong(std::string_view list);
   void confirmWhatOpened();
   void waitWhileBusy();
   void takeReturnTip();

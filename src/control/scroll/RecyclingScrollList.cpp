@@ -57,6 +57,14 @@ void RecyclingScrollList::scrollToItem(int index) {
   fill();
 }
 
+void RecyclingScrollList::bringIntoSight(int index) {
+  if (index < 0 || index >= countOf(_items)) return;
+  const int line = index / _cellsPerLine;
+  const double start = _lineStarts.start(line), end = _lineStarts.start(line + 1);
+  const double shownFrom = _scroll.offset(), shownTo = shownFrom + _scroll.number(_isHorizontal ? "width" : "height");
+  if (_usualExtent == 0 || start < shownFrom || end > shownTo) scrollToItem(index);
+}
+
 void RecyclingScrollList::setVerticalNormalizedPosition(float position) {
   // The lines that come into sight get measured, which moves the end.
   for (size_t measured = -1; std::exchange(measured, _lineExtents.size()) != _lineExtents.size();) {

@@ -63,6 +63,10 @@ class RecyclingScrollList final : public ui::View {
   void ClearCells();
   void SetSelectedSlot(int index);
   void scrollToItem(int index);
+  /// Scrolls to an item only when it is not wholly in sight already, so that the rest of the list stays where it was.
+  void bringIntoSight(int index);
+  /// While the player's finger moves the list, or it glides on after one.
+  bool isMoving() const { return _scroll.flag("moving"); }
 
   const std::vector<Param>& paramList() const { return _items; }
   int contentConstraintCount() const { return _cellsPerLine; }

@@ -151,6 +151,11 @@ std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly
   return goals;
 }
 
+bool asksFor(const std::vector<MissionModel::Objective>& objectives) {
+  const auto step = openStep();
+  return step && contains(objectives, step->objective);
+}
+
 void UpdateGuide() {
   // The tutorial's own pointer shows the tap to make: a second arrow beside it would crowd what it points at.
   [[maybe_unused]] static const std::array followingTutorials{

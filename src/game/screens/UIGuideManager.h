@@ -30,6 +30,9 @@ void markEntrance(ui::Node target, std::vector<MissionModel::Objective> objectiv
 /// of those that they can count, and the goal of one knight's level when he is the highest on deck.
 std::vector<MissionModel::Objective> partyLevelGoals(int heroId, bool isNextOnly);
 
+/// Whether the step that the player works on now is met by one of these objectives.
+bool asksFor(const std::vector<MissionModel::Objective>& objectives);
+
 void UpdateGuide();
 /// Hides the arrow when the guide is complete or its step can be claimed.
 void CheckGuideProcessing();

@@ -15,6 +15,7 @@
 #include "game/screens/Hero.h"
 #include "game/screens/Screens.h"
 #include "game/screens/TabFade.h"
+#include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
 #include "view/hero/PanelHeroInfoLevelup.h"
 #include "view/hero/SlotHeroCard.h"
@@ -47,12 +48,36 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
   /// The tab leads with the captain's card, and stays open under the pages. The full-screen list steps aside for them.
   virtual bool isTab() const = 0;
 
-  void BuildScroll() { _scroll->build<SlotHeroCard>(makeItems(false)); }
+  void BuildScroll() {
+    _scroll->build<SlotHeroCard>(makeItems(false));
+    _guidedHeroId = NoHero;
+    showGuidedCard();
+  }
   /// A change to the knights listed redraws them where they stand, so that the place that opened a knight opens him
   /// again; the list is sorted afresh when it is built again.
-  void RefreshScroll() { _scroll->refresh(makeItems(true)); }
+  void RefreshScroll() {
+    _scroll->refresh(makeItems(true));
+    showGuidedCard();
+  }
   /// Newly recruited knights take their places in the order.
-  void ResortScroll() { _scroll->refresh(makeItems(false)); }
+  void ResortScroll() {
+    _scroll->refresh(makeItems(false));
+    showGuidedCard();
+  }
+
+  /// The card that the guide points at is brought into sight once for each knight that it comes to point at: as the
+  /// list opens, and when a level-up passes the guide on to another knight while the list stays open under his page.
+  /// A player who has scrolled away from that card since stays where he is, and a list that his finger moves is never
+  /// pulled from under it.
+  void showGuidedCard() {
+    const auto& items = _scroll->paramList();
+    const auto guided = std::ranges::find_if(items, [](const Param& item) {
+      return UIGuideManager::asksFor(SlotHeroCard::guideGoals(item.get<int>("hero_id")));
+    });
+    const int heroId = guided == items.end() ? NoHero : guided->get<int>("hero_id");
+    if (std::exchange(_guidedHeroId, heroId) == heroId || heroId == NoHero || _scroll->isMoving()) return;
+    _scroll->bringIntoSight(static_cast<int>(guided - items.begin()));
+  }
 
   std::vector<int> heroCardIds() const {
     const auto hasCard = [](const auto& model) { return model->role != Morvek::Role::NONE; };
@@ -93,6 +118,8 @@ class HeroCardList : public UIBase, public IUIHeroInfo {
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Button _soulConvertBtn = child("soulConvertBtn");
   RefList<HeroModel> _heroModelList;
+  static constexpr int NoHero = 0;
+  int _guidedHeroId = NoHero;  // whose card the list was last brought to, or that the player has moved away from
 };
 
 /// The hero tab of the main screen.

@@ -38,14 +38,17 @@ void SlotHeroCard::Build() {
   isCaptain ? BuildCaptain() : BuildHero();
   SetDisableObj(false);
   BuildFavorite();
+  UIGuideManager::mark(root(), _opensHeroPage ? guideGoals(_heroId) : std::vector<MissionModel::Objective>{});
+  UIGuideManager::UpdateGuide();  // the list makes its cards after the tab has opened
+}
+
+std::vector<MissionModel::Objective> SlotHeroCard::guideGoals(int heroId) {
   // The card of a knight who can be promoted, and that of the knight whom a goal of the party's levels trains next.
   std::vector<MissionModel::Objective> goals;
-  if (_opensHeroPage && !isCaptain && hero) {
-    if (HeroDataSet::CanPromote(_heroId)) goals.push_back(MissionModel::Objective::KnightPromoteCount);
-    std::ranges::copy(UIGuideManager::partyLevelGoals(_heroId, true), std::back_inserter(goals));
-  }
-  UIGuideManager::mark(root(), std::move(goals));
-  UIGuideManager::UpdateGuide();  // the list makes its cards after the tab has opened
+  if (heroId == CAPTAIN_ID || !HeroDataSet::getHero(heroId)) return goals;
+  if (HeroDataSet::CanPromote(heroId)) goals.push_back(MissionModel::Objective::KnightPromoteCount);
+  std::ranges::copy(UIGuideManager::partyLevelGoals(heroId, true), std::back_inserter(goals));
+  return goals;
 }
 
 void SlotHeroCard::BuildCaptain() {

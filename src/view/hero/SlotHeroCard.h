@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "control/ui/UIBase.h"
 #include "control/widgets/UITypeSetting.h"
 #include "engine/ui/FigureView.h"
+#include "game/data/mission/MissionModel.h"
 #include "view/common/ObjHeroGradeGrid.h"
 
 struct Hero;
@@ -19,6 +22,9 @@ class SlotHeroCard : public CustomSlotInterface {
   static Param MakeParam(int heroId, Callback<int> clickCb = {}, bool opensHeroPage = false) {
     return {{"hero_id", heroId}, {"click_cb", clickCb}, {"opens_hero_page", opensHeroPage}};
   }
+
+  /// The guide's goals that a card of this hero, which opens his page, leads to.
+  static std::vector<MissionModel::Objective> guideGoals(int heroId);
 
   /// Empty for a hero that the player does not have.
   Ref<Hero> hero;
