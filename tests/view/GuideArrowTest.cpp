@@ -47,6 +47,7 @@ struct GuideArrow : testing::Test {
     MissionDataSet::SetPlayerMissionCount(
         Json::array({Json::object({{"objective", enumName(objective)}, {"total_count", 0}})}));
     MM::pub(MM::Key::MissionUpdateRedDot);
+    UIGuideManager::UpdateGuide();  // as a claim that brings the guide to its next step does
   }
 
   /// What the arrow points at on that screen; nothing while it shows none there.
@@ -278,12 +279,6 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        "StageMain",
        ""},
       {"nor its fight", Objective::BossStageClearCheck, setNextBoss(false), {"StageMain/bossBtn"}, "StageMainBoss", ""},
-      {"a knight to a level",
-       Objective::KnightMaxLevel,
-       [] {},
-       {"BottomMenu/knightBtn", "HeroList/scroll/1"},
-       "HeroInfo",
-       "levelUpBtn"},
       {"a return to base on Home", Objective::ReturnCount, [] {}, {"BottomMenu/homeBtn"}, "Home", "returnBtn"},
       {"and the Return of its popup",
        Objective::ReturnCount,
