@@ -4,6 +4,7 @@
 #include "base/Json.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
 #include "engine/core/Object.h"
@@ -125,6 +126,11 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
        {"EnumInfo/voyageLogBtn", "PopupIdleRewardBase/getNowBtn"},
        "PopupIdleRewardBaseGetNow/getBtn",
        {"PopupIdleRewardBaseGetNow/essenceSlot"}},
+      // The count of hourglasses, whose Confirm meets the goal, above the balance.
+      {Objective::IdleRewardGenerate,
+       {"EnumInfo/voyageLogBtn", "PopupIdleRewardBase/getNowBtn", "PopupIdleRewardBaseGetNow/getBtn"},
+       "MultiPay/confirmBtn",
+       {"MultiPay/currentObj"}},
   };
   for (const auto& [objective, taps, target, neighbours] : cases) {
     SCOPED_TRACE(target);
@@ -310,6 +316,12 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"StageMain/partyBtn", "PartyEdit/autoSetBtn"},
        "PartyEdit",
        "saveBtn"},
+      {"not the Confirm of a count that buys something else, on the quick haul's step",
+       Objective::IdleRewardGenerate,
+       [] { UIManager::show(UI::Type::MultiPay, UIMeta::find(UI::Type::MultiPay)->makeSample()); },
+       {},
+       "MultiPay",
+       ""},
   };
   for (const auto& [what, objective, setUp, taps, screen, target] : cases) {
     SCOPED_TRACE(what);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/Callback.h"
+#include "game/data/mission/MissionModel.h"
 #include "game/data/shop/ShopModel.h"
 #include "game/reward/ResultItem.h"
 #include "util/Param.h"
@@ -11,6 +14,10 @@
 
 /// `UI::Type::MultiPay`. It stays open after `confirmCb`, which receives the count: the caller hides it.
 struct PopupMultiPayScreen {
+  /// The key of the guide's objectives that the confirmed count meets, a `std::vector<MissionModel::Objective>`, for
+  /// the guide to point at the Confirm button while it is at one of them; none when absent.
+  static constexpr std::string_view GuideGoals = "guide_goals";
+
   /// `getType` may be `None`, and `endAt` 0. `isLast` starts at `maxCount`.
   static Param MakeParam(ResultItem::Target useType, ResultItem::Target getType, int currentValue, int cost,
                          int maxCount, std::string title, std::string desc, std::string enumText,

@@ -8,6 +8,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/MultiPay.h"
+#include "game/screens/UIGuideManager.h"
 #include "util/Locale.h"
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
@@ -35,6 +36,9 @@ class CountPopup : public UIBase {
 
   void offer(const Param& param, int maxCount, int startCount, engine::Sprite icon) {
     _confirmCb = param.get<Callback<int>>("confirm_cb");
+    // The popup serves many callers: the guide points at its Confirm only for those whose goal the count meets.
+    UIGuideManager::mark(_confirmBtn,
+                         param.get(PopupMultiPayScreen::GuideGoals, std::vector<MissionModel::Objective>{}));
     _maxCount = maxCount;
     _countIcon.set(icon);
     _countIcon.setActive(bool(icon));

@@ -150,9 +150,11 @@ class PopupIdleRewardBaseGetNow final : public UIBase {
     if (owned < 1) return UIManager::playToast(Locale::get("SERVER_lack_count"));
     const Callback<int> use(this,
                             [this](int count) { IdleRewardLogic::BaseRewardItem(count, {this, &Self::AfterItem}); });
-    UIManager::show(Type::MultiPay, PopupMultiPayScreen::MakeParam(
-                                        item, Target::None, owned, 1, owned, Locale::get("VOYAGE.QUICK_EARNING"),
-                                        ResultItemUtil::GetDesc(item, 0), ResultItemUtil::GetName(item, 0), use));
+    auto param =
+        PopupMultiPayScreen::MakeParam(item, Target::None, owned, 1, owned, Locale::get("VOYAGE.QUICK_EARNING"),
+                                       ResultItemUtil::GetDesc(item, 0), ResultItemUtil::GetName(item, 0), use);
+    param.set(PopupMultiPayScreen::GuideGoals, std::vector{MissionModel::Objective::IdleRewardGenerate});
+    UIManager::show(Type::MultiPay, std::move(param));
   }
 
   void AfterItem() {
