@@ -188,6 +188,8 @@ void leaveAsFound() {
   if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
   stepFrames(2);
   engine::Clock::setTimeScale(1);
+  // A layout or picture that this test used would be found ready by the next, which may count how it is made.
+  ui::Display::forgetWhatIsKept();
   ui::Display::setRasterisingCost(PictureCost, PixelCost);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
