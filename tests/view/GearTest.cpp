@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -353,6 +355,22 @@ TEST_F(Gear, NothingIsSentForAChargeTimeInTheFutureOrAPieceWithoutAPrice) {
   driver.open(Type::EngineCorePartsBuy);
   tapAll({"EngineCorePartsBuy/buyBtn"});
   EXPECT_EQ(sent("engine_core/charge_metal") + sent("engine_core/buy_parts_piece"), 0);
+}
+
+// Every core has an Amplifier I: buying pieces from the list of every core's parts names the core, as its row does.
+TEST_F(Gear, BuyingPiecesNamesThePartsCoreAsItsRowInTheListOfEveryCoreDoes) {
+  driver.open(Type::EngineCorePartsList);
+  std::set<std::string> names;
+  for (int row = 0; row < 4; ++row) {
+    const auto name = textOf(fmt::format("EngineCorePartsList/scroll/{}/nameText", row));
+    driver.tap(fmt::format("EngineCorePartsList/scroll/{}/buyPieceBtn", row));
+    driver.expect(Type::EngineCorePartsBuy);
+    EXPECT_EQ(textOf("EngineCorePartsBuy/nameText"), name);
+    names.insert(textOf("EngineCorePartsBuy/nameText"));
+    driver.back();
+    driver.expect(Type::EngineCorePartsList);
+  }
+  EXPECT_EQ(names.size(), 4u) << "parts of one name told apart";
 }
 
 TEST_F(Gear, AnAdPaysForTheCountChosenBeforeIt) {

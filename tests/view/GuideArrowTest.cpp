@@ -92,7 +92,8 @@ struct GuideArrow : testing::Test {
 // neighbours that it used to cover, and lies under none, as a tab's sheet lies under the menu. In a popup it stays on
 // the parchment. No text lies between the arrow and its target, which it would seem to point at: where a card's
 // button has no room around it, the arrow stands on the button's edge, not over the card's picture beyond the
-// card's texts.
+// card's texts. Where it would stand on the target's own label or price, as on a button with no room around it, a
+// ring round the target marks it instead.
 TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
   struct Case {
     Objective objective;
@@ -149,8 +150,12 @@ TEST_F(GuideArrow, TheArrowCoversNoNeighbourOfItsTargetNorLiesUnderOne) {
     const float left = std::min(aimed.x, arrowAt.x), top = std::min(aimed.y, arrowAt.y);
     const engine::Rect lane{left, top, std::max(aimed.x + aimed.width, arrowAt.x + arrowAt.width) - left,
                             std::max(aimed.y + aimed.height, arrowAt.y + arrowAt.height) - top};
+    // Where the arrow would hide some of the target's own label or price, a ring round the target marks it instead.
+    const bool isRing = ui::Display::holds(aimed, arrowAt);
     for (const auto& shown : ui::Display::textsShown(screen)) {
       if (!overlap(shown.area, aimed)) EXPECT_FALSE(overlap(lane, shown.area)) << "between them: " << shown.text;
+      if (!isRing && ui::Display::holds(aimed, shown.area))
+        EXPECT_FALSE(overlap(arrowAt, shown.area)) << "over its own text: " << shown.text;
     }
     UIManager::HideAllPopup();
     driver.tap("BottomMenu/homeBtn");

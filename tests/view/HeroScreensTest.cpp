@@ -1,6 +1,7 @@
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
+#include "control/widgets/UITypeSetting.h"
 #include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "engine/system/Http.h"
@@ -189,6 +190,25 @@ TEST_F(HeroScreens, AnAwakeningNeedsTwoMaterialsAndBringsASkinToWear) {
   driver.tap("HeroInfoStoryDetail/closeBtn");
   driver.tap("HeroInfo/storyBtn");
   EXPECT_EQ(textOf("HeroInfoStoryDetail/skinNameText"), HeroDataSet::GetSkinName(TopGrade, 1));
+}
+
+// The story's grade badge takes the colour of the chosen skin's card, so that a Classic and a Fine skin differ.
+TEST_F(HeroScreens, TheStorysGradeBadgeWearsTheColourOfTheChosenSkinsCard) {
+  open(Promotable);
+  driver.tap("HeroInfo/storyBtn");
+  driver.expect(UI::Type::HeroInfoStoryDetail);
+  const auto skins =
+      filtered(HeroDataSet::getHeroSkinModelList(Promotable), [](auto skin) { return skin->isActive(); });
+  ASSERT_TRUE(std::ranges::any_of(skins, [](const auto& skin) { return skin->grade > 1; })) << "a skin above Classic";
+  for (size_t i = 0; i < skins.size(); ++i) {
+    const auto slot = fmt::format("HeroInfoStoryDetail/skinScroll/{}", i);
+    driver.tap(slot);
+    EXPECT_EQ(textOf("HeroInfoStoryDetail/skinGradeText"),
+              Locale::get(fmt::format("KNIGHT.SKIN_GRADE_{}", skins[i]->grade)));
+    EXPECT_EQ(UITypeSetting(widget("HeroInfoStoryDetail/skinGradeText")).currentId(),
+              UITypeSetting(widget(slot)).currentId())
+        << skins[i]->skin_id;
+  }
 }
 
 // The awakening tab names the step that comes next, and a knight fully awakened has none: it says that his stars are

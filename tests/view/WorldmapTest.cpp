@@ -599,6 +599,21 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   EXPECT_GT(failures, 0);
 }
 
+TEST_F(Worldmap, EveryShipPartSaysWhatItsNextRankAddsAsASignedShare) {
+  // Each part's next rank is read as the facilities' crew cards read theirs: a signed share.
+  const auto parts = WastelandDataSet::GetVelkorPartsModelList();
+  ASSERT_FALSE(parts.empty());
+  for (size_t i = 0; i < parts.size(); ++i) {
+    SCOPED_TRACE(WastelandDataSet::GetVelkorPartsName(parts[i]->id));
+    UIManager::show(Type::VelkorParts);
+    driver.tap(fmt::format("VelkorParts/scroll/{}", i));
+    driver.expect(Type::VelkorPartsUpgrade);
+    EXPECT_THAT(textOf("VelkorPartsUpgrade/currentPanel/effectText"), testing::MatchesRegex(".* \\+0%"));
+    EXPECT_THAT(textOf("VelkorPartsUpgrade/nextPanel/effectText"), testing::MatchesRegex(".* \\+[1-9][0-9.]*%"));
+    driver.back();
+  }
+}
+
 }  // namespace
 
 namespace {

@@ -61,7 +61,13 @@ Item {
 
                         HBox {
                             Heading { objectName: "skinNameText"; align: Qt.AlignLeft }
-                            Badge { objectName: "skinGradeText"; color: Theme.violet }
+                            Badge {
+                                // The skin's grade less one, coloured as the skin's card in the strip below.
+                                property int look: 0
+
+                                objectName: "skinGradeText"
+                                color: Theme.grades[Math.min(look + 1, Theme.grades.length - 1)]
+                            }
                         }
                         Caption { objectName: "statText"; align: Qt.AlignLeft }
                     }

@@ -13,7 +13,7 @@ Item {
         anchors { fill: parent; margins: 2 }
         color: "transparent"
         radius: Theme.radius
-        outline: Theme.gold
+        outline: Theme.cream
         outlineWidth: 6
 
         SequentialAnimation on opacity {

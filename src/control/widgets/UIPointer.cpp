@@ -172,6 +172,9 @@ void UIPointer::aim(const Rect& target, const Rect& room) {
     if (!least || cost < *least) std::tie(best, least) = std::pair(&place, cost);
     if (cost == Cost{}) break;
   }
+  // Only where it would hide some of the target's own label or price, which stay put; what passes around the target,
+  // such as a number that floats by, hides under the arrow for a moment.
+  if (least && least->ownTexts > 0 && _whenCrowded) _whenCrowded();
   root().setProperty("side", std::string(best->side));
   root().setProperty("inside", best->isInside);
   root().setProperty("distance", best->distance);

@@ -9,6 +9,7 @@
 #include "game/data/feature/FeatureTypeManager.h"
 #include "game/data_set/Display.h"
 #include "game/data_set/PlayerDataSet.h"
+#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 namespace EngineCoreDataSet {
@@ -199,6 +200,11 @@ std::string GetCoreName(int coreId) { return textFor("ENGINE.CORE_{}", coreId); 
 
 std::string GetPartsName(int partsId) {
   return textFor("ENGINE.PARTS_{}", static_cast<int>(GetCorePartsModel(partsId)->effectType));
+}
+
+std::string GetPartsNameOfCore(int partsId) {
+  return Locale::getValue("ENGINE.PARTS_OF_CORE", GetPartsName(partsId),
+                          GetCoreName(GetCorePartsModel(partsId)->core_id));
 }
 
 std::string GetPartsEffectText(EffectType type) { return textFor("ENGINE.PARTS_ABILITY_{}", static_cast<int>(type)); }

@@ -56,6 +56,8 @@ engine::Sprite GetCoreIcon(int coreId);
 engine::Sprite GetPartsIcon(int partsId);
 std::string GetCoreName(int coreId);
 std::string GetPartsName(int partsId);
+// A part's name with its core's, for the places where parts of several cores, which share names, may be met.
+std::string GetPartsNameOfCore(int partsId);
 std::string GetPartsEffectText(EffectType type);
 std::string GetPartsEffectValueText(EffectType type, float value);
 

@@ -32,6 +32,8 @@ struct State {
   std::vector<Target> targets;
   ui::Node arrow;  // the arrow or the ring, whichever the target last pointed at takes
   Sign sign = Sign::Arrow;
+  /// The targets that an arrow would crowd, which a ring marks instead.
+  std::vector<ui::Node> crowded;
   /// Whether the guide looks again at the end of this frame.
   bool isLookOwed = false;
 } state;
@@ -42,7 +44,27 @@ Ref<GuideModel> openStep() {
   return manager && !manager->isCompleteGuide() && !manager->CanClearGuide() ? manager->getGuideModel() : nullptr;
 }
 
-void pointAt(const ui::Node& target, Sign sign) {
+/// A look that a layout switches, such as a list row's as the row is made, shows its items only at the end of the
+/// frame, when their objects follow the layout: a target that it brings into sight is found then.
+void lookAgainAtTheEnd() {
+  [[maybe_unused]] static const auto lookingAgain = engine::Frame::on(engine::Frame::Phase::End).add([] {
+    if (!std::exchange(state.isLookOwed, false)) return;
+    UpdateGuide();
+    state.isLookOwed = false;  // the objects have followed their layouts by now
+  });
+  state.isLookOwed = true;
+}
+
+/// From now on the target is marked with a ring: the arrow found no place beside it that leaves its own label and
+/// price in sight.
+void ringInstead(const ui::Node& target) {
+  std::erase_if(state.crowded, [](const ui::Node& node) { return !node; });
+  if (!contains(state.crowded, target)) state.crowded.push_back(target);
+  lookAgainAtTheEnd();
+}
+
+void pointAt(const ui::Node& target, Sign marked) {
+  const Sign sign = marked == Sign::Arrow && contains(state.crowded, target) ? Sign::Ring : marked;
   // One sign at a time, so that whoever looks for the guide's mark finds the one in sight.
   if (state.arrow && state.sign != sign) {
     state.arrow.setActive(false);
@@ -53,7 +75,9 @@ void pointAt(const ui::Node& target, Sign sign) {
     state.arrow = target.instantiate(sign == Sign::Ring ? "frame/GuideRing" : "frame/GuideArrow");
   state.sign = sign;
   state.arrow.setActive(true);
-  state.arrow.view<UIPointer>().pointAt(target);
+  auto& pointer = state.arrow.view<UIPointer>();
+  if (sign == Sign::Arrow) pointer.whenCrowded([target] { ringInstead(target); });
+  pointer.pointAt(target);
 }
 
 /// Whether a page or a popup lies over the screen that holds the target, which the player then cannot see: a list's
@@ -75,17 +99,6 @@ bool isCovered(const ui::Node& target) {
 
 void hideArrow() {
   if (state.arrow) state.arrow.setActive(false);
-}
-
-/// A look that a layout switches, such as a list row's as the row is made, shows its items only at the end of the
-/// frame, when their objects follow the layout: a target that it brings into sight is found then.
-void lookAgainAtTheEnd() {
-  [[maybe_unused]] static const auto lookingAgain = engine::Frame::on(engine::Frame::Phase::End).add([] {
-    if (!std::exchange(state.isLookOwed, false)) return;
-    UpdateGuide();
-    state.isLookOwed = false;  // the objects have followed their layouts by now
-  });
-  state.isLookOwed = true;
 }
 
 }  // namespace

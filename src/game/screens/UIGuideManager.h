@@ -10,7 +10,8 @@
 namespace UIGuideManager {
 
 /// How the target is shown: by an arrow beside it, or, for a tab in a row of tabs, by a ring round it, since an arrow
-/// beside a tab would seem to point at the tab or the button next to it as well.
+/// beside a tab would seem to point at the tab or the button next to it as well. A target that the arrow finds no room
+/// beside, where it would cover the target's own label or price, is ringed too.
 enum class Sign { Arrow, Ring };
 
 /// Makes a widget a target while the guide is at one of these objectives. Of the targets in sight, the arrow takes

@@ -108,7 +108,8 @@ class PopupEngineCorePartsBuy final : public UIBase {
     const int affordable = pieceCost() > 0 ? metal / pieceCost() : 0;
     const int least = std::min(affordable, 1);
     _iconImage.set(EngineCoreDataSet::GetPartsIcon(_partsId));
-    _nameText.set(EngineCoreDataSet::GetPartsName(_partsId));
+    // Bought from the list of every core's parts too, where only the core tells one Amplifier I from another.
+    _nameText.set(EngineCoreDataSet::GetPartsNameOfCore(_partsId));
     _metalEnum->BuildValue(metal);
     _countSlider->SetValue(least, affordable, least);
     _buyBtn.EnableSettingActive(affordable > 0);

@@ -16,10 +16,8 @@ void SlotEngineCorePartsList::OnActivate(const Param& param) {
   CustomSlotInterface::OnActivate(param);
   _partsId = param.get<int>("partsId");
   _iconImage.set(EngineCoreDataSet::GetPartsIcon(_partsId));
-  const std::string name = EngineCoreDataSet::GetPartsName(_partsId);
-  _nameText.set(param.get("namesCore", false)
-                    ? Locale::getValue("ENGINE.PARTS_OF_CORE", name, EngineCoreDataSet::GetCoreName(model()->core_id))
-                    : name);
+  _nameText.set(param.get("namesCore", false) ? EngineCoreDataSet::GetPartsNameOfCore(_partsId)
+                                              : EngineCoreDataSet::GetPartsName(_partsId));
   _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::CoreMetal, model()->piece_cost, true));
   _unlockDescText.set(Locale::getValue("ENGINE.CORE_LEVEL_PARTS_ACTIVE", model()->unlock_core_level));
   BuildUserInfo();

@@ -120,6 +120,7 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
     _storyScroll.setOffset(0);
     _skinNameText.set(HeroDataSet::GetSkinName(heroId(), skin.skin_id));
     _skinGradeText.set(Locale::get(fmt::format("KNIGHT.SKIN_GRADE_{}", skin.grade)));
+    _skinGradeType.active(skin.grade - 1);
     // A skin that brings nothing says so, rather than a bonus of nothing.
     std::vector<std::string> bonuses;
     if (skin.atk_value != 0) bonuses.push_back(bonus("KNIGHT.SKIN_OWNED_EFFECT_DESC_1", skin.atk_value));
@@ -181,6 +182,7 @@ class PopupHeroInfoStoryDetail final : public UIBase, public PopupHeroInfoStoryD
   ui::Text _storyText = child("storyText");
   ui::Text _skinNameText = child("skinNameText");
   ui::Text _skinGradeText = child("skinGradeText");
+  UITypeSetting _skinGradeType = child("skinGradeText");
   ui::Text _statText = child("statText");
   ui::Nested<RecyclingScrollList> _skinScroll = child("skinScroll");
   UIButtonUtil _skinEquipBtn = child("skinEquipBtn");
