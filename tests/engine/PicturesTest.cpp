@@ -37,7 +37,6 @@ TEST_F(Pictures, NewOnesBeyondAFramesShareFollowInTheNextFramesAndAScreenshotHas
     return count;
   };
   for (const auto* other : {"arrow", "twin", "sky", "early", "late"}) page.child(other).setActive(false);
-  engine::Assets::unloadUnused();  // so that no portrait of this size is left from an earlier test
   Display::draw();
   const int first = shown();
   EXPECT_GE(first, 1);

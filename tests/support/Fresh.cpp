@@ -14,6 +14,7 @@
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Object.h"
@@ -100,6 +101,8 @@ void forgetTheAccount() {
 std::vector<const engine::Object*> laidFound;
 /// Tests block the back key with what they hold.
 size_t backBlockersFound = 0;
+/// Tests register screens of their own, some in place of the game's.
+std::vector<UIMeta::Row> screensFound;
 
 }  // namespace
 
@@ -110,6 +113,8 @@ void noteWhatIsFound() {
   found.clear();
   for (const auto* top : tops()) found.push_back(top);
   backBlockersFound = UIManager::backBlockerCount();
+  screensFound.clear();
+  for (const auto type : UIMeta::types()) screensFound.push_back(*UIMeta::find(type));
   laidFound.clear();
   for (auto* layer : frameLayers()) {
     for (const auto& child : layer->children()) laidFound.push_back(child.get());
@@ -134,6 +139,8 @@ void leaveAsFound() {
   Comm::setTransport(nullptr);
   UIManager::reset();
   UIManager::dropBackBlockers(backBlockersFound);
+  for (const auto type : UIMeta::types()) UIMeta::remove(type);
+  for (const auto& row : screensFound) row.add();
   for (auto* top : tops()) {
     // The display and the frame of the screens are made once for good, by whichever test first needs them.
     const bool isLasting = top->name == "Canvas" || top->name == "Layers";
@@ -188,6 +195,8 @@ void leaveAsFound() {
   if (scenesFound) SceneManager::setBuilders(*std::exchange(scenesFound, std::nullopt));
   stepFrames(2);
   engine::Clock::setTimeScale(1);
+  // A layout or picture that this test used would be found ready by the next, which may count how it is made.
+  ui::Display::forgetWhatIsKept();
   ui::Display::setRasterisingCost(PictureCost, PixelCost);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);

@@ -308,6 +308,13 @@ void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
 void setRasterisingCost(double aPicture, double aPixel) { engine::qt::setRasterisingCost(aPicture, aPixel); }
 
+void forgetWhatIsKept() {
+  // The display is made by whichever test first needs it, and a test that forks must do so before Qt's threads start.
+  if (!Stage::isMade()) return;
+  Stage::instance().forgetLayouts();
+  engine::qt::forgetPictures();
+}
+
 std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
   return engine::qt::layoutCacheFolder(layouts, caches);
 }

@@ -146,6 +146,13 @@ QCache<CutKey, QImage>& cutPictures() {
   return cache;
 }
 
+/// Of `Plate`, by its size, scale and looks.
+QCache<QList<qreal>, QImage>& platePictures() {
+  static QCache<QList<qreal>, QImage> cache(PlateCacheBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
+  return cache;
+}
+
 }  // namespace
 
 void limitRasterising(bool isLimited) { RasterBudget::get().isLimited = isLimited; }
@@ -180,6 +187,12 @@ void setRasterisingCost(double aPicture, double aPixel) {
   auto& budget = RasterBudget::get();
   budget.perPixel = {};
   budget.perPixelOf.clear();
+}
+
+void forgetPictures() {
+  forgetRasters();
+  cutPictures().clear();
+  platePictures().clear();
 }
 
 RasterisingMeter::RasterisingMeter() : _began(std::chrono::steady_clock::now()), _costBefore(costSoFar) {}
@@ -406,9 +419,7 @@ QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
 
 Painted::Placed Plate::paint(qreal pixelScale) {
   using Key = QList<qreal>;
-  static QCache<Key, QImage> cache(PlateCacheBytes);
-  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
-
+  auto& cache = platePictures();
   const QSize pixels = (size() * pixelScale).toSize();
   if (pixels.isEmpty()) return {};
   const QRectF place(QPointF(), QSizeF(pixels) / pixelScale);

@@ -34,6 +34,8 @@ void spendRasterising(double seconds, QQuickItem* waits = nullptr);
 /// pictures made before were learnt to cost is forgotten, so that the frames that the next ones take are the same
 /// whatever was drawn before.
 void setRasterisingCost(double aPicture, double aPixel);
+/// Lets go of every picture kept for a later use, so that the next ones are all made anew.
+void forgetPictures();
 
 /// Measures what a new picture costs against the frame's share, from its making to `cost`.
 class RasterisingMeter {

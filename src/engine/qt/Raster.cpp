@@ -236,6 +236,11 @@ bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));
 }
 
+void forgetRasters() {
+  rasterCache().clear();
+  partials().clear();
+}
+
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();

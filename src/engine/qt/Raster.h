@@ -57,6 +57,8 @@ int64_t rastersMade();
 int64_t documentsRead();
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
+/// Empties its cache and the pictures half made, whatever was asked for lately or still shows.
+void forgetRasters();
 
 }  // namespace qt
 }  // namespace engine

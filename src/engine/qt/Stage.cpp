@@ -104,6 +104,8 @@ QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
   return isInside && item.acceptedMouseButtons().testFlag(Qt::LeftButton) ? &item : nullptr;
 }
 
+bool isStageMade = false;
+
 }  // namespace
 
 std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
@@ -154,6 +156,8 @@ Stage& Stage::instance() {
   return stage;
 }
 
+bool Stage::isMade() { return isStageMade; }
+
 Signal<>& Stage::beforeDraw() {
   static Signal<> signal;
   return signal;
@@ -162,6 +166,7 @@ Signal<>& Stage::beforeDraw() {
 qreal Stage::pixelScale() { return currentPixelScale; }
 
 Stage::Stage() {
+  isStageMade = true;
   registerTypes();
   driveAnimations();
   chooseLayoutCache();
@@ -251,6 +256,11 @@ void Stage::finishLoadsAhead() {
   _ahead.clear();
   // A synchronous component of the same file waits for its load.
   for (const auto& [name, component] : std::exchange(_loadingAhead, {})) QQmlComponent(_engine, component->url());
+}
+
+void Stage::forgetLayouts() {
+  finishLoadsAhead();
+  _layouts.clear();
 }
 
 void Stage::settle(const QQuickItem* wanted) {

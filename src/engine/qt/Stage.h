@@ -28,6 +28,8 @@ std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, co
 class Stage final : public QObject {
  public:
   static Stage& instance();
+  /// Whether `instance` has made it yet.
+  static bool isMade();
   /// Raised before each frame that is really drawn: the moment for items to look at the game.
   static Signal<>& beforeDraw();
   /// Device pixels to a design pixel.
@@ -48,6 +50,8 @@ class Stage final : public QObject {
   void loadAhead(const std::vector<std::string>& names);
   /// Whether `layout` has this one ready, by its own asking or ahead.
   bool isLoaded(std::string_view name) const { return _layouts.contains(name); }
+  /// Waits for the loads under way, and lets go of every layout kept and of those still to load ahead.
+  void forgetLayouts();
 
   /// Finishes the pending layout work of what is visible, and of the hidden layout that `wanted` is a part of.
   void settle(const QQuickItem* wanted = nullptr);

@@ -108,6 +108,10 @@ void widenPlates(bool isWidened);
 /// it, on any machine; none goes back to the real clock. Nothing in the game calls it: tests count frames, whatever
 /// the machine's speed or load.
 void setRasterisingCost(double aPicture, double aPixel);
+/// Lets go of every layout and picture that the display keeps for a later use, however lately it was used, and waits
+/// for the layouts loading ahead, as though the program had just started; what shows stays. Nothing in the game calls
+/// it: each test finds none of what the tests before it loaded.
+void forgetWhatIsKept();
 /// Draws a frame and answers one of its pixels. Nothing in the game calls it: tests look at what is drawn.
 engine::Color pixelAt(engine::Vec2 point);
 /// A pixel of the frame drawn last, without drawing: after `draw`, as the player saw it, without the pictures that were

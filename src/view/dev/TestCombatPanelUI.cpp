@@ -211,7 +211,10 @@ const auto registered =
 }  // namespace
 
 void DevTools::install() {
-  const auto overlay = UIManager::layerNode(UI::Layer::Toast).instantiate("dev/DevButton");
+  // The frame of the screens lasts for the program, and so does the button: the next game in it finds it there.
+  const ui::Node layer = UIManager::layerNode(UI::Layer::Toast);
+  if (layer.find("DevButton")) return;
+  const auto overlay = layer.instantiate("dev/DevButton");
   ui::Button(overlay.child("devBtn")).onClick([] {
     if (UIManager::isActive(Panel)) return UIManager::hide(Panel);
     UIManager::show(Panel, {}, true);
