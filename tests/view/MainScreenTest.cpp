@@ -70,6 +70,12 @@ struct Playing : testing::Test {
   ~Playing() override { EXPECT_THAT(driver.takeProblems(), IsEmpty()); }
 
   int sent(std::string_view path) { return countOf(driver.network().sentTo(path)); }
+  /// The toast on show: the column keeps the toasts that have gone as hidden places for the next, in any order.
+  static ui::Node toastOnShow() {
+    const auto toasts = UIManager::layerNode(UI::Layer::Toast).child("toasts").children();
+    const auto shown = std::ranges::find_if(toasts, &ui::Node::isShown);
+    return shown == toasts.end() ? ui::Node{} : *shown;
+  }
   void waitForNoOverlay() {
     driver.waitUntil([] { return !LoadingManager::GetNowLoading(); }, "the overlays to lift");
   }
@@ -1007,7 +1013,7 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
 
   driver.back();
   driver.waitUntil([&] { return lastToast == notice; }, "the toast");
-  const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+  const auto toast = toastOnShow();
   ASSERT_TRUE(ui::Display::canTap(toast));
   tap(toast);
   driver.waitUntil([] { return MissionDataSet::playerMissionManager()->guide_id == 2; }, "the second step");
@@ -1041,7 +1047,7 @@ TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPa
     reachGoal();
     const int claims = sent("mission/guide_clear");
     const auto guide = MissionDataSet::playerMissionManager()->getGuideModel();
-    const auto toast = UIManager::layerNode(UI::Layer::Toast).child("toasts/tapBtn");
+    const auto toast = toastOnShow();
     driver.wait(moment);
     ASSERT_GT(ui::Display::drawnOpacity(toast), 0.1f) << "in sight";
     const auto point = toast.bounds().center();
