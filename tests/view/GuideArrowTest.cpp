@@ -571,6 +571,8 @@ TEST_F(GuideArrow, LeadsToTheHighestFighterForTheLevelOfOneKnight) {
   ASSERT_TRUE(card) << "no arrow on the list";
   ASSERT_TRUE(card.view<SlotHeroCard>().hero) << "points at " << card.object().name;
   EXPECT_EQ(card.view<SlotHeroCard>().hero->hero_id, highest);
+  // A card has no room beside it: its mark stands within its edges, on none of its neighbours.
+  EXPECT_TRUE(ui::Display::holds(card.bounds(), widget("HeroList").find("pointer").bounds()));
   tap(card);
   driver.wait(1);
   EXPECT_TRUE(arrowTargetOn("HeroInfo") == widget("HeroInfo/levelUpBtn"));

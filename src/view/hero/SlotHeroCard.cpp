@@ -38,7 +38,10 @@ void SlotHeroCard::Build() {
   isCaptain ? BuildCaptain() : BuildHero();
   SetDisableObj(false);
   BuildFavorite();
-  UIGuideManager::mark(root(), _opensHeroPage ? guideGoals(_heroId) : std::vector<MissionModel::Objective>{});
+  // A card stands among others with no room beside it: a ring within its edges marks it without standing on a
+  // neighbour's picture.
+  UIGuideManager::mark(root(), _opensHeroPage ? guideGoals(_heroId) : std::vector<MissionModel::Objective>{},
+                       UIGuideManager::Sign::Ring);
   UIGuideManager::UpdateGuide();  // the list makes its cards after the tab has opened
 }
 
