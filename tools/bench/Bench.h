@@ -19,6 +19,9 @@ double secondsOf(const auto& work) {
 }
 
 void report(std::string_view name, double value);
+/// A figure beside the same work's baseline in this run, and their ratio: on a shared machine an absolute time moves
+/// from run to run, and the ratio much less.
+void report(std::string_view name, double value, std::string_view baselineName, double baseline);
 
 /// What the screens benchmark opens and lists: by default every screen, and the names of those over the goal.
 struct ScreenChoice {

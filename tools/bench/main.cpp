@@ -77,8 +77,19 @@ double now() {
   return time.tv_sec + time.tv_nsec * 1e-9;
 }
 
+namespace {
+
+std::string shown(double value) { return fmt::format("{:.{}f}", value, std::abs(value) < 1 ? 3 : 1); }
+
+}  // namespace
+
 void report(std::string_view name, double value) {
-  fmt::print("{} {:.{}f}\n", name, value, std::abs(value) < 1 ? 3 : 1);
+  fmt::print("{} {}\n", name, shown(value));
+  std::fflush(stdout);
+}
+
+void report(std::string_view name, double value, std::string_view baselineName, double baseline) {
+  fmt::print("{} {}  {} {}  ratio {:.2f}\n", name, shown(value), baselineName, shown(baseline), value / baseline);
   std::fflush(stdout);
 }
 
