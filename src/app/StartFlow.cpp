@@ -193,6 +193,7 @@ Routine run() {
       halt = reason;
     } catch (const std::exception& failure) {
       engine::reportFailure("the start-up", failure);
+      StartFlowLogin::distrustCachedTables();
       halt.emplace(UI::Type::StartFailure, Locale::get("TITLE.FAILED_DATA"));
     }
     title().showStatus("");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "app/StartStep.h"
 #include "base/Containers.h"
@@ -38,6 +40,9 @@ struct Table {
   std::optional<std::string> download;
 };
 using Tables = std::map<std::string, Table>;
+
+/// The tables that the latest attempt loaded from their local copies.
+std::vector<std::string> takenFromCache;
 
 void gameLoginLoaded(const Json& login) {
   Comm::setLoginToken(login["login_token"].text());
@@ -76,21 +81,24 @@ Routine download(std::vector<std::string> keys, Tables& tables) {
   ReceiveAllModel(reply.json, tables);
 }
 
+/// True for an object whose every root member holds something: what parses as null, `{}` or an empty set is no table.
+bool holdsRows(const Json& table) {
+  return table.isObject() && table.size() > 0 &&
+         std::ranges::all_of(table.members(), [](const Json::Member& root) { return root.second.size() > 0; });
+}
+
+/// Only a table with rows is ever stored, so a copy without them is damaged too.
 bool loadFromCache(const std::string& key) {
   try {
     if (!CSave::isModelDataIntact(key)) throw Error("it is not the copy that was stored");
-    GameTables::load(key, Json::parse(CSave::getModelData(key).value_or("")));
+    const Json table = Json::parse(CSave::getModelData(key).value_or(""));
+    if (!holdsRows(table)) throw Error("it holds no rows");
+    GameTables::load(key, table);
     return true;
   } catch (const std::exception& failure) {
     Log::w("The local copy of a table is damaged", key, failure.what());
     return false;
   }
-}
-
-/// True for an object whose every root member holds something: what parses as null, `{}` or an empty set is no table.
-bool holdsRows(const Json& table) {
-  return table.isObject() && table.size() > 0 &&
-         std::ranges::all_of(table.members(), [](const Json::Member& root) { return root.second.size() > 0; });
 }
 
 /// Only a table that has loaded is kept, and its checksum last, so that the cache never vouches for a bad one. A table
@@ -121,8 +129,11 @@ Routine loadTables() {
   const auto stale = filtered(keys, isStale);
   co_await download(stale, tables);
 
+  takenFromCache.clear();
   for (int done = 0; const auto& key : keys) {
-    const bool isDamaged = !contains(stale, key) && !loadFromCache(key);
+    const bool isCached = !contains(stale, key);
+    const bool isDamaged = isCached && !loadFromCache(key);
+    if (isCached && !isDamaged) takenFromCache.push_back(key);
     if (isDamaged) co_await download({key}, tables);
     if (isDamaged || contains(stale, key)) loadDownloaded(key, tables[key]);
     report(3, 0.3f + 0.5f * static_cast<float>(++done) / static_cast<float>(keys.size()));
@@ -164,6 +175,13 @@ Routine loadPlayer() {
 }
 
 }  // namespace
+
+void distrustCachedTables() {
+  for (const auto& key : std::exchange(takenFromCache, {})) {
+    Log::w("A table kept on the device is fetched again after a start that could not read", key);
+    CSave::deleteChecksum(key);
+  }
+}
 
 void endSession() {
   Comm::setHooks({});

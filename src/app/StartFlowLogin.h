@@ -9,6 +9,12 @@ namespace StartFlowLogin {
 /// `StartStep::Halt` when a server says no.
 engine::Routine run();
 
+/// After a start that failed on something it could not read: the tables that the last attempt took from the local
+/// copies lose their checksums, so that the next attempt downloads them. A copy may read as a table and still hold what
+/// the game cannot use, and nothing else would ever replace it. Only those of the last attempt, so that a failure
+/// that downloaded tables do not explain fetches nothing again.
+void distrustCachedTables();
+
 /// Undoes what the player's session set up (the request layer's hooks, the daily checks, the fetched banners), so that
 /// nothing of a finished session acts on the next one.
 void endSession();

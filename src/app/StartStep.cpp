@@ -23,9 +23,9 @@ Halt haltFor(const Response& failure) {
   switch (failure.statusCode) {
     case 401:
     case 403:
-      return halt(Locale::get(failure.message, failure.message));
+      return halt(Comm::textOfRefusal(failure.message, false));
     case 406:
-      return halt(Locale::get("SERVER_" + failure.message, failure.message));
+      return halt(Comm::textOfRefusal(failure.message, true));
     default:
       return halt(Locale::getValue("TITLE.FAILED_STATUS", failure.statusCode));
   }

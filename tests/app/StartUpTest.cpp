@@ -137,9 +137,40 @@ TEST_F(StartUp, ASecondStartAsksNoTermsAndDownloadsOnlyChangedOrDamagedTables) {
   const auto changed = CSave::GetString("modelstage");
   ASSERT_THAT(changed, HasSubstr(R"("first_elite_cash":100,)"));
   CSave::SetString("modelstage", text::replaceAll(changed, R"("first_elite_cash":100,)", R"("first_elite_cash":900,)"));
+  // Only a table with rows is stored, so a copy without them is damaged whatever its digest says.
+  Json emptied = Json::parse(CSave::getModelData("hero").value_or(""));
+  for (const auto& root : mapped(emptied.members(), [](const Json::Member& member) { return member.first; }))
+    emptied.set(root, Json::array());
+  CSave::setModelData("hero", emptied.dump());
   launchAgain();
   setSail();
-  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0], keys[2]));
+  EXPECT_THAT(downloads(), testing::ElementsAre(keys[1], keys[0], keys[2], "hero"));
+}
+
+// A copy that reads as a table and matches its stored digest, as one edited with both would, can still hold what the
+// game cannot use: the start that fails on it fetches it again, once, and the next start plays.
+TEST_F(StartUp, AKeptTableThatTheStartCannotUseIsFetchedAgainOnce) {
+  LogCapture log;
+  launch();
+  setSail();
+  // Every root of the knights' table holds one row that names nothing.
+  Json table = Json::parse(CSave::getModelData("hero").value_or(""));
+  for (const auto& root : mapped(table.members(), [](const Json::Member& member) { return member.first; }))
+    table.set(root, Json::parse(R"([{"id": "none"}])"));
+  CSave::setModelData("hero", table.dump());
+
+  launchAgain();
+  tap(Type::Title, "startBtn");
+  EXPECT_THAT(messageOf(Type::StartFailure), HasSubstr("cannot read"));
+  EXPECT_THAT(downloads(), testing::IsEmpty());
+  tap(Type::StartFailure, "confirmBtn");
+  expectGameScene();
+  // Which of the kept tables it was, the failure does not say: each comes again.
+  EXPECT_THAT(downloads(), testing::ElementsAre(Form::joined(GameTables::keys(), ",")));
+
+  // The tables of that attempt were all downloaded: a later failure that they do not explain asks for none again.
+  StartFlowLogin::distrustCachedTables();
+  EXPECT_NE(CSave::getModelChecksum("hero"), 0);
 }
 
 TEST_F(StartUp, EveryStepThatFailsSaysSoAndCanBeTriedAgain) {
@@ -342,6 +373,16 @@ TEST_F(StartUp, TheGamesServiceFindsTheAccountOnAnotherDeviceAndItsSilenceStopsN
   const int first = PlayerDataSet::player()->id;
   EXPECT_EQ(playerOn("second device"), first);
   EXPECT_NE(playerOn("third device"), first);
+}
+
+// A refusal of the sign-in names its text without the prefix of other refusals; either way the player reads a text.
+TEST_F(StartUp, AForgedProviderLinkIsToldInWordsAndNotByItsKey) {
+  launch();
+  setSail();
+  Setting::account = {Setting::account.uid, "google", "player-7", "not the provider's proof"};
+  StartMain::returnToTitle();
+  tap(Type::Title, "startBtn");
+  EXPECT_EQ(messageOf(Type::StartFailure), Locale::get("SERVER_sign_in_unproven"));
 }
 
 TEST_F(StartUp, MaintenanceOffersItsPageAndAsksAgain) {

@@ -101,8 +101,12 @@ void deliverArrived() {
   }
 }
 
-/// A refusal's message names a text, with or without the prefix "SERVER_"; one that names none is told in general
-/// terms.
+void showQuitPopup(std::string_view key) {
+  UIManager::showSystemPopup(Locale::get(key), [] { engine::Application::quit(); });
+}
+
+}  // namespace
+
 std::string textOfRefusal(const std::string& message, bool isPrefixed) {
   const std::string prefixed = "SERVER_" + message;
   for (const std::string& key : isPrefixed ? std::array{prefixed, message} : std::array{message, prefixed}) {
@@ -111,12 +115,6 @@ std::string textOfRefusal(const std::string& message, bool isPrefixed) {
   Log::i("A refusal without a text", message);
   return Locale::get("SERVER_refused");
 }
-
-void showQuitPopup(std::string_view key) {
-  UIManager::showSystemPopup(Locale::get(key), [] { engine::Application::quit(); });
-}
-
-}  // namespace
 
 void setHooks(Hooks newHooks) { hooks = std::move(newHooks); }
 

@@ -61,6 +61,10 @@ void request(std::string path, ResponseHandler onSuccess, Form params = {});
 void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHandler onFailure, Form params = {});
 int pendingCount();
 
+/// The text of a refusal: its message names a locale key, with the prefix "SERVER_" (`isPrefixed`, as 406 does) or
+/// without it (401 and 403), tried the other way too; one that names none is told in general terms, never as its key.
+std::string textOfRefusal(const std::string& message, bool isPrefixed);
+
 /// The common error handling: ends the Server overlay and tells the player.
 void error(const Response& res);
 /// The same without touching the overlay.
