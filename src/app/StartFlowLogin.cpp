@@ -53,9 +53,27 @@ void gameLoginLoaded(const Json& login) {
   DailyTimer::Init();
 }
 
+/// A sign-in whose proof the server refuses is let go for this run, so that trying again plays the device's own
+/// account; the kept file still names it, for the next start to try.
+void dropRefusedSignIn(const Response& res) {
+  if (!res.success && res.statusCode == 401 && res.message == "sign_in_unproven")
+    Setting::account = {Setting::account.uid};
+}
+
 Routine logIn() {
   Response reply;
-  co_await request(Lock::Key::start_flow, "auth/login", Setting::getParamForGameLogin(), reply);
+  const auto send = [](const ResponseHandler& done) {
+    const ResponseHandler answer = [done](const Response& res) {
+      dropRefusedSignIn(res);
+      done(res);
+    };
+    Comm::send({.path = "auth/login",
+                .params = Setting::getParamForGameLogin(),
+                .onSuccess = answer,
+                .onFailure = answer,
+                .ownsOverlay = false});
+  };
+  co_await StartStep::await(Lock::Key::start_flow, send, reply);
   gameLoginLoaded(reply.json);
   const int64_t playerId = reply.json["player_id"].asLong();
   CommEvent::login(playerId);

@@ -376,13 +376,18 @@ TEST_F(StartUp, TheGamesServiceFindsTheAccountOnAnotherDeviceAndItsSilenceStopsN
 }
 
 // A refusal of the sign-in names its text without the prefix of other refusals; either way the player reads a text.
-TEST_F(StartUp, AForgedProviderLinkIsToldInWordsAndNotByItsKey) {
+// Trying again plays the device's own account rather than meeting the same refusal for ever.
+TEST_F(StartUp, AForgedProviderLinkIsToldInWordsAndTryingAgainPlaysTheDevicesOwnAccount) {
   launch();
   setSail();
+  const int guest = PlayerDataSet::player()->id;
   Setting::account = {Setting::account.uid, "google", "player-7", "not the provider's proof"};
   StartMain::returnToTitle();
   tap(Type::Title, "startBtn");
   EXPECT_EQ(messageOf(Type::StartFailure), Locale::get("SERVER_sign_in_unproven"));
+  tap(Type::StartFailure, "confirmBtn");
+  expectGameScene();
+  EXPECT_EQ(PlayerDataSet::player()->id, guest);
 }
 
 TEST_F(StartUp, MaintenanceOffersItsPageAndAsksAgain) {
