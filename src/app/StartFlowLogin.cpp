@@ -195,10 +195,10 @@ Routine loadPlayer() {
 }  // namespace
 
 void distrustCachedTables() {
-  for (const auto& key : std::exchange(takenFromCache, {})) {
-    Log::w("A table kept on the device is fetched again after a start that could not read", key);
-    CSave::deleteChecksum(key);
-  }
+  if (takenFromCache.empty()) return;
+  Log::w("The tables kept on the device are fetched again after a start that could not read",
+         Form::joined(takenFromCache, ","));
+  for (const auto& key : std::exchange(takenFromCache, {})) CSave::deleteChecksum(key);
 }
 
 void endSession() {
