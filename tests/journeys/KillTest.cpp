@@ -241,13 +241,16 @@ TEST_F(RealProgram, ClosedNormallyItHasLostNothing) {
 }
 
 // The game's own server keeps the device's time, which the player may set by hand between two games: a week ahead,
-// right again, nearly a week ahead, right, and two weeks ahead. Each move but the first back and forth across an
-// arena week used to pay the season again. Now a season and a day are paid once, a clock put back pays nothing, and
-// each game so played has all its progress kept.
+// right again, nearly a week ahead, right, and two weeks ahead. Each move back or forth across the arena's week used to
+// pay its season again. Now a season and a day are paid once, a clock put back pays nothing, and each game so played
+// has all its progress kept.
 TEST_F(RealProgram, AClockMovedAheadBackAndAcrossWeeksPaysNothingTwiceAndKeepsEveryReport) {
   constexpr double Day = 24 * 3600, Week = 7 * Day;
-  const auto wallet = [&] {
-    return Json::object({{"cash", serverDocument("player_cash")}, {"resources", serverDocument("player_resource")}});
+  // What a day or a week pays. Not the diamonds: the first clear of an elite stage on the way pays some.
+  const auto paid = [&] {
+    return Json::object({{"day", serverDocument("account")["day_start"]},
+                         {"attendance", serverDocument("player_attendance")},
+                         {"resources", serverDocument("player_resource")}});
   };
   const auto season = [&] { return serverDocument("player_arena")["season_id"].asLong(); };
   Program first(folder);
@@ -259,7 +262,7 @@ TEST_F(RealProgram, AClockMovedAheadBackAndAcrossWeeksPaysNothingTwiceAndKeepsEv
     int64_t seasonsPaid;  // since the first game
     bool isPaid;
   };
-  Json paid = wallet();
+  Json before = paid();
   for (const auto [ahead, seasonsPaid, isPaid] : {Move{Week, 1, true}, Move{0, 1, false}, Move{Week - Day, 1, false},
                                                   Move{0, 1, false}, Move{2 * Week, 2, true}}) {
     SCOPED_TRACE(fmt::format("the clock {} days ahead", ahead / Day));
@@ -267,12 +270,14 @@ TEST_F(RealProgram, AClockMovedAheadBackAndAcrossWeeksPaysNothingTwiceAndKeepsEv
     closeWithProgressToReport(program);
     expectServerHoldsTheLocalSave();
     EXPECT_EQ(season(), firstSeason + seasonsPaid);
+    const Json after = paid();
     if (isPaid) {
-      EXPECT_GT(wallet()["cash"]["cash1"].asLong(), paid["cash"]["cash1"].asLong());
+      EXPECT_GT(after["resources"]["honor_coin"].asLong(), before["resources"]["honor_coin"].asLong());
+      EXPECT_GT(after["day"].asLong(), before["day"].asLong());
     } else {
-      EXPECT_EQ(wallet(), paid) << "paid again";
+      EXPECT_EQ(after, before) << "paid again";
     }
-    paid = wallet();
+    before = after;
   }
 }
 
