@@ -290,10 +290,12 @@ TEST(SandboxServer, TheNetworkLibrarysClientFitsTheRoomThatTheTestsGiveIt) {
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
   // So patient that only a lack of workers, never a slow machine, has a slow client dropped while the test runs.
-  const Listener listener(server, 0, std::chrono::minutes(2));
+  constexpr auto Patience = std::chrono::minutes(2);
+  const Listener listener(server, 0, Patience);
   const auto port = portOf(listener);
   httplib::Client client("127.0.0.1", port);
-  client.set_read_timeout(std::chrono::seconds(30));  // against a hang only
+  // Against a hang only: a server with too few workers answers in the end, and is told by the order of its answers.
+  client.set_read_timeout(Patience + std::chrono::minutes(1));
   const auto post = [&](const std::string& form) {
     const auto reply = client.Post("/auth/login", form, "application/x-www-form-urlencoded");
     return reply ? reply->status : -1;
