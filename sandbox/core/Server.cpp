@@ -1,5 +1,6 @@
 #include "sandbox/core/Server.h"
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -59,6 +60,16 @@ std::string providerSecretIn(const std::string& dataDir) {
   std::ofstream(draft) << secret << '\n';
   fs::rename(draft, file);
   return secret;
+}
+
+/// The account's clock, which never runs backwards: a device whose clock was put back finds the time where the account
+/// last saw it, and waits there until the clock passes it. So a season, a day or a cool-down that was had is never had
+/// again, and a refill or a haul never counts time twice.
+int64_t accountTime(Documents& account, int64_t clock) {
+  Json& record = account["account"];
+  const int64_t now = std::max(clock, record["clock"].asLong(0));
+  record.set("clock", now);
+  return now;
 }
 
 void beginDayIfDue(Call& call) {
@@ -220,12 +231,13 @@ Json Server::transact(int account, std::string_view path, const Fields& fields, 
   Documents& committed = _sessions.at(account).account;
   Documents working = committed;
   if (!valueOr(working, "account")) openAccount(account, working);
+  const int64_t now = accountTime(working, _options.now());
 
   // What the new day gives is not the request's result: the client reads it from the records.
-  Call morning("", {}, working, _content, _random, _options.now());
+  Call morning("", {}, working, _content, _random, now);
   beginDayIfDue(morning);
 
-  Call call(std::string(path), fields, working, _content, _random, _options.now());
+  Call call(std::string(path), fields, working, _content, _random, now);
   handler(call);
   Feature::runAll(&Feature::Parts::afterEach, call);
   Json response = call.response();

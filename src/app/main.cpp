@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "base/Random.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
@@ -43,6 +44,7 @@ int main(int argc, char** argv) try {
       .dataDir = engine::Application::defaultDataFolder()};
   SettingInfo& profile = options.profile;
   std::string account = "new";
+  double clockAhead = 0;
 
   CLI::App app("Velkor, an idle voyage through the sky.");
   app.set_version_flag("--version", profile.version);
@@ -54,6 +56,8 @@ int main(int argc, char** argv) try {
   app.add_option("--account", account, "What a new account of the sandbox starts as")
       ->check(CLI::IsMember({"new", "veteran"}))
       ->excludes(server);
+  app.add_option("--clock-ahead", clockAhead,
+                 "Run as on a device whose clock is this many seconds ahead, or behind when negative");
   app.add_flag_callback(
       "--dev",
       [&] {
@@ -65,9 +69,13 @@ int main(int argc, char** argv) try {
   CLI11_PARSE(app, argc, argv);
 
   if (profile.logLevel >= Log::Level::WARN) silenceChatter();
+  engine::Clock::setWallTimeError(clockAhead);
   std::optional<EmbeddedSandbox> embedded;
   if (profile.serviceUrl.empty()) {
-    embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(), .veteran = account == "veteran"});
+    // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does.
+    embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(),
+                                              .veteran = account == "veteran",
+                                              .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); }});
     profile.serviceUrl = embedded->listener.address();
   }
   Random::shared().seed(std::random_device()());

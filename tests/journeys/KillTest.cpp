@@ -34,7 +34,8 @@ using engine::Vec2;
 /// The real program, on Qt's offscreen platform. Its mouse is a pipe that Qt reads as an input device.
 class Program {
  public:
-  explicit Program(const fs::path& folder) : _log(folder / "log") {
+  /// `clockAhead` sets the device's clock that many seconds ahead, or behind when negative.
+  explicit Program(const fs::path& folder, double clockAhead = 0) : _log(folder / "log") {
     const auto mouse = folder / "mouse";
     mkfifo(mouse.c_str(), 0600);
     _mouse = open(mouse.c_str(), O_RDWR | O_CLOEXEC);
@@ -42,6 +43,7 @@ class Program {
     setenv("QT_QPA_GENERIC_PLUGINS", ("evdevmouse:/dev/.." + mouse.string()).c_str(), true);  // only /dev/ will do
     const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor");
     const int log = open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const auto ahead = fmt::format("--clock-ahead={}", clockAhead);
     _id = fork();
     // Only the program reads its mouse from the pipe; the games that later tests start in processes of their own do
     // not.
@@ -49,7 +51,8 @@ class Program {
     if (_id == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
       dup2(log, STDERR_FILENO);
-      execl(program.c_str(), "velkor", "--verbose", "--account", "veteran", "--data-dir", folder.c_str(), nullptr);
+      execl(program.c_str(), "velkor", "--verbose", "--account", "veteran", "--data-dir", folder.c_str(), ahead.c_str(),
+            nullptr);
       _exit(EXIT_FAILURE);
     }
     close(log);
@@ -166,7 +169,27 @@ class RealProgram : public testing::Test {
     return save;
   }
 
-  Json serverSave() const { return valueOr(sandbox::Store(folder).load(1), "player_sync_data"); }
+  Json serverSave() const { return serverDocument("player_sync_data"); }
+  Json serverDocument(const std::string& name) const { return valueOr(sandbox::Store(folder).load(1), name); }
+
+  /// Plays until the device holds progress that the server has not heard of yet, and closes the game, which reports it.
+  void closeWithProgressToReport(Program& program) {
+    playUntil(program, "player/sync");
+    Json ahead;
+    playUntil(program, [&] {
+      ahead = localSave();
+      return playTimeIn(ahead) > playTimeIn(serverSave());
+    });
+    EXPECT_EQ(program.end(SIGTERM), 0);
+    EXPECT_GE(playTimeIn(serverSave()), playTimeIn(ahead));
+    EXPECT_GE(serverSave()["stage"].asInt(), ahead["player_stage"].asInt());
+  }
+
+  void expectServerHoldsTheLocalSave() const {
+    EXPECT_EQ(serverSave()["play_time"], localSave()["play_time"]);
+    EXPECT_EQ(serverSave()["stage"], localSave()["player_stage"]);
+    EXPECT_EQ(serverSave()["mana"], localSave()["player_mana"]);
+  }
 
   static int playTimeIn(const Json& save) { return save["play_time"].asInt(0); }
 
@@ -213,19 +236,49 @@ TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {
 // then must report what only the device has.
 TEST_F(RealProgram, ClosedNormallyItHasLostNothing) {
   Program program(folder);
-  playUntil(program, "player/sync");
-  Json ahead;
-  playUntil(program, [&] {
-    ahead = localSave();
-    return playTimeIn(ahead) > playTimeIn(serverSave());
-  });
-  EXPECT_EQ(program.end(SIGTERM), 0);
+  closeWithProgressToReport(program);
+  expectServerHoldsTheLocalSave();
+}
 
-  EXPECT_GE(playTimeIn(serverSave()), playTimeIn(ahead));
-  EXPECT_GE(serverSave()["stage"].asInt(), ahead["player_stage"].asInt());
-  EXPECT_EQ(serverSave()["play_time"], localSave()["play_time"]);
-  EXPECT_EQ(serverSave()["stage"], localSave()["player_stage"]);
-  EXPECT_EQ(serverSave()["mana"], localSave()["player_mana"]);
+// The game's own server keeps the device's time, which the player may set by hand between two games: a week ahead,
+// right again, nearly a week ahead, right, and two weeks ahead. Each move back or forth across the arena's week used to
+// pay its season again. Now a season and a day are paid once, a clock put back pays nothing, and each game so played
+// has all its progress kept.
+TEST_F(RealProgram, AClockMovedAheadBackAndAcrossWeeksPaysNothingTwiceAndKeepsEveryReport) {
+  constexpr double Day = 24 * 3600, Week = 7 * Day;
+  // What a day or a week pays. Not the diamonds: the first clear of an elite stage on the way pays some.
+  const auto paid = [&] {
+    return Json::object({{"day", serverDocument("account")["day_start"]},
+                         {"attendance", serverDocument("player_attendance")},
+                         {"resources", serverDocument("player_resource")}});
+  };
+  const auto season = [&] { return serverDocument("player_arena")["season_id"].asLong(); };
+  Program first(folder);
+  closeWithProgressToReport(first);
+  const int64_t firstSeason = season();
+
+  struct Move {
+    double ahead;
+    int64_t seasonsPaid;  // since the first game
+    bool isPaid;
+  };
+  Json before = paid();
+  for (const auto [ahead, seasonsPaid, isPaid] : {Move{Week, 1, true}, Move{0, 1, false}, Move{Week - Day, 1, false},
+                                                  Move{0, 1, false}, Move{2 * Week, 2, true}}) {
+    SCOPED_TRACE(fmt::format("the clock {} days ahead", ahead / Day));
+    Program program(folder, ahead);
+    closeWithProgressToReport(program);
+    expectServerHoldsTheLocalSave();
+    EXPECT_EQ(season(), firstSeason + seasonsPaid);
+    const Json after = paid();
+    if (isPaid) {
+      EXPECT_GT(after["resources"]["honor_coin"].asLong(), before["resources"]["honor_coin"].asLong());
+      EXPECT_GT(after["day"].asLong(), before["day"].asLong());
+    } else {
+      EXPECT_EQ(after, before) << "paid again";
+    }
+    before = after;
+  }
 }
 
 }  // namespace

@@ -30,16 +30,18 @@ struct EventCalendar : testing::Test {
 
 TEST_F(EventCalendar, EachFamilyRunsOneEventAtATimeWithADayBetween) {
   using Shown = std::vector<std::pair<int, bool>>;
-  for (const std::string_view type : {"SeasonalEvent", "ShortEvent"}) {
-    const int first = type == "SeasonalEvent" ? 100000 : 200000;
-    now = Epoch + 51 * 7 * Day + Day;
-    EXPECT_EQ(shown(type), (Shown{{first + 51, true}})) << type << ": in the middle of a run";
-    now = Epoch + 51 * 7 * Day + 6 * Day + 10;
-    EXPECT_EQ(shown(type), (Shown{{first + 51, false}, {first + 52, false}}))
+  constexpr std::string_view Families[] = {"SeasonalEvent", "ShortEvent"};
+  const auto first = [](std::string_view type) { return type == "SeasonalEvent" ? 100000 : 200000; };
+  now = Epoch + 51 * 7 * Day + Day;
+  for (const auto type : Families)
+    EXPECT_EQ(shown(type), (Shown{{first(type) + 51, true}})) << type << ": in the middle of a run";
+  now = Epoch + 51 * 7 * Day + 6 * Day + 10;
+  for (const auto type : Families)
+    EXPECT_EQ(shown(type), (Shown{{first(type) + 51, false}, {first(type) + 52, false}}))
         << type << ": on the day of rest, the one that ended and the one to come";
-    now = Epoch + 52 * 7 * Day;
-    EXPECT_EQ(shown(type), (Shown{{first + 52, true}})) << type << ": the next one begins";
-  }
+  now = Epoch + 52 * 7 * Day;
+  for (const auto type : Families)
+    EXPECT_EQ(shown(type), (Shown{{first(type) + 52, true}})) << type << ": the next one begins";
 }
 
 TEST_F(EventCalendar, TheChecksumOfTheListChangesWhenTheCalendarDoes) {

@@ -267,8 +267,7 @@ TEST(MineRules, ADayRenewsTwoTicketsBelowTheCapAndThePurchasesThatRiseInPrice) {
 
 TEST(WorldmapRules, TheMapNamesTheGameDayAndTheMineDoublesOnlyAtTheWeekend) {
   constexpr std::array names{"MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY", "SUNDAY"};
-  SandboxPlayer player;
-  player.now = SandboxPlayer::Monday + 11 * SandboxPlayer::Hour;  // still Sunday's game day
+  SandboxPlayer player({.now = SandboxPlayer::Monday + 11 * SandboxPlayer::Hour});  // still Sunday's game day
   EXPECT_EQ(player.ask("contents/worldmap_page")["today"].text(), "SUNDAY");
   std::vector<double> paid;
   for (int day = 0; day < 7; ++day) {

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <ranges>
 #include <span>
 #include <thread>
@@ -21,7 +22,9 @@
 #include "sandbox/core/Content.h"
 #include "sandbox/core/Listener.h"
 #include "sandbox/core/Server.h"
+#include "support/SandboxPlayer.h"
 #include "support/Session.h"
+#include "support/Testing.h"
 #include "util/Locale.h"
 
 using namespace sandbox;
@@ -215,6 +218,54 @@ TEST(SandboxServer, ASessionLeftUnusedIsDroppedAndItsPlayerLogsInAgain) {
 
 // Each login supersedes the account's token before; the server keeps a few of those to tell a login elsewhere apart
 // from a forged token, and forgets the rest, however often the player logs in again.
+// A device's clock may be moved by hand, either way and as often as the player likes, while the game runs or between
+// two starts. An account's time goes on from the latest moment that it has seen, so that a clock put back pays nothing
+// and one put forward again pays only what is new: a week's arena season once, a day's purchases counted once.
+TEST(SandboxServer, AClockMovedBackAndForthPaysEachSeasonAndEachDayOnce) {
+  constexpr int64_t Day = SandboxPlayer::Day;
+  const TestFolder folder("clock");
+  std::optional<SandboxPlayer> player;
+  const auto playAt = [&](int64_t now, bool isRestart) {
+    if (isRestart) player.reset();
+    if (!player) player.emplace(SandboxPlayer::Options{.now = now, .dataDir = folder.string()});
+    player->now = now;
+  };
+  const int64_t start = SandboxPlayer::Monday + 13 * SandboxPlayer::Hour;
+  playAt(start, false);
+  player->ask("arena/info");
+
+  struct Move {
+    int64_t to;
+    bool isRestart;
+    int64_t cash;
+  };
+  int64_t latest = 0;
+  for (const auto [to, isRestart, cash] :
+       {Move{start + 7 * Day, false, 200}, Move{start, false, 0}, Move{start + 7 * Day + 60, false, 0},
+        Move{start + Day, true, 0}, Move{start + 7 * Day + 120, true, 0}, Move{start, false, 0},
+        Move{start + 14 * Day, true, 200}}) {
+    SCOPED_TRACE(fmt::format("{} s after the start{}", to - start, isRestart ? ", started again" : ""));
+    playAt(to, isRestart);
+    const Json info = player->ask("arena/info");
+    EXPECT_EQ(SandboxPlayer::change(info, "Cash"), cash);
+    EXPECT_EQ(SandboxPlayer::change(info, "HonorCoin"), cash / 2);
+    const int64_t time = player->ask("auth/check/server_time")["time"].asLong();
+    EXPECT_GE(time, std::max(latest, to)) << "the server's time ran backwards";
+    latest = time;
+  }
+
+  // The day's tickets, bought out, stay bought out on any day but a later one.
+  const int64_t bought = latest + Day;
+  playAt(bought, false);
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(player->refused("arena/buy_ticket", "buy_count=5"), "");
+  for (const int64_t at : {bought - Day, bought + 60, bought - 2 * Day}) {
+    playAt(at, at < bought);
+    EXPECT_EQ(player->refused("arena/buy_ticket", "buy_count=1"), "lack_count") << at - bought;
+  }
+  playAt(bought + Day, false);
+  EXPECT_EQ(player->refused("arena/buy_ticket", "buy_count=1"), "") << "the next day";
+}
+
 TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
   Server server({});
   std::vector<std::string> tokens;
@@ -239,10 +290,12 @@ TEST(SandboxServer, TheNetworkLibrarysClientFitsTheRoomThatTheTestsGiveIt) {
 TEST(SandboxServer, AnOversizedBodyIsRefusedWholeAndSlowClientsStallNobody) {
   Server server({});
   // So patient that only a lack of workers, never a slow machine, has a slow client dropped while the test runs.
-  const Listener listener(server, 0, std::chrono::minutes(2));
+  constexpr auto Patience = std::chrono::minutes(2);
+  const Listener listener(server, 0, Patience);
   const auto port = portOf(listener);
   httplib::Client client("127.0.0.1", port);
-  client.set_read_timeout(std::chrono::seconds(30));  // against a hang only
+  // Against a hang only: a server with too few workers answers in the end, and is told by the order of its answers.
+  client.set_read_timeout(Patience + std::chrono::minutes(1));
   const auto post = [&](const std::string& form) {
     const auto reply = client.Post("/auth/login", form, "application/x-www-form-urlencoded");
     return reply ? reply->status : -1;

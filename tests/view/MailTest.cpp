@@ -99,7 +99,7 @@ TEST_F(Mailbox, AMailIsReadBeforeItsLetterOpensAndItsGiftIsClaimedOnce) {
   closeRewards(driver);
   EXPECT_EQ(cash(), before + 500);
   EXPECT_FALSE(UIManager::isActive(Type::MailInfo));
-  EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Rewards of the last arena season");
+  EXPECT_EQ(textOf("Mail/scroll/1/titleText"), "Recruit Tickets to start with");
   EXPECT_EQ(serverTitles().size(), 5u);
 
   driver.tap("Mail/deleteToggle");

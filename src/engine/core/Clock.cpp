@@ -1,6 +1,7 @@
 #include "engine/core/Clock.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -20,6 +21,8 @@ struct {
   std::optional<int> utcOffset;
 } state;
 
+std::atomic<double> wallTimeError = 0;
+
 }  // namespace
 
 double time() { return state.time; }
@@ -36,7 +39,7 @@ void setTargetFrameRate(int framesPerSecond) { state.targetFrameRate = std::max(
 
 double wallTime() {
   if (state.wallTime) return *state.wallTime;
-  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count() + wallTimeError;
 }
 
 int utcOffset() {
@@ -47,6 +50,7 @@ int utcOffset() {
 }
 
 void setWallTime(double unixTime) { state.wallTime = unixTime; }
+void setWallTimeError(double seconds) { wallTimeError = seconds; }
 void setUtcOffset(int seconds) { state.utcOffset = seconds; }
 
 void advance(double elapsed) {

@@ -23,12 +23,15 @@ void setTimeScale(double scale);
 int targetFrameRate();
 void setTargetFrameRate(int framesPerSecond);
 
-/// The device's clock, as Unix time. It may be wrong and it may jump.
+/// The device's clock, as Unix time. It may be wrong and it may jump. While it is the device's, any thread may read it,
+/// so that a server in the same process keeps the same time.
 double wallTime();
 /// The device's zone, in seconds east of UTC.
 int utcOffset();
 /// Takes the wall clock off the device: from now on it moves with the frames.
 void setWallTime(double unixTime);
+/// Sets the device's clock this far ahead of the system's (behind when negative), as a player may set it by hand.
+void setWallTimeError(double seconds);
 void setUtcOffset(int seconds);
 
 /// Begins a frame that comes `elapsed` real seconds after the last. For the frame loop.
