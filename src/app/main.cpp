@@ -56,8 +56,9 @@ int main(int argc, char** argv) try {
   app.add_option("--account", account, "What a new account of the sandbox starts as")
       ->check(CLI::IsMember({"new", "veteran"}))
       ->excludes(server);
-  app.add_option("--clock-ahead", clockAhead,
-                 "Run as on a device whose clock is this many seconds ahead, or behind when negative");
+  // For the tests, which play the real program on a device whose clock is this many seconds ahead (behind when
+  // negative) without waiting for it.
+  app.add_option("--clock-ahead", clockAhead)->group("");
   app.add_flag_callback(
       "--dev",
       [&] {
