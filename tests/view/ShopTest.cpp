@@ -401,7 +401,7 @@ TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   driver.wait(0.5);
   const int souls = HeroDataSet::GetConstModel()->duplicate_souls;
   ASSERT_GT(souls, 0);
-  EXPECT_TRUE(text::contains(textOf("ResultItemSelect/descText"), std::to_string(souls) + " of his souls"));
+  EXPECT_TRUE(text::contains(textOf("ResultItemSelect/descText"), Locale::getValue("SELECT.OWNED_HERO_SOULS", souls)));
 
   // The choice names the price and what comes, and takes nothing until it is confirmed.
   const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::Arena).at(4);
