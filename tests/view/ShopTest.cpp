@@ -124,6 +124,15 @@ struct Shop : testing::Test {
   engine::Signal<const std::string&>::Id listener = 0;
 };
 
+/// The costume shop's card of the look of that name, or "" when it lists none.
+std::string costumeCard(std::string_view name) {
+  for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count"); ++i) {
+    const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
+    if (textOf(path + "/nameText") == name) return path;
+  }
+  return "";
+}
+
 }  // namespace
 
 TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
@@ -1216,13 +1225,7 @@ TEST_F(Shop, ACostumeOfferShowsAllThatItPays) {
   driver.tap("HeroList/shopBtn");
   driver.expect(Type::ShopInAppSkin);
   driver.wait(0.5);
-  const auto regatta = [] {
-    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count"); ++i) {
-      const auto slot = fmt::format("ShopInAppSkin/scroll/{}", i);
-      if (textOf(slot + "/nameText") == "Regatta Day") return slot;
-    }
-    return std::string();
-  }();
+  const auto regatta = costumeCard("Regatta Day");
   ASSERT_NE(regatta, "");
   EXPECT_EQ(textOf(regatta + "/extrasText"), "Also: Diamonds x100");
   driver.tap(regatta + "/buyBtn");
@@ -1519,11 +1522,7 @@ TEST_F(Shop, ACostumeOfferIsSoldOutWithNoneLeftAndLooksShortBelowItsPrice) {
     driver.tap("HeroList/shopBtn");
     driver.expect(Type::ShopInAppSkin);
     driver.wait(0.5);
-    std::string slot;
-    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count") && slot.empty(); ++i) {
-      const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
-      if (textOf(path + "/nameText") == name) slot = path;
-    }
+    const std::string slot = costumeCard(name);
     ASSERT_NE(slot, "");
     EXPECT_EQ(widget(slot).number("look"), left == 0 ? 1 : 0);
     EXPECT_EQ(widget(slot + "/buyBtn").flag("lacking"), tickets < offer->cost);
@@ -1558,11 +1557,7 @@ TEST_F(Shop, ACostumeBoughtInABundleReadsOwnedOnItsOwnOffer) {
   driver.tap("HeroList/shopBtn");
   driver.expect(Type::ShopInAppSkin);
   driver.wait(0.5);
-  std::string slot;
-  for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count") && slot.empty(); ++i) {
-    const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
-    if (textOf(path + "/nameText") == name) slot = path;
-  }
+  const std::string slot = costumeCard(name);
   ASSERT_NE(slot, "");
   EXPECT_EQ(widget(slot).number("look"), 2);
   EXPECT_EQ(textOf(slot + "/buyCountText"), "(0/1)");
