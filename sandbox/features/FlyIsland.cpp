@@ -1,5 +1,6 @@
 #include <array>
 
+#include "sandbox/features/Heroes.h"
 #include "sandbox/features/Modes.h"
 #include "sandbox/features/Rivals.h"
 
@@ -12,6 +13,7 @@ constexpr std::array elements{"Fire", "Water", "Earth", "Wind"};
 constexpr auto SavedParties = "player_fly_island_party";
 
 std::string stageKey(int island) { return fmt::format("stage_{}", island); }
+std::string partyType(int island) { return fmt::format("FlyIsland{}", elements.at(island - 1)); }
 
 Json floorRow(Call& call, int island, int floor) {
   const Json floors = Json::array(rowsWhere(call.table("fly_island")["fly_island_floor_model"], "id", island));
@@ -27,9 +29,30 @@ void showPage(Call& call) {
   call.reply(SavedParties, saved);
 }
 
-/// Keeps the party that has just won on the island, with the floor it won.
-void saveParty(Call& call, int island, int floor) {
-  const std::string type = fmt::format("FlyIsland{}", elements.at(island - 1));
+/// The party's bonus in whole percent, as the page shows it: the island's share for each of its heroes of the
+/// island's element, counted in single precision.
+int partyBonus(Call& call, const Json& island, const Json& party) {
+  if (!party) return 0;
+  int matching = 0;
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const int heroId = party[fmt::format("hero_{}", slot)].asInt(0);
+    if (heroId != 0 && heroModel(call, heroId)["attribute"] == island["bonus_type"]) ++matching;
+  }
+  const auto share =
+      static_cast<float>(call.table("fly_island")["fly_island_const_model"]["attribute_bonus"].asDouble());
+  return static_cast<int>(share * static_cast<float>(matching) * 100);
+}
+
+/// The floor's material for `times` clears, doubled on the island's days and raised by the party's bonus.
+void grantFloor(Call& call, const Json& floor, int times, const Json& party) {
+  const Json& island = call.row("fly_island", "fly_island_model", "id", floor["id"].asInt());
+  const int64_t plain = int64_t{times} * floor["reward_value"].asInt() * (isBonusDay(call, island) ? 2 : 1);
+  call.grant(island["reward_type"].text(), plain * (100 + partyBonus(call, island, party)) / 100);
+}
+
+/// Keeps the party that has just won on the island, with the floor it won, and returns it.
+Json saveParty(Call& call, int island, int floor) {
+  const std::string type = partyType(island);
   const Json party = ownParty(call, type);
   Json saved = Json::object({{"party_type", type}, {"floor", floor}});
   for (int slot = 1; slot <= SlotCount; ++slot) {
@@ -40,6 +63,7 @@ void saveParty(Call& call, int island, int floor) {
   if (!parties.isArray()) parties = Json::array();
   rowFor(parties, "party_type", type) = saved;
   call.reply(SavedParties, saved);
+  return saved;
 }
 
 void start(Call& call) {
@@ -52,7 +76,7 @@ void start(Call& call) {
   call.count("FlyIslandBattle");
 }
 
-/// Only a win costs the ticket, whose entry also brings the client the new record.
+/// Only a win costs the ticket, whose entry also brings the client the new record. The party that won gives its bonus.
 void win(Call& call) {
   Json& record = call.state(tickets.document);
   endBattle(call, record);
@@ -60,17 +84,15 @@ void win(Call& call) {
   const int island = floor["id"].asInt();
   const int best = std::max(record[stageKey(island)].asInt(), floor["floor"].asInt());
   record.set(stageKey(island), best);
-  saveParty(call, island, floor["floor"].asInt());
+  const Json party = saveParty(call, island, floor["floor"].asInt());
   call.pay("FlyTicket", 1);
-
-  const Json& row = call.row("fly_island", "fly_island_model", "id", island);
-  call.grant(row["reward_type"].text(), floor["reward_value"].asInt() * (isBonusDay(call, row) ? 2 : 1));
+  grantFloor(call, floor, 1, party);
   call.count("FlyIslandWin");
   call.reach("FlyIslandBest", best);
   call.reach(fmt::format("FlyIsland{}Best", elements.at(island - 1)), best);
 }
 
-/// A cleared floor pays its reward once for each ticket, at once.
+/// A cleared floor pays its reward once for each ticket, at once, with the bonus of the island's party at its last win.
 void sweep(Call& call) {
   const int island = call.integer("fly_island_id");
   const Json floor = floorRow(call, island, call.integer("stage"));
@@ -78,8 +100,8 @@ void sweep(Call& call) {
   require(floor["floor"].asInt() <= record[stageKey(island)].asInt(), "floor_locked");
   const int count = call.integer("count", 1, record[tickets.count].asInt(0) > 0 ? record[tickets.count].asInt() : 1);
   call.pay("FlyTicket", count);
-  const Json& row = call.row("fly_island", "fly_island_model", "id", island);
-  call.grant(row["reward_type"].text(), count * floor["reward_value"].asInt() * (isBonusDay(call, row) ? 2 : 1));
+  const Json* saved = findRow(call.state(SavedParties), "party_type", partyType(island));
+  grantFloor(call, floor, count, saved ? *saved : Json());
   call.count("FlyIslandWin", count);
 }
 

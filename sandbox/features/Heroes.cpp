@@ -293,7 +293,7 @@ Json winHero(Call& call, int heroId) {
   const int baseGrade = heroModel(call, heroId)["base_grade"].asInt();
   Json& hero = recordOf(call, heroId);
   const bool isNew = hero["grade"] == 0;
-  const int souls = isNew ? 0 : call.table("hero")["duplicate_souls"].asInt();
+  const int souls = isNew ? 0 : call.table("hero")["hero_const"]["duplicate_souls"].asInt();
   increase(hero, "soul", souls);
   Json effects = Json::array();
   while (hero["grade"].asInt() < baseGrade) effects.push(raiseGrade(call, hero));

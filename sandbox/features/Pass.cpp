@@ -7,8 +7,8 @@
 #include "sandbox/features/Missions.h"
 #include "sandbox/features/Raid.h"
 
-// A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed, so a track's
-// levels are claimed in order, one claim a level, or all that are due at once.
+// A pass pays each level once on each track; its "base_level" and "gold_level" are the highest claimed, so a claim on a
+// level pays it and the unpaid levels before it on its track, and claim-all every level that is due on both.
 //
 // The season passes run with an event each: the season pass with its own, week after week; the raid season's with one
 // of its own for each raid season; the festival's with the seasonal event, and the dungeon's with the event dungeon. A
@@ -96,36 +96,34 @@ int64_t contentsProgress(Call& call, int passId) {
 
 constexpr int AllLevels = std::numeric_limits<int>::max();
 
-/// Pays the levels of `levels` (in table order) that are reached and unpaid on the chosen tracks: all of them up to
-/// `AllLevels`, or else the level `only` alone, when it is the next of its track, since a track keeps only its highest
-/// level paid. Returns how many rewards it paid.
-int claimLevels(Call& call, Json& row, const Json::Array& levels, int only, bool base, bool gold,
-                const std::function<bool(const Json&)>& isReached) {
+/// Pays the levels of `levels` (in table order) that are reached and unpaid on the chosen tracks, up to the level
+/// `upTo`: a track keeps only its highest level paid, so a claim on a level pays the unpaid levels before it too. A
+/// claim on one level pays nothing unless that level itself is reached and unpaid. Refuses when nothing is paid.
+void claimLevels(Call& call, Json& row, const Json::Array& levels, int upTo, bool base, bool gold,
+                 const std::function<bool(const Json&)>& isReached) {
   int paid = 0;
   int baseLevel = row["base_level"].asInt();
   int goldLevel = row["gold_level"].asInt();
-  const auto isDue = [&](int number, int claimed) {
-    return only == AllLevels ? number > claimed : number == only && number == claimed + 1;
-  };
   for (const Json& level : levels) {
     const int number = level["level"].asInt();
-    if (!isReached(level)) continue;
-    if (base && isDue(number, row["base_level"].asInt())) {
+    if (number > upTo || !isReached(level)) continue;
+    if (base && number > row["base_level"].asInt()) {
       call.grant(level["base_reward_type"].text(), level["base_reward_value"].asLong(),
                  level["base_reward_id"].asInt());
       baseLevel = std::max(baseLevel, number);
       ++paid;
     }
-    if (gold && row["is_gold"].asBool() && isDue(number, row["gold_level"].asInt())) {
+    if (gold && row["is_gold"].asBool() && number > row["gold_level"].asInt()) {
       call.grant(level["gold_reward_type"].text(), level["gold_reward_value"].asLong(),
                  level["gold_reward_id"].asInt());
       goldLevel = std::max(goldLevel, number);
       ++paid;
     }
   }
+  const bool isOneLevel = upTo != AllLevels;
+  require(paid > 0 && (!isOneLevel || (base ? baseLevel : goldLevel) == upTo), NothingToClaim);
   row.set("base_level", baseLevel);
   row.set("gold_level", goldLevel);
-  return paid;
 }
 
 void claimSeason(Call& call, int upTo, bool base, bool gold) {
@@ -140,9 +138,8 @@ void claimSeason(Call& call, int upTo, bool base, bool gold) {
     if (level["content_id"].asInt() == contentId) levels.push_back(level);
   }
   const int64_t score = row["score"].asLong();
-  const int paid = claimLevels(call, row, levels, upTo, base, gold,
-                               [&](const Json& level) { return score >= level["level"].asLong() * step; });
-  require(paid > 0, NothingToClaim);
+  claimLevels(call, row, levels, upTo, base, gold,
+              [&](const Json& level) { return score >= level["level"].asLong() * step; });
   call.reply(Seasons, row);
 }
 
@@ -151,9 +148,8 @@ void claimContents(Call& call, int upTo, bool base, bool gold) {
   Json& row = contentsOf(call, passId);
   const int64_t progress = contentsProgress(call, passId);
   const auto levels = rowsWhere(call.table("pass")["model_contents_level"], "pass_id", passId);
-  const int paid = claimLevels(call, row, levels, upTo, base, gold,
-                               [&](const Json& level) { return progress >= level["condition_value"].asLong(); });
-  require(paid > 0, NothingToClaim);
+  claimLevels(call, row, levels, upTo, base, gold,
+              [&](const Json& level) { return progress >= level["condition_value"].asLong(); });
   call.reply(Contents, row);
 }
 

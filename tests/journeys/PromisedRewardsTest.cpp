@@ -113,6 +113,15 @@ std::function<double(drive::Driver&)> sweep(const char* button, const char* popu
   };
 }
 
+/// Plays on, and counts the bonus that the page shows beside the reward, as "+12.5%", into the times paid.
+std::function<double(drive::Driver&)> withBonus(const char* bonusText, std::function<double(drive::Driver&)> play) {
+  return [=](drive::Driver& driver) {
+    std::string bonus = textOf(bonusText);
+    std::erase_if(bonus, [](char c) { return c == '+' || c == '%' || c == ','; });
+    return play(driver) * (1 + std::stod(bonus) / 100);
+  };
+}
+
 /// The level that the client reported of the last battle on a path.
 int reportedLevel(drive::Driver& driver, std::string_view path) {
   const auto sent = driver.network().sentTo(path);
@@ -149,23 +158,32 @@ const Promise promises[] = {
          },
      .doubledBy = "MagiciteMine/bonusDayObj"},
     {.name = "IslandSweep",
+     // The island's party has won there before: its two heroes of earth come with the sweep's bonus.
+     .prepare =
+         [](sandbox::Call& call) {
+           Json saved = *sandbox::findRow(call.state("party"), "type", "FlyIslandEarth");
+           call.state("player_fly_island_party") = Json::array({saved.set("party_type", "FlyIslandEarth")});
+         },
      .way = {"Worldmap/flyIsland", "FlyIslandChoice/island3"},
      .page = Type::FlyIsland,
      .shown = "FlyIsland/rewardSlot/amountText",
      .target = [] { return FlyIslandDataSet::GetModel(3)->rewardType; },
      .path = "fly_island/sweep",
-     .play = sweep("FlyIsland/sweepBtn"),
+     // The sweep pays with the bonus of the party that last won the island.
+     .play = withBonus("FlyIsland/sweepBonusText", sweep("FlyIsland/sweepBtn")),
      .doubledBy = "FlyIsland/dailyBonusObj",
-     .spelled = true},
+     .spelled = true,
+     .isRoundedDown = true},
     {.name = "IslandBattle",
      .way = {"Worldmap/flyIsland", "FlyIslandChoice/island3"},
      .page = Type::FlyIsland,
      .shown = "FlyIsland/rewardSlot/amountText",
      .target = [] { return FlyIslandDataSet::GetModel(3)->rewardType; },
      .path = "fly_island/win",
-     .play = fight("FlyIsland/battleBtn", Type::BattleResultFlyIsland),
+     .play = withBonus("FlyIsland/bonusText", fight("FlyIsland/battleBtn", Type::BattleResultFlyIsland)),
      .doubledBy = "FlyIsland/dailyBonusObj",
-     .spelled = true},
+     .spelled = true,
+     .isRoundedDown = true},
     {.name = "SoulDungeonBattleCoins",
      .way = {"Worldmap/soulDungeon"},
      .page = Type::SoulDungeon,
@@ -231,13 +249,8 @@ const Promise promises[] = {
      .shown = "EventDungeon/maxRewardSlot/amountText",
      .target = [] { return Target::DungeonEventTokenA; },
      .path = "event/dungeon_sweep",
-     // The tokens come with the bonus that the page shows beside them, as "+12.5%".
-     .play =
-         [](drive::Driver& driver) {
-           std::string bonus = textOf("EventDungeon/sweepBonusText");
-           std::erase_if(bonus, [](char c) { return c == '+' || c == '%' || c == ','; });
-           return sweep("EventDungeon/sweepBtn", "PopupMultiPayEventDungeon")(driver) * (1 + std::stod(bonus) / 100);
-         },
+     // The tokens come with the bonus that the page shows beside them.
+     .play = withBonus("EventDungeon/sweepBonusText", sweep("EventDungeon/sweepBtn", "PopupMultiPayEventDungeon")),
      .isRoundedDown = true},
 };
 

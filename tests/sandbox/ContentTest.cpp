@@ -302,7 +302,7 @@ TEST_F(SampleContent, TheGuidePaysForEachOfItsGoals) {
     if (reward == "HeroSoul" && souls.contains(id)) souls[id] += static_cast<int>(amount);
     if (reward == "Hero") {
       const bool isHad = souls.contains(id);
-      souls[id] += isHad ? heroes["duplicate_souls"].asInt() : 0;
+      souls[id] += isHad ? heroes["hero_const"]["duplicate_souls"].asInt() : 0;
     }
   }
 }

@@ -30,40 +30,40 @@ std::vector<int> mailIds(SandboxPlayer& player) {
 
 }  // namespace
 
-// A level's claim pays that level alone. A track keeps only its highest level paid, so its levels are paid in order: a
-// claim of a level whose levels below are unpaid is refused.
-TEST(PassRules, ASeasonLevelPaysItselfOnceItsScoreIsReachedAndTheLevelsBelowArePaid) {
+// A track keeps only its highest level paid, so a claim on a reached level pays it and the unpaid levels before it on
+// its track; a level not yet reached, or paid already, pays nothing.
+TEST(PassRules, ASeasonLevelsClaimPaysItAndTheUnpaidLevelsBeforeIt) {
   struct Case {
     int score;
     int level;
     bool isGold;
-    int paidBelow;  // the levels claimed first, in order
+    int paidBefore;  // the track's level claimed first
     int64_t essence;
     int64_t cash;
-    bool isRefused;
   };
   // A level takes 100 points; the base track pays 100 essence a level, the gold track 300 cash.
-  for (const auto [score, level, isGold, paidBelow, essence, cash, isRefused] :
-       {Case{300, 3, false, 2, 100, 0, false}, Case{299, 3, false, 2, 0, 0, true},
-        Case{250, 1, false, 0, 100, 0, false}, Case{250, 2, false, 0, 0, 0, true},
-        Case{300, 2, true, 1, 0, 300, false}}) {
-    SCOPED_TRACE(fmt::format("score {}, level {}, {} below paid", score, level, paidBelow));
+  for (const auto [score, level, isGold, paidBefore, essence, cash] :
+       {Case{300, 3, false, 0, 300, 0}, Case{300, 3, false, 2, 100, 0}, Case{299, 3, false, 0, 0, 0},
+        Case{299, 2, false, 0, 200, 0}, Case{250, 1, false, 0, 100, 0}, Case{300, 3, true, 1, 0, 600},
+        Case{300, 2, false, 3, 0, 0}}) {
+    SCOPED_TRACE(fmt::format("score {}, level {}, {} paid before", score, level, paidBefore));
     SandboxPlayer player(false);
     arrangeSeason(player, score, isGold);
-    const auto claim = [&](int which) {
-      return fmt::format("pass_id=1&level={}&is_gold={}", which, isGold ? "True" : "False");
-    };
-    for (int below = 1; below <= paidBelow; ++below) ASSERT_EQ(player.refused("pass/season_clear", claim(below)), "");
-    if (isRefused) {
-      EXPECT_EQ(player.refused("pass/season_clear", claim(level)), "no_reward");
+    player.run([&](Call& call) {
+      call.state(Seasons).editElements().front().set(isGold ? "gold_level" : "base_level", paidBefore);
+    });
+    const auto claim = fmt::format("pass_id=1&level={}&is_gold={}", level, isGold ? "True" : "False");
+    if (essence + cash == 0) {
+      EXPECT_EQ(player.refused("pass/season_clear", claim), "no_reward");
       continue;
     }
-    const Json claimed = player.ask("pass/season_clear", claim(level));
+    const Json claimed = player.ask("pass/season_clear", claim);
     ASSERT_EQ(player.refusal, "");
     EXPECT_EQ(SandboxPlayer::change(claimed, "Essence"), essence);
     EXPECT_EQ(SandboxPlayer::change(claimed, "Cash"), cash);
     EXPECT_EQ(claimed[Seasons][isGold ? "gold_level" : "base_level"].asInt(), level);
-    EXPECT_EQ(player.refused("pass/season_clear", claim(level)), "no_reward") << "a level pays once";
+    EXPECT_EQ(claimed[Seasons][isGold ? "base_level" : "gold_level"].asInt(), 0) << "the other track is untouched";
+    EXPECT_EQ(player.refused("pass/season_clear", claim), "no_reward") << "a level pays once";
   }
 }
 

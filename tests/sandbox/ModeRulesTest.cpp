@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "sandbox/features/Parties.h"
 #include "support/SandboxPlayer.h"
 
 using sandbox::Call;
@@ -453,6 +454,37 @@ TEST(FlyIslandRules, OnlyAWonFloorIsSweptAndTheFloorAfterItIsTheNextToFight) {
   EXPECT_EQ(SandboxPlayer::change(swept, "WaterMaterial"), 28);
   EXPECT_EQ(SandboxPlayer::change(swept, "FlyTicket"), -2);
   EXPECT_EQ(player.refused("fly_island/start", "fly_island_id=2&floor=4"), "");
+}
+
+// Each hero of the island's element in its party adds 5% to what the island pays, rounded down: a win with the party
+// that fought, and a sweep with the party of the island's last win, whatever the party is now.
+TEST(FlyIslandRules, ThePartyBonusRaisesAWinAndTheSweepsAfterIt) {
+  struct Case {
+    std::vector<int> heroes;
+    int64_t won;
+    int64_t swept;
+  };
+  // Floor 3 of the water island pays 14 a ticket; two sweeps, 28.
+  for (const auto& [heroes, won, swept] : {Case{{1002}, 14, 28}, Case{{1003, 1002}, 14, 29}, Case{{1003, 1007}, 15, 30},
+                                           Case{{1003, 1007, 1011, 1014, 1015, 1002}, 17, 35}}) {
+    SCOPED_TRACE(fmt::format("{} heroes", heroes.size()));
+    SandboxPlayer player(false);
+    player.ask("fly_island/page");
+    player.run([&](Call& call) {
+      call.state("player_fly_island").set("stage_2", 3).set("ticket_count", 5);
+      sandbox::rowFor(call.state("party"), "type", "FlyIslandWater") = sandbox::makeParty("FlyIslandWater", heroes);
+    });
+    const int64_t battle = player.ask("fly_island/start", "fly_island_id=2&floor=3")["battle_id"].asLong();
+    const Json fought = player.ask("fly_island/win", fmt::format("battle_id={}", battle));
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(fought, "WaterMaterial"), won);
+    player.run([](Call& call) {
+      sandbox::rowFor(call.state("party"), "type", "FlyIslandWater") = sandbox::makeParty("FlyIslandWater", {});
+    });
+    const Json cleared = player.ask("fly_island/sweep", "fly_island_id=2&stage=3&count=2");
+    ASSERT_EQ(player.refusal, "");
+    EXPECT_EQ(SandboxPlayer::change(cleared, "WaterMaterial"), swept);
+  }
 }
 
 TEST(WastelandRules, EachLevelPaysOnceAGameDayAndAPartOpensAtItsPlayerLevel) {

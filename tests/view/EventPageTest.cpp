@@ -70,8 +70,11 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   EXPECT_GT(PeriodMissionDataSet::GetPlayerCount(1, MissionModel::Objective::StageClearBest)->count, 40);
   EXPECT_EQ(widget("Event/detailScroll/0").number("look"), 0);
 
+  // Each claim's popup names the stars that it added beside its reward.
+  const auto starsShown = [] { return textOf("RewardList/noticeText"); };
   tapAndWait("Event/detailScroll/0/getRewardBtn", 1);
   driver.expect(Type::RewardList);
+  EXPECT_EQ(starsShown(), Locale::getValue("PERIOD_MISSION.SCORE_GAINED", "10"));
   driver.back();
   driver.wait(0.5);
   EXPECT_EQ(mission()->score, 10);
@@ -80,6 +83,7 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   EXPECT_TRUE(widget("Event/clearAllBtn").flag("available"));
   tapAndWait("Event/clearAllBtn", 1);
   driver.expect(Type::RewardList);
+  EXPECT_EQ(starsShown(), Locale::getValue("PERIOD_MISSION.SCORE_GAINED", std::to_string(10 * (claimable - 1))));
   driver.back();
   driver.wait(0.5);
   EXPECT_EQ(mission()->score, 10 * claimable);

@@ -8,6 +8,7 @@
 #include "game/data_set/MailDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "game/screens/Rewards.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Mail.h"
 #include "support/Driving.h"
@@ -183,6 +184,37 @@ TEST_F(Mailbox, ACrateOfSeveralDrawsListsThemAllOverTheMailbox) {
   const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
   EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
               testing::UnorderedElementsAreArray(gained));
+}
+
+// A crate's letter names it and what kind of thing it holds, and its odds are a tap on it away; a plain gift's letter
+// names the gift alone.
+TEST_F(Mailbox, ACratesLetterSaysWhatItHoldsBeforeItIsClaimed) {
+  open();
+  const auto titles = shownTitles();
+  for (const auto& [title, box] : {std::pair{"A crate from the workshop", true}, {"Welcome aboard, captain!", false}}) {
+    SCOPED_TRACE(title);
+    const auto row = std::ranges::find(titles, title) - titles.begin();
+    ASSERT_LT(row, std::ssize(titles));
+    driver.tap(fmt::format("Mail/scroll/{}", row));
+    driver.expect(Type::MailInfo);
+    const auto shown = textOf("MailInfo/rewardNameText");
+    const auto mails = MailDataSet::GetMailList();
+    const auto mail = std::ranges::find_if(mails, [&](const auto& each) { return each->title == title; });
+    ASSERT_NE(mail, mails.end());
+    const auto target = (*mail)->rewardTarget;
+    EXPECT_TRUE(text::contains(shown, ResultItemUtil::GetName(target, (*mail)->reward_id))) << shown;
+    EXPECT_EQ(text::contains(shown, ResultItemUtil::GetDesc(target, (*mail)->reward_id)), box) << shown;
+    EXPECT_EQ(text::contains(shown, Locale::get("MAIL.BOX_ODDS")), box) << shown;
+    if (box) {
+      driver.tap("MailInfo/rewardSlot");
+      EXPECT_NE(PopupResultItemRateScreen::typeFor(target), UI::Type::NONE);
+      driver.expect(PopupResultItemRateScreen::typeFor(target));
+      driver.back();
+      driver.wait(0.3);
+    }
+    driver.back();
+    driver.wait(0.5);
+  }
 }
 
 TEST_F(Mailbox, AMailLeavesWhenItsTimeIsUp) {

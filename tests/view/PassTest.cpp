@@ -30,7 +30,6 @@ namespace {
 
 constexpr int SeasonPass = 1;
 constexpr int StoryPass = 1;
-constexpr int TowerPass = 2;
 constexpr int RaidPass = 3;
 
 struct Passes : testing::Test {
@@ -254,14 +253,15 @@ TEST_F(VeteranPasses, TheSeasonTrackReachesALevelAtItsExactScoreAndShowsTheGoldL
         .front()
         .set("score", 2 * levelScore)
         .set("is_gold", true)
-        .set("base_level", 1)
+        .set("base_level", 0)
         .set("gold_level", 2);
   });
   PassLogic::SeasonPage({});
   driver.wait(0.5);
   ASSERT_EQ(season()->score, 2 * levelScore);
   open();
-  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens on the level to claim, the second";
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0"))
+      << "the list opens on the highest level reached, the second";
   for (const auto& [row, free, gold] : {std::tuple{1, 1, 2}, std::tuple{2, 0, 0}}) {
     EXPECT_EQ(widget(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack", row)).number("look"), free)
         << "level " << row + 1;
@@ -299,16 +299,13 @@ int firstRowInSight(const ui::Node& list) {
 }
 
 // 200 raid points a level: a count of exactly a level's points has reached it, and both raid pass lists open at the
-// row of the highest level reached, when the levels before it are paid.
+// row of the highest level reached, with the levels before it unpaid.
 TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
   for (const auto [points, row] : {std::pair{600, 2}, std::pair{599, 1}}) {
-    driver.server().run([points, row](sandbox::Call& call) {
+    driver.server().run([points](sandbox::Call& call) {
       Json& raid = call.state("player_raid");
       raid.set("accumulate_raid_point", points);
       RaidDataSet::SetPlayerRaid(raid);
-      for (Json& pass : call.state("player_pass_contents").editElements()) {
-        if (pass["pass_id"].asInt() == RaidPass) PassDataSet::SetPlayerPassContents(pass.set("base_level", row));
-      }
     });
     open();
     driver.tap("Pass/panelTabs/Contents");
@@ -329,14 +326,9 @@ TEST_F(VeteranPasses, TheRaidPassListsOpenAtTheHighestLevelReached) {
 }
 
 TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
-  // The tower pass counts the best floor, ten to a level; its first two levels are paid.
+  // The tower pass counts the best floor, ten to a level; none of its levels is paid.
   MissionDataSet::SetPlayerMissionCount(Json::array(
       {Json::object({{"objective", "TowerBest"}, {"daily_count", 0}, {"weekly_count", 0}, {"total_count", 30}})}));
-  driver.server().run([](sandbox::Call& call) {
-    for (Json& pass : call.state("player_pass_contents").editElements()) {
-      if (pass["pass_id"].asInt() == TowerPass) PassDataSet::SetPlayerPassContents(pass.set("base_level", 2));
-    }
-  });
   open();
   driver.tap("Pass/panelTabs/Contents");
   driver.tap("Pass/contentsTabs/TowerPass");
@@ -344,28 +336,29 @@ TEST_F(VeteranPasses, AProgressPassOpensOnTheLevelReachedAtItsExactCount) {
   EXPECT_EQ(firstRowInSight(widget("Pass/contentsPanel/scroll")), 2) << "level 3 is reached at 30 exactly";
 }
 
-// The veteran has reached two levels of the season pass and claimed neither: the list opens at the first, whose claim
-// pays its own reward alone, and the second is claimable only then.
-TEST_F(VeteranPasses, ALevelsClaimPaysItsOwnRewardAndTheLevelsArePaidInOrder) {
+// The veteran has reached two levels of the season pass and claimed neither: the list opens at the second, the
+// highest reached, with its Claim. That claim pays both, since a track keeps only its highest level paid, and its popup
+// shows all that it paid.
+TEST_F(VeteranPasses, AReachedLevelsClaimPaysItAndTheLevelsBeforeIt) {
   ASSERT_EQ(season()->base_level, 0);
+  int64_t promised = 0;
+  for (const int level : {1, 2})
+    promised += PassDataSet::GetSeasonLevelModel(SeasonPass, season()->content_id, level)->base_reward_value;
   open();
   driver.wait(0.5);
-  ASSERT_TRUE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens at the first level to claim";
-  EXPECT_EQ(widget("Pass/seasonPanel/scroll/0/freeTrack").number("look"), 1);
-  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 4) << "reached, but after the first";
-  EXPECT_FALSE(widget("Pass/seasonPanel/scroll/1/freeTrack/rewardSlot").flag("grey")) << "drawn as reached";
-  EXPECT_TRUE(widget("Pass/seasonPanel/scroll/2/freeTrack/rewardSlot").flag("grey")) << "the third is not reached";
-  EXPECT_FALSE(driver.canTap("Pass/seasonPanel/scroll/1/freeTrack/claimBtn"));
-  for (const int row : {0, 1}) {
-    const int essence = PlayerDataSet::playerResource()->essence;
-    const auto shown = textOf(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack/rewardSlot/amountText", row));
-    driver.tap(fmt::format("Pass/seasonPanel/scroll/{}/freeTrack/claimBtn", row));
-    driver.expect(Type::RewardList);
-    EXPECT_EQ(std::to_string(PlayerDataSet::playerResource()->essence - essence), shown) << "level " << row + 1;
-    EXPECT_EQ(season()->base_level, row + 1);
-    closeRewards(driver);
-    driver.wait(0.5);
-  }
+  EXPECT_FALSE(widget("Pass/seasonPanel/scroll").find("0")) << "the list opens at the highest level reached";
+  EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 1);
+  const int essence = PlayerDataSet::playerResource()->essence;
+  driver.tap("Pass/seasonPanel/scroll/1/freeTrack/claimBtn");
+  driver.expect(Type::RewardList);
+  driver.wait(2);
+  EXPECT_EQ(season()->base_level, 2);
+  EXPECT_EQ(PlayerDataSet::playerResource()->essence - essence, promised);
+  const std::vector<ui::Node> shown = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
+  ASSERT_EQ(shown.size(), 1u) << "one kind of reward";
+  EXPECT_EQ(ui::Text(shown.front().child("amountText")).get(), ZUtil::commaNotation(promised));
+  closeRewards(driver);
+  driver.wait(0.5);
   EXPECT_EQ(widget("Pass/seasonPanel/scroll/1/freeTrack").number("look"), 2);
 }
 

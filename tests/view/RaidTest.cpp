@@ -14,6 +14,8 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/RaidLogic.h"
+#include "game/reward/ResultItemUtil.h"
+#include "game/screens/BattleResult.h"
 #include "game/screens/Raid.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Content.h"
@@ -22,6 +24,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -713,9 +716,51 @@ TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
   UIManager::show(Type::RaidSummonList);
   driver.expect(Type::RaidSummonList);
   EXPECT_EQ(ui::ScrollView(widget("RaidSummonList/scroll")).children().size(), 2u);
+  EXPECT_FALSE(widget("RaidSummonList/calculateAllBtn").flag("available")) << "nothing to collect";
   driver.tap("RaidSummonList/calculateAllBtn");
   EXPECT_EQ(toasts, std::vector{Locale::get("COMMON.NO_REWARD")});
   EXPECT_THAT(driver.network().sentTo("raid/calculate_all"), IsEmpty());
+
+  // An open raid whose time runs out while the list shows it lights the button.
+  UIManager::hide(Type::RaidSummonList);
+  driver.wait(0.3);
+  RaidDataSet::SetMyBattleInfoList(Json::array({raid(2, TimeControl::getCurrentServerTime() + 2, true, false)}));
+  UIManager::show(Type::RaidSummonList);
+  driver.expect(Type::RaidSummonList);
+  EXPECT_FALSE(widget("RaidSummonList/calculateAllBtn").flag("available"));
+  driver.wait(3);
+  EXPECT_TRUE(widget("RaidSummonList/calculateAllBtn").flag("available"));
+}
+
+// The player's own boss beaten: the result says what waits for him in My summons, which it does not for another's.
+TEST_F(Raid, AVictoryOverTheOwnBossSaysWhatWaitsInMySummons) {
+  open();
+  const int me = PlayerDataSet::player()->id;
+  const auto season = RaidDataSet::raidSeason();
+  const int points =
+      RaidDataSet::GetFloorModel(RaidDataSet::GetModel(season->raid_id)->floor_id, 1, 2)->clear_raid_point;
+  ASSERT_GT(points, 0);
+  for (const int summoner : {me, 9002}) {
+    SCOPED_TRACE(summoner == me ? "own" : "another's");
+    const Json raid = Json::object({{"battle_id", 8},
+                                    {"raid_id", season->raid_id},
+                                    {"summon_player_id", summoner},
+                                    {"tier", 1},
+                                    {"level", 2},
+                                    {"end_at", TimeControl::getCurrentServerTime() + 600},
+                                    {"max_hp", "100"},
+                                    {"remain_hp", "0"},
+                                    {"is_clear", true}});
+    RaidDataSet::AfterBattle(raid, {ResultItemUtil::MakeResultItem(ResultItem::Target::RaidPoint, 0, 10)}, "2");
+    UIManager::show(Type::BattleResultRaid, PopupBattleResultRaidScreen::MakeParam(false, true));
+    driver.expect(Type::BattleResultRaid);
+    EXPECT_EQ(textOf("BattleResultRaid/stateDescText").find(ZUtil::commaNotation(points) + " raid points") !=
+                  std::string::npos,
+              summoner == me)
+        << textOf("BattleResultRaid/stateDescText");
+    UIManager::hide(Type::BattleResultRaid);
+    driver.wait(0.3);
+  }
 }
 
 // The ranking marks the player's own row; the log dates each fight by its day.

@@ -24,11 +24,13 @@
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
+#include "game/data_set/PickItemDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/ShopDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/logic/InAppLogic.h"
+#include "game/logic/ShopLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Shop.h"
@@ -121,6 +123,15 @@ struct Shop : testing::Test {
   std::vector<std::string> toasts;
   engine::Signal<const std::string&>::Id listener = 0;
 };
+
+/// The costume shop's card of the look of that name, or "" when it lists none.
+std::string costumeCard(std::string_view name) {
+  for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count"); ++i) {
+    const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
+    if (textOf(path + "/nameText") == name) return path;
+  }
+  return "";
+}
 
 }  // namespace
 
@@ -395,9 +406,29 @@ TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   EXPECT_TRUE(ui::Toggle(widget("ShopToken/panel1/Arena")).isOn());
   EXPECT_EQ(textOf("ShopToken/scroll/4/buyCountText"), "(1/1)");
   driver.tap("ShopToken/scroll/4/buyBtn");
+  driver.expect(Type::ResultItemSelect);
   driver.wait(0.5);
-  const auto activeTypes = UIManager::activeTypes();
-  EXPECT_TRUE(contains(activeTypes, Type::ResultItemSelect) || contains(activeTypes, Type::ResultItemHeroSelect));
+  const int souls = HeroDataSet::GetConstModel()->duplicate_souls;
+  ASSERT_GT(souls, 0);
+  EXPECT_TRUE(text::contains(textOf("ResultItemSelect/descText"), Locale::getValue("SELECT.OWNED_HERO_SOULS", souls)));
+
+  // The choice names the price and what comes, and takes nothing until it is confirmed.
+  const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::Arena).at(4);
+  const int64_t coins = PlayerDataSet::playerResource()->GetResource(offer->costType).toLong();
+  for (const auto& listed : PickItemDataSet::GetHeroList(offer->reward_id))
+    ASSERT_TRUE(HeroDataSet::IsActiveHero(listed->hero_id)) << "the veteran has every knight of the letter";
+  const std::string chosen = textOf("ResultItemSelect/scroll/0/nameText");
+  driver.tap("ResultItemSelect/scroll/0");
+  driver.tap("ResultItemSelect/selectBtn");
+  driver.expect(Type::ShopPurchase);
+  driver.wait(0.5);
+  EXPECT_THAT(driver.network().sentTo("shop/buy_token"), IsEmpty());
+  EXPECT_TRUE(text::contains(ui::Text(widget("ShopPurchase/buyBtn/costText")).get(), std::to_string(offer->cost)));
+  EXPECT_EQ(textOf("ShopPurchase/nameText"), chosen);
+  EXPECT_EQ(textOf("ShopPurchase/extrasText"), Locale::getValue("STORE.OWNED_HERO_SOULS", souls));
+  driver.tap("ShopPurchase/buyBtn");
+  driver.expect(Type::RewardListHero);
+  EXPECT_EQ(PlayerDataSet::playerResource()->GetResource(offer->costType).toLong(), coins - offer->cost);
 }
 
 TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {
@@ -661,6 +692,19 @@ TEST_F(Shop, TheEventFormsOfThePurchasePopupPriceInTheirOwnTokens) {
     EXPECT_EQ(bought, 1);
     EXPECT_FALSE(UIManager::isActive(Type::ShopPurchase));
   }
+}
+
+// The confirmation's sentence says how many come, as the guild's three recruit tickets for its coins.
+TEST_F(Shop, ThePurchaseSentenceCountsWhatComes) {
+  const auto rows = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::Guild);
+  const auto tickets = std::ranges::find_if(rows, [](const auto& row) { return row->reward_value == 3; });
+  ASSERT_NE(tickets, rows.end());
+  UIManager::show(Type::ShopPurchase, PopupShopPurchaseScreen::MakeParam(*tickets, {}));
+  driver.wait(0.5);
+  const auto name = ResultItemUtil::GetName((*tickets)->rewardType, (*tickets)->reward_id);
+  EXPECT_EQ(textOf("ShopPurchase/descText"),
+            Locale::getValue("STORE.PURCHASE_DESC", ResultItemUtil::GetName((*tickets)->costType, 0),
+                             std::to_string((*tickets)->cost), name + " x3"));
 }
 
 // A token shop's costume offer names a knight; the confirmation shows and names that knight's ghost look, and its
@@ -1181,13 +1225,7 @@ TEST_F(Shop, ACostumeOfferShowsAllThatItPays) {
   driver.tap("HeroList/shopBtn");
   driver.expect(Type::ShopInAppSkin);
   driver.wait(0.5);
-  const auto regatta = [] {
-    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count"); ++i) {
-      const auto slot = fmt::format("ShopInAppSkin/scroll/{}", i);
-      if (textOf(slot + "/nameText") == "Regatta Day") return slot;
-    }
-    return std::string();
-  }();
+  const auto regatta = costumeCard("Regatta Day");
   ASSERT_NE(regatta, "");
   EXPECT_EQ(textOf(regatta + "/extrasText"), "Also: Diamonds x100");
   driver.tap(regatta + "/buyBtn");
@@ -1382,7 +1420,8 @@ TEST_F(Shop, TheDungeonsTabShowsItsFirstShopOnAFreshOpeningAndAfterAnotherTab) {
   }
 }
 
-// Diamonds bought with rubies pay double the first time, and their confirmation says so as a pouch's does.
+// Diamonds bought with rubies pay double the first time, and their confirmation says so as a pouch's does. Once the
+// pack is bought, neither its card nor its confirmation promises the double again, the next day neither.
 TEST_F(Shop, TheConfirmationOfDiamondsForRubiesSaysThatTheFirstPurchaseIsDoubled) {
   open();
   driver.tap("ShopInApp/tabs/Cash");
@@ -1392,6 +1431,34 @@ TEST_F(Shop, TheConfirmationOfDiamondsForRubiesSaysThatTheFirstPurchaseIsDoubled
     InAppLogic::ShowPopupShopInAppPurchase(InAppDataSet::GetInAppModel(entry));
     driver.expect(Type::ShopInAppPurchaseDia);
     EXPECT_EQ(textOf("ShopInAppPurchaseDia/infoText"), Locale::get("INAPP.PURCHASE_DESC_1"));
+    driver.back();
+    driver.wait(0.5);
+  }
+  constexpr int Doubled = 5;  // the card's look of a first purchase
+  const auto card = "ShopInApp/group[2]/item[0]";
+  ASSERT_EQ(widget(fmt::format("{}/periodSetting", card)).number("look"), Doubled);
+  const int64_t cash = PlayerDataSet::playerCash()->totalCash();
+  driver.tap(fmt::format("{}/buyBtn", card));
+  driver.tap("ShopInAppPurchaseDia/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.wait(0.5);
+  ASSERT_EQ(PlayerDataSet::playerCash()->totalCash() - cash,
+            2 * InAppDataSet::GetInAppModel(7)->shopInAppProductModel()->reward_value)
+      << "the first purchase paid double";
+  for (const bool isNextDay : {false, true}) {
+    SCOPED_TRACE(isNextDay ? "the next day" : "at once");
+    // The day's count starts again; the count of all time does not.
+    if (isNextDay) {
+      InAppDataSet::updateInappUserList(
+          Json::object({{"shop_inapp_id", 7}, {"buy_count", 0}, {"acc_count", 1}, {"daily_count", 0}}));
+      MM::pub(MM::Key::ShopInAppRefresh);
+      driver.wait(0.5);
+    }
+    EXPECT_NE(widget(fmt::format("{}/periodSetting", card)).number("look"), Doubled);
+    driver.tap(fmt::format("{}/buyBtn", card));
+    driver.expect(Type::ShopInAppPurchaseDia);
+    EXPECT_EQ(textOf("ShopInAppPurchaseDia/infoText"), Locale::get("INAPP.PURCHASE_DESC_BOUGHT"));
     driver.back();
     driver.wait(0.5);
   }
@@ -1455,11 +1522,7 @@ TEST_F(Shop, ACostumeOfferIsSoldOutWithNoneLeftAndLooksShortBelowItsPrice) {
     driver.tap("HeroList/shopBtn");
     driver.expect(Type::ShopInAppSkin);
     driver.wait(0.5);
-    std::string slot;
-    for (int i = 0; i < widget("ShopInAppSkin/scroll").number("count") && slot.empty(); ++i) {
-      const auto path = fmt::format("ShopInAppSkin/scroll/{}", i);
-      if (textOf(path + "/nameText") == name) slot = path;
-    }
+    const std::string slot = costumeCard(name);
     ASSERT_NE(slot, "");
     EXPECT_EQ(widget(slot).number("look"), left == 0 ? 1 : 0);
     EXPECT_EQ(widget(slot + "/buyBtn").flag("lacking"), tickets < offer->cost);
@@ -1476,6 +1539,29 @@ TEST_F(Shop, ACostumeOfferIsSoldOutWithNoneLeftAndLooksShortBelowItsPrice) {
     driver.back();
     driver.wait(0.5);
   }
+}
+
+// A look bought in a bundle is owned on the card of the offer that sells it alone too: the card says so, and counts
+// none left, as it does once bought there.
+TEST_F(Shop, ACostumeBoughtInABundleReadsOwnedOnItsOwnOffer) {
+  const auto alone = ShopDataSet::GetSkinModel(1);
+  const auto bundle = ShopDataSet::GetSkinModel(4);
+  ASSERT_EQ(alone->getSkinItemModel()->reward_id, bundle->getSkinItemModel()->reward_id);
+  const auto name =
+      ResultItemUtil::GetName(alone->getSkinItemModel()->rewardType, alone->getSkinItemModel()->reward_id);
+  driver.server().run([](sandbox::Call& call) { call.state("player_resource").set("cash", 5000); });
+  ShopLogic::BuySkinShop(bundle->id, {});
+  driver.expect(Type::RewardList);
+  UIManager::HideAllPopup();
+  driver.open(Type::HeroList);
+  driver.tap("HeroList/shopBtn");
+  driver.expect(Type::ShopInAppSkin);
+  driver.wait(0.5);
+  const std::string slot = costumeCard(name);
+  ASSERT_NE(slot, "");
+  EXPECT_EQ(widget(slot).number("look"), 2);
+  EXPECT_EQ(textOf(slot + "/buyCountText"), "(0/1)");
+  EXPECT_EQ(textOf(slot + "/cantBuyVeil"), Locale::get("INAPP.OWNED"));
 }
 
 // Each of the wheel's buttons looks short and unlit one mileage below its price and lit at it; a spin with more than

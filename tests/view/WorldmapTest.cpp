@@ -579,19 +579,23 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   int failures = 0;
   for (int attempt = 0; attempt < 60 && (levels.size() < 3 || failures == 0); ++attempt) {
     toasts.clear();
+    const int64_t cores = serverState("player_resource")["core"].asLong();
     driver.tap("VelkorPartsUpgrade/upgradeBtn");
     driver.wait(0.3);
+    const int64_t spent = cores - serverState("player_resource")["core"].asLong();
     const int level = serverState("velkor_parts").at(0)["level"].asInt();
     levels.insert(level);
     ASSERT_EQ(WastelandDataSet::GetVelkorParts(1)->level, level);
     EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
-    // A failed attempt has spent its cores too, and says so.
+    // A failed attempt has spent its cores too, and says how many.
     if (level > before) {
       EXPECT_THAT(toasts, IsEmpty());
     } else {
       ++failures;
+      ASSERT_GT(spent, 0);
       const auto key = level < before ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP";
-      EXPECT_THAT(toasts, testing::ElementsAre(Locale::getValue(key, std::to_string(level))));
+      EXPECT_THAT(toasts,
+                  testing::ElementsAre(Locale::getValue(key, std::to_string(level), ZUtil::commaNotation(spent))));
     }
     before = level;
   }

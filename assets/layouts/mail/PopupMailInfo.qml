@@ -15,6 +15,7 @@ Dialog {
         Body { objectName: "messageText"; anchors { fill: parent; margins: Theme.gap } align: Qt.AlignLeft }
     }
     SlotResultRewardBtn { objectName: "rewardSlot"; size: 120 }
+    Caption { objectName: "rewardNameText"; visible: text !== "" }
     Button { objectName: "confirmBtn"; key: "MAIL.RECEIVE"; primary: true; implicitWidth: 300 }
     Button { objectName: "deleteBtn"; key: "MAIL.DELETE"; implicitWidth: 300 }
 }

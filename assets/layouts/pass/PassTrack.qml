@@ -1,8 +1,7 @@
 import kit
 import "../reward"
 
-// One reward of a pass level. Looks: 0 below the requirement, 1 claimable, 2 claimed, 3 locked, 4 reached and waiting
-// for the levels before it to be claimed.
+// One reward of a pass level. Looks: 0 below the requirement, 1 claimable, 2 claimed, 3 locked.
 Item {
     id: track
 

@@ -1,7 +1,7 @@
 import kit
 import "../reward"
 
-// Looks: 0 buyable, 1 sold out or owned.
+// Looks: 0 buyable, 1 sold out, 2 owned.
 Card {
     id: slot
 
@@ -14,7 +14,12 @@ Card {
         implicitHeight: 170
         SlotResultRewardBtn { objectName: "rewardBtn"; size: 140; anchors.centerIn: parent }
         // Over the picture only, so that the name stays readable.
-        Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
+        Veil {
+            objectName: "cantBuyVeil"
+            visible: slot.look !== 0
+            icon: "check"
+            key: slot.look === 2 ? "INAPP.OWNED" : "INAPP.SOLD_OUT"
+        }
     }
     Label { objectName: "nameText" }
     // Kept when empty, so that the cards of a row stay of one height.

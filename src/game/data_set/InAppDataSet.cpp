@@ -212,6 +212,11 @@ bool CanGetRepeatPurchaseReward() {
                              [](const auto& step) { return step->state == MissionModel::MissionState::CanClear; });
 }
 
+bool IsFirstPurchaseDouble(const ShopInAppModel& entry) {
+  const auto bought = GetInappUser(entry.id);
+  return entry.productType() == InAppProductType::Cash && (!bought || bought->acc_count < 1);
+}
+
 bool IsRemainBuyCount(const ShopInAppModel& entry) {
   if (entry.tabType == ShopInAppModel::ShopInAppTabType::Chain) {
     return std::ranges::any_of(GetInAppModelChainList(entry.group_id),

@@ -79,6 +79,8 @@ bool CanGetRepeatPurchaseReward();
 /// A chain can be bought while any of its steps can, and there a limit of 0 means sold out. A pass can until it is
 /// gold.
 bool IsRemainBuyCount(const ShopInAppModel& entry);
+/// Whether buying the entry now pays its diamonds twice: a pack of them that the player has never bought.
+bool IsFirstPurchaseDouble(const ShopInAppModel& entry);
 bool IsObjectiveConditionCheck(int id);
 // Whether a gift waits in that shop.
 bool isSpecialFreeAvailable();

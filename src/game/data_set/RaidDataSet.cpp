@@ -94,6 +94,12 @@ Ref<RaidModel> GetModel(int raidId) { return tables.models.find(raidId); }
 
 Ref<RaidFloorModel> GetFloorModel(int floorId, int tier, int level) { return tables.floors.find(floorId, tier, level); }
 
+int ClearRaidPoint(const RaidBattleInfo& info) {
+  const auto raid = GetModel(info.raid_id);
+  const auto floor = raid ? GetFloorModel(raid->floor_id, info.tier, info.level) : nullptr;
+  return floor ? floor->clear_raid_point : 0;
+}
+
 Ref<RaidBossModel> GetBossModel(int bossId) { return tables.bosses.find(bossId); }
 
 RefList<RaidRewardModel> GetRewardModelList(int rewardId, int grade) {

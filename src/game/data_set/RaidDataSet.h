@@ -29,6 +29,8 @@ void InitModel(const Json& json);
 Ref<RaidConstModel> GetConst();
 Ref<RaidModel> GetModel(int raidId);
 Ref<RaidFloorModel> GetFloorModel(int floorId, int tier, int level);
+/// What settling the raid in My summons pays its summoner once it is beaten; 0 when the tables lack its floor.
+int ClearRaidPoint(const RaidBattleInfo& info);
 Ref<RaidBossModel> GetBossModel(int bossId);
 RefList<RaidRewardModel> GetRewardModelList(int rewardId, int grade);
 int GetRewardModelTotalWeight(int rewardId, int grade);

@@ -71,6 +71,10 @@ struct PopupShopPurchaseScreen {
   static Param MakeParam(Ref<ShopTokenModel> row, Callback<> buyCb) {
     return {{"shopTokenModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
+  /// A pick box's offer once the choice is made: the confirmation shows what was chosen.
+  static Param MakeParam(Ref<ShopTokenModel> row, int pickId, Callback<> buyCb) {
+    return MakeParam(std::move(row), std::move(buyCb)).set("pickId", pickId);
+  }
   static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
     return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }

@@ -1,7 +1,10 @@
+#include "game/data/player/Player.h"
 #include "game/data/raid/PlayerRaid.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/screens/Raid.h"
 #include "util/Locale.h"
+#include "util/ZUtil.h"
 #include "view/battle/BossGauge.h"
 #include "view/battle/UIBattleResultBase.h"
 #include "view/raid/SlotRaidBossHeart.h"
@@ -39,12 +42,21 @@ class PopupBattleResultRaid final : public UIBattleResultBase, public PopupBattl
   }
 
   static std::string stateDesc(bool isSweepUpdate) {
-    if (RaidDataSet::BattleRewardList().empty()) return Locale::get("RAID.BATTLE_END_NO_REWARD_ASSIST");
     std::vector<std::string> lines;
-    if (RaidDataSet::BattleHeartState() == BrokeAHeart) lines.push_back(Locale::get("RAID.BATTLE_END_HEART_BREAKER"));
-    if (RaidDataSet::BattleHeartState() == FinishedTheBoss)
-      lines.push_back(Locale::get("RAID.BATTLE_END_FINISH_ATTACKER"));
-    if (isSweepUpdate) lines.push_back(Locale::get("RAID.BATTLE_END_SWEEP_LEVEL_UP"));
+    if (RaidDataSet::BattleRewardList().empty()) {
+      lines.push_back(Locale::get("RAID.BATTLE_END_NO_REWARD_ASSIST"));
+    } else {
+      if (RaidDataSet::BattleHeartState() == BrokeAHeart) lines.push_back(Locale::get("RAID.BATTLE_END_HEART_BREAKER"));
+      if (RaidDataSet::BattleHeartState() == FinishedTheBoss)
+        lines.push_back(Locale::get("RAID.BATTLE_END_FINISH_ATTACKER"));
+      if (isSweepUpdate) lines.push_back(Locale::get("RAID.BATTLE_END_SWEEP_LEVEL_UP"));
+    }
+    // The boss beaten was the player's own: what it pays waits to be collected.
+    const auto raid = RaidDataSet::BattleRaidInfo();
+    if (raid && raid->is_clear && raid->summon_player_id == PlayerDataSet::player()->id) {
+      lines.push_back(
+          Locale::getValue("RAID.BATTLE_END_CLEAR_REWARD", ZUtil::commaNotation(RaidDataSet::ClearRaidPoint(*raid))));
+    }
     return fmt::format("{}", fmt::join(lines, "\n"));
   }
 

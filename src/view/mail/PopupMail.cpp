@@ -10,6 +10,7 @@
 #include "game/logic/MailLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
+#include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "game/services/AdsManager.h"
 #include "util/Locale.h"
@@ -281,11 +282,22 @@ class PopupMailInfo final : public UIBase {
     const bool hasReward = _mail->rewardTarget != Target::None;
     _rewardSlot->setActive(hasReward);
     if (hasReward) _rewardSlot->BuildInfo(_mail->rewardTarget, _mail->reward_id, _mail->reward_amount);
+    _rewardNameText.set(hasReward ? rewardNameOf(*_mail) : "");
     _confirmBtn.setActive(!_isDelete && hasReward);
     _deleteBtn.setActive(!_isDelete && !hasReward);
   }
 
  private:
+  /// What the reward is, by name and amount; a box also says what kind of thing it holds, and where its odds are.
+  static std::string rewardNameOf(const MailView& mail) {
+    const auto target = mail.rewardTarget;
+    const auto name = ResultItemUtil::getNameAmount(target, mail.reward_id, mail.reward_amount);
+    const bool hasOdds = PopupResultItemRateScreen::typeFor(target) != Type::NONE;
+    if (!hasOdds && !ResultItem::isPickItem(target)) return name;
+    const auto desc = ResultItemUtil::GetDesc(target, mail.reward_id);
+    return fmt::format("{}\n{}{}", name, desc, hasOdds ? " " + Locale::get("MAIL.BOX_ODDS") : "");
+  }
+
   void onClickDeleteBtn() {
     MailLogic::Delete(_mail->type, _mail->id, {this, [this] {
                                                  MM::pub(MM::Key::MailDelete);
@@ -297,6 +309,7 @@ class PopupMailInfo final : public UIBase {
   ui::Text _timeText = child("timeText");
   ui::Text _messageText = child("messageText");
   ui::Nested<SlotResultRewardBtn> _rewardSlot = child("rewardSlot");
+  ui::Text _rewardNameText = child("rewardNameText");
   ui::Button _deleteBtn = child("deleteBtn");
   ui::Button _confirmBtn = child("confirmBtn");
   Ref<MailView> _mail;

@@ -188,7 +188,7 @@ class PanelPassSeason final : public PanelPassBase {
         if (player && player->score >= level->NeedScore()) reached = std::max(reached, level->level);
       }
     }
-    buildLevels<SlotPassSeason>(std::move(items), reached, player, isRefresh);
+    buildLevels<SlotPassSeason>(std::move(items), reached, isRefresh);
   }
 
   void BuildRemainTimer() {
@@ -289,7 +289,7 @@ class PanelPassContents final : public PanelPassBase {
       items.push_back(SlotPassContents::MakeParam(passId(), level->level));
       if (player && player->Count() >= level->condition_value) reached = std::max(reached, level->level);
     }
-    buildLevels<SlotPassContents>(std::move(items), reached, player, false);
+    buildLevels<SlotPassContents>(std::move(items), reached, false);
   }
 
   void OnClickPurchaseBtn() override { purchase(passId(), false); }

@@ -100,7 +100,7 @@ void PanelPassRaid::BuildScroll(bool isRefresh) {
     items.push_back(SlotPassContents::MakeParam(RaidPass, level->level));
     if (row && row->Count() >= level->condition_value) reached = std::max(reached, level->level);
   }
-  buildLevels<SlotPassContents>(std::move(items), reached, row, isRefresh);
+  buildLevels<SlotPassContents>(std::move(items), reached, isRefresh);
 }
 
 /// One hour before the season starts, or before it ends once it has started.

@@ -28,12 +28,10 @@ class PanelPassBase : public UIPanel {
   static void claimAll(bool canGetReward, const std::function<void(Claim)>& send);
 
   /// Lists the levels, opening at the highest one reached.
-  /// Opens at the first level that waits to be claimed, or else at the highest reached.
   template <class Slot>
-  void buildLevels(std::vector<Param> items, int reached, const Ref<PlayerPass>& row, bool isRefresh) {
+  void buildLevels(std::vector<Param> items, int reached, bool isRefresh) {
     if (isRefresh) return _scroll->refresh(std::move(items));
-    const int opening = row ? std::min(reached, row->firstUnclaimed()) : reached;
-    _scroll->build<Slot>(std::move(items), {.offset = std::max(opening - 1, 0)});
+    _scroll->build<Slot>(std::move(items), {.offset = std::max(reached - 1, 0)});
   }
 
   /// The purchase button, dead without a row, and the bought marker.

@@ -21,15 +21,15 @@ void SlotPass::BuildTracks(const Ref<PlayerPass>& row, bool isReached, Target fr
   _isReached = isReached;
   _freeSlot->BuildInfo(freeTarget, freeId, BBNumber(freeAmount));
   _goldSlot->BuildInfo(goldTarget, goldId, BBNumber(goldAmount));
-  // A reached level waits for the levels before it: a claim pays one level, the next of its track. Meanwhile it is
-  // drawn as reached, not as a level still to reach.
-  const auto claimLook = [&](bool isGold) { return !isReached ? 0 : row->isNextToClaim(_level, isGold) ? 1 : 4; };
-  _freeLook.active(!row ? 0 : row->base_level >= _level ? 2 : claimLook(false));
-  _goldLook.active(!row ? 0 : !row->is_gold ? 3 : row->gold_level >= _level ? 2 : claimLook(true));
+  // Every reached level that its track has not paid can be claimed: the claim pays the unpaid levels before it too.
+  const int reachedLook = isReached ? 1 : 0;
+  _freeLook.active(!row ? 0 : row->base_level >= _level ? 2 : reachedLook);
+  _goldLook.active(!row ? 0 : !row->is_gold ? 3 : row->gold_level >= _level ? 2 : reachedLook);
 }
 
 void SlotPass::OnClickClaim(bool isGold) {
-  if (!_row || !_isReached || !_row->isNextToClaim(_level, isGold)) return;
+  if (!_row || !_isReached) return;
+  if (isGold ? !_row->is_gold || _row->gold_level >= _level : _row->base_level >= _level) return;
   claim(isGold);
 }
 

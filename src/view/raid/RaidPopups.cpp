@@ -207,11 +207,17 @@ class SlotRaidSummonList final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;
 
-  static Param MakeParam(int64_t battleId, Callback<int, int64_t> cb) { return {{"battleId", battleId}, {"cb", cb}}; }
+  /// `endCb` runs when the raid's time runs out while the row is shown.
+  static Param MakeParam(int64_t battleId, Callback<int, int64_t> cb, Callback<> endCb) {
+    return {{"battleId", battleId}, {"cb", cb}, {"endCb", endCb}};
+  }
 
   void OnCreate() override {
     CustomSlotInterface::OnCreate();
-    _uiRaidBattleInfo->Init({this, &SlotRaidSummonList::BuildBattleStatType});
+    _uiRaidBattleInfo->Init({this, [this] {
+                               BuildBattleStatType();
+                               _endCb();
+                             }});
     _thisBtn.onClick(this, [this] { _cb(idx, _battleId); });
   }
 
@@ -219,6 +225,7 @@ class SlotRaidSummonList final : public CustomSlotInterface {
     CustomSlotInterface::OnActivate(param);
     _battleId = param.get<int64_t>("battleId");
     _cb = param.get<Callback<int, int64_t>>("cb");
+    _endCb = param.get<Callback<>>("endCb", {});
     _raid = RaidDataSet::GetMyRaidBattleInfo(_battleId);
     if (!_raid) return;
     _uiRaidBattleInfo->OnActivate(*_raid);
@@ -243,6 +250,7 @@ class SlotRaidSummonList final : public CustomSlotInterface {
   Ref<RaidBattleInfo> _raid;
   int64_t _battleId = 0;
   Callback<int, int64_t> _cb;
+  Callback<> _endCb;
 };
 
 /// The player's raids that are open to others or have ended, and their settling.
@@ -281,14 +289,24 @@ class PopupRaidSummonList final : public UIBase {
     bool isListed = false;
     for (const auto& raid : RaidDataSet::GetMyRaidBattleInfoList()) {
       if (!raid->can_assist && !raid->isRaidEnd()) continue;
-      rows.push_back(SlotRaidSummonList::MakeParam(raid->battle_id, {this, &PopupRaidSummonList::Select}));
+      rows.push_back(SlotRaidSummonList::MakeParam(raid->battle_id, {this, &PopupRaidSummonList::Select},
+                                                   {this, &PopupRaidSummonList::BuildCalculateAllBtn}));
       isListed = isListed || (_current && raid->battle_id == _current->battle_id);
     }
     _scroll->build<SlotRaidSummonList>(std::move(rows));
     if (!isListed) _current = nullptr;
     showSelection(isListed);
     if (isListed) BuildRaidBattleInfo();
+    BuildCalculateAllBtn();
   }
+
+  static bool canCalculateAny() {
+    return std::ranges::any_of(RaidDataSet::GetMyRaidBattleInfoList(),
+                               [](const auto& raid) { return raid->isRaidEnd() && !raid->is_battle; });
+  }
+
+  /// Only the look: a tap with nothing to collect still says so.
+  void BuildCalculateAllBtn() { _calculateAllBtn.EnableSettingActive(canCalculateAny()); }
 
   void BuildRaidBattleInfo() {
     _uiRaidBattleInfo->OnActivate(*_current);
@@ -319,10 +337,7 @@ class PopupRaidSummonList final : public UIBase {
   }
 
   void OnClickCalculateAllBtn() {
-    const auto raids = RaidDataSet::GetMyRaidBattleInfoList();
-    if (std::ranges::none_of(raids, [](const auto& raid) { return raid->isRaidEnd() && !raid->is_battle; })) {
-      return UIManager::playToast(Locale::get("COMMON.NO_REWARD"));
-    }
+    if (!canCalculateAny()) return UIManager::playToast(Locale::get("COMMON.NO_REWARD"));
     RaidLogic::CalculateAll({this, [this](int wins, int losses, const RefList<ResultItem>& rewards) {
                                _current = nullptr;
                                BuildScroll();
@@ -348,7 +363,7 @@ class PopupRaidSummonList final : public UIBase {
   ui::Node _emptyObj = child("emptyObj");
   ui::Button _rankingBtn = child("rankingBtn");
   ui::Button _calculateBtn = child("calculateBtn");
-  ui::Button _calculateAllBtn = child("calculateAllBtn");
+  UIButtonUtil _calculateAllBtn = child("calculateAllBtn");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Button _refreshBtn = child("refreshBtn");
   Ref<RaidBattleInfo> _current;

@@ -1,12 +1,14 @@
 #include "control/ui/UIMeta.h"
 #include "game/data/equipment/EquipmentTables.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/hero/HeroTables.h"
 #include "game/data_set/EquipmentDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PickItemDataSet.h"
 #include "game/data_set/PickRandomItemDataSet.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Rewards.h"
+#include "util/Locale.h"
 #include "view/reward/PopupSelect.h"
 
 namespace {
@@ -47,7 +49,7 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
     _rewardType = param.get<Target>("rewardType");
     _rewardId = param.get<int>("rewardId");
     _titleText.set(ResultItemUtil::GetName(_rewardType, _rewardId));
-    _descText.set(ResultItemUtil::GetDesc(_rewardType, _rewardId));
+    _descText.set(ResultItemUtil::GetDesc(_rewardType, _rewardId) + ownedHeroNote());
     _uiFilter->initData(*this);
     _uiFilter->setActive(_rewardType <= Target::PickSoulCondition);
     _isNoneHaveToggle.setWithoutNotify(false);
@@ -57,6 +59,14 @@ class PopupResultItemSelect : public PopupSelect, public PopupResultItemSelectSc
 
  private:
   virtual bool offersNoneHave() const { return _rewardType <= Target::PickEquipmentCondition; }
+  /// A knight chosen who is had already comes as souls, and the list marks those.
+  std::string ownedHeroNote() const {
+    const bool isHeroes = _rewardType == Target::PickHero || _rewardType == Target::PickHeroCondition;
+    const auto rules = HeroDataSet::GetConstModel();
+    if (!isHeroes || !rules) return "";
+    return "\n" + Locale::getValue("SELECT.OWNED_HERO_SOULS", rules->duplicate_souls);
+  }
+
   /// The id that choosing a piece hands back, given the one that `piecesIn` names.
   virtual int choiceOf(const EquipmentData&, int pickId) const { return pickId; }
 

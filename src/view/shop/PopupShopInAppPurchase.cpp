@@ -78,7 +78,10 @@ class PopupShopInAppPurchaseDia final : public UIBase, public PopupShopInAppPurc
   void BuildInApp() {
     _iconImage.set(ResourceManager::getSpriteFromAtlas(AtlasName::INAPP, _product->new_banner_key));
     _mileageText.set(ZUtil::commaNotation(_entry->mileage));
-    _infoText.set(Locale::get(fmt::format("INAPP.PURCHASE_DESC_{}", _product->terms_type)));
+    // The terms promise the first purchase's double, which a pack bought before no longer pays.
+    _infoText.set(InAppDataSet::IsFirstPurchaseDouble(*_entry)
+                      ? Locale::get(fmt::format("INAPP.PURCHASE_DESC_{}", _product->terms_type))
+                      : Locale::get("INAPP.PURCHASE_DESC_BOUGHT"));
     const auto reward =
         ResultItemUtil::getNameAmount(_product->rewardType, _product->reward_id, BBNumber(_product->reward_value));
     const bool isRed = _entry->buy_type == ForRedDiamonds;

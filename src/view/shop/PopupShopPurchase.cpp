@@ -59,8 +59,11 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
     _slotReward->BuildInfo(form.rewardType, form.rewardId, form.amount);
     _priceText.set(ResultItemUtil::getAmountStr(form.costType, form.costIconId, form.cost, true));
     const auto amountType = form.amountType == ResultItem::Target::None ? form.costType : form.amountType;
+    // The sentence names how many come, where more than one does.
+    const auto bought =
+        form.amount > BBNumber(1) ? ResultItemUtil::getNameAmount(form.rewardType, form.rewardId, form.amount) : name;
     _descText.set(Locale::getValue("STORE.PURCHASE_DESC", ResultItemUtil::GetName(form.costType, form.costNameId),
-                                   ResultItemUtil::getAmountStr(amountType, form.cost), name));
+                                   ResultItemUtil::getAmountStr(amountType, form.cost), bought));
   }
 
   template <class Row>
@@ -141,12 +144,25 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
       const auto skin = HeroDataSet::getHeroSkin(row->reward_id, constants ? constants->ghost_skin_id : 0);
       if (skin) rewardId = skin->idx;
     }
-    Build({.rewardType = row->rewardType,
-           .rewardId = rewardId,
-           .amount = BBNumber(row->reward_value),
-           .costType = row->costType,
-           .costNameId = row->reward_id,
-           .cost = row->cost});
+    Form form{.rewardType = row->rewardType,
+              .rewardId = rewardId,
+              .amount = BBNumber(row->reward_value),
+              .costType = row->costType,
+              .costNameId = row->reward_id,
+              .cost = row->cost};
+    // A knight chosen from a letter is what comes, and one who is had already comes as souls.
+    const int pickId = param.get("pickId", 0);
+    const bool isHeroPick =
+        row->rewardType == ResultItem::Target::PickHero || row->rewardType == ResultItem::Target::PickHeroCondition;
+    if (isHeroPick && pickId != 0) {
+      form.rewardType = ResultItem::Target::Hero;
+      form.rewardId = pickId;
+      form.amount = BBNumber(1);
+      const auto rules = HeroDataSet::GetConstModel();
+      if (HeroDataSet::IsActiveHero(pickId) && rules)
+        form.extras = Locale::getValue("STORE.OWNED_HERO_SOULS", rules->duplicate_souls);
+    }
+    Build(form);
   }
 
   void BuildSkin(const Param& param) {

@@ -105,8 +105,7 @@ void SlotShopInApp::buildFree() {
 
 void SlotShopInApp::buildTypeSetting() {
   using Refresh = ShopInAppModel::InappRefreshType;
-  const auto user = InAppDataSet::GetInappUser(_shopInAppModel->id);
-  if (_shopInAppProductModel->productType == InAppProductType::Cash && (!user || user->buy_count < 1)) {
+  if (InAppDataSet::IsFirstPurchaseDouble(*_shopInAppModel)) {
     return _periodSetting.active(static_cast<int>(Period::FirstPurchase));
   }
   switch (_shopInAppModel->refreshType) {

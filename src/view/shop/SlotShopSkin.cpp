@@ -62,10 +62,12 @@ void SlotShopSkin::BuildSlot() {
   _rewardBtn->BuildInfo(item.rewardType, item.reward_id, BBNumber(item.reward_value));
 }
 
+/// A look owned is owned, whether this offer or another sold it: none is left to buy then, whatever the stock.
 void SlotShopSkin::BuildCanBuy() {
-  _cantBuyType.active(stock() < 1 || ownsLook(*_shopSkinItemModel));
+  const bool isOwned = ownsLook(*_shopSkinItemModel);
+  _cantBuyType.active(isOwned ? 2 : stock() < 1 ? 1 : 0);
   const bool isAlways = _shopSkinModel->refreshType == ShopSkinModel::SkinRefreshType::Always;
-  _buyCountText.set(isAlways ? "" : fmt::format("({}/{})", stock(), _shopSkinModel->buy_count));
+  _buyCountText.set(isAlways ? "" : fmt::format("({}/{})", isOwned ? 0 : stock(), _shopSkinModel->buy_count));
 }
 
 void SlotShopSkin::BuildCost() {

@@ -7,7 +7,7 @@
 #include "view/reward/SlotResultReward.h"
 
 /// One costume offer, checked on the client, confirmed in the purchase popup, then bought. Looks: 0 buyable, 1 sold
-/// out or owned. Layout: shop/SlotShopSkin.
+/// out, 2 owned, however the look came. Layout: shop/SlotShopSkin.
 class SlotShopSkin final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;

@@ -185,14 +185,16 @@ class PopupVelkorPartsUpgrade final : public UIBase {
     if (!isRefused) WastelandLogic::UpgradeVelkorParts(_model->id, {this, &PopupVelkorPartsUpgrade::AfterUpgrade});
   }
 
-  /// A failed attempt may lower the level, so the list hears of every attempt.
+  /// A failed attempt may lower the level, so the list hears of every attempt. Its toast names what it cost, the
+  /// price of the level that was tried.
   void AfterUpgrade(bool isSuccess) {
     if (!isSuccess) {
       const auto after = WastelandDataSet::GetVelkorParts(_model->id);
       const int rank = after ? after->level : 0;
       const bool isLowered = rank < level();
-      UIManager::playToast(
-          Locale::getValue(isLowered ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP", ZUtil::commaNotation(rank)));
+      UIManager::playToast(Locale::getValue(isLowered ? "VELKORPARTS.FAIL_DOWN" : "VELKORPARTS.FAIL_KEEP",
+                                            ZUtil::commaNotation(rank),
+                                            ZUtil::commaNotation(_levelModel ? _levelModel->core_cost : 0)));
     }
     const UIParticleCallback& fx = isSuccess ? _successFx : _failFx;
     fx.restart();

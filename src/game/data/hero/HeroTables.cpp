@@ -23,7 +23,7 @@ BBNumber growthBonus(StatType type, float atk, float maxHp, float def, float pen
 }  // namespace
 
 void HeroConstModel::setdata(const Json& json) {
-  BEAN_FILL(json, level_reset_cost, convert_soul_fragment_cost, convert_soul_fragment_reward);
+  BEAN_FILL(json, level_reset_cost, convert_soul_fragment_cost, convert_soul_fragment_reward, duplicate_souls);
 }
 
 void HeroGradeModel::setdata(const Json& json) { BEAN_FILL(json, grade, soul_next); }

@@ -7,6 +7,7 @@ struct HeroConstModel : Bean {
   int level_reset_cost = 0;  // cash
   int convert_soul_fragment_cost = 0;
   int convert_soul_fragment_reward = 0;
+  int duplicate_souls = 0;  // what a knight that the player has already comes as
 
   void setdata(const Json& json) override;
 };

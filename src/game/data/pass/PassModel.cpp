@@ -42,13 +42,6 @@ void PlayerPass::setdata(const Json& json) { BEAN_FILL(json, pass_id, base_level
 
 bool PlayerPass::isUnclaimed(int level) const { return level > base_level || (is_gold && level > gold_level); }
 
-bool PlayerPass::isNextToClaim(int level, bool isGold) const {
-  if (isGold && !is_gold) return false;
-  return level == (isGold ? gold_level : base_level) + 1;
-}
-
-int PlayerPass::firstUnclaimed() const { return (is_gold ? std::min(base_level, gold_level) : base_level) + 1; }
-
 Ref<PlayerMissionCount> PlayerPassContents::CountData() const {
   const auto model = PassDataSet::GetContentsModel(pass_id);
   return model ? MissionDataSet::GetMissionCount(model->objective) : nullptr;

@@ -78,11 +78,6 @@ struct PlayerPass : Bean {
   void setdata(const Json& json) override;
   /// Whether a track that is open to the player has not yet paid this level.
   bool isUnclaimed(int level) const;
-  /// Each track pays its levels in order, one claim a level: whether this level is the one that a claim on the
-  /// track would pay now, reached or not.
-  bool isNextToClaim(int level, bool isGold) const;
-  /// The lowest level that a track open to the player has not paid.
-  int firstUnclaimed() const;
 };
 
 struct PlayerPassContents : PlayerPass {

@@ -63,6 +63,11 @@ std::string remainText(int64_t endAt) {
   return TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, endAt);
 }
 
+/// What a claim adds to the week's score, as its reward popup says it; nothing for none.
+std::string scoreGained(int64_t stars) {
+  return stars > 0 ? Locale::getValue("PERIOD_MISSION.SCORE_GAINED", ZUtil::commaNotation(stars)) : "";
+}
+
 /// A score step: its reward, claimed once the total reaches it. The reward goes to the mailbox.
 class SlotPeriodMissionScore final : public ui::View {
  public:
@@ -210,7 +215,8 @@ class SlotPeriodMissionDetail final : public CustomSlotInterface {
   }
 
   void AfterClearDetail(RefList<ResultItem> items) {
-    UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(std::move(items)));
+    UIManager::show(Type::RewardList,
+                    PopupRewardListScreen::MakeParam(std::move(items), scoreGained(_detailModel->reward_score)));
     MM::pub(MM::Key::PeriodMissionDetailClear);
   }
 
@@ -353,12 +359,17 @@ class PanelPeriodMission final : public PanelPageEvent {
     if (!_model || !_playerPeriodMission) return;
     if (!_playerPeriodMission->IsActive()) return UIManager::playToast(Locale::get("SERVER_period_mission_time_over"));
     if (!isClaimable(_currentDay)) return UIManager::playToast(Locale::get("MISSION.CANNOT_ALL_RECEIVE"));
-    PeriodMissionLogic::ClearDetailAll(_model->id, _currentDay, {this, &PanelPeriodMission::AfterClearDetailAll});
+    PeriodMissionLogic::ClearDetailAll(_model->id, _currentDay,
+                                       {this, [this, before = _playerPeriodMission->score](RefList<ResultItem> items) {
+                                          AfterClearDetailAll(std::move(items), before);
+                                        }});
   }
 
-  void AfterClearDetailAll(RefList<ResultItem> items) {
+  /// The popup names the stars that the tasks added beside their rewards.
+  void AfterClearDetailAll(RefList<ResultItem> items, int64_t scoreBefore) {
     AfterClearDetail();
-    UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(std::move(items)));
+    UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(
+                                          std::move(items), scoreGained(_playerPeriodMission->score - scoreBefore)));
   }
 
   ui::Text _titleText = child("titleText");
