@@ -199,9 +199,13 @@ TEST_F(ModeOperations, FlyIsland) {
       {"fly_island/sweep", [] { FlyIslandLogic::sweep(2, 4, 2, {}); }},
       {"fly_island/buy_ticket", [&] { FlyIslandLogic::buyTicket(3, [&](auto items) { bought = items; }); }},
   });
-  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount,
-            2 * FlyIslandDataSet::GetFloorModel(2, 4)->reward_value *
-                (contains(FlyIslandDataSet::GetModel(2)->enter_day, TimeControl::GetNowDayOfWeekByGame()) ? 2 : 1));
+  // Raised by the bonus of the party that won there last, as the page shows it beside the sweep.
+  const auto& island = *FlyIslandDataSet::GetModel(2);
+  const auto saved = FlyIslandDataSet::GetPlayerFlyIslandParty(island.partyType());
+  const int bonus = FlyIslandDataSet::GetBonusValue(valuesOf(saved->heroMap), island);
+  const int64_t plain = 2 * FlyIslandDataSet::GetFloorModel(2, 4)->reward_value *
+                        (contains(island.enter_day, TimeControl::GetNowDayOfWeekByGame()) ? 2 : 1);
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount, plain * (100 + bonus) / 100);
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(bought[0]->amount, 3);
   EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->buy_ticket_count, 3);
