@@ -569,6 +569,15 @@ TEST_F(CaptainPage, TheJobPopupShowsWhatTheJobBringsAndTheTabFollowsJobAndTraits
   EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("CAPTAIN.TRAIT_UNCHANGED")));
 }
 
+// The player's level, which the bosses raise, and the captain's own, which magicite buys, never read alike.
+TEST_F(CaptainPage, ThePlayersLevelAndTheCaptainsAreToldApart) {
+  driver.tap("BottomMenu/homeBtn");
+  driver.expectText("Home/userLevelText", fmt::format("Player Lv. {}", PlayerDataSet::getPlayer()->level));
+  open();
+  driver.expectText("CaptainInfo/levelUpPanel/levelText",
+                    fmt::format("Lv. {}", PlayerDataSet::GetPlayerCaptain()->level));
+}
+
 struct CaptainInBattle : PlayingTest {
   Json stored(std::string_view document) { return serverDocument(driver, document); }
 
