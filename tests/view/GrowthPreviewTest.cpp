@@ -330,16 +330,22 @@ TEST(GuidesFirstPromotion, TheTabGoesOnFromTheFiguresThatThePromotionShowed) {
   };
   // What the newcomer sees as it taps: the tab before the promotion, its result, and the tab after it.
   std::map<std::string, std::string> before, result, after;
+  std::string onPage;  // what the tab says of the knight's own page
+  std::vector<std::string> pageAfter;
   int guideStep = 0;
   newcomer.onTap = [&](std::string_view widget) {
     if (widget == "HeroInfo/promoteBtn" && before.empty()) {
       before = read("HeroInfo/promotePanel");
+      onPage = textOf("HeroInfo/promotePanel/pageFiguresText");
       guideStep = MissionDataSet::playerMissionManager()->guide_id;
     } else if (!before.empty() && result.empty() && UIManager::isActive(Type::HeroInfoPromoteResult)) {
       result = read("HeroInfoPromoteResult");
     } else if (!result.empty() && after.empty() && !UIManager::isActive(Type::HeroInfoPromoteResult) &&
                UIManager::isActive(Type::HeroInfo)) {
       after = read("HeroInfo/promotePanel");
+      driver.tap("HeroInfo/toggleParent/LevelUp");
+      for (const auto* stat : {"atkStat", "hpStat"})
+        pageAfter.push_back(textOf(fmt::format("HeroInfo/{}/valueText", stat)));
     }
   };
   newcomer.embark();
@@ -352,6 +358,13 @@ TEST(GuidesFirstPromotion, TheTabGoesOnFromTheFiguresThatThePromotionShowed) {
     const auto [value, gain] = valueAndGain(after[line]);
     EXPECT_EQ(value - gain, numberOf(promised)) << line << ": " << after[line];
   }
+  // The figures that the knight's page shows after the step are those that the tab said it would.
+  std::vector<std::string> told;
+  for (auto arrow = onPage.find("→ "); arrow != std::string::npos; arrow = onPage.find("→ ", arrow + 1)) {
+    const auto start = arrow + std::string_view("→ ").size();
+    told.push_back(onPage.substr(start, onPage.find(", ", start) - start));
+  }
+  EXPECT_EQ(told, pageAfter) << onPage;
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }
 
