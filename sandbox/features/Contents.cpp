@@ -38,7 +38,7 @@ void viewPromoteCutscene(Call& call) {
   call.send(Document);
 }
 
-/// A ship that is a content comes to the player when it opens, as its lock says ("Reach level 20").
+/// A ship that is a content comes to the player when it opens, as its lock says ("Reach player level 20").
 void bringShip(Call& call, std::string_view contentsType) {
   for (const Json& ship : call.table("velkor")["velkor_model"]) {
     const int shipId = ship["id"].asInt();

@@ -43,6 +43,8 @@ std::string commaNotationPercent(float value, int underFloat) {
 
 std::string levelText(int64_t level) { return Locale::getValue("COMMON.LEVEL", commaNotation(level)); }
 
+std::string playerLevelText(int64_t level) { return Locale::getValue("COMMON.PLAYER_LEVEL", commaNotation(level)); }
+
 std::string commaNotationBlind(int value, int blind) {
   auto digits = std::to_string(value);
   for (auto place = digits.rbegin(); place != digits.rend() && *place != '-' && blind > 0; ++place, --blind)

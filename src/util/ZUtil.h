@@ -31,6 +31,8 @@ std::string commaNotationPercent(int value);
 std::string commaNotationPercent(float value, int underFloat);
 /// A level as the game writes it everywhere: "Lv. 1,234".
 std::string levelText(int64_t level);
+/// The player's own level, which the bosses raise, told apart from the captain's and the knights' levels.
+std::string playerLevelText(int64_t level);
 /// With "?" for the last `blind` digits.
 std::string commaNotationBlind(int value, int blind);
 /// Turns the "," and "." of a number text into the separators of the game language.

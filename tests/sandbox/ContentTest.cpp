@@ -385,6 +385,27 @@ TEST_F(SampleContent, EachCostumePackIsNamedForTheCostumeThatItHolds) {
   }
 }
 
+// A chapter of the story plays after the boss that it tells of, whom its title names.
+TEST_F(SampleContent, EachChapterPlaysAfterTheBossThatItTellsOf) {
+  const Session session;
+  int chapters = 0;
+  for (const Json& chapter : content().table("contents")["cutscene"]) {
+    const int boss = chapter["stage"].asInt();
+    if (boss == 0) continue;
+    ++chapters;
+    int monster = 0;
+    for (const Json& row : content().table("stage")["stage_boss_model"]) {
+      if (row["id"].asInt() == boss) monster = row["boss_id"].asInt();
+    }
+    const auto title = Locale::get(fmt::format("CUTSCENE.TITLE_EP_{}", chapter["id"].asInt()));
+    const auto name = Locale::get(fmt::format("MONSTER.NAME_{}", monster));
+    EXPECT_TRUE(
+        std::ranges::any_of(text::split(name, " "), [&](const auto& word) { return text::contains(title, word); }))
+        << "\"" << title << "\" after boss " << boss << ", " << name;
+  }
+  EXPECT_GE(chapters, 4);
+}
+
 /// The column that holds the id of the reward whose kind is in `column`; empty when `column` names no kind of reward.
 std::string idColumnOf(std::string_view column) {
   for (const auto& [kind, id] :

@@ -16,6 +16,7 @@
 #include "game/combat/rules/CombatStat.h"
 #include "game/combat/rules/CombatUnit.h"
 #include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/CommonEnumUtil.h"
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainTraits.h"
@@ -48,6 +49,7 @@
 #include "view/captain/PanelCaptainInfoAwaken.h"
 #include "view/captain/UICaptainInfo.h"
 #include "view/hero/HeroSamples.h"
+#include "view/hero/StatPreview.h"
 
 using testing::IsEmpty;
 using UI::Type;
@@ -511,6 +513,69 @@ TEST_F(CaptainPage, AJobChangeTakesTheChosenRoleAndElementAndEndsTheNoticeOnceAs
   EXPECT_EQ(preset["attribute"].text(), "Water");
   driver.expectText("CaptainInfo/roleText", "Tank");
   driver.expectText("CaptainInfo/attributeText", "Water");
+}
+
+// An element counts in the bonuses that are given to units of that element, so the popup shows what the chosen job
+// makes of attack and health, and names what the element brings, before Confirm; the tab in sight follows a job or
+// traits saved at once, and traits saved unchanged are not sent.
+TEST_F(CaptainPage, TheJobPopupShowsWhatTheJobBringsAndTheTabFollowsJobAndTraitsAtOnce) {
+  awaken(1);
+  open();
+  const auto shownAtk = [] {
+    const auto data = makeRef<CaptainCombatData>(PlayerDataSet::GetPlayerCaptain(), CaptainDataSet::GetPlayerPreset(1),
+                                                 CaptainDataSet::GetPlayerTraitList(1));
+    return data->CalcBaseAtk(PlayerDataSet::GetPlayerCaptain()->level);
+  };
+  const BBNumber before = shownAtk();
+  driver.tap("CaptainInfo/jobChangeBtn");
+  driver.expect(Type::CaptainInfoJob);
+  driver.tap("CaptainInfoJob/attributeToggles/Water");
+  const std::string atkChange = driver.textOf("CaptainInfoJob/atkText");
+  const std::string bonus = driver.textOf("CaptainInfoJob/elementBonusText");
+  EXPECT_THAT(bonus, testing::HasSubstr(Locale::get("CAPTAIN.JOB_SOURCE_PROMOTIONS")));
+  EXPECT_THAT(bonus, testing::HasSubstr("Water"));
+  EXPECT_TRUE(driver.isShown("CaptainInfoJob/elementBonusText"));
+  driver.tap("CaptainInfoJob/attributeToggles/Normal");
+  EXPECT_FALSE(driver.isShown("CaptainInfoJob/elementBonusText")) << "no element, nothing that one brings";
+  EXPECT_THAT(driver.textOf("CaptainInfoJob/atkText"),
+              testing::EndsWith(fmt::format("{0} → {0}", before.toDmgString())));
+
+  driver.tap("CaptainInfoJob/attributeToggles/Water");
+  driver.tap("CaptainInfoJob/confirmBtn");
+  driver.wait(0.5);
+  const BBNumber water = shownAtk();
+  EXPECT_NE(water, before);
+  EXPECT_THAT(atkChange, testing::EndsWith(fmt::format("{} → {}", before.toDmgString(), water.toDmgString())));
+  driver.expectText("CaptainInfo/atkStat/valueText",
+                    CommonEnumUtil::getStatStr(StatType::Atk, StatPreview::asShown(water)));
+
+  driver.tap("CaptainInfo/traitBtn");
+  driver.expect(Type::CaptainInfoTrait);
+  driver.tap("CaptainInfoTrait/tiers/1/traits/trait0");  // attack
+  driver.tap("CaptainInfoTrait/addBtn");
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  const BBNumber trained = shownAtk();
+  EXPECT_GT(trained, water);
+  driver.expectText("CaptainInfo/atkStat/valueText",
+                    CommonEnumUtil::getStatStr(StatType::Atk, StatPreview::asShown(trained)));
+
+  std::vector<std::string> toasts;
+  const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  driver.tap("CaptainInfoTrait/confirmBtn");
+  driver.wait(0.5);
+  UIManager::onToast().remove(listener);
+  EXPECT_EQ(driver.network().sentTo("captain/trait_save").size(), 1u);
+  EXPECT_THAT(toasts, testing::ElementsAre(Locale::get("CAPTAIN.TRAIT_UNCHANGED")));
+}
+
+// The player's level, which the bosses raise, and the captain's own, which magicite buys, never read alike.
+TEST_F(CaptainPage, ThePlayersLevelAndTheCaptainsAreToldApart) {
+  driver.tap("BottomMenu/homeBtn");
+  driver.expectText("Home/userLevelText", fmt::format("Player Lv. {}", PlayerDataSet::getPlayer()->level));
+  open();
+  driver.expectText("CaptainInfo/levelUpPanel/levelText",
+                    fmt::format("Lv. {}", PlayerDataSet::GetPlayerCaptain()->level));
 }
 
 struct CaptainInBattle : PlayingTest {

@@ -156,6 +156,16 @@ TEST_F(Gacha, ABannerShowsItsPictureOnceThatHasArrived) {
   EXPECT_FALSE(widget("Gacha/scrollL/1/bannerImage").isActive());
 }
 
+// The page's own arrows turn the banners, and the list adds no second pair at its edges.
+TEST_F(Gacha, EachWayToTurnTheBannersHasOneArrow) {
+  open();
+  for (const bool atEnd : {true, false}) {  // from the first banner to the second
+    EXPECT_TRUE(widget(atEnd ? "Gacha/rightBtn" : "Gacha/leftBtn").isShown()) << atEnd;
+    EXPECT_FALSE(widget(atEnd ? "Gacha/scrollL/beyondEnd" : "Gacha/scrollL/beyondStart").isShown()) << atEnd;
+    if (atEnd) driver.tap("Gacha/rightBtn");
+  }
+}
+
 TEST_F(Gacha, ThePullGoesToTheBannerInSightAndARefusalLeavesThePageUsable) {
   const int64_t now = TimeControl::getCurrentServerTime();
   const auto pickUp = [&](int id, int64_t start, int64_t end) {

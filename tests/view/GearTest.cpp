@@ -150,6 +150,24 @@ TEST_F(Enchant, AHoldSpeedsUpAndMeetsTheMilestoneWhichTakesOnePress) {
   EXPECT_EQ(level(), start + 51);
 }
 
+// A hold that has reached steps of five levels goes on a level at a time when the mana pays for a level but not for
+// five, and stops only where a tap would buy nothing.
+TEST_F(Enchant, AHoldBuysEveryLevelThatTheManaPaysFor) {
+  CombatMain::combatTestMode = true;  // no mana earned on the way
+  const int start = level();
+  ASSERT_EQ(start % 50, 0);
+  constexpr int Affordable = 13;  // singles up to a multiple of five, a step of five, and fewer than five after it
+  const auto resource = PlayerDataSet::playerResource();
+  driver.tap(Button);
+  ASSERT_EQ(level(), start + 1);
+  resource->setMana(EnchantLogic::getAnyLevelUpCost(Role::Tanker, Affordable));
+  toast.clear();
+  driver.hold(Button, 4);
+  EXPECT_EQ(level(), start + 1 + Affordable);
+  EXPECT_LT(resource->mana(), EnchantLogic::getLevelUpCost(Role::Tanker));
+  EXPECT_EQ(toast, Locale::get("ENCHANT.NOMANA")) << "once nothing more is paid for";
+}
+
 TEST_F(Enchant, OnlyAPressThatBuysALevelSwitchesAutoOff) {
   const auto resource = PlayerDataSet::playerResource();
   const BBNumber fortune = resource->mana();

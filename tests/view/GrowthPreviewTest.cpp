@@ -1,12 +1,15 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
+#include "drive/Newcomer.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
+#include "game/data/mission/PlayerMission.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/MissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/screens/Hero.h"
@@ -28,6 +31,8 @@ namespace {
 
 constexpr int Knight = 1001;
 constexpr int CaptainLevel = 14;
+// The guide's step that asks for a first promotion, paid for by the souls of the step before it.
+constexpr int GuidePromotion = 25;
 // Of the veteran's, at the highest grade.
 constexpr int TopGrade = 1048;
 
@@ -46,13 +51,25 @@ double numberOf(std::string text) {
   return std::stod(text) * scale;
 }
 
-/// "93 (+19)" and "(+19)" as (93, 19); a missing part is 0.
+/// "93 (+19)", "74 → 93 (+19)" and "(+19)" as (93, 19): the figure reached and its gain; a missing part is 0.
 std::pair<double, double> valueAndGain(const std::string& text) {
   const auto open = text.find("(+");
-  const auto value = text.substr(0, open == std::string::npos ? text.size() : open);
+  const auto arrow = text.find("→");
+  const auto from = arrow == std::string::npos ? 0 : arrow + std::string_view("→").size();
+  const auto value = text.substr(from, open == std::string::npos ? std::string::npos : open - from);
   const bool hasValue = value.find_first_not_of(' ') != std::string::npos;
   const double gain = open == std::string::npos ? 0 : numberOf(text.substr(open + 2, text.find(')', open) - open - 2));
-  return {hasValue ? numberOf(value.substr(0, value.find_last_not_of(' ') + 1)) : 0, gain};
+  if (!hasValue) return {0, gain};
+  const auto first = value.find_first_not_of(' ');
+  return {numberOf(value.substr(first, value.find_last_not_of(' ') + 1 - first)), gain};
+}
+
+/// The texts of the figures before and after the step in "74 → 93 (+19)".
+std::string figureBefore(const std::string& text) { return text.substr(0, text.find(" →")); }
+std::string figureAfter(const std::string& text) {
+  const auto from = text.find("→ ");
+  const auto start = from == std::string::npos ? 0 : from + std::string_view("→ ").size();
+  return text.substr(start, text.find(" (+") - start);
 }
 
 /// The numbers after each "+" of a text, in order.
@@ -248,7 +265,7 @@ TEST_F(Growing, AResultShowsTheFiguresThatItsPreviewGaveForTheStepReached) {
       const auto text = textOf(fmt::format("{}/{}/stats/{}/valueText", c.screen, c.panel, line));
       const auto [value, gain] = valueAndGain(text);
       ASSERT_GT(gain, 0) << c.name << " " << line << ": " << text;
-      next[line] = text.substr(0, text.find(" (+"));
+      next[line] = figureAfter(text);
       now[line] = value - gain;
     }
     c.take();
@@ -285,16 +302,70 @@ TEST_F(Growing, AfterTheGuidesFirstPromotionTheNextGainCountsFromTheFiguresShown
   std::map<std::string, std::string> promised;
   for (const auto* line : {"Atk", "MaxHp"}) {
     const auto text = textOf(fmt::format("HeroInfo/promotePanel/stats/{}/valueText", line));
-    promised[line] = text.substr(0, text.find(" (+"));
+    promised[line] = figureAfter(text);
   }
   driver->tap("HeroInfo/promoteBtn");
   driver->expect(Type::HeroInfoPromoteResult);
   driver->tap("HeroInfoPromoteResult/closeBtn");
   driver->wait(0.3);
   for (const auto& [line, figure] : promised) {
-    const auto [value, gain] = valueAndGain(textOf(fmt::format("HeroInfo/promotePanel/stats/{}/valueText", line)));
+    const auto text = textOf(fmt::format("HeroInfo/promotePanel/stats/{}/valueText", line));
+    const auto [value, gain] = valueAndGain(text);
     EXPECT_EQ(value - gain, numberOf(figure)) << line;
+    EXPECT_EQ(figureBefore(text), figure) << line;
   }
+}
+
+// The same on the guide's own road: a new account that follows the guide, whose souls promote the knight to whom its
+// arrow leads. The tab goes on from the figures that the promotion showed, and tells them as the figures before its
+// next step, so that the next grade's are not read as those reached.
+TEST(GuidesFirstPromotion, TheTabGoesOnFromTheFiguresThatThePromotionShowed) {
+  drive::Driver driver({});
+  drive::Newcomer newcomer(driver, drive::Newcomer::Kind::Guided);
+  const std::string lines[] = {"Atk", "MaxHp"};
+  const auto read = [&](std::string_view screen) {
+    std::map<std::string, std::string> texts;
+    for (const auto& line : lines) texts[line] = textOf(fmt::format("{}/stats/{}/valueText", screen, line));
+    return texts;
+  };
+  // What the newcomer sees as it taps: the tab before the promotion, its result, and the tab after it.
+  std::map<std::string, std::string> before, result, after;
+  std::string onPage;  // what the tab says of the knight's own page
+  std::vector<std::string> pageAfter;
+  int guideStep = 0;
+  newcomer.onTap = [&](std::string_view widget) {
+    if (widget == "HeroInfo/promoteBtn" && before.empty()) {
+      before = read("HeroInfo/promotePanel");
+      onPage = textOf("HeroInfo/promotePanel/pageFiguresText");
+      guideStep = MissionDataSet::playerMissionManager()->guide_id;
+    } else if (!before.empty() && result.empty() && UIManager::isActive(Type::HeroInfoPromoteResult)) {
+      result = read("HeroInfoPromoteResult");
+    } else if (!result.empty() && after.empty() && !UIManager::isActive(Type::HeroInfoPromoteResult) &&
+               UIManager::isActive(Type::HeroInfo)) {
+      after = read("HeroInfo/promotePanel");
+      driver.tap("HeroInfo/toggleParent/LevelUp");
+      for (const auto* stat : {"atkStat", "hpStat"})
+        pageAfter.push_back(textOf(fmt::format("HeroInfo/{}/valueText", stat)));
+    }
+  };
+  newcomer.embark();
+  ASSERT_TRUE(newcomer.playUntil([&] { return !after.empty(); }, 30 * 60));
+  EXPECT_EQ(guideStep, GuidePromotion);
+  for (const auto& line : lines) {
+    const auto promised = figureAfter(before[line]);
+    EXPECT_EQ(result[line], promised) << line;
+    EXPECT_EQ(figureBefore(after[line]), promised) << line << ": " << after[line];
+    const auto [value, gain] = valueAndGain(after[line]);
+    EXPECT_EQ(value - gain, numberOf(promised)) << line << ": " << after[line];
+  }
+  // The figures that the knight's page shows after the step are those that the tab said it would.
+  std::vector<std::string> told;
+  for (auto arrow = onPage.find("→ "); arrow != std::string::npos; arrow = onPage.find("→ ", arrow + 1)) {
+    const auto start = arrow + std::string_view("→ ").size();
+    told.push_back(onPage.substr(start, onPage.find(", ", start) - start));
+  }
+  EXPECT_EQ(told, pageAfter) << onPage;
+  EXPECT_THAT(driver.takeProblems(), IsEmpty());
 }
 
 // An awakened knight at the top grade has one set of base figures: the promotion tab, which has no step left to offer,

@@ -201,13 +201,14 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
       MM::pub(MM::Key::StageClear);
     };
   };
-  // A deck saved with its first knight alone.
-  const auto clearDeck = [] {
-    auto& deck = PartyDataSet::GetParty(Party::PartyType::Basic)->members.battle;
+  // A party saved with its first knight alone.
+  const auto clear = [](Party::PartyType type) {
+    auto& deck = PartyDataSet::GetParty(type)->members.battle;
     const int first = *std::ranges::find_if(deck, [](int heroId) { return heroId != 0; });
     deck.fill(0);
     deck.front() = first;
   };
+  const auto clearDeck = [&] { clear(Party::PartyType::Basic); };
   struct Case {
     const char* what;
     Objective objective;
@@ -316,6 +317,12 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
        {"StageMain/partyBtn", "PartyEdit/autoSetBtn"},
        "PartyEdit",
        "saveBtn"},
+      {"nor on the boss party, with room, which the goal does not count",
+       Objective::PositionKnights,
+       [&] { clear(Party::PartyType::StageBoss); },
+       {"StageMain/bossBtn", "StageMainBoss/uiPartyInfo/partyEditBtn"},
+       "PartyEdit",
+       ""},
       {"not the Confirm of a count that buys something else, on the quick haul's step",
        Objective::IdleRewardGenerate,
        [] { UIManager::show(UI::Type::MultiPay, UIMeta::find(UI::Type::MultiPay)->makeSample()); },
@@ -345,6 +352,7 @@ TEST_F(GuideArrow, PointsAtTheTapThatMeetsTheGoalNext) {
         std::tuple{lastBoss, furthest, returns};
     UIManager::HideAllPopup();
     while (UIManager::IsLayerActive(UI::Layer::Page)) driver.back();
+    UIManager::HideAllPopup();  // a page opened from a popup goes back to it
     driver.tap("BottomMenu/homeBtn");
     driver.wait(0.5);
   }

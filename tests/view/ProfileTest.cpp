@@ -13,6 +13,7 @@
 #include "sandbox/features/Rivals.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
+#include "util/Locale.h"
 #include "util/ZUtil.h"
 
 using testing::IsEmpty;
@@ -97,6 +98,22 @@ TEST_F(Profile, AFirstNameIsThePlayersAtOnceAndSentFromTheRecord) {
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent.front().fields.find("name")->second, "Juniper");
   std::ignore = driver.takeProblems();  // the refusal is reported on purpose
+}
+
+// The back key cannot put the first name off, and tells what is missing: a name, or only the Confirm of one typed.
+TEST_F(Profile, TheBackKeyOnTheFirstNameTellsWhatTheCaptainStillNeeds) {
+  UIManager::show(UI::Type::UserInfoNameChange, PopupUserInfoNameChangeScreen::makeParam(true));
+  driver.expect(UI::Type::UserInfoNameChange);
+  for (const auto& [typed, key] :
+       {std::pair{"", "TUTORIAL.CLOSE_NAME_POPUP"}, {"Juniper", "TUTORIAL.CONFIRM_NAME_FIRST"}}) {
+    driver.type(typed);
+    driver.back();
+    driver.expect(UI::Type::CommonPopup);
+    EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get(key)) << typed;
+    driver.tap("CommonPopup/yesBtn");
+    driver.wait(0.3);
+    EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange)) << typed;
+  }
 }
 
 // Each row of the look editor holds all its styles in full sight, with no arrow over any.

@@ -1,4 +1,5 @@
 #include "engine/ui/Markup.h"
+#include "game/data_set/SoulDungeonDataSet.h"
 #include "support/Screens.h"
 #include "support/Session.h"
 #include "view/stage/StageSkillBtn.h"
@@ -73,13 +74,23 @@ TEST(SharedWidgets, OnlyTheLatestIllustrationShowsWhateverIsAskedForAndEachIsMad
   EXPECT_THAT(answered, testing::ElementsAre(1002));
   EXPECT_EQ(shownFigures(), 1u);
 
-  // The skin without a picture keeps the hero's own under its key; the hero's own look is one picture for skins 0
-  // and 1.
+  // The skin without a picture keeps the hero's own under its key; the awakened skin shows its own look, and the
+  // ghost the hero's.
   const auto before = made();
+  const auto shownFigure = [&] {
+    for (auto* skeleton : figure.stage().getAllInChildren<engine::Skeleton>()) {
+      if (skeleton->figure() && skeleton->object().isActiveInHierarchy()) return skeleton->figure()->key;
+    }
+    return std::string();
+  };
   for (const int skin : {99, 0, 1, 99, 0}) illustrations.ShowFullIllust(1002, skin);
+  illustrations.ShowFullIllust(1002, 1);
+  EXPECT_EQ(shownFigure(), "hero_1002_1");
+  illustrations.ShowFullIllust(1002, SoulDungeonDataSet::constModel()->ghost_skin_id);
+  EXPECT_EQ(shownFigure(), "hero_1002");
   illustrations.ShowFullIllust(1001);
   stepFrames();
-  EXPECT_EQ(made(), before + 1);
+  EXPECT_EQ(made(), before + 2);
   EXPECT_EQ(shownFigures(), 1u);
   illustrations.SetAllIllustActive(false);
   EXPECT_EQ(shownFigures(), 0u);

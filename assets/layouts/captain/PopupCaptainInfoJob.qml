@@ -50,5 +50,13 @@ Dialog {
         Heading { objectName: "attributeText"; align: Qt.AlignLeft }
         Body { objectName: "attributeDescText"; align: Qt.AlignLeft }
     }
+    Section { key: "CAPTAIN.JOB_FIGURES" }
+    Card {
+        HBox {
+            Label { objectName: "atkText"; align: Qt.AlignLeft }
+            Label { objectName: "hpText"; align: Qt.AlignLeft }
+        }
+        Caption { objectName: "elementBonusText"; align: Qt.AlignLeft }
+    }
     Button { objectName: "confirmBtn"; key: "COMMON.CONFIRM"; primary: true }
 }

@@ -9,7 +9,12 @@ Page {
     Group {
         Layout.fillHeight: true
 
-        Carousel { objectName: "scrollL"; anchors { fill: parent; leftMargin: -20; rightMargin: -20 } slot: SlotGachaList {} }
+        Carousel {
+            objectName: "scrollL"
+            anchors { fill: parent; leftMargin: -20; rightMargin: -20 }
+            showsBeyond: false  // the page's arrows turn the banners
+            slot: SlotGachaList {}
+        }
         VBox {
             objectName: "remainTimeObj"
             width: parent.width

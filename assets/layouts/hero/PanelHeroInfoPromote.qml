@@ -10,6 +10,7 @@ VBox {
     AbilityCard {}
     Section { key: "KNIGHT.BASE_STATS" }
     StatLines {}
+    Caption { objectName: "pageFiguresText" }
     Spacer {}
     Caption { key: "KNIGHT.PROMOTE_HINT"; visible: price.text !== "-" }
     Spacer {}

@@ -6,6 +6,9 @@ Flickable {
     property bool horizontal: false
     // A mouse has only an upright wheel, which Flickable ignores when it scrolls sideways.
     property bool turnsWheel: horizontal
+    // Whether a shade, and an arrow across a row, say where more lies beyond an edge; off where buttons of the page's own
+    // already do.
+    property bool showsBeyond: true
     property Component slot
     // The length of the content, along the scrolling.
     property real extent: 0
@@ -54,7 +57,7 @@ Flickable {
         parent: view
         z: 10
         enabled: false
-        visible: atEnd ? view.offset < view.maxOffset - 2 : view.offset > 2
+        visible: view.showsBeyond && (atEnd ? view.offset < view.maxOffset - 2 : view.offset > 2)
         width: view.horizontal ? 56 : view.width
         height: view.horizontal ? view.height : 56
         x: view.horizontal && atEnd ? view.width - width : 0
@@ -71,8 +74,8 @@ Flickable {
             visible: view.horizontal
         }
     }
-    Beyond {}
-    Beyond { atEnd: true }
+    Beyond { objectName: "beyondStart" }
+    Beyond { objectName: "beyondEnd"; atEnd: true }
 
     MouseArea {
         parent: view

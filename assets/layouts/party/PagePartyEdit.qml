@@ -26,6 +26,9 @@ Page {
             Figure { anchors.fill: parent }
         }
         VBox {
+            spacing: 0
+
+            Caption { key: "FORMATION.CAPTAIN_PRESET"; align: Qt.AlignLeft }
             Tappable {
                 objectName: "captainPresetBtn"
                 implicitHeight: Theme.tapSize

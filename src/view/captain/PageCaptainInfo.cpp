@@ -217,12 +217,23 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
     BuildPreset();
     BuildCaptainInfo();
     BuildRedDot();
+    RebuildOpenPanel();
   }
 
   void AfterTraitChange() {
     RefreshCaptainCombatData();
     _isChange = true;
     BuildRedDot();
+    RebuildOpenPanel();
+  }
+
+  /// A new job or new traits change the figures of every tab, and the tab in sight shows them at once.
+  void RebuildOpenPanel() {
+    for (const auto& [panelType, panel] : _panels) {
+      if (!_toggles.at(panelType).isOn()) continue;
+      closeIfMade(panel);
+      panel->OnActivate();
+    }
   }
 
   /// The level in the combat description is still the one before the purchase.

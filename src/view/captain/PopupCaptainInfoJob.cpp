@@ -1,9 +1,12 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
+#include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/CommonEnumUtil.h"
+#include "game/data/captain/CaptainCombatData.h"
 #include "game/data/captain/CaptainModel.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/captain/PlayerCaptainPreset.h"
+#include "game/data/hero/StatSources.h"
 #include "game/data_set/CaptainDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/SkillDataSet.h"
@@ -16,6 +19,50 @@ namespace {
 
 using Morvek::Attribute;
 using Morvek::Role;
+
+/// The captain of the preset, at his level, in another job.
+Ref<CaptainCombatData> inJob(const PlayerCaptainPreset& preset, Role role, Attribute attribute) {
+  auto edited = makeRef<PlayerCaptainPreset>(preset);
+  edited->role = role;
+  edited->attribute = attribute;
+  return makeRef<CaptainCombatData>(PlayerDataSet::GetPlayerCaptain(), edited,
+                                    CaptainDataSet::GetPlayerTraitList(preset.preset_id));
+}
+
+/// The bonuses of attack and health that reach the captain for his element alone, named as the popup names them:
+/// those that the crew, the relics and the equipment give to units of that element.
+std::vector<std::string> elementSources(const Ref<CaptainCombatData>& withElement,
+                                        const Ref<CaptainCombatData>& without) {
+  const int level = withElement->playerCaptain->level;
+  const auto unit = CombatUnitInfo::ofCaptain(withElement, level, UnitType::player_captain);
+  const auto plainUnit = CombatUnitInfo::ofCaptain(without, level, UnitType::player_captain);
+  const auto row = withElement->PlayerPreset->GetCaptainModel();
+  const std::pair<BBNumber StatInputs::*, std::string_view> sources[] = {
+      {&StatInputs::gradeCarryBonus, "CAPTAIN.JOB_SOURCE_PROMOTIONS"},
+      {&StatInputs::awakeCarryBonus, "CAPTAIN.JOB_SOURCE_AWAKENINGS"},
+      {&StatInputs::familiarCarryBonus, "CAPTAIN.JOB_SOURCE_FAMILIAR"},
+      {&StatInputs::relicBonus, "CAPTAIN.JOB_SOURCE_RELICS"},
+      {&StatInputs::captainEquipOwnBonus, "CAPTAIN.JOB_SOURCE_EQUIPMENT"},
+      {&StatInputs::captainEquipWearBonus, "CAPTAIN.JOB_SOURCE_EQUIPMENT"},
+  };
+  std::vector<std::string> names;
+  for (const StatType type : {StatType::Atk, StatType::MaxHp}) {
+    const auto inputs =
+        StatSources::gather(type, *row, level, unit->m_unitGrade, unit->m_awake, *unit, withElement.get());
+    const auto plain =
+        StatSources::gather(type, *row, level, plainUnit->m_unitGrade, plainUnit->m_awake, *plainUnit, without.get());
+    for (const auto& [source, key] : sources) {
+      auto name = Locale::get(key);
+      if (inputs.*source != plain.*source && !contains(names, name)) names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+/// A figure now and in the job being chosen.
+std::string change(std::string_view icon, const BBNumber& now, const BBNumber& then) {
+  return fmt::format("<sprite name=\"{}\" tint=1> {} → {}", icon, now.toDmgString(), then.toDmgString());
+}
 
 /// The job of one preset: a role, which brings its stats and skill, and an element.
 class PopupCaptainInfoJob final : public UIBase, public PopupCaptainInfoJobScreen {
@@ -75,11 +122,31 @@ class PopupCaptainInfoJob final : public UIBase, public PopupCaptainInfoJobScree
     _skillIconImage.set(SkillDataSet::GetCombatSkillIcon(skillId));
     _skillNameText.set(SkillDataSet::GetCombatSkillName(skillId));
     _skillDescText.set(SkillDataSet::GetCombatSkillDesc(skillId, PlayerDataSet::GetPlayerCaptain()->awake != 0));
+    BuildFigures();
   }
 
   void BuildAttribute() {
     _attributeText.set(CommonEnumUtil::GetAttributeStr(_currentAttribute));
     _attributeDescText.set(CommonEnumUtil::GetAttributeDesc(_currentAttribute));
+    BuildFigures();
+  }
+
+  /// What the chosen job makes of the captain's attack and health, and what of it his element brings, before the
+  /// player confirms: bonuses given to the units of an element reach a captain of that element too.
+  void BuildFigures() {
+    const int level = PlayerDataSet::GetPlayerCaptain()->level;
+    const auto now = inJob(*_playerPreset, _playerPreset->role, _playerPreset->attribute);
+    const auto then = inJob(*_playerPreset, _currentRole, _currentAttribute);
+    _atkText.set(change("icon_status_1", now->CalcBaseAtk(level), then->CalcBaseAtk(level)));
+    _hpText.set(change("icon_status_2", now->CalcBaseMaxHp(level), then->CalcBaseMaxHp(level)));
+    const auto sources = _currentAttribute == Attribute::Normal
+                             ? std::vector<std::string>()
+                             : elementSources(then, inJob(*_playerPreset, _currentRole, Attribute::Normal));
+    _elementBonusText.setActive(!sources.empty());
+    if (sources.empty()) return;
+    _elementBonusText.set(Locale::getValue("CAPTAIN.JOB_ELEMENT_BONUS",
+                                           CommonEnumUtil::GetAttributeStr(_currentAttribute),
+                                           fmt::format("{}", fmt::join(sources, ", "))));
   }
 
   void OnClickConfirmBtn() {
@@ -105,6 +172,9 @@ class PopupCaptainInfoJob final : public UIBase, public PopupCaptainInfoJobScree
   ui::Text _skillDescText = child("skillDescText");
   ui::Text _attributeText = child("attributeText");
   ui::Text _attributeDescText = child("attributeDescText");
+  ui::Text _atkText = child("atkText");
+  ui::Text _hpText = child("hpText");
+  ui::Text _elementBonusText = child("elementBonusText");
   ui::Button _confirmBtn = child("confirmBtn");
 
   Ref<PlayerCaptainPreset> _playerPreset;

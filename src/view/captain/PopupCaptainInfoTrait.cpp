@@ -89,6 +89,13 @@ class PopupCaptainInfoTraitData {
     return true;
   }
 
+  /// Whether the edited levels are those that the preset holds, whatever the order in which they were edited.
+  bool IsSavedIn(int presetId) const {
+    PopupCaptainInfoTraitData saved;
+    saved.Init(presetId);
+    return saved.learned() == learned();
+  }
+
   /// "id_level" for each trait above level 0, in the order in which they were first learned or edited.
   std::string MakeParam() const {
     std::vector<std::string> parts;
@@ -100,6 +107,14 @@ class PopupCaptainInfoTraitData {
 
  private:
   static int ownedStars() { return PlayerDataSet::GetPlayerCaptain()->pure_star; }
+
+  std::map<int, int> learned() const {
+    std::map<int, int> levels;
+    for (const auto& [traitId, level] : _traitLevelDic) {
+      if (level > 0) levels[traitId] = level;
+    }
+    return levels;
+  }
 
   void change(const CaptainTraitModel& model, int amount) {
     _traitLevelDic[model.id] = GetTraitLevel(model.id) + amount;
@@ -269,6 +284,7 @@ class PopupCaptainInfoTrait final : public UIBase, public PopupCaptainInfoTraitS
   void OnClickConfirmBtn() {
     if (!PlayerDataSet::GetPlayerCaptain()->IsAwaken()) return toast("SERVER_not_awaken");
     if (!_traitData.CanSave()) return toast("SERVER_lack_tier_consume_pure_star");
+    if (_traitData.IsSavedIn(_presetId)) return toast("CAPTAIN.TRAIT_UNCHANGED");
     CaptainLogic::TraitSave(_presetId, _traitData.MakeParam(), {this, &PopupCaptainInfoTrait::AfterTraitSave});
   }
 

@@ -57,6 +57,12 @@ void SlotEnchant::BuildCanLevelUp() const {
 
 void SlotEnchant::OnClickLevelUpBtn() {
   if (!_stepRoutine.isRunning() && lvlUpAmount == 1) _stepRoutine = startRoutine(UpdateLevelAmount());
+  // Short of a whole step but not of a level, the hold goes on a level at a time, as a tap would buy it.
+  if (lvlUpAmount > 1 && mana() < EnchantLogic::getAnyLevelUpCost(_role, lvlUpAmount) &&
+      mana() >= EnchantLogic::getLevelUpCost(_role)) {
+    OnUpLevelUpBtn();
+    _stepRoutine = startRoutine(UpdateLevelAmount());
+  }
   if (mana() < EnchantLogic::getAnyLevelUpCost(_role, lvlUpAmount)) {
     UIManager::playToast(Locale::get("ENCHANT.NOMANA"));
     return _levelUpListener->stop();

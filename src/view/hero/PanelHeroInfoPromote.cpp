@@ -1,10 +1,14 @@
 #include "view/hero/PanelHeroInfoPromote.h"
 
 #include "control/ui/UIManager.h"
+#include "game/combat/rules/CombatUnitInfo.h"
+#include "game/data/captain/PlayerCaptain.h"
+#include "game/data/carrying_effect/CarryingEffect.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data_set/HeroDataSet.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/logic/HeroLogic.h"
 #include "game/screens/UIGuideManager.h"
 #include "platform/PluginManager.h"
@@ -43,6 +47,7 @@ void PanelHeroInfoPromote::Build() {
   _soulEnum->BuildValue(hero()->soul);
   BuildPromote();
   BuildAbility();
+  BuildPageFigures();
 }
 
 void PanelHeroInfoPromote::BuildPromote() {
@@ -65,6 +70,24 @@ void PanelHeroInfoPromote::BuildAbility() {
   _currentUnitInfo = StatPreview::bareUnit(*heroModel(), shownGrade(), hero()->awake);
   if (isMaxGrade()) return _stats->Build(*_currentUnitInfo);
   _stats->BuildGain(*StatPreview::bareUnit(*heroModel(), hero()->grade, hero()->awake), *_currentUnitInfo);
+}
+
+/// The base figures leave out the knight's level and bonuses, so the step is also told as his page will show it: at his
+/// level, with the crew bonus that the new grade brings, which he shares.
+void PanelHeroInfoPromote::BuildPageFigures() {
+  _pageFiguresText.setActive(hero() && !isMaxGrade());
+  if (!hero() || isMaxGrade()) return;
+  Hero next = *hero();
+  next.grade = shownGrade();
+  const int level = hero()->GetApplyLevel();
+  const auto unit = CombatUnitInfo::ofHeroRow(*heroModel(), level, next.grade, next.awake, next.set_skin,
+                                              PlayerDataSet::GetPlayerCaptain()->grade);
+  if (const auto effect = heroModel()->GetCarryingEffectModel(next.grade))
+    unit->m_previewCarryingEffect = {effect->id, 1};
+  const auto shown = [](const BBNumber& value) { return StatPreview::asShown(value).toDmgString(); };
+  _pageFiguresText.set(Locale::getValue("KNIGHT.PROMOTE_ON_PAGE", shown(hero()->CalcBaseAtk(level)),
+                                        shown(next.CalcBaseAtk(level, unit.get())), shown(hero()->CalcBaseMaxHp(level)),
+                                        shown(next.CalcBaseMaxHp(level, unit.get()))));
 }
 
 void PanelHeroInfoPromote::OnClickPromoteBtn() {

@@ -25,6 +25,7 @@ class PanelHeroInfoPromote final : public PanelHeroInfo {
   void Build();
   void BuildPromote();
   void BuildAbility();
+  void BuildPageFigures();
   void OnClickPromoteBtn();
   void AfterPromote() const;
   void AfterHeroChange();
@@ -39,6 +40,7 @@ class PanelHeroInfoPromote final : public PanelHeroInfo {
   ui::Text _haveSoulText = child("haveSoulText");
   ui::Nested<AbilityCard> _ability = child("ability");
   ui::Nested<StatPreview> _stats = child("stats");
+  ui::Text _pageFiguresText = child("pageFiguresText");
   Ref<CombatUnitInfo> _currentUnitInfo;  // at the grade shown
 };
 

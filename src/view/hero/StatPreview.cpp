@@ -23,9 +23,11 @@ void StatPreview::Build(const CombatUnitInfo& unit) {
 
 void StatPreview::BuildGain(const CombatUnitInfo& before, const CombatUnitInfo& after) {
   for (const auto& [stat, slot] : _slots) {
-    // Taken between the figures as they read, so that the next step shows what this one said.
+    // The gain is taken between the figures as they read, and the figure before the step stands beside the one after
+    // it, so that the tab goes on from the figure that the step's result showed and its next is not read as reached.
+    const BBNumber now = asShown(before.GetBaseStat(stat));
     const BBNumber value = asShown(after.GetBaseStat(stat));
-    const BBNumber gain = value - asShown(before.GetBaseStat(stat));
-    slot->buildStatStr(stat, fmt::format("{} <color=#AF6B00>(+{})</color>", value.toDmgString(), gain.toDmgString()));
+    slot->buildStatStr(stat, fmt::format("{} → {} <color=#AF6B00>(+{})</color>", now.toDmgString(), value.toDmgString(),
+                                         (value - now).toDmgString()));
   }
 }

@@ -18,7 +18,7 @@ class StatPreview final : public ui::View {
   static BBNumber asShown(BBNumber value);
 
   void Build(const CombatUnitInfo& unit);
-  /// The stats of `after`, each with its gain.
+  /// The stats of `before` and of `after`, each with its gain.
   void BuildGain(const CombatUnitInfo& before, const CombatUnitInfo& after);
 
  private:

@@ -94,7 +94,7 @@ class UIHome final : public UIBase {
 
   void BuildUserInfo() {
     const auto player = PlayerDataSet::player();
-    _userLevelText.set(ZUtil::levelText(player->level));
+    _userLevelText.set(ZUtil::playerLevelText(player->level));
     _userNameText.setLiteral(player->name);
     const auto captain = PlayerDataSet::playerCaptain();
     SDManager::loadCaptainAssetUI(_captainFigure, captain ? makeRef<CaptainView>(*captain) : nullptr);

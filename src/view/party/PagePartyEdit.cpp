@@ -212,12 +212,15 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
     markGuideTargets();
   }
 
-  /// For a goal of knights to place, the guide has the player fill the open slots and then save.
+  /// For a goal of knights to place, the guide has the player fill the open slots and then save: on the voyage's deck,
+  /// the one party that the goal counts.
   void markGuideTargets() const {
     using MissionModel::Objective::PositionKnights;
-    const bool canPlaceMore = _state->CanPlaceMore();
+    const bool isDeck = _state->savedParty().partyType == Party::PartyType::Basic;
+    const bool canPlaceMore = isDeck && _state->CanPlaceMore();
     UIGuideManager::markIf(canPlaceMore, _autoSetBtn, {PositionKnights});
-    UIGuideManager::markIf(!canPlaceMore && !PartyUtil::IsEqual(_state->savedParty()), _saveBtn, {PositionKnights});
+    UIGuideManager::markIf(isDeck && !canPlaceMore && !PartyUtil::IsEqual(_state->savedParty()), _saveBtn,
+                           {PositionKnights});
     UIGuideManager::UpdateGuide();
   }
 

@@ -94,7 +94,7 @@ class PopupUserInfo final : public UIBase, public PopupUserInfoScreen {
     _adventureBuffBtn.setActive(_canEdit);
     // Other players' names are their own words, never markup.
     _nameText.setLiteral(_playerInfo->player_name);
-    _levelText.set(ZUtil::levelText(_playerInfo->player_level));
+    _levelText.set(ZUtil::playerLevelText(_playerInfo->player_level));
     _tagText.set(PlayerDataSet::GetTagName(_playerInfo->tag_id));
   }
 

@@ -50,8 +50,11 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
     nicknameInput.focus();
   }
 
+  /// The first name cannot be put off: the back key tells what the captain still needs.
   void onBack() override {
-    isTutorial ? UIManager::showYesPopup(Locale::get("TUTORIAL.CLOSE_NAME_POPUP")) : UIBase::onBack();
+    if (!isTutorial) return UIBase::onBack();
+    const bool isTyped = nicknameInput.value().find_first_not_of(' ') != std::string::npos;
+    UIManager::showYesPopup(Locale::get(isTyped ? "TUTORIAL.CONFIRM_NAME_FIRST" : "TUTORIAL.CLOSE_NAME_POPUP"));
   }
 
  private:

@@ -13,9 +13,8 @@ std::string baseKey(int heroId) { return fmt::format("illust/Illust_Full_{}.pref
 
 std::string skinKey(int heroId, int skinId) { return fmt::format("illust/Illust_Full_{}_{}.prefab", heroId, skinId); }
 
-bool isBaseLook(int skinId) {
-  return skinId == 0 || skinId == 1 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id;
-}
+/// The awakened skin has a picture of its own, as it has a figure of its own; the ghost wears the hero's.
+bool isBaseLook(int skinId) { return skinId == 0 || skinId == SoulDungeonDataSet::constModel()->ghost_skin_id; }
 
 /// The frame in which the picture is asked for draws it first. A figure that has gone has nothing left to draw.
 engine::Routine callOnceWhole(ui::FigureView view, Callback<> cb) {
