@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -26,9 +27,10 @@ void createTables(SQLite::Database& database) {
 }
 
 /// Made whole under another name first, so that a store of the right name without its tables is one that lost them.
-/// It is the player's alone from the first byte on, and the journal inherits the file's permissions.
+/// It is the player's alone from the first byte on, and the journal inherits the file's permissions. Of two programs
+/// that make it at once, the first to name it wins, and the other opens that one.
 void createStore(const fs::path& file) {
-  const auto draft = fs::path(file).concat(".new");
+  const auto draft = fs::path(file).concat(fmt::format(".{}.new", ::getpid()));
   fs::remove(draft);
   std::ofstream(draft).close();
   fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
@@ -36,7 +38,10 @@ void createStore(const fs::path& file) {
     SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
     createTables(database);
   }
-  fs::rename(draft, file);
+  std::error_code taken;
+  fs::create_hard_link(draft, file, taken);
+  if (taken && !fs::exists(file)) return fs::rename(draft, file);  // where files have one name only
+  fs::remove(draft);
 }
 
 bool hasEveryTable(const SQLite::Database& database) {

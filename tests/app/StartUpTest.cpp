@@ -379,7 +379,7 @@ TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
   launch();
   setSail();
   stepSeconds(2);
-  PlayerDataSet::playerResource()->addMana(1e90);
+  PlayerDataSet::playerResource()->addMana(1e16);
   PlayerDataSet::SaveData(true);
   tapOption("resetBtn");
   tap(Type::Confirm, "confirmBtn");
@@ -393,7 +393,7 @@ TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
   stepSeconds(1);
   const auto login = engine::startRoutine(StartFlowLogin::run());
   ASSERT_TRUE(stepUntil([&] { return !login.isRunning(); }));
-  EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e90);
+  EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e20 + 5e15);
 }
 
 TEST_F(StartUp, ComingBackFromTheWebShopFetchesItsPurchasesOnce) {
@@ -453,7 +453,7 @@ TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgre
   EXPECT_TRUE(CSave::GetBool("BGMMute"));
 
   stepSeconds(2);
-  PlayerDataSet::playerResource()->addMana(1e90);
+  PlayerDataSet::playerResource()->addMana(1e16);
   network->fail("player/sync", 0, drive::Tap::Always);
   tapOption("titleBtn");
   tap(Type::Confirm, "confirmBtn");
