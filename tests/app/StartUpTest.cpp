@@ -453,7 +453,7 @@ TEST_F(StartUp, OptionsApplyAtOnceAndTheReturnToTheTitleResetsThemButKeepsProgre
   EXPECT_TRUE(CSave::GetBool("BGMMute"));
 
   stepSeconds(2);
-  PlayerDataSet::playerResource()->addMana(1e16);
+  PlayerDataSet::playerResource()->addMana(1e90);
   network->fail("player/sync", 0, drive::Tap::Always);
   tapOption("titleBtn");
   tap(Type::Confirm, "confirmBtn");
