@@ -80,7 +80,6 @@ TEST(SandboxVoyage, AReportThatPlayCouldNotHaveReachedIsRefusedAsALie) {
       {{.stage = 600, .playTime = 60}, false, "ten stages a second, at most"},
       {{.stage = 50, .mana = 1e7, .playTime = 60}, false, "more mana than a minute could bring"},
       {{.stage = 5000, .mana = 1e200, .playTime = 3 * 3600}, false, "hours of play, each report lost"},
-      {{.stage = 1'000'000, .mana = 1e300, .playTime = AtTheBound}, false, "a play time at its bound tells nothing"},
   };
   for (const auto& [report, isLie, why] : cases) {
     SandboxPlayer player(false);
@@ -88,6 +87,11 @@ TEST(SandboxVoyage, AReportThatPlayCouldNotHaveReachedIsRefusedAsALie) {
     EXPECT_EQ(heldStage(player), isLie ? 1 : report.stage) << why;
     EXPECT_EQ(player.document("player")["max_stage"].asInt(), isLie ? 1 : report.stage - 1) << why;
   }
+
+  // Once the play time stands at its bound, it no longer tells how long was played.
+  SandboxPlayer player(false);
+  ASSERT_EQ(sync(player, {.playTime = AtTheBound}), "");
+  EXPECT_EQ(sync(player, {.stage = 500, .playTime = AtTheBound, .changes = 2}), "");
 }
 
 // Mana that the server pays for the client to add, as a quick haul's, comes back in the next report; so does the
