@@ -102,7 +102,8 @@ TEST(SandboxVoyage, WhatTheServerPaidAndWhatTheEngineMakesAreNoLie) {
   Report report{.playTime = 30};
   const Json haul = newcomer.ask("idle_reward/base_reward_item", "count=20&" + formOf(report, newcomer.now));
   ASSERT_EQ(newcomer.refusal, "");
-  report = {.mana = report.mana + std::stod(haul["reward_mana"].text()), .playTime = 32, .changes = 2};
+  ASSERT_EQ(sync(newcomer, {.playTime = 31, .changes = 2}), "") << "sent before the haul's reply came";
+  report = {.mana = report.mana + std::stod(haul["reward_mana"].text()), .playTime = 32, .changes = 3};
   EXPECT_EQ(sync(newcomer, report), "") << "forty hours of the engine, paid at once";
 
   SandboxPlayer veteran;
