@@ -305,7 +305,7 @@ TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {
 
 TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   const BBNumber before = progress()->getMana();
-  engine::Clock::setWallTime(engine::Clock::wallTime() + 3600);
+  engine::Clock::setWallTime(engine::Clock::wallTime() + 8 * 3600);  // the longest that is paid for
   session.loadPlayer();
   const auto offline = IdleRewardDataSet::offlineRewardData();
   ASSERT_TRUE(offline);
