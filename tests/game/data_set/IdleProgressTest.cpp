@@ -312,6 +312,8 @@ TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   EXPECT_EQ(offline->mana_reward, IdleRewardDataSet::CalculateIdleRewardBase(offline->offline_time, 1, true).mana);
   EXPECT_GT(offline->mana_reward, 0);
   session.settle();
+  EXPECT_EQ(session.network().sentTo("player/sync").back().status, 200) << "the server knows what it paid";
+  CSave::DelData(SaveKey);
   session.loadPlayer();
   EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
 }
