@@ -94,8 +94,8 @@ TEST(SandboxVoyage, AReportThatPlayCouldNotHaveReachedIsRefusedAsALie) {
   EXPECT_EQ(sync(player, {.stage = 500, .playTime = AtTheBound, .changes = 2}), "");
 }
 
-// Mana that the server pays for the client to add, as a quick haul's, comes back in the next report; so does the
-// mana that a veteran's engine makes after a return to base has emptied his purse.
+// Mana that the server pays for the client to add, as a quick haul's or the engine's charges, comes back in the next
+// report; so does the mana that a veteran's engine makes after a return to base has emptied his purse.
 TEST(SandboxVoyage, WhatTheServerPaidAndWhatTheEngineMakesAreNoLie) {
   SandboxPlayer newcomer(false);
   newcomer.run([](sandbox::Call& call) { call.state("player_idle_reward_base").set("two_hours_item_count", 20); });
@@ -111,6 +111,10 @@ TEST(SandboxVoyage, WhatTheServerPaidAndWhatTheEngineMakesAreNoLie) {
   ASSERT_EQ(veteran.refused("captain/return_base", "return_type=0&" + formOf(report, veteran.now)), "");
   report = {.mana = 1e14, .playTime = 35, .changes = 2};
   EXPECT_EQ(sync(veteran, report), "") << "five seconds of his engine";
+  const Json charged = veteran.ask("engine_core/charge_mana", "count=5&is_adv=True&is_use_metal=True");
+  ASSERT_EQ(veteran.refusal, "");
+  report = {.mana = report.mana + std::stod(charged["reward_value"].text()), .playTime = 36, .changes = 3};
+  EXPECT_EQ(sync(veteran, report), "") << "the engine's charges, paid at once";
 }
 
 }  // namespace
