@@ -105,6 +105,9 @@ TEST(SandboxVoyage, WhatTheServerPaidAndWhatTheEngineMakesAreNoLie) {
   ASSERT_EQ(sync(newcomer, {.playTime = 31, .changes = 2}), "") << "sent before the haul's reply came";
   report = {.mana = report.mana + std::stod(haul["reward_mana"].text()), .playTime = 32, .changes = 3};
   EXPECT_EQ(sync(newcomer, report), "") << "forty hours of the engine, paid at once";
+  newcomer.run([](sandbox::Call& call) { call.grant({.target = "Metal", .bigAmount = 5e11}); });
+  report = {.mana = report.mana, .metal = 5e11, .playTime = 33, .changes = 4};
+  EXPECT_EQ(sync(newcomer, report), "") << "metal granted";
 
   SandboxPlayer veteran;
   report = {.stage = 305, .mana = 1e20, .playTime = 30};
