@@ -1,33 +1,84 @@
 #include "sandbox/core/Store.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <unistd.h>
 
 #include "base/Containers.h"
+#include "base/Error.h"
 
 namespace sandbox {
 
-Store::Store(const std::string& dataDir) {
-  namespace fs = std::filesystem;
-  constexpr int busyTimeoutMs = 2000;
+namespace fs = std::filesystem;
 
-  const std::string file = dataDir.empty() ? ":memory:" : dataDir + "/sandbox.sqlite";
-  if (!dataDir.empty()) {
-    // The game keeps its own files in the same folder. Both are the player's alone from the first byte on, and the
-    // journal inherits the file's permissions.
-    if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
-    std::ofstream(file, std::ios::app).close();
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
-  }
-  _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, busyTimeoutMs);
-  _database->exec(
-      "PRAGMA journal_mode = WAL;"
-      "PRAGMA synchronous = NORMAL;"
+namespace {
+
+constexpr int BusyTimeoutMs = 2000;
+constexpr std::string_view Tables[] = {"account", "link", "document"};
+
+void createTables(SQLite::Database& database) {
+  database.exec(
       "CREATE TABLE IF NOT EXISTS account (id INTEGER PRIMARY KEY, device TEXT NOT NULL UNIQUE);"
       "CREATE TABLE IF NOT EXISTS link (identity TEXT PRIMARY KEY, account INTEGER NOT NULL);"
       "CREATE TABLE IF NOT EXISTS document (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name));");
+}
+
+/// Made whole under another name first, so that a store of the right name without its tables is one that lost them.
+/// It is the player's alone from the first byte on, and the journal inherits the file's permissions. Of two programs
+/// that make it at once, the first to name it wins, and the other opens that one.
+void createStore(const fs::path& file) {
+  const auto draft = fs::path(file).concat(fmt::format(".{}.new", ::getpid()));
+  fs::remove(draft);
+  std::ofstream(draft).close();
+  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  {
+    SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    createTables(database);
+  }
+  std::error_code taken;
+  fs::create_hard_link(draft, file, taken);
+  if (taken && !fs::exists(file)) return fs::rename(draft, file);  // where files have one name only
+  fs::remove(draft);
+}
+
+bool hasEveryTable(const SQLite::Database& database) {
+  return std::ranges::all_of(Tables, [&](std::string_view table) { return database.tableExists(std::string(table)); });
+}
+
+/// Moves a store out of the way with its journal, where nothing writes to it again.
+fs::path setAside(const fs::path& file) {
+  const auto aside = fs::path(file).replace_extension(".damaged");
+  for (const char* journal : {"", "-wal", "-shm"}) {
+    const auto from = fs::path(file).concat(journal);
+    if (fs::exists(from)) fs::rename(from, fs::path(aside).concat(journal));
+  }
+  return aside;
+}
+
+}  // namespace
+
+Store::Store(const std::string& dataDir) {
+  if (dataDir.empty()) {
+    _database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    createTables(*_database);
+    return;
+  }
+  // The game keeps its own files in the same folder.
+  if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
+  const auto file = fs::path(dataDir) / "sandbox.sqlite";
+  if (!fs::exists(file)) createStore(file);
+  _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+  // An account that went on from such a store would be a new one under the old device's and player's numbers, which
+  // the game would then take for the player's own.
+  if (!hasEveryTable(*_database)) {
+    _database.reset();
+    throw Error("the accounts' store {} is empty or has lost a table, and has been set aside as {}", file.string(),
+                setAside(file).string());
+  }
+  _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
 }
 
 Store::~Store() = default;

@@ -1,6 +1,8 @@
 #include "sandbox/features/Engine.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
@@ -66,6 +68,14 @@ double effectSum(Call& call, std::string_view effect, int coreId = 0) {
   return sum;
 }
 
+/// What `levels` more levels of a core at `level` cost.
+double levelUpCost(Call& call, int id, int level, int levels) {
+  constexpr double Growth = 1.052f;
+  return 10 * coreRow(call, id)["base_level_up_cost"].asDouble() * std::pow(Growth, level - 1) *
+         (std::pow(Growth, levels) - 1) * std::exp(-effectSum(call, "DecCoreLevelUpCost", id)) *
+         featureFactor(call, "DecEngineCost");
+}
+
 }  // namespace
 
 // Read when it is paid, since the bonuses of other systems change without the engine's knowing.
@@ -79,6 +89,17 @@ double engineMana(Call& call, int64_t seconds) {
   perTick *= (1 + effectSum(call, "IncAllManaEarn")) * featureFactor(call, "IncEngineManaEarn");
   const auto tick = static_cast<int64_t>(rule(call, "earn_mana_tick"));
   return tick == 0 ? 0 : perTick * static_cast<double>(seconds / tick);
+}
+
+// A level earns the same at every level of its core, and the first is the cheapest.
+double fastestManaPayback(Call& call) {
+  const double tick = rule(call, "earn_mana_tick");
+  double fastest = std::numeric_limits<double>::infinity();
+  for (const Json& row : call.table("engine_core")["core"]) {
+    const double earnedPerSecond = row["base_mana_earn"].asDouble() / tick;
+    fastest = std::min(fastest, levelUpCost(call, row["id"].asInt(), 1, 1) / earnedPerSecond);
+  }
+  return fastest;
 }
 
 // The opening's own reply carries no mission counts, so the count is told with the reports that carry them.
@@ -110,14 +131,11 @@ void openCore(Call& call) {
 }
 
 void levelUpCore(Call& call) {
-  constexpr double Growth = 1.052f;
   const int id = call.integer("core_id");
   const int levels = call.integer("add_level", 1, 100 * MaxAtOnce);
   const int level = coreLevel(call, id);
   require(level > 0, "engine_core_locked");
-  const double cost = 10 * coreRow(call, id)["base_level_up_cost"].asDouble() * std::pow(Growth, level - 1) *
-                      (std::pow(Growth, levels) - 1) * std::exp(-effectSum(call, "DecCoreLevelUpCost", id)) *
-                      featureFactor(call, "DecEngineCost");
+  const double cost = levelUpCost(call, id, level, levels);
   requireMana(call, cost);
   call.reply("cost", bigText(cost));
   call.reply(Cores, setCoreLevel(call, id, level + levels));
@@ -183,7 +201,9 @@ void chargeMana(Call& call) {
     charges *= rule(call, "charge_mana_metal_multiply");
   }
   const double perCharge = engineMana(call, static_cast<int64_t>(rule(call, "charge_mana_reward_time")));
-  call.reply("reward_value", bigText(charges * perCharge * (1 + effectSum(call, "IncChargeManaReward"))));
+  const double mana = charges * perCharge * (1 + effectSum(call, "IncChargeManaReward"));
+  notePayout(call, "mana", mana);
+  call.reply("reward_value", bigText(mana));
 }
 
 void grantMetal(Call& call, double charges) {

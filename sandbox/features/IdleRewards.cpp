@@ -20,7 +20,9 @@ void payFor(Call& call, int64_t seconds) {
   call.grant({.target = "Magicite",
               .bigAmount = 2 * time * std::pow(1.1, level - 1) * featureFactor(call, "IncMagiciteEarn")});
   call.grant("Essence", static_cast<int64_t>((level * 0.000006 + 0.0025) * time));
-  call.reply("reward_mana", bigText(engineMana(call, seconds)));
+  const double mana = engineMana(call, seconds);
+  notePayout(call, "mana", mana);
+  call.reply("reward_mana", bigText(mana));
   call.send(Document);
 }
 
@@ -62,10 +64,12 @@ void sendOfflineReward(Call& call) {
   if (absence < rule(call, "offline_min_limit_time")) return;
   const int64_t seconds = std::min(absence, rule(call, "offline_max_time"));
   const Json stage = call.state("player_sync_data")["stage"];
+  const double mana = engineMana(call, seconds);
+  notePayout(call, "mana", mana);
   call.reply("offline_reward", Json::object({{"before_stage", stage},
                                              {"stage_reward", stage},
                                              {"offline_time", seconds},
-                                             {"mana_reward", bigText(engineMana(call, seconds))}}));
+                                             {"mana_reward", bigText(mana)}}));
 }
 
 const Feature idleRewards({

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
+#include <limits>
 
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
@@ -18,6 +18,9 @@ namespace {
 constexpr auto Progress = "player_sync_data";
 constexpr int MaxStage = 1'000'000;
 constexpr int ReturnBuffId = 4;
+constexpr double StartingMana = 3000;
+/// The device's play time stops here, which is what a report's fields hold.
+constexpr int64_t MostPlayTime = std::numeric_limits<int32_t>::max();
 
 struct Enchant {
   const char* field;
@@ -43,7 +46,7 @@ void standEnchants(Call& call) {
   call.stand("EnchantTotal", total);
 }
 
-void startRun(Call& call, int stage = 1, double mana = 3000, int enchantLevel = 1) {
+void startRun(Call& call, int stage = 1, double mana = StartingMana, int enchantLevel = 1) {
   Json& progress = call.state(Progress);
   progress.set("stage", stage).set("mana", bigText(mana)).set("change_at", call.now());
   for (const auto& enchant : enchants) progress.set(enchant.field, enchantLevel);
@@ -69,8 +72,63 @@ int64_t changeCount(Call& call) {
   return static_cast<int64_t>(std::clamp(call.number("change_count"), 0.0, Most));
 }
 
+/// Whether the report tells of a later point of play than the copy held. Reports may pass each other on the way, and
+/// the device's clock may have been moved between two of them, so they are ordered by what they say of play and not by
+/// their dates: one made before a return to base that it had not yet heard of is the older, and otherwise the device's
+/// count of changes tells. Of reports that count none, and of two of one count, the later arrival is the later.
+bool isLaterThanHeld(Call& call) {
+  const bool isBeforeReturn =
+      call.has("return_count") && call.integer("return_count") < call.state("player")["return_count"].asInt(0);
+  if (isBeforeReturn) return false;
+  return !call.has("change_count") || changeCount(call) >= call.state(Progress)["change_count"].asLong(0);
+}
+
+// What play can bring in a second of play time, generous rather than tight, since a report refused as a lie ends the
+// game. A stage opens with a wait of 0.8 s of game time, which the ship's speed buff halves and the fast mode halves
+// again, and a clear may skip the next stage: ten stages a second is more than any fight allows.
+constexpr double MostStagesPerSecond = 2 / (0.8 / 2 / 2);
+/// For the part of a second that the play time has not counted yet, and a stage's set-up around it.
+constexpr int StageLeeway = 50;
+/// The engine earns its cores' mana by itself; the stage buff doubles it, and knights' skills earn more of its ticks.
+constexpr double EngineLeeway = 20;
+constexpr int64_t LeewaySeconds = 60;
+/// Mana spent on the engine's levels comes back as fast as the cheapest level pays for itself, with bonuses or buffs
+/// that may shorten that: mana grows at most by a factor of e in this share of the fastest payback.
+constexpr double CompoundingLeeway = 4;
+/// Reports carry big numbers to seven digits.
+constexpr double TextPrecision = 1e-5;
+
+/// What the server paid out since the copy held was taken, and before it, in case a report made before a payout
+/// arrives after it. The device adds these to its balances on the server's word.
+constexpr auto Paid = "paid_since_report";
+constexpr auto PaidBefore = "paid_before_report";
+
+/// Refuses, as the lie that it is, a report of a stage or a balance that play could not have reached from the copy held
+/// in the play time that passed since. Once the play time has reached its bound it no longer tells how long was played.
+void requireReachable(Call& call, int stage) {
+  const Json& held = call.state(Progress);
+  const int64_t playTime = call.integer("play_time");
+  if (playTime >= MostPlayTime) return;
+  const auto played = static_cast<double>(std::max<int64_t>(0, playTime - held["play_time"].asLong(0)));
+  const Json& payouts = call.state("voyage");
+  const auto paid = [&](std::string_view currency) {
+    return payouts[Paid][currency].asDouble(0) + payouts[PaidBefore][currency].asDouble(0);
+  };
+
+  const double stages = held["stage"].asInt(1) + played * MostStagesPerSecond + StageLeeway;
+  const auto engineSeconds = static_cast<int64_t>((played + LeewaySeconds) * EngineLeeway);
+  const double mana = (held["mana"].asDouble(0) + paid("mana") + StartingMana + engineMana(call, engineSeconds)) *
+                      std::exp(played * CompoundingLeeway / fastestManaPayback(call));
+  const double metal = held["metal"].asDouble(0) + paid("metal");
+  const auto isWithin = [&](std::string_view currency, double most) {
+    return call.number(currency) <= most * (1 + TextPrecision);
+  };
+  require(stage <= stages && isWithin("mana", mana) && isWithin("metal", metal), "stage_error");
+}
+
+/// A report older than the copy held is refused, so that the device does not count it as kept.
 void sync(Call& call) {
-  takeProgress(call);
+  require(takeProgress(call), "progress_outdated");
   call.send("player");
 }
 
@@ -195,33 +253,36 @@ const Feature voyage({
 
 }  // namespace
 
-void takeProgress(Call& call) {
-  Json& progress = call.state(Progress);
+bool takeProgress(Call& call) {
   const int stage = call.integer("stage", 1, MaxStage);
+  if (!isLaterThanHeld(call)) return false;
+  requireReachable(call, stage);
+  Json& progress = call.state(Progress);
   // The copy is dated when the device made it, as the device compares it with its own saves; never in the future.
   const auto madeAt =
       call.has("change_at")
           ? static_cast<int64_t>(std::clamp(call.number("change_at"), 0.0, static_cast<double>(call.now())))
           : call.now();
-  // Reports may pass each other on the way. One that the device made before the copy held, or before a return to base
-  // that it had not yet heard of, is older than what it would replace, and is let go. Within one second the device's
-  // count of changes tells the order; of reports that count none, the later arrival is the later.
-  const bool isBeforeReturn =
-      call.has("return_count") && call.integer("return_count") < call.state("player")["return_count"].asInt(0);
-  const auto changes = call.has("change_count") ? std::optional(changeCount(call)) : std::nullopt;
-  const int64_t heldAt = progress["change_at"].asLong(0);
-  const bool isOlderInTheSecond = madeAt == heldAt && changes && *changes < progress["change_count"].asLong(0);
-  if (madeAt < heldAt || isOlderInTheSecond || isBeforeReturn) return;
   call.count("StageClearCount", std::max(0, stage - progress["stage"].asInt()));
   recordClear(call, stage - 1);
   progress.set("stage", stage).set("change_at", madeAt);
-  progress.set("change_count", changes.value_or(0));
+  progress.set("change_count", call.has("change_count") ? changeCount(call) : 0);
   for (const auto currency : {"mana", "metal"}) progress.set(currency, bigText(std::max(0.0, call.number(currency))));
   for (const auto counter : {"guide_count", "play_time"}) progress.set(counter, call.integer(counter));
 
   for (const auto& enchant : enchants) progress.set(enchant.field, call.integer(enchant.field, 1));
   standEnchants(call);
   countCoresOpened(call);
+  Json& payouts = call.state("voyage");
+  payouts.set(PaidBefore, payouts[Paid] ? payouts[Paid] : Json::object()).set(Paid, Json::object());
+  return true;
+}
+
+void notePayout(Call& call, std::string_view currency, double amount) {
+  if (amount <= 0) return;
+  Json& payouts = call.state("voyage");
+  Json paid = payouts[Paid] ? payouts[Paid] : Json::object();
+  payouts.set(Paid, paid.set(currency, paid[currency].asDouble(0) + amount));
 }
 
 double baseReturnMagicite(Call& call, int stage) {

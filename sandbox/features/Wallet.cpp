@@ -3,6 +3,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Formula.h"
+#include "sandbox/features/Voyage.h"
 
 namespace sandbox {
 namespace {
@@ -51,8 +52,11 @@ void changeCash(Call& call, const Reward& change) {
   if (change.amount < 0) call.count(isRed ? "RedDiaSpent" : "DiaSpent", -change.amount);
 }
 
-/// The client keeps these balances itself, so a change is only reported.
-void changeIdleCurrency(Call& call, const Reward& change) { call.report(change, Json::object()); }
+/// The client keeps these balances itself, so a change is only reported, and a gain may come back in its reports.
+void changeIdleCurrency(Call& call, const Reward& change) {
+  notePayout(call, text::lower(change.target), change.bigAmount != 0 ? change.bigAmount : change.amount);
+  call.report(change, Json::object());
+}
 
 void fill(Call& call, int cash, int counted, double big) {
   call.state("player_cash") = Json::object({{"cash1", cash}, {"cash2", 0}, {"rcash_free", counted}, {"rcash_pay", 0}});

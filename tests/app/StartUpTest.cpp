@@ -425,7 +425,7 @@ TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
   launch();
   setSail();
   stepSeconds(2);
-  PlayerDataSet::playerResource()->addMana(1e90);
+  PlayerDataSet::playerResource()->addMana(1e16);
   PlayerDataSet::SaveData(true);
   tapOption("resetBtn");
   tap(Type::Confirm, "confirmBtn");
@@ -439,7 +439,7 @@ TEST_F(StartUp, AResetAccountGetsNothingOfItsOldProgressBack) {
   stepSeconds(1);
   const auto login = engine::startRoutine(StartFlowLogin::run());
   ASSERT_TRUE(stepUntil([&] { return !login.isRunning(); }));
-  EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e90);
+  EXPECT_LT(PlayerDataSet::playerResource()->mana(), 1e20 + 5e15);
 }
 
 TEST_F(StartUp, ComingBackFromTheWebShopFetchesItsPurchasesOnce) {

@@ -64,10 +64,8 @@ TEST(SandboxVessel, AKnightWorksInOneFacilityAtATime) {
 
 namespace {
 
-/// Reports the progress at a stage, as the device made it at `madeAt` after `changes` changes, and knowing of `returns`
-/// returns to base.
-bool report(Session& session, int stage, int64_t madeAt, std::optional<int> returns = {},
-            std::optional<int64_t> changes = {}) {
+/// Reports the progress at a stage, as the device made it at `madeAt`, knowing of `returns` returns to base.
+bool report(Session& session, int stage, int64_t madeAt, std::optional<int> returns = {}) {
   Form form{{"stage", stage},
             {"mana", "1000"},
             {"metal", "0"},
@@ -80,7 +78,6 @@ bool report(Session& session, int stage, int64_t madeAt, std::optional<int> retu
             {"change_at", madeAt},
             {"is_repeat_stage", false}};
   if (returns) form.set("return_count", *returns);
-  if (changes) form.set("change_count", *changes);
   return session.ask("player/sync", form).success;
 }
 
@@ -100,50 +97,6 @@ TEST(SandboxVoyage, AReportOfProgressKeepsTheDateTheDeviceMadeItAtButNoneInTheFu
   EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now) << "a device clock ahead dates nothing in the future";
   ASSERT_TRUE(report(session, 305, int64_t{1} << 62));
   EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now);
-}
-
-// Two reports in flight may arrive in either order; the later one the device made is the one kept.
-TEST(SandboxVoyage, AReportThatArrivesAfterANewerOneIsLetGo) {
-  Session session(Account::Veteran);
-  stepSeconds(10);
-  int64_t now = 0;
-  session.arrange([&](sandbox::Call& call) { now = call.now(); });
-  ASSERT_TRUE(report(session, 310, now - 2));
-  ASSERT_TRUE(report(session, 305, now - 5));
-  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 310) << "made earlier, arrived later";
-  EXPECT_EQ(heldCopy(session)["change_at"].asLong(), now - 2);
-  ASSERT_TRUE(report(session, 312, now - 2));
-  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 312)
-      << "of the same second the later arrival wins, as the device's own";
-  ASSERT_TRUE(report(session, 315, now));
-  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 315);
-}
-
-// Within one second the device's count of changes orders its reports, whichever arrives first.
-TEST(SandboxVoyage, OfTwoReportsOfOneSecondTheOneWithMoreChangesIsKept) {
-  Session session(Account::Veteran);
-  stepSeconds(10);
-  int64_t now = 0;
-  session.arrange([&](sandbox::Call& call) { now = call.now(); });
-  struct Case {
-    int stage;
-    std::optional<int64_t> changes;
-    int held;
-    const char* why;
-  };
-  const Case cases[] = {
-      {310, 40, 310, ""},
-      {305, 38, 310, "made earlier, arrived later"},
-      {311, 40, 311, "the same copy, sent again"},
-      {312, int64_t{1} << 40, 312, ""},
-      {313, {}, 313, "one that counts none is taken in order of arrival"},
-      {314, 1, 314, "and after it, any count"},
-  };
-  for (const auto& [stage, changes, held, why] : cases) {
-    ASSERT_TRUE(report(session, stage, now, {}, changes));
-    EXPECT_EQ(heldCopy(session)["stage"].asInt(), held) << stage << " " << why;
-  }
-  EXPECT_EQ(heldCopy(session)["change_count"].asLong(), 1);
 }
 
 // A report sent just before a return to base may reach the server after it, in the same second: it would give back the
@@ -171,8 +124,8 @@ TEST(SandboxVoyage, AReportMadeBeforeAReturnToBaseNeverUndoesIt) {
                                                {"return_count", returns}})
                   .success);
   ASSERT_EQ(heldCopy(session)["stage"].asInt(), 1);
-  ASSERT_TRUE(report(session, 300, now, returns));
-  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 1) << "sent before the return";
+  EXPECT_FALSE(report(session, 300, now, returns)) << "sent before the return";
+  EXPECT_EQ(heldCopy(session)["stage"].asInt(), 1);
   ASSERT_TRUE(report(session, 2, now, returns + 1));
   EXPECT_EQ(heldCopy(session)["stage"].asInt(), 2) << "made after it";
 }

@@ -47,15 +47,16 @@ void saveLocally() {
 }
 
 /// Whether the server's copy is the one to go on from: when we have none, when the server made a return to base whose
-/// answer never reached us, or else when it is the later by its time and, within one second, by its count of changes:
-/// a report sent without a local save may leave the server a copy of the same second that holds more than ours. On a
-/// full tie ours is kept.
+/// answer never reached us, or else when it is the later in play, by its count of changes. The clock only parts two
+/// copies of one count, since the device's clock may have been moved between them: a report sent without a local save
+/// may leave the server a copy that holds more than ours, and a fresh account's copy, which has had no change, never
+/// holds more. On a full tie ours is kept.
 bool isServerCopyLater(const PlayerStageInfo& serverCopy, const Json& localSave) {
   const auto& local = *state.progress;
   if (local.change_at <= 0) return true;
   const Json returns = localSave[ReturnsKey];
   if (returns && getPlayer() && returns.asInt(0) < getPlayer()->return_count) return true;
-  return std::pair(serverCopy.change_at, serverCopy.change_count) > std::pair(local.change_at, local.change_count);
+  return std::pair(serverCopy.change_count, serverCopy.change_at) > std::pair(local.change_count, local.change_at);
 }
 
 void AfterSyncCallback(const Response& res) {

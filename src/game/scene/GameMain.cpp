@@ -1,5 +1,6 @@
 #include "game/scene/GameMain.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "control/ui/SceneManager.h"
@@ -40,7 +41,8 @@ const SceneManager::Registration scene(SceneManager::Type::game, [](engine::Obje
 engine::Routine countPlayTime() {
   for (;;) {
     co_await engine::realSeconds(1);
-    ++PlayerDataSet::playerStageInfo()->PlayTime;
+    auto& playTime = PlayerDataSet::playerStageInfo()->PlayTime;
+    playTime = std::min(playTime + 1, PlayerStageInfo::MaxPlayTime);
   }
 }
 

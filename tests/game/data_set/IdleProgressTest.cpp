@@ -16,6 +16,7 @@
 namespace {
 
 constexpr auto SaveKey = "1_player_data";
+constexpr double Day = 24 * 3600;
 
 struct IdleProgress : testing::Test {
   Session session;
@@ -52,6 +53,16 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
       // more than any report could carry
       {R"({"player_stage": 9, "change_at": 2000, "player_mana": "1.0E+400"})", 7},
       {R"({"player_stage": 9, "change_at": 2000, "metal": "2.5E+308"})", 7},
+      // no play saves an amount out of range, which would otherwise win over the server's sound copy
+      {R"({"player_stage": -3, "change_at": 2000})", 7},
+      {R"({"player_stage": 5000000, "change_at": 2000})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "play_time": -5})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "play_time": 2147483648})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "player_mana": "-5.0E+003"})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "metal": "-1"})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "guide_count": -1})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "enchant_data": {"Supporter": 0}})", 7},
+      {R"({"player_stage": 9, "change_at": 2000, "play_time": 2147483647})", 9},
   };
   LogCapture log;
   for (const auto& [local, stage] : cases) {
@@ -73,15 +84,17 @@ TEST_F(IdleProgress, TheLaterCopyWinsAndADamagedOneNeverDoes) {
   }
 }
 
-// A report may leave the server a copy of the same second that holds more than the last local save.
-TEST_F(IdleProgress, OfTwoCopiesOfOneSecondTheOneWithMoreChangesWins) {
+// A report may leave the server a copy that holds more than the last local save, and the device's clock may have been
+// moved since either was made: the count of changes tells which is the later.
+TEST_F(IdleProgress, OfTwoCopiesTheOneWithMoreChangesWinsWhateverTheirDates) {
   const Json serverCopy = Json::parse(
       R"({"player_sync_data": {"change_at": 1000, "change_count": 5, "stage": 7, "mana": "5", "metal": "0"}})");
   const std::pair<std::string, int> cases[] = {
       {R"({"player_stage": 9, "change_at": 1000, "change_count": 6})", 9},
       {R"({"player_stage": 9, "change_at": 1000, "change_count": 5})", 9},  // a tie keeps our own
-      {R"({"player_stage": 9, "change_at": 1001, "change_count": 1})", 9},
-      {R"({"player_stage": 9, "change_at": 1000})", 7},  // a save from before changes were counted
+      {R"({"player_stage": 9, "change_at": 999, "change_count": 6})", 9},
+      {R"({"player_stage": 9, "change_at": 1001, "change_count": 1})", 7},  // dated by a clock that ran ahead
+      {R"({"player_stage": 9, "change_at": 1000})", 7},                     // a save from before changes were counted
       {R"({"player_stage": 9, "change_at": 1000, "change_count": 4})", 7},
   };
   for (const auto& [local, stage] : cases) {
@@ -101,7 +114,7 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   progress()->UpdateStage(33);
   progress()->setEnchantLevel(Morvek::Role::Supporter, 7);
   progress()->PlayTime = 90;
-  PlayerDataSet::playerResource()->addMana(BBNumber(1.5, 40));
+  PlayerDataSet::playerResource()->addMana(BBNumber(1.5, 5));
   const int64_t changedAt = progress()->change_at;
   const int64_t changes = progress()->change_count;
   const int syncCount = progress()->syncCount;
@@ -116,7 +129,7 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   EXPECT_EQ(
       session.lastFields("player/sync"),
       fmt::format("change_at={} change_count={} enchant_melee_dealer=1 enchant_range_dealer=1 enchant_supporter=7 "
-                  "enchant_tanker=1 guide_count=0 is_repeat_stage=False mana=1.500000E+040 metal=0.000000E+000 "
+                  "enchant_tanker=1 guide_count=0 is_repeat_stage=False mana=1.530000E+005 metal=0.000000E+000 "
                   "play_time=90 return_count=0 stage=33 sync_count=1",
                   changedAt, changes));
 
@@ -124,40 +137,6 @@ TEST_F(IdleProgress, SurvivesALostSyncAndARestart) {
   CSave::DelData(SaveKey);
   session.loadPlayer();
   EXPECT_EQ(progress()->GetStage(), 33);
-}
-
-// Only damage puts a value beyond what the server keeps into a local save. Read as it stands, it would have every
-// report refused, and all that was played lost at the next start.
-TEST_F(IdleProgress, ALocalSaveBeyondWhatTheServerKeepsIsHeldToItAndKept) {
-  const struct {
-    const char* member;
-    const char* value;
-    const char* sent;
-  } cases[] = {
-      {"play_time", "1000000000000", "play_time=2147483647"},
-      {"play_time", "-5", "play_time=0"},
-      {"player_stage", "5000000", "stage=1000000"},
-      {"guide_count", "-1", "guide_count=0"},
-      {"enchant_data", R"({"Supporter": 0})", "enchant_supporter=1"},
-      {"player_mana", R"("-5.0E+003")", "mana=0.000000E+000"},
-      {"metal", R"("-1")", "metal=0.000000E+000"},
-  };
-  for (const auto& [member, value, sent] : cases) {
-    SCOPED_TRACE(fmt::format("{} {}", member, value));
-    stepSeconds(2);
-    Json save = Json::object({{"player_stage", 9}, {"change_at", TimeControl::getCurrentServerTime() + 1}});
-    CSave::SetString(SaveKey, save.set(member, Json::parse(value)).dump());
-    session.loadPlayer();
-    session.settle();
-    EXPECT_THAT(session.lastFields("player/sync"), testing::HasSubstr(sent));
-    EXPECT_EQ(session.network().sentTo("player/sync").back().status, 200);
-
-    // A start that has only the server's copy goes on from the same.
-    CSave::DelData(SaveKey);
-    session.loadPlayer();
-    session.settle();
-    EXPECT_THAT(session.lastFields("player/sync"), testing::HasSubstr(sent));
-  }
 }
 
 // What is played meanwhile is still saved on the device, but the player must hear that the server is not keeping it.
@@ -193,11 +172,80 @@ TEST_F(IdleProgress, OfTwoReportsThatCrossOnTheWayTheServerKeepsTheNewer) {
     stepSeconds(gap);
     progress()->UpdateStage(progress()->GetStage() + 1);
     ASSERT_TRUE(session.ask("player/sync", progress()->getParam()).success);
-    ASSERT_TRUE(session.ask("player/sync", older).success);
+    const Response late = session.ask("player/sync", older);
+    EXPECT_EQ(late.statusCode, 406) << "a report that is not kept is not answered as kept";
+    EXPECT_EQ(late.message, "progress_outdated");
     int held = 0;
     session.arrange([&](sandbox::Call& call) { held = call.state("player_sync_data")["stage"].asInt(); });
     EXPECT_EQ(held, progress()->GetStage()) << gap << " s apart";
   }
+}
+
+// The game's own server reads the device's clock, which the player may have moved by hand. A report made after the
+// clock was put right, or set behind the copy that the server holds, is as new as ever, and kept.
+TEST_F(IdleProgress, EveryReportIsKeptWhereverTheClockWasMoved) {
+  const double now = engine::Clock::wallTime();
+  const auto setClock = [](double time) {
+    engine::Clock::setWallTime(time);
+    TimeControl::setServerTime(static_cast<int64_t>(time));
+  };
+  const auto report = [&] {
+    progress()->UpdateStage(progress()->GetStage() + 1);
+    progress()->PlayTime += 60;
+    PlayerDataSet::SaveData(true);
+    session.settle();
+    return session.network().sentTo("player/sync").back().status;
+  };
+  struct Case {
+    double first, then;
+    const char* why;
+  };
+  for (const auto& [first, then, why] : {Case{3 * Day, 0, "ahead, then put right"}, Case{0, -Day, "set back"}}) {
+    setClock(now + first);
+    ASSERT_EQ(report(), 200) << why;
+    setClock(now + then);
+    for (int later = 0; later < 3; ++later) {
+      EXPECT_EQ(report(), 200) << why;
+      EXPECT_EQ(session.ask("player/main").json["player_sync_data"]["stage"].asInt(), progress()->GetStage()) << why;
+    }
+  }
+  setClock(now);
+}
+
+// An account made anew, as by a server that lost its store, holds a copy that no play has changed, whatever its date.
+TEST_F(IdleProgress, AFreshAccountsCopyNeverReplacesTheLocalOne) {
+  stepSeconds(2);
+  progress()->UpdateStage(40);
+  progress()->PlayTime = 2000;
+  PlayerDataSet::SaveData(true);
+  session.settle();
+  session.arrange([](sandbox::Call& call) {
+    call.state("player_sync_data") = Json::object({{"player_id", call.state("account")["id"]},
+                                                   {"stage", 1},
+                                                   {"mana", "3.000000E+003"},
+                                                   {"metal", "0.000000E+000"},
+                                                   {"guide_count", 0},
+                                                   {"play_time", 0},
+                                                   {"change_at", call.now() + 60}});
+  });
+  EXPECT_EQ(progress()->GetStage(), 40);
+  session.settle();
+  EXPECT_EQ(session.network().sentTo("player/sync").back().status, 200);
+  EXPECT_EQ(session.ask("player/main").json["player_sync_data"]["stage"].asInt(), 40);
+}
+
+// The server reads the play time as a 32-bit number: past it, every report would be refused.
+TEST(PlayTime, StopsAtWhatTheServerReads) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  driver.network().exchanges.clear();
+  PlayerDataSet::playerStageInfo()->PlayTime = PlayerStageInfo::MaxPlayTime - 3;
+  driver.wait(125);
+  EXPECT_EQ(PlayerDataSet::playerStageInfo()->PlayTime, PlayerStageInfo::MaxPlayTime);
+  const auto syncs = driver.network().sentTo("player/sync");
+  ASSERT_GE(syncs.size(), 2u);
+  for (const auto& sync : syncs) EXPECT_EQ(sync.status, 200);
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
 // A copy that the server made, as after a return to base, is dated by its clock, which this device reckons only to the
@@ -257,13 +305,15 @@ TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {
 
 TEST_F(IdleProgress, AnAbsenceIsPaidForOnce) {
   const BBNumber before = progress()->getMana();
-  engine::Clock::setWallTime(engine::Clock::wallTime() + 3600);
+  engine::Clock::setWallTime(engine::Clock::wallTime() + 8 * 3600);  // the longest that is paid for
   session.loadPlayer();
   const auto offline = IdleRewardDataSet::offlineRewardData();
   ASSERT_TRUE(offline);
   EXPECT_EQ(offline->mana_reward, IdleRewardDataSet::CalculateIdleRewardBase(offline->offline_time, 1, true).mana);
   EXPECT_GT(offline->mana_reward, 0);
   session.settle();
+  EXPECT_EQ(session.network().sentTo("player/sync").back().status, 200) << "the server knows what it paid";
+  CSave::DelData(SaveKey);
   session.loadPlayer();
   EXPECT_EQ(progress()->getMana(), before + offline->mana_reward);
 }

@@ -17,10 +17,8 @@ using Morvek::Role;
 
 constexpr int StartingMana = 3000;
 
-// What the server keeps of a report; it refuses the whole of one beyond them. Only damage puts such a value into a
-// local save, and a save read as it stands would then be refused at every report until the game forgot it.
+// What the server keeps of a report; it refuses the whole of one beyond them.
 constexpr int MaxStage = 1'000'000;
-constexpr int64_t MaxCount = std::numeric_limits<int32_t>::max();
 
 struct EnchantKey {
   Role role;
@@ -36,11 +34,12 @@ bool isEnchantable(Role role) { return role >= Role::Tanker && role <= Role::Sup
 
 BBNumber asSaved(BBNumber value) { return BBNumber(value.ToString()); }
 
-/// The server reads an amount as a double and keeps none below zero. A larger one is no amount that play could have
-/// saved: the save is damaged, and the server's copy is the one to go on from.
-BBNumber keptAmount(std::string_view key, BBNumber amount) {
-  if (amount > BBNumber::MAX_DOUBLE) throw Error("\"{}\": {} is more than the server keeps", key, amount.ToString());
-  return BBNumber::Max(amount, 0);
+/// A value that no play could have saved, such as a negative balance, or one beyond what the server keeps, is damage:
+/// held to the range, it would win the start-up merge over the server's sound copy.
+template <class Value>
+Value inRange(std::string_view key, Value value, Value least, Value most) {
+  if (value < least || value > most) throw Error("\"{}\": {} is out of range", key, value);
+  return value;
 }
 
 }  // namespace
@@ -61,22 +60,23 @@ PlayerStageInfo::PlayerStageInfo(std::string_view data) {
 }
 
 void PlayerStageInfo::readLocalSave(const Json& save) {
-  _stage = std::clamp(save.at("player_stage").asInt(), 1, MaxStage);
+  _stage = inRange("player_stage", save.at("player_stage").asInt(), 1, MaxStage);
   change_at = save.at("change_at").asLong();
   read(save, "change_count", change_count);
   _mana = StartingMana;
   read(save, "player_mana", _mana);
-  _mana = keptAmount("player_mana", _mana);
+  _mana = inRange("player_mana", _mana, BBNumber::Zero, BBNumber::MAX_DOUBLE);
   read(save, "metal", _metal);
-  _metal = keptAmount("metal", _metal);
+  _metal = inRange("metal", _metal, BBNumber::Zero, BBNumber::MAX_DOUBLE);
   read(save, "guide_count", _guideCount);
-  _guideCount = std::max(_guideCount, 0);
+  _guideCount = inRange("guide_count", _guideCount, 0, std::numeric_limits<int>::max());
   read(save, "play_time", PlayTime);
-  PlayTime = std::clamp<int64_t>(PlayTime, 0, MaxCount);
+  PlayTime = inRange("play_time", PlayTime, int64_t{0}, MaxPlayTime);
   if (const Json levels = save["enchant_data"]) {
     for (const auto& [name, level] : levels.members()) {
       const auto role = ZUtil::stringToEnum(name, Role::Tanker);
-      if (isEnchantable(role)) _enchantLevels[static_cast<int>(role)] = std::max(level.asInt(), 1);
+      if (isEnchantable(role))
+        _enchantLevels[static_cast<int>(role)] = inRange(name, level.asInt(), 1, std::numeric_limits<int>::max());
     }
   }
 }

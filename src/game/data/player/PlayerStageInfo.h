@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -16,7 +17,8 @@ class PlayerStageInfo : public Bean {
   static inline bool SyncStop = false;
 
   PlayerStageInfo() = default;
-  /// From the local save. An empty or damaged text gives a new player's progress, which loses to any server copy.
+  /// From the local save. An empty or damaged text, one with a value out of range among them, gives a new player's
+  /// progress, which loses to any server copy.
   explicit PlayerStageInfo(std::string_view data);
 
   /// From the server's copy.
@@ -49,6 +51,9 @@ class PlayerStageInfo : public Bean {
   Form getParam() const;
   Json MakeDataToJson() const;
   Json getEnchantDataToJson() const;
+
+  /// The most that the play time counts to: what the server reads.
+  static constexpr int64_t MaxPlayTime = std::numeric_limits<int32_t>::max();
 
   int player_id = 0;
   int64_t PlayTime = 0;  // seconds
