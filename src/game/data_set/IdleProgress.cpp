@@ -74,7 +74,9 @@ void AfterFailSyncCallback(const Response& res) {
   Comm::checkSeverDisconnect(res);
   if (Comm::handleSessionEnd(res)) return;
   if (res.statusCode == 406 && res.message == "stage_error") {
-    PlayerStageInfo::SyncStop = true;
+    // The server will never take this copy: kept, it would win the next start's comparison and be refused again at
+    // every start. So the next start goes on from the server's.
+    discardIdleProgress();
     UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), engine::Application::quit);
     return;
   }

@@ -137,6 +137,7 @@ void afterReturnBase(const Response& res) {
 void AfterReturnBaseFail(const Response& res) {
   const auto quit = [] { engine::Application::quit(); };
   if (res.statusCode == 406 && res.message == "stage_error") {
+    PlayerDataSet::discardIdleProgress();  // as a refused report does
     UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), quit);
   } else if (res.statusCode == 406 || (res.statusCode == 500 && !LostReply::mayHaveSucceeded(res))) {
     // The voyage goes on from where it stood, and the player hears why the ship stayed, so as to try again.

@@ -277,15 +277,19 @@ TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
   for (const int status : {0, 406, 500}) EXPECT_TRUE(callsBack(status, "bad_request")) << status;
   EXPECT_FALSE(PlayerStageInfo::SyncStop);
 
+  progress()->ChangeStage(11);
+  PlayerDataSet::SaveData(false);
   EXPECT_FALSE(callsBack(406, "stage_error"));
   EXPECT_TRUE(PlayerStageInfo::SyncStop);
 
+  // Nothing more is sent, and the copy that the server refused as impossible is let go, so that the next start goes
+  // on from the server's rather than meeting the same refusal.
   session.network().exchanges.clear();
   EXPECT_TRUE(callsBack(200, ""));
   progress()->ChangeStage(12);
   PlayerDataSet::SaveData(true);
   EXPECT_EQ(syncsSent(), 0);
-  EXPECT_EQ(PlayerStageInfo(CSave::GetString(SaveKey)).GetStage(), 12);
+  EXPECT_EQ(CSave::GetString(SaveKey), "");
 }
 
 TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {

@@ -164,7 +164,7 @@ TEST(VoyageOperations, BossesFallInOrderAndMoveTheStoryOn) {
   Session session;
   EXPECT_EQ(session.ask("stage/boss_start", {{"stage_id", 2}}).message, "boss_stage_unable_battle");
   for (const auto& [boss, cutscene] :
-       {std::pair{1, 2}, {2, ContentsDataSet::CUTSCENE_NONE}, {3, ContentsDataSet::CUTSCENE_NONE}, {4, 3}}) {
+       {std::pair{1, 2}, {2, ContentsDataSet::CUTSCENE_NONE}, {3, 3}, {4, ContentsDataSet::CUTSCENE_NONE}}) {
     beatBoss(session, boss);
     ContentsLogic::AfterStageClear(boss, true);
     EXPECT_EQ(ContentsDataSet::playCutsceneId(), cutscene);
