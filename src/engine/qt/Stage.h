@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,9 +19,6 @@ namespace engine::qt {
 
 /// Starts Qt, without a display unless `Application::run` did so first.
 void ensureApplication();
-
-/// As `ui::Display::layoutCacheFolder`.
-std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches);
 
 /// The Qt Quick scene: in a window, or off screen where it lays out and draws only when asked. Never destroyed.
 class Stage final : public QObject {
