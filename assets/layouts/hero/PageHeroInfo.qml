@@ -2,8 +2,6 @@ import kit
 import "../equipment"
 
 Page {
-    component PanelTab: Tab { color: Theme.sky; implicitHeight: 72; available: enabled }
-
     titleKey: "KNIGHT.TITLE"
     header: SmallButton { objectName: "soulConvertBtn"; key: "KNIGHT.SOUL_CONVERT"; icon: "icon/soul" }
 
@@ -37,11 +35,11 @@ Page {
             objectName: "toggleParent"
             anchors.fill: parent
 
-            PanelTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
-            PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
-            PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
-            PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
-            PanelTab { id: reveal; objectName: "Reveal"; key: "KNIGHT.TAB_REVEAL" }
+            HeroInfoTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
+            HeroInfoTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
+            HeroInfoTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
+            HeroInfoTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
+            HeroInfoTab { id: reveal; objectName: "Reveal"; key: "KNIGHT.TAB_REVEAL" }
         }
         Tappable {
             objectName: "revealLockBtn"
