@@ -47,13 +47,16 @@ TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
   for (const auto& made : {wanted, again}) made.object().destroy();
 }
 
-// A layout loaded ahead waits for its first copy however long that takes; then, once it made none since the unloading
-// before, it goes at the next, and the next copy loads it again. The copies made before live on.
+// A layout that made no copy since the unloading before goes at the next, and the next copy loads it again; one loaded
+// ahead counts its load as a copy, so that it waits for its first through a whole period between two unloadings and
+// no longer. The copies made before live on.
 TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
   Display::loadAhead({"testing/Later"});
   ASSERT_TRUE(stepUntilLoaded("testing/Later"));
-  for (int unloading = 0; unloading < 3; ++unloading) engine::Assets::unloadUnused();
-  EXPECT_TRUE(Display::isLoaded("testing/Later"));
+  engine::Assets::unloadUnused();
+  EXPECT_TRUE(Display::isLoaded("testing/Later")) << "loaded ahead since the unloading before";
+  engine::Assets::unloadUnused();
+  EXPECT_FALSE(Display::isLoaded("testing/Later")) << "loaded ahead, and no copy made for a whole period";
 
   const auto first = Display::canvas().instantiate("testing/Later");
   engine::Assets::unloadUnused();

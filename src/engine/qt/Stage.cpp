@@ -174,7 +174,7 @@ std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
     if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
     found = _layouts.emplace(name, Loaded{std::move(component)}).first;
   }
-  found->second.hasMade = found->second.isUsed = true;
+  found->second.isUsed = true;
   // Of a layout that the engine holds compiled, so ready at once.
   auto component = std::make_unique<QQmlComponent>(_engine, found->second.component->url());
   if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
@@ -184,7 +184,7 @@ std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
 void Stage::letGoOfUnusedLayouts() {
   bool isAnyGone = false;
   for (auto loaded = _layouts.begin(); loaded != _layouts.end();) {
-    const bool isGone = loaded->second.hasMade && !std::exchange(loaded->second.isUsed, false);
+    const bool isGone = !std::exchange(loaded->second.isUsed, false);
     loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
     isAnyGone = isAnyGone || isGone;
   }
@@ -211,7 +211,8 @@ void Stage::followLoadsAhead() {
       ++loading;
       continue;
     }
-    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component)});
+    // Its load counts as a copy: it waits for one until the unloading after next.
+    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component), true});
     loading = _loadingAhead.erase(loading);
   }
   while (_loadingAhead.size() < AtATime && !_ahead.empty()) {
