@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
@@ -139,6 +140,21 @@ TEST(Layouts, TwoProgramsOfOtherLayoutsKeepEachOthersCache) {
   }
   const auto after = caches.takenAndLetGo(other);
   EXPECT_THAT(caches.held(), testing::ElementsAre(after));
+}
+
+// The compiled copy of a layout that declares a piece inside itself is refused at every start, and the layout is
+// compiled again, at the start or at its screen's first opening: each piece is a layout file of its own.
+TEST(Layouts, NoneDeclaresAPieceInsideItself) {
+  static const std::regex declaration(R"(^\s*component\s+\w+\s*:)", std::regex::multiline);
+  const auto layouts = engine::Assets::root() / "layouts";
+  std::vector<std::string> declaring;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(layouts)) {
+    if (entry.path().extension() != ".qml") continue;
+    std::ifstream file(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (std::regex_search(text, declaration)) declaring.push_back(entry.path().lexically_relative(layouts).string());
+  }
+  EXPECT_THAT(declaring, testing::IsEmpty());
 }
 
 // The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread
