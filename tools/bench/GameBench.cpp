@@ -204,14 +204,18 @@ void batterySaver() {
   report("saver_cpu_ratio", with / without);
 }
 
-/// From the making of a screen's sample parameters to the end of its first drawn frame, beside the first opening of a
-/// page of the kit with nothing in it, opened in the same way before the others.
+/// From the making of a screen's sample parameters to the end of its first drawn frame, beside the median first opening
+/// of a few screens that are each a page of the kit with nothing in it, opened in the same way before the others.
 void screenOpenings() {
   constexpr double SlowOpening = 50;  // ms; a first tap that takes longer feels like a stall
-  constexpr UI::Type EmptyScreen{900};
+  constexpr int EmptyScreens = 5;
   const auto& choice = screenChoice();
-  // Registered before the game starts, so that its layout loads ahead with those of the others.
-  UIMeta::page<UIBase>(EmptyScreen, "testing/EmptyPage").add();
+  // Registered before the game starts, so that their layout loads ahead with those of the others.
+  std::vector<UI::Type> emptyScreens;
+  for (int i = 0; i < EmptyScreens; ++i) {
+    emptyScreens.push_back(static_cast<UI::Type>(900 + i));
+    UIMeta::page<UIBase>(emptyScreens.back(), "testing/EmptyPage").add();
+  }
   Session session;
   // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took.
   struct Opening {
@@ -232,9 +236,11 @@ void screenOpenings() {
     closeOver(session, screen, voyage);
     return opening;
   };
-  const Opening empty = openingOf(EmptyScreen);
+  std::vector<Opening> empties = mapped(emptyScreens, openingOf);
+  std::ranges::sort(empties, {}, &Opening::time);
+  const Opening empty = empties.at(empties.size() / 2);
   for (const auto screen : UIMeta::types()) {
-    if (screen == EmptyScreen || UIManager::isActive(screen)) continue;
+    if (contains(emptyScreens, screen) || UIManager::isActive(screen)) continue;
     if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
     openings.push_back(openingOf(screen));
   }
@@ -246,8 +252,8 @@ void screenOpenings() {
       fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f})\n", time, screen, making, drawing);
     }
   }
-  fmt::print(stderr, "  the empty page: {:.0f} ms (made in {:.0f}, drawn in {:.0f})\n", empty.time, empty.making,
-             empty.drawing);
+  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f})\n", empty.time,
+             empty.making, empty.drawing);
   report("screen_open_median_ms", openings.at(openings.size() / 2).time, "empty_screen_ms", empty.time);
   report("screen_open_max_ms", openings.front().time, "empty_screen_ms", empty.time);
   report("screens_over_50_ms", static_cast<double>(countOf(filtered(
