@@ -1,5 +1,4 @@
 import kit
-import "../equipment"
 
 Page {
     titleKey: "KNIGHT.TITLE"
@@ -19,12 +18,13 @@ Page {
         Group { objectName: "levelUpEff"; slot: ObjHeroLevelUpEffect {} }
         Burst { objectName: "levelUp20Eff"; reach: 300; sparkCount: 20; duration: 1000; autoPlay: false }
     }
+    // Each tab's panel is loaded and made when the tab is first opened.
     Parchment {
-        PanelHeroInfoLevelup { objectName: "levelUpPanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoEquip { objectName: "equipmentPanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoPromote { objectName: "promotePanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent; visible: false }
-        PanelHeroinfoReveal { objectName: "revealPanel"; anchors.fill: parent; visible: false }
+        Group { objectName: "levelUpPlace"; anchors.fill: parent }
+        Group { objectName: "equipmentPlace"; anchors.fill: parent }
+        Group { objectName: "promotePlace"; anchors.fill: parent }
+        Group { objectName: "awakenPlace"; anchors.fill: parent }
+        Group { objectName: "revealPlace"; anchors.fill: parent }
     }
     Group {
         implicitHeight: tabs.implicitHeight

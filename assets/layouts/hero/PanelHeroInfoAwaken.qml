@@ -3,6 +3,9 @@ import "../common"
 import "../widgets"
 
 VBox {
+    objectName: "awakenPanel"
+    anchors.fill: parent
+
     HBox {
         spacing: Theme.tight
 
