@@ -40,8 +40,8 @@ VBox {
                 ItemSlot { icon: "resultreward/icon_resultitem_104"; size: 84; grade: 4; tappable: false }
                 Price { objectName: "needPureSoulText" }
             }
-            CaptainAwakenMaterial { objectName: "slotAwakenSelect1" }
-            CaptainAwakenMaterial { objectName: "slotAwakenSelect2" }
+            AwakenMaterial { objectName: "slotAwakenSelect1" }
+            AwakenMaterial { objectName: "slotAwakenSelect2" }
         }
     }
     HBox {

@@ -13,7 +13,7 @@ Dialog {
         SmallButton { objectName: "basicStatBtn"; key: "HERO.OWN"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
         SmallButton { objectName: "velkorStatBtn"; key: "HERO.ABOARD"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
     }
-    CaptainStatusLines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
+    StatusLines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
     Section { key: "HERO.HELP_RESIST" }
-    CaptainStatusLines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
+    StatusLines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
 }

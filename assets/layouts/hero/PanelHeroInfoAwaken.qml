@@ -35,8 +35,8 @@ VBox {
                     Price { objectName: "awakenStoneCountText" }
                 }
                 ObjAwakenSoul { objectName: "awakenHeroSoul"; size: 84 }
-                HeroAwakenMaterial { objectName: "slotAwakenSelect1" }
-                HeroAwakenMaterial { objectName: "slotAwakenSelect2" }
+                AwakenMaterial { objectName: "slotAwakenSelect1" }
+                AwakenMaterial { objectName: "slotAwakenSelect2" }
             }
             Button { objectName: "awakenBtn"; key: "KNIGHT.TAB_AWAKEN"; primary: true; implicitWidth: 320; implicitHeight: 100 }
         }

@@ -1,7 +1,7 @@
 import kit
 import "../common"
 
-// A soul that an awakening of the knight takes, tapped for where it comes from.
+// A soul that an awakening takes, tapped for where it comes from.
 Tappable {
     implicitWidth: soul.implicitWidth
     implicitHeight: soul.implicitHeight
