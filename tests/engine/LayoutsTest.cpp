@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
@@ -47,13 +48,16 @@ TEST(Layouts, OneWantedWhileItLoadsAheadIsMadeAtOnce) {
   for (const auto& made : {wanted, again}) made.object().destroy();
 }
 
-// A layout loaded ahead waits for its first copy however long that takes; then, once it made none since the unloading
-// before, it goes at the next, and the next copy loads it again. The copies made before live on.
+// A layout that made no copy since the unloading before goes at the next, and the next copy loads it again; one loaded
+// ahead counts its load as a copy, so that it waits for its first through a whole period between two unloadings and
+// no longer. The copies made before live on.
 TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
   Display::loadAhead({"testing/Later"});
   ASSERT_TRUE(stepUntilLoaded("testing/Later"));
-  for (int unloading = 0; unloading < 3; ++unloading) engine::Assets::unloadUnused();
-  EXPECT_TRUE(Display::isLoaded("testing/Later"));
+  engine::Assets::unloadUnused();
+  EXPECT_TRUE(Display::isLoaded("testing/Later")) << "loaded ahead since the unloading before";
+  engine::Assets::unloadUnused();
+  EXPECT_FALSE(Display::isLoaded("testing/Later")) << "loaded ahead, and no copy made for a whole period";
 
   const auto first = Display::canvas().instantiate("testing/Later");
   engine::Assets::unloadUnused();
@@ -68,43 +72,89 @@ TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
   }
 }
 
+/// A folder of caches, and the layouts of versions of the game: each a kit whose page says `page`.
+struct LayoutCaches {
+  std::filesystem::path version(std::string_view name, std::string_view page) const {
+    const auto layouts = folder / name / "layouts";
+    std::filesystem::create_directories(layouts / "kit");
+    std::ofstream(layouts / "kit" / "Page.qml") << page;
+    return layouts;
+  }
+  /// The folder that a program of the layouts takes as it starts, and lets go as it ends.
+  std::filesystem::path takenAndLetGo(const std::filesystem::path& layouts) const {
+    return Display::LayoutCache(layouts, caches).folder();
+  }
+  std::vector<std::filesystem::path> held() const {
+    std::vector<std::filesystem::path> folders;
+    for (const auto& entry : std::filesystem::directory_iterator(caches)) {
+      if (entry.is_directory()) folders.push_back(entry.path());
+    }
+    std::ranges::sort(folders);
+    return folders;
+  }
+
+  const TestFolder folder{"layout-cache"};
+  const std::filesystem::path caches = folder / "caches";
+};
+
 // The layouts of each version of the game are compiled into a folder of their own; the first start of a new version
 // removes the folders of those before, which would otherwise pile up with every update, and keeps its own.
 TEST(Layouts, TheCacheHoldsTheCompiledLayoutsOfTheVersionInUseAlone) {
   namespace fs = std::filesystem;
-  const TestFolder folder("layout-cache");
-  const auto caches = folder / "caches";
-  for (const auto* older : {"1f2e", "3d4c"}) fs::create_directories(caches / older);
-  const auto version = [&](std::string_view name, std::string_view page) {
-    const auto layouts = folder / name / "layouts";
-    fs::create_directories(layouts / "kit");
-    std::ofstream(layouts / "kit" / "Page.qml") << page;
-    return layouts;
-  };
-  const auto held = [&] {
-    std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(caches)) folders.push_back(entry.path());
-    return folders;
-  };
-  const auto one = version("one", "Item {}");
-  const auto other = version("other", "Item { width: 1 }");
-  const auto copy = version("copy", "Item {}");
+  const LayoutCaches caches;
+  for (const auto* older : {"1f2e", "3d4c"}) fs::create_directories(caches.caches / older);
+  const auto one = caches.version("one", "Item {}");
+  const auto other = caches.version("other", "Item { width: 1 }");
+  const auto copy = caches.version("copy", "Item {}");
 
-  const auto first = Display::layoutCacheFolder(one, caches);
-  EXPECT_THAT(held(), testing::ElementsAre(first));
+  const auto first = caches.takenAndLetGo(one);
+  EXPECT_THAT(caches.held(), testing::ElementsAre(first));
   std::ofstream(first / "Page.qmlc") << "compiled";
-  EXPECT_EQ(Display::layoutCacheFolder(one, caches), first);
+  EXPECT_EQ(caches.takenAndLetGo(one), first);
   EXPECT_TRUE(fs::exists(first / "Page.qmlc")) << "the folder in use keeps what was compiled into it";
-  EXPECT_EQ(Display::layoutCacheFolder(copy, caches), first) << "another copy of the same version";
+  EXPECT_EQ(caches.takenAndLetGo(copy), first) << "another copy of the same version";
   EXPECT_TRUE(fs::exists(first / "Page.qmlc"));
 
-  const auto second = Display::layoutCacheFolder(other, caches);
+  const auto second = caches.takenAndLetGo(other);
   EXPECT_NE(second, first);
-  EXPECT_THAT(held(), testing::ElementsAre(second));
+  EXPECT_THAT(caches.held(), testing::ElementsAre(second));
   std::ofstream(other / "kit" / "Page.qml") << "Item { width: 2 }";
-  const auto changed = Display::layoutCacheFolder(other, caches);
+  const auto changed = caches.takenAndLetGo(other);
   EXPECT_NE(changed, second) << "a piece of the kit changed";
-  EXPECT_THAT(held(), testing::ElementsAre(changed));
+  EXPECT_THAT(caches.held(), testing::ElementsAre(changed));
+}
+
+// Two versions of the game may run at the same moment: the one that starts while the other runs leaves the folder
+// that the other compiles into, and the first to start after both have ended keeps its own alone.
+TEST(Layouts, TwoProgramsOfOtherLayoutsKeepEachOthersCache) {
+  namespace fs = std::filesystem;
+  const LayoutCaches caches;
+  const auto one = caches.version("one", "Item {}");
+  const auto other = caches.version("other", "Item { width: 1 }");
+  {
+    const Display::LayoutCache running(one, caches.caches);
+    std::ofstream(running.folder() / "Page.qmlc") << "compiled";
+    const auto meanwhile = caches.takenAndLetGo(other);
+    EXPECT_TRUE(fs::exists(running.folder() / "Page.qmlc")) << "the running program's folder was removed";
+    EXPECT_THAT(caches.held(), testing::UnorderedElementsAre(running.folder(), meanwhile));
+  }
+  const auto after = caches.takenAndLetGo(other);
+  EXPECT_THAT(caches.held(), testing::ElementsAre(after));
+}
+
+// The compiled copy of a layout that declares a piece inside itself is refused at every start, and the layout is
+// compiled again, at the start or at its screen's first opening: each piece is a layout file of its own.
+TEST(Layouts, NoneDeclaresAPieceInsideItself) {
+  static const std::regex declaration(R"(^\s*component\s+\w+\s*:)", std::regex::multiline);
+  const auto layouts = engine::Assets::root() / "layouts";
+  std::vector<std::string> declaring;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(layouts)) {
+    if (entry.path().extension() != ".qml") continue;
+    std::ifstream file(entry.path());
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    if (std::regex_search(text, declaration)) declaring.push_back(entry.path().lexically_relative(layouts).string());
+  }
+  EXPECT_THAT(declaring, testing::IsEmpty());
 }
 
 // The program may end while layouts still load ahead: it waits for them rather than destroy what the loader thread

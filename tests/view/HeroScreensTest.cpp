@@ -260,6 +260,27 @@ TEST_F(HeroScreens, NoLevelIsAskedForWithoutMagiciteOrForALinkedHero) {
   EXPECT_THAT(sent("hero/level_up"), IsEmpty());
 }
 
+// The page is made as the game starts, so a tab's panel is made only at the tab's first opening, and then kept.
+TEST_F(HeroScreens, ATabsPanelIsMadeAtItsFirstOpening) {
+  const auto made = [] {
+    std::vector<std::string> names;
+    const ui::Node page = UIManager::get(UI::Type::HeroInfo)->root();
+    for (const auto* name : {"levelUpPanel", "equipmentPanel", "promotePanel", "awakenPanel", "revealPanel"}) {
+      if (page.find(name)) names.emplace_back(name);
+    }
+    return names;
+  };
+  open(Promotable);
+  EXPECT_THAT(made(), ElementsAre("levelUpPanel"));
+  tapAndWait("HeroInfo/toggleParent/Promote");
+  EXPECT_THAT(made(), ElementsAre("levelUpPanel", "promotePanel"));
+  EXPECT_TRUE(driver.isShown("HeroInfo/promotePanel/soulEnum"));
+  EXPECT_FALSE(driver.isShown("HeroInfo/levelUpPanel/levelText"));
+  tapAndWait("HeroInfo/closeBtn");
+  open(Promotable, PanelType::Equip);
+  EXPECT_THAT(made(), ElementsAre("levelUpPanel", "equipmentPanel", "promotePanel"));
+}
+
 TEST_F(HeroScreens, ConvertedSoulsShowOnWhicheverTabIsOpen) {
   int souls = 770;
   for (const auto& [panel, name] : {std::pair{PanelType::Equip, "equipmentPanel"},

@@ -53,7 +53,9 @@ void drawnMemory();
 void memoryGrowth();
 /// Plays hours of game time: slow, so not among the defaults.
 void firstHour();
-/// What the start benchmark times from outside: it draws the title and the first frame of the stage.
+/// What the start benchmark times from outside: it draws the title and the first frame of the stage, and prints `now`.
 void startGame(const std::filesystem::path& dataDir);
+/// The start benchmark's baseline: makes the display, draws a frame with nothing in it, and prints `now`.
+void startBare();
 
 }  // namespace bench

@@ -12,6 +12,7 @@
 #include "base/Error.h"
 #include "bench/Bench.h"
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
@@ -203,10 +204,18 @@ void batterySaver() {
   report("saver_cpu_ratio", with / without);
 }
 
-/// From the making of a screen's sample parameters to the end of its first drawn frame.
+/// From the making of a screen's sample parameters to the end of its first drawn frame, beside the median first opening
+/// of a few screens that are each a page of the kit with nothing in it, opened in the same way before the others.
 void screenOpenings() {
   constexpr double SlowOpening = 50;  // ms; a first tap that takes longer feels like a stall
+  constexpr int EmptyScreens = 5;
   const auto& choice = screenChoice();
+  // Registered before the game starts, so that their layout loads ahead with those of the others.
+  std::vector<UI::Type> emptyScreens;
+  for (int i = 0; i < EmptyScreens; ++i) {
+    emptyScreens.push_back(static_cast<UI::Type>(900 + i));
+    UIMeta::page<UIBase>(emptyScreens.back(), "testing/EmptyPage").add();
+  }
   Session session;
   // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took.
   struct Opening {
@@ -218,15 +227,22 @@ void screenOpenings() {
   std::vector<Opening> openings;
   // Every screen opens over the voyage as the session began, as a player opens it.
   const auto voyage = UIManager::activeTypes();
-  for (const auto screen : UIMeta::types()) {
-    if (UIManager::isActive(screen)) continue;
-    if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
-    Opening& opening = openings.emplace_back(Opening{.screen = screen});
+  const auto openingOf = [&](UI::Type screen) {
+    Opening opening{.screen = screen};
     opening.time = 1000 * secondsOf([&] {
                      opening.making = 1000 * secondsOf([&] { session.open(screen); });
                      opening.drawing = 1000 * secondsOf(ui::Display::draw);
                    });
     closeOver(session, screen, voyage);
+    return opening;
+  };
+  std::vector<Opening> empties = mapped(emptyScreens, openingOf);
+  std::ranges::sort(empties, {}, &Opening::time);
+  const Opening empty = empties.at(empties.size() / 2);
+  for (const auto screen : UIMeta::types()) {
+    if (contains(emptyScreens, screen) || UIManager::isActive(screen)) continue;
+    if (!choice.only.empty() && !contains(choice.only, fmt::format("{}", screen))) continue;
+    openings.push_back(openingOf(screen));
   }
   if (openings.empty()) throw Error("no screen of that name can be opened");
   std::ranges::sort(openings, std::greater(),
@@ -236,8 +252,10 @@ void screenOpenings() {
       fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f})\n", time, screen, making, drawing);
     }
   }
-  report("screen_open_median_ms", openings.at(openings.size() / 2).time);
-  report("screen_open_max_ms", openings.front().time);
+  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f})\n", empty.time,
+             empty.making, empty.drawing);
+  report("screen_open_median_ms", openings.at(openings.size() / 2).time, "empty_screen_ms", empty.time);
+  report("screen_open_max_ms", openings.front().time, "empty_screen_ms", empty.time);
   report("screens_over_50_ms", static_cast<double>(countOf(filtered(
                                    openings, [](const Opening& opening) { return opening.time > SlowOpening; }))));
 }
@@ -271,10 +289,14 @@ void longList() {
   report("list_1000_cards_made", countOf(list.object().getAllInChildren<SlotHeroCard>()));
 }
 
+/// Resident memory after ten minutes of play, beside that of the bare engine: the display made, and a frame with
+/// nothing in it drawn, before the game starts in the same process.
 void drawnMemory() {
+  ui::Display::draw();
+  const double bare = residentMegabytes();
   Session session;
   session.play(10 * Minute);
-  report("rss_mb", residentMegabytes());
+  report("rss_mb", residentMegabytes(), "bare_rss_mb", bare);
 }
 
 /// Resident memory at like moments of the unloading cycle over one hour: `floor` is the mean of the readings just after
@@ -409,8 +431,14 @@ void startGame(const std::filesystem::path& dataDir) {
   driver.launch();
   driver.expect(UI::Type::Title);
   ui::Display::draw();
-  driver.start();
+  driver.sail();
   ui::Display::draw();
+  fmt::print("{}\n", now());
+}
+
+void startBare() {
+  ui::Display::draw();
+  fmt::print("{}\n", now());
 }
 
 }  // namespace bench

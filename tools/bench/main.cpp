@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "bench/Bench.h"
 
 namespace bench {
@@ -19,8 +20,9 @@ double processorTimeOfChildren() {
   return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-/// Runs this program again, and answers how many seconds that took.
-double runChild(std::vector<std::string> arguments) {
+/// Runs this program again, and answers how many seconds that took: with `untilItSays`, until the moment on `now`'s
+/// clock that it prints last rather than until it ends, so that what it does after the moment is not counted.
+double runChild(std::vector<std::string> arguments, bool untilItSays = false) {
   arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
   if (usesProcessorTime) arguments.emplace_back("--cpu-time");
   if (screenChoice().listsAll) arguments.emplace_back("--all-screens");
@@ -29,29 +31,62 @@ double runChild(std::vector<std::string> arguments) {
   std::vector<char*> argv;
   for (auto& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::array<int, 2> output{-1, -1};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  if (untilItSays) {
+    if (pipe(output.data()) != 0) throw Error("no pipe to read \"{}\" from", fmt::join(arguments, " "));
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+  }
 
   const auto clock = usesProcessorTime ? processorTimeOfChildren : now;
   const double before = clock();
   pid_t child = 0;
   int status = 0;
-  if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0 || waitpid(child, &status, 0) < 0 ||
-      status != 0) {
+  const bool isSpawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+  posix_spawn_file_actions_destroy(&actions);
+  std::string said;
+  if (untilItSays) {
+    close(output[1]);
+    std::array<char, 256> buffer{};
+    for (ssize_t count = 0; (count = read(output[0], buffer.data(), buffer.size())) > 0;)
+      said.append(buffer.data(), count);
+    close(output[0]);
+  }
+  if (!isSpawned || waitpid(child, &status, 0) < 0 || status != 0) {
     throw Error("\"{}\" failed", fmt::join(arguments, " "));
   }
-  return clock() - before;
+  if (!untilItSays) return clock() - before;
+  const auto lines = text::split(text::trim(said), "\n");
+  const auto moment = lines.empty() ? std::nullopt : text::tryDouble(lines.back());
+  if (!moment) throw Error("\"{}\" said no moment: {}", fmt::join(arguments, " "), said);
+  // A process's processor time counts from its own start; the wall clock is the machine's.
+  return usesProcessorTime ? *moment : *moment - before;
 }
 
-/// The median of whole processes, loading and the sandbox's start included. Fades pass on the stepped clock.
+double median(std::vector<double> values) {
+  std::ranges::sort(values);
+  return values.at(values.size() / 2);
+}
+
+/// The median of starts of the whole program up to its first frame of the stage, loading and the sandbox's start
+/// included, beside the median of a bare program's start up to its first frame, which makes the display and draws
+/// nothing. Fades pass on the stepped clock.
 void start() {
   constexpr int Runs = 5;
   const auto dataDir = std::filesystem::temp_directory_path() / fmt::format("velkor-bench-{}", getpid());
-  const auto launch = [&] { return runChild({"--start-in", dataDir}); };
+  const auto launch = [&] { return runChild({"--start-in", dataDir}, true); };
   launch();  // makes the account and caches the tables
-  std::array<double, Runs> times;
-  std::ranges::generate(times, launch);
+  std::vector<double> times;
+  std::vector<double> bareTimes;
+  // By turns, so that both meet the same business of the machine.
+  for (int run = 0; run < Runs; ++run) {
+    times.push_back(launch());
+    bareTimes.push_back(runChild({"--start-bare"}, true));
+  }
   std::filesystem::remove_all(dataDir);
-  std::ranges::sort(times);
-  report("start_ms", times[Runs / 2] * 1000);
+  report("start_ms", median(times) * 1000, "bare_start_ms", median(bareTimes) * 1000);
 }
 
 const OrderedMap<std::string, void (*)()> Benchmarks{
@@ -113,10 +148,14 @@ int main(int argc, char** argv) try {
                  "Play the hour with this newcomer alone: eager, guided or literal")
       ->check(CLI::IsMember({"eager", "guided", "literal"}));
   app.add_option("--start-in", dataDir)->group("");
+  bool startsBare = false;
+  app.add_flag("--start-bare", startsBare)->group("");
   CLI11_PARSE(app, argc, argv);
 
   if (!dataDir.empty()) {
     bench::startGame(dataDir);
+  } else if (startsBare) {
+    bench::startBare();
   } else if (chosen.size() == 1) {
     bench::Benchmarks.at(chosen.front())();
   } else {

@@ -130,12 +130,16 @@ void Driver::logIn() {
 }
 
 void Driver::start() {
+  sail();
+  closeStartNotices();
+}
+
+void Driver::sail() {
   logIn();
   const auto isSailing = [this] {
     return !skipIntroStep() && CombatMain::isPlaying() && !LoadingManager::GetNowLoading();
   };
   waitUntil(isSailing, "the first stage", StartLimit);
-  closeStartNotices();
 }
 
 void Driver::closeStartNotices() {

@@ -41,8 +41,11 @@ class Driver {
   void launch();
   /// From the launch through terms and title into the game scene.
   void logIn();
-  /// From the launch to the running stage. A new player skips the story and accepts the default captain.
+  /// From the launch to the running stage, with the notices of the start of play closed. A new player skips the story
+  /// and accepts the default captain.
   void start();
+  /// `start` up to the first stage, sailing, the notices still up.
+  void sail();
   /// Closes the notices and the hot-time gift that the start of play puts up, which every start would otherwise meet.
   void closeStartNotices();
   /// Closes the game as a player would, so that it saves.

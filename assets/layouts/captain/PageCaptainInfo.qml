@@ -3,8 +3,6 @@ import "../common"
 import "../hero"
 
 Page {
-    component PanelTab: Tab { color: Theme.sky; implicitHeight: 72 }
-
     titleKey: "CAPTAIN.TITLE"
 
     Group {
@@ -118,10 +116,10 @@ Page {
         objectName: "tabs"
         implicitHeight: 72
 
-        PanelTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
-        PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
-        PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
-        PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
-        PanelTab { objectName: "Skin"; key: "CAPTAIN.TAB_SKIN" }
+        CaptainInfoTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
+        CaptainInfoTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
+        CaptainInfoTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
+        CaptainInfoTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
+        CaptainInfoTab { objectName: "Skin"; key: "CAPTAIN.TAB_SKIN" }
     }
 }

@@ -7,13 +7,6 @@ VBox {
     objectName: "awakenPanel"
     anchors.fill: parent
 
-    component Material: Tappable {
-        implicitWidth: soul.implicitWidth
-        implicitHeight: soul.implicitHeight
-
-        ObjAwakenSoul { id: soul; objectName: "objAwakenSoul"; size: 84 }
-    }
-
     HBox {
         spacing: Theme.tight
 
@@ -47,8 +40,8 @@ VBox {
                 ItemSlot { icon: "resultreward/icon_resultitem_104"; size: 84; grade: 4; tappable: false }
                 Price { objectName: "needPureSoulText" }
             }
-            Material { objectName: "slotAwakenSelect1" }
-            Material { objectName: "slotAwakenSelect2" }
+            AwakenMaterial { objectName: "slotAwakenSelect1" }
+            AwakenMaterial { objectName: "slotAwakenSelect2" }
         }
     }
     HBox {

@@ -2,25 +2,14 @@ import kit
 import "../battle"
 
 BattleResult {
-    component GradeStar: Item {
-        // Looks: 0 not met, 1 met in this battle, 2 met before.
-        property int look: 0
-
-        implicitWidth: 60
-        implicitHeight: 60
-
-        Icon { name: look === 0 ? "star_off" : "star"; size: 56; anchors.centerIn: parent; opacity: look === 2 ? 0.7 : 1; PopIn { from: 2.5 } }
-        Icon { name: "sparkle"; size: 30; visible: look === 1; anchors { right: parent.right; top: parent.top } }
-    }
-
     Row {
         objectName: "pureStarTypes"
         spacing: Theme.gap
         Layout.alignment: Qt.AlignHCenter
 
-        GradeStar { objectName: "star1" }
-        GradeStar { objectName: "star2" }
-        GradeStar { objectName: "star3" }
+        AwakenGradeStar { objectName: "star1" }
+        AwakenGradeStar { objectName: "star2" }
+        AwakenGradeStar { objectName: "star3" }
     }
     VBox {
         objectName: "progressList"

@@ -1,8 +1,6 @@
 import kit
 
 Dialog {
-    component Choice: Tab { implicitHeight: 64; color: Theme.sky }
-
     titleKey: "CAPTAIN.JOB_TITLE"
 
     Section { key: "CAPTAIN.JOB_ROLE" }
@@ -10,10 +8,10 @@ Dialog {
         objectName: "roleToggles"
         implicitHeight: 64
 
-        Choice { objectName: "Tanker"; key: "COMMON.ROLE_0"; icon: "base_point/icon_role_0"; iconSize: 36 }
-        Choice { objectName: "MeleeDealer"; key: "COMMON.ROLE_1"; icon: "base_point/icon_role_1"; iconSize: 36 }
-        Choice { objectName: "RangeDealer"; key: "COMMON.ROLE_2"; icon: "base_point/icon_role_2"; iconSize: 36 }
-        Choice { objectName: "Supporter"; key: "COMMON.ROLE_3"; icon: "base_point/icon_role_3"; iconSize: 36 }
+        JobChoice { objectName: "Tanker"; key: "COMMON.ROLE_0"; icon: "base_point/icon_role_0"; iconSize: 36 }
+        JobChoice { objectName: "MeleeDealer"; key: "COMMON.ROLE_1"; icon: "base_point/icon_role_1"; iconSize: 36 }
+        JobChoice { objectName: "RangeDealer"; key: "COMMON.ROLE_2"; icon: "base_point/icon_role_2"; iconSize: 36 }
+        JobChoice { objectName: "Supporter"; key: "COMMON.ROLE_3"; icon: "base_point/icon_role_3"; iconSize: 36 }
     }
     Card {
         Heading { objectName: "roleText"; align: Qt.AlignLeft }
@@ -40,11 +38,11 @@ Dialog {
         objectName: "attributeToggles"
         implicitHeight: 64
 
-        Choice { objectName: "Normal"; icon: "base_point/icon_attribute_10"; iconSize: 48 }
-        Choice { objectName: "Fire"; icon: "base_point/icon_attribute_0"; iconSize: 48 }
-        Choice { objectName: "Water"; icon: "base_point/icon_attribute_1"; iconSize: 48 }
-        Choice { objectName: "Earth"; icon: "base_point/icon_attribute_2"; iconSize: 48 }
-        Choice { objectName: "Wind"; icon: "base_point/icon_attribute_3"; iconSize: 48 }
+        JobChoice { objectName: "Normal"; icon: "base_point/icon_attribute_10"; iconSize: 48 }
+        JobChoice { objectName: "Fire"; icon: "base_point/icon_attribute_0"; iconSize: 48 }
+        JobChoice { objectName: "Water"; icon: "base_point/icon_attribute_1"; iconSize: 48 }
+        JobChoice { objectName: "Earth"; icon: "base_point/icon_attribute_2"; iconSize: 48 }
+        JobChoice { objectName: "Wind"; icon: "base_point/icon_attribute_3"; iconSize: 48 }
     }
     Card {
         Heading { objectName: "attributeText"; align: Qt.AlignLeft }

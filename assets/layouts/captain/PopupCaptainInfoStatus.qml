@@ -2,20 +2,6 @@ import kit
 import "../hero"
 
 Dialog {
-    component Lines: VBox {
-        id: lines
-
-        property var names
-
-        spacing: 4
-
-        Repeater {
-            model: lines.names
-
-            SlotStatLevel { objectName: modelData; implicitHeight: 38 }
-        }
-    }
-
     titleKey: "HERO.STATS"
     spacing: Theme.gap
 
@@ -27,7 +13,7 @@ Dialog {
         SmallButton { objectName: "basicStatBtn"; key: "HERO.OWN"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
         SmallButton { objectName: "velkorStatBtn"; key: "HERO.ABOARD"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
     }
-    Lines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
+    StatusLines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
     Section { key: "HERO.HELP_RESIST" }
-    Lines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
+    StatusLines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
 }

@@ -2,6 +2,9 @@ import kit
 import "../widgets"
 
 VBox {
+    objectName: "equipmentPanel"
+    anchors.fill: parent
+
     spacing: Theme.tight + 2
 
     Card {

@@ -2,8 +2,6 @@ import kit
 
 // One item for each UI::Layer, from the bottom up.
 Item {
-    component Layer: Item { anchors.fill: parent }
-
     anchors.fill: parent
 
     Layer {

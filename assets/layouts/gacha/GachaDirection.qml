@@ -8,17 +8,6 @@ Item {
     property int reached: 0
     readonly property color tint: reached > 0 ? Qt.lighter(Theme.grades[reached + 1], 1.2) : Theme.cream
 
-    component Swell: SequentialAnimation {
-        id: swell
-        property int to: 1
-        // A swell beyond the best grade takes no time and changes nothing.
-        readonly property bool isDue: to <= show.grade
-
-        NumberAnimation { target: star; property: "scale"; to: 0.6; duration: swell.isDue ? 260 : 0; easing.type: Easing.InBack }
-        ScriptAction { script: if (swell.isDue) show.swell(swell.to) }
-        NumberAnimation { target: star; property: "scale"; to: 1 + 0.3 * Math.min(swell.to, show.grade); duration: swell.isDue ? 480 : 0; easing.type: Easing.OutElastic }
-    }
-
     function swell(to) {
         reached = to
         sparks.restart()
@@ -69,9 +58,9 @@ Item {
         objectName: "reveal"
         autoPlay: false
 
-        Swell { to: 1 }
-        Swell { to: 2 }
-        Swell { to: 3 }
+        GachaSwell { to: 1; target: star; grade: show.grade; onSwelling: show.swell(1) }
+        GachaSwell { to: 2; target: star; grade: show.grade; onSwelling: show.swell(2) }
+        GachaSwell { to: 3; target: star; grade: show.grade; onSwelling: show.swell(3) }
         PauseAnimation { duration: 200 }
         ParallelAnimation {
             NumberAnimation { target: star; property: "scale"; to: 3; duration: 400; easing.type: Easing.InBack }

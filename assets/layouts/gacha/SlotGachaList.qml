@@ -6,8 +6,6 @@ Item {
     property bool isFeatured: false
     readonly property real floor: height - (isFeatured ? 210 : 170)
 
-    component Stand: Icon { width: 220; height: 100; x: parent.width / 2 + shift - width / 2; property real shift: 0 }
-
     Icon {
         id: picture
         objectName: "bannerImage"
@@ -18,11 +16,11 @@ Item {
         Plate { anchors.fill: parent; color: "transparent"; radius: 28; outline: Theme.brass; outlineWidth: 4 }
     }
     Icon { name: "rays"; visible: !picture.visible; color: banner.isFeatured ? Theme.violet : Theme.gold; size: 600; x: (parent.width - size) / 2; y: banner.floor - 450 }
-    Stand { name: "gacha/Img_Gacha_Grade2"; shift: -205; y: banner.floor - 100 }
-    Stand { name: "gacha/Img_Gacha_Grade2"; shift: 205; y: banner.floor - 100 }
+    GachaStand { name: "gacha/Img_Gacha_Grade2"; shift: -205; y: banner.floor - 100 }
+    GachaStand { name: "gacha/Img_Gacha_Grade2"; shift: 205; y: banner.floor - 100 }
     Figure { objectName: "leftFigure"; x: parent.width / 2 - 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230 }
     Figure { objectName: "rightFigure"; x: parent.width / 2 + 205 - width / 2; y: banner.floor - 54 - height; height: 230; width: 230; mirror: true }
-    Stand { name: "gacha/Img_Gacha_Grade3"; width: 280; height: 126; y: banner.floor - 56 }
+    GachaStand { name: "gacha/Img_Gacha_Grade3"; width: 280; height: 126; y: banner.floor - 56 }
     Figure { objectName: "leadFigure"; x: (parent.width - width) / 2; y: banner.floor - height; height: 310; width: 310 }
     Shelf {
         objectName: "thumbs"

@@ -2,23 +2,6 @@ import kit
 
 // Attack and health, each with a "valueText" and a "plusText".
 HBox {
-    component Stat: Well {
-        property alias icon: icon.name
-
-        implicitWidth: 300
-        implicitHeight: 60
-        Layout.fillWidth: true
-
-        HBox {
-            anchors { fill: parent; leftMargin: Theme.gap; rightMargin: Theme.gap }
-            spacing: Theme.tight
-
-            Icon { id: icon; size: 42 }
-            Heading { objectName: "valueText"; align: Qt.AlignLeft }
-            Label { objectName: "plusText"; hug: true; size: Theme.smallSize; color: Theme.good }
-        }
-    }
-
-    Stat { objectName: "atkStat"; icon: "base_point/icon_status_1" }
-    Stat { objectName: "hpStat"; icon: "base_point/icon_status_2" }
+    MainStat { objectName: "atkStat"; icon: "base_point/icon_status_1" }
+    MainStat { objectName: "hpStat"; icon: "base_point/icon_status_2" }
 }

@@ -1,9 +1,6 @@
 import kit
-import "../equipment"
 
 Page {
-    component PanelTab: Tab { color: Theme.sky; implicitHeight: 72; available: enabled }
-
     titleKey: "KNIGHT.TITLE"
     header: SmallButton { objectName: "soulConvertBtn"; key: "KNIGHT.SOUL_CONVERT"; icon: "icon/soul" }
 
@@ -21,12 +18,13 @@ Page {
         Group { objectName: "levelUpEff"; slot: ObjHeroLevelUpEffect {} }
         Burst { objectName: "levelUp20Eff"; reach: 300; sparkCount: 20; duration: 1000; autoPlay: false }
     }
+    // Each tab's panel is loaded and made when the tab is first opened.
     Parchment {
-        PanelHeroInfoLevelup { objectName: "levelUpPanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoEquip { objectName: "equipmentPanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoPromote { objectName: "promotePanel"; anchors.fill: parent; visible: false }
-        PanelHeroInfoAwaken { objectName: "awakenPanel"; anchors.fill: parent; visible: false }
-        PanelHeroinfoReveal { objectName: "revealPanel"; anchors.fill: parent; visible: false }
+        Group { objectName: "levelUpPlace"; anchors.fill: parent }
+        Group { objectName: "equipmentPlace"; anchors.fill: parent }
+        Group { objectName: "promotePlace"; anchors.fill: parent }
+        Group { objectName: "awakenPlace"; anchors.fill: parent }
+        Group { objectName: "revealPlace"; anchors.fill: parent }
     }
     Group {
         implicitHeight: tabs.implicitHeight
@@ -37,11 +35,11 @@ Page {
             objectName: "toggleParent"
             anchors.fill: parent
 
-            PanelTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
-            PanelTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
-            PanelTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
-            PanelTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
-            PanelTab { id: reveal; objectName: "Reveal"; key: "KNIGHT.TAB_REVEAL" }
+            HeroInfoTab { objectName: "LevelUp"; key: "KNIGHT.TAB_LEVELUP" }
+            HeroInfoTab { objectName: "Equip"; key: "KNIGHT.TAB_EQUIP" }
+            HeroInfoTab { objectName: "Promote"; key: "KNIGHT.TAB_PROMOTE" }
+            HeroInfoTab { objectName: "Awaken"; key: "KNIGHT.TAB_AWAKEN" }
+            HeroInfoTab { id: reveal; objectName: "Reveal"; key: "KNIGHT.TAB_REVEAL" }
         }
         Tappable {
             objectName: "revealLockBtn"

@@ -3,12 +3,8 @@ import "../common"
 import "../widgets"
 
 VBox {
-    component Material: Tappable {
-        implicitWidth: soul.implicitWidth
-        implicitHeight: soul.implicitHeight
-
-        ObjAwakenSoul { id: soul; objectName: "objAwakenSoul"; size: 84 }
-    }
+    objectName: "awakenPanel"
+    anchors.fill: parent
 
     HBox {
         spacing: Theme.tight
@@ -39,8 +35,8 @@ VBox {
                     Price { objectName: "awakenStoneCountText" }
                 }
                 ObjAwakenSoul { objectName: "awakenHeroSoul"; size: 84 }
-                Material { objectName: "slotAwakenSelect1" }
-                Material { objectName: "slotAwakenSelect2" }
+                AwakenMaterial { objectName: "slotAwakenSelect1" }
+                AwakenMaterial { objectName: "slotAwakenSelect2" }
             }
             Button { objectName: "awakenBtn"; key: "KNIGHT.TAB_AWAKEN"; primary: true; implicitWidth: 320; implicitHeight: 100 }
         }

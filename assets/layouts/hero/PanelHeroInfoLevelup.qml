@@ -2,6 +2,9 @@ import kit
 import "../widgets"
 
 Item {
+    objectName: "levelUpPanel"
+    anchors.fill: parent
+
     VBox {
         anchors.fill: parent
 

@@ -3,6 +3,9 @@ import "../common"
 import "../widgets"
 
 VBox {
+    objectName: "promotePanel"
+    anchors.fill: parent
+
     HBox {
         NextGrade {}
         UIObjEnum { objectName: "soulEnum" }

@@ -2,6 +2,9 @@ import kit
 import "../widgets"
 
 VBox {
+    objectName: "revealPanel"
+    anchors.fill: parent
+
     HBox {
         Heading { key: "KNIGHT.HIDDEN_TITLE"; align: Qt.AlignLeft }
         UIObjEnum { objectName: "powerStarEnum" }

@@ -1,20 +1,6 @@
 import kit
 
 Dialog {
-    component Lines: VBox {
-        id: lines
-
-        property var names
-
-        spacing: 4
-
-        Repeater {
-            model: lines.names
-
-            SlotStatLevel { objectName: modelData; implicitHeight: 38 }
-        }
-    }
-
     titleKey: "HERO.STATS"
     spacing: Theme.gap
 
@@ -26,9 +12,9 @@ Dialog {
         SmallButton { objectName: "basicStatBtn"; key: "HERO.OWN"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
         SmallButton { objectName: "velkorStatBtn"; key: "HERO.ABOARD"; icon: "help"; color: Theme.leather; implicitWidth: 180 }
     }
-    Lines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
+    StatusLines { objectName: "stats"; names: ["Atk", "MaxHp", "Def", "Penetration", "AtkSpd", "Threat", "CritProb", "CritMag", "CritRes", "SkillProb"] }
     Section { key: "HERO.HELP_RESIST" }
-    Lines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
+    StatusLines { objectName: "resists"; names: ["ResistAll", "ResistFire", "ResistWater", "ResistEarth", "ResistWind", "ResistDebuff", "ResistCC"] }
     HBox {
         SmallButton { objectName: "atkInfoBtn"; key: "HERO.ATK_TITLE"; icon: "search"; wide: true }
         SmallButton { objectName: "velkorAtkInfoBtn"; key: "HERO.VELKOR_ATK_TITLE"; icon: "search"; wide: true }

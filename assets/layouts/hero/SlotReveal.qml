@@ -6,16 +6,6 @@ Card {
 
     property int look: 0
 
-    component Bonus: HBox {
-        property alias name: before.objectName
-        property alias afterName: after.objectName
-        property bool compares: false
-
-        Label { id: before; align: Qt.AlignLeft }
-        Icon { name: "arrow"; size: 24; color: Theme.good; visible: parent.compares }
-        Label { id: after; hug: true; color: Theme.good; visible: parent.compares }
-    }
-
     HBox {
         ObjSpecialAbility { look: 2; tappable: false }
         VBox {
@@ -37,6 +27,6 @@ Card {
             }
         }
     }
-    Bonus { name: "potentialText"; afterName: "afterPotentialText"; compares: gauge.look === 1 }
-    Bonus { name: "revealText"; afterName: "afterRevealText"; compares: gauge.look === 1 }
+    RevealBonus { name: "potentialText"; afterName: "afterPotentialText"; compares: gauge.look === 1 }
+    RevealBonus { name: "revealText"; afterName: "afterRevealText"; compares: gauge.look === 1 }
 }

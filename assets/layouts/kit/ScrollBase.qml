@@ -49,33 +49,19 @@ Flickable {
     onOffsetChanged: Host.notify(view, "scroll")
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 
-    // Where more lies beyond an edge, a shade says so; across a row, an arrow too. It lets taps through.
-    component Beyond: SimpleGradient {
-        property bool atEnd: false
-        readonly property color shade: Qt.alpha(Theme.abyss, 0.85)
-
+    Beyond {
+        objectName: "beyondStart"
         parent: view
-        z: 10
-        enabled: false
-        visible: view.showsBeyond && (atEnd ? view.offset < view.maxOffset - 2 : view.offset > 2)
-        width: view.horizontal ? 56 : view.width
-        height: view.horizontal ? view.height : 56
-        x: view.horizontal && atEnd ? view.width - width : 0
-        y: !view.horizontal && atEnd ? view.height - height : 0
-        angle: view.horizontal ? 90 : 0
-        color1: atEnd === view.horizontal ? shade : "transparent"
-        color2: atEnd === view.horizontal ? "transparent" : shade
-
-        Icon {
-            name: "arrow"
-            size: 32
-            anchors.centerIn: parent
-            rotation: parent.atEnd ? 0 : 180
-            visible: view.horizontal
-        }
+        across: view.horizontal
+        visible: view.showsBeyond && view.offset > 2
     }
-    Beyond { objectName: "beyondStart" }
-    Beyond { objectName: "beyondEnd"; atEnd: true }
+    Beyond {
+        objectName: "beyondEnd"
+        parent: view
+        across: view.horizontal
+        atEnd: true
+        visible: view.showsBeyond && view.offset < view.maxOffset - 2
+    }
 
     MouseArea {
         parent: view

@@ -1,40 +1,20 @@
 import kit
 
 Dialog {
-    component Name: Label { align: Qt.AlignLeft }
-    component SwitchRow: HBox {
-        property alias key: name.key
-        property alias option: toggle.objectName
-
-        Name { id: name }
-        Switch { id: toggle }
-    }
-    // The slider "<channel>Slider" and the switch "<channel>Toggle".
-    component SoundRow: HBox {
-        id: row
-
-        property alias key: name.key
-        property string channel
-
-        Name { id: name; Layout.preferredWidth: 150; Layout.fillWidth: false }
-        Slider { objectName: row.channel + "Slider" }
-        Switch { objectName: row.channel + "Toggle" }
-    }
-
     titleKey: "OPTION.TITLE"
 
     Scroll {
         objectName: "scroll"
 
         Section { key: "OPTION.SOUND" }
-        SoundRow { key: "OPTION.MUSIC"; channel: "BGM" }
-        SoundRow { key: "OPTION.EFFECTS"; channel: "Effect" }
-        SoundRow { key: "OPTION.STORY"; channel: "Cutscene" }
-        SoundRow { key: "OPTION.VOICES"; channel: "voice" }
+        OptionSoundRow { key: "OPTION.MUSIC"; channel: "BGM" }
+        OptionSoundRow { key: "OPTION.EFFECTS"; channel: "Effect" }
+        OptionSoundRow { key: "OPTION.STORY"; channel: "Cutscene" }
+        OptionSoundRow { key: "OPTION.VOICES"; channel: "voice" }
 
         Section { key: "OPTION.DISPLAY" }
         HBox {
-            Name { key: "OPTION.FRAME_RATE" }
+            OptionName { key: "OPTION.FRAME_RATE" }
             ToggleGroup {
                 objectName: "frameRateTabs"
 
@@ -43,15 +23,15 @@ Dialog {
                 Tab { objectName: "fps60"; text: "60"; implicitWidth: 100 }
             }
         }
-        SwitchRow { key: "OPTION.COMBAT_EFFECTS"; option: "combat_effect_on" }
-        SwitchRow { key: "OPTION.SAFE_MODE"; option: "safe_mode_enable" }
+        OptionSwitchRow { key: "OPTION.COMBAT_EFFECTS"; option: "combat_effect_on" }
+        OptionSwitchRow { key: "OPTION.SAFE_MODE"; option: "safe_mode_enable" }
 
         Section { key: "OPTION.NOTIFICATIONS" }
-        SwitchRow { key: "OPTION.PUSH_TICKET"; option: "push_ticket_enable" }
-        SwitchRow { key: "OPTION.PUSH_IDLE_REWARD"; option: "push_idle_reward_enable" }
-        SwitchRow { key: "OPTION.PUSH_NOT_CONNECTED"; option: "push_not_connected_enable" }
-        SwitchRow { key: "OPTION.PUSH_GUILD_TORCH"; option: "guildTorchToggle" }
-        SwitchRow { key: "OPTION.PUSH_NIGHT"; option: "push_night_enable" }
+        OptionSwitchRow { key: "OPTION.PUSH_TICKET"; option: "push_ticket_enable" }
+        OptionSwitchRow { key: "OPTION.PUSH_IDLE_REWARD"; option: "push_idle_reward_enable" }
+        OptionSwitchRow { key: "OPTION.PUSH_NOT_CONNECTED"; option: "push_not_connected_enable" }
+        OptionSwitchRow { key: "OPTION.PUSH_GUILD_TORCH"; option: "guildTorchToggle" }
+        OptionSwitchRow { key: "OPTION.PUSH_NIGHT"; option: "push_night_enable" }
 
         Section { key: "OPTION.LANGUAGE" }
         GridBox {

@@ -1,9 +1,6 @@
 import kit
 
 Dialog {
-    component Styles: List { horizontal: true; implicitHeight: 104; spacing: 8; slot: Component { SlotCaptainCustom {} } }
-    component Colors: List { horizontal: true; implicitHeight: 72; slot: Component { SlotCaptainCustom { isSwatch: true } } }
-
     titleKey: "CAPTAIN.CUSTOM_TITLE"
     frameWidth: 680
     spacing: 8
@@ -20,10 +17,10 @@ Dialog {
         Tab { objectName: "femaleToggle"; key: "CAPTAIN.CUSTOM_FEMALE" }
     }
     Section { key: "CAPTAIN.CUSTOM_HAIR" }
-    Styles { objectName: "hairScroll" }
-    Colors { objectName: "hairColorScroll" }
+    CustomStyles { objectName: "hairScroll" }
+    CustomColors { objectName: "hairColorScroll" }
     Section { key: "CAPTAIN.CUSTOM_EYES" }
-    Styles { objectName: "eyeScroll" }
-    Colors { objectName: "eyeColorScroll" }
+    CustomStyles { objectName: "eyeScroll" }
+    CustomColors { objectName: "eyeColorScroll" }
     Button { objectName: "confirmBtn"; key: "COMMON.CONFIRM"; primary: true; implicitWidth: 300; Layout.topMargin: 8 }
 }

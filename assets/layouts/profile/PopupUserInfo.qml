@@ -2,8 +2,6 @@ import kit
 import "../party"
 
 Dialog {
-    component Record: StatRow { Layout.fillWidth: true }
-
     titleKey: "USERINFO.TITLE"
     frameHeight: 1180
 
@@ -60,22 +58,22 @@ Dialog {
             columns: 2
             visible: achievements.isOn
 
-            Record { id: heroCount; objectName: "fpHeroCountText"; key: "USERINFO.HERO_COUNT" }
-            Record { objectName: "fpHeroAwakeCountText"; key: "USERINFO.HERO_AWAKE_COUNT" }
-            Record { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
-            Record { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
-            Record { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
-            Record { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE"; Layout.columnSpan: 2 }
+            UserRecord { id: heroCount; objectName: "fpHeroCountText"; key: "USERINFO.HERO_COUNT" }
+            UserRecord { objectName: "fpHeroAwakeCountText"; key: "USERINFO.HERO_AWAKE_COUNT" }
+            UserRecord { objectName: "fpBestStageText"; key: "USERINFO.BEST_STAGE" }
+            UserRecord { objectName: "fpReturnCountText"; key: "USERINFO.RETURN_COUNT" }
+            UserRecord { objectName: "fpTagCountText"; key: "USERINFO.TAG_COUNT" }
+            UserRecord { objectName: "fpArenaLeagueText"; key: "USERINFO.ARENA_LEAGUE"; Layout.columnSpan: 2 }
         }
         GridBox {
             anchors { left: parent.left; right: parent.right; top: parent.top }
             columns: 2
             visible: rankings.isOn
 
-            Record { objectName: "fpStageCurrentRankingText"; key: "USERINFO.RANK_STAGE" }
-            Record { objectName: "fpArenaCurrentRankingText"; key: "USERINFO.RANK_ARENA" }
-            Record { objectName: "fpHeroCurrentRankingText"; key: "USERINFO.RANK_HERO" }
-            Record { objectName: "fpTowerCurrentRankingText"; key: "USERINFO.RANK_TOWER" }
+            UserRecord { objectName: "fpStageCurrentRankingText"; key: "USERINFO.RANK_STAGE" }
+            UserRecord { objectName: "fpArenaCurrentRankingText"; key: "USERINFO.RANK_ARENA" }
+            UserRecord { objectName: "fpHeroCurrentRankingText"; key: "USERINFO.RANK_HERO" }
+            UserRecord { objectName: "fpTowerCurrentRankingText"; key: "USERINFO.RANK_TOWER" }
         }
     }
     ToggleGroup {

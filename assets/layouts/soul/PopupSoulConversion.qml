@@ -5,22 +5,6 @@ Dialog {
     titleKey: "KNIGHT.CONVERT_TITLE"
     frameHeight: 800
 
-    component Side: VBox {
-        spacing: Theme.tight
-
-        Tappable {
-            objectName: "chooseBtn"
-            implicitWidth: 140
-            implicitHeight: 140
-
-            Well { anchors.fill: parent }
-            Icon { name: "plus"; anchors.centerIn: parent; size: 56 }
-            SlotResultReward { objectName: "rewardSlot"; size: 140 }
-        }
-        Badge { objectName: "countText"; color: Theme.dusk }
-        Label { objectName: "haveText"; size: Theme.smallSize; Layout.preferredWidth: 180 }
-    }
-
     ToggleGroup {
         objectName: "tabs"
         Tab { objectName: "Soul"; key: "KNIGHT.CONVERT_TAB_SOUL" }
@@ -31,12 +15,12 @@ Dialog {
     Card {
         row: true
 
-        Side { objectName: "resource" }
+        ConversionSide { objectName: "resource" }
         VBox {
             Icon { name: "arrow"; size: 56 }
             Heading { objectName: "rateText"; Layout.preferredWidth: 120 }
         }
-        Side { objectName: "result" }
+        ConversionSide { objectName: "result" }
     }
     Spacer {}
     VBox {

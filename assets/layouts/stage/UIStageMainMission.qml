@@ -7,14 +7,6 @@ Tappable {
     // A daily, weekly or repeat mission, or the guide.
     property int look: 1
 
-    // A tag stands out above the banner, and a tap on it is one on the banner.
-    component Tag: Badge {
-        y: -18
-        height: 30
-
-        Tappable { anchors.fill: parent; pressedScale: 1; onTapped: Host.notify(mission, "click") }
-    }
-
     width: 390
     height: 88
     pressedScale: 0.98
@@ -30,7 +22,7 @@ Tappable {
     }
     ItemSlot { id: reward; x: 7; y: 7; size: 74; grade: mission.redDot ? 4 : 2; tappable: false }
     Body { objectName: "descText"; anchors { fill: parent; margins: 8; leftMargin: 90; topMargin: 12 } size: Theme.smallSize; align: Qt.AlignLeft }
-    Tag { objectName: "nameText"; x: 86; color: mission.look === 1 ? Theme.sky : Theme.violet }
-    Tag { objectName: "claimTag"; visible: mission.redDot; key: "HUD.CLAIM"; color: Theme.amber; anchors { right: parent.right; rightMargin: 30 } }
+    MissionTag { objectName: "nameText"; x: 86; color: mission.look === 1 ? Theme.sky : Theme.violet }
+    MissionTag { objectName: "claimTag"; visible: mission.redDot; key: "HUD.CLAIM"; color: Theme.amber; anchors { right: parent.right; rightMargin: 30 } }
     Burst { objectName: "getRewardEff"; autoPlay: false; anchors.centerIn: reward }
 }

@@ -1,28 +1,13 @@
 import kit
 
 Item {
-    // Crosses the sky from right to left, beginning `head` of the way along.
-    component Cloud: Picture {
-        id: cloud
-
-        property real head
-        property int period
-        property real travelled: 0
-
-        x: 720 - (720 + width) * ((head + travelled) % 1)
-        height: width / 3
-        sprite: "title/cloud"
-
-        NumberAnimation on travelled { running: cloud.visible; loops: Animation.Infinite; from: 0; to: 1; duration: cloud.period }
-    }
-
     anchors.fill: parent
 
     Picture { anchors.fill: parent; sprite: "title/dawn" }
-    Cloud { y: 470; width: 210; head: 0.72; period: 70000; opacity: 0.35 }
-    Cloud { y: 690; width: 260; head: 0.16; period: 52000; opacity: 0.6 }
+    TitleCloud { y: 470; width: 210; head: 0.72; period: 70000; opacity: 0.35 }
+    TitleCloud { y: 690; width: 260; head: 0.16; period: 52000; opacity: 0.6 }
     Vessel { x: 56; y: 430; rotation: -4 }
-    Cloud { y: 850; width: 360; head: 0.7; period: 30000; opacity: 0.95 }
+    TitleCloud { y: 850; width: 360; head: 0.7; period: 30000; opacity: 0.95 }
     Logo { y: 60; anchors.horizontalCenter: parent.horizontalCenter }
     Outlined { y: 344; width: parent.width; key: "TITLE.TAGLINE"; size: Theme.headingSize }
 

@@ -2,22 +2,6 @@ import kit
 import "../widgets"
 
 Dialog {
-    component InfoRow: Tappable {
-        property alias key: row.key
-        implicitHeight: Theme.tapSize
-        pressedScale: 0.98
-        Layout.fillWidth: true
-        StatRow { id: row; anchors.fill: parent; icon: "help" }
-    }
-    component Tier: Tab {
-        implicitHeight: 112
-        Column {
-            anchors.centerIn: parent
-            Title { objectName: "bonusText"; width: 160 }
-            Outlined { objectName: "costText"; key: "RETURN.FREE"; width: 160 }
-        }
-    }
-
     titleKey: "HOME.RETURN"
     spacing: Theme.gap
 
@@ -30,8 +14,8 @@ Dialog {
         spacing: Theme.tight
         StatRow { objectName: "stageRow"; key: "RETURN.STAGE"; icon: "icon/flag" }
         StatRow { objectName: "magiciteRow"; key: "RETURN.BASE_REWARD"; icon: "menu/log" }
-        InfoRow { objectName: "pioneerBuffInfoBtn"; key: "RETURN.INFO_TITLE_1" }
-        InfoRow { objectName: "growthBuffObj"; key: "RETURN.GROWTH_BUFF_TITLE" }
+        ReturnInfoRow { objectName: "pioneerBuffInfoBtn"; key: "RETURN.INFO_TITLE_1" }
+        ReturnInfoRow { objectName: "growthBuffObj"; key: "RETURN.GROWTH_BUFF_TITLE" }
         StatRow { objectName: "eventBuffObj"; key: "RETURN.EVENT_BUFF"; icon: "menu/boost" }
     }
     HBox {
@@ -40,9 +24,9 @@ Dialog {
     }
     ToggleGroup {
         objectName: "bonusToggle"
-        Tier { objectName: "0" }
-        Tier { objectName: "1" }
-        Tier { objectName: "2" }
+        ReturnTier { objectName: "0" }
+        ReturnTier { objectName: "1" }
+        ReturnTier { objectName: "2" }
     }
     Section { key: "RETURN.TOTAL" }
     Title { objectName: "getMagiciteText"; size: 56; color: Theme.gold }

@@ -5,8 +5,6 @@ HBox {
     property alias hasAttributes: attributes.visible
     property alias hasRoles: roles.visible
 
-    component Choice: Tab { Layout.minimumWidth: 56; iconSize: 48 }
-
     spacing: Theme.tight
 
     ToggleGroup {
@@ -14,10 +12,10 @@ HBox {
         objectName: "attributeToggleGroup"
         allowSwitchOff: true
         spacing: 2
-        Choice { objectName: "Fire"; icon: "base_point/icon_attribute_0" }
-        Choice { objectName: "Water"; icon: "base_point/icon_attribute_1" }
-        Choice { objectName: "Earth"; icon: "base_point/icon_attribute_2" }
-        Choice { objectName: "Wind"; icon: "base_point/icon_attribute_3" }
+        FilterChoice { objectName: "Fire"; icon: "base_point/icon_attribute_0" }
+        FilterChoice { objectName: "Water"; icon: "base_point/icon_attribute_1" }
+        FilterChoice { objectName: "Earth"; icon: "base_point/icon_attribute_2" }
+        FilterChoice { objectName: "Wind"; icon: "base_point/icon_attribute_3" }
     }
     IconButton { objectName: "resetBtn"; icon: "refresh" }
     ToggleGroup {
@@ -25,9 +23,9 @@ HBox {
         objectName: "roleToggleGroup"
         allowSwitchOff: true
         spacing: 2
-        Choice { objectName: "Tanker"; icon: "base_point/icon_role_0" }
-        Choice { objectName: "MeleeDealer"; icon: "base_point/icon_role_1" }
-        Choice { objectName: "RangeDealer"; icon: "base_point/icon_role_2" }
-        Choice { objectName: "Supporter"; icon: "base_point/icon_role_3" }
+        FilterChoice { objectName: "Tanker"; icon: "base_point/icon_role_0" }
+        FilterChoice { objectName: "MeleeDealer"; icon: "base_point/icon_role_1" }
+        FilterChoice { objectName: "RangeDealer"; icon: "base_point/icon_role_2" }
+        FilterChoice { objectName: "Supporter"; icon: "base_point/icon_role_3" }
     }
 }

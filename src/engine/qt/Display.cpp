@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWheelEvent>
+#include <fstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -315,8 +320,63 @@ void forgetWhatIsKept() {
   engine::qt::forgetPictures();
 }
 
-std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
-  return engine::qt::layoutCacheFolder(layouts, caches);
+namespace {
+
+/// Those of the layout caches: a program holds the file of its folder with a shared lock for as long as it runs, and
+/// the programs that start take turns at the file of the caches, each choosing its folder and removing the free ones
+/// alone.
+constexpr auto HeldFile = "held";
+constexpr auto ChoosingFile = "choosing";
+
+int openFile(const std::filesystem::path& file, int flags) { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
+
+/// Whether a running program holds the layout cache `folder`. A folder made before folders were held has no such file,
+/// and is free. While the caller chooses, no other program can begin to hold one.
+bool isHeld(const std::filesystem::path& folder) {
+  const int held = openFile(folder / HeldFile, O_RDONLY);
+  if (held < 0) return false;
+  const bool isFree = flock(held, LOCK_EX | LOCK_NB) == 0;
+  ::close(held);
+  return !isFree;
+}
+
+}  // namespace
+
+LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
+  namespace fs = std::filesystem;
+  size_t fingerprint = 0;
+  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+  std::error_code error;
+  // By what the files say rather than where they are and when they were written, so that copies of one version share
+  // a folder.
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
+    if (entry.path().extension() == ".qml") files.push_back(entry.path());
+  }
+  std::ranges::sort(files);
+  for (const auto& file : files) {
+    std::ifstream input(file, std::ios::binary);
+    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
+    mix(std::hash<std::string>()({std::istreambuf_iterator<char>(input), {}}));
+  }
+  _folder = caches / fmt::format("{:x}", fingerprint);
+  fs::create_directories(_folder, error);
+  const int choosing = openFile(caches / ChoosingFile, O_RDWR | O_CREAT);
+  if (choosing >= 0) flock(choosing, LOCK_EX);
+  _hold = openFile(_folder / HeldFile, O_RDWR | O_CREAT);
+  if (_hold >= 0) flock(_hold, LOCK_SH);
+  std::vector<fs::path> others;
+  for (const auto& entry : fs::directory_iterator(caches, error)) {
+    if (entry.path() != _folder && entry.path().filename() != ChoosingFile) others.push_back(entry.path());
+  }
+  for (const auto& other : others) {
+    if (!isHeld(other)) fs::remove_all(other, error);
+  }
+  if (choosing >= 0) ::close(choosing);
+}
+
+LayoutCache::~LayoutCache() {
+  if (_hold >= 0) ::close(_hold);
 }
 
 void loadAhead(const std::vector<std::string>& layouts) { Stage::instance().loadAhead(layouts); }

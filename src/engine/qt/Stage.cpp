@@ -7,7 +7,6 @@
 #include <QQuickRenderTarget>
 #include <QStandardPaths>
 #include <filesystem>
-#include <fstream>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -22,6 +21,7 @@
 #include "engine/qt/Painted.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
+#include "engine/ui/Display.h"
 
 namespace engine::qt {
 namespace {
@@ -86,8 +86,8 @@ void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& me
 void chooseLayoutCache() {
   if (qEnvironmentVariableIsSet("QML_DISK_CACHE_PATH")) return;
   const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-  const auto folder = layoutCacheFolder(Assets::root() / "layouts", caches / "layouts");
-  qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(folder.string()));
+  static const ui::Display::LayoutCache cache(Assets::root() / "layouts", caches / "layouts");
+  qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(cache.folder().string()));
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
@@ -107,34 +107,6 @@ QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
 bool isStageMade = false;
 
 }  // namespace
-
-std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
-  namespace fs = std::filesystem;
-  size_t fingerprint = 0;
-  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
-  std::error_code error;
-  // By what the files say rather than where they are and when they were written, so that copies of one version share
-  // a folder rather than take turns removing each other's.
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
-    if (entry.path().extension() == ".qml") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  for (const auto& file : files) {
-    std::ifstream input(file, std::ios::binary);
-    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
-    mix(std::hash<std::string>()({std::istreambuf_iterator<char>(input), {}}));
-  }
-  const fs::path folder = caches / fmt::format("{:x}", fingerprint);
-  if (fs::exists(folder, error)) return folder;
-  fs::create_directories(folder, error);
-  std::vector<fs::path> others;
-  for (const auto& entry : fs::directory_iterator(caches, error)) {
-    if (entry.path() != folder) others.push_back(entry.path());
-  }
-  for (const auto& other : others) fs::remove_all(other, error);
-  return folder;
-}
 
 void ensureApplication() {
   if (QCoreApplication::instance()) return;
@@ -202,7 +174,7 @@ std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
     if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
     found = _layouts.emplace(name, Loaded{std::move(component)}).first;
   }
-  found->second.hasMade = found->second.isUsed = true;
+  found->second.isUsed = true;
   // Of a layout that the engine holds compiled, so ready at once.
   auto component = std::make_unique<QQmlComponent>(_engine, found->second.component->url());
   if (!component->isReady()) throw Error("The layout {} is faulty: {}", name, component->errorString().toStdString());
@@ -212,7 +184,7 @@ std::unique_ptr<QQmlComponent> Stage::layout(std::string_view name) {
 void Stage::letGoOfUnusedLayouts() {
   bool isAnyGone = false;
   for (auto loaded = _layouts.begin(); loaded != _layouts.end();) {
-    const bool isGone = loaded->second.hasMade && !std::exchange(loaded->second.isUsed, false);
+    const bool isGone = !std::exchange(loaded->second.isUsed, false);
     loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
     isAnyGone = isAnyGone || isGone;
   }
@@ -239,7 +211,8 @@ void Stage::followLoadsAhead() {
       ++loading;
       continue;
     }
-    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component)});
+    // Its load counts as a copy: it waits for one until the unloading after next.
+    if (component->isReady() && !isLoaded(name)) _layouts.emplace(name, Loaded{std::move(component), true});
     loading = _loadingAhead.erase(loading);
   }
   while (_loadingAhead.size() < AtATime && !_ahead.empty()) {

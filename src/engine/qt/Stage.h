@@ -5,7 +5,6 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
@@ -20,9 +19,6 @@ namespace engine::qt {
 
 /// Starts Qt, without a display unless `Application::run` did so first.
 void ensureApplication();
-
-/// As `ui::Display::layoutCacheFolder`.
-std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches);
 
 /// The Qt Quick scene: in a window, or off screen where it lays out and draws only when asked. Never destroyed.
 class Stage final : public QObject {
@@ -71,8 +67,8 @@ class Stage final : public QObject {
   void followLoadsAhead();
   /// Waits for the loads under way and starts no more.
   void finishLoadsAhead();
-  /// Lets go of the loaded layouts that made copies before the unloading before and none since, and has the script
-  /// engine drop what it compiled of those that nothing uses now.
+  /// Lets go of the loaded layouts that made no copy since the unloading before, those loaded ahead since then aside,
+  /// and has the script engine drop what it compiled of those that nothing uses now.
   void letGoOfUnusedLayouts();
 
   QQuickRenderControl* _control = nullptr;  // only without a window
@@ -84,8 +80,7 @@ class Stage final : public QObject {
   QImage _frame;
   struct Loaded {
     std::unique_ptr<QQmlComponent> component;  // which never makes a copy itself
-    bool hasMade = false;
-    bool isUsed = false;  // since the unloading before
+    bool isUsed = false;                       // since the unloading before
   };
   std::map<std::string, Loaded, std::less<>> _layouts;
   std::deque<std::string> _ahead;  // still to start

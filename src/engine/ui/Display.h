@@ -85,10 +85,23 @@ std::vector<ShownText> marksAround(const Node& root, const Node& node);
 /// the whole display, such as the dim under a sheet.
 bool isHiddenAt(const Node& root, const Node& node, engine::Vec2 point);
 
-/// The folder below `caches` for the compiled layouts of the folder `layouts`. A compiled layout is checked against its
-/// own file only, and one compiled against a piece of the kit that has changed since fails to load, so the folder is
-/// named for what all the layouts say. Making a new one removes the others, those of earlier versions of the game.
-std::filesystem::path layoutCacheFolder(const std::filesystem::path& layouts, const std::filesystem::path& caches);
+/// The folder below `caches` for the compiled layouts of the folder `layouts`, held for as long as this lives. A
+/// compiled layout is checked against its own file only, and one compiled against a piece of the kit that has changed
+/// since fails to load, so the folder is named for what all the layouts say. Taking one removes the others, those of
+/// earlier versions of the game, but not one that a program still running holds: two versions may run at once.
+class LayoutCache {
+ public:
+  LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches);
+  ~LayoutCache();
+  LayoutCache(const LayoutCache&) = delete;
+  LayoutCache& operator=(const LayoutCache&) = delete;
+
+  const std::filesystem::path& folder() const { return _folder; }
+
+ private:
+  std::filesystem::path _folder;
+  int _hold = -1;  // a file of the folder, open with a shared lock that tells the others that it is in use
+};
 
 /// Draws a frame into a PNG file. Drawing warns of each text that does not fit its place.
 void screenshot(const std::filesystem::path& file);

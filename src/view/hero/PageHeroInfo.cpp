@@ -1,5 +1,6 @@
 #include "base/Random.h"
 #include "control/sound/SoundManager.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIMeta.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/data/hero/HeroModel.h"
@@ -44,7 +45,6 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   void onCreate() override {
     HeroPage::onCreate();
     for (const auto& [panelType, panel] : _panels) {
-      panel->attachTo(*this);
       _toggles.at(panelType).onChange(this, [this, panelType](bool isOn) { OnChangeToggle(panelType, isOn); });
     }
     _favoriteBtn.onClick(this, &PageHeroInfo::OnClickFavoriteBtn);
@@ -74,7 +74,7 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
 
   void onDeactivate() override {
     HeroPage::onDeactivate();
-    for (const auto& [panelType, panel] : _panels) panel->OnDeactivate();
+    for (const auto& [panelType, panel] : _panels) closeIfMade(panel);
     SendFavorite();
     if (_isHeroChange) MM::pub(MM::Key::HeroChange);
     silenceBattle(false);
@@ -152,13 +152,13 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
   void BuildPanelByType() {
     const ui::Toggle& toggle = _toggles.at(_panelType);
     if (!toggle.isOn()) return toggle.set(true);
-    _panels.at(_panelType)->OnDeactivate();
+    closeIfMade(_panels.at(_panelType));
     _panels.at(_panelType)->OnActivate();
     UIGuideManager::UpdateGuide();  // the panel's targets, for this hero
   }
 
   void OnChangeToggle(PanelType panelType, bool isOn) {
-    if (!isOn) return _panels.at(panelType)->OnDeactivate();
+    if (!isOn) return closeIfMade(_panels.at(panelType));
     _panelType = panelType;
     _panels.at(panelType)->OnActivate();
     markPromoteTab();
@@ -223,16 +223,19 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
     }
   }
 
+  /// Each tab's panel is loaded and made when the tab is first opened.
   template <class Panel>
-  PanelHeroInfo* panel(std::string_view name) const {
-    return &child(name).view<Panel>();
+  Deferred<PanelHeroInfo> panel(std::string_view place, std::string layout) {
+    return Deferred<PanelHeroInfo>::ofLayout<Panel>(child(place), std::move(layout),
+                                                    [this](PanelHeroInfo& made) { made.attachTo(*this); });
   }
 
-  OrderedMap<PanelType, PanelHeroInfo*> _panels{{PanelType::LevelUp, panel<PanelHeroInfoLevelup>("levelUpPanel")},
-                                                {PanelType::Equip, panel<PanelHeroInfoEquip>("equipmentPanel")},
-                                                {PanelType::Promote, panel<PanelHeroInfoPromote>("promotePanel")},
-                                                {PanelType::Awaken, panel<PanelHeroInfoAwaken>("awakenPanel")},
-                                                {PanelType::Reveal, panel<PanelHeroinfoReveal>("revealPanel")}};
+  OrderedMap<PanelType, Deferred<PanelHeroInfo>> _panels{
+      {PanelType::LevelUp, panel<PanelHeroInfoLevelup>("levelUpPlace", "hero/PanelHeroInfoLevelup")},
+      {PanelType::Equip, panel<PanelHeroInfoEquip>("equipmentPlace", "equipment/PanelHeroInfoEquip")},
+      {PanelType::Promote, panel<PanelHeroInfoPromote>("promotePlace", "hero/PanelHeroInfoPromote")},
+      {PanelType::Awaken, panel<PanelHeroInfoAwaken>("awakenPlace", "hero/PanelHeroInfoAwaken")},
+      {PanelType::Reveal, panel<PanelHeroinfoReveal>("revealPlace", "hero/PanelHeroinfoReveal")}};
   OrderedMap<PanelType, ui::Toggle> _toggles = childrenOf("toggleParent");
   ui::Button _revealBtn = child("revealLockBtn");
   ui::Button _favoriteBtn = child("favoriteBtn");

@@ -1,0 +1,7 @@
+import kit
+
+// One choice of the filter.
+Tab {
+    Layout.minimumWidth: 56
+    iconSize: 48
+}
