@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "sandbox/features/Relics.h"
 #include "sandbox/features/Rivals.h"
 #include "support/SandboxPlayer.h"
@@ -45,7 +46,9 @@ TEST(PlayerRules, AStageBuffRunsOnFromWhereItWouldEndAndTheTailwindFromEachRetur
 
   SandboxPlayer veteran;
   for (int i = 0; i < 2; ++i) {
-    ASSERT_EQ(veteran.refused("captain/return_base", RunReport), "") << i;
+    // Each run a hundred seconds of play long, as the server checks that play could have reached it.
+    const auto report = text::replaceAll(RunReport, "play_time=36", fmt::format("play_time={}", 36 + 100 * i));
+    ASSERT_EQ(veteran.refused("captain/return_base", report), "") << i;
     EXPECT_EQ(endOf(veteran, 4), veteran.now + 300) << i;
     veteran.now += 120;
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/Text.h"
 #include "support/SandboxPlayer.h"
 
 namespace {
@@ -25,6 +26,14 @@ constexpr Holding Diamonds{"player_cash", "cash1"};
 const std::string RunReport =
     "stage=300&mana=0&metal=0&guide_count=1&play_time=36&enchant_tanker=1&enchant_melee_dealer=1&"
     "enchant_range_dealer=1&enchant_supporter=1";
+
+/// The form with its run report made a hundred seconds of play after the one before, since the server refuses a run
+/// that play could not have reached since the last report, as a second run of 300 stages in no time would be.
+std::string later(const std::string& form) {
+  static int64_t playTime = 36;
+  playTime += 100;
+  return text::replaceAll(form, "play_time=36", fmt::format("play_time={}", playTime));
+}
 
 /// What one use costs and brings, as the tables show it.
 struct Trade {
@@ -83,27 +92,27 @@ TEST(DailyLimits, EachDailyCountAndCooldownHoldsToItsLastUseAndStartsOverWithThe
     for (int use = 1; use <= limit.uses; ++use) {
       if (use > 1 && limit.cooldown > 0) {
         player.now += limit.cooldown - 1;
-        EXPECT_EQ(player.refused(limit.path, limit.form), "ad_cooldown") << "use " << use;
+        EXPECT_EQ(player.refused(limit.path, later(limit.form)), "ad_cooldown") << "use " << use;
         player.now += 1;
       }
       if (!limit.trade) {
-        EXPECT_EQ(player.refused(limit.path, limit.form), "") << "use " << use;
+        EXPECT_EQ(player.refused(limit.path, later(limit.form)), "") << "use " << use;
         continue;
       }
       const Trade& trade = *limit.trade;
       player.ask("player/main");  // the stocks that grow by the clock grow before they are read
       const int64_t paid = trade.paid.in(player), got = trade.amount ? trade.got.in(player) : 0;
-      EXPECT_EQ(player.refused(limit.path, limit.form), "") << "use " << use;
+      EXPECT_EQ(player.refused(limit.path, later(limit.form)), "") << "use " << use;
       const int64_t price = trade.prices.at(std::min<size_t>(use, trade.prices.size()) - 1);
       EXPECT_EQ(paid - trade.paid.in(player), price) << "use " << use;
       if (trade.amount) EXPECT_EQ(trade.got.in(player)-got, trade.amount) << "use " << use;
     }
     player.now += limit.cooldown;
-    EXPECT_EQ(player.refused(limit.path, limit.form), limit.spent) << "one past the day's last";
+    EXPECT_EQ(player.refused(limit.path, later(limit.form)), limit.spent) << "one past the day's last";
     player.now = NextDay - 1;
-    EXPECT_EQ(player.refused(limit.path, limit.form), limit.spent) << "the last second of the day";
+    EXPECT_EQ(player.refused(limit.path, later(limit.form)), limit.spent) << "the last second of the day";
     player.now = NextDay;
-    EXPECT_EQ(player.refused(limit.path, limit.form), "") << "the next day";
+    EXPECT_EQ(player.refused(limit.path, later(limit.form)), "") << "the next day";
   }
 }
 
@@ -164,10 +173,10 @@ TEST(DailyLimits, EachWaitIsRefusedUpToItsLastSecondAndTakenAtItsEnd) {
     SandboxPlayer player;
     for (int use = 1; use <= 2; ++use) {
       const int64_t held = Diamonds.in(player);
-      ASSERT_EQ(player.refused(wait.path, wait.form), "") << "use " << use;
+      ASSERT_EQ(player.refused(wait.path, later(wait.form)), "") << "use " << use;
       EXPECT_EQ(held - Diamonds.in(player), wait.price) << "use " << use;
       player.now += wait.wait - 1;
-      EXPECT_EQ(player.refused(wait.path, wait.form), wait.refusal) << "use " << use;
+      EXPECT_EQ(player.refused(wait.path, later(wait.form)), wait.refusal) << "use " << use;
       EXPECT_EQ(Diamonds.in(player), held - wait.price) << "nothing paid for a refusal";
       player.now += 1;
     }

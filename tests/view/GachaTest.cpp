@@ -156,12 +156,13 @@ TEST_F(Gacha, ABannerShowsItsPictureOnceThatHasArrived) {
   EXPECT_FALSE(widget("Gacha/scrollL/1/bannerImage").isActive());
 }
 
-// The page's own arrows turn the banners, and the list adds no second pair at its edges.
+// The page's own arrows turn the banners, and the list adds no second pair at its edges. (The list's own marks of
+// what lies beyond are no rows, so they are not named.)
 TEST_F(Gacha, EachWayToTurnTheBannersHasOneArrow) {
   open();
+  EXPECT_FALSE(widget("Gacha/scrollL").flag("showsBeyond"));
   for (const bool atEnd : {true, false}) {  // from the first banner to the second
     EXPECT_TRUE(widget(atEnd ? "Gacha/rightBtn" : "Gacha/leftBtn").isShown()) << atEnd;
-    EXPECT_FALSE(widget(atEnd ? "Gacha/scrollL/beyondEnd" : "Gacha/scrollL/beyondStart").isShown()) << atEnd;
     if (atEnd) driver.tap("Gacha/rightBtn");
   }
 }

@@ -50,13 +50,11 @@ Flickable {
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 
     Beyond {
-        objectName: "beyondStart"
         parent: view
         across: view.horizontal
         visible: view.showsBeyond && view.offset > 2
     }
     Beyond {
-        objectName: "beyondEnd"
         parent: view
         across: view.horizontal
         atEnd: true

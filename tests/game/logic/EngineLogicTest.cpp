@@ -26,6 +26,9 @@ class Growth : public testing::Test {
     return {EngineDataSet::playerEngine()->grade, EngineDataSet::playerEngine()->reinforce};
   }
   int sent(std::string_view path) { return countOf(session.network().sentTo(path)); }
+  /// So that the mana given here is what play could have earned since the last report: the server refuses a report
+  /// of more as a lie.
+  static void playedAnHour() { PlayerDataSet::playerStageInfo()->PlayTime += 3600; }
 
   Session session;
 };
@@ -74,6 +77,7 @@ TEST_F(Growth, AnEnchantSyncsAtTheMilestonesOfTheAccountsLevel) {
     PlayerDataSet::player()->level = c.account;
     PlayerDataSet::playerStageInfo()->setEnchantLevel(Supporter, c.from);
     resource()->setMana(1'000'000);
+    playedAnHour();
     session.settle();
     session.network().exchanges.clear();
     EnchantLogic::levelUp(Supporter, 1);
@@ -104,6 +108,7 @@ TEST_F(Growth, AnEnchantThatMeetsTheGuidesGoalSyncsAtOnce) {
     for (const auto role : EnchantLogic::ENCHANT_TYPE_LIST)
       PlayerDataSet::playerStageInfo()->setEnchantLevel(role, role == c.role ? c.from : c.others);
     resource()->setMana(1e12);
+    playedAnHour();
     session.settle();
     session.network().exchanges.clear();
     EnchantLogic::levelUp(c.role, 1);
