@@ -1,5 +1,7 @@
+#include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "drive/Balance.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
@@ -32,9 +34,9 @@ struct Balance : testing::Test {
   ui::Node another() { return others.emplace_back(Display::canvas().instantiate("testing/Sight")); }
 
   /// A rewards popup with one slot of that currency, revealed.
-  Ledger::Roots rewardsOf(Target currency, int64_t amount) {
+  Ledger::Roots rewardsOf(Target currency, int64_t amount, const ui::Node& parent = Display::canvas()) {
     if (popup) popup.object().destroy();
-    popup = Display::canvas().instantiate("reward/PopupRewardList");
+    popup = parent.instantiate("reward/PopupRewardList");
     popup.setActive(true);
     popup.child("mailNoticeObj").setActive(false);  // as for rewards that are gained at once
     const auto slot = popup.child("scroll").instantiate("reward/SlotResultRewardAnim");
@@ -190,42 +192,97 @@ TEST_F(Balance, TheResultsOfASearchAndALevelUpShowWhatTheyGave) {
   }
 }
 
-/// The field's gains, told to a ledger as the driver tells its own.
+/// The field's gains, told to a ledger as the driver tells its own, with the stage's interface in its layer.
 struct FieldGains : Balance {
   FieldGains() {
     field.setActive(true);
     field.view<StageResourceToast>();
+    field.centerOn({360, 640});
   }
   ~FieldGains() override {
     StageResourceToast::onPlay().remove(risingListener);
-    UIManager::onToast().remove(toastListener);
+    UIManager::onToastShown().remove(toastListener);
+    UIManager::clearNotices();
     field.object().destroy();
+    if (veil) veil.object().destroy();
+  }
+
+  /// A page over the whole screen, or none.
+  void setVeiled(bool isVeiled) {
+    if (!veil) veil = UIManager::layerNode(UI::Layer::Page).instantiate("testing/SightScenery");
+    veil.setActive(isVeiled);
   }
 
   Ledger ledger;
-  ui::Node field = Display::canvas().instantiate("stage/StageResourceToast");
+  ui::Node field = UIManager::layerNode(UI::Layer::Top).instantiate("stage/StageResourceToast");
+  ui::Node veil;
   int risingListener =
       StageResourceToast::onPlay().add([this](const ui::Node& figure) { ledger.noteFloatingFigure(figure); });
-  int toastListener = UIManager::onToast().add([this](const std::string& text) { ledger.noteToast(text); });
+  int toastListener = UIManager::onToastShown().add([this](const ui::Node& toast) { ledger.noteToast(toast); });
 };
 
-// The diamonds of a stage won for the first time rise over the field, where no popup shows them, or come in a toast
-// while the field is hidden; shown once either way.
+// The diamonds of a stage won for the first time rise over the field, where no page, popup or veil is drawn over
+// them, or come in a toast while the field is hidden or covered, or once it comes to be covered while they rise; they
+// are shown once either way, and a figure that was covered while it rose counts for nothing.
 TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
+  enum class Field { InSight, Hidden, Covered, CoveredAsTheyRise };
   struct Case {
-    bool isFieldInSight;
+    Field field;
     int64_t gained;
   };
-  for (const auto& [isFieldInSight, gained] : {Case{true, 50}, Case{true, 100}, Case{false, 50}, Case{false, 100}}) {
-    field.setActive(isFieldInSight);
+  const Case cases[] = {{Field::InSight, 50},           {Field::InSight, 100},          {Field::Hidden, 50},
+                        {Field::Hidden, 100},           {Field::Covered, 50},           {Field::Covered, 100},
+                        {Field::CoveredAsTheyRise, 50}, {Field::CoveredAsTheyRise, 100}};
+  for (const auto& [where, gained] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(where), gained));
+    UIManager::clearNotices();
+    field.child("cash").setActive(false);
+    field.setActive(where != Field::Hidden);
+    setVeiled(where == Field::Covered);
     ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
     StageResourceToast::PlayCashToast(BBNumber(50));
+    const bool rises = where == Field::InSight || where == Field::CoveredAsTheyRise;
+    EXPECT_EQ(field.child("cash").isShown(), rises);
+    engine::Frame::step(0.1);
+    if (where == Field::CoveredAsTheyRise) {
+      setVeiled(true);
+      engine::Frame::step(0.1);
+      EXPECT_FALSE(field.child("cash").isShown()) << "the covered figure gives way to a toast";
+    }
+    ledger.observe({});
     const Holdings after{{Target::Cash, 100 + gained}};
     auto fault = ledger.end(after, {}, true, 0);
     if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
-    EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
+    EXPECT_EQ(fault.has_value(), gained != 50);
     if (fault)
-      EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+      EXPECT_THAT(*fault,
+                  HasSubstr(where == Field::InSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+    if (fault && where == Field::CoveredAsTheyRise)
+      EXPECT_THAT(*fault, HasSubstr("figures over the field out of sight 50 Diamonds"));
+  }
+}
+
+// A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the
+// player: its figures count only while nothing covers them.
+TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
+  const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
+  for (const bool isVeiled : {false, true}) {
+    // Over both, as an overlay over the screens.
+    const auto cover = Display::canvas().instantiate("testing/SightScenery");
+    cover.setActive(isVeiled);
+    UIManager::clearNotices();
+    ledger.begin("a tap on nothing", {{Target::Cash, 100}, {Target::Essence, 0}}, {});
+    UIManager::playToast(priced(Target::Essence, 20));
+    ledger.observe(rewards);
+    const Holdings after{{Target::Cash, 150}, {Target::Essence, 20}};
+    auto fault = ledger.end(after, rewards, true, 0);
+    if (!fault) fault = ledger.end(after, rewards, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isVeiled) << fault.value_or("");
+    if (fault) {
+      EXPECT_THAT(*fault, HasSubstr("Diamonds +50"));
+      EXPECT_THAT(*fault, HasSubstr("toasts out of sight 20 Essence"));
+    }
+    cover.object().destroy();
   }
 }
 

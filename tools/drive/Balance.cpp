@@ -6,6 +6,7 @@
 
 #include "base/Text.h"
 #include "drive/Sight.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -129,6 +130,16 @@ int64_t sumOf(const std::vector<Figure>& figures, Target currency) {
   return sum;
 }
 
+/// The figures of the sightings that were, or were not, in sight all along.
+template <class Sighting>
+std::vector<Figure> figuresOf(const std::vector<Sighting>& sightings, bool isInSight) {
+  std::vector<Figure> figures;
+  for (const auto& sighting : sightings) {
+    if (sighting.isInSight == isInSight) append(figures, sighting.figures);
+  }
+  return figures;
+}
+
 std::string nameOf(Target currency) { return ResultItemUtil::GetName(currency, 0, true); }
 
 std::string listOf(const std::vector<Figure>& figures) {
@@ -244,19 +255,46 @@ void Ledger::close(const Holdings& held) {
   _standing = std::move(standing);
 }
 
-void Ledger::noteToast(std::string_view markup) {
-  if (_isOpen) append(_toasts, figuresIn(markup));
+void Ledger::note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone) {
+  auto figures = figuresIn(node);
+  if (!figures.empty()) sightings.push_back({node, std::move(figures), isInSight(node), leavesWhenDone});
+}
+
+void Ledger::look(std::vector<Sighting>& sightings) {
+  std::vector<ui::Node> looked;
+  for (auto& sighting : std::views::reverse(sightings)) {
+    if (contains(looked, sighting.node)) continue;
+    looked.push_back(sighting.node);
+    if (sighting.isDone) continue;
+    const bool isShown = sighting.node.isShown();
+    const bool isDrawn = isShown && ui::Display::drawnOpacity(sighting.node) > 0;
+    if (isDrawn) {
+      sighting.wasDrawn = true;
+      if (!isInSight(sighting.node)) sighting.isInSight = false;
+    } else if (isShown && sighting.wasDrawn) {
+      sighting.isDone = true;  // faded where it stood
+    } else if (!isShown) {
+      sighting.isDone = true;
+      if (!sighting.leavesWhenDone) sighting.isInSight = false;
+    }
+  }
+}
+
+void Ledger::noteToast(const ui::Node& toast) {
+  if (_isOpen) note(_toasts, toast, true);
 }
 
 void Ledger::noteFloatingFigure(const ui::Node& figure) {
-  if (_isOpen) append(_floating, figuresIn(figure));
+  if (_isOpen) note(_floating, figure, false);
 }
 
 bool Ledger::observe(const Roots& inSight) {
   if (!_isOpen) return true;
+  look(_toasts);
+  look(_floating);
   std::vector<ui::Node> rewardsInSight;
   for (const auto& [screen, root] : inSight) {
-    if (showsGains(screen, root)) rewardsInSight.push_back(root);
+    if (showsGains(screen, root) && isInSight(root)) rewardsInSight.push_back(root);
   }
   std::erase_if(_before, [&](const auto& before) {
     return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
@@ -312,8 +350,8 @@ bool Ledger::isExplained(const Holdings& held) const {
 }
 
 bool Ledger::isExplained(const Holdings& held, Target currency) const {
-  std::vector<Figure> gains = _toasts;
-  append(gains, _floating);
+  std::vector<Figure> gains = figuresOf(_toasts, true);
+  append(gains, figuresOf(_floating, true));
   for (const auto& opening : _rewards) append(gains, opening.figures);
   const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
   const int64_t gained = sumOf(gains, currency);
@@ -345,8 +383,14 @@ std::string Ledger::describe(const Holdings& held) const {
     shown.push_back(
         fmt::format("rewards popup {}", opening.figures.empty() ? "with no currency" : listOf(opening.figures)));
   }
-  if (!_toasts.empty()) shown.push_back(fmt::format("toasts {}", listOf(_toasts)));
-  if (!_floating.empty()) shown.push_back(fmt::format("figures over the field {}", listOf(_floating)));
+  const auto tell = [&](std::string_view what, const std::vector<Sighting>& sightings) {
+    if (const auto inSight = figuresOf(sightings, true); !inSight.empty())
+      shown.push_back(fmt::format("{} {}", what, listOf(inSight)));
+    if (const auto hidden = figuresOf(sightings, false); !hidden.empty())
+      shown.push_back(fmt::format("{} out of sight {}", what, listOf(hidden)));
+  };
+  tell("toasts", _toasts);
+  tell("figures over the field", _floating);
   return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
                      changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
                      shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));

@@ -51,6 +51,7 @@ struct Toast {
   ToastType type;
   Callback<> onTap;
   SlotToastMessage* slot = nullptr;  // null while it waits
+  bool isShownOnce = false;
 };
 
 /// A screen of the System layer that waits its turn.
@@ -164,6 +165,7 @@ void showWaitingToasts() {
       showWaitingToasts();
     };
     toast.slot->OnActivate(toast.text, toast.type, toast.onTap);
+    if (!std::exchange(toast.isShownOnce, true)) onToastShown()(toast.slot->root());
   }
 }
 
@@ -239,6 +241,11 @@ void withdrawToasts(const std::string& text) {
 void playToast(const std::string& text) { playToast(text, ToastType::Base); }
 
 void PlayGuildBossToast(const std::string& text) { playToast(text, ToastType::GuildBoss); }
+
+engine::Signal<const ui::Node&>& onToastShown() {
+  static engine::Signal<const ui::Node&> signal;
+  return signal;
+}
 
 engine::Signal<const std::string&>& onToast() {
   static engine::Signal<const std::string&> signal;

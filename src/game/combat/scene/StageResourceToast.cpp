@@ -1,6 +1,7 @@
 #include "game/combat/scene/StageResourceToast.h"
 
 #include "control/ui/UIManager.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/data/event/GameEvent.h"
@@ -13,6 +14,7 @@
 namespace {
 
 Handle<StageResourceToast> instance;
+int cashRises = 0;
 
 }  // namespace
 
@@ -33,14 +35,37 @@ void StageResourceToast::SetPosition(engine::Vec3 worldPosition) {
 void StageResourceToast::PlayCashToast(const BBNumber& amount) {
   if (amount == 0) return;
   // Under a popup the field is dimmed, and a figure rising there reads as part of what the popup pays.
-  if (UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE && Play("cash", amount)) return;
+  if (UIManager::currentType(UI::Layer::Popup) != UI::Type::NONE || !Play("cash", amount)) return ToastCash(amount);
+  engine::startRoutine(FollowCash(amount, ++cashRises));
+}
+
+void StageResourceToast::ToastCash(const BBNumber& amount) {
   UIManager::playToast(Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
                                         ResultItemUtil::getAmountStr(ResultItem::Target::Cash, amount, true)));
 }
 
+engine::Routine StageResourceToast::FollowCash(BBNumber amount, int rise) {
+  const auto isRising = [rise] {
+    return instance && rise == cashRises && ui::Clip(instance->child("cash").child("rise")).isPlaying();
+  };
+  do {
+    co_await engine::nextFrame();
+  } while (isRising() && UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE && IsFieldInSight());
+  if (!isRising()) co_return;
+  instance->child("cash").setActive(false);
+  ToastCash(amount);
+}
+
+bool StageResourceToast::IsFieldInSight() {
+  if (!instance || !instance->isShown()) return false;
+  const ui::Node canvas = ui::Display::canvas();
+  const auto place = instance->root().bounds().center();
+  return canvas.bounds().contains(place) && !ui::Display::isHiddenAt(canvas, instance->root(), place);
+}
+
 bool StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
   // A rise started out of sight would show late, when the field came back, beside what was shown in its place.
-  if (!instance || amount == 0 || !instance->isShown()) return false;
+  if (!instance || amount == 0 || !IsFieldInSight()) return false;
   const ui::Node popup = instance->child(popupName);
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
   popup.setActive(true);
