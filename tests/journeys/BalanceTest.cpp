@@ -263,26 +263,34 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
 }
 
 // A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the
-// player: its figures count only while nothing covers them.
+// player: its figures count only while nothing covers them, and a rewards popup that is uncovered again counts once.
 TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
   const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
-  for (const bool isVeiled : {false, true}) {
-    // Over both, as an overlay over the screens.
-    const auto cover = Display::canvas().instantiate("testing/SightScenery");
-    cover.setActive(isVeiled);
+  // Over both, as an overlay over the screens.
+  const auto cover = others.emplace_back(Display::canvas().instantiate("testing/SightScenery"));
+  enum class Veil { None, Over, Lifted };
+  for (const Veil veil : {Veil::None, Veil::Over, Veil::Lifted}) {
+    SCOPED_TRACE(static_cast<int>(veil));
+    cover.setActive(veil != Veil::None);
     UIManager::clearNotices();
     ledger.begin("a tap on nothing", {{Target::Cash, 100}, {Target::Essence, 0}}, {});
     UIManager::playToast(priced(Target::Essence, 20));
     ledger.observe(rewards);
-    const Holdings after{{Target::Cash, 150}, {Target::Essence, 20}};
+    if (veil == Veil::Lifted) {
+      cover.setActive(false);
+      ledger.observe(rewards);
+      cover.setActive(true);
+      ledger.observe(rewards);
+      cover.setActive(false);
+    }
+    const Holdings after{{Target::Cash, 150}, {Target::Essence, veil == Veil::Lifted ? 0 : 20}};
     auto fault = ledger.end(after, rewards, true, 0);
     if (!fault) fault = ledger.end(after, rewards, true, Ledger::Patience);
-    EXPECT_EQ(fault.has_value(), isVeiled) << fault.value_or("");
+    EXPECT_EQ(fault.has_value(), veil == Veil::Over) << fault.value_or("");
     if (fault) {
       EXPECT_THAT(*fault, HasSubstr("Diamonds +50"));
       EXPECT_THAT(*fault, HasSubstr("toasts out of sight 20 Essence"));
     }
-    cover.object().destroy();
   }
 }
 

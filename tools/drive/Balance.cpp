@@ -292,24 +292,25 @@ bool Ledger::observe(const Roots& inSight) {
   if (!_isOpen) return true;
   look(_toasts);
   look(_floating);
-  std::vector<ui::Node> rewardsInSight;
+  std::vector<ui::Node> rewardsUp;
   for (const auto& [screen, root] : inSight) {
-    if (showsGains(screen, root) && isInSight(root)) rewardsInSight.push_back(root);
+    if (showsGains(screen, root)) rewardsUp.push_back(root);
   }
   std::erase_if(_before, [&](const auto& before) {
-    return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
+    return !contains(rewardsUp, before.first) || figuresIn(before.first) != before.second;
   });
   bool isRevealed = true;
-  for (const auto& root : rewardsInSight) {
+  for (const auto& root : rewardsUp) {
     if (std::ranges::find(_before, root, &std::pair<ui::Node, std::vector<Figure>>::first) != _before.end()) continue;
     // Until the close button comes back, the rewards are still being revealed.
     const auto closeBtn = root.find("closeBtn");
     const bool isWhole = !closeBtn || closeBtn.isShown();
     isRevealed = isRevealed && isWhole;
-    auto figures = figuresIn(root);
-    // The latest time that it came into sight.
-    const auto opening = std::ranges::find_if(
-        std::views::reverse(_rewards), [&](const Opening& shown) { return shown.root == root && shown.isInSight; });
+    // Under a popup, a page or a veil it shows nothing, until what covers it has gone.
+    auto figures = isInSight(root) ? figuresIn(root) : std::vector<Figure>();
+    // The latest time that it came to be shown.
+    const auto opening = std::ranges::find_if(std::views::reverse(_rewards),
+                                              [&](const Opening& shown) { return shown.root == root && shown.isUp; });
     // Revealed whole and then revealing again, the popup shows other rewards in place of the last.
     if (opening == std::views::reverse(_rewards).end() || (opening->isWhole && !isWhole)) {
       _rewards.push_back({root, std::move(figures), true, isWhole});
@@ -318,7 +319,7 @@ bool Ledger::observe(const Roots& inSight) {
       opening->isWhole = isWhole;
     }
   }
-  for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
+  for (auto& opening : _rewards) opening.isUp = contains(rewardsUp, opening.root);
   return isRevealed;
 }
 

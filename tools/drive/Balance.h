@@ -107,9 +107,9 @@ class Ledger {
   /// one. A popup is shown again and again in the same root.
   struct Opening {
     ui::Node root;
-    std::vector<Figure> figures;
-    bool isInSight = true;
-    bool isWhole = false;  // all its rewards revealed when last seen
+    std::vector<Figure> figures;  // as last seen; none until it has been in sight
+    bool isUp = true;             // among the screens shown, whether or not something covers it
+    bool isWhole = false;         // all its rewards revealed when last seen
   };
   std::vector<Opening> _rewards;
   /// A toast or a figure over the field, with what it showed as it came. A toast leaves once it has played; a figure
