@@ -26,6 +26,7 @@ void SlotToastMessage::OnActivate(const std::string& text, ToastType type, Callb
   root().setProperty("look", static_cast<int>(type));
   _onTap = std::move(onTap);
   _tapBtn.setActive(bool(_onTap));
+  root().setProperty("takesTaps", bool(_onTap));
   setActive(true);
   _clip.restart();
 }

@@ -14,7 +14,7 @@ class SlotToastMessage final : public CustomSlotInterface {
   using CustomSlotInterface::OnActivate;
 
   void OnCreate() override;
-  /// A toast with `onTap` takes taps, and leaves once tapped.
+  /// A toast with `onTap` takes taps, stays on show longer than the others for them, and leaves once tapped.
   void OnActivate(const std::string& text, ToastType type, Callback<> onTap = {});
   /// Leaves at once, doing nothing.
   void Leave();
