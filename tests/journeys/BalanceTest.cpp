@@ -263,32 +263,36 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
 }
 
 // A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the
-// player: its figures count only while nothing covers them, and a rewards popup that is uncovered again counts once.
+// player: a rewards popup counts what it showed while nothing covered it, once however often it is covered and
+// uncovered, and a toast counts only when it stayed in sight for as long as it was drawn.
 TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
   const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
   // Over both, as an overlay over the screens.
   const auto cover = others.emplace_back(Display::canvas().instantiate("testing/SightScenery"));
-  enum class Veil { None, Over, Lifted };
-  for (const Veil veil : {Veil::None, Veil::Over, Veil::Lifted}) {
+  // Lifted: over them as they come, and then gone. Coming: over them once they have been seen.
+  enum class Veil { None, Over, Lifted, Coming };
+  for (const Veil veil : {Veil::None, Veil::Over, Veil::Lifted, Veil::Coming}) {
     SCOPED_TRACE(static_cast<int>(veil));
-    cover.setActive(veil != Veil::None);
+    cover.setActive(veil == Veil::Over || veil == Veil::Lifted);
     UIManager::clearNotices();
     ledger.begin("a tap on nothing", {{Target::Cash, 100}, {Target::Essence, 0}}, {});
     UIManager::playToast(priced(Target::Essence, 20));
     ledger.observe(rewards);
-    if (veil == Veil::Lifted) {
-      cover.setActive(false);
+    // Lifted, covered again and lifted again, and so counted twice if counted at each coming into sight.
+    const std::vector<bool> coverings = veil == Veil::Lifted   ? std::vector{false, true, false}
+                                        : veil == Veil::Coming ? std::vector{true}
+                                                               : std::vector<bool>();
+    for (const bool isCovered : coverings) {
+      cover.setActive(isCovered);
       ledger.observe(rewards);
-      cover.setActive(true);
-      ledger.observe(rewards);
-      cover.setActive(false);
     }
-    const Holdings after{{Target::Cash, 150}, {Target::Essence, veil == Veil::Lifted ? 0 : 20}};
+    const bool isToastSeen = veil == Veil::None;
+    const Holdings after{{Target::Cash, 150}, {Target::Essence, isToastSeen || veil == Veil::Over ? 20 : 0}};
     auto fault = ledger.end(after, rewards, true, 0);
     if (!fault) fault = ledger.end(after, rewards, true, Ledger::Patience);
     EXPECT_EQ(fault.has_value(), veil == Veil::Over) << fault.value_or("");
     if (fault) {
-      EXPECT_THAT(*fault, HasSubstr("Diamonds +50"));
+      EXPECT_THAT(*fault, HasSubstr("rewards popup with no currency"));
       EXPECT_THAT(*fault, HasSubstr("toasts out of sight 20 Essence"));
     }
   }
