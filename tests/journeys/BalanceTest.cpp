@@ -222,17 +222,24 @@ struct FieldGains : Balance {
 };
 
 // The diamonds of a stage won for the first time rise over the field, where no page, popup or veil is drawn over
-// them, or come in a toast while the field is hidden or covered, or once it comes to be covered while they rise; they
-// are shown once either way, and a figure that was covered while it rose counts for nothing.
+// them, or come in a toast while the field is hidden or covered, or once it comes to be covered before they could be
+// read; they are shown once either way, and a figure taken away for a toast counts for nothing.
 TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
-  enum class Field { InSight, Hidden, Covered, CoveredAsTheyRise };
+  enum class Field { InSight, Hidden, Covered, CoveredAsTheyRise, CoveredOnceRead };
   struct Case {
     Field field;
     int64_t gained;
   };
-  const Case cases[] = {{Field::InSight, 50},           {Field::InSight, 100},          {Field::Hidden, 50},
-                        {Field::Hidden, 100},           {Field::Covered, 50},           {Field::Covered, 100},
-                        {Field::CoveredAsTheyRise, 50}, {Field::CoveredAsTheyRise, 100}};
+  const Case cases[] = {{Field::InSight, 50},
+                        {Field::InSight, 100},
+                        {Field::Hidden, 50},
+                        {Field::Hidden, 100},
+                        {Field::Covered, 50},
+                        {Field::Covered, 100},
+                        {Field::CoveredAsTheyRise, 50},
+                        {Field::CoveredAsTheyRise, 100},
+                        {Field::CoveredOnceRead, 50},
+                        {Field::CoveredOnceRead, 100}};
   for (const auto& [where, gained] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(where), gained));
     UIManager::clearNotices();
@@ -241,22 +248,26 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
     setVeiled(where == Field::Covered);
     ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
     StageResourceToast::PlayCashToast(BBNumber(50));
-    const bool rises = where == Field::InSight || where == Field::CoveredAsTheyRise;
+    const bool rises = where != Field::Hidden && where != Field::Covered;
     EXPECT_EQ(field.child("cash").isShown(), rises);
-    engine::Frame::step(0.1);
-    if (where == Field::CoveredAsTheyRise) {
+    for (int frame = 0; frame < (where == Field::CoveredOnceRead ? 7 : 1); ++frame) engine::Frame::step(0.1);
+    if (where == Field::CoveredAsTheyRise || where == Field::CoveredOnceRead) {
       setVeiled(true);
       engine::Frame::step(0.1);
-      EXPECT_FALSE(field.child("cash").isShown()) << "the covered figure gives way to a toast";
+      EXPECT_EQ(field.child("cash").isShown(), where == Field::CoveredOnceRead) << "a toast takes the figure's place";
     }
-    ledger.observe({});
+    // Until the figure has faded.
+    for (int look = 0; look < 20; ++look) {
+      ledger.observe({});
+      engine::Frame::step(0.1);
+    }
     const Holdings after{{Target::Cash, 100 + gained}};
     auto fault = ledger.end(after, {}, true, 0);
     if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
     EXPECT_EQ(fault.has_value(), gained != 50);
-    if (fault)
-      EXPECT_THAT(*fault,
-                  HasSubstr(where == Field::InSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+    const bool isRisen = where == Field::InSight || where == Field::CoveredOnceRead;
+    if (fault) EXPECT_THAT(*fault, HasSubstr(isRisen ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+    if (fault && isRisen) EXPECT_THAT(*fault, testing::Not(HasSubstr("toasts")));
     if (fault && where == Field::CoveredAsTheyRise)
       EXPECT_THAT(*fault, HasSubstr("figures over the field out of sight 50 Diamonds"));
   }
@@ -264,7 +275,7 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
 
 // A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the
 // player: a rewards popup counts what it showed while nothing covered it, once however often it is covered and
-// uncovered, and a toast counts only when it stayed in sight for as long as it was drawn.
+// uncovered, and a toast counts when it came into sight.
 TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
   const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
   // Over both, as an overlay over the screens.
@@ -286,7 +297,7 @@ TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
       cover.setActive(isCovered);
       ledger.observe(rewards);
     }
-    const bool isToastSeen = veil == Veil::None;
+    const bool isToastSeen = veil == Veil::None || veil == Veil::Coming;
     const Holdings after{{Target::Cash, 150}, {Target::Essence, isToastSeen || veil == Veil::Over ? 20 : 0}};
     auto fault = ledger.end(after, rewards, true, 0);
     if (!fault) fault = ledger.end(after, rewards, true, Ledger::Patience);

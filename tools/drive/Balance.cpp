@@ -257,24 +257,25 @@ void Ledger::close(const Holdings& held) {
 
 void Ledger::note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone) {
   auto figures = figuresIn(node);
-  if (!figures.empty()) sightings.push_back({node, std::move(figures), isInSight(node), leavesWhenDone});
+  if (figures.empty()) return;
+  // The node shows this gain in the place of the last.
+  for (auto& sighting : sightings) {
+    if (sighting.node == node) sighting.isDone = true;
+  }
+  sightings.push_back({node, std::move(figures), isInSight(node), leavesWhenDone});
 }
 
 void Ledger::look(std::vector<Sighting>& sightings) {
-  std::vector<ui::Node> looked;
-  for (auto& sighting : std::views::reverse(sightings)) {
-    if (contains(looked, sighting.node)) continue;
-    looked.push_back(sighting.node);
+  for (auto& sighting : sightings) {
     if (sighting.isDone) continue;
     const bool isShown = sighting.node.isShown();
-    const bool isDrawn = isShown && ui::Display::drawnOpacity(sighting.node) > 0;
-    if (isDrawn) {
+    if (isShown && ui::Display::drawnOpacity(sighting.node) > 0) {
       sighting.wasDrawn = true;
-      if (!isInSight(sighting.node)) sighting.isInSight = false;
     } else if (isShown && sighting.wasDrawn) {
       sighting.isDone = true;  // faded where it stood
     } else if (!isShown) {
       sighting.isDone = true;
+      // Taken away before it faded, it gave way to what tells of the gain in its place.
       if (!sighting.leavesWhenDone) sighting.isInSight = false;
     }
   }
@@ -326,7 +327,8 @@ bool Ledger::observe(const Roots& inSight) {
 std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
   if (!_isOpen) return {};
   standForOpenedPopups(inSight);
-  isSettled = observe(inSight) && isSettled;
+  // A figure still on its way may yet give way to a toast.
+  isSettled = observe(inSight) && isSettled && std::ranges::all_of(_floating, &Sighting::isDone);
   const bool isExplainedNow = isExplained(held);
   // The figures have their time to come while the step is settled: a reply still on its way, or rewards that wait
   // their turn, stop the clock.

@@ -37,7 +37,8 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
 /// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
 /// rise over the field show, each only while no page, popup or veil covers it: a toast or a figure counts when it came
-/// into sight and stayed there for as long as it was drawn. A change that these do not add up to is a fault. What a
+/// into sight, and a figure only once it has faded where it rose, since one taken away before gives way to a toast.
+/// A change that these do not add up to is a fault. What a
 /// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
 /// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
 /// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
@@ -57,8 +58,8 @@ class Ledger {
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
   /// Looks at the rewards screens in sight while a step goes on, for those that come and go before it ends: the
-  /// mining board's auto digging shows each find for a moment and hides it for the next. Looks too whether the toasts
-  /// and figures that are drawn are still in sight. False while rewards are still being revealed.
+  /// mining board's auto digging shows each find for a moment and hides it for the next. Looks too how the toasts and
+  /// figures that are drawn have ended. False while rewards are still being revealed.
   bool observe(const Roots& inSight);
   /// After a step, at game time `now`: the fault, once the change is judged and found wrong. A step is settled once
   /// no reply and no rewards are still to come.
@@ -117,13 +118,12 @@ class Ledger {
   struct Sighting {
     ui::Node node;
     std::vector<Figure> figures;
-    bool isInSight = true;  // since it came, at each look while it was drawn
+    bool isInSight = true;  // as it came, and not taken away before it faded
     bool leavesWhenDone = true;
     bool wasDrawn = false;
     bool isDone = false;
   };
   static void note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone);
-  /// Of those still drawn, the latest sighting of each node, which shows the next gain in the place of the last.
   static void look(std::vector<Sighting>& sightings);
   std::vector<Sighting> _toasts;
   std::vector<Sighting> _floating;

@@ -1,6 +1,7 @@
 #include "game/combat/scene/StageResourceToast.h"
 
 #include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
@@ -45,11 +46,15 @@ void StageResourceToast::ToastCash(const BBNumber& amount) {
 }
 
 engine::Routine StageResourceToast::FollowCash(BBNumber amount, int rise) {
+  // Once they have stood in sight that long, the player has seen them; a toast after would tell of them twice.
+  constexpr double ReadTime = 0.5;
+  const double readAt = engine::Clock::time() + ReadTime;
   const auto isRising = [rise] {
     return instance && rise == cashRises && ui::Clip(instance->child("cash").child("rise")).isPlaying();
   };
   do {
     co_await engine::nextFrame();
+    if (engine::Clock::time() >= readAt) co_return;
   } while (isRising() && UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE && IsFieldInSight());
   if (!isRising()) co_return;
   instance->child("cash").setActive(false);

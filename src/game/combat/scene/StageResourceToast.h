@@ -14,7 +14,7 @@ class StageResourceToast final : public ui::View {
   // Nothing for zero.
   static void PlayEventPointToast(const BBNumber& amount) { Play("eventPoint", amount); }
   /// The diamonds that a cleared stage pays; in a toast while a page, a popup or an overlay hides the field, or once
-  /// one comes over it while they rise, since they are paid all the same.
+  /// one comes over it before they could be read, since they are paid all the same.
   static void PlayCashToast(const BBNumber& amount);
   /// Nothing in the game calls it.
   static void PlayMetalToast(const BBNumber& amount) { Play("metal", amount); }
@@ -33,8 +33,8 @@ class StageResourceToast final : public ui::View {
   /// drawn over it.
   static bool IsFieldInSight();
   static void ToastCash(const BBNumber& amount);
-  /// Follows the rise of these diamonds, the `rise`th, until it ends or the field is hidden, and then tells of them
-  /// in a toast. A later rise takes its place.
+  /// Follows the rise of these diamonds, the `rise`th, for the moment that they take to read; when the field is
+  /// hidden meanwhile, a toast tells of them in their place. A later rise takes its place.
   static engine::Routine FollowCash(BBNumber amount, int rise);
 
   ui::Image m_tokenImage = child("eventPoint/icon");
