@@ -225,32 +225,35 @@ struct FieldGains : Balance {
 // them, or come in a toast while the field is hidden or covered, or once it comes to be covered before they could be
 // read; they are shown once either way, and a figure taken away for a toast counts for nothing.
 TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
-  enum class Field { InSight, Hidden, Covered, CoveredAsTheyRise, CoveredOnceRead };
+  // UnderABar: won high, where the bars at the top stand over the place where they rise.
+  enum class Field { InSight, Hidden, Covered, UnderABar, CoveredAsTheyRise, CoveredOnceRead };
   struct Case {
     Field field;
     int64_t gained;
   };
-  const Case cases[] = {{Field::InSight, 50},
-                        {Field::InSight, 100},
-                        {Field::Hidden, 50},
-                        {Field::Hidden, 100},
-                        {Field::Covered, 50},
-                        {Field::Covered, 100},
-                        {Field::CoveredAsTheyRise, 50},
-                        {Field::CoveredAsTheyRise, 100},
-                        {Field::CoveredOnceRead, 50},
-                        {Field::CoveredOnceRead, 100}};
+  std::vector<Case> cases;
+  for (const Field where : {Field::InSight, Field::Hidden, Field::Covered, Field::UnderABar, Field::CoveredAsTheyRise,
+                            Field::CoveredOnceRead}) {
+    for (const int64_t gained : {50, 100}) cases.push_back({where, gained});
+  }
+  const auto bar = UIManager::layerNode(UI::Layer::UserInfo).instantiate("testing/Plates");
   for (const auto& [where, gained] : cases) {
     SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(where), gained));
     UIManager::clearNotices();
     field.child("cash").setActive(false);
     field.setActive(where != Field::Hidden);
     setVeiled(where == Field::Covered);
+    bar.setActive(where == Field::UnderABar);
+    field.centerOn({360, where == Field::UnderABar ? 200.f : 640.f});
     ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
     StageResourceToast::PlayCashToast(BBNumber(50));
-    const bool rises = where != Field::Hidden && where != Field::Covered;
+    const bool rises = where != Field::Hidden && where != Field::Covered && where != Field::UnderABar;
     EXPECT_EQ(field.child("cash").isShown(), rises);
-    for (int frame = 0; frame < (where == Field::CoveredOnceRead ? 7 : 1); ++frame) engine::Frame::step(0.1);
+    // Looked at as the driver looks, every few frames.
+    for (int frame = 0; frame < (where == Field::CoveredOnceRead ? 7 : 1); ++frame) {
+      engine::Frame::step(0.1);
+      ledger.observe({});
+    }
     if (where == Field::CoveredAsTheyRise || where == Field::CoveredOnceRead) {
       setVeiled(true);
       engine::Frame::step(0.1);
@@ -271,6 +274,7 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
     if (fault && where == Field::CoveredAsTheyRise)
       EXPECT_THAT(*fault, HasSubstr("figures over the field out of sight 50 Diamonds"));
   }
+  bar.object().destroy();
 }
 
 // A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the

@@ -262,15 +262,16 @@ void Ledger::note(std::vector<Sighting>& sightings, const ui::Node& node, bool l
   for (auto& sighting : sightings) {
     if (sighting.node == node) sighting.isDone = true;
   }
-  sightings.push_back({node, std::move(figures), isInSight(node), leavesWhenDone});
+  sightings.push_back({node, std::move(figures), false, leavesWhenDone});
 }
 
 void Ledger::look(std::vector<Sighting>& sightings) {
   for (auto& sighting : sightings) {
     if (sighting.isDone) continue;
     const bool isShown = sighting.node.isShown();
-    if (isShown && ui::Display::drawnOpacity(sighting.node) > 0) {
-      sighting.wasDrawn = true;
+    // Its own fade, whatever the screens around it do; where it stands is settled by the time it is drawn.
+    if (isShown && sighting.node.alpha() > 0) {
+      if (!std::exchange(sighting.wasDrawn, true)) sighting.isInSight = isInSight(sighting.node);
     } else if (isShown && sighting.wasDrawn) {
       sighting.isDone = true;  // faded where it stood
     } else if (!isShown) {

@@ -36,8 +36,9 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
 /// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
-/// rise over the field show, each only while no page, popup or veil covers it: a toast or a figure counts when it came
-/// into sight, and a figure only once it has faded where it rose, since one taken away before gives way to a toast.
+/// rise over the field show, each only while no page, popup or veil covers it: a toast or a figure counts when it was
+/// in sight as it was first drawn, and a figure only once it has faded where it rose, since one taken away before gives
+/// way to a toast.
 /// A change that these do not add up to is a fault. What a
 /// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
 /// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
@@ -118,7 +119,7 @@ class Ledger {
   struct Sighting {
     ui::Node node;
     std::vector<Figure> figures;
-    bool isInSight = true;  // as it came, and not taken away before it faded
+    bool isInSight = false;  // when it was first drawn, and not taken away before it faded
     bool leavesWhenDone = true;
     bool wasDrawn = false;
     bool isDone = false;

@@ -141,7 +141,7 @@ std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, 
 }
 
 bool isInSight(const ui::Node& node) {
-  if (!node || !node.isShown()) return false;
+  if (!node || !node.isShown() || ui::Display::drawnOpacity(node) <= 0) return false;
   const auto middle = node.bounds().center();
   if (!ui::Display::canvas().bounds().contains(middle)) return false;
   return !ui::Display::isHiddenAt(ui::Display::canvas(), node, middle);

@@ -55,25 +55,31 @@ engine::Routine StageResourceToast::FollowCash(BBNumber amount, int rise) {
   do {
     co_await engine::nextFrame();
     if (engine::Clock::time() >= readAt) co_return;
-  } while (isRising() && UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE && IsFieldInSight());
+  } while (isRising() && UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE &&
+           IsInSight(instance->child("cash")));
   if (!isRising()) co_return;
   instance->child("cash").setActive(false);
   ToastCash(amount);
 }
 
-bool StageResourceToast::IsFieldInSight() {
-  if (!instance || !instance->isShown()) return false;
+bool StageResourceToast::IsInSight(const ui::Node& gain) {
+  if (!instance || !instance->isShown() || ui::Display::drawnOpacity(instance->root()) <= 0) return false;
   const ui::Node canvas = ui::Display::canvas();
-  const auto place = instance->root().bounds().center();
-  return canvas.bounds().contains(place) && !ui::Display::isHiddenAt(canvas, instance->root(), place);
+  const auto place = gain.bounds().center();
+  return canvas.bounds().contains(place) && !ui::Display::isHiddenAt(canvas, gain, place);
 }
 
 bool StageResourceToast::Play(std::string_view popupName, const BBNumber& amount) {
   // A rise started out of sight would show late, when the field came back, beside what was shown in its place.
-  if (!instance || amount == 0 || !IsFieldInSight()) return false;
+  if (!instance || amount == 0 || !instance->isShown()) return false;
   const ui::Node popup = instance->child(popupName);
   ui::Text(popup.child("amountText")).set(amount.toSimpleString(0, 2));
   popup.setActive(true);
+  // Nor under the bars at the top, where a foe that falls high would have it rise.
+  if (!IsInSight(popup)) {
+    popup.setActive(false);
+    return false;
+  }
   ui::Clip(popup.child("rise")).restart();
   onPlay()(popup);
   return true;

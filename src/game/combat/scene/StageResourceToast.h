@@ -29,9 +29,9 @@ class StageResourceToast final : public ui::View {
  private:
   /// Whether it could be seen: it waits for no one, so a gain made while the field is hidden does not show.
   static bool Play(std::string_view popupName, const BBNumber& amount);
-  /// Whether the player sees the place where the gains rise: the stage's interface is shown, and no page or overlay is
-  /// drawn over it.
-  static bool IsFieldInSight();
+  /// Whether the player sees the gain where it rises: the stage's interface is shown and drawn, and no page, overlay or
+  /// bar is drawn over it there.
+  static bool IsInSight(const ui::Node& gain);
   static void ToastCash(const BBNumber& amount);
   /// Follows the rise of these diamonds, the `rise`th, for the moment that they take to read; when the field is
   /// hidden meanwhile, a toast tells of them in their place. A later rise takes its place.
