@@ -396,16 +396,23 @@ TEST_F(Screens, EachDoneMissionHasAToastOfItsOwn) {
   EXPECT_THAT(shownToasts(), ElementsAre("Win a battle"));
 }
 
-// A story takes the interface out of sight while it plays: a toast that it hides would never be seen.
+// A story takes the interface out of sight while it plays: a toast that it hides would never be seen. Each comes on
+// show in sight, and is told of as it first does.
 TEST_F(Screens, AToastThatTheInterfaceHidesPlaysWholeOnceItIsBack) {
+  std::vector<std::string> told;
+  const int listener =
+      onToastShown().add([&](const ui::Node& toast) { told.push_back(ui::Text(toast.child("messageText")).get()); });
   playToast("Shown before");
   stepSeconds(1);
   setAllUIActive(false);
   playToast("Come meanwhile");
   stepSeconds(10);
+  EXPECT_THAT(told, ElementsAre("Shown before"));
   setAllUIActive(true);
   stepFrames(2);
   EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile"));
+  EXPECT_THAT(told, ElementsAre("Shown before", "Come meanwhile"));
+  onToastShown().remove(listener);
   stepSeconds(1.5);
   EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile")) << "from the start";
   stepSeconds(3);

@@ -157,6 +157,8 @@ void keepToastsClear() {
 
 void showWaitingToasts() {
   [[maybe_unused]] static const auto clearing = engine::Frame::on(engine::Frame::Phase::Animate).add(keepToastsClear);
+  // They wait until the interface is back in sight.
+  if (!isAllUIActive()) return;
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
     if (toast.slot) continue;
     toast.slot = &toastPool().getObj();
