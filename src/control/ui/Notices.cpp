@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
+#include "engine/ui/Display.h"
 #include "util/ObjectPool.h"
 
 using ToastType = SlotToastMessage::ToastType;
@@ -82,6 +84,7 @@ struct ReadBox {
   float top = 0;
   float bottom = 0;
   float headBottom = 0;
+  bool isFrame = false;  // of the popup on top, whose words are read one by one
 };
 
 /// The boxes in sight that toasts keep clear of, the topmost first: the tutorial's speech and the place that it
@@ -107,27 +110,72 @@ std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
     const engine::Rect area = frame.bounds();
     const ui::Node title = frame.child("dialogTitle");
     const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
-    boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height)});
+    boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height), true});
   } else if (arrows) {
     boxes.push_back({arrows->y, arrows->y + arrows->height, arrows->y});
   }
   return boxes;
 }
 
-/// Where the toasts stand: where they always do if nothing is read there; else above or below a box, the first such
-/// place that hides no box in sight; else just under the head of the box on top, so that a toast never hides a title.
-/// -1 leaves them where they always stand.
-float clearPlace(const std::vector<ReadBox>& boxes, float height, float screenHeight, float usual, float gap) {
-  if (boxes.empty()) return -1;
+/// Where the words of the screen that the player reads stand: the popup on top, else the page on top, whose heads
+/// and first rows lie where toasts usually stand. The head of a popup's frame counts as words whole, with the button
+/// that closes it.
+std::vector<engine::Rect> wordsInSight(const std::vector<ReadBox>& boxes, float screenWidth) {
+  const UIBase* reading = get(currentType(UI::Layer::Popup));
+  if (!reading || !reading->isActive()) reading = get(currentType(UI::Layer::Page));
+  if (!reading || !reading->isActive()) return {};
+  auto words = mapped(ui::Display::textsShown(reading->root()), &ui::Display::ShownText::area);
+  for (const ReadBox& box : boxes) {
+    if (box.isFrame) words.push_back({0, box.top, screenWidth, box.headBottom - box.top});
+  }
+  return words;
+}
+
+/// Where the toasts stand, `across` being the part of the screen that they take: where they always do if nothing is
+/// read there; else above or below a box or words, the nearest such place that hides no box and no words in sight;
+/// else beside words, over the frame of a popup that fills the screen, where they hide the fewest words; else above or
+/// below a box, the first such place that hides no box; else just under the head of the box on top, so that a toast
+/// never hides a title. -1 leaves them where they always stand.
+float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Rect>& words, engine::Rect across,
+                 float screenHeight, float usual, float gap) {
+  if (boxes.empty() && words.empty()) return -1;
+  const float height = across.height;
   std::vector<float> places{usual};
   for (const ReadBox& box : boxes) {
     places.push_back(box.top - gap - height);
     places.push_back(box.bottom + gap);
   }
-  const auto hides = [&](float y, const ReadBox& box) { return y < box.bottom && y + height > box.top; };
+  std::vector<float> besideWords;
+  for (const engine::Rect& word : words) {
+    besideWords.push_back(word.y - gap - height);
+    besideWords.push_back(word.y + word.height + gap);
+  }
+  std::ranges::stable_sort(besideWords, {}, [&](float y) { return std::abs(y - usual); });
+  const auto fits = [&](float y) { return y >= gap && y + height <= screenHeight - gap; };
+  const auto hidesNoBox = [&](float y, bool mayLieOnFrame) {
+    return std::ranges::none_of(boxes, [&](const ReadBox& box) {
+      return !(mayLieOnFrame && box.isFrame) && y < box.bottom && y + height > box.top;
+    });
+  };
+  const auto wordsHidden = [&](float y) {
+    return std::ranges::count_if(words, [&](const engine::Rect& word) {
+      return y < word.y + word.height && y + height > word.y && across.x < word.x + word.width &&
+             across.x + across.width > word.x;
+    });
+  };
+  for (const auto* candidates : {&places, &besideWords}) {
+    for (const float y : *candidates) {
+      if (fits(y) && hidesNoBox(y, false) && wordsHidden(y) == 0) return y;
+    }
+  }
+  std::optional<float> fewest;
+  for (const float y : besideWords) {
+    if (fits(y) && hidesNoBox(y, true) && (!fewest || wordsHidden(y) < wordsHidden(*fewest))) fewest = y;
+  }
+  if (fewest) return *fewest;
+  if (boxes.empty()) return -1;
   for (const float y : places) {
-    if (y < gap || y + height > screenHeight - gap) continue;
-    if (std::ranges::none_of(boxes, [&](const ReadBox& box) { return hides(y, box); })) return y;
+    if (fits(y) && hidesNoBox(y, false)) return y;
   }
   return boxes.front().headBottom + gap;
 }
@@ -150,8 +198,9 @@ void keepToastsClear() {
   if (!isAllUIActive()) return setToastsAside();
   if (!state.toasts.front().slot) showWaitingToasts();
   const ui::Node column = toastColumn();
-  const float screenHeight = layerNode(UI::Layer::Toast).bounds().height;
-  column.setProperty("clearY", clearPlace(boxesInSight(arrows), column.bounds().height, screenHeight,
+  const engine::Rect screen = layerNode(UI::Layer::Toast).bounds();
+  const auto boxes = boxesInSight(arrows);
+  column.setProperty("clearY", clearPlace(boxes, wordsInSight(boxes, screen.width), column.bounds(), screen.height,
                                           column.number("usualY"), column.number("gap")));
 }
 
