@@ -282,6 +282,9 @@ TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
 // uncovered, and a toast counts when it came into sight.
 TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
   const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
+  // A toast of its own, since the game's wait while they would be covered.
+  const auto toast = others.emplace_back(Display::canvas().instantiate("frame/ToastMessage"));
+  ui::Text(toast.child("messageText")).set(priced(Target::Essence, 20));
   // Over both, as an overlay over the screens.
   const auto cover = others.emplace_back(Display::canvas().instantiate("testing/SightScenery"));
   // Lifted: over them as they come, and then gone. Coming: over them once they have been seen.
@@ -289,9 +292,9 @@ TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
   for (const Veil veil : {Veil::None, Veil::Over, Veil::Lifted, Veil::Coming}) {
     SCOPED_TRACE(static_cast<int>(veil));
     cover.setActive(veil == Veil::Over || veil == Veil::Lifted);
-    UIManager::clearNotices();
     ledger.begin("a tap on nothing", {{Target::Cash, 100}, {Target::Essence, 0}}, {});
-    UIManager::playToast(priced(Target::Essence, 20));
+    toast.setActive(true);
+    ledger.noteToast(toast);
     ledger.observe(rewards);
     // Lifted, covered again and lifted again, and so counted twice if counted at each coming into sight.
     const std::vector<bool> coverings = veil == Veil::Lifted   ? std::vector{false, true, false}

@@ -182,6 +182,14 @@ float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Re
 
 void showWaitingToasts();
 
+/// Whether toasts would be seen: the interface is in sight, and no overlay over the screens, such as a curtain or a
+/// system popup, covers them.
+bool areToastsInSight() {
+  if (!isAllUIActive()) return false;
+  const ui::Node layer = layerNode(UI::Layer::Toast);
+  return !ui::Display::isHiddenAt(ui::Display::canvas(), layer, layer.bounds().center());
+}
+
 /// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back.
 void setToastsAside() {
   for (Toast& toast : state.toasts) {
@@ -190,12 +198,12 @@ void setToastsAside() {
 }
 
 /// Each frame while there are toasts: they wait while the interface is out of sight, under a scene over the whole
-/// screen, and play once it is back; those on show stand clear of what the player reads (see the column in
-/// frame/Layers).
+/// screen or an overlay over the screens, and play once it is back; those on show stand clear of what the player reads
+/// (see the column in frame/Layers).
 void keepToastsClear() {
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
-  if (!isAllUIActive()) return setToastsAside();
+  if (!areToastsInSight()) return setToastsAside();
   if (!state.toasts.front().slot) showWaitingToasts();
   const ui::Node column = toastColumn();
   const engine::Rect screen = layerNode(UI::Layer::Toast).bounds();
@@ -207,7 +215,7 @@ void keepToastsClear() {
 void showWaitingToasts() {
   [[maybe_unused]] static const auto clearing = engine::Frame::on(engine::Frame::Phase::Animate).add(keepToastsClear);
   // They wait until the interface is back in sight.
-  if (!isAllUIActive()) return;
+  if (!areToastsInSight()) return;
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
     if (toast.slot) continue;
     toast.slot = &toastPool().getObj();
