@@ -396,20 +396,34 @@ TEST_F(Screens, EachDoneMissionHasAToastOfItsOwn) {
   EXPECT_THAT(shownToasts(), ElementsAre("Win a battle"));
 }
 
-// A story takes the interface out of sight while it plays: a toast that it hides would never be seen.
+// A story takes the interface out of sight while it plays, and a curtain or a system popup covers it over the screens:
+// a toast that either hides would never be seen. Each comes on show in sight, and is told of as it first does.
 TEST_F(Screens, AToastThatTheInterfaceHidesPlaysWholeOnceItIsBack) {
-  playToast("Shown before");
-  stepSeconds(1);
-  setAllUIActive(false);
-  playToast("Come meanwhile");
-  stepSeconds(10);
-  setAllUIActive(true);
-  stepFrames(2);
-  EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile"));
-  stepSeconds(1.5);
-  EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile")) << "from the start";
-  stepSeconds(3);
-  EXPECT_THAT(shownToasts(), ElementsAre());
+  const auto cover = layerNode(Layer::Loading).instantiate("testing/SightScenery");
+  cover.setActive(false);
+  for (const bool isCovered : {false, true}) {
+    SCOPED_TRACE(isCovered);
+    std::vector<std::string> told;
+    const int listener =
+        onToastShown().add([&](const ui::Node& toast) { told.push_back(ui::Text(toast.child("messageText")).get()); });
+    const auto hide = [&](bool isHidden) { isCovered ? cover.setActive(isHidden) : setAllUIActive(!isHidden); };
+    playToast("Shown before");
+    stepSeconds(1);
+    hide(true);
+    playToast("Come meanwhile");
+    stepSeconds(10);
+    EXPECT_THAT(told, ElementsAre("Shown before"));
+    hide(false);
+    stepFrames(2);
+    EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile"));
+    EXPECT_THAT(told, ElementsAre("Shown before", "Come meanwhile"));
+    stepSeconds(1.5);
+    EXPECT_THAT(shownToasts(), ElementsAre("Shown before", "Come meanwhile")) << "from the start";
+    stepSeconds(3);
+    EXPECT_THAT(shownToasts(), ElementsAre());
+    onToastShown().remove(listener);
+  }
+  cover.object().destroy();
 }
 
 TEST(Scenes, ASceneReplacesTheOneOnItsLevel) {

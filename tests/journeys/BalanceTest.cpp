@@ -1,5 +1,7 @@
+#include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "drive/Balance.h"
+#include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
@@ -32,9 +34,9 @@ struct Balance : testing::Test {
   ui::Node another() { return others.emplace_back(Display::canvas().instantiate("testing/Sight")); }
 
   /// A rewards popup with one slot of that currency, revealed.
-  Ledger::Roots rewardsOf(Target currency, int64_t amount) {
+  Ledger::Roots rewardsOf(Target currency, int64_t amount, const ui::Node& parent = Display::canvas()) {
     if (popup) popup.object().destroy();
-    popup = Display::canvas().instantiate("reward/PopupRewardList");
+    popup = parent.instantiate("reward/PopupRewardList");
     popup.setActive(true);
     popup.child("mailNoticeObj").setActive(false);  // as for rewards that are gained at once
     const auto slot = popup.child("scroll").instantiate("reward/SlotResultRewardAnim");
@@ -190,42 +192,127 @@ TEST_F(Balance, TheResultsOfASearchAndALevelUpShowWhatTheyGave) {
   }
 }
 
-/// The field's gains, told to a ledger as the driver tells its own.
+/// The field's gains, told to a ledger as the driver tells its own, with the stage's interface in its layer.
 struct FieldGains : Balance {
   FieldGains() {
     field.setActive(true);
     field.view<StageResourceToast>();
+    field.centerOn({360, 640});
   }
   ~FieldGains() override {
     StageResourceToast::onPlay().remove(risingListener);
-    UIManager::onToast().remove(toastListener);
+    UIManager::onToastShown().remove(toastListener);
+    UIManager::clearNotices();
     field.object().destroy();
+    if (veil) veil.object().destroy();
+  }
+
+  /// A page over the whole screen, or none.
+  void setVeiled(bool isVeiled) {
+    if (!veil) veil = UIManager::layerNode(UI::Layer::Page).instantiate("testing/SightScenery");
+    veil.setActive(isVeiled);
   }
 
   Ledger ledger;
-  ui::Node field = Display::canvas().instantiate("stage/StageResourceToast");
+  ui::Node field = UIManager::layerNode(UI::Layer::Top).instantiate("stage/StageResourceToast");
+  ui::Node veil;
   int risingListener =
       StageResourceToast::onPlay().add([this](const ui::Node& figure) { ledger.noteFloatingFigure(figure); });
-  int toastListener = UIManager::onToast().add([this](const std::string& text) { ledger.noteToast(text); });
+  int toastListener = UIManager::onToastShown().add([this](const ui::Node& toast) { ledger.noteToast(toast); });
 };
 
-// The diamonds of a stage won for the first time rise over the field, where no popup shows them, or come in a toast
-// while the field is hidden; shown once either way.
+// The diamonds of a stage won for the first time rise over the field, where no page, popup or veil is drawn over
+// them, or come in a toast while the field is hidden or covered, or once it comes to be covered before they could be
+// read; they are shown once either way, and a figure taken away for a toast counts for nothing.
 TEST_F(FieldGains, AGainOfTheFieldIsShownOnceWhereverThePlayerIs) {
+  // UnderABar: won high, where the bars at the top stand over the place where they rise.
+  enum class Field { InSight, Hidden, Covered, UnderABar, CoveredAsTheyRise, CoveredOnceRead };
   struct Case {
-    bool isFieldInSight;
+    Field field;
     int64_t gained;
   };
-  for (const auto& [isFieldInSight, gained] : {Case{true, 50}, Case{true, 100}, Case{false, 50}, Case{false, 100}}) {
-    field.setActive(isFieldInSight);
+  std::vector<Case> cases;
+  for (const Field where : {Field::InSight, Field::Hidden, Field::Covered, Field::UnderABar, Field::CoveredAsTheyRise,
+                            Field::CoveredOnceRead}) {
+    for (const int64_t gained : {50, 100}) cases.push_back({where, gained});
+  }
+  const auto bar = UIManager::layerNode(UI::Layer::UserInfo).instantiate("testing/Plates");
+  for (const auto& [where, gained] : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", static_cast<int>(where), gained));
+    UIManager::clearNotices();
+    field.child("cash").setActive(false);
+    field.setActive(where != Field::Hidden);
+    setVeiled(where == Field::Covered);
+    bar.setActive(where == Field::UnderABar);
+    field.centerOn({360, where == Field::UnderABar ? 200.f : 640.f});
     ledger.begin("a tap on nothing", {{Target::Cash, 100}}, {});
     StageResourceToast::PlayCashToast(BBNumber(50));
+    const bool rises = where != Field::Hidden && where != Field::Covered && where != Field::UnderABar;
+    EXPECT_EQ(field.child("cash").isShown(), rises);
+    // Looked at as the driver looks, every few frames.
+    for (int frame = 0; frame < (where == Field::CoveredOnceRead ? 7 : 1); ++frame) {
+      engine::Frame::step(0.1);
+      ledger.observe({});
+    }
+    if (where == Field::CoveredAsTheyRise || where == Field::CoveredOnceRead) {
+      setVeiled(true);
+      engine::Frame::step(0.1);
+      EXPECT_EQ(field.child("cash").isShown(), where == Field::CoveredOnceRead) << "a toast takes the figure's place";
+    }
+    // Until the figure has faded.
+    for (int look = 0; look < 20; ++look) {
+      ledger.observe({});
+      engine::Frame::step(0.1);
+    }
     const Holdings after{{Target::Cash, 100 + gained}};
     auto fault = ledger.end(after, {}, true, 0);
     if (!fault) fault = ledger.end(after, {}, true, Ledger::Patience);
-    EXPECT_EQ(fault.has_value(), gained != 50) << gained << (isFieldInSight ? " over the field" : " in a toast");
-    if (fault)
-      EXPECT_THAT(*fault, HasSubstr(isFieldInSight ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+    EXPECT_EQ(fault.has_value(), gained != 50);
+    const bool isRisen = where == Field::InSight || where == Field::CoveredOnceRead;
+    if (fault) EXPECT_THAT(*fault, HasSubstr(isRisen ? "figures over the field 50 Diamonds" : "toasts 50 Diamonds"));
+    if (fault && isRisen) EXPECT_THAT(*fault, testing::Not(HasSubstr("toasts")));
+    if (fault && where == Field::CoveredAsTheyRise)
+      EXPECT_THAT(*fault, HasSubstr("figures over the field out of sight 50 Diamonds"));
+  }
+  bar.object().destroy();
+}
+
+// A rewards popup or a toast under a veil, such as a page or another popup's dim drawn over it, shows nothing to the
+// player: a rewards popup counts what it showed while nothing covered it, once however often it is covered and
+// uncovered, and a toast counts when it came into sight.
+TEST_F(FieldGains, RewardsAndToastsUnderAVeilShowNothing) {
+  const auto rewards = rewardsOf(Target::Cash, 50, UIManager::layerNode(UI::Layer::Popup));
+  // A toast of its own, since the game's wait while they would be covered.
+  const auto toast = others.emplace_back(Display::canvas().instantiate("frame/ToastMessage"));
+  ui::Text(toast.child("messageText")).set(priced(Target::Essence, 20));
+  // Over both, as an overlay over the screens.
+  const auto cover = others.emplace_back(Display::canvas().instantiate("testing/SightScenery"));
+  // Lifted: over them as they come, and then gone. Coming: over them once they have been seen.
+  enum class Veil { None, Over, Lifted, Coming };
+  for (const Veil veil : {Veil::None, Veil::Over, Veil::Lifted, Veil::Coming}) {
+    SCOPED_TRACE(static_cast<int>(veil));
+    cover.setActive(veil == Veil::Over || veil == Veil::Lifted);
+    ledger.begin("a tap on nothing", {{Target::Cash, 100}, {Target::Essence, 0}}, {});
+    toast.setActive(true);
+    ledger.noteToast(toast);
+    ledger.observe(rewards);
+    // Lifted, covered again and lifted again, and so counted twice if counted at each coming into sight.
+    const std::vector<bool> coverings = veil == Veil::Lifted   ? std::vector{false, true, false}
+                                        : veil == Veil::Coming ? std::vector{true}
+                                                               : std::vector<bool>();
+    for (const bool isCovered : coverings) {
+      cover.setActive(isCovered);
+      ledger.observe(rewards);
+    }
+    const bool isToastSeen = veil == Veil::None || veil == Veil::Coming;
+    const Holdings after{{Target::Cash, 150}, {Target::Essence, isToastSeen || veil == Veil::Over ? 20 : 0}};
+    auto fault = ledger.end(after, rewards, true, 0);
+    if (!fault) fault = ledger.end(after, rewards, true, Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), veil == Veil::Over) << fault.value_or("");
+    if (fault) {
+      EXPECT_THAT(*fault, HasSubstr("rewards popup with no currency"));
+      EXPECT_THAT(*fault, HasSubstr("toasts out of sight 20 Essence"));
+    }
   }
 }
 

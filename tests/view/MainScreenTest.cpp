@@ -1021,15 +1021,12 @@ TEST_F(FirstVoyage, TheGoalReachedToastWaitsForThePopupsAndClaimsTheGoalWhenTapp
   EXPECT_FALSE(toast.isShown()) << "a tapped toast leaves";
 }
 
-// The toast claims the goal at any moment that it is in sight, coming in, standing or going, and what the goal paid
-// stays up under the quick taps that follow, which were aimed at the toast. A goal claimed from the line takes the
-// toast with it, so that no tap on it leads anywhere else.
-TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid) {
-  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
-  const auto isToastShown = [] {
-    return std::ranges::any_of(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
-  };
-  const auto reachGoal = [&] {
+namespace {
+
+/// A new voyage whose guide's goal can be reached at will, as a reply that brings its count would reach it.
+struct GoalToast : FirstVoyage {
+  /// Until the goal's toast comes.
+  void reachGoal() {
     while (UIManager::currentType(UI::Layer::Popup) != Type::NONE) driver.back();
     lastToast.clear();
     driver.server().run([](sandbox::Call& call) {
@@ -1040,8 +1037,19 @@ TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPa
     MissionLogic::Page([&] { isPaged = true; });
     driver.waitUntil([&] { return isPaged; }, "the missions");
     MM::pub(MM::Key::MissionGuideCount);  // as a reply that brings the count does
-    driver.waitUntil([&] { return lastToast == notice; }, "the toast");
-  };
+    driver.waitUntil([&] { return lastToast == Locale::get("GUIDE.CLEAR_NOTICE"); }, "the toast");
+  }
+  static bool isToastShown() {
+    return std::ranges::any_of(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  }
+};
+
+}  // namespace
+
+// The toast claims the goal at any moment that it is in sight, coming in, standing or going, and what the goal paid
+// stays up under the quick taps that follow, which were aimed at the toast. A goal claimed from the line takes the
+// toast with it, so that no tap on it leads anywhere else.
+TEST_F(GoalToast, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid) {
   for (const double moment : {0.05, 1.0, 2.15}) {
     SCOPED_TRACE(moment);
     reachGoal();
@@ -1071,6 +1079,33 @@ TEST_F(FirstVoyage, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPa
   EXPECT_FALSE(isToastShown()) << "the goal that it offered is claimed";
   driver.wait(1);
   EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+}
+
+// Over a recruit's reveal or a promotion's celebration, where the player taps on through what he watches, the toast
+// stays long enough for him to reach it, and his tap on it claims the goal there rather than going to what lies under.
+TEST_F(GoalToast, TheGoalReachedToastOutlastsWhatThePlayerWatchesAndClaimsThere) {
+  for (const Type screen : {Type::GachaResult, Type::HeroInfoPromoteResult}) {
+    SCOPED_TRACE(enumName(screen));
+    reachGoal();
+    const int claims = sent("mission/guide_clear");
+    driver.open(screen);
+    driver.wait(4);
+    const auto toast = toastOnShow();
+    ASSERT_TRUE(toast) << "gone before the player could reach it";
+    ASSERT_TRUE(ui::Display::canTap(toast));
+    ui::Display::tap(toast.bounds().center());
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+    EXPECT_TRUE(UIManager::isActive(screen)) << "the tap went to the toast alone";
+    EXPECT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
+    driver.back();
+    UIManager::hide(screen);
+    driver.wait(0.5);
+  }
+  // A toast that asks for nothing goes at its usual time.
+  UIManager::playToast(Locale::get("COMMON.NOT_OPEN_YET"));
+  driver.wait(3);
+  EXPECT_FALSE(isToastShown());
 }
 
 // A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the

@@ -4,6 +4,7 @@
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/event/EventDungeonModel.h"
@@ -528,9 +529,18 @@ TEST_F(MiniGames, TheMarketOpensAFloorForEachFloorTradedAndShowsTheNextSpecialTr
     closeRewards();
   }
   EXPECT_EQ(serverState("player_event_short")["floor"].asInt(), 2);
-  // Each trade wears its own state: those taken their veil, the second floor's third its special outline.
-  for (const char* trade : {"trade1", "trade2", "trade3"})
-    EXPECT_EQ(widget(fmt::format("903/Trading/scroll/0/{}", trade)).number("look"), 2) << trade;
+  // Each trade wears its own state: those taken their veil, whose word stands clear of the offer's name, the second
+  // floor's third its special outline.
+  for (const char* trade : {"trade1", "trade2", "trade3"}) {
+    const ui::Node slot = widget(fmt::format("903/Trading/scroll/0/{}", trade));
+    EXPECT_EQ(slot.number("look"), 2) << trade;
+    const auto texts = ui::Display::textsShown(slot);
+    const auto traded = std::ranges::find(texts, Locale::get("EVENT.TRADED"), &ui::Display::ShownText::text);
+    ASSERT_NE(traded, texts.end()) << trade;
+    const engine::Rect name = widget(fmt::format("903/Trading/scroll/0/{}/nameText", trade)).bounds();
+    EXPECT_TRUE(traded->area.y >= name.y + name.height || traded->area.y + traded->area.height <= name.y) << trade;
+  }
+  shot("market_traded");
   EXPECT_EQ(widget("903/Trading/scroll/1/trade1").number("look"), 0);
   EXPECT_EQ(widget("903/Trading/scroll/1/trade3").number("look"), 1);
   EXPECT_EQ(widget("903/Trading/scroll/1").number("look"), 0);

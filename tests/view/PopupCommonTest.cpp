@@ -3,6 +3,7 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UIPointer.h"
 #include "drive/Driver.h"
+#include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
 #include "game/screens/Screens.h"
@@ -82,6 +83,38 @@ TEST(PopupCommon, ToastsKeepClearOfTheTitleOfThePopupOnTop) {
     UIManager::clearNotices();
     if (type != Type::PopupIdleRewardBase) UIManager::HideAllPopup();
     driver.wait(0.2);
+  }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+// On a page, and on a popup that fills the screen, toasts keep clear of the words that the player reads: the knight
+// page's role and Favourite where toasts usually stand, and the chosen row at the top of the stage bosses, where they
+// hide the fewest words.
+TEST(PopupCommon, ToastsKeepClearOfTheWordsOfThePageOrPopupOnTop) {
+  using UI::Type;
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  const auto shownToasts = [] {
+    return filtered(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  driver.tap("BottomMenu/knightBtn");
+  driver.tap("HeroList/scroll/1");
+  driver.expect(Type::HeroInfo);
+  driver.open(Type::StageMainBoss);
+  for (const Type type : {Type::StageMainBoss, Type::HeroInfo}) {
+    for (const auto* text : {"Drill Sergeant", "Morning Drill"}) UIManager::playToast(text);
+    driver.wait(0.3);
+    ASSERT_THAT(shownToasts(), testing::SizeIs(2));
+    // The bosses' popup leaves no room free of words for two toasts: they keep clear of its chosen row.
+    const auto read = type == Type::HeroInfo ? widget("HeroInfo") : widget("StageMainBoss/scroll/0");
+    for (const auto& toast : shownToasts()) {
+      for (const auto& word : ui::Display::textsShown(read))
+        EXPECT_FALSE(overlap(toast.bounds(), word.area)) << enumName(type) << ": \"" << word.text << "\"";
+    }
+    shot(fmt::format("toasts_over_{}", enumName(type)));
+    UIManager::clearNotices();
+    UIManager::HideAllPopup();
+    driver.wait(0.3);
   }
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }

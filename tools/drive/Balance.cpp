@@ -6,6 +6,7 @@
 
 #include "base/Text.h"
 #include "drive/Sight.h"
+#include "engine/ui/Display.h"
 #include "engine/ui/Markup.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -129,6 +130,16 @@ int64_t sumOf(const std::vector<Figure>& figures, Target currency) {
   return sum;
 }
 
+/// The figures of the sightings that were, or were not, in sight all along.
+template <class Sighting>
+std::vector<Figure> figuresOf(const std::vector<Sighting>& sightings, bool isInSight) {
+  std::vector<Figure> figures;
+  for (const auto& sighting : sightings) {
+    if (sighting.isInSight == isInSight) append(figures, sighting.figures);
+  }
+  return figures;
+}
+
 std::string nameOf(Target currency) { return ResultItemUtil::GetName(currency, 0, true); }
 
 std::string listOf(const std::vector<Figure>& figures) {
@@ -244,34 +255,64 @@ void Ledger::close(const Holdings& held) {
   _standing = std::move(standing);
 }
 
-void Ledger::noteToast(std::string_view markup) {
-  if (_isOpen) append(_toasts, figuresIn(markup));
+void Ledger::note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone) {
+  auto figures = figuresIn(node);
+  if (figures.empty()) return;
+  // The node shows this gain in the place of the last.
+  for (auto& sighting : sightings) {
+    if (sighting.node == node) sighting.isDone = true;
+  }
+  sightings.push_back({node, std::move(figures), false, leavesWhenDone});
+}
+
+void Ledger::look(std::vector<Sighting>& sightings) {
+  for (auto& sighting : sightings) {
+    if (sighting.isDone) continue;
+    const bool isShown = sighting.node.isShown();
+    // Its own fade, whatever the screens around it do; where it stands is settled by the time it is drawn.
+    if (isShown && sighting.node.alpha() > 0) {
+      if (!std::exchange(sighting.wasDrawn, true)) sighting.isInSight = isInSight(sighting.node);
+    } else if (isShown && sighting.wasDrawn) {
+      sighting.isDone = true;  // faded where it stood
+    } else if (!isShown) {
+      sighting.isDone = true;
+      // Taken away before it faded, it gave way to what tells of the gain in its place.
+      if (!sighting.leavesWhenDone) sighting.isInSight = false;
+    }
+  }
+}
+
+void Ledger::noteToast(const ui::Node& toast) {
+  if (_isOpen) note(_toasts, toast, true);
 }
 
 void Ledger::noteFloatingFigure(const ui::Node& figure) {
-  if (_isOpen) append(_floating, figuresIn(figure));
+  if (_isOpen) note(_floating, figure, false);
 }
 
 bool Ledger::observe(const Roots& inSight) {
   if (!_isOpen) return true;
-  std::vector<ui::Node> rewardsInSight;
+  look(_toasts);
+  look(_floating);
+  std::vector<ui::Node> rewardsUp;
   for (const auto& [screen, root] : inSight) {
-    if (showsGains(screen, root)) rewardsInSight.push_back(root);
+    if (showsGains(screen, root)) rewardsUp.push_back(root);
   }
   std::erase_if(_before, [&](const auto& before) {
-    return !contains(rewardsInSight, before.first) || figuresIn(before.first) != before.second;
+    return !contains(rewardsUp, before.first) || figuresIn(before.first) != before.second;
   });
   bool isRevealed = true;
-  for (const auto& root : rewardsInSight) {
+  for (const auto& root : rewardsUp) {
     if (std::ranges::find(_before, root, &std::pair<ui::Node, std::vector<Figure>>::first) != _before.end()) continue;
     // Until the close button comes back, the rewards are still being revealed.
     const auto closeBtn = root.find("closeBtn");
     const bool isWhole = !closeBtn || closeBtn.isShown();
     isRevealed = isRevealed && isWhole;
-    auto figures = figuresIn(root);
-    // The latest time that it came into sight.
-    const auto opening = std::ranges::find_if(
-        std::views::reverse(_rewards), [&](const Opening& shown) { return shown.root == root && shown.isInSight; });
+    // Under a popup, a page or a veil it shows nothing, until what covers it has gone.
+    auto figures = isInSight(root) ? figuresIn(root) : std::vector<Figure>();
+    // The latest time that it came to be shown.
+    const auto opening = std::ranges::find_if(std::views::reverse(_rewards),
+                                              [&](const Opening& shown) { return shown.root == root && shown.isUp; });
     // Revealed whole and then revealing again, the popup shows other rewards in place of the last.
     if (opening == std::views::reverse(_rewards).end() || (opening->isWhole && !isWhole)) {
       _rewards.push_back({root, std::move(figures), true, isWhole});
@@ -280,14 +321,15 @@ bool Ledger::observe(const Roots& inSight) {
       opening->isWhole = isWhole;
     }
   }
-  for (auto& opening : _rewards) opening.isInSight = contains(rewardsInSight, opening.root);
+  for (auto& opening : _rewards) opening.isUp = contains(rewardsUp, opening.root);
   return isRevealed;
 }
 
 std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSight, bool isSettled, double now) {
   if (!_isOpen) return {};
   standForOpenedPopups(inSight);
-  isSettled = observe(inSight) && isSettled;
+  // A figure still on its way may yet give way to a toast.
+  isSettled = observe(inSight) && isSettled && std::ranges::all_of(_floating, &Sighting::isDone);
   const bool isExplainedNow = isExplained(held);
   // The figures have their time to come while the step is settled: a reply still on its way, or rewards that wait
   // their turn, stop the clock.
@@ -312,8 +354,8 @@ bool Ledger::isExplained(const Holdings& held) const {
 }
 
 bool Ledger::isExplained(const Holdings& held, Target currency) const {
-  std::vector<Figure> gains = _toasts;
-  append(gains, _floating);
+  std::vector<Figure> gains = figuresOf(_toasts, true);
+  append(gains, figuresOf(_floating, true));
   for (const auto& opening : _rewards) append(gains, opening.figures);
   const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
   const int64_t gained = sumOf(gains, currency);
@@ -345,8 +387,14 @@ std::string Ledger::describe(const Holdings& held) const {
     shown.push_back(
         fmt::format("rewards popup {}", opening.figures.empty() ? "with no currency" : listOf(opening.figures)));
   }
-  if (!_toasts.empty()) shown.push_back(fmt::format("toasts {}", listOf(_toasts)));
-  if (!_floating.empty()) shown.push_back(fmt::format("figures over the field {}", listOf(_floating)));
+  const auto tell = [&](std::string_view what, const std::vector<Sighting>& sightings) {
+    if (const auto inSight = figuresOf(sightings, true); !inSight.empty())
+      shown.push_back(fmt::format("{} {}", what, listOf(inSight)));
+    if (const auto hidden = figuresOf(sightings, false); !hidden.empty())
+      shown.push_back(fmt::format("{} out of sight {}", what, listOf(hidden)));
+  };
+  tell("toasts", _toasts);
+  tell("figures over the field", _floating);
   return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
                      changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
                      shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));

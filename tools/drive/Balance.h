@@ -36,9 +36,12 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
 /// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
 /// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
-/// rise over the field show; a change that these do not add up to is a fault. What a rewards popup says waits in the
-/// mailbox is not gained until it is claimed there. A pressed control's price stays named
-/// while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
+/// rise over the field show, each only while no page, popup or veil covers it: a toast or a figure counts when it was
+/// in sight as it was first drawn, and a figure only once it has faded where it rose, since one taken away before gives
+/// way to a toast.
+/// A change that these do not add up to is a fault. What a
+/// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
+/// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
 /// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
 /// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
 /// steps, and is judged once it has been settled for a few seconds of game time.
@@ -51,12 +54,13 @@ class Ledger {
   /// holds the control, empty when it lies on a page.
   void begin(std::string_view step, const Holdings& held, const Roots& inSight, const ui::Node& control = {},
              const ui::Node& popup = {});
-  void noteToast(std::string_view markup);
+  /// A toast as it comes on show.
+  void noteToast(const ui::Node& toast);
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
   /// Looks at the rewards screens in sight while a step goes on, for those that come and go before it ends: the
-  /// mining board's auto digging shows each find for a moment and hides it for the next. False while rewards are
-  /// still being revealed.
+  /// mining board's auto digging shows each find for a moment and hides it for the next. Looks too how the toasts and
+  /// figures that are drawn have ended. False while rewards are still being revealed.
   bool observe(const Roots& inSight);
   /// After a step, at game time `now`: the fault, once the change is judged and found wrong. A step is settled once
   /// no reply and no rewards are still to come.
@@ -105,13 +109,25 @@ class Ledger {
   /// one. A popup is shown again and again in the same root.
   struct Opening {
     ui::Node root;
-    std::vector<Figure> figures;
-    bool isInSight = true;
-    bool isWhole = false;  // all its rewards revealed when last seen
+    std::vector<Figure> figures;  // as last seen; none until it has been in sight
+    bool isUp = true;             // among the screens shown, whether or not something covers it
+    bool isWhole = false;         // all its rewards revealed when last seen
   };
   std::vector<Opening> _rewards;
-  std::vector<Figure> _toasts;
-  std::vector<Figure> _floating;
+  /// A toast or a figure over the field, with what it showed as it came. A toast leaves once it has played; a figure
+  /// stays after it has faded, so one that leaves before was cut short.
+  struct Sighting {
+    ui::Node node;
+    std::vector<Figure> figures;
+    bool isInSight = false;  // when it was first drawn, and not taken away before it faded
+    bool leavesWhenDone = true;
+    bool wasDrawn = false;
+    bool isDone = false;
+  };
+  static void note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone);
+  static void look(std::vector<Sighting>& sightings);
+  std::vector<Sighting> _toasts;
+  std::vector<Sighting> _floating;
   /// Game seconds that an unexplained change has waited for its figures while settled, and when it was last seen so.
   double _waited = 0;
   std::optional<double> _settledAt;

@@ -9,6 +9,7 @@
 #include "base/Error.h"
 #include "base/Text.h"
 #include "control/network/Comm.h"
+#include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "drive/Sight.h"
@@ -98,7 +99,7 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
     _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
         .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = now});
   }
-  _toastListener = UIManager::onToast().add([this](const std::string& text) { _ledger.noteToast(text); });
+  _toastListener = UIManager::onToastShown().add([this](const ui::Node& toast) { _ledger.noteToast(toast); });
   _floatingFigureListener =
       StageResourceToast::onPlay().add([this](const ui::Node& figure) { _ledger.noteFloatingFigure(figure); });
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
@@ -106,7 +107,7 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
 }
 
 Driver::~Driver() {
-  UIManager::onToast().remove(_toastListener);
+  UIManager::onToastShown().remove(_toastListener);
   StageResourceToast::onPlay().remove(_floatingFigureListener);
   saveClock();
   engine::Console::redirect(std::move(_previousSink));

@@ -140,6 +140,13 @@ std::vector<std::string> faultsInSight(const std::vector<std::pair<std::string, 
   return faults;
 }
 
+bool isInSight(const ui::Node& node) {
+  if (!node || !node.isShown() || ui::Display::drawnOpacity(node) <= 0) return false;
+  const auto middle = node.bounds().center();
+  if (!ui::Display::canvas().bounds().contains(middle)) return false;
+  return !ui::Display::isHiddenAt(ui::Display::canvas(), node, middle);
+}
+
 bool isPopup(std::string_view screen) {
   const auto type = parseEnum<UI::Type>(screen);
   const auto* row = type ? UIMeta::find(*type) : nullptr;

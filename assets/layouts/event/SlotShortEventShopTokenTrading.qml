@@ -12,10 +12,13 @@ Card {
     selected: (look & 1) === 1
 
     Showcase {
+        id: showcase
+
         implicitHeight: 120
         SlotResultRewardBtn { objectName: "slotReward"; size: 100; anchors.centerIn: parent }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     CostButton { objectName: "tradeBtn"; key: "EVENT.TRADE"; available: (slot.look & 2) === 0 }
-    overlay: Veil { visible: (slot.look & 2) === 2; icon: "check"; key: "EVENT.TRADED" }
+    // On the picture, clear of the offer's name.
+    overlay: Veil { visible: (slot.look & 2) === 2; icon: "check"; key: "EVENT.TRADED"; markOn: showcase }
 }

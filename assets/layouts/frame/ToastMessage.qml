@@ -5,6 +5,8 @@ Plate {
 
     // Plain, mission, achievement, guild boss.
     property int look: 0
+    // One that asks to be tapped stays long enough for the player to finish what he is doing and reach it.
+    property bool takesTaps: false
 
     width: 620
     height: Math.max(72, message.implicitHeight + 32)
@@ -24,7 +26,7 @@ Plate {
         autoPlay: false
 
         NumberAnimation { target: toast; property: "opacity"; from: 0.3; to: 1; duration: Theme.quick }
-        PauseAnimation { duration: 1800 }
+        PauseAnimation { duration: toast.takesTaps ? 6000 : 1800 }
         NumberAnimation { target: toast; property: "opacity"; to: 0; duration: Theme.slow }
     }
 }

@@ -6,8 +6,10 @@
 #include <utility>
 #include <vector>
 
+#include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
+#include "engine/ui/Display.h"
 #include "util/ObjectPool.h"
 
 using ToastType = SlotToastMessage::ToastType;
@@ -26,6 +28,7 @@ void SlotToastMessage::OnActivate(const std::string& text, ToastType type, Callb
   root().setProperty("look", static_cast<int>(type));
   _onTap = std::move(onTap);
   _tapBtn.setActive(bool(_onTap));
+  root().setProperty("takesTaps", bool(_onTap));
   setActive(true);
   _clip.restart();
 }
@@ -51,6 +54,7 @@ struct Toast {
   ToastType type;
   Callback<> onTap;
   SlotToastMessage* slot = nullptr;  // null while it waits
+  bool isShownOnce = false;
 };
 
 /// A screen of the System layer that waits its turn.
@@ -80,6 +84,7 @@ struct ReadBox {
   float top = 0;
   float bottom = 0;
   float headBottom = 0;
+  bool isFrame = false;  // of the popup on top, whose words are read one by one
 };
 
 /// The boxes in sight that toasts keep clear of, the topmost first: the tutorial's speech and the place that it
@@ -105,32 +110,85 @@ std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
     const engine::Rect area = frame.bounds();
     const ui::Node title = frame.child("dialogTitle");
     const engine::Rect head = title.alpha() > 0 ? title.bounds() : engine::Rect{area.x, area.y, area.width, 0};
-    boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height)});
+    boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height), true});
   } else if (arrows) {
     boxes.push_back({arrows->y, arrows->y + arrows->height, arrows->y});
   }
   return boxes;
 }
 
-/// Where the toasts stand: where they always do if nothing is read there; else above or below a box, the first such
-/// place that hides no box in sight; else just under the head of the box on top, so that a toast never hides a title.
-/// -1 leaves them where they always stand.
-float clearPlace(const std::vector<ReadBox>& boxes, float height, float screenHeight, float usual, float gap) {
-  if (boxes.empty()) return -1;
+/// Where the words of the screen that the player reads stand: the popup on top, else the page on top, whose heads
+/// and first rows lie where toasts usually stand. The head of a popup's frame counts as words whole, with the button
+/// that closes it.
+std::vector<engine::Rect> wordsInSight(const std::vector<ReadBox>& boxes, float screenWidth) {
+  const UIBase* reading = get(currentType(UI::Layer::Popup));
+  if (!reading || !reading->isActive()) reading = get(currentType(UI::Layer::Page));
+  if (!reading || !reading->isActive()) return {};
+  auto words = mapped(ui::Display::textsShown(reading->root()), &ui::Display::ShownText::area);
+  for (const ReadBox& box : boxes) {
+    if (box.isFrame) words.push_back({0, box.top, screenWidth, box.headBottom - box.top});
+  }
+  return words;
+}
+
+/// Where the toasts stand, `across` being the part of the screen that they take: where they always do if nothing is
+/// read there; else above or below a box or words, the nearest such place that hides no box and no words in sight;
+/// else beside words, over the frame of a popup that fills the screen, where they hide the fewest words; else above or
+/// below a box, the first such place that hides no box; else just under the head of the box on top, so that a toast
+/// never hides a title. -1 leaves them where they always stand.
+float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Rect>& words, engine::Rect across,
+                 float screenHeight, float usual, float gap) {
+  if (boxes.empty() && words.empty()) return -1;
+  const float height = across.height;
   std::vector<float> places{usual};
   for (const ReadBox& box : boxes) {
     places.push_back(box.top - gap - height);
     places.push_back(box.bottom + gap);
   }
-  const auto hides = [&](float y, const ReadBox& box) { return y < box.bottom && y + height > box.top; };
+  std::vector<float> besideWords;
+  for (const engine::Rect& word : words) {
+    besideWords.push_back(word.y - gap - height);
+    besideWords.push_back(word.y + word.height + gap);
+  }
+  std::ranges::stable_sort(besideWords, {}, [&](float y) { return std::abs(y - usual); });
+  const auto fits = [&](float y) { return y >= gap && y + height <= screenHeight - gap; };
+  const auto hidesNoBox = [&](float y, bool mayLieOnFrame) {
+    return std::ranges::none_of(boxes, [&](const ReadBox& box) {
+      return !(mayLieOnFrame && box.isFrame) && y < box.bottom && y + height > box.top;
+    });
+  };
+  const auto wordsHidden = [&](float y) {
+    return std::ranges::count_if(words, [&](const engine::Rect& word) {
+      return y < word.y + word.height && y + height > word.y && across.x < word.x + word.width &&
+             across.x + across.width > word.x;
+    });
+  };
+  for (const auto* candidates : {&places, &besideWords}) {
+    for (const float y : *candidates) {
+      if (fits(y) && hidesNoBox(y, false) && wordsHidden(y) == 0) return y;
+    }
+  }
+  std::optional<float> fewest;
+  for (const float y : besideWords) {
+    if (fits(y) && hidesNoBox(y, true) && (!fewest || wordsHidden(y) < wordsHidden(*fewest))) fewest = y;
+  }
+  if (fewest) return *fewest;
+  if (boxes.empty()) return -1;
   for (const float y : places) {
-    if (y < gap || y + height > screenHeight - gap) continue;
-    if (std::ranges::none_of(boxes, [&](const ReadBox& box) { return hides(y, box); })) return y;
+    if (fits(y) && hidesNoBox(y, false)) return y;
   }
   return boxes.front().headBottom + gap;
 }
 
 void showWaitingToasts();
+
+/// Whether toasts would be seen: the interface is in sight, and no overlay over the screens, such as a curtain or a
+/// system popup, covers them.
+bool areToastsInSight() {
+  if (!isAllUIActive()) return false;
+  const ui::Node layer = layerNode(UI::Layer::Toast);
+  return !ui::Display::isHiddenAt(ui::Display::canvas(), layer, layer.bounds().center());
+}
 
 /// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back.
 void setToastsAside() {
@@ -140,21 +198,24 @@ void setToastsAside() {
 }
 
 /// Each frame while there are toasts: they wait while the interface is out of sight, under a scene over the whole
-/// screen, and play once it is back; those on show stand clear of what the player reads (see the column in
-/// frame/Layers).
+/// screen or an overlay over the screens, and play once it is back; those on show stand clear of what the player reads
+/// (see the column in frame/Layers).
 void keepToastsClear() {
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
-  if (!isAllUIActive()) return setToastsAside();
+  if (!areToastsInSight()) return setToastsAside();
   if (!state.toasts.front().slot) showWaitingToasts();
   const ui::Node column = toastColumn();
-  const float screenHeight = layerNode(UI::Layer::Toast).bounds().height;
-  column.setProperty("clearY", clearPlace(boxesInSight(arrows), column.bounds().height, screenHeight,
+  const engine::Rect screen = layerNode(UI::Layer::Toast).bounds();
+  const auto boxes = boxesInSight(arrows);
+  column.setProperty("clearY", clearPlace(boxes, wordsInSight(boxes, screen.width), column.bounds(), screen.height,
                                           column.number("usualY"), column.number("gap")));
 }
 
 void showWaitingToasts() {
   [[maybe_unused]] static const auto clearing = engine::Frame::on(engine::Frame::Phase::Animate).add(keepToastsClear);
+  // They wait until the interface is back in sight.
+  if (!areToastsInSight()) return;
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
     if (toast.slot) continue;
     toast.slot = &toastPool().getObj();
@@ -164,6 +225,7 @@ void showWaitingToasts() {
       showWaitingToasts();
     };
     toast.slot->OnActivate(toast.text, toast.type, toast.onTap);
+    if (!std::exchange(toast.isShownOnce, true)) onToastShown()(toast.slot->root());
   }
 }
 
@@ -239,6 +301,11 @@ void withdrawToasts(const std::string& text) {
 void playToast(const std::string& text) { playToast(text, ToastType::Base); }
 
 void PlayGuildBossToast(const std::string& text) { playToast(text, ToastType::GuildBoss); }
+
+engine::Signal<const ui::Node&>& onToastShown() {
+  static engine::Signal<const ui::Node&> signal;
+  return signal;
+}
 
 engine::Signal<const std::string&>& onToast() {
   static engine::Signal<const std::string&> signal;

@@ -14,7 +14,7 @@ class SlotToastMessage final : public CustomSlotInterface {
   using CustomSlotInterface::OnActivate;
 
   void OnCreate() override;
-  /// A toast with `onTap` takes taps, and leaves once tapped.
+  /// A toast with `onTap` takes taps, stays on show longer than the others for them, and leaves once tapped.
   void OnActivate(const std::string& text, ToastType type, Callback<> onTap = {});
   /// Leaves at once, doing nothing.
   void Leave();
@@ -34,6 +34,9 @@ namespace UIManager {
 
 /// A few toasts show at once, and the rest wait their turn. A toast with `onTap` does that when it is tapped.
 void playToast(const std::string& text, SlotToastMessage::ToastType type, Callback<> onTap = {});
+/// Raised with a toast's slot the first time that it comes on show, whether or not it waited: one that is set aside
+/// while the interface is out of sight, and shown again once it is back, is raised once.
+engine::Signal<const ui::Node&>& onToastShown();
 /// Takes back the toasts of this text, on show or waiting, such as one that offers what has been done otherwise.
 void withdrawToasts(const std::string& text);
 /// Drops the toasts, those on show too, and the alerts and system popups that wait.

@@ -109,12 +109,15 @@ QRectF hiddenBy(const QQuickItem& item) {
   return Stage::instance().canvas().mapRectFromItem(&item, item.boundingRect());
 }
 
-/// A backdrop over the whole canvas: a fill, dim or opaque, or a picture.
+/// A backdrop over the whole canvas: a fill, dim or opaque, or a picture. One that lets most of the light through, as a
+/// curtain does in the first and last moments of its fade, hides nothing yet.
 bool coversCanvas(const QQuickItem& item) {
+  constexpr qreal LeastCover = 0.35;
   const bool isFill = (item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item)) &&
-                      item.property("color").value<QColor>().alphaF() > 0;
+                      item.property("color").value<QColor>().alphaF() * drawnOpacity(item) >= LeastCover;
   // A picture that fills the screen, such as the sky behind a full-screen popup.
-  const bool isScenery = qobject_cast<const Picture*>(&item) && item.property("fit").toInt() == Picture::Cover;
+  const bool isScenery = qobject_cast<const Picture*>(&item) && item.property("fit").toInt() == Picture::Cover &&
+                         drawnOpacity(item) >= LeastCover;
   const QQuickItem& canvas = Stage::instance().canvas();
   return (isFill || isScenery) && canvas.mapRectFromItem(&item, item.boundingRect()).contains(canvas.boundingRect());
 }
