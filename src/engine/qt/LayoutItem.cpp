@@ -180,17 +180,29 @@ void LayoutItem::restack() {
   if (container->childItems().indexOf(_item.data()) != before) container->polish();
 }
 
-bool LayoutItem::has(const char* property) const { return quick().metaObject()->indexOfProperty(property) >= 0; }
+LayoutItem::Known& LayoutItem::known(const char* property) const {
+  const QMetaObject* type = quick().metaObject();
+  auto found = std::ranges::find(_known, std::string_view(property), &Known::name);
+  if (found == _known.end()) found = _known.insert(_known.end(), Known{.name = property});
+  if (found->type != type) *found = {property, type, type->indexOfProperty(property), {}};
+  return *found;
+}
+
+bool LayoutItem::has(const char* property) const { return known(property).index >= 0; }
 
 ui::Value LayoutItem::get(const char* property) const {
-  const QVariant value = quick().property(property);
+  const Known& read = known(property);
+  // As `QObject::property` reads it, which the item's properties of its own would also answer.
+  const QVariant value = read.index >= 0 ? read.type->property(read.index).read(&quick()) : quick().property(property);
   if (!value.isValid()) throw Error("{} has no property {}", object().path(), property);
   return fromVariant(value);
 }
 
 void LayoutItem::set(const char* property, const ui::Value& value) {
+  Known& written = known(property);
+  if (!written.written.isValid()) written.written = QQmlProperty(&quick(), QString::fromLatin1(property));
   // Unlike a plain write, this one also ends the layout's own binding.
-  if (!QQmlProperty::write(&quick(), QString::fromLatin1(property), toVariant(value))) {
+  if (!written.written.write(toVariant(value))) {
     throw Error("{} has no property {} that takes this value", object().path(), property);
   }
 }
