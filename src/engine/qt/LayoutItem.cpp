@@ -181,28 +181,29 @@ void LayoutItem::restack() {
 }
 
 LayoutItem::Known& LayoutItem::known(const char* property) const {
-  const QMetaObject* type = quick().metaObject();
-  auto found = std::ranges::find(_known, std::string_view(property), &Known::name);
-  if (found == _known.end()) found = _known.insert(_known.end(), Known{.name = property});
-  if (found->type != type) *found = {property, type, type->indexOfProperty(property), {}};
-  return *found;
+  if (const auto found = std::ranges::find(_known, std::string_view(property), &Known::name); found != _known.end())
+    return *found;
+  const QMetaObject& type = *quick().metaObject();
+  const int index = type.indexOfProperty(property);
+  return _known.emplace_back(property, index >= 0 ? type.property(index) : QMetaProperty(), QQmlProperty());
 }
 
-bool LayoutItem::has(const char* property) const { return known(property).index >= 0; }
+bool LayoutItem::has(const char* property) const { return known(property).read.isValid(); }
 
 ui::Value LayoutItem::get(const char* property) const {
-  const Known& read = known(property);
-  // As `QObject::property` reads it, which the item's properties of its own would also answer.
-  const QVariant value = read.index >= 0 ? read.type->property(read.index).read(&quick()) : quick().property(property);
+  const QMetaProperty read = known(property).read;
+  // As `QObject::property` reads it, which also answers the item's properties of its own.
+  const QVariant value = read.isValid() ? read.read(&quick()) : quick().property(property);
   if (!value.isValid()) throw Error("{} has no property {}", object().path(), property);
   return fromVariant(value);
 }
 
 void LayoutItem::set(const char* property, const ui::Value& value) {
-  Known& written = known(property);
-  if (!written.written.isValid()) written.written = QQmlProperty(&quick(), QString::fromLatin1(property));
-  // Unlike a plain write, this one also ends the layout's own binding.
-  if (!written.written.write(toVariant(value))) {
+  QQmlProperty& known = this->known(property).written;
+  if (!known.isValid()) known = QQmlProperty(&quick(), QString::fromLatin1(property));
+  // A copy, since what the write sets off may look up another property of the item. Unlike a plain write, this one
+  // also ends the layout's own binding.
+  if (!QQmlProperty(known).write(toVariant(value))) {
     throw Error("{} has no property {} that takes this value", object().path(), property);
   }
 }

@@ -40,9 +40,8 @@ class LayoutItem final : public ui::Item {
   /// and the game reads and writes some every frame, a bar's value among them. One for each name used on the item.
   struct Known {
     std::string name;
-    const QMetaObject* type = nullptr;  // that the index is of
-    int index = -1;                     // of the type's property, or -1
-    QQmlProperty written;               // made at the first write
+    QMetaProperty read;    // of the item's type; not valid when it has none of that name
+    QQmlProperty written;  // made at the first write
   };
   Known& known(const char* property) const;
 
