@@ -1,30 +1,22 @@
 #include "base/BBNumber.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 #include "base/Error.h"
 #include "base/Text.h"
 
 namespace {
 
-/// What is closer than this to 0, 1 or 10 in a significand is rounding noise.
-constexpr double Noise = 1e-12;
-/// An addend that is more powers of ten below the other than this is dropped.
-constexpr int MaxAddendGap = BBNumber::ROUND_SIG_DIGITS + 1;
-
-/// The powers of ten that a double holds exactly. Dividing by one is closer than multiplying by its inverse.
-constexpr auto ExactPowers = [] {
-  std::array<double, 23> powers{1};
-  for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
-  return powers;
-}();
-
 /// `value` x 10^`power`.
 double shifted(double value, double power) {
-  if (const double distance = std::abs(power); distance < ExactPowers.size()) {
+  constexpr auto& Exact = BBNumber::ExactPowers;
+  if (const double distance = std::abs(power); distance < std::size(Exact)) {
     if (const int whole = static_cast<int>(distance); whole == distance) {
-      return power < 0 ? value / ExactPowers[whole] : value * ExactPowers[whole];
+      return power < 0 ? value / Exact[whole] : value * Exact[whole];
     }
   }
   // In two steps, since the power alone may be out of a double's range when the result is not.
@@ -32,17 +24,11 @@ double shifted(double value, double power) {
   return value * std::pow(10.0, half) * std::pow(10.0, power - half);
 }
 
-/// Normal form from a significand that is at most one power of ten off.
-inline BBNumber settled(double significand, double exponent) {
-  if (const double size = std::abs(significand); size >= 10 - Noise) {
-    significand /= 10;
-    ++exponent;
-  } else if (size < 1 - Noise) {
-    significand *= 10;
-    --exponent;
-  }
-  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
-  return exponent <= BBNumber::Epsilon.exponent ? BBNumber::Zero : BBNumber::raw(significand, exponent);
+/// Compares the two as rounded to `ROUND_SIG_DIGITS` decimals.
+int compareRounded(double a, double b) {
+  constexpr double Scale = BBNumber::ExactPowers[BBNumber::ROUND_SIG_DIGITS];
+  if (a == b || (std::abs(a - b) < 2 / Scale && std::round(a * Scale) == std::round(b * Scale))) return 0;
+  return a > b ? 1 : -1;
 }
 
 double roundedAway(double value, int decimals) { return shifted(std::round(shifted(value, decimals)), -decimals); }
@@ -50,17 +36,33 @@ double roundedToEven(double value, int decimals) {
   return shifted(std::nearbyint(shifted(value, decimals)), -decimals);
 }
 
-/// Compares the two as rounded to `ROUND_SIG_DIGITS` decimals.
-inline int compareRounded(double a, double b) {
-  constexpr double Scale = ExactPowers[BBNumber::ROUND_SIG_DIGITS];
-  if (a == b || (std::abs(a - b) < 2 / Scale && std::round(a * Scale) == std::round(b * Scale))) return 0;
-  return a > b ? 1 : -1;
-}
-
 /// The nearest whole number when `value` only misses it by rounding, else `value`.
 double snapped(double value) {
   const double nearest = std::round(value);
   return std::abs(value - nearest) < std::max(5e-9, std::abs(value) * 1e-14) ? nearest : value;
+}
+
+/// The powers of ten from 10^-22 to 10^22, the negative ones as near as a double holds them.
+constexpr auto PowersOfTen = [] {
+  std::array<double, 45> powers{};
+  for (int power = -22; power <= 22; ++power) {
+    powers[power + 22] = power < 0 ? 1 / BBNumber::ExactPowers[-power] : BBNumber::ExactPowers[power];
+  }
+  return powers;
+}();
+
+/// floor(log10(`size`)) for a size from 10^-22 to 10^22 that is not within a rounding of the logarithm from a power
+/// of ten, where the logarithm, which is far slower, would be needed to say which side it falls on; else none.
+std::optional<int> powerOfTen(double size) {
+  constexpr double Margin = 1e-13;  // far more than the logarithm's error of two units in its last place
+  if (!(size >= PowersOfTen.front() && size < PowersOfTen.back())) return std::nullopt;
+  // The power of two, times log10(2), is the power of ten or one below it.
+  const int twos = static_cast<int>((std::bit_cast<uint64_t>(size) >> 52) & 0x7ff) - 1023;
+  int power = (twos * 1233) >> 12;
+  if (size >= PowersOfTen[power + 23]) ++power;
+  const double below = PowersOfTen[power + 22], above = PowersOfTen[power + 23];
+  if (size < below * (1 + Margin) || size > above * (1 - Margin)) return std::nullopt;
+  return power;
 }
 
 template <class Whole>
@@ -94,6 +96,10 @@ BBNumber::BBNumber(std::string_view written) {
 BBNumber BBNumber::fromDouble(double value) {
   if (value == 0) return Zero;
   if (!std::isfinite(value)) return raw(value, std::abs(value));
+  if (const auto power = powerOfTen(std::abs(value))) {
+    const int whole = *power;
+    return settled(whole > 0 ? value / ExactPowers[whole] : value * ExactPowers[-whole], whole);
+  }
   const double exponent = std::floor(std::log10(std::abs(value)));
   return settled(shifted(value, -exponent), exponent);
 }
@@ -103,39 +109,48 @@ BBNumber BBNumber::fromFloat(float value) {
   return wide.IsZero() ? Zero : settled(roundedToEven(wide.significand, 7), wide.exponent);
 }
 
-BBNumber operator+(BBNumber x, BBNumber y) {
+BBNumber BBNumber::settled(double significand, double exponent) {
+  if (const double size = std::abs(significand); size >= 10 - Noise) {
+    significand /= 10;
+    ++exponent;
+  } else if (size < 1 - Noise) {
+    significand *= 10;
+    --exponent;
+  }
+  return finished(significand, exponent);
+}
+
+BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   if (x.IsZero()) return y;
   if (y.IsZero()) return x;
   if (x.exponent < y.exponent) std::swap(x, y);
   const double gap = x.exponent - y.exponent;
   if (gap > MaxAddendGap) return x;
 
-  const double sum = x.significand + shifted(y.significand, -gap);
-  if (!(std::abs(sum) >= Noise)) return BBNumber::Zero;  // NaN too
+  const double total = x.significand + shifted(y.significand, -gap);
+  if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;
-  while (std::abs(sum) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
-  return settled(sum * ExactPowers[lostDigits], x.exponent - lostDigits);
+  while (std::abs(total) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
+  return settled(total * ExactPowers[lostDigits], x.exponent - lostDigits);
 }
 
-BBNumber operator*(BBNumber x, BBNumber y) {
-  if (x.IsZero() || y.IsZero()) return BBNumber::Zero;
+BBNumber BBNumber::product(BBNumber x, BBNumber y) {
+  if (x.IsZero() || y.IsZero()) return Zero;
   return settled(x.significand * y.significand, x.exponent + y.exponent);
 }
 
-BBNumber operator/(BBNumber x, BBNumber y) {
-  if (x.IsZero() || y.IsZero()) return BBNumber::Zero;
-  if (y == BBNumber::One) return x;
-  if (y == BBNumber::MinusOne) return -x;
+BBNumber BBNumber::quotient(BBNumber x, BBNumber y) {
+  if (x.IsZero() || y.IsZero()) return Zero;
+  if (y == One) return x;
+  if (y == MinusOne) return -x;
   return settled(x.significand / y.significand, x.exponent - y.exponent);
 }
 
-int BBNumber::CompareTo(BBNumber other) const {
-  const int sign = (significand > 0) - (significand < 0);
-  const int otherSign = (other.significand > 0) - (other.significand < 0);
-  if (sign != otherSign) return sign > otherSign ? 1 : -1;
-  if (IsZero() && other.IsZero()) return 0;
-  if (const int order = compareRounded(exponent, other.exponent)) return sign < 0 ? -order : order;
-  return compareRounded(significand, other.significand);
+int BBNumber::compareNear(BBNumber x, BBNumber y) {
+  const int sign = (x.significand > 0) - (x.significand < 0);
+  if (x.IsZero() && y.IsZero()) return 0;
+  if (const int order = compareRounded(x.exponent, y.exponent)) return sign < 0 ? -order : order;
+  return compareRounded(x.significand, y.significand);
 }
 
 BBNumber BBNumber::Pow(BBNumber value, double power) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -20,6 +23,9 @@ class BBNumber {
   /// The powers of ten from which the damage and battle-power texts use a unit.
   static constexpr double DMG_CEIL_FACTOR = 6;
   static constexpr double BP_CEIL_FACTOR = 9;
+  /// The powers of ten that a double holds exactly. Dividing by one is closer than multiplying by its inverse.
+  static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                           1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
   static const BBNumber Zero, One, MinusOne, Epsilon;
   static const BBNumber MAX_INT, MIN_INT, MAX_LONG, MIN_LONG, MAX_FLOAT, MIN_FLOAT, MAX_DOUBLE, MIN_DOUBLE;
@@ -112,7 +118,33 @@ class BBNumber {
   std::string toSimpleStringPercent() const;
 
  private:
+  // The arithmetic and the comparison are defined below, so that their common cases are inlined where they are used:
+  // the game adds and compares these numbers in every frame. What is rare is out of line.
+
+  /// What is closer than this to 0, 1 or 10 in a significand is rounding noise.
+  static constexpr double Noise = 1e-12;
+  /// An addend that is more powers of ten below the other than this is dropped.
+  static constexpr int MaxAddendGap = ROUND_SIG_DIGITS + 1;
+
   static BBNumber fromDouble(double value);
+  /// `condition ? a : b`, chosen without a branch: for a condition that a processor cannot foresee, such as which of
+  /// two numbers of like size is the larger. The empty statement keeps the compiler from making a branch of it again.
+  static double chosen(bool condition, double a, double b) {
+    uint64_t mask = -static_cast<uint64_t>(condition);
+    asm("" : "+r"(mask));
+    return std::bit_cast<double>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
+  }
+  /// The last steps of normal form: a significand within noise of one is one, and what is too small is zero.
+  static BBNumber finished(double significand, double exponent);
+  /// Normal form from a significand that is at most one power of ten off.
+  static BBNumber settled(double significand, double exponent);
+
+  // The whole rules, out of line, for what the common cases inlined below leave to them.
+  static BBNumber sum(BBNumber x, BBNumber y);
+  static BBNumber product(BBNumber x, BBNumber y);
+  static BBNumber quotient(BBNumber x, BBNumber y);
+  /// `CompareTo` of numbers that are zero, not numbers, or equal or near in a field.
+  static int compareNear(BBNumber x, BBNumber y);
 };
 
 inline constexpr BBNumber BBNumber::Zero{};
@@ -128,6 +160,77 @@ inline constexpr BBNumber BBNumber::MAX_FLOAT = raw(3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MIN_FLOAT = raw(-3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MAX_DOUBLE = raw(1.7976931348623157, 308);
 inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
+
+// The common cases of the arithmetic, inlined: those whose result is at most one step of ten from normal form, as every
+// result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit, and
+// choose with selections rather than branches where the operands decide, since whether a sum or a product reaches ten
+// is a toss-up to a processor.
+
+inline BBNumber operator+(BBNumber x, BBNumber y) {
+  if (x.IsZero()) return y;
+  if (y.IsZero()) return x;
+  const double gap = x.exponent - y.exponent;
+  if (!(std::abs(gap) <= BBNumber::MaxAddendGap)) return BBNumber::sum(x, y);
+  const int whole = static_cast<int>(gap);
+  if (whole != gap) return BBNumber::sum(x, y);
+  // The smaller is aligned on the larger, and the larger divided by one, which leaves it as it is.
+  double sum = x.significand / BBNumber::ExactPowers[std::max(-whole, 0)] +
+               y.significand / BBNumber::ExactPowers[std::max(whole, 0)];
+  const double exponent = std::max(x.exponent, y.exponent);
+  const double size = std::abs(sum);
+  double step = 0;  // subtracted from the exponent, so that an exponent of -0 that stays keeps its sign
+  if (size >= 1 && size < 100) {
+    const bool isOver = size >= 10 - BBNumber::Noise;
+    sum = BBNumber::chosen(isOver, sum / 10, sum);
+    step = BBNumber::chosen(isOver, -1, 0);
+  } else if (size >= 0.1 && size < 1 - BBNumber::Noise) {
+    sum *= 10;
+    step = 1;
+  } else {
+    return BBNumber::sum(x, y);
+  }
+  return BBNumber::finished(sum, exponent - step);
+}
+
+inline BBNumber operator*(BBNumber x, BBNumber y) {
+  double product = x.significand * y.significand;
+  const double size = std::abs(product);
+  if (!(size >= 1 && size < 100)) return BBNumber::product(x, y);  // zero among them
+  const bool isOver = size >= 10 - BBNumber::Noise;
+  product = BBNumber::chosen(isOver, product / 10, product);
+  return BBNumber::finished(product, (x.exponent + y.exponent) - BBNumber::chosen(isOver, -1, 0));
+}
+
+inline BBNumber operator/(BBNumber x, BBNumber y) {
+  double quotient = x.significand / y.significand;
+  const double size = std::abs(quotient);
+  // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was.
+  constexpr double NearOne = 2 / BBNumber::ExactPowers[BBNumber::ROUND_SIG_DIGITS];
+  const bool isNotOne = std::abs(y.exponent) >= NearOne || std::abs(std::abs(y.significand) - 1) >= NearOne;
+  if (!(size >= 0.1 && size < 10 - BBNumber::Noise && isNotOne)) return BBNumber::quotient(x, y);  // zero among them
+  const bool isUnder = size < 1 - BBNumber::Noise;
+  quotient = BBNumber::chosen(isUnder, quotient * 10, quotient);
+  return BBNumber::finished(quotient, (x.exponent - y.exponent) - BBNumber::chosen(isUnder, 1, 0));
+}
+
+inline BBNumber BBNumber::finished(double significand, double exponent) {
+  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
+  return exponent <= Epsilon.exponent ? Zero : raw(significand, exponent);
+}
+
+inline int BBNumber::CompareTo(BBNumber other) const {
+  const int sign = (significand > 0) - (significand < 0);
+  const int otherSign = (other.significand > 0) - (other.significand < 0);
+  if (sign != otherSign) return sign > otherSign ? 1 : -1;
+  // Each difference is nothing or beyond the tolerance of the rounding, so its sign is the order of the rounded fields.
+  constexpr double Tolerance = 2 / ExactPowers[ROUND_SIG_DIGITS];
+  const double exponents = exponent - other.exponent;
+  const double digits = significand - other.significand;
+  const auto isClear = [](double difference) { return (difference == 0) | (std::abs(difference) >= Tolerance); };
+  if (!((sign != 0) & isClear(exponents) & isClear(digits))) return compareNear(*this, other);
+  const double difference = exponents != 0 ? sign * exponents : digits;
+  return (difference > 0) - (difference < 0);
+}
 
 /// Prints the wire text.
 template <>

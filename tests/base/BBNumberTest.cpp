@@ -106,6 +106,29 @@ TEST(BBNumber, WorkedFigures) {
   }
 }
 
+// Field for field: a result within noise of ten is ten, divided to one; a divisor within the tolerance of one, or of
+// minus one, leaves the number as it was; a sum that cancels its first digit takes the next.
+TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
+  using N = BBNumber;
+  const std::pair<N, N> cases[] = {
+      {N::raw(2, 3) * N::raw(4.9999999999999, 4), N::raw(1, 8)},
+      {N::raw(-5, 0) * N::raw(2, 0), N::raw(-1, 1)},
+      {N::raw(5, 3) + N::raw(4.9999999999999, 3), N::raw(1, 4)},
+      {N::raw(5, 3) + N::raw(5, 2), N::raw(5.5, 3)},
+      {N::raw(1, 3) - N::raw(9, 2), N::raw(1, 2)},
+      {N::raw(5, 3) - N::raw(4.5, 3), N::raw(5, 2)},
+      {N::raw(3, 5) / N::raw(1.000000001, 0), N::raw(3, 5)},
+      {N::raw(3, 5) / N::raw(-1.000000001, 0), N::raw(-3, 5)},
+      {N::raw(3, 5) / N::raw(1, 1e-9), N::raw(3, 5)},
+      {N::raw(2, 5) / N::raw(4, 2), N::raw(5, 2)},
+      {N::raw(9.99999999999995, 0) / N::raw(1, 0.5), N::raw(1, 0.5)},
+  };
+  for (const auto& [result, expected] : cases) {
+    EXPECT_EQ(result.significand, expected.significand) << testing::PrintToString(result);
+    EXPECT_EQ(result.exponent, expected.exponent) << testing::PrintToString(result);
+  }
+}
+
 TEST(BBNumber, ComparesToEightDecimals) {
   EXPECT_EQ(BBNumber(1.000000004, 3), BBNumber(1000));
   EXPECT_GT(BBNumber(1.00000001, 3), BBNumber(1000));

@@ -129,6 +129,24 @@ TEST_F(Widgets, ASliderClampsAtEachAssignment) {
   EXPECT_EQ(slider.value(), 5);
 }
 
+// An item finds each property once, by its name: a name held where another was before finds its own property.
+TEST_F(Widgets, APropertyIsFoundByItsNameWhereverTheNameIsHeld) {
+  const ui::Item& label = page.child("label").item();
+  const ui::Item& button = page.child("button").item();
+  std::string name = "opacity";
+  page.child("label").setProperty(name.c_str(), 0.25);
+  name = "visible";
+  EXPECT_EQ(label.get(name.c_str()), ui::Value(true));
+  EXPECT_FALSE(label.has("opacity2"));
+  EXPECT_THROW(label.get("opacity2"), Error);
+  name = "opacity";
+  EXPECT_EQ(label.get(name.c_str()), ui::Value(0.25));
+  EXPECT_EQ(button.get(name.c_str()), ui::Value(1.0));
+  page.child("label").setProperty("text", std::string("Seen"));
+  EXPECT_EQ(label.get("text"), ui::Value(std::string("Seen")));
+  EXPECT_THROW(page.child("label").setProperty("opacity2", 1.0), Error);
+}
+
 TEST_F(Widgets, AValueSetFromCodeReportsAtOnceOnlyWhenItChangesAndMayBeSetAgainInItsHandler) {
   const ui::Slider slider = page.child("slider");
   slider.setRange(0, 10);

@@ -20,6 +20,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
+#include "engine/world/Camera.h"
+#include "engine/world/Layers.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/hero/Hero.h"
 #include "game/data_set/HeroListManager.h"
@@ -67,6 +69,37 @@ class Session : public drive::Driver {
 };
 
 double sum(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()); }
+
+/// The bench's own empty frames, the baseline of those that the game draws: the stage drawn with nothing on it, all of
+/// the display in the colour of the sky, as a camera of the bench's own paints it, which looks at a layer where nothing
+/// is, while the layouts and the game's world are hidden; with the step of each frame, in which nothing is left to run.
+/// On a busy machine it is slowed as the game's frames are.
+std::vector<double> emptyFrames(Session& session, int count) {
+  std::vector<engine::Object*> hidden;
+  const auto hide = [&](const engine::Object& parent, const engine::Object* kept) {
+    for (const auto& child : parent.children()) {
+      if (child.get() == kept || !child->isActiveSelf()) continue;
+      child->setActive(false);
+      hidden.push_back(child.get());
+    }
+  };
+  engine::Object& canvas = ui::Display::canvas().object();
+  hide(engine::Object::root(), &canvas);
+  hide(canvas, nullptr);
+  engine::Object& stage = engine::Object::root().createChild("empty stage");
+  stage.add<engine::Camera>().layers = {engine::Layers::id("nothing")};
+  std::vector<double> costs;
+  for (int frame = 0; frame < count; ++frame) {
+    costs.push_back(secondsOf([] {
+      engine::Frame::step(1.0 / engine::Clock::targetFrameRate());
+      ui::Display::draw();
+    }));
+  }
+  stage.destroy();
+  for (engine::Object* object : hidden) object->setActive(true);
+  session.check();
+  return costs;
+}
 
 double percentile(std::vector<double> values, double share) {
   std::ranges::sort(values);
@@ -183,10 +216,12 @@ void simulation() {
 }
 
 void frames() {
-  const auto costs = Session().play(Minute);
+  Session session;
+  const auto costs = session.play(Minute);
   const auto whole = mapped(costs, &Session::FrameCost::whole);
-  report("frame_median_ms", percentile(whole, 0.5) * 1000);
-  report("frame_p99_ms", percentile(whole, 0.99) * 1000);
+  const auto empty = emptyFrames(session, static_cast<int>(costs.size()));
+  report("frame_median_ms", percentile(whole, 0.5) * 1000, "empty_frame_median_ms", percentile(empty, 0.5) * 1000);
+  report("frame_p99_ms", percentile(whole, 0.99) * 1000, "empty_frame_p99_ms", percentile(empty, 0.99) * 1000);
   report("logic_share", sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole));
 }
 
@@ -284,8 +319,11 @@ void longList() {
     }));
   }
   session.check();
-  report("list_1000_frame_median_ms", percentile(costs, 0.5) * 1000);
-  report("list_1000_frame_p99_ms", percentile(costs, 0.99) * 1000);
+  const auto empty = emptyFrames(session, Frames);
+  report("list_1000_frame_median_ms", percentile(costs, 0.5) * 1000, "empty_frame_median_ms",
+         percentile(empty, 0.5) * 1000);
+  report("list_1000_frame_p99_ms", percentile(costs, 0.99) * 1000, "empty_frame_p99_ms",
+         percentile(empty, 0.99) * 1000);
   report("list_1000_cards_made", countOf(list.object().getAllInChildren<SlotHeroCard>()));
 }
 

@@ -28,11 +28,11 @@ void step(double elapsed) {
   } stepping;
   Clock::advance(elapsed);
   on(Phase::Begin)();
-  FrameHooks::run(&Component::onUpdate);
+  FrameHooks::run(&Component::onUpdate, FrameHook::Update);
   RoutineHost::resumeDue(false);
   on(Phase::Animate)();
-  FrameHooks::run(&Component::onAnimate);
-  FrameHooks::run(&Component::onLateUpdate);
+  FrameHooks::run(&Component::onAnimate, FrameHook::Animate);
+  FrameHooks::run(&Component::onLateUpdate, FrameHook::LateUpdate);
   RoutineHost::resumeDue(true);
   Object::removeDestroyed();
   on(Phase::End)();

@@ -32,14 +32,18 @@ void FrameHooks::remove(Component& component) {
   hasGaps = true;
 }
 
-void FrameHooks::run(void (Component::*hook)()) {
+void FrameHooks::run(void (Component::*hook)(), FrameHook which) {
+  const auto has = [](const Component& component, FrameHook kind) {
+    return component._frameHooks & (1 << static_cast<int>(kind));
+  };
   if (std::exchange(hasGaps, false)) {
     std::erase(slots, nullptr);
     for (int slot = 0; Component * component : slots) component->_hookSlot = slot++;
   }
   for (size_t i = 0, count = slots.size(); i < count; ++i) {
-    if (slots[i] && !std::exchange(slots[i]->_hasStarted, true)) call(*slots[i], &Component::onStart);
-    if (slots[i]) call(*slots[i], hook);
+    if (slots[i] && !std::exchange(slots[i]->_hasStarted, true) && has(*slots[i], FrameHook::Start))
+      call(*slots[i], &Component::onStart);
+    if (slots[i] && has(*slots[i], which)) call(*slots[i], hook);
   }
 }
 

@@ -1,17 +1,30 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 namespace engine {
 
 class Component;
 
+/// The per-frame hooks of a component, as bits of a mask.
+enum class FrameHook : uint8_t { Start, Update, Animate, LateUpdate };
+
 /// The live components that have per-frame hooks, in the order in which they were enabled. Internal to the engine.
 class FrameHooks {
  public:
+  /// The mask of the hooks that are true, in the order of `FrameHook`.
+  static constexpr uint8_t mask(const std::array<bool, 4>& hooks) {
+    uint8_t bits = 0;
+    for (size_t hook = 0; hook < hooks.size(); ++hook) bits |= hooks[hook] ? 1 << hook : 0;
+    return bits;
+  }
+
   static void add(Component& component);
   static void remove(Component& component);
 
   /// Calls `hook` on each, after `onStart` for those that are new. Those enabled meanwhile wait for the next call.
-  static void run(void (Component::*hook)());
+  static void run(void (Component::*hook)(), FrameHook which);
 };
 
 }  // namespace engine

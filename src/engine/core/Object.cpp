@@ -29,7 +29,7 @@ void Component::refreshLiveness() {
   const bool live = _isEnabled && _object->isActiveInHierarchy();
   if (live == _isLive) return;
   _isLive = live;
-  if (_hasFrameHooks) live ? FrameHooks::add(*this) : FrameHooks::remove(*this);
+  if (_frameHooks != 0) live ? FrameHooks::add(*this) : FrameHooks::remove(*this);
   guarded(_object->name, [&] { live ? onEnabled() : onDisabled(); });
 }
 
@@ -176,10 +176,10 @@ Object* Object::findDeep(std::string_view wanted) const {
 
 std::string Object::path() const { return _parent && _parent->_parent ? _parent->path() + "/" + name : name; }
 
-void Object::adopt(std::unique_ptr<Component> component, bool hasFrameHooks) {
+void Object::adopt(std::unique_ptr<Component> component, uint8_t frameHooks) {
   Component& added = *_components.emplace_back(std::move(component));
   added._object = this;
-  added._hasFrameHooks = hasFrameHooks;
+  added._frameHooks = frameHooks;
   guarded(name, [&] { added.onAttached(); });
   added.refreshLiveness();
 }

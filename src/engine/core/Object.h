@@ -1,12 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/Tracked.h"
+#include "engine/core/FrameHooks.h"
 #include "engine/core/Geometry.h"
 #include "engine/core/Routine.h"
 
@@ -57,7 +59,8 @@ class Component : public Tracked {
   Object* _object = nullptr;
   RoutineHost _routines;
   int _hookSlot = -1;
-  bool _hasFrameHooks = false;
+  /// Which of `onStart`, `onUpdate`, `onAnimate` and `onLateUpdate` its class may have of its own, by `FrameHook`.
+  uint8_t _frameHooks = 0;
   bool _isEnabled = true;
   bool _isLive = false;
   bool _hasStarted = false;
@@ -116,15 +119,17 @@ class Object final : public Tracked {
 
   template <std::derived_from<Component> T>
   T& attach(std::unique_ptr<T> component) {
-    // Most components have no per-frame hook, and the frame loop never visits those.
-    constexpr bool isPassive = std::is_final_v<T> && requires {
-      { &T::onStart } -> std::same_as<void (Component::*)()>;
-      { &T::onUpdate } -> std::same_as<void (Component::*)()>;
-      { &T::onAnimate } -> std::same_as<void (Component::*)()>;
-      { &T::onLateUpdate } -> std::same_as<void (Component::*)()>;
-    };
+    // Most components have no per-frame hook, and the frame loop never visits those; nor does it call the hooks that
+    // a component's class leaves as they are. A class that may be derived from may have any of them.
+    using Inherited = void (Component::*)();
+    constexpr bool isFinal = std::is_final_v<T>;
+    constexpr bool hasStart = !isFinal || !requires { requires std::same_as<decltype(&T::onStart), Inherited>; };
+    constexpr bool hasUpdate = !isFinal || !requires { requires std::same_as<decltype(&T::onUpdate), Inherited>; };
+    constexpr bool hasAnimate = !isFinal || !requires { requires std::same_as<decltype(&T::onAnimate), Inherited>; };
+    constexpr bool hasLate = !isFinal || !requires { requires std::same_as<decltype(&T::onLateUpdate), Inherited>; };
+    constexpr uint8_t hooks = FrameHooks::mask({hasStart, hasUpdate, hasAnimate, hasLate});
     T& attached = *component;
-    adopt(std::move(component), !isPassive);
+    adopt(std::move(component), hooks);
     return attached;
   }
 
@@ -178,7 +183,7 @@ class Object final : public Tracked {
     for (const auto& child : _children) child->collect(found);
   }
 
-  void adopt(std::unique_ptr<Component> component, bool hasFrameHooks);
+  void adopt(std::unique_ptr<Component> component, uint8_t frameHooks);
   std::unique_ptr<Object> detach();
   void announceRearrangement();
   void refreshActivity();

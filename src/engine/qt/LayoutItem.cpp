@@ -180,17 +180,30 @@ void LayoutItem::restack() {
   if (container->childItems().indexOf(_item.data()) != before) container->polish();
 }
 
-bool LayoutItem::has(const char* property) const { return quick().metaObject()->indexOfProperty(property) >= 0; }
+LayoutItem::Known& LayoutItem::known(const char* property) const {
+  if (const auto found = std::ranges::find(_known, std::string_view(property), &Known::name); found != _known.end())
+    return *found;
+  const QMetaObject& type = *quick().metaObject();
+  const int index = type.indexOfProperty(property);
+  return _known.emplace_back(property, index >= 0 ? type.property(index) : QMetaProperty(), QQmlProperty());
+}
+
+bool LayoutItem::has(const char* property) const { return known(property).read.isValid(); }
 
 ui::Value LayoutItem::get(const char* property) const {
-  const QVariant value = quick().property(property);
+  const QMetaProperty read = known(property).read;
+  // As `QObject::property` reads it, which also answers the item's properties of its own.
+  const QVariant value = read.isValid() ? read.read(&quick()) : quick().property(property);
   if (!value.isValid()) throw Error("{} has no property {}", object().path(), property);
   return fromVariant(value);
 }
 
 void LayoutItem::set(const char* property, const ui::Value& value) {
-  // Unlike a plain write, this one also ends the layout's own binding.
-  if (!QQmlProperty::write(&quick(), QString::fromLatin1(property), toVariant(value))) {
+  QQmlProperty& known = this->known(property).written;
+  if (!known.isValid()) known = QQmlProperty(&quick(), QString::fromLatin1(property));
+  // A copy, since what the write sets off may look up another property of the item. Unlike a plain write, this one
+  // also ends the layout's own binding.
+  if (!QQmlProperty(known).write(toVariant(value))) {
     throw Error("{} has no property {} that takes this value", object().path(), property);
   }
 }

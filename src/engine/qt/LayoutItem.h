@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QMetaProperty>
 #include <QPointer>
+#include <QQmlProperty>
 #include <QQuickItem>
+#include <vector>
 
 #include "engine/ui/Item.h"
 
@@ -33,10 +36,20 @@ class LayoutItem final : public ui::Item {
   static void mirrorChildren(QQuickItem& item, Object& parent);
   static void followLayouts();
 
+  /// A property of the item that code reads or writes, found once by its name: finding it costs more than reading it,
+  /// and the game reads and writes some every frame, a bar's value among them. One for each name used on the item.
+  struct Known {
+    std::string name;
+    QMetaProperty read;    // of the item's type; not valid when it has none of that name
+    QQmlProperty written;  // made at the first write
+  };
+  Known& known(const char* property) const;
+
   QQuickItem& content() const;
   void followLayout();
   void restack();
 
+  mutable std::vector<Known> _known;
   QPointer<QQuickItem> _item;
   const QQuickItem* _key;
   const Object* _parent = nullptr;

@@ -27,11 +27,11 @@ void TrailingHpBar::FillUp(float target, float duration, float delay) {
 engine::Routine TrailingHpBar::RunFillUp(float target, float duration, float delay) {
   if (delay > 0) co_await engine::seconds(delay);
   for (float elapsed = 0; elapsed < duration; elapsed += frameTime()) {
-    m_mainSlider.set(target * elapsed / duration);
+    SetBar(m_mainSlider, m_mainAsked, target * elapsed / duration);
     co_await engine::nextFrame();
   }
-  m_mainSlider.set(target);
-  m_subSlider.set(target);
+  SetBar(m_mainSlider, m_mainAsked, target);
+  SetBar(m_subSlider, m_subAsked, target);
   m_ratio = target;
   isActive = true;
 }
@@ -45,22 +45,28 @@ void TrailingHpBar::Follow(float ratio, float shield) {
 
 void TrailingHpBar::Show(float shield) {
   if (m_ratio >= 1) return ShowAll(1);
-  m_mainSlider.set(m_ratio);
+  SetBar(m_mainSlider, m_mainAsked, m_ratio);
   SetShield(shield);
   // The last sliver is skipped, so that a bar at rest stops asking to be drawn.
   constexpr float sliver = 0.001f;
   const float gap = m_subSlider.value() - m_ratio;
-  m_subSlider.set(gap > sliver ? m_ratio + gap * std::max(0.f, 1 - TrailSpeed * frameTime()) : m_ratio);
+  SetBar(m_subSlider, m_subAsked, gap > sliver ? m_ratio + gap * std::max(0.f, 1 - TrailSpeed * frameTime()) : m_ratio);
 }
 
 void TrailingHpBar::ShowAll(float value) {
-  m_mainSlider.set(value);
-  m_subSlider.set(value);
+  SetBar(m_mainSlider, m_mainAsked, value);
+  SetBar(m_subSlider, m_subAsked, value);
   SetShield(value);
 }
 
 void TrailingHpBar::SetShield(float value) {
-  if (m_shieldSlider) m_shieldSlider.set(value);
+  if (m_shieldSlider) SetBar(m_shieldSlider, m_shieldAsked, value);
+}
+
+void TrailingHpBar::SetBar(const ui::Slider& bar, float& asked, float value) {
+  if (value == asked) return;
+  asked = value;
+  bar.set(value);
 }
 
 void HpSlider::InitHpRatio(CombatUnit* unit, float initTime, float delay) {

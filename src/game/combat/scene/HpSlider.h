@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 #include "engine/ui/View.h"
 
 class CombatGroup;
@@ -28,7 +30,14 @@ class TrailingHpBar : public ui::View {
  private:
   engine::Routine RunFillUp(float target, float duration, float delay);
   void SetShield(float value);
+  /// Sets a bar, unless it was asked for the same before: a bar at rest would otherwise read its range and its value
+  /// every frame only to find that nothing changes. Only this class sets its bars.
+  static void SetBar(const ui::Slider& bar, float& asked, float value);
 
+  // What each bar was asked for last; not a number before the first.
+  float m_mainAsked = NAN;
+  float m_subAsked = NAN;
+  float m_shieldAsked = NAN;
   ui::Slider m_mainSlider = child("mainSlider");
   ui::Slider m_subSlider = child("subSlider");
   ui::Slider m_shieldSlider = optionalChild("shieldSlider");

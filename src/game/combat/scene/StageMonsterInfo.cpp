@@ -1,5 +1,7 @@
 #include "game/combat/scene/StageMonsterInfo.h"
 
+#include <utility>
+
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/stage/StageModel.h"
 #include "util/Locale.h"
@@ -17,9 +19,7 @@ bool checkInit(std::string_view operation) {
   return bool(instance);
 }
 
-engine::Color timeColor(float remaining) {
-  return engine::Color::rgb(remaining <= 0.3f ? 0xff0000 : remaining <= 0.6f ? 0xffeb04 : 0xffffff);
-}
+uint32_t timeColor(float remaining) { return remaining <= 0.3f ? 0xff0000 : remaining <= 0.6f ? 0xffeb04 : 0xffffff; }
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void StageMonsterInfo::UpdateTargetHpRatio(const CombatUnit& target) {
 
 /// A tween, since it has to run while the HUD is hidden too.
 void StageMonsterInfo::InitTimeSlider() {
-  m_timeSlider.setColor(timeColor(1));
+  SetTimeColor(timeColor(1));
   timeFillUp =
       engine::Tween::progress(FillUpTime / CombatMain::GetVelkorSpd(), {this, [this](float t) { m_timeSlider.set(t); }})
           .ease(engine::Ease::Linear)
@@ -61,6 +61,10 @@ void StageMonsterInfo::onUpdate() {
   if (!isTimerOn || !CombatMain::isPlaying()) return;
   const float limit = CombatMain::instance->m_expireTime;
   const float remaining = limit > 0 ? engine::clamp01(CombatMain::GetRemainStageTime() / limit) : 0;
-  m_timeSlider.setColor(timeColor(remaining));
+  SetTimeColor(timeColor(remaining));
   m_timeSlider.set(remaining);
+}
+
+void StageMonsterInfo::SetTimeColor(uint32_t color) {
+  if (std::exchange(m_timeColor, color) != color) m_timeSlider.setColor(engine::Color::rgb(color));
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/animation/Tween.h"
 #include "game/combat/scene/HpSlider.h"
 
@@ -24,6 +27,8 @@ class StageMonsterInfo final : public ui::View {
 
  private:
   void InitTimeSlider();
+  /// Only when it changes, since the bar is set every frame.
+  void SetTimeColor(uint32_t color);
 
   ui::Text m_stageNameText = child("stageNameText");
   ui::Text m_stageIdxText = child("stageIdxText");
@@ -31,4 +36,5 @@ class StageMonsterInfo final : public ui::View {
   ui::Nested<HpSlider> m_hpSlider = child("hpSlider");
   bool isTimerOn = false;
   engine::Tween timeFillUp;
+  std::optional<uint32_t> m_timeColor;  // as the time bar shows it
 };
