@@ -150,7 +150,7 @@ float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Re
     besideWords.push_back(word.y - gap - height);
     besideWords.push_back(word.y + word.height + gap);
   }
-  std::ranges::stable_sort(besideWords, {}, [&](float y) { return std::abs(y - usual); });
+  sortBy(besideWords, [&](float y) { return std::abs(y - usual); });
   const auto fits = [&](float y) { return y >= gap && y + height <= screenHeight - gap; };
   const auto hidesNoBox = [&](float y, bool mayLieOnFrame) {
     return std::ranges::none_of(boxes, [&](const ReadBox& box) {
