@@ -568,6 +568,37 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
   EXPECT_EQ(textOf(count), "Joins left: 29/30");
 }
 
+// The contribution that a guild mission's claim pays is at once what the research tab offers to pay in.
+TEST_F(Guilds, TheResearchTabOffersTheContributionThatAMissionClaimPaid) {
+  driver.server().run([](sandbox::Call& call) {
+    Json& counters = call.state("mission_count_list");
+    if (!counters.isArray()) counters = Json::array();
+    sandbox::rowFor(counters, "objective", "GachaCount")
+        .set("daily_count", 10)
+        .set("weekly_count", 10)
+        .set("total_count", 10);
+  });
+  openGuild();
+  driver.tap("GuildMain/toggleResearch");
+  driver.wait(0.5);
+  constexpr auto shown = "GuildMain/researchPanel/contributionEnum/valueText";
+  const int before = stored("player_guild")["contribution"].asInt();
+  ASSERT_EQ(textOf(shown), ZUtil::commaNotation(before));
+  driver.tap("GuildMain/toggleTeamworkBoard");
+  driver.wait(0.5);
+  driver.tap("GuildMain/teamworkPanel/missionToggle");
+  driver.wait(1);
+  ASSERT_EQ(look("GuildMain/teamworkPanel/mission1"), 0) << "ten pulls today meet the normal mission's goal";
+  driver.tap("GuildMain/teamworkPanel/mission1/clearBtn");
+  driver.expect(Type::RewardList, 5);
+  driver.tap("RewardList/closeBtn");
+  const int after = stored("player_guild")["contribution"].asInt();
+  ASSERT_GT(after, before) << "the claim pays contribution";
+  driver.tap("GuildMain/toggleResearch");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf(shown), ZUtil::commaNotation(after));
+}
+
 // The teamwork tab and the home's guild button are marked while a guild mission can be claimed, and not otherwise: with
 // the day's other two missions claimed, once the day's pulls meet the third one's goal. Out of the guild, a mission
 // still remembered as claimable marks nothing.
