@@ -114,10 +114,20 @@ TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   driver.wait(0.3);
   EXPECT_EQ(textOf("GuildBoss/rankingScroll/2/nameText"), Locale::get("GUILDBOSS.RANKING_NOT_MEMBER"));
   EXPECT_EQ(look("GuildBoss/rankingScroll/2"), 2);
-  EXPECT_EQ(look("GuildBoss/rankingScroll/3"), 3);
+  EXPECT_EQ(widget("GuildBoss/rankingScroll").number("count"), 3) << "the player's place is his own row alone";
+  EXPECT_EQ(look("GuildBoss/myRankingSlot"), 4);
   EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "0");
   EXPECT_EQ(widget("GuildBoss/myRankingSlot/purifySlider").number("maxValue"), 40);
   EXPECT_FALSE(widget("GuildBoss/rankingEmptyObj").isShown());
+
+  // Of the current grade, the own row shows the player's rank among all.
+  GuildBossDataSet::SetPlayerGuildBossBattleInfo(
+      Json::parse(fmt::format(R"({{"player_id": {}, "grade": {}, "total_purify_count": 1}})", myId(), grade)));
+  reopen();
+  EXPECT_EQ(widget("GuildBoss/rankingScroll").number("count"), 3);
+  EXPECT_EQ(look("GuildBoss/myRankingSlot"), 3);
+  EXPECT_EQ(textOf("GuildBoss/myRankingSlot/rankingText"), "4");
+  EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "1");
 }
 
 TEST_F(GuildBoss, ASecondRefreshWithinFiveSecondsSaysHowLongToWait) {
