@@ -26,6 +26,7 @@
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/guild/work/PanelGuildResearch.h"
 #include "view/guild/work/PanelGuildTeamwork.h"
 #include "view/guild/work/PopupGuildResearchMultiPay.h"
@@ -128,6 +129,26 @@ TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   EXPECT_EQ(look("GuildBoss/myRankingSlot"), 3);
   EXPECT_EQ(textOf("GuildBoss/myRankingSlot/rankingText"), "4");
   EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "1");
+}
+
+// The battle tab names what a battle at the present grade pays, as the fight's end pays it, and a league's ranks read
+// as a span.
+TEST_F(GuildBoss, TheRewardsNameWhatABattlePaysAndEachLeaguesRanks) {
+  openPage();
+  driver.tap("GuildBoss/rewardInfoBtn");
+  driver.expect(Type::GuildBossRewardInfo);
+  driver.wait(0.5);
+  EXPECT_EQ(ui::Markup::plain(textOf("GuildBossRewardInfo/scroll/1/rankingText")), "Rank 2 ~ Rank 10");
+  driver.tap("GuildBossRewardInfo/battleToggle");
+  driver.wait(0.5);
+  const auto reward = GuildBossDataSet::GetRewardModel(GuildBossDataSet::GetGuildBossMonster()->grade);
+  ASSERT_GT(reward->battle_fame, 0);
+  EXPECT_EQ(textOf("GuildBossRewardInfo/battleFameSlot/amountText"), ZUtil::commaNotation(reward->battle_fame));
+  EXPECT_EQ(textOf("GuildBossRewardInfo/battleGuildCoinSlot/amountText"),
+            ZUtil::commaNotation(reward->battle_guild_coin));
+  EXPECT_FALSE(widget("GuildBossRewardInfo/battleGuildContributionSlot").isShown()) << "a battle pays none";
+  EXPECT_EQ(textOf("GuildBossRewardInfo/purifyGuildCoinSlot/amountText"),
+            ZUtil::commaNotation(reward->purify_guild_coin));
 }
 
 TEST_F(GuildBoss, ASecondRefreshWithinFiveSecondsSaysHowLongToWait) {
