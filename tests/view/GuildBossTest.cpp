@@ -203,6 +203,10 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   MM::pub(MM::Key::GuildBossPurifyUpdate);
   EXPECT_EQ(textOf("GuildBossHud/purifyCountText"), std::to_string(monster->purify_count + 3));
   EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/purifyCountText"), std::to_string(mine->total_purify_count + 3));
+  for (const auto& row : widget("GuildBossHud/rankingDirection").children()) {
+    if (row.isShown())
+      EXPECT_NE(ui::Text(row.child("nameText")).get(), PlayerDataSet::getPlayer()->name) << "the own row alone";
+  }
   EXPECT_EQ(textOf("GuildBossHud/needPurifyCountText").front(), '/');
 
   // The guild's chat goes on beside the fight, its players' words as they wrote them. The overlay asks for the guild's
