@@ -203,10 +203,21 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   MM::pub(MM::Key::GuildBossPurifyUpdate);
   EXPECT_EQ(textOf("GuildBossHud/purifyCountText"), std::to_string(monster->purify_count + 3));
   EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/purifyCountText"), std::to_string(mine->total_purify_count + 3));
-  for (const auto& row : widget("GuildBossHud/rankingDirection").children()) {
-    if (row.isShown())
-      EXPECT_NE(ui::Text(row.child("nameText")).get(), PlayerDataSet::getPlayer()->name) << "the own row alone";
+  // With the player on the board, the fight's corner lists the others and his own row shows his rank.
+  setBoard("Gale", {{2, 40}, {0, 10}, {3, 5}});
+  GuildBossDataSet::SetPlayerGuildBossBattleInfo(Json::parse(
+      fmt::format(R"({{"player_id": {}, "grade": {}, "current_purify_count": 0, "total_purify_count": 10}})", myId(),
+                  monster->grade)));
+  GuildBossDataSet::SetBattleLevel(0);
+  MM::pub(MM::Key::GuildBossPurifyUpdate);
+  std::vector<std::string> listed;
+  for (const auto& place : widget("GuildBossHud/rankingDirection").object().children()) {
+    const ui::Node row(*place);
+    if (row.isShown() && row.find("nameText")) listed.push_back(ui::Text(row.child("nameText")).get());
   }
+  EXPECT_THAT(listed, testing::IsSupersetOf({"Gale", "Tern"}));
+  EXPECT_THAT(listed, testing::Not(testing::Contains(PlayerDataSet::getPlayer()->name)));
+  EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/rankingText"), "2");
   EXPECT_EQ(textOf("GuildBossHud/needPurifyCountText").front(), '/');
 
   // The guild's chat goes on beside the fight, its players' words as they wrote them. The overlay asks for the guild's
