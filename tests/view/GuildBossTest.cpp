@@ -21,6 +21,7 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/GuildChat.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -542,16 +543,7 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
 namespace {
 
 /// Ten pulls today, which meet the normal mission's goal.
-void meetTheNormalMission(drive::Driver& driver) {
-  driver.server().run([](sandbox::Call& call) {
-    Json& counters = call.state("mission_count_list");
-    if (!counters.isArray()) counters = Json::array();
-    sandbox::rowFor(counters, "objective", "GachaCount")
-        .set("daily_count", 10)
-        .set("weekly_count", 10)
-        .set("total_count", 10);
-  });
-}
+void meetTheNormalMission(drive::Driver& driver) { recruitToday(driver, 10); }
 
 TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
   meetTheNormalMission(driver);

@@ -570,14 +570,7 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
 
 // The contribution that a guild mission's claim pays is at once what the research tab offers to pay in.
 TEST_F(Guilds, TheResearchTabOffersTheContributionThatAMissionClaimPaid) {
-  driver.server().run([](sandbox::Call& call) {
-    Json& counters = call.state("mission_count_list");
-    if (!counters.isArray()) counters = Json::array();
-    sandbox::rowFor(counters, "objective", "GachaCount")
-        .set("daily_count", 10)
-        .set("weekly_count", 10)
-        .set("total_count", 10);
-  });
+  recruitToday(driver, 10);  // which meets the normal mission's goal
   openGuild();
   driver.tap("GuildMain/toggleResearch");
   driver.wait(0.5);
@@ -604,7 +597,7 @@ TEST_F(Guilds, TheResearchTabOffersTheContributionThatAMissionClaimPaid) {
 // still remembered as claimable marks nothing.
 TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
   for (const int pulls : {9, 10}) {
-    driver.server().run([pulls](sandbox::Call& call) {
+    driver.server().run([](sandbox::Call& call) {
       call.state("guild_mission_day") = Json::object({{"at", call.dayStart()}});
       Json missions = Json::array();
       for (const int difficulty : {1, 2, 3}) {
@@ -612,13 +605,8 @@ TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
             {{"difficulty", difficulty}, {"mission_id", difficulty}, {"state", difficulty == 2 ? "Ready" : "Clear"}}));
       }
       call.state("player_guild_mission") = missions;
-      Json& counters = call.state("mission_count_list");
-      if (!counters.isArray()) counters = Json::array();
-      sandbox::rowFor(counters, "objective", "GachaCount")
-          .set("daily_count", pulls)
-          .set("weekly_count", pulls)
-          .set("total_count", pulls);
     });
+    recruitToday(driver, pulls);
     openGuild();
     EXPECT_EQ(widget("GuildMain/teamworkRedDot").isShown(), pulls == 10) << pulls << " pulls";
     driver.back();
