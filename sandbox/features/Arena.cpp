@@ -13,13 +13,13 @@ constexpr int HistoryLength = 10;
 constexpr int64_t RefreshCoolDown = 600;
 constexpr auto SeasonResult = "arena_season_result";
 
-/// Seasons are the weeks of the calendar: each closes an hour before Monday's game day, when the next opens.
+/// Seasons are the weeks of the calendar: each closes as Monday's game day begins, when the next opens.
 Json weekSeason(Call& call) {
   const int64_t end = call.weekStart() + 7 * SecondsPerDay;
   return Json::object({{"id", call.weekStart() / (7 * SecondsPerDay)},
                        {"state", "running"},
                        {"start_at", call.weekStart()},
-                       {"close_at", end - 3600},
+                       {"close_at", end},
                        {"end_at", end}});
 }
 

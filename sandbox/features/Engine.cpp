@@ -128,6 +128,7 @@ void openCore(Call& call) {
   const int id = call.integer("core_id");
   requireMana(call, coreRow(call, id)["open_cost"].asDouble());
   call.reply(Cores, setCoreLevel(call, id, std::max(coreLevel(call, id), 1)));
+  countCoresOpened(call);
 }
 
 void levelUpCore(Call& call) {

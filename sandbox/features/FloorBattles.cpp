@@ -23,11 +23,10 @@ Json& standing(Call& call) {
   return player;
 }
 
-/// Seasons are the weeks of the calendar, as the raid's: the floors close an hour before the next season opens, and
-/// the season stays in view until then.
+/// Seasons are the weeks of the calendar, as the raid's: the floors and the shop close when the next season opens.
 Json season(const Call& call) {
   const int64_t end = call.weekStart() + 7 * SecondsPerDay;
-  return Json::object({{"start_at", call.weekStart()}, {"end_at", end - 3600}, {"view_end_at", end}});
+  return Json::object({{"start_at", call.weekStart()}, {"end_at", end}, {"view_end_at", end}});
 }
 
 void sendAll(Call& call) {

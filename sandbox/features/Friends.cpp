@@ -103,17 +103,22 @@ void sendFriends(Call& call) {
   call.send("friend");
 }
 
-void sendPage(Call& call) {
-  answerRequests(call);
-  sendFriends(call);
-  call.send(Sent);
-  call.send(Received);
+/// The raids that the friends have up, with the player's share of each.
+void sendFriendRaids(Call& call) {
   Json raids = Json::array();
   const Json running = rivalRaids(call);
   for (const Json& raid : running.elements())
     if (findRow(friends(call), "friend_id", raid["summon_player_id"])) raids.push(raid);
   call.reply("raid_battle_info_friend", raids);
   call.send(RaidShares);
+}
+
+void sendPage(Call& call) {
+  answerRequests(call);
+  sendFriends(call);
+  call.send(Sent);
+  call.send(Received);
+  sendFriendRaids(call);
 }
 
 void sendRecommendations(Call& call) {
@@ -192,6 +197,7 @@ void accept(Call& call) {
   removeWhere(call.state(Sent), "player_id", targetId);
   sendFriends(call);
   call.send(Received);
+  sendFriendRaids(call);  // the new friend's among them
 }
 
 void deleteFriend(Call& call) {

@@ -375,13 +375,16 @@ void update(Call& call) {
   sendFight(call);
 }
 
+/// A battle pays its grade's coins and fame, and the battle that purifies the grade its coins besides.
 void end(Call& call) {
+  const bool wasPurified = isPurified(call);
   update(call);
   call.state(Share).set("is_fighting", false);
   const int grade = call.state(Monster)["grade"].asInt();
   const Json& reward = rowOfGrade(call, "reward", grade);
   call.grant("GuildCoin", reward["battle_guild_coin"].asInt());
   call.grant("GuildFame", reward["battle_fame"].asInt());
+  if (!wasPurified && isPurified(call)) call.grant("GuildCoin", reward["purify_guild_coin"].asInt());
   sendFight(call);
   call.send("guild");
   call.reply("guild_member_list", guildMemberList(call));

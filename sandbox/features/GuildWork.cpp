@@ -288,6 +288,7 @@ void clearMission(Call& call) {
   call.grant("GuildCoin", reward["guild_coin"].asInt());
   call.state("guild_boss").set("recent_member_id", playerId(call));
   call.reply(Missions, *row);
+  call.send("player_guild");
   sendGuildBossSummary(call);
 }
 

@@ -98,7 +98,7 @@ void endBattle(Call& call, Json& record) {
 Json runningSeason(Call& call) {
   const int64_t end = call.weekStart() + 14 * SecondsPerDay;
   return Json::object(
-      {{"id", 1}, {"state", "running"}, {"start_at", call.weekStart()}, {"close_at", end - 3600}, {"end_at", end}});
+      {{"id", 1}, {"state", "running"}, {"start_at", call.weekStart()}, {"close_at", end}, {"end_at", end}});
 }
 
 WorldmapTile::WorldmapTile(Handler addMembers) { worldmapTiles().push_back(std::move(addMembers)); }

@@ -421,15 +421,16 @@ Json rivalRaids(Call& call) { return otherRaids(call); }
 
 int64_t accumulatedRaidPoints(Call& call) { return call.state(stones.document)["accumulate_raid_point"].asLong(0); }
 
-/// Seasons are the weeks of the calendar; summoning closes an hour before the next opens.
+/// Seasons are the weeks of the calendar; summoning closes when the next opens. The client takes a season for closed
+/// in the last hour before its "end_at", so that hour follows the close, where the next season already runs.
 Json raidSeason(Call& call) {
   const int64_t end = call.weekStart() + 7 * SecondsPerDay;
   return Json::object({{"id", call.weekStart() / (7 * SecondsPerDay)},
                        {"raid_id", 1},
                        {"state", "running"},
                        {"start_at", call.weekStart()},
-                       {"close_at", end - 3600},
-                       {"end_at", end}});
+                       {"close_at", end},
+                       {"end_at", end + 3600}});
 }
 
 }  // namespace sandbox

@@ -84,6 +84,24 @@ TEST_F(GuildWork, AGuildFoundedAfterLeavingAnotherFightsItsOwnBossButKeepsThePla
   EXPECT_FALSE(page.has("prev_season_snapshot"));
 }
 
+// The coins of a purified grade go to the battle that purifies it, on top of what every battle brings.
+TEST_F(GuildWork, TheBattleThatPurifiesAGradeBringsItsCoinsBesides) {
+  const auto coinsOf = [](const Json& end) {
+    std::vector<int> coins;
+    for (const Json& item : end["result"])
+      if (item["target"].text() == "GuildCoin") coins.push_back(item["amount"].asInt());
+    return coins;
+  };
+  const auto fight = [&](int purified) {
+    const int grade = player.ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
+    EXPECT_EQ(player.refused("guild_boss/battle_join", "grade=" + std::to_string(grade)), "");
+    return player.ask("guild_boss/battle_end", "purify_count=" + std::to_string(purified));
+  };
+  EXPECT_THAT(coinsOf(fight(30)), testing::ElementsAre(20)) << "70 still needed";
+  player.now += Day;  // the knights have rested
+  EXPECT_THAT(coinsOf(fight(70)), testing::ElementsAre(20, 5));
+}
+
 TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
   const int grade = player.ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
   EXPECT_EQ(player.refused("guild_boss/battle_join", "grade=" + std::to_string(grade + 1)), "invalid_state");

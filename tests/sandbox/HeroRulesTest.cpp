@@ -222,8 +222,7 @@ TEST(HeroRules, TheMissionsCountTheBestLevelTheFirstAwakeningsAndThePlacedKnight
 }
 
 // The goals of the party's levels count the knights that stand at a level now, which a level's reset takes back, and
-// the knights that ever came to one; the cores opened are counted once a report that carries the counts comes, since
-// the opening's own reply carries none.
+// the knights that ever came to one; the cores opened are counted by the opening itself.
 TEST(HeroRules, ThePartysGoalsCountTheKnightsAtALevelAndTheCoresOpened) {
   SandboxPlayer player;
   player.ask("player/main");  // after the day's restart
@@ -254,7 +253,6 @@ TEST(HeroRules, ThePartysGoalsCountTheKnightsAtALevelAndTheCoresOpened) {
 
   const int next = static_cast<int>(player.document("engine_core").size()) + 1;
   ASSERT_EQ(player.refused("engine_core/get_core", fmt::format("core_id={}&have_mana=1e30", next)), "");
-  ASSERT_EQ(player.refused("engine_core/level_up", "core_id=1&add_level=1&have_mana=1e30"), "");
   EXPECT_EQ(total("CoreCount"), next - 1) << "all but the first";
 }
 

@@ -591,3 +591,25 @@ TEST(WastelandRules, APartRisesToItsLastLevelAtItsLevelsPriceAndOpensOnce) {
   EXPECT_EQ(player.refused("wasteland/upgrade_velkor_parts", "velkor_parts_id=6"), "velkor_parts_max_level");
   EXPECT_EQ(player.document("player_resource")["core"].asLong(), cores);
 }
+
+TEST(SeasonRules, EveryWeeklySeasonEndsWhereTheNextOpensAtMondaysGameDay) {
+  constexpr int64_t Hour = SandboxPlayer::Hour, Day = SandboxPlayer::Day;
+  SandboxPlayer player({.now = SandboxPlayer::Monday + 5 * Day + 20 * Hour});
+  const int64_t turn = SandboxPlayer::Monday + 7 * Day + 12 * Hour;
+  const Json events = player.ask("event/event_list")["event"];
+  const Json* raidPass = sandbox::findRow(events, "type", std::string("RaidPass"));
+  ASSERT_TRUE(raidPass);
+  const std::vector<std::pair<std::string, int64_t>> ends = {
+      {"the arena's countdown", player.ask("arena/info")["arena_season"]["close_at"].asLong()},
+      {"the raid's countdown", player.ask("raid/page")["raid_season"]["close_at"].asLong()},
+      {"the raid pass", (*raidPass)["end_at"].asLong()},
+      {"the floors' countdown", player.ask("gvg/page")["gvg_season"]["end_at"].asLong()},
+      {"the floors' shown end", player.ask("gvg/page")["gvg_season"]["view_end_at"].asLong()},
+      {"the guild boss's countdown", player.ask("guild_boss/page")["guild_boss_season"]["close_at"].asLong()},
+  };
+  for (const auto& [name, end] : ends) EXPECT_EQ(end, turn) << name;
+
+  player.now = turn;
+  EXPECT_EQ(player.ask("raid/page")["raid_season"]["start_at"].asLong(), turn) << "the next raid season";
+  EXPECT_EQ(player.ask("arena/info")["arena_season"]["start_at"].asLong(), turn) << "the next arena season";
+}

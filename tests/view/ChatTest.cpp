@@ -250,6 +250,28 @@ TEST_F(Chat, TheGuildBoardTakesTextAndStampsAndKeepsRefreshing) {
   }
 }
 
+// A research raised names who raised which line to which level; a kind of event that has no words is left out rather
+// than shown as an empty row.
+TEST_F(Chat, TheGuildBoardNamesEachResearchRaisedAndLeavesOutWhatHasNoWords) {
+  driver.tap("StageMain/chatObj");
+  driver.expect(UI::Type::Chat);
+  driver.tap("Chat/guildToggle");
+  driver.wait(1);
+  const auto research = GuildDataSet::getResearchModelList().front();
+  driver.server().run([&](sandbox::Call& call) {
+    sandbox::postGuildLine(
+        call, "ResearchEnd",
+        Json::object(
+            {{"player_name", "Wren"}, {"target_name_1", std::to_string(research->id)}, {"target_name_2", "3"}}));
+    sandbox::postGuildLine(call, "InfoChange", Json::object({{"player_name", "Wren"}}));
+  });
+  driver.wait(3);
+  const auto texts = shown("Chat/guildObj/scroll", "contentText");
+  EXPECT_THAT(texts,
+              Contains(ui::Markup::plain(Locale::getValue("CHAT.GUILD_RESEARCH_END", "Wren", research->GetName(), 3))));
+  EXPECT_THAT(texts, Not(Contains(""))) << "no empty row";
+}
+
 // An operation's line stays on the board while it has a place left, and leaves it once its last place is taken or
 // its time is up.
 TEST_F(Chat, AnOperationShowsOnTheBoardWhileItHasAPlaceLeft) {

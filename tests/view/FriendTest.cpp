@@ -195,9 +195,8 @@ TEST_F(Friends, AFriendsRaidIsJoinedFromHisRowAndOneWithoutIsNot) {
   driver.wait(0.5);
   driver.tap("Friend/receivedReqScroll/2/acceptRequestBtn");
   driver.wait(0.5);
-  // The friends' raids come with the page.
-  driver.back();
-  open();
+  // The friends just accepted bring their raids along, without the page being opened again.
+  driver.tap("Friend/friendToggle");
   EXPECT_THAT(shown("friendScroll", 2), ElementsAre("Puddlejump", "<b>Tinwhistle</b>"));
   driver.expectText("Friend/friendScroll/1/raidRemainText", "1/1");
   EXPECT_EQ(widget("Friend/friendScroll/1/raidBtn").number("look"), 0);

@@ -21,11 +21,13 @@
 #include "sandbox/core/Call.h"
 #include "sandbox/features/GuildChat.h"
 #include "sandbox/features/Rivals.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 #include "view/guild/work/PanelGuildResearch.h"
 #include "view/guild/work/PanelGuildTeamwork.h"
 #include "view/guild/work/PopupGuildResearchMultiPay.h"
@@ -114,10 +116,40 @@ TEST_F(GuildBoss, TheRankingNamesMembersLiterallyAndTheOwnRowFollowsTheGrade) {
   driver.wait(0.3);
   EXPECT_EQ(textOf("GuildBoss/rankingScroll/2/nameText"), Locale::get("GUILDBOSS.RANKING_NOT_MEMBER"));
   EXPECT_EQ(look("GuildBoss/rankingScroll/2"), 2);
-  EXPECT_EQ(look("GuildBoss/rankingScroll/3"), 3);
+  EXPECT_EQ(widget("GuildBoss/rankingScroll").number("count"), 3) << "the player's place is his own row alone";
+  EXPECT_EQ(look("GuildBoss/myRankingSlot"), 4);
   EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "0");
   EXPECT_EQ(widget("GuildBoss/myRankingSlot/purifySlider").number("maxValue"), 40);
   EXPECT_FALSE(widget("GuildBoss/rankingEmptyObj").isShown());
+
+  // Of the current grade, the own row shows the player's rank among all.
+  GuildBossDataSet::SetPlayerGuildBossBattleInfo(
+      Json::parse(fmt::format(R"({{"player_id": {}, "grade": {}, "total_purify_count": 1}})", myId(), grade)));
+  reopen();
+  EXPECT_EQ(widget("GuildBoss/rankingScroll").number("count"), 3);
+  EXPECT_EQ(look("GuildBoss/myRankingSlot"), 3);
+  EXPECT_EQ(textOf("GuildBoss/myRankingSlot/rankingText"), "4");
+  EXPECT_EQ(textOf("GuildBoss/myRankingSlot/purifyCountText"), "1");
+}
+
+// The battle tab names what a battle at the present grade pays, as the fight's end pays it, and a league's ranks read
+// as a span.
+TEST_F(GuildBoss, TheRewardsNameWhatABattlePaysAndEachLeaguesRanks) {
+  openPage();
+  driver.tap("GuildBoss/rewardInfoBtn");
+  driver.expect(Type::GuildBossRewardInfo);
+  driver.wait(0.5);
+  EXPECT_EQ(ui::Markup::plain(textOf("GuildBossRewardInfo/scroll/1/rankingText")), "Rank 2 ~ Rank 10");
+  driver.tap("GuildBossRewardInfo/battleToggle");
+  driver.wait(0.5);
+  const auto reward = GuildBossDataSet::GetRewardModel(GuildBossDataSet::GetGuildBossMonster()->grade);
+  ASSERT_GT(reward->battle_fame, 0);
+  EXPECT_EQ(textOf("GuildBossRewardInfo/battleFameSlot/amountText"), ZUtil::commaNotation(reward->battle_fame));
+  EXPECT_EQ(textOf("GuildBossRewardInfo/battleGuildCoinSlot/amountText"),
+            ZUtil::commaNotation(reward->battle_guild_coin));
+  EXPECT_FALSE(widget("GuildBossRewardInfo/battleGuildContributionSlot").isShown()) << "a battle pays none";
+  EXPECT_EQ(textOf("GuildBossRewardInfo/purifyGuildCoinSlot/amountText"),
+            ZUtil::commaNotation(reward->purify_guild_coin));
 }
 
 TEST_F(GuildBoss, ASecondRefreshWithinFiveSecondsSaysHowLongToWait) {
@@ -172,6 +204,21 @@ TEST_F(GuildBoss, BackWaitsForTheFightsAnswerAndTheHudCountsAheadOfTheServer) {
   MM::pub(MM::Key::GuildBossPurifyUpdate);
   EXPECT_EQ(textOf("GuildBossHud/purifyCountText"), std::to_string(monster->purify_count + 3));
   EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/purifyCountText"), std::to_string(mine->total_purify_count + 3));
+  // With the player on the board, the fight's corner lists the others and his own row shows his rank.
+  setBoard("Gale", {{2, 40}, {0, 10}, {3, 5}});
+  GuildBossDataSet::SetPlayerGuildBossBattleInfo(Json::parse(
+      fmt::format(R"({{"player_id": {}, "grade": {}, "current_purify_count": 0, "total_purify_count": 10}})", myId(),
+                  monster->grade)));
+  GuildBossDataSet::SetBattleLevel(0);
+  MM::pub(MM::Key::GuildBossPurifyUpdate);
+  std::vector<std::string> listed;
+  for (const auto& place : widget("GuildBossHud/rankingDirection").object().children()) {
+    const ui::Node row(*place);
+    if (row.isShown() && row.find("nameText")) listed.push_back(ui::Text(row.child("nameText")).get());
+  }
+  EXPECT_THAT(listed, testing::IsSupersetOf({"Gale", "Tern"}));
+  EXPECT_THAT(listed, testing::Not(testing::Contains(PlayerDataSet::getPlayer()->name)));
+  EXPECT_EQ(textOf("GuildBossHud/myRankingSlot/rankingText"), "2");
   EXPECT_EQ(textOf("GuildBossHud/needPurifyCountText").front(), '/');
 
   // The guild's chat goes on beside the fight, its players' words as they wrote them. The overlay asks for the guild's
@@ -496,16 +543,7 @@ TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp
 namespace {
 
 /// Ten pulls today, which meet the normal mission's goal.
-void meetTheNormalMission(drive::Driver& driver) {
-  driver.server().run([](sandbox::Call& call) {
-    Json& counters = call.state("mission_count_list");
-    if (!counters.isArray()) counters = Json::array();
-    sandbox::rowFor(counters, "objective", "GachaCount")
-        .set("daily_count", 10)
-        .set("weekly_count", 10)
-        .set("total_count", 10);
-  });
-}
+void meetTheNormalMission(drive::Driver& driver) { recruitToday(driver, 10); }
 
 TEST_F(GuildPanels, AClaimedGuildMissionPlaysItsEffectThenShowsItsRewardsAndFreesTheScreen) {
   meetTheNormalMission(driver);

@@ -568,12 +568,36 @@ TEST_F(Guilds, OnlyJoiningAMatesOperationUsesOneOfTheDaysJoins) {
   EXPECT_EQ(textOf(count), "Joins left: 29/30");
 }
 
+// The contribution that a guild mission's claim pays is at once what the research tab offers to pay in.
+TEST_F(Guilds, TheResearchTabOffersTheContributionThatAMissionClaimPaid) {
+  recruitToday(driver, 10);  // which meets the normal mission's goal
+  openGuild();
+  driver.tap("GuildMain/toggleResearch");
+  driver.wait(0.5);
+  constexpr auto shown = "GuildMain/researchPanel/contributionEnum/valueText";
+  const int before = stored("player_guild")["contribution"].asInt();
+  ASSERT_EQ(textOf(shown), ZUtil::commaNotation(before));
+  driver.tap("GuildMain/toggleTeamworkBoard");
+  driver.wait(0.5);
+  driver.tap("GuildMain/teamworkPanel/missionToggle");
+  driver.wait(1);
+  ASSERT_EQ(look("GuildMain/teamworkPanel/mission1"), 0) << "ten pulls today meet the normal mission's goal";
+  driver.tap("GuildMain/teamworkPanel/mission1/clearBtn");
+  driver.expect(Type::RewardList, 5);
+  driver.tap("RewardList/closeBtn");
+  const int after = stored("player_guild")["contribution"].asInt();
+  ASSERT_GT(after, before) << "the claim pays contribution";
+  driver.tap("GuildMain/toggleResearch");
+  driver.wait(0.5);
+  EXPECT_EQ(textOf(shown), ZUtil::commaNotation(after));
+}
+
 // The teamwork tab and the home's guild button are marked while a guild mission can be claimed, and not otherwise: with
 // the day's other two missions claimed, once the day's pulls meet the third one's goal. Out of the guild, a mission
 // still remembered as claimable marks nothing.
 TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
   for (const int pulls : {9, 10}) {
-    driver.server().run([pulls](sandbox::Call& call) {
+    driver.server().run([](sandbox::Call& call) {
       call.state("guild_mission_day") = Json::object({{"at", call.dayStart()}});
       Json missions = Json::array();
       for (const int difficulty : {1, 2, 3}) {
@@ -581,13 +605,8 @@ TEST_F(Guilds, TheTeamworkTabIsMarkedWhileAGuildMissionCanBeClaimed) {
             {{"difficulty", difficulty}, {"mission_id", difficulty}, {"state", difficulty == 2 ? "Ready" : "Clear"}}));
       }
       call.state("player_guild_mission") = missions;
-      Json& counters = call.state("mission_count_list");
-      if (!counters.isArray()) counters = Json::array();
-      sandbox::rowFor(counters, "objective", "GachaCount")
-          .set("daily_count", pulls)
-          .set("weekly_count", pulls)
-          .set("total_count", pulls);
     });
+    recruitToday(driver, pulls);
     openGuild();
     EXPECT_EQ(widget("GuildMain/teamworkRedDot").isShown(), pulls == 10) << pulls << " pulls";
     driver.back();

@@ -50,6 +50,8 @@ constexpr double TapPause = 0.3;
 constexpr double ReadingPause = 1;
 constexpr double Glance = 4;
 constexpr double TapPatience = 4;
+/// How long a player waits for a stage change that a popup says to wait for.
+constexpr double StageChangePatience = 5;
 constexpr double WayBackLimit = 180;
 constexpr double ShoppingInterval = 40;
 constexpr double BossRetryInterval = 120;
@@ -656,9 +658,11 @@ void Newcomer::switchOnBuff() {
 void Newcomer::returnToBase() {
   if (!IsContentsUnlock(Content::Return) || PlayerDataSet::getReturnCoolTime() > 0) return;
   const int returns = player()->return_count;
-  if (!openTab("homeBtn", Type::Home) || !tap("Home/returnBtn") || !tap("ReturnConfirm/returnBtn") ||
-      !tap("CommonPopup/yesBtn"))
-    return;
+  if (!openTab("homeBtn", Type::Home) || !tap("Home/returnBtn")) return;
+  // The popup refuses while the voyage changes stage and asks to try again shortly, which the player does.
+  for (double waited = 0; CombatMain::isStageChangeProc() && waited < StageChangePatience; waited += TapPause)
+    _driver.wait(TapPause);
+  if (!tap("ReturnConfirm/returnBtn") || !tap("CommonPopup/yesBtn")) return;
   if (player()->return_count == returns || PlayerStageInfo::SyncStop) return;
   note(Deed::Return, fmt::format("from {}", _bestOfRun));
   _driver.expect(Type::ReturnResult, WayBackLimit);

@@ -13,8 +13,10 @@
 #include "game/data/Table.h"
 #include "game/data/chat/ChatBoard.h"
 #include "game/data/guild/Guild.h"
+#include "game/data/guild/GuildModel.h"
 #include "game/data/player/Channel.h"
 #include "game/data/player/Player.h"
+#include "game/data_set/GuildDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -68,6 +70,15 @@ std::string withNames(std::string_view key, const ChatLine& line) {
 std::string withHero(std::string_view key, const ChatLine& line) {
   const auto heroId = text::tryInt(line.target_name_2);
   return Locale::getValue(key, ui::Markup::escape(line.target_name_1), heroId ? HeroDataSet::GetName(*heroId) : "");
+}
+
+/// A research line raised a level: by `player_name`, the line's id in `target_name_1` and its new level in
+/// `target_name_2`.
+std::string researchRaised(const GuildBoard& line) {
+  const auto researchId = text::tryInt(line.target_name_1);
+  const auto research = researchId ? GuildDataSet::getResearchModel(*researchId) : nullptr;
+  return Locale::getValue("CHAT.GUILD_RESEARCH_END", ui::Markup::escape(line.player_name),
+                          research ? research->GetName() : "", ui::Markup::escape(line.target_name_2));
 }
 
 std::string welcomeTo(int channel) {
@@ -215,6 +226,8 @@ std::string GetContentText(const GuildBoard& line) {
       return withNames("CHAT.GUILD_TEAMWORK_JOIN", line);
     case Levelup:
       return withNames("CHAT.GUILD_LEVELUP", line);
+    case ResearchEnd:
+      return researchRaised(line);
     case GuildBossWin:
       return withNames("GUILDBOSS.BOARD_PURIFY_SUCCESS", line);
     case GuildBossTorch:

@@ -76,6 +76,7 @@ void GetCore(int coreId, Callback<> cb) {
   send("engine_core/get_core", {{"core_id", coreId}, {"have_mana", mana()}},
        [coreId, held = reserveMana()](const Response& res) {
          storeBoughtCore(res, coreId, EngineCoreDataSet::GetCoreModel(coreId)->open_cost);
+         applyMissions(res);  // the cores opened, so that a goal of them is met with the opening
          finish(slots._getCoreCb);
        });
 }

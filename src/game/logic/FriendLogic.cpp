@@ -39,12 +39,16 @@ void finishGift(const Response& res, bool showsRewards) {
   slots.sendGiftCb();
 }
 
+void storeFriendRaids(const Response& res) {
+  FriendDataSet::setFriendRaidBattleInfo(res.json["raid_battle_info_friend"]);
+  FriendDataSet::setMyJoinPlayerRaidBattle(res.json["player_raid_battle_my_join"]);
+}
+
 }  // namespace
 
 static void afterPage(const Response& res) {
   FriendDataSet::initFriend(res.json);
-  FriendDataSet::setFriendRaidBattleInfo(res.json["raid_battle_info_friend"]);
-  FriendDataSet::setMyJoinPlayerRaidBattle(res.json["player_raid_battle_my_join"]);
+  storeFriendRaids(res);
   finishEndFirst(slots.pageCb);
 }
 
@@ -114,6 +118,7 @@ void applyFriend(int targetId, Callback<> cb) {
   send("friend/apply_friend", {{"target_id", targetId}}, [](const Response& res) {
     mergeFriends(res);
     FriendDataSet::setReceiveRequestList(res.json);
+    storeFriendRaids(res);  // the new friend's raid, which his row offers at once
     finishChange(slots.applyCb);
   });
 }

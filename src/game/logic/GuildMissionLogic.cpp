@@ -2,6 +2,7 @@
 
 #include "game/data/guild/GuildMissionModel.h"
 #include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/GuildDataSet.h"
 #include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/MissionDataSet.h"
 #include "game/logic/Operation.h"
@@ -32,6 +33,7 @@ void refreshGuildMission(Callback<> cb) {
 static void AfterClear(const Response& res) {
   GuildMissionDataSet::SetPlayerMission(res.json[PlayerGuildMission::KEY]);
   GuildBossDataSet::SetGuildBoss(res.json["guild_boss"]);
+  GuildDataSet::setPlayerGuild(res.json);  // the contribution that the claim paid
   // A guild mission moves none of the player's own missions, so the claim is read without a mission block.
   GuildMissionDataSet::setGuildMissionRewardList(applyResult(res, {.missions = false}));
   // The panel that plays the claim's effect keeps the touch guard until the rewards show.

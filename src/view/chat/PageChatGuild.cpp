@@ -109,6 +109,10 @@ std::vector<Param> PageChatGuild::MakeScrollParamList() const {
   std::vector<Param> items;
   for (const auto& line : GuildDataSet::getGuildBoardList()) {
     if (line->action_type == GuildBoard::ActionType::Teamwork && !line->isViewTeamwork()) continue;
+    // A kind of event that has no words would be an empty row.
+    if (SlotChatBase::GetSlotType(*line) == SlotChatBase::SlotType::System &&
+        ChatDataSet::GetContentText(*line).empty())
+      continue;
     items.push_back(SlotChatBase::MakeParam(line, _pageType));
   }
   return items;

@@ -289,3 +289,20 @@ TEST_F(Growth, ManaSpentWhileACoreIsPendingLeavesNoDebt) {
 }
 
 }  // namespace
+
+namespace {
+
+// A goal of cores opened is met by the opening's own reply, so that the guide's arrow does not move on to the next core
+// while the goal still reads as unmet.
+TEST_F(Growth, OpeningACoreCountsItAtOnce) {
+  session.settle();
+  session.network().exchanges.clear();
+  ASSERT_FALSE(EngineCoreDataSet::GetEngineCore(2)) << "a new account has only the first core";
+  resource()->setMana(1e12);
+  EngineCoreLogic::GetCore(2, {});
+  session.settle();
+  EXPECT_EQ(MissionDataSet::getMissionTotalCount(MissionModel::Objective::CoreCount), 1);
+  EXPECT_EQ(sent("player/sync"), 0) << "without waiting for a report";
+}
+
+}  // namespace

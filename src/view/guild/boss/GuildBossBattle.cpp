@@ -96,24 +96,33 @@ class UIBossMain_GuildBoss final : public UIBossMain_Wasteland {
     RefList<PlayerGuildBossBattleInfo> rows = GuildBossDataSet::GetMemberBattleInfoList();
     sortByDescending(rows, valueOf);
     const int leader = rows.empty() ? 0 : valueOf(rows.front());
-    int rank = 0;
+    // The player's place is the own row below the others'.
+    int rank = 0, place = 0, myRank = 0;
     for (const auto& row : rows) {
+      ++rank;
+      if (row->player_id == myId) {
+        myRank = rank;
+        continue;
+      }
       SlotGuildBossMemberRanking& slot = slotOf(row->player_id);
-      slot.OnActivate(SlotGuildBossMemberRanking::MakeParam(GuildBossRanking::memberName(row->player_id), ++rank,
+      slot.OnActivate(SlotGuildBossMemberRanking::MakeParam(GuildBossRanking::memberName(row->player_id), rank,
                                                             valueOf(row), leader));
-      // Ranks count from 1, places from 0.
       if (first)
-        _rankingDirection->SetPosition(slot.root(), rank - 1);
+        _rankingDirection->SetPosition(slot.root(), place);
       else
-        _rankingDirection->Direction(slot.root(), rank - 1);
+        _rankingDirection->Direction(slot.root(), place);
+      ++place;
     }
-    _rankingDirection->SetRowCount(rank);
+    _rankingDirection->SetRowCount(place);
     const auto mine = GuildBossDataSet::GetPlayerGuildBossBattleInfo();
     const auto monster = GuildBossDataSet::GetGuildBossMonster();
-    if (mine && monster && mine->grade == monster->grade)
-      _myRankingSlot->BuildMyInfo(mine->total_purify_count + _addLevel, leader);
-    else
+    if (!mine || !monster || mine->grade != monster->grade) {
       _myRankingSlot->BuildMyInfo(0, 0);
+    } else if (myRank > 0) {
+      _myRankingSlot->Build(PlayerDataSet::getPlayer()->name, myRank, mine->total_purify_count + _addLevel, leader);
+    } else {
+      _myRankingSlot->BuildMyInfo(mine->total_purify_count + _addLevel, leader);
+    }
   }
 
   SlotGuildBossMemberRanking& slotOf(int playerId) {

@@ -353,7 +353,7 @@ class SlotGuildBossRewardInfo final : public CustomSlotInterface {
     if (model.IsPercent()) return ZUtil::commaNotation(model.start) + "% ~ " + ZUtil::commaNotation(model.end) + "%";
     std::string text = Locale::getValue("GUILDBOSS.RANKING_UNIT", ZUtil::commaNotation(model.start));
     if (model.start != model.end)
-      text += " ~" + Locale::getValue("GUILDBOSS.RANKING_UNIT", ZUtil::commaNotation(model.end));
+      text += " ~ " + Locale::getValue("GUILDBOSS.RANKING_UNIT", ZUtil::commaNotation(model.end));
     return text;
   }
 
@@ -379,15 +379,14 @@ class PopupGuildBossRewardInfo final : public UIBase {
       _battleObj.setActive(on);
       _seasonObj.setActive(!on);
     });
-    _battleFameSlot->BuildInfo(Target::GuildFame, 0, BBNumber(0));
-    _battleGuildCoinSlot->BuildInfo(Target::GuildCoin, 0, BBNumber(0));
-    _battleGuildContributionSlot->BuildInfo(Target::GuildContribution, 0, BBNumber(0));
-    _purifyGuildCoinSlot->BuildInfo(Target::GuildCoin, 0, BBNumber(0));
+    // A battle pays no contribution.
+    _battleGuildContributionSlot->setActive(false);
   }
 
   void onActivate(const Param&) override {
     _scroll->build<SlotGuildBossRewardInfo>(
         mapped(GuildBossDataSet::GetSeasonRewardModelList(), SlotGuildBossRewardInfo::MakeParam));
+    BuildBattle();
     const auto fighter = GuildBossDataSet::GetPlayerGuildBoss();
     _battleCountText.set(
         Locale::getValue("GUILDBOSS.REWARD_BATTLE_COUNT", ZUtil::commaNotation(fighter ? fighter->battle_count : 0)));
@@ -399,6 +398,15 @@ class PopupGuildBossRewardInfo final : public UIBase {
   }
 
  private:
+  /// What a battle at the boss's present grade pays, and what the battle that purifies the grade pays besides.
+  void BuildBattle() {
+    const auto monster = GuildBossDataSet::GetGuildBossMonster();
+    const auto reward = GuildBossDataSet::GetRewardModel(monster ? monster->grade : 1);
+    _battleFameSlot->BuildInfo(Target::GuildFame, 0, BBNumber(reward ? reward->battle_fame : 0));
+    _battleGuildCoinSlot->BuildInfo(Target::GuildCoin, 0, BBNumber(reward ? reward->battle_guild_coin : 0));
+    _purifyGuildCoinSlot->BuildInfo(Target::GuildCoin, 0, BBNumber(reward ? reward->purify_guild_coin : 0));
+  }
+
   ui::Toggle _seasonToggle = child("seasonToggle");
   ui::Toggle _battleToggle = child("battleToggle");
   ui::Node _seasonObj = child("seasonObj");

@@ -31,13 +31,15 @@ Param leaveFight() {
       fmt::format(R"({{"player_id": {}, "grade": 2, "current_purify_count": 0, "total_purify_count": 12}})", me)));
   GuildBossDataSet::SetJoinMemberBattleInfo(Json::parse(fmt::format(
       R"([{{"player_id": 2, "grade": 2, "total_purify_count": 17}}, {{"player_id": {}, "grade": 2, "total_purify_count": 12}},
-          {{"player_id": 3, "grade": 2, "total_purify_count": 8}}, {{"player_id": 4, "grade": 2, "total_purify_count": 4}}])",
+          {{"player_id": 3, "grade": 2, "total_purify_count": 8}}, {{"player_id": 4, "grade": 2, "total_purify_count": 4}},
+          {{"player_id": 5, "grade": 2, "total_purify_count": 2}}])",
       me)));
   GuildDataSet::setGuildMemberList(Json::parse(fmt::format(
       R"({{"guild_member_list": [{{"player_id": {0}, "player_name": "{1}", "position": "master", "login_at": {2}}},
           {{"player_id": 2, "player_name": "<b>Gale</b>", "position": "subMaster", "player_level": 61,
             "login_at": {3}}},
-          {{"player_id": 3, "player_name": "風の港", "player_level": 48, "login_at": {4}}}]}})",
+          {{"player_id": 3, "player_name": "風の港", "player_level": 48, "login_at": {4}}},
+          {{"player_id": 5, "player_name": "Juniper", "player_level": 33, "login_at": {4}}}]}})",
       me, PlayerDataSet::getPlayer()->name, now, now - 1500, now - 3 * 3600)));
   // A mate's word for the chat's preview, unless the guild has said something already.
   if (GuildDataSet::getGuildBoardList().empty()) {

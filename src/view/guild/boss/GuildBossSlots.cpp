@@ -51,17 +51,34 @@ std::string memberName(int playerId) {
   return member ? member->player_name : Locale::get("GUILDBOSS.RANKING_NOT_MEMBER");
 }
 
-std::vector<Param> rankingParams(const RefList<PlayerGuildBossBattleInfo>& rows) {
+namespace {
+
+RefList<PlayerGuildBossBattleInfo> ranked(const RefList<PlayerGuildBossBattleInfo>& rows) {
   RefList<PlayerGuildBossBattleInfo> sorted = rows;
   sortByDescending(sorted, [](const auto& row) { return row->total_purify_count; });
+  return sorted;
+}
+
+}  // namespace
+
+std::vector<Param> rankingParams(const RefList<PlayerGuildBossBattleInfo>& rows, int leftOut) {
+  const auto sorted = ranked(rows);
   std::vector<Param> items;
   const int leader = sorted.empty() ? 0 : sorted.front()->total_purify_count;
   int rank = 0;
   for (const auto& row : sorted) {
+    ++rank;
+    if (leftOut != 0 && row->player_id == leftOut) continue;
     items.push_back(
-        SlotGuildBossMemberRanking::MakeParam(memberName(row->player_id), ++rank, row->total_purify_count, leader));
+        SlotGuildBossMemberRanking::MakeParam(memberName(row->player_id), rank, row->total_purify_count, leader));
   }
   return items;
+}
+
+int rankOf(const RefList<PlayerGuildBossBattleInfo>& rows, int playerId) {
+  const auto sorted = ranked(rows);
+  const auto row = std::ranges::find_if(sorted, [&](const auto& each) { return each->player_id == playerId; });
+  return row == sorted.end() ? 0 : static_cast<int>(row - sorted.begin()) + 1;
 }
 
 }  // namespace GuildBossRanking

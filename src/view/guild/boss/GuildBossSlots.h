@@ -52,7 +52,9 @@ namespace GuildBossRanking {
 /// A member's name for the ranking: another player who has left the guild is named as such.
 std::string memberName(int playerId);
 /// The rows, most purifications first and ties in their given order, as the ranking's slot parameters, each measured
-/// against the first.
-std::vector<Param> rankingParams(const RefList<PlayerGuildBossBattleInfo>& rows);
+/// against the first. The row of `leftOut`, a player id, keeps its rank but is not among them.
+std::vector<Param> rankingParams(const RefList<PlayerGuildBossBattleInfo>& rows, int leftOut = 0);
+/// The rank of a player's row among the rows ordered as above; 0 when he has none.
+int rankOf(const RefList<PlayerGuildBossBattleInfo>& rows, int playerId);
 
 }  // namespace GuildBossRanking

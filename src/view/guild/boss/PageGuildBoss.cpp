@@ -213,11 +213,18 @@ class PageGuildBoss final : public PageWorldmapContents {
       _myRankingSlot->BuildMyInfo(0, 0);
     } else {
       _rankingEmptyObj.setActive(false);
-      _rankingScroll->build<SlotGuildBossMemberRanking>(GuildBossRanking::rankingParams(rows));
+      // The player's place is the own row below the board, which lists the others.
+      const auto& me = *PlayerDataSet::getPlayer();
+      _rankingScroll->build<SlotGuildBossMemberRanking>(GuildBossRanking::rankingParams(rows, me.id));
       const int leader = rows.front()->total_purify_count;
       const auto mine = GuildBossDataSet::GetPlayerGuildBossBattleInfo();
       const bool isCurrent = mine && monster && mine->grade == monster->grade;
-      _myRankingSlot->BuildMyInfo(isCurrent ? mine->total_purify_count : 0, leader);
+      const int rank = GuildBossRanking::rankOf(rows, me.id);
+      if (isCurrent && rank > 0) {
+        _myRankingSlot->Build(me.name, rank, mine->total_purify_count, leader);
+      } else {
+        _myRankingSlot->BuildMyInfo(isCurrent ? mine->total_purify_count : 0, leader);
+      }
     }
     const auto grade = monster ? GuildBossDataSet::GetMonsterGradeModelBySeason(monster->grade) : nullptr;
     _purifyText.set(ZUtil::commaNotation(monster ? monster->purify_count : 0));

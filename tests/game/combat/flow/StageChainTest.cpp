@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "control/ui/UIManager.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Display.h"
@@ -103,6 +105,39 @@ TEST_F(StageChain, AWinGoesOnAndALossFallsBackUnderACover) {
   }
   waitForStage();
   EXPECT_NE(captain(), before);
+}
+
+// The cover over a fall back is a bank of thin cloud: at its thickest, the picture over the ship still follows what
+// it showed before, where a solid cover would show the same clouds over anything.
+TEST_F(StageChain, UnderTheCoverOfAFallBackTheShipStaysInSight) {
+  CombatStageState::get().StartStage(30, false);
+  waitForStage();
+  const auto brightness = [] {
+    std::vector<double> shown;
+    for (float x = 100; x <= 620; x += 40) {
+      for (float y = 320; y <= 620; y += 30) {
+        const auto seen = ui::Display::pixelAt({x, y});
+        shown.push_back((seen.r + seen.g + seen.b) / 3.0);
+      }
+    }
+    return shown;
+  };
+  const auto before = brightness();
+  battle().StageClearProc(false);
+  driver.wait(0.95);
+  ASSERT_TRUE(LoadingManager::GetNowLoading(LoadingType::Stage));
+  const auto covered = brightness();
+  const auto mean = [](const std::vector<double>& values) {
+    return std::accumulate(values.begin(), values.end(), 0.0) / static_cast<double>(values.size());
+  };
+  const double beforeMean = mean(before), coveredMean = mean(covered);
+  double together = 0, spreadBefore = 0, spreadCovered = 0;
+  for (size_t i = 0; i < before.size(); ++i) {
+    together += (before[i] - beforeMean) * (covered[i] - coveredMean);
+    spreadBefore += (before[i] - beforeMean) * (before[i] - beforeMean);
+    spreadCovered += (covered[i] - coveredMean) * (covered[i] - coveredMean);
+  }
+  EXPECT_GT(together / std::sqrt(spreadBefore * spreadCovered), 0.4) << "the picture follows the voyage beneath";
 }
 
 TEST_F(StageChain, ASkipNeverPassesAnEliteStage) {
