@@ -48,6 +48,6 @@ NAMED_ENUM(Key, AfterReturnBase = 4, captain_custom_change = 6, CaptainLevelUpEf
            VelkorComponentSelect, VelkorComponentAutoResult, VelkorComponentChangeLevel, VelkorComponentChangeAutoState,
            VelkorComponentSellTemp, EngineCoreUpdateParts, EngineCoreUnlock, EngineCoreLevelUp,
            EngineCorePartsListFilter, NewbieRankingRefresh, EventRankingRefresh, BingoChange, BingoAchieveRewardUpdate,
-           BingoNextStage, WebWalletConnect = 247, WebWalletDisConnect, WebWalletBalance);
+           BingoNextStage, WebWalletConnect = 247, WebWalletDisConnect, WebWalletBalance, ChangeMileage);
 
 }  // namespace MM

@@ -125,7 +125,7 @@ class PageShopInApp final : public UIBase, public PageNewShopInAppScreen {
     BuildRCash();
     listen(MM::Key::ChangeRCash, &PageShopInApp::BuildRCash);
     listen(MM::Key::ChangeCash, &PageShopInApp::BuildCash);
-    listen(MM::Key::ShopInAppRefresh, &PageShopInApp::BuildMileage);
+    listen(MM::Key::ChangeMileage, &PageShopInApp::BuildMileage);
   }
 
   void AfterActivate() override {
