@@ -377,7 +377,7 @@ void update(Call& call) {
 
 /// A battle pays its grade's coins and fame, and the battle that purifies the grade its coins besides.
 void end(Call& call) {
-  const bool wasPurified = isPurified(call);
+  const bool wasPurified = call.state(Monster) && isPurified(call);
   update(call);
   call.state(Share).set("is_fighting", false);
   const int grade = call.state(Monster)["grade"].asInt();
