@@ -104,12 +104,13 @@ void buyFromShop(Call& call) {
     bought = editRow(call.state(Shop), "shop_id", shopId);
   }
   const int count = call.integer("count", 1, row["max_buy_count"].asInt());
+  const std::string& rewardType = row["reward_type"].text();
+  // A box to choose from opens by the request's choice, one at a time.
+  if (rewardType.starts_with("Pick")) require(call.integer("pick_id", 0) > 0 && count == 1, "bad_request");
   require((*bought)["buy_count"].asInt() + count <= row["max_buy_count"].asInt(), "lack_count");
   call.pay("GVGEventToken", int64_t{count} * row["cost"].asInt());
   increase(*bought, "buy_count", count);
-  const int pickId = call.has("pick_id") ? call.integer("pick_id") : 0;
-  call.grant(row["reward_type"].text(), int64_t{count} * row["reward_value"].asInt(),
-             pickId > 0 ? pickId : row["reward_id"].asInt());
+  call.grant(rewardType, int64_t{count} * row["reward_value"].asInt(), row["reward_id"].asInt());
   call.reply(Shop, *bought);
 }
 

@@ -12,6 +12,8 @@
 #include "game/data/event/EventShortModel.h"
 #include "game/data/event/GameEvent.h"
 #include "game/data/event/HolidayEventModel.h"
+#include "game/data/gvg/GVGModel.h"
+#include "game/data/gvg/PlayerGVG.h"
 #include "game/data/hero/Hero.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/mission/MissionModel.h"
@@ -21,6 +23,7 @@
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
 #include "game/data_set/EventDataSet.h"
+#include "game/data_set/GVGDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/HolidayEventDataSet.h"
 #include "game/data_set/InAppDataSet.h"
@@ -29,7 +32,9 @@
 #include "game/data_set/ShopDataSet.h"
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
+#include "game/logic/GVGLogic.h"
 #include "game/logic/InAppLogic.h"
+#include "game/logic/MissionLogic.h"
 #include "game/logic/ShopLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/RewardList.h"
@@ -37,11 +42,13 @@
 #include "platform/Desktop.h"
 #include "platform/Web3Manager.h"
 #include "sandbox/core/Call.h"
+#include "support/Driving.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "util/ZUtil.h"
 #include "view/shop/InAppRoad.h"
 #include "view/shop/OlderShopPage.h"
 #include "view/shop/SlotShopToken.h"
@@ -429,6 +436,96 @@ TEST_F(Shop, TheTokenShopStopsAtTheLimitAndHonoursAPick) {
   driver.tap("ShopPurchase/buyBtn");
   driver.expect(Type::RewardListHero);
   EXPECT_EQ(PlayerDataSet::playerResource()->GetResource(offer->costType).toLong(), coins - offer->cost);
+}
+
+// Every shop that sells a knight of the player's choice asks for the choice first, then for its price with the knight
+// chosen, and takes nothing until the price is confirmed; then it takes exactly that price.
+TEST_F(Shop, EveryShopsChoiceOfAKnightIsConfirmedWithItsPriceBeforeItIsBought) {
+  struct Case {
+    const char* shop;
+    std::function<void()> open;
+    std::string row;       // the buy button of the choice
+    const char* request;   // that buys it
+    const char* document;  // of the balance, on the server
+    const char* balance;
+    std::function<void(int)> hold;  // gives the client this balance, as the shop's own reply would have
+    int cost;
+  };
+  const auto seasonal = EventDataSet::GetSeasonalShopModelList(1);
+  const auto seasonalPick =
+      *std::ranges::find_if(seasonal, [](const auto& row) { return row->rewardType == ResultItem::Target::PickHero; });
+  const auto holiday = HolidayEventDataSet::GetShopModelList(1);
+  const auto holidayPick =
+      std::ranges::find_if(holiday, [](const auto& row) { return row->rewardType == ResultItem::Target::PickHero; });
+  const auto floors = GVGDataSet::GetShopModelList();
+  const auto floorPick =
+      std::ranges::find_if(floors, [](const auto& row) { return row->reward_type == ResultItem::Target::PickHero; });
+  ASSERT_NE(holidayPick, holiday.end());
+  ASSERT_NE(floorPick, floors.end());
+  driver.server().run([&](sandbox::Call& call) { call.reach(std::string(enumName(seasonalPick->objective)), 100); });
+  MissionLogic::Page({});
+  const Case cases[] = {
+      {"the festival's token shop",
+       [&] {
+         driver.tap("StageMain/eventsBtn");
+         driver.tap("StageMain/seasonalEventBtn");
+         driver.expect(Type::PopupSeasonalEvent);
+         driver.tap("PopupSeasonalEvent/tabs/ShopToken");
+       },
+       fmt::format("PopupSeasonalEvent/tokenPanel/scroll/{}/buyBtn",
+                   std::ranges::find(seasonal, seasonalPick) - seasonal.begin()),
+       "event/seasonal_buy", "player_event_seasonal", "token",
+       [](int tokens) { EventDataSet::playerEventSeasonal()->token = tokens; }, seasonalPick->cost},
+      {"the holiday shop",
+       [&] {
+         driver.tap("StageMain/eventsBtn");
+         driver.tap("StageMain/eventEntries/holidayEventShopBtn");
+         driver.expect(Type::HolidayEventShop);
+       },
+       fmt::format("HolidayEventShop/scroll/{}/buyBtn", holidayPick - holiday.begin()), "holiday_event/buy",
+       "player_holiday_event", "point", [](int points) { HolidayEventDataSet::GetPlayer(1)->point = points; },
+       (*holidayPick)->cost},
+      {"the floor battles' shop",
+       [&] {
+         GVGLogic::Page([] { UIManager::show(Type::GVGShop); });
+         driver.expect(Type::GVGShop);
+       },
+       fmt::format("GVGShop/scroll/{}/buyBtn", floorPick - floors.begin()), "gvg/buy_shop", "player_gvg", "token",
+       [](int tokens) { GVGDataSet::playerGVG()->token = tokens; }, (*floorPick)->cost},
+  };
+  for (const auto& [shop, open, row, request, document, balance, hold, cost] : cases) {
+    SCOPED_TRACE(shop);
+    const int held = cost + 7;
+    driver.server().run([&](sandbox::Call& call) { call.state(document).set(balance, held); });
+    open();
+    driver.wait(0.5);
+    hold(held);
+    for (int swipes = 0; swipes < 10 && !driver.canTap(row); ++swipes)
+      driver.swipe(row.substr(0, row.find("/scroll/") + 7), 1);
+    driver.tap(row);
+    driver.expect(Type::ResultItemSelect);
+    driver.wait(0.5);
+    const std::string chosen = textOf("ResultItemSelect/scroll/0/nameText");
+    driver.tap("ResultItemSelect/scroll/0");
+    driver.tap("ResultItemSelect/selectBtn");
+    driver.expect(Type::ShopPurchase);
+    driver.wait(0.5);
+    EXPECT_THAT(driver.network().sentTo(request), IsEmpty());
+    EXPECT_TRUE(text::contains(textOf("ShopPurchase/buyBtn/costText"), ZUtil::commaNotation(cost)))
+        << textOf("ShopPurchase/buyBtn/costText");
+    EXPECT_EQ(textOf("ShopPurchase/nameText"), chosen);
+    driver.tap("ShopPurchase/buyBtn");
+    driver.waitUntil([&] { return !driver.network().sentTo(request).empty(); }, request);
+    driver.wait(1);
+    EXPECT_EQ(serverDocument(driver, document)[balance].asInt(), held - cost);
+    // Back to the voyage, through what the purchase showed.
+    driver.tap("RewardListHero/closeBtn");
+    driver.wait(0.5);
+    for (const Type screen : {Type::PopupSeasonalEvent, Type::HolidayEventShop, Type::GVGShop}) {
+      if (UIManager::isActive(screen)) driver.back();
+    }
+    driver.wait(0.5);
+  }
 }
 
 TEST_F(Shop, AWalletPaymentIsPolledUntilItEndsAndThePlayerCanAlwaysLeave) {

@@ -12,6 +12,8 @@ struct EventDungeonShopModel;
 struct EventSeasonalShopModel;
 struct EventShortMiniGameTradingModel;
 struct EventShortShopModel;
+struct GVGShopModel;
+struct HolidayEventShopModel;
 
 /// How to open `UI::Type::ShopInApp`.
 struct PageNewShopInAppScreen {
@@ -71,10 +73,6 @@ struct PopupShopPurchaseScreen {
   static Param MakeParam(Ref<ShopTokenModel> row, Callback<> buyCb) {
     return {{"shopTokenModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
-  /// A pick box's offer once the choice is made: the confirmation shows what was chosen.
-  static Param MakeParam(Ref<ShopTokenModel> row, int pickId, Callback<> buyCb) {
-    return MakeParam(std::move(row), std::move(buyCb)).set("pickId", pickId);
-  }
   static Param MakeParam(Ref<ShopSkinModel> row, Callback<> buyCb) {
     return {{"shopSkinModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
@@ -90,6 +88,16 @@ struct PopupShopPurchaseScreen {
   static Param MakeParam(Ref<EventShortMiniGameTradingModel> row, Callback<> buyCb) {
     return {{"eventShortMiniGameTradingModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
   }
+  static Param MakeParam(Ref<HolidayEventShopModel> row, Callback<> buyCb) {
+    return {{"holidayEventShopModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  static Param MakeParam(Ref<GVGShopModel> row, Callback<> buyCb) {
+    return {{"gvgShopModel", std::move(row)}, {"buyCb", std::move(buyCb)}};
+  }
+  /// A pick box is bought in two steps, in every shop that sells one: the choice, then this confirmation, which names
+  /// the price and what was chosen. `offer` is the offer's parameters, whose callback this replaces; `buy` runs with
+  /// the choice once the price is confirmed.
+  static void ConfirmPick(ResultItem::Target box, int boxId, Param offer, Callback<int> buy);
 };
 
 /// `UI::Type::KaiaWalletWaitPopup` polls the payment that was named last.

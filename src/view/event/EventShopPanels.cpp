@@ -177,26 +177,11 @@ void SlotEventShopToken::OnClickBuyBtn() {
   if (_offer.bought >= row.max_buy_count) return UIManager::playToast(Locale::get("SERVER_lack_count"));
   if (isLocked()) return UIManager::playToast(Locale::get("SERVER_event_shop_lack_objective_count"));
   if (ResultItem::isPickItem(reward->target)) {
-    return ResultItemUtil::ShowPickItemPopup(reward->target, reward->reward_id,
-                                             {this, [this](int pickId) { buy(pickId, true); }});
+    return PopupShopPurchaseScreen::ConfirmPick(reward->target, reward->reward_id, purchaseParam({}),
+                                                {this, [this](int pickId) { buy(pickId, true); }});
   }
-  if (_offer.isConfirmed) {
-    const Callback<> confirmed{this, [this] { buy(1, false); }};
-    switch (_family) {
-      case GameEventType::SeasonalEvent:
-        return UIManager::show(UI::Type::ShopPurchase,
-                               PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventSeasonalShopModel>(), confirmed)),
-               void();
-      case GameEventType::DungeonEvent:
-        return UIManager::show(UI::Type::ShopPurchase,
-                               PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventDungeonShopModel>(), confirmed)),
-               void();
-      default:
-        return UIManager::show(UI::Type::ShopPurchase,
-                               PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventShortShopModel>(), confirmed)),
-               void();
-    }
-  }
+  if (_offer.isConfirmed)
+    return void(UIManager::show(UI::Type::ShopPurchase, purchaseParam({this, [this] { buy(1, false); }})));
   switch (_family) {
     case GameEventType::SeasonalEvent:
       UIManager::show(UI::Type::MultiPayItem,
@@ -210,6 +195,18 @@ void SlotEventShopToken::OnClickBuyBtn() {
       UIManager::show(UI::Type::MultiPayItem,
                       PopupMultiPayItemScreen::MakeEventShortParam(_offer.eventId, row.shop_id));
       break;
+  }
+}
+
+/// What the confirmation of a purchase shows of this item.
+Param SlotEventShopToken::purchaseParam(Callback<> confirmed) const {
+  switch (_family) {
+    case GameEventType::SeasonalEvent:
+      return PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventSeasonalShopModel>(), std::move(confirmed));
+    case GameEventType::DungeonEvent:
+      return PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventDungeonShopModel>(), std::move(confirmed));
+    default:
+      return PopupShopPurchaseScreen::MakeParam(_offer.row.as<EventShortShopModel>(), std::move(confirmed));
   }
 }
 
@@ -284,8 +281,9 @@ void SlotShortEventShopTokenTrading::OnClickTradeBtn() {
   if (token() < offer.cost) return UIManager::playToast(Locale::get("SERVER_lack_resource"));
   if (isTraded()) return;
   if (ResultItem::isPickItem(offer.reward_type)) {
-    return ResultItemUtil::ShowPickItemPopup(offer.reward_type, offer.reward_id,
-                                             {this, [this](int pickId) { trade(pickId); }});
+    return PopupShopPurchaseScreen::ConfirmPick(offer.reward_type, offer.reward_id,
+                                                PopupShopPurchaseScreen::MakeParam(_tradingModel, {}),
+                                                {this, &SlotShortEventShopTokenTrading::trade});
   }
   UIManager::show(UI::Type::ShopPurchase,
                   PopupShopPurchaseScreen::MakeParam(_tradingModel, {this, [this] { trade(1); }}));

@@ -51,6 +51,7 @@ class SlotEventShopToken : public CustomSlotInterface {
  private:
   bool isLocked() const;
   void OnClickBuyBtn();
+  Param purchaseParam(Callback<> confirmed) const;
   void buy(int pickId, bool isPick);
 
   const GameEventType _family;

@@ -15,6 +15,7 @@
 #include "game/screens/MultiPay.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
+#include "game/screens/Shop.h"
 #include "util/Locale.h"
 #include "util/RemainTimer.h"
 #include "util/TimeControl.h"
@@ -208,12 +209,13 @@ class SlotGVGShop final : public CustomSlotInterface {
     if (bought() >= row.max_buy_count) return UIManager::playToast(Locale::get("SERVER_lack_count"));
     if (ResultItem::isPickItem(row.reward_type)) {
       const int shopId = row.shop_id;
-      return ResultItemUtil::ShowPickItemPopup(row.reward_type, row.reward_id, [shopId](int pickId) {
-        GVGLogic::BuyShop(shopId, pickId, 1, [](const RefList<ResultItem>& items) {
-          if (!items.empty()) ResultItemUtil::ShowGetResultItemPopup(items.front());
-          MM::pub(MM::Key::GVGShopBuy);
-        });
-      });
+      return PopupShopPurchaseScreen::ConfirmPick(
+          row.reward_type, row.reward_id, PopupShopPurchaseScreen::MakeParam(_shopModel, {}), [shopId](int pickId) {
+            GVGLogic::BuyShop(shopId, pickId, 1, [](const RefList<ResultItem>& items) {
+              if (!items.empty()) ResultItemUtil::ShowGetResultItemPopup(items.front());
+              MM::pub(MM::Key::GVGShopBuy);
+            });
+          });
     }
     UIManager::enter(Type::MultiPayItem, PopupMultiPayItemScreen::MakeGVGParam(row.shop_id));
   }

@@ -141,12 +141,13 @@ class SlotHolidayEventShop final : public CustomSlotInterface {
                       PopupMultiPayItemScreen::MakeHolidayEventParam(row->holiday_event_id, row->shop_id));
       return;
     }
-    ResultItemUtil::ShowPickItemPopup(row->rewardType, row->reward_id, [row](int pickId) {
-      HolidayEventLogic::Buy(row->holiday_event_id, row->shop_id, pickId, 1, [](Ref<ResultItem> item) {
-        if (item) ResultItemUtil::ShowGetResultItemPopup(item);
-        MM::pub(MM::Key::HolidayEventShopBuy);
-      });
-    });
+    PopupShopPurchaseScreen::ConfirmPick(
+        row->rewardType, row->reward_id, PopupShopPurchaseScreen::MakeParam(row, {}), [row](int pickId) {
+          HolidayEventLogic::Buy(row->holiday_event_id, row->shop_id, pickId, 1, [](Ref<ResultItem> item) {
+            if (item) ResultItemUtil::ShowGetResultItemPopup(item);
+            MM::pub(MM::Key::HolidayEventShopBuy);
+          });
+        });
   }
 
   ui::Text _nameText = child("nameText");

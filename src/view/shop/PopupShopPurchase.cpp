@@ -1,8 +1,13 @@
+#include <optional>
+
+#include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "game/data/event/EventDungeonModel.h"
 #include "game/data/event/EventSeasonalModel.h"
 #include "game/data/event/EventShortModel.h"
+#include "game/data/event/HolidayEventModel.h"
+#include "game/data/gvg/GVGModel.h"
 #include "game/data/hero/HeroTables.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data_set/EventDataSet.h"
@@ -29,12 +34,11 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
   }
 
   void onActivate(const Param& param) override {
-    if (param.has("shopSkinModel")) return BuildSkin(param);
-    if (param.has("eventSeasonalShopModel")) return BuildSeasonal(param);
-    if (param.has("eventDungeonShopModel")) return BuildDungeon(param);
-    if (param.has("eventShortShopModel")) return BuildShort(param);
-    if (param.has("eventShortMiniGameTradingModel")) return BuildTrading(param);
-    BuildToken(param);
+    _buyCb = param.get("buyCb", Callback<>{});
+    auto form = formOf(param);
+    if (!form) return;
+    choose(*form, param.get("pickId", 0));
+    Build(*form);
   }
 
  private:
@@ -66,117 +70,137 @@ class PopupShopPurchase final : public UIBase, public PopupShopPurchaseScreen {
                                    ResultItemUtil::getAmountStr(amountType, form.cost), bought));
   }
 
-  template <class Row>
-  Ref<Row> rowOf(const Param& param, const char* key) {
-    const auto row = param.get(key, Ref<Row>{});
-    if (row) _buyCb = param.get("buyCb", Callback<>{});
-    return row;
+  /// The form of the offer that the parameters name, if its row is there.
+  static std::optional<Form> formOf(const Param& param) {
+    std::optional<Form> form;
+    const auto of = [&]<class Row>(const char* key, Form (*make)(const Row&)) {
+      if (const auto row = param.get(key, Ref<Row>{}); row && !form) form = make(*row);
+    };
+    if (const auto skin = param.get("shopSkinModel", Ref<ShopSkinModel>{}))
+      return skin->getSkinItemModel() ? std::optional(SkinForm(*skin)) : std::nullopt;
+    of("eventSeasonalShopModel", &SeasonalForm);
+    of("eventDungeonShopModel", &DungeonForm);
+    of("eventShortShopModel", &ShortForm);
+    of("eventShortMiniGameTradingModel", &TradingForm);
+    of("holidayEventShopModel", &HolidayForm);
+    of("gvgShopModel", &GVGForm);
+    of("shopTokenModel", &TokenForm);
+    return form;
   }
 
-  void BuildSeasonal(const Param& param) {
-    const auto row = rowOf<EventSeasonalShopModel>(param, "eventSeasonalShopModel");
-    if (!row) return;
-    const int id = row->seasonal_event_id;
-    Build({.rewardType = row->rewardType,
-           .rewardId = row->reward_id,
-           .amount = row->rewardAmount,
-           .costType = ResultItem::Target::SeasonalEventToken,
-           .costNameId = id,
-           .cost = row->cost,
-           .costIconId = id,
-           .title = Locale::get(fmt::format("EVENT.SEASONAL_TITLE_{}", id))});
+  /// A knight chosen from a letter is what comes, and one who is had already comes as souls. Any other choice is
+  /// named by its box, whose list the player has just chosen from.
+  static void choose(Form& form, int pickId) {
+    const bool isHeroPick =
+        form.rewardType == ResultItem::Target::PickHero || form.rewardType == ResultItem::Target::PickHeroCondition;
+    if (!isHeroPick || pickId == 0) return;
+    form.rewardType = ResultItem::Target::Hero;
+    form.rewardId = pickId;
+    form.amount = BBNumber(1);
+    const auto rules = HeroDataSet::GetConstModel();
+    if (HeroDataSet::IsActiveHero(pickId) && rules)
+      form.extras = Locale::getValue("STORE.OWNED_HERO_SOULS", rules->duplicate_souls);
   }
 
-  void BuildDungeon(const Param& param) {
-    const auto row = rowOf<EventDungeonShopModel>(param, "eventDungeonShopModel");
-    if (!row) return;
-    const int id = row->dungeon_event_id;
-    Build({.rewardType = row->rewardType,
-           .rewardId = row->reward_id,
-           .amount = row->rewardAmount,
-           .costType = row->costType,
-           .costNameId = id,
-           .cost = row->cost,
-           .costIconId = id,
-           .amountType = ResultItem::Target::SeasonalEventToken,
-           .title = Locale::get(fmt::format("EVENT.DUNGEON_TITLE_{}", id))});
+  static Form SeasonalForm(const EventSeasonalShopModel& row) {
+    const int id = row.seasonal_event_id;
+    return {.rewardType = row.rewardType,
+            .rewardId = row.reward_id,
+            .amount = row.rewardAmount,
+            .costType = ResultItem::Target::SeasonalEventToken,
+            .costNameId = id,
+            .cost = row.cost,
+            .costIconId = id,
+            .title = Locale::get(fmt::format("EVENT.SEASONAL_TITLE_{}", id))};
   }
 
-  void BuildShort(const Param& param) {
-    const auto row = rowOf<EventShortShopModel>(param, "eventShortShopModel");
-    if (!row) return;
-    const int id = row->short_event_id;
-    const bool isCash = row->cost_type == ResultItem::Target::Cash;
-    Build({.rewardType = row->reward_type,
-           .rewardId = row->reward_id,
-           .amount = BBNumber(row->reward_amount),
-           .costType = isCash ? ResultItem::Target::Cash : ResultItem::Target::ShortEventToken,
-           .costNameId = id,
-           .cost = row->cost,
-           .costIconId = isCash ? 0 : id,
-           .amountType = row->cost_type,
-           .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))});
+  static Form DungeonForm(const EventDungeonShopModel& row) {
+    const int id = row.dungeon_event_id;
+    return {.rewardType = row.rewardType,
+            .rewardId = row.reward_id,
+            .amount = row.rewardAmount,
+            .costType = row.costType,
+            .costNameId = id,
+            .cost = row.cost,
+            .costIconId = id,
+            .amountType = ResultItem::Target::SeasonalEventToken,
+            .title = Locale::get(fmt::format("EVENT.DUNGEON_TITLE_{}", id))};
   }
 
-  void BuildTrading(const Param& param) {
-    const auto row = rowOf<EventShortMiniGameTradingModel>(param, "eventShortMiniGameTradingModel");
-    if (!row) return;
+  static Form ShortForm(const EventShortShopModel& row) {
+    const int id = row.short_event_id;
+    const bool isCash = row.cost_type == ResultItem::Target::Cash;
+    return {.rewardType = row.reward_type,
+            .rewardId = row.reward_id,
+            .amount = BBNumber(row.reward_amount),
+            .costType = isCash ? ResultItem::Target::Cash : ResultItem::Target::ShortEventToken,
+            .costNameId = id,
+            .cost = row.cost,
+            .costIconId = isCash ? 0 : id,
+            .amountType = row.cost_type,
+            .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))};
+  }
+
+  static Form TradingForm(const EventShortMiniGameTradingModel& row) {
     const auto live = EventDataSet::getNowShortModel();
     const int id = live ? live->id : 0;
-    Build({.rewardType = row->reward_type,
-           .rewardId = row->reward_id,
-           .amount = BBNumber(row->reward_value),
-           .costType = ResultItem::Target::ShortEventToken,
-           .costNameId = id,
-           .cost = row->cost,
-           .costIconId = id,
-           .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))});
+    return {.rewardType = row.reward_type,
+            .rewardId = row.reward_id,
+            .amount = BBNumber(row.reward_value),
+            .costType = ResultItem::Target::ShortEventToken,
+            .costNameId = id,
+            .cost = row.cost,
+            .costIconId = id,
+            .title = Locale::get(fmt::format("EVENT.SHORT_TITLE_{}", id))};
   }
 
-  void BuildToken(const Param& param) {
-    const auto row = param.get("shopTokenModel", Ref<ShopTokenModel>{});
-    if (!row) return;
-    _buyCb = param.get("buyCb", Callback<>{});
-    int rewardId = row->reward_id;
+  static Form HolidayForm(const HolidayEventShopModel& row) {
+    const int id = row.holiday_event_id;
+    return {.rewardType = row.rewardType,
+            .rewardId = row.reward_id,
+            .amount = BBNumber(row.reward_value),
+            .costType = ResultItem::Target::HolidayEventToken,
+            .costNameId = id,
+            .cost = row.cost,
+            .costIconId = id,
+            .title = Locale::get("COMMON.EVENT")};
+  }
+
+  static Form GVGForm(const GVGShopModel& row) {
+    return {.rewardType = row.reward_type,
+            .rewardId = row.reward_id,
+            .amount = BBNumber(row.reward_value),
+            .costType = ResultItem::Target::GVGEventToken,
+            .costNameId = 0,
+            .cost = row.cost,
+            .title = Locale::get("GVG.SHOP_TITLE")};
+  }
+
+  static Form TokenForm(const ShopTokenModel& row) {
+    int rewardId = row.reward_id;
     // A skin offered in a token shop names its hero; the skin is that hero's ghost look.
-    if (row->rewardType == ResultItem::Target::HeroSkin) {
+    if (row.rewardType == ResultItem::Target::HeroSkin) {
       const auto constants = SoulDungeonDataSet::constModel();
-      const auto skin = HeroDataSet::getHeroSkin(row->reward_id, constants ? constants->ghost_skin_id : 0);
+      const auto skin = HeroDataSet::getHeroSkin(row.reward_id, constants ? constants->ghost_skin_id : 0);
       if (skin) rewardId = skin->idx;
     }
-    Form form{.rewardType = row->rewardType,
-              .rewardId = rewardId,
-              .amount = BBNumber(row->reward_value),
-              .costType = row->costType,
-              .costNameId = row->reward_id,
-              .cost = row->cost};
-    // A knight chosen from a letter is what comes, and one who is had already comes as souls.
-    const int pickId = param.get("pickId", 0);
-    const bool isHeroPick =
-        row->rewardType == ResultItem::Target::PickHero || row->rewardType == ResultItem::Target::PickHeroCondition;
-    if (isHeroPick && pickId != 0) {
-      form.rewardType = ResultItem::Target::Hero;
-      form.rewardId = pickId;
-      form.amount = BBNumber(1);
-      const auto rules = HeroDataSet::GetConstModel();
-      if (HeroDataSet::IsActiveHero(pickId) && rules)
-        form.extras = Locale::getValue("STORE.OWNED_HERO_SOULS", rules->duplicate_souls);
-    }
-    Build(form);
+    return {.rewardType = row.rewardType,
+            .rewardId = rewardId,
+            .amount = BBNumber(row.reward_value),
+            .costType = row.costType,
+            .costNameId = row.reward_id,
+            .cost = row.cost};
   }
 
-  void BuildSkin(const Param& param) {
-    const auto row = param.get("shopSkinModel", Ref<ShopSkinModel>{});
-    const auto item = row ? row->getSkinItemModel() : nullptr;
-    if (!item) return;
-    _buyCb = param.get("buyCb", Callback<>{});
-    Build({.rewardType = item->rewardType,
-           .rewardId = item->reward_id,
-           .amount = BBNumber(item->reward_value),
-           .costType = row->costType,
-           .costNameId = item->reward_id,
-           .cost = row->cost,
-           .extras = SlotShopSkin::extrasOf(*row)});
+  static Form SkinForm(const ShopSkinModel& row) {
+    const auto item = row.getSkinItemModel();
+    return {.rewardType = item->rewardType,
+            .rewardId = item->reward_id,
+            .amount = BBNumber(item->reward_value),
+            .costType = row.costType,
+            .costNameId = item->reward_id,
+            .cost = row.cost,
+            .extras = SlotShopSkin::extrasOf(row)};
   }
 
   /// The callback runs first, so that its request is under way when the popup closes.
@@ -205,3 +229,11 @@ const auto registered =
     UIMeta::popup<PopupShopPurchase>(UI::Type::ShopPurchase, "shop/PopupShopPurchase").sample(sample).add();
 
 }  // namespace
+
+void PopupShopPurchaseScreen::ConfirmPick(ResultItem::Target box, int boxId, Param offer, Callback<int> buy) {
+  ResultItemUtil::ShowPickItemPopup(box, boxId, [offer = std::move(offer), buy = std::move(buy)](int pickId) {
+    Param chosen = offer;
+    chosen.set("pickId", pickId).set("buyCb", Callback<>([buy, pickId] { buy(pickId); }));
+    UIManager::show(UI::Type::ShopPurchase, std::move(chosen));
+  });
+}

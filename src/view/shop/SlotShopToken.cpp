@@ -94,15 +94,10 @@ void SlotShopToken::OnClickBuyBtn() {
   }
   if (remainCount() <= 0) return UIManager::playToast(Locale::get("SERVER_lack_count"));
   if (isSkinOwned()) return UIManager::playToast(Locale::get("SERVER_already_have_skin"));
-  // The choice comes first, then the price with what was chosen.
   if (ResultItem::isPickItem(row.rewardType)) {
-    return ResultItemUtil::ShowPickItemPopup(
-        row.rewardType, row.reward_id,
-        {this, [this](int pickId) {
-           UIManager::show(
-               UI::Type::ShopPurchase,
-               PopupShopPurchaseScreen::MakeParam(_shopTokenModel, pickId, {this, [this, pickId] { BuyOne(pickId); }}));
-         }});
+    return PopupShopPurchaseScreen::ConfirmPick(row.rewardType, row.reward_id,
+                                                PopupShopPurchaseScreen::MakeParam(_shopTokenModel, {}),
+                                                {this, &SlotShopToken::BuyOne});
   }
   const bool isRandomEquipment =
       row.rewardType == Target::RandomEquipment || row.rewardType == Target::RandomEquipmentCondition;
