@@ -484,6 +484,8 @@ TEST_F(EventPopups, ALockedItemSaysWhyAndOnceUnlockedALetterOffersAChoice) {
   driver.expect(Type::ResultItemSelect);
   press("ResultItemSelect/scroll/1");
   press("ResultItemSelect/selectBtn");
+  driver.expect(Type::ShopPurchase);
+  press("ShopPurchase/buyBtn");
   driver.expect(Type::RewardListHero);
   driver.back();
   driver.wait(0.5);
