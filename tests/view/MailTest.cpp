@@ -186,8 +186,8 @@ TEST_F(Mailbox, ACrateOfSeveralDrawsListsThemAllOverTheMailbox) {
               testing::UnorderedElementsAreArray(gained));
 }
 
-// A crate's letter names it and what kind of thing it holds, and its odds are a tap on it away; a plain gift's letter
-// names the gift alone.
+// A crate's row and letter name it and what kind of thing it holds, and its odds are a tap on it away; a plain gift's
+// row and letter name the gift alone.
 TEST_F(Mailbox, ACratesLetterSaysWhatItHoldsBeforeItIsClaimed) {
   open();
   const auto titles = shownTitles();
@@ -195,13 +195,17 @@ TEST_F(Mailbox, ACratesLetterSaysWhatItHoldsBeforeItIsClaimed) {
     SCOPED_TRACE(title);
     const auto row = std::ranges::find(titles, title) - titles.begin();
     ASSERT_LT(row, std::ssize(titles));
-    driver.tap(fmt::format("Mail/scroll/{}", row));
-    driver.expect(Type::MailInfo);
-    const auto shown = textOf("MailInfo/rewardNameText");
     const auto mails = MailDataSet::GetMailList();
     const auto mail = std::ranges::find_if(mails, [&](const auto& each) { return each->title == title; });
     ASSERT_NE(mail, mails.end());
     const auto target = (*mail)->rewardTarget;
+    const auto line = textOf(fmt::format("Mail/scroll/{}/rewardText", row));
+    EXPECT_TRUE(text::contains(line, ResultItemUtil::GetName(target, (*mail)->reward_id))) << line;
+    EXPECT_EQ(text::contains(line, ResultItemUtil::GetDesc(target, (*mail)->reward_id)), box) << line;
+
+    driver.tap(fmt::format("Mail/scroll/{}", row));
+    driver.expect(Type::MailInfo);
+    const auto shown = textOf("MailInfo/rewardNameText");
     EXPECT_TRUE(text::contains(shown, ResultItemUtil::GetName(target, (*mail)->reward_id))) << shown;
     EXPECT_EQ(text::contains(shown, ResultItemUtil::GetDesc(target, (*mail)->reward_id)), box) << shown;
     EXPECT_EQ(text::contains(shown, Locale::get("MAIL.BOX_ODDS")), box) << shown;

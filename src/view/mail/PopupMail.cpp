@@ -37,6 +37,17 @@ std::string timeTextOf(const MailView& mail, bool withExpiry) {
   return text + " <color=#ff3e3e>(" + mail.getRemainTimeStr() + ")</color>";
 }
 
+/// What a box of the mail holds, said of its kind; empty for a reward that is no box.
+std::string boxContentsOf(const MailView& mail) {
+  const auto target = mail.rewardTarget;
+  const bool isBox = PopupResultItemRateScreen::typeFor(target) != Type::NONE || ResultItem::isPickItem(target);
+  return isBox ? ResultItemUtil::GetDesc(target, mail.reward_id) : "";
+}
+
+std::string rewardNameOf(const MailView& mail) {
+  return ResultItemUtil::getNameAmount(mail.rewardTarget, mail.reward_id, mail.reward_amount);
+}
+
 /// Receives a mail's reward: a pick box first asks which. `closeFirst` runs once the reply is in.
 void receive(const Ref<MailView>& mail, Callback<> closeFirst) {
   const auto type = mail->type;
@@ -102,15 +113,23 @@ class SlotMail final : public CustomSlotInterface {
     _look.active(hasReward ? 0 : 1);
     _rewardSlot->setActive(hasReward);
     if (hasReward) _rewardSlot->BuildInfo(_mail->rewardTarget, _mail->reward_id, _mail->reward_amount);
+    _rewardText.set(hasReward ? rewardLineOf(*_mail) : "");
   }
 
  private:
+  /// What the reward is, by name and amount, and what a box holds, on the one line that the row has for it.
+  static std::string rewardLineOf(const MailView& mail) {
+    const auto contents = boxContentsOf(mail);
+    return contents.empty() ? rewardNameOf(mail) : Locale::getValue("MAIL.BOX_HOLDS", rewardNameOf(mail), contents);
+  }
+
   void BuildAdMail() {
     _mail = {};
     _look.active(2);
     _rewardSlot->setActive(true);
     const auto rules = AdvContentsDataSet::GetConstModel();
     _rewardSlot->BuildInfo(Target::Cash, 0, BBNumber(rules ? rules->adv_mail_reward_cash : 0));
+    _rewardText.set("");
     _titleText.set(Locale::get("MAIL.AD_NAME"));
     _timeText.set(Locale::get("MAIL.AD_DESC"));
     _unreadObj.setActive(true);
@@ -152,6 +171,7 @@ class SlotMail final : public CustomSlotInterface {
 
   UITypeSetting _look = root();
   ui::Text _titleText = child("titleText");
+  ui::Text _rewardText = child("rewardText");
   ui::Text _timeText = child("timeText");
   ui::Node _unreadObj = child("unreadObj");
   ui::Nested<SlotResultRewardBtn> _rewardSlot = child("rewardSlot");
@@ -282,20 +302,18 @@ class PopupMailInfo final : public UIBase {
     const bool hasReward = _mail->rewardTarget != Target::None;
     _rewardSlot->setActive(hasReward);
     if (hasReward) _rewardSlot->BuildInfo(_mail->rewardTarget, _mail->reward_id, _mail->reward_amount);
-    _rewardNameText.set(hasReward ? rewardNameOf(*_mail) : "");
+    _rewardNameText.set(hasReward ? rewardWordsOf(*_mail) : "");
     _confirmBtn.setActive(!_isDelete && hasReward);
     _deleteBtn.setActive(!_isDelete && !hasReward);
   }
 
  private:
   /// What the reward is, by name and amount; a box also says what kind of thing it holds, and where its odds are.
-  static std::string rewardNameOf(const MailView& mail) {
-    const auto target = mail.rewardTarget;
-    const auto name = ResultItemUtil::getNameAmount(target, mail.reward_id, mail.reward_amount);
-    const bool hasOdds = PopupResultItemRateScreen::typeFor(target) != Type::NONE;
-    if (!hasOdds && !ResultItem::isPickItem(target)) return name;
-    const auto desc = ResultItemUtil::GetDesc(target, mail.reward_id);
-    return fmt::format("{}\n{}{}", name, desc, hasOdds ? " " + Locale::get("MAIL.BOX_ODDS") : "");
+  static std::string rewardWordsOf(const MailView& mail) {
+    const auto contents = boxContentsOf(mail);
+    if (contents.empty()) return rewardNameOf(mail);
+    const bool hasOdds = PopupResultItemRateScreen::typeFor(mail.rewardTarget) != Type::NONE;
+    return fmt::format("{}\n{}{}", rewardNameOf(mail), contents, hasOdds ? " " + Locale::get("MAIL.BOX_ODDS") : "");
   }
 
   void onClickDeleteBtn() {
