@@ -17,14 +17,15 @@ Dialog {
             objectName: "normalObj"
             anchors.fill: parent
 
-            List { objectName: "scroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotMail {} }
+            // A row is as tall as its words: a reward and a time that is kept for ever take a line each.
+            List { objectName: "scroll"; Layout.fillHeight: true; mixed: true; spacing: Theme.tight; slot: SlotMail {} }
         }
         VBox {
             objectName: "deleteObj"
             anchors.fill: parent
 
             Caption { key: "MAIL.HISTORY_HINT" }
-            List { objectName: "deleteScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotMail {} }
+            List { objectName: "deleteScroll"; Layout.fillHeight: true; mixed: true; spacing: Theme.tight; slot: SlotMail {} }
         }
         Body { objectName: "emptyText"; key: "MAIL.EMPTY"; anchors.centerIn: parent; width: parent.width }
     }

@@ -26,7 +26,7 @@ CardButton {
 
         Label { objectName: "titleText"; align: Qt.AlignLeft; elide: true }
         // What the reward is, and what a box holds.
-        Caption { objectName: "rewardText"; align: Qt.AlignLeft; size: Theme.smallSize; visible: text !== "" }
+        Caption { objectName: "rewardText"; align: Qt.AlignLeft; visible: text !== "" }
         Caption { objectName: "timeText"; align: Qt.AlignLeft; size: Theme.smallSize }
     }
     SmallButton {
