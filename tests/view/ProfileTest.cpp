@@ -1,4 +1,5 @@
 #include "drive/Driver.h"
+#include "engine/system/Keyboard.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/captain/PlayerCaptain.h"
@@ -113,6 +114,26 @@ TEST_F(Profile, TheBackKeyOnTheFirstNameTellsWhatTheCaptainStillNeeds) {
     driver.tap("CommonPopup/yesBtn");
     driver.wait(0.3);
     EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange)) << typed;
+  }
+}
+
+// A first name left empty, or only spaces, is asked for again before anything is sent: Confirm and Enter alike.
+TEST_F(Profile, AnEmptyFirstNameIsAskedForAgainAndNotSent) {
+  UIManager::show(UI::Type::UserInfoNameChange, PopupUserInfoNameChangeScreen::makeParam(true));
+  driver.expect(UI::Type::UserInfoNameChange);
+  for (const bool isByEnter : {false, true}) {
+    for (const char* typed : {"", "   "}) {
+      SCOPED_TRACE(fmt::format("\"{}\"{}", typed, isByEnter ? " and Enter" : ""));
+      driver.type(typed);
+      isByEnter ? driver.key(engine::Keyboard::Key::Enter) : driver.tap("UserInfoNameChange/changeTutorialBtn");
+      driver.expect(UI::Type::CommonPopup);
+      EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("TUTORIAL.CLOSE_NAME_POPUP"));
+      EXPECT_FALSE(widget("CommonPopup/noBtn").isShown()) << "nothing to say yes to";
+      driver.tap("CommonPopup/yesBtn");
+      driver.wait(0.3);
+      EXPECT_TRUE(UIManager::isActive(UI::Type::UserInfoNameChange));
+      EXPECT_THAT(driver.network().sentTo("contents/tutorial_captain_custom"), IsEmpty());
+    }
   }
 }
 

@@ -53,11 +53,12 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
   /// The first name cannot be put off: the back key tells what the captain still needs.
   void onBack() override {
     if (!isTutorial) return UIBase::onBack();
-    const bool isTyped = nicknameInput.value().find_first_not_of(' ') != std::string::npos;
-    UIManager::showYesPopup(Locale::get(isTyped ? "TUTORIAL.CONFIRM_NAME_FIRST" : "TUTORIAL.CLOSE_NAME_POPUP"));
+    UIManager::showYesPopup(Locale::get(isTyped() ? "TUTORIAL.CONFIRM_NAME_FIRST" : "TUTORIAL.CLOSE_NAME_POPUP"));
   }
 
  private:
+  bool isTyped() const { return nicknameInput.value().find_first_not_of(' ') != std::string::npos; }
+
   void onClickChange() {
     const auto nickname = nicknameInput.value();
     if (nickname == PlayerDataSet::player()->name)
@@ -69,8 +70,10 @@ class PopupUserInfoNameChange final : public UIBase, public PopupUserInfoNameCha
                                         }});
   }
 
-  /// The name is the player's at once, and the tutorial's request sends it from there.
+  /// The name is the player's at once, and the tutorial's request sends it from there. No name is no question to ask:
+  /// the server would refuse it.
   void onClickChangeTutorial() {
+    if (!isTyped()) return UIManager::showYesPopup(Locale::get("TUTORIAL.CLOSE_NAME_POPUP"));
     const auto nickname = nicknameInput.value();
     PlayerDataSet::SetPlayerName(nickname);
     const auto send = [this] { TutorialLogic::TutorialCaptainCustom({this, &PopupUserInfoNameChange::afterChange}); };
