@@ -148,6 +148,31 @@ TEST_F(Gacha, TicketsPayWhenTheySufficeThenCashAndThenTheShopIsOffered) {
   EXPECT_EQ(textOf("GachaResult/ticketEnumObj/valueText"), "8");
 }
 
+// Diamonds that come while the recruit pages are open, as those of a stage won meanwhile do, show on both pages at
+// once, the page under the result too.
+TEST_F(Gacha, TheWalletFollowsDiamondsThatComeWhileThePagesAreOpen) {
+  hold(0, 1000);
+  open();
+  driver.tap("Gacha/skipToggle");
+  confirm("Gacha/oneGachaBtn");
+  driver.expect(Type::GachaResult);
+  const auto pays = [&](int cash) {
+    driver.server().run([=](sandbox::Call& call) {
+      call.state("player_cash").set("cash1", cash);
+      PlayerDataSet::setPlayerCash(call.state("player_cash"));
+    });
+    driver.wait(0.3);
+  };
+  pays(1234);
+  EXPECT_EQ(textOf("GachaResult/cashEnumObj/valueText"), "1,234");
+  driver.tap("GachaResult/closeBtn");
+  driver.expect(Type::Gacha);
+  EXPECT_EQ(textOf("Gacha/cashEnumObj/valueText"), "1,234");
+  pays(50);
+  EXPECT_EQ(textOf("Gacha/cashEnumObj/valueText"), "50");
+  EXPECT_TRUE(widget("Gacha/multiGachaBtn").flag("lacking"));
+}
+
 TEST_F(Gacha, ABannerShowsItsPictureOnceThatHasArrived) {
   driver.network().fail("banners/gacha_four_winds.svg", 404);
   open();

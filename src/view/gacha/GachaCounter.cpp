@@ -59,6 +59,13 @@ void GachaCounter::BuildInfo() const {
   _multiGachaBtn.setProperty("lacking", !Offer::multi().isAffordable());
 }
 
+void GachaCounter::followCash() {
+  listen(MM::Key::ChangeCash, [this] {
+    BuildResource();
+    BuildInfo();
+  });
+}
+
 int GachaCounter::mileageOf(int gachaId) {
   const auto adjust = GachaDataSet::getGachaAdjust(gachaId);
   return adjust ? adjust->mileage : 0;

@@ -20,6 +20,8 @@ class GachaCounter : public UIBase {
 
   void BuildResource() const;
   void BuildInfo() const;
+  /// While the page is open, the wallet and the prices' looks follow the cash, which a stage won meanwhile may raise.
+  void followCash();
   static int mileageOf(int gachaId);
   static std::string mileageText(int gachaId);
 

@@ -100,6 +100,7 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
     listen(MM::Key::GachaSelect, [this](const MM::Args& args) { AfterGachaClick(args.get<int>(0)); });
     listen(MM::Key::GachaDirectionFinish, &PageGacha::AfterGachaDirectionFinish);
     listen(MM::Key::GachaSkipToggleChange, &PageGacha::BuildSkipToggle);
+    followCash();
   }
 
   void onDeactivate() override {

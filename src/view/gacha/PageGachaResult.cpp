@@ -47,6 +47,7 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
 
     BuildResource();
     BuildInfo();
+    followCash();
     BuildCards();
     _mileageText.set(mileageText(_gachaId));
     _oneGachaBtn.setActive(!_isAdv);
