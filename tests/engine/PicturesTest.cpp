@@ -87,6 +87,16 @@ TEST_F(Pictures, WhatEarlierPicturesCostIsForgottenWhenTheCostIsSet) {
   EXPECT_EQ(framesToShowAll(), first);
 }
 
+// Qt shares each fill of a tall picture among the threads of its pool, and waits for them, unless it is laid on one of
+// them, and each handover costs more than the fill. So a frame is drawn there whole, in one handover.
+TEST_F(Pictures, AFrameIsDrawnInOneHandoverToThePaintingThread) {
+  Display::pixelAt({0, 0});  // every picture made
+  page.setActive(false);     // so that all of the display is drawn again
+  const int64_t before = Display::paintingHandoffs();
+  Display::draw();
+  EXPECT_EQ(Display::paintingHandoffs() - before, 1);
+}
+
 // The interface under the battery saver stays alive out of sight for hours: its pictures are let go meanwhile, and
 // drawn again when it shows.
 TEST_F(Pictures, ThoseBelowANodeOutOfSightAreLetGoUntilItShowsAgain) {

@@ -310,6 +310,8 @@ int64_t picturesMade() { return engine::qt::rastersMade(); }
 
 int64_t documentsRead() { return engine::qt::documentsRead(); }
 
+int64_t paintingHandoffs() { return engine::qt::paintingHandoffs(); }
+
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }

@@ -404,11 +404,14 @@ class Typeset {
 };
 
 Label::Label() {
-  // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels.
-  [[maybe_unused]] static const auto forgetting =
-      connect(Stage::instance().canvas().window(), &QQuickWindow::afterRendering, [] {
+  // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels, on the thread
+  // that draws, which the items wait for.
+  [[maybe_unused]] static const auto forgetting = connect(
+      Stage::instance().canvas().window(), &QQuickWindow::afterRendering, Stage::instance().canvas().window(),
+      [] {
         for (Label* label : std::exchange(measuredOnly(), {})) label->_measured.reset();
-      });
+      },
+      Qt::DirectConnection);
 }
 
 Label::~Label() { measuredOnly().removeAll(this); }

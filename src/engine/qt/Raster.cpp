@@ -31,6 +31,7 @@ constexpr qsizetype DocumentCacheBytes = 32 << 20;
 constexpr qsizetype DocumentBytesPerCharacter = 12;
 
 std::atomic<int64_t> documentsReadSoFar = 0;
+std::atomic<int64_t> handoffs = 0;
 
 void drawDocument(QPainter& painter, const QRect& area, const std::string& svg, const std::string& spriteKey) {
   // Qt does not know the default radius of a gradient, and its complaints name no file.
@@ -102,15 +103,6 @@ QThreadPool& painterPool() {
     return *QThreadPool::globalInstance();
   }();
   return pool;
-}
-
-/// Runs `work` on the thread where tall images are painted, and waits for it.
-void onPaintingThread(const std::function<void()>& work) {
-  if (painterPool().contains(QThread::currentThread())) return work();
-  const auto task = std::make_shared<std::packaged_task<void()>>(work);
-  auto done = task->get_future();
-  painterPool().start([task] { (*task)(); });
-  done.get();
 }
 
 /// Greys and then multiplies the `rows` of a premultiplied image.
@@ -208,6 +200,15 @@ QImage keep(const RasterKey& key, QImage image) {
 
 }  // namespace
 
+void onPaintingThread(const std::function<void()>& work) {
+  if (painterPool().contains(QThread::currentThread())) return work();
+  ++handoffs;
+  const auto task = std::make_shared<std::packaged_task<void()>>(work);
+  auto done = task->get_future();
+  painterPool().start([task] { (*task)(); });
+  done.get();
+}
+
 QImage blankImage(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -227,6 +228,8 @@ void paintOn(QImage& image, const std::function<void(QPainter&)>& work) {
   };
   image.height() < UnsharedLines ? paint() : onPaintingThread(paint);
 }
+
+int64_t paintingHandoffs() { return handoffs; }
 
 int64_t rastersMade() { return wholeMade; }
 

@@ -32,6 +32,11 @@ QImage paintingStandIn(QImage& image);
 /// handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
 
+/// Runs `work` on the thread where tall images are painted, and waits for it; at once when it is that thread.
+void onPaintingThread(const std::function<void()>& work);
+/// How many times work has been handed over to that thread.
+int64_t paintingHandoffs();
+
 /// Has `cache` let go, whenever the assets drop what is unused, of the entries that nothing outside it holds. Its bound
 /// in bytes is reached only over hours of play, and what it keeps up to there is memory that nothing shows.
 template <typename Key, typename Value>

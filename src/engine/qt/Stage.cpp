@@ -19,6 +19,7 @@
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/Painted.h"
+#include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 #include "engine/ui/Display.h"
@@ -155,7 +156,8 @@ Stage::Stage() {
   _canvas->setClip(true);
   new WorldItem(*_canvas);
   _window->installEventFilter(this);
-  QObject::connect(_window, &QQuickWindow::afterRendering, &Frame::noteDrawn);
+  // On the thread that draws, which the game waits for.
+  QObject::connect(_window, &QQuickWindow::afterRendering, _window, &Frame::noteDrawn, Qt::DirectConnection);
   Assets::onUnloadUnused().add([this] { letGoOfUnusedLayouts(); });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
@@ -259,7 +261,11 @@ const QImage& Stage::render() {
   }
   _control->polishItems();
   _control->sync();
-  _control->render();
+  // Drawn on the painting thread, as on a render thread of Qt's own, while the items wait: there Qt lays each tall
+  // picture whole, rather than sharing it among its pool's threads and waiting for them, which costs more than the
+  // picture. The items paint their own pictures where they are, since a text's letters come out a shade different
+  // from the fonts of another thread.
+  onPaintingThread([this] { _control->render(); });
   return _frame;
 }
 

@@ -112,6 +112,9 @@ void draw();
 int64_t picturesMade();
 /// How many sprite documents have been read to be drawn since the start.
 int64_t documentsRead();
+/// How many times drawing has been handed over to the thread that paints tall pictures since the start. Nothing in the
+/// game calls it: tests count what a frame costs.
+int64_t paintingHandoffs();
 /// How many copies of fonts the outlines of letters are read from now.
 int fontCopiesKept();
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
