@@ -732,6 +732,33 @@ TEST_F(Raid, SettlingAllNeedsAnEndedRaidThatNobodyFights) {
   EXPECT_TRUE(widget("RaidSummonList/calculateAllBtn").flag("available"));
 }
 
+// A list of raids asks the player to pick one only while it lists one: an empty list says so itself.
+TEST_F(Raid, AListOfRaidsAsksForAPickOnlyWhileItHasOne) {
+  open();
+  const Json mine = Json::array({Json::object({{"battle_id", 1},
+                                               {"summon_player_id", PlayerDataSet::player()->id},
+                                               {"tier", 1},
+                                               {"level", 1},
+                                               {"end_at", TimeControl::getCurrentServerTime() + 600},
+                                               {"max_hp", "100"},
+                                               {"remain_hp", "50"},
+                                               {"can_assist", true}})});
+  // The others' raids on offer are the veteran's own, until they are gone.
+  for (const bool isEmpty : {false, true}) {
+    RaidDataSet::SetMyBattleInfoList(isEmpty ? Json::array() : mine);
+    if (isEmpty) RaidDataSet::SetOtherRaidBattleInfo(Json::array());
+    for (const auto& [type, name] :
+         {std::pair(Type::RaidSummonList, "RaidSummonList"), {Type::RaidAssist, "RaidAssist"}}) {
+      SCOPED_TRACE(fmt::format("{}, {}", name, isEmpty ? "empty" : "one listed"));
+      UIManager::show(type);
+      driver.expect(type);
+      EXPECT_EQ(widget(fmt::format("{}/emptyObj", name)).isShown(), !isEmpty);
+      UIManager::hide(type);
+      driver.wait(0.3);
+    }
+  }
+}
+
 // The player's own boss beaten: the result says what waits for him in My summons, which it does not for another's.
 TEST_F(Raid, AVictoryOverTheOwnBossSaysWhatWaitsInMySummons) {
   open();

@@ -153,7 +153,8 @@ class PopupRaidAssist final : public UIBase {
 
   void showSelection(bool isShown) {
     _uiRaidBattleInfoObj.setActive(isShown);
-    _emptyObj.setActive(!isShown);
+    // An empty list says so itself, and offers nothing to pick.
+    _emptyObj.setActive(!isShown && !_scroll->paramList().empty());
   }
 
   void BuildEnter() {

@@ -280,7 +280,8 @@ class PopupRaidSummonList final : public UIBase {
  private:
   void showSelection(bool isShown) {
     _uiRaidBattleInfoObj.setActive(isShown);
-    _emptyObj.setActive(!isShown);
+    // An empty list says so itself, and offers nothing to pick.
+    _emptyObj.setActive(!isShown && !_scroll->paramList().empty());
     if (!isShown) _calculateBtn.setActive(false);
   }
 
