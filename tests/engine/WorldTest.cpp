@@ -327,6 +327,67 @@ TEST(Drawing, TheSkyShowsWhereTheOpaqueBackdropNoLongerReaches) {
   EXPECT_EQ(ui::Display::pixelAt({710, 640}), backdrop);
 }
 
+// A picture whose rows are each of one colour, as the sky's gradient, is kept as its first column, and the world widens
+// it where it lays it: it looks exactly as the picture kept whole does, laid plainly on whole pixels or not, grown,
+// faded, tinted or glowing.
+TEST(Drawing, APictureKeptAsOneColumnLooksAsOneKeptWhole) {
+  constexpr std::string_view Backdrops[] = {
+      R"({"Sprite": "bg/sky"})",
+      R"({"at": [0.3, -0.2], "Sprite": "bg/sky"})",
+      R"({"at": [0.004, 0.013], "Sprite": "bg/sky"})",
+      R"({"scale": 1.3, "Sprite": "bg/sky"})",
+      R"({"Sprite": {"art": "bg/sky", "color": "#ffc080a0"}})",
+      R"({"Sprite": {"art": "bg/sky", "glow": true}})",
+  };
+  const auto drawn = [](std::string_view backdrop, bool isKept) {
+    ui::Display::keepColumns(isKept);
+    Object& scene = build(fmt::format(R"({{"Camera": {{"layers": ["Default"]}}, "/backdrop": {}}})", backdrop));
+    ui::Display::draw();
+    std::vector<Color> pixels;
+    for (float y = 0.5f; y < 1280; y += 3) {
+      for (float x = 0.5f; x < 720; x += 5) pixels.push_back(ui::Display::shownAt({x, y}));
+    }
+    scene.destroy();
+    stepFrames();
+    ui::Display::forgetWhatIsKept();  // so that no picture kept one way stands for the other
+    return pixels;
+  };
+  for (const auto backdrop : Backdrops) {
+    const auto whole = drawn(backdrop, false);
+    const auto column = drawn(backdrop, true);
+    ASSERT_EQ(column.size(), whole.size());
+    const auto differing = std::ranges::mismatch(column, whole);
+    EXPECT_EQ(differing.in1, column.end())
+        << backdrop << " differs first at pixel " << differing.in1 - column.begin() << ": "
+        << (differing.in1 == column.end() ? "" : differing.in1->hex() + " for " + differing.in2->hex());
+  }
+  ui::Display::keepColumns(true);
+}
+
+#if defined(__GLIBC__)
+// The sky's picture, whole, would take four megabytes.
+TEST(Drawing, APictureOfRowsOfOneColourKeepsOneColumn) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  const auto heapKilobytes = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
+  };
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/backdrop": {"Sprite": "field/bar_fill"}})");
+  for (int frame = 0; frame < 2; ++frame) ui::Display::draw();  // the world's own two pictures
+  const double before = heapKilobytes();
+  scene.find("backdrop")->get<SpriteRenderer>()->sprite = Sprite::find("bg/sky");
+  ui::Display::draw();
+  EXPECT_NE(ui::Display::pixelAt({10, 640}).hex(), "#1B2550");
+  EXPECT_LT(heapKilobytes() - before, 256);
+  scene.destroy();
+  stepFrames();
+}
+#endif
+
 // So is one beside the screen, as the next page of a carousel is, until it comes into sight.
 TEST(Drawing, AFigureBesideTheScreenShowsAsItIsNowOnceItComesIntoSight) {
   const auto isSkin = [](Vec2 point) { return ui::Display::pixelAt(point).hex() == Color::rgb(0xffd9b3).hex(); };

@@ -316,6 +316,8 @@ int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
+void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }
+
 void setRasterisingCost(double aPicture, double aPixel) { engine::qt::setRasterisingCost(aPicture, aPixel); }
 
 void forgetWhatIsKept() {

@@ -184,9 +184,13 @@ void PainterCanvas::draw(const Sprite& sprite, const Pen& pen, float fill) {
     return;
   }
   const RasterisingMeter meter;
-  const QImage image = rasterise(sprite, pixels, tint);
+  QImage image = rasteriseColumned(sprite, pixels, tint);
   if (!isCached) _rasterisingTime += meter.cost(qint64(pixels.width()) * pixels.height());
-  stamp(image, source, placement, pen);
+  // Faded or glowing, a picture widened as it is laid is blended a little otherwise than the whole one: so it is laid
+  // whole then, as seldom happens to those kept as a column.
+  const bool isBlended = pen.tint.a < 1 || pen.glows || pen.flash > 0;
+  if (image.width() < pixels.width() && isBlended) image = widened(image, pixels.width());
+  stamp(image, source, placement, pen, image.width() < pixels.width());
 }
 
 void PainterCanvas::write(const std::string& text, const TextStyle& style, const Pen& pen) {
@@ -212,16 +216,39 @@ void PainterCanvas::layGround(const QImage& image, const QRect& source, const QT
   _ground.reset();
 }
 
-void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen) {
+void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen,
+                          bool isColumn) {
   layGround(image, source, placement, pen);
+  if (isColumn && fillRows(image, source, placement, pen)) return;
   const auto lay = [&](QPainter::CompositionMode mode, qreal opacity) {
     _painter.setCompositionMode(mode);
     _painter.setOpacity(opacity);
-    _painter.drawImage(QPointF(), image, source);
+    // The painter widens an opaque column as it lays it, filtering nothing across columns that are alike.
+    isColumn ? _painter.drawImage(QRectF(source), image, QRectF(0, source.y(), 1, source.height()))
+             : _painter.drawImage(QPointF(), image, source);
   };
   _painter.setTransform(placement);
   lay(pen.glows ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver, pen.tint.a);
   if (pen.flash > 0) lay(QPainter::CompositionMode_Plus, pen.flash * pen.tint.a);
+}
+
+bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QTransform& placement, const Pen& pen) {
+  const bool isMovedWhole = placement.type() <= QTransform::TxTranslate &&
+                            placement.dx() == std::round(placement.dx()) &&
+                            placement.dy() == std::round(placement.dy());
+  if (!isMovedWhole) return false;
+  const QPoint at(int(placement.dx()), int(placement.dy()));
+  const QRect laid = source.translated(at) & _painter.viewport();
+  _painter.setTransform({});
+  _painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+  _painter.setOpacity(1);
+  const auto colourAt = [&](int y) { return reinterpret_cast<const QRgb*>(column.constScanLine(y - at.y()))[0]; };
+  for (int top = laid.top(), bottom = top; top <= laid.bottom(); top = bottom) {
+    const QRgb colour = colourAt(top);
+    while (bottom <= laid.bottom() && colourAt(bottom) == colour) ++bottom;
+    _painter.fillRect(QRect(laid.left(), top, laid.width(), bottom - top), QColor::fromRgb(colour));
+  }
+  return true;
 }
 
 }  // namespace engine::qt

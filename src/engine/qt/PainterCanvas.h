@@ -30,7 +30,12 @@ class PainterCanvas final : public Canvas {
 
  private:
   qreal rasterScale(const Affine& transform, Vec2 size) const;
-  void stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen);
+  /// Lays the part `source` of a picture, or of the opaque picture that `image` stands for as its first column, which
+  /// is laid neither faded nor glowing.
+  void stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen, bool isColumn = false);
+  /// Lays the picture that `column` stands for as fills of its rows' colours, which costs what copying it whole would,
+  /// if it is laid on whole pixels, and says whether it was so.
+  bool fillRows(const QImage& column, const QRect& source, const QTransform& placement, const Pen& pen);
   /// Fills the viewport with the ground colour, if it is still to be laid and `image` would not hide all of it.
   void layGround(const QImage& image, const QRect& source, const QTransform& placement, const Pen& pen);
 

@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <mutex>
+#include <optional>
 
 #include <fmt/format.h>
 
@@ -139,9 +140,24 @@ using RasterKey = std::pair<quint64, std::pair<qint64, QRgb>>;
 
 /// A cached picture, and when it was last asked for on the unscaled clock.
 struct Raster {
-  QImage image;
+  QImage image;  // or of one whose rows are each of one colour, its first column, standing for `width` of them
   double askedAt = 0;
+  int width = 0;
 };
+
+/// Narrower than this, a picture is kept whole whatever its rows.
+constexpr int NarrowestColumned = 16;
+bool areColumnsKept = true;
+
+/// Whether each row of the picture is of one colour, as of a gradient that runs only downwards.
+bool isColumnar(const QImage& image) {
+  if (image.width() < NarrowestColumned) return false;
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    if (std::any_of(line + 1, line + image.width(), [&](QRgb pixel) { return pixel != line[0]; })) return false;
+  }
+  return true;
+}
 
 /// Long enough to span the frames between two paintings of what is in sight.
 constexpr double RecentSeconds = 1;
@@ -161,12 +177,19 @@ QCache<RasterKey, Raster>& rasterCache() {
   return cache;
 }
 
-/// The cached picture of `key`, if there is one.
-const QImage* cachedRaster(const RasterKey& key) {
+/// The cached picture of `key`, if there is one, which may be a column that stands for it.
+const Raster* cachedRaster(const RasterKey& key) {
   Raster* raster = rasterCache().object(key);
   if (!raster) return nullptr;
   raster->askedAt = Clock::unscaledTime();
-  return &raster->image;
+  return raster;
+}
+
+/// The cached picture of `key` whole, if there is one.
+std::optional<QImage> cachedWhole(const RasterKey& key) {
+  const Raster* raster = cachedRaster(key);
+  if (!raster) return std::nullopt;
+  return raster->image.width() == raster->width ? raster->image : widened(raster->image, raster->width);
 }
 
 RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
@@ -188,15 +211,16 @@ std::map<RasterKey, Partial>& partials() {
 
 int64_t wholeMade = 0;
 
-/// Caches a picture that is whole, as it is shown.
-QImage keep(const RasterKey& key, QImage image) {
+/// Caches a picture as it is shown, or a column of it that stands for `width` columns.
+QImage keep(const RasterKey& key, QImage image, int width) {
   ++wholeMade;
   // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
   // it, which then goes unpainted.
   if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  rasterCache().insert(key, new Raster{image, Clock::unscaledTime()}, image.sizeInBytes());
+  rasterCache().insert(key, new Raster{image, Clock::unscaledTime(), width}, image.sizeInBytes());
   return image;
 }
+QImage keep(const RasterKey& key, QImage image) { return keep(key, image, image.width()); }
 
 }  // namespace
 
@@ -248,19 +272,45 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
-  if (const QImage* cached = cachedRaster(key)) return *cached;
+  if (auto cached = cachedWhole(key)) return *std::move(cached);
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
   partials().erase(key);
   return keep(key, isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey));
+}
+
+QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint) {
+  if (!sprite || pixels.isEmpty()) return {};
+  const QRgb rgba = toQt(tint).rgba();
+  const RasterKey key = rasterKey(sprite, pixels, rgba, false);
+  if (const Raster* cached = cachedRaster(key)) return cached->image;
+  partials().erase(key);
+  // Each column of a tinted one is shaded alike.
+  if (rgba != qRgb(255, 255, 255))
+    return keep(key, shade(rasteriseColumned(sprite, pixels), rgba, false), pixels.width());
+  QImage whole = draw(sprite, pixels);
+  return areColumnsKept && isColumnar(whole) && coversAll(whole)
+             ? keep(key, whole.copy(0, 0, 1, pixels.height()), pixels.width())
+             : keep(key, std::move(whole));
+}
+
+void keepColumns(bool isKept) { areColumnsKept = isKept; }
+
+QImage widened(const QImage& column, int width) {
+  QImage image(width, column.height(), column.format());
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    std::fill(line, line + width, reinterpret_cast<const QRgb*>(column.constScanLine(y))[0]);
+  }
+  return image;
 }
 
 QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint, bool grey) {
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
   const RasterKey key = rasterKey(sprite, pixels, rgba, grey);
-  if (const QImage* cached = cachedRaster(key)) {
+  if (auto cached = cachedWhole(key)) {
     rows = 0;
-    return *cached;
+    return *std::move(cached);
   }
   auto& [image, done] = partials()[key];
   if (image.isNull()) image = blankImage(pixels);

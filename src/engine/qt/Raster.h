@@ -52,6 +52,14 @@ inline bool isHeldElsewhere(const QImage& image) { return !image.isDetached(); }
 /// The sprite stretched to `pixels`, greyed and then multiplied by `tint`. The images in recent use are cached. One
 /// without a see-through pixel comes without an alpha channel.
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
+/// As `rasterise`, but of an opaque picture whose rows are each of one colour, as those of a gradient that runs only
+/// downwards are, such as the sky's, its first column alone, which stands for all the others: such a picture is kept
+/// in a sliver of what it would take whole. For the world, which widens it where it lays it.
+QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint = {});
+/// Off, `rasteriseColumned` keeps and answers every picture whole: for the test that both look the same.
+void keepColumns(bool isKept);
+/// The picture whose columns, `width` of them, `column` stands for.
+QImage widened(const QImage& column, int width);
 /// Goes on with the picture that `rasterise` would answer, by `rows` more of its rows from the top (and says how many
 /// it made), and answers it once it is whole, as `rasterise` then does; until then, none. So a large picture, which
 /// costs more than a frame has for new pictures, is made over several frames, each paying for its part.

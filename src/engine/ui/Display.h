@@ -119,6 +119,9 @@ int64_t paintingHandoffs();
 int fontCopiesKept();
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it
+/// widens where it lays it: for the test that both look the same.
+void keepColumns(bool isKept);
 /// A frame rasterises a few milliseconds' worth of new pictures, as measured on the real clock. Given a cost, each new
 /// picture costs `aPicture` and `aPixel` for each of its pixels instead, in seconds, with those made in the making of
 /// it, on any machine; none goes back to the real clock. Nothing in the game calls it: tests count frames, whatever
