@@ -161,15 +161,14 @@ class BBNumber {
   static constexpr Lanes Alignments[] = {{1e9, 1}, {1e8, 1}, {1e7, 1}, {1e6, 1}, {1e5, 1}, {1e4, 1}, {1e3, 1},
                                          {1e2, 1}, {1e1, 1}, {1, 1},   {1, 1e1}, {1, 1e2}, {1, 1e3}, {1, 1e4},
                                          {1, 1e5}, {1, 1e6}, {1, 1e7}, {1, 1e8}, {1, 1e9}};
-  /// `fields` as a number when the last steps of normal form would leave them as they are: not within noise of one,
-  /// nor so small that they are zero. Any other is what `whole`, the whole rules, give.
+  /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
+  /// so small that they are zero. Any other is what `whole`, the whole rules, give.
   static BBNumber finishedOr(Lanes fields, const auto& whole) {
     const Masks isAbove = Lanes{1 + Noise, Epsilon.exponent + 1} <= lanes(bits(fields) & Masks{~SignBit, -1});
     return isAbove[0] & isAbove[1] ? raw(fields[0], fields[1]) : whole();
   }
-  /// The last steps of normal form: a significand within noise of one is one, and what is too small is zero.
-  static BBNumber finished(double significand, double exponent);
-  /// Normal form from a significand that is at most one power of ten off.
+  /// Normal form from a significand that is at most one power of ten off: then a significand within noise of one is
+  /// one, and what is too small is zero.
   static BBNumber settled(double significand, double exponent);
 
   // The whole rules, out of line, for what the common cases inlined below leave to them.
@@ -232,19 +231,17 @@ inline BBNumber operator*(BBNumber x, BBNumber y) {
 
 inline BBNumber operator/(BBNumber x, BBNumber y) {
   using N = BBNumber;
-  const double quotient = x.significand / y.significand;
-  const double size = std::abs(quotient);
+  const N::Lanes quotient = {x.significand / y.significand, x.exponent - y.exponent};
+  const double size = std::abs(quotient[0]);
   // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was.
   constexpr double NearOne = 2 / N::ExactPowers[N::ROUND_SIG_DIGITS];
   const bool isNotOne = std::abs(y.exponent) >= NearOne || std::abs(std::abs(y.significand) - 1) >= NearOne;
-  if (!(size >= 0.1 && size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);  // zero among them
-  const N::Lanes digits = N::chosen(N::twice(size) < 1 - N::Noise, N::Lanes{quotient * 10, 1}, N::Lanes{quotient, 0});
-  return N::finished(digits[0], (x.exponent - y.exponent) - digits[1]);
-}
-
-inline BBNumber BBNumber::finished(double significand, double exponent) {
-  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
-  return exponent <= Epsilon.exponent ? Zero : raw(significand, exponent);
+  if (!(size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);
+  // Ten times what is below one, with one less in the exponent; a zero among the significands is left to the whole
+  // rules, as what is below a tenth is.
+  const N::Lanes digits =
+      N::chosen(N::twice(size) < 1 - N::Noise, quotient * N::Lanes{10, 1} - N::Lanes{0, 1}, quotient);
+  return N::finishedOr(digits, [&] { return N::quotient(x, y); });
 }
 
 inline double BBNumber::order(BBNumber other) const {
