@@ -117,7 +117,8 @@ BBNumber BBNumber::settled(double significand, double exponent) {
     significand *= 10;
     --exponent;
   }
-  return finished(significand, exponent);
+  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
+  return exponent <= Epsilon.exponent ? Zero : raw(significand, exponent);
 }
 
 BBNumber BBNumber::sum(BBNumber x, BBNumber y) {

@@ -65,9 +65,17 @@ class BBNumber {
   BBNumber& operator/=(BBNumber other) { return *this = *this / other; }
 
   /// -1, 0 or 1.
-  int CompareTo(BBNumber other) const;
-  friend bool operator==(BBNumber x, BBNumber y) { return x.CompareTo(y) == 0; }
-  friend std::weak_ordering operator<=>(BBNumber x, BBNumber y) { return x.CompareTo(y) <=> 0; }
+  int CompareTo(BBNumber other) const {
+    const double difference = order(other);
+    return (difference > 0) - (difference < 0);
+  }
+  friend bool operator==(BBNumber x, BBNumber y) { return x.order(y) == 0; }
+  friend std::weak_ordering operator<=>(BBNumber x, BBNumber y) {
+    const double difference = x.order(y);
+    return difference < 0   ? std::weak_ordering::less
+           : difference > 0 ? std::weak_ordering::greater
+                            : std::weak_ordering::equivalent;
+  }
 
   static BBNumber Abs(BBNumber value) { return value.significand < 0 ? -value : value; }
   static BBNumber Pow(BBNumber value, double power);
@@ -127,22 +135,48 @@ class BBNumber {
   static constexpr int MaxAddendGap = ROUND_SIG_DIGITS + 1;
 
   static BBNumber fromDouble(double value);
-  /// `condition ? a : b`, chosen without a branch: for a condition that a processor cannot foresee, such as which of
-  /// two numbers of like size is the larger. The empty statement keeps the compiler from making a branch of it again.
-  static double chosen(bool condition, double a, double b) {
-    uint64_t mask = -static_cast<uint64_t>(condition);
-    asm("" : "+r"(mask));
-    return std::bit_cast<double>((std::bit_cast<uint64_t>(a) & mask) | (std::bit_cast<uint64_t>(b) & ~mask));
+
+  // The common cases below work on the two fields side by side, and choose with masks rather than branches where the
+  // operands decide, since whether a sum or a product reaches ten is a toss-up to a processor. They choose among
+  // doubles in the registers of doubles: moving to those of whole numbers and back takes longer than the arithmetic.
+
+  /// Two doubles side by side, and masks of all ones or none for each.
+  using Lanes = double __attribute__((vector_size(16)));
+  using Masks = int64_t __attribute__((vector_size(16)));
+  static constexpr int64_t SignBit = INT64_MIN;
+  static Masks bits(Lanes values) { return std::bit_cast<Masks>(values); }
+  static Lanes lanes(Masks bits) { return std::bit_cast<Lanes>(bits); }
+  /// `value` in both, where the compiler cannot see that they are alike: it would otherwise compare one, and copy the
+  /// answer to both through the registers of whole numbers.
+  static Lanes twice(double value) {
+    Lanes values = {value, value};
+#ifdef __SSE2__
+    asm("" : "+x"(values));
+#endif
+    return values;
   }
-  /// The last steps of normal form: a significand within noise of one is one, and what is too small is zero.
-  static BBNumber finished(double significand, double exponent);
-  /// Normal form from a significand that is at most one power of ten off.
+  /// Each of `a` where `masks` is all ones, else of `b`.
+  static Lanes chosen(Masks masks, Lanes a, Lanes b) { return lanes((bits(a) & masks) | (bits(b) & ~masks)); }
+  /// What each addend's significand is divided by, for each gap from -9 to 9 between their exponents.
+  static constexpr Lanes Alignments[] = {{1e9, 1}, {1e8, 1}, {1e7, 1}, {1e6, 1}, {1e5, 1}, {1e4, 1}, {1e3, 1},
+                                         {1e2, 1}, {1e1, 1}, {1, 1},   {1, 1e1}, {1, 1e2}, {1, 1e3}, {1, 1e4},
+                                         {1, 1e5}, {1, 1e6}, {1, 1e7}, {1, 1e8}, {1, 1e9}};
+  /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
+  /// so small that they are zero. Any other is what `whole`, the whole rules, give.
+  static BBNumber finishedOr(Lanes fields, const auto& whole) {
+    const Masks isAbove = Lanes{1 + Noise, Epsilon.exponent + 1} <= lanes(bits(fields) & Masks{~SignBit, -1});
+    return isAbove[0] & isAbove[1] ? raw(fields[0], fields[1]) : whole();
+  }
+  /// Normal form from a significand that is at most one power of ten off: then a significand within noise of one is
+  /// one, and what is too small is zero.
   static BBNumber settled(double significand, double exponent);
 
   // The whole rules, out of line, for what the common cases inlined below leave to them.
   static BBNumber sum(BBNumber x, BBNumber y);
   static BBNumber product(BBNumber x, BBNumber y);
   static BBNumber quotient(BBNumber x, BBNumber y);
+  /// Below zero, zero or above zero as this number is below, like or above `other`.
+  double order(BBNumber other) const;
   /// `CompareTo` of numbers that are zero, not numbers, or equal or near in a field.
   static int compareNear(BBNumber x, BBNumber y);
 };
@@ -162,74 +196,71 @@ inline constexpr BBNumber BBNumber::MAX_DOUBLE = raw(1.7976931348623157, 308);
 inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
 
 // The common cases of the arithmetic, inlined: those whose result is at most one step of ten from normal form, as every
-// result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit, and
-// choose with selections rather than branches where the operands decide, since whether a sum or a product reaches ten
-// is a toss-up to a processor.
+// result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit: each
+// takes the same steps, and hands what they would change further to the whole rules.
 
 inline BBNumber operator+(BBNumber x, BBNumber y) {
-  if (x.IsZero()) return y;
-  if (y.IsZero()) return x;
+  using N = BBNumber;
+  // A product of the significands that is not above zero has a zero among them, or what is not a number.
+  if (!(std::abs(x.significand * y.significand) > 0)) return N::sum(x, y);
   const double gap = x.exponent - y.exponent;
-  if (!(std::abs(gap) <= BBNumber::MaxAddendGap)) return BBNumber::sum(x, y);
+  if (!(std::abs(gap) <= N::MaxAddendGap)) return N::sum(x, y);
   const int whole = static_cast<int>(gap);
-  if (whole != gap) return BBNumber::sum(x, y);
+  if (whole != gap) return N::sum(x, y);
   // The smaller is aligned on the larger, and the larger divided by one, which leaves it as it is.
-  double sum = x.significand / BBNumber::ExactPowers[std::max(-whole, 0)] +
-               y.significand / BBNumber::ExactPowers[std::max(whole, 0)];
-  const double exponent = std::max(x.exponent, y.exponent);
-  const double size = std::abs(sum);
-  double step = 0;  // subtracted from the exponent, so that an exponent of -0 that stays keeps its sign
-  if (size >= 1 && size < 100) {
-    const bool isOver = size >= 10 - BBNumber::Noise;
-    sum = BBNumber::chosen(isOver, sum / 10, sum);
-    step = BBNumber::chosen(isOver, -1, 0);
-  } else if (size >= 0.1 && size < 1 - BBNumber::Noise) {
-    sum *= 10;
-    step = 1;
-  } else {
-    return BBNumber::sum(x, y);
-  }
-  return BBNumber::finished(sum, exponent - step);
+  const N::Lanes aligned = N::Lanes{x.significand, y.significand} / N::Alignments[whole + N::MaxAddendGap];
+  const N::Lanes sum = {aligned[0] + aligned[1], std::max(x.exponent, y.exponent)};
+  // To one digit: ten times what is below one, with one less in the exponent, and a tenth of what reaches ten, with one
+  // more.
+  const N::Lanes size = N::twice(std::abs(sum[0]));
+  const N::Lanes digits = N::chosen(size < 1 - N::Noise, sum * N::Lanes{10, 1} - N::Lanes{0, 1}, sum);
+  return N::finishedOr(N::chosen(size >= 10 - N::Noise, sum / N::Lanes{10, 1} + N::Lanes{0, 1}, digits),
+                       [&] { return N::sum(x, y); });
 }
 
 inline BBNumber operator*(BBNumber x, BBNumber y) {
-  double product = x.significand * y.significand;
-  const double size = std::abs(product);
-  if (!(size >= 1 && size < 100)) return BBNumber::product(x, y);  // zero among them
-  const bool isOver = size >= 10 - BBNumber::Noise;
-  product = BBNumber::chosen(isOver, product / 10, product);
-  return BBNumber::finished(product, (x.exponent + y.exponent) - BBNumber::chosen(isOver, -1, 0));
+  using N = BBNumber;
+  const N::Lanes xs = {x.significand, x.exponent}, ys = {y.significand, y.exponent};
+  // The product of the significands and the sum of the exponents; a zero among the significands is left to the whole
+  // rules, as what is below one is.
+  const N::Lanes product = __builtin_shufflevector(xs * ys, xs + ys, 0, 3);
+  const N::Lanes digits =
+      N::chosen(N::twice(std::abs(product[0])) >= 10 - N::Noise, product / N::Lanes{10, 1} + N::Lanes{0, 1}, product);
+  return N::finishedOr(digits, [&] { return N::product(x, y); });
 }
 
 inline BBNumber operator/(BBNumber x, BBNumber y) {
-  double quotient = x.significand / y.significand;
-  const double size = std::abs(quotient);
+  using N = BBNumber;
+  const N::Lanes quotient = {x.significand / y.significand, x.exponent - y.exponent};
+  const double size = std::abs(quotient[0]);
   // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was.
-  constexpr double NearOne = 2 / BBNumber::ExactPowers[BBNumber::ROUND_SIG_DIGITS];
+  constexpr double NearOne = 2 / N::ExactPowers[N::ROUND_SIG_DIGITS];
   const bool isNotOne = std::abs(y.exponent) >= NearOne || std::abs(std::abs(y.significand) - 1) >= NearOne;
-  if (!(size >= 0.1 && size < 10 - BBNumber::Noise && isNotOne)) return BBNumber::quotient(x, y);  // zero among them
-  const bool isUnder = size < 1 - BBNumber::Noise;
-  quotient = BBNumber::chosen(isUnder, quotient * 10, quotient);
-  return BBNumber::finished(quotient, (x.exponent - y.exponent) - BBNumber::chosen(isUnder, 1, 0));
+  if (!(size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);
+  // Ten times what is below one, with one less in the exponent; a zero among the significands is left to the whole
+  // rules, as what is below a tenth is.
+  const N::Lanes digits =
+      N::chosen(N::twice(size) < 1 - N::Noise, quotient * N::Lanes{10, 1} - N::Lanes{0, 1}, quotient);
+  return N::finishedOr(digits, [&] { return N::quotient(x, y); });
 }
 
-inline BBNumber BBNumber::finished(double significand, double exponent) {
-  if (std::abs(significand) < 1 + Noise) significand = std::copysign(1.0, significand);
-  return exponent <= Epsilon.exponent ? Zero : raw(significand, exponent);
-}
-
-inline int BBNumber::CompareTo(BBNumber other) const {
-  const int sign = (significand > 0) - (significand < 0);
-  const int otherSign = (other.significand > 0) - (other.significand < 0);
-  if (sign != otherSign) return sign > otherSign ? 1 : -1;
+inline double BBNumber::order(BBNumber other) const {
   // Each difference is nothing or beyond the tolerance of the rounding, so its sign is the order of the rounded fields.
   constexpr double Tolerance = 2 / ExactPowers[ROUND_SIG_DIGITS];
-  const double exponents = exponent - other.exponent;
-  const double digits = significand - other.significand;
-  const auto isClear = [](double difference) { return (difference == 0) | (std::abs(difference) >= Tolerance); };
-  if (!((sign != 0) & isClear(exponents) & isClear(digits))) return compareNear(*this, other);
-  const double difference = exponents != 0 ? sign * exponents : digits;
-  return (difference > 0) - (difference < 0);
+  const Lanes fields = {significand, exponent};
+  const Lanes differences = fields - Lanes{other.significand, other.exponent};
+  const Lanes exponentFirst = __builtin_shufflevector(differences, differences, 1, 0);
+  const Masks isNothing = exponentFirst == 0;
+  const Masks isClear = isNothing | (lanes(bits(exponentFirst) & ~SignBit) >= Tolerance);
+  if (significand * other.significand > 0 && (isClear[0] & isClear[1])) [[likely]] {
+    // The exponent decides where it differs, the other way round for numbers below zero; else the significand.
+    const Lanes exponents = lanes(bits(exponentFirst) ^ (bits(fields) & SignBit));
+    return (exponents + lanes(bits(differences) & isNothing))[0];
+  }
+  const int sign = (significand > 0) - (significand < 0);
+  const int otherSign = (other.significand > 0) - (other.significand < 0);
+  if (sign != otherSign) return sign - otherSign;
+  return compareNear(*this, other);
 }
 
 /// Prints the wire text.

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <limits>
+#include <tuple>
 
 #include "base/BBNumber.h"
 #include "base/Decimal.h"
@@ -106,11 +108,40 @@ TEST(BBNumber, WorkedFigures) {
   }
 }
 
-// Field for field: a result within noise of ten is ten, divided to one; a divisor within the tolerance of one, or of
-// minus one, leaves the number as it was; a sum that cancels its first digit takes the next.
+// Field for field, with the sign of an exponent of zero: a result within noise of one or ten is one; a tenth, and an
+// addend aligned on a larger one, are divided, where multiplying by the inverse rounds the other way; a divisor within
+// the tolerance of one, or of minus one, leaves the number as it was; a sum that cancels its first digit takes the
+// next; what falls below the smallest exponent is zero; a zero beside what is not a finite number is no addend.
 TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
   using N = BBNumber;
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
   const std::pair<N, N> cases[] = {
+      {N::raw(1.0000000000001, 0) * N::raw(1, 5), N::raw(1, 5)},
+      {N::raw(4, 2) + N::raw(-3.0000000000001, 2), N::raw(1, 2)},
+      {N::raw(1.1, 3) * N::raw(9.9, 4), N::raw(1.089, 8)},
+      {N::raw(1.2, 3) + N::raw(9.9, 3), N::raw(1.1099999999999999, 4)},
+      {N::raw(1, 3) + N::raw(1.6, 2), N::raw(1.1599999999999999, 3)},
+      {N::raw(0, 3) + N::raw(Infinity, 1), N::raw(Infinity, 1)},
+      {N::raw(Infinity, 6) + N::raw(0, 10), N::raw(Infinity, 6)},
+      {N::raw(-0.0, 0) - N::raw(Infinity, 1), N::raw(-Infinity, 1)},
+      {N::raw(5, -0.0) + N::raw(2, -0.0), N::raw(7, -0.0)},
+      {N::raw(5, -0.0) * N::raw(1.5, -0.0), N::raw(7.5, -0.0)},
+      {N::raw(5, -0.0) * N::raw(1.5, 0), N::raw(7.5, 0)},
+      {N::raw(-5, 3) + N::raw(-5, 3), N::raw(-1, 4)},
+      {N::raw(3, 2) + N::raw(7, 2), N::raw(1, 3)},
+      {N::raw(10, 1) + N::raw(10, 1), N::raw(2, 2)},
+      {N::raw(10, 1) * N::raw(10, 1), N::raw(10, 3)},
+      {N::raw(9, 8) + N::raw(1, -1), N::raw(9.0000000010000001, 8)},
+      {N::raw(5, 0.5) + N::raw(2, 0), N::raw(5.632455532033676, 0.5)},
+      {N::raw(2, 0) - N::raw(1.5, 0), N::raw(5, -1)},
+      {N::raw(2, 0) - N::raw(1.96875, 0), N::raw(3.125, -2)},
+      {N::raw(0.5, 0) * N::raw(1.5, 0), N::raw(7.5, -1)},
+      {N::raw(1, -323) + N::raw(1, -324), N::raw(1.1000000000000001, -323)},
+      {N::raw(5, -162) * N::raw(3, -162), N::raw(1.5, -323)},
+      {N::raw(5, -162) * N::raw(3, -163), N::Zero},
+      {N::raw(3, 0) * N::raw(0, 5), N::Zero},
+      {N::raw(3, 7) / N::raw(4, 2), N::raw(7.5, 4)},
+      {N::raw(2.9999999999999, 4) / N::raw(3, 1), N::raw(1, 3)},
       {N::raw(2, 3) * N::raw(4.9999999999999, 4), N::raw(1, 8)},
       {N::raw(-5, 0) * N::raw(2, 0), N::raw(-1, 1)},
       {N::raw(5, 3) + N::raw(4.9999999999999, 3), N::raw(1, 4)},
@@ -126,14 +157,28 @@ TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
   for (const auto& [result, expected] : cases) {
     EXPECT_EQ(result.significand, expected.significand) << testing::PrintToString(result);
     EXPECT_EQ(result.exponent, expected.exponent) << testing::PrintToString(result);
+    EXPECT_EQ(std::signbit(result.exponent), std::signbit(expected.exponent)) << testing::PrintToString(result);
   }
 }
 
+// The exponent decides, the other way round below zero, then the significand, each to eight decimals; and the operators
+// say what `CompareTo` says.
 TEST(BBNumber, ComparesToEightDecimals) {
-  EXPECT_EQ(BBNumber(1.000000004, 3), BBNumber(1000));
-  EXPECT_GT(BBNumber(1.00000001, 3), BBNumber(1000));
-  EXPECT_LT(BBNumber(-1, 4), BBNumber(-1, 3));
-  EXPECT_LT(BBNumber(-1, -9), BBNumber::Zero);
+  using N = BBNumber;
+  const std::tuple<N, N, int> cases[] = {
+      {N(1.000000004, 3), N(1000), 0},    {N(1.00000001, 3), N(1000), 1},  {N::raw(5, 3), N::raw(5, 3.000000001), 0},
+      {N::raw(2, 5), N::raw(3, 5), -1},   {N::raw(2, 6), N::raw(3, 5), 1}, {N::raw(-2, 5), N::raw(-3, 5), 1},
+      {N::raw(-2, 6), N::raw(-3, 5), -1}, {N(-1, 4), N(-1, 3), -1},        {N::raw(-5, 0), N::raw(5, 0), -1},
+      {N::raw(5, 0), N::Zero, 1},         {N::Zero, N::raw(-5, 0), 1},     {N(-1, -9), N::Zero, -1},
+  };
+  for (const auto& [x, y, order] : cases) {
+    const auto operands = testing::PrintToString(std::pair(x, y));
+    EXPECT_EQ(x.CompareTo(y), order) << operands;
+    EXPECT_EQ(y.CompareTo(x), -order) << operands;
+    EXPECT_EQ(x < y, order < 0) << operands;
+    EXPECT_EQ(x == y, order == 0) << operands;
+    EXPECT_EQ(x >= y, order >= 0) << operands;
+  }
 }
 
 TEST(BBNumber, ConversionsClamp) {
