@@ -4,6 +4,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
 #include <fmt/format.h>
 
 namespace digest {
@@ -21,7 +25,9 @@ constexpr std::array<uint32_t, 64> Rounds = {
     0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2};
 
-void compress(std::array<uint32_t, 8>& state, const uint8_t* block) {
+using State = std::array<uint32_t, 8>;
+
+void compress(State& state, const uint8_t* block) {
   std::array<uint32_t, 64> w{};
   for (int i = 0; i < 16; ++i) {
     w[i] = uint32_t{block[4 * i]} << 24 | uint32_t{block[4 * i + 1]} << 16 | uint32_t{block[4 * i + 2]} << 8 |
@@ -39,19 +45,65 @@ void compress(std::array<uint32_t, 8>& state, const uint8_t* block) {
     const uint32_t t2 = (std::rotr(a, 2) ^ std::rotr(a, 13) ^ std::rotr(a, 22)) + ((a & b) ^ (a & c) ^ (b & c));
     h = g, g = f, f = e, e = d + t1, d = c, c = b, b = a, a = t1 + t2;
   }
-  const std::array<uint32_t, 8> added = {a, b, c, d, e, f, g, h};
+  const State added = {a, b, c, d, e, f, g, h};
   for (int i = 0; i < 8; ++i) state[i] += added[i];
 }
 
+#if defined(__x86_64__)
+/// The same rounds in the processor's own instructions, several times faster: every start checks the stored tables.
+__attribute__((target("sha,sse4.1,ssse3"))) void compressInHardware(State& state, const uint8_t* blocks, size_t count) {
+  const __m128i bigEndian = _mm_set_epi64x(0x0c0d0e0f08090a0bULL, 0x0405060700010203ULL);
+  // The instructions keep the state as the words ABEF and CDGH.
+  const __m128i dcba = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[0])), 0xB1);
+  const __m128i efgh = _mm_shuffle_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(&state[4])), 0x1B);
+  __m128i abef = _mm_alignr_epi8(dcba, efgh, 8);
+  __m128i cdgh = _mm_blend_epi16(efgh, dcba, 0xF0);
+  for (const uint8_t* block = blocks; block != blocks + 64 * count; block += 64) {
+    const __m128i abefBefore = abef;
+    const __m128i cdghBefore = cdgh;
+    std::array<__m128i, 4> words{};
+    for (int group = 0; group < 16; ++group) {
+      __m128i& four = words[group % 4];
+      if (group < 4) {
+        four = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(block + 16 * group)), bigEndian);
+      } else {
+        const __m128i& last = words[(group + 3) % 4];
+        const __m128i between = _mm_alignr_epi8(last, words[(group + 2) % 4], 4);
+        four = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(four, words[(group + 1) % 4]), between), last);
+      }
+      const __m128i added = _mm_add_epi32(four, _mm_loadu_si128(reinterpret_cast<const __m128i*>(&Rounds[4 * group])));
+      cdgh = _mm_sha256rnds2_epu32(cdgh, abef, added);
+      abef = _mm_sha256rnds2_epu32(abef, cdgh, _mm_shuffle_epi32(added, 0x0E));
+    }
+    abef = _mm_add_epi32(abef, abefBefore);
+    cdgh = _mm_add_epi32(cdgh, cdghBefore);
+  }
+  const __m128i feba = _mm_shuffle_epi32(abef, 0x1B);
+  const __m128i dchg = _mm_shuffle_epi32(cdgh, 0xB1);
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[0]), _mm_blend_epi16(feba, dchg, 0xF0));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(&state[4]), _mm_alignr_epi8(dchg, feba, 8));
+}
+#endif
+
+void compressAll(State& state, const uint8_t* blocks, size_t count) {
+#if defined(__x86_64__)
+  static const bool hasInstructions = __builtin_cpu_supports("sha");
+  if (hasInstructions) return compressInHardware(state, blocks, count);
+#endif
+  for (size_t at = 0; at < count; ++at) compress(state, blocks + 64 * at);
+}
+
 Bytes hash(std::string_view data) {
-  std::array<uint32_t, 8> state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a,
-                                   0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
-  std::string padded(data);
+  State state = {0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19};
+  const size_t whole = data.size() / 64;
+  compressAll(state, reinterpret_cast<const uint8_t*>(data.data()), whole);
+  // Only the last part of a block is padded, where the whole text was copied before.
+  std::string padded(data.substr(64 * whole));
   padded += '\x80';
   while (padded.size() % 64 != 56) padded += '\0';
   const uint64_t bits = uint64_t{data.size()} * 8;
   for (int shift = 56; shift >= 0; shift -= 8) padded += static_cast<char>(bits >> shift);
-  for (size_t at = 0; at < padded.size(); at += 64) compress(state, reinterpret_cast<const uint8_t*>(&padded[at]));
+  compressAll(state, reinterpret_cast<const uint8_t*>(padded.data()), padded.size() / 64);
 
   Bytes out{};
   for (int i = 0; i < 32; ++i) out[i] = static_cast<uint8_t>(state[i / 4] >> (24 - 8 * (i % 4)));

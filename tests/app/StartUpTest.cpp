@@ -12,12 +12,14 @@
 #include "control/ui/SceneManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "control/ui/UIMeta.h"
 #include "drive/SandboxLink.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "game/combat/flow/CombatMain.h"
 #include "game/data/player/Player.h"
 #include "game/data_set/GameTables.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -579,6 +581,23 @@ TEST_F(StartUp, AGameWhoseSessionTheServerHasDroppedSignsInAgain) {
   ASSERT_GE(reports.size(), 2u);
   EXPECT_EQ(reports.front().status, 401);
   EXPECT_EQ(reports.back().status, 200);
+}
+
+// The layouts of the screens not made at the start load in the background once the voyage is under way, rather than
+// beside the start's own work.
+TEST_F(StartUp, TheOtherScreensLayoutsLoadAheadOnceTheVoyageIsUnderWay) {
+  launch();
+  setSail();
+  const auto types = UIMeta::types();
+  const auto unmade = std::ranges::find_if(types, [](Type type) { return !UIManager::get(type); });
+  ASSERT_NE(unmade, types.end());
+  const std::string layout = UIMeta::find(*unmade)->layout;
+  EXPECT_FALSE(CombatMain::isPlaying());
+  stepFrames(10);
+  EXPECT_FALSE(ui::Display::isLoaded(layout)) << layout;
+  ASSERT_TRUE(stepUntil([] { return CombatMain::isPlaying(); }));
+  EXPECT_TRUE(stepUntilDone([layout] { return ui::Display::isLoaded(layout); })) << layout;
+  EXPECT_FALSE(UIManager::get(*unmade));
 }
 
 TEST_F(StartUp, TheFrameAroundTheStageComesInPartsAndCallsBack) {

@@ -67,9 +67,66 @@ TEST(Json, CopiesAreIndependentAndKeepTheirOrder) {
   EXPECT_EQ(copy["z"].at(2).text(), "Water");
 }
 
+TEST(Json, ReadsWhatTheStandardAllows) {
+  std::string many = "{";
+  for (int i = 0; i < 20; ++i) many += fmt::format(R"("k{}":{},)", i, i);
+  many += R"("k3":"last"})";
+  const std::pair<std::string, std::string> cases[] = {
+      {" [ ] ", "[]"},
+      {"\xEF\xBB\xBF{\"a\":1}", R"({"a":1})"},
+      {R"({"a":1,"b":2,"a":3})", R"({"a":3,"b":2})"},
+      {many, R"({"k0":0,"k1":1,"k2":2,"k3":"last","k4":4,"k5":5)"},
+      {R"("\u00e9\ud83d\ude00\/\"\\\b\f\n\r\t")", "\"é😀/\\\"\\\\\\b\\f\\n\\r\\t\""},
+      {R"("\u0000")", R"("\u0000")"},
+      {"\"\xF0\x9F\x98\x80\x7F\"", "\"😀\x7F\""},
+      {"[-0,-0.0,1E+2,-1.25e-2,1e-400]", "[0,-0,100,-0.0125,0]"},
+      {"[9223372036854775807,-9223372036854775808]", "[9223372036854775807,-9223372036854775808]"},
+      {"[9223372036854775808,-9223372036854775809]", "[9.223372036854776e+18,-9.223372036854776e+18]"},
+      {std::string(128, '[') + std::string(128, ']'), std::string(128, '[') + std::string(128, ']')},
+  };
+  for (const auto& [text, dumped] : cases) {
+    const auto json = Json::tryParse(text);
+    ASSERT_TRUE(json) << text;
+    EXPECT_TRUE(json->dump().starts_with(dumped)) << text << " gives " << json->dump();
+  }
+}
+
 TEST(Json, RefusesBrokenAndBottomlessText) {
-  EXPECT_FALSE(Json::tryParse(R"({"a": 1)").has_value());
-  EXPECT_FALSE(Json::tryParse(std::string(100000, '[') + std::string(100000, ']')).has_value());
+  const std::string broken[] = {"",
+                                " ",
+                                R"({"a": 1)",
+                                "[1,]",
+                                R"({"a":1,})",
+                                R"({a:1})",
+                                R"({"a" 1})",
+                                "[1 2]",
+                                "1 2",
+                                "[1]]",
+                                "01",
+                                "1.",
+                                ".5",
+                                "-",
+                                "1e",
+                                "1e400",
+                                "tru",
+                                "nul",
+                                R"("open)",
+                                "\"tab\tin\"",
+                                R"("\x")",
+                                R"("\ud83d")",
+                                R"("\ude00")",
+                                R"("\ud83d\u0041")",
+                                "\"\xC3\x28\"",
+                                "\"\xC0\xAF\"",
+                                "\"\xE0\x80\x80\"",
+                                "\"\xED\xA0\x80\"",
+                                "\"\xF4\x90\x80\x80\"",
+                                "\"\xE2\x82\"",
+                                "\xEF\xBB[1]",
+                                std::string(129, '[') + std::string(129, ']'),
+                                std::string(100000, '[') + std::string(100000, ']')};
+  for (const auto& text : broken) EXPECT_FALSE(Json::tryParse(text).has_value()) << text;
+  EXPECT_THAT([] { Json::parse("[1,,2]"); }, testing::ThrowsMessage<Error>(testing::HasSubstr("character 4")));
 }
 
 TEST(Containers, LookupsNeverInsert) {
@@ -84,6 +141,8 @@ TEST(Digest, MatchesThePublishedVectors) {
   EXPECT_EQ(digest::sha256("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
   EXPECT_EQ(digest::sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
             "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
+  EXPECT_EQ(digest::sha256(std::string(1000000, 'a')),
+            "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
   EXPECT_EQ(digest::hmacSha256("Jefe", "what do ya want for nothing?"),
             "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
   EXPECT_EQ(digest::hmacSha256(std::string(131, '\xaa'), "Test Using Larger Than Block-Size Key - Hash Key First"),

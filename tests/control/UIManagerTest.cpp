@@ -227,8 +227,8 @@ TEST_F(Screens, AClosedScreenOfTheStagesLayersGoesLikeAPageButTheMenuStays) {
   EXPECT_TRUE(isActive(hud));
 }
 
-// After start-up the preloaded screens are made, and the layouts of the others load in the background, so that their
-// first opening waits for no file; the screen is made only when it opens.
+// At start-up the preloaded screens are made; once play is under way the layouts of the others load in the
+// background, so that their first opening waits for no file, and the screen is made only when it opens.
 TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {
   const Type made{940}, later{941};
   addPopup(UIMeta::popup<Probe>(made, "kit/Dialog").preloaded());
@@ -236,6 +236,9 @@ TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {
   preload();
   EXPECT_NE(get(made), nullptr);
   EXPECT_EQ(get(later), nullptr);
+  stepFrames();
+  EXPECT_FALSE(ui::Display::isLoaded("testing/Later")) << "loaded in the middle of the start";
+  loadAhead();
   ASSERT_TRUE(stepUntilDone([] { return ui::Display::isLoaded("testing/Later"); }));
   EXPECT_EQ(get(later), nullptr);
   EXPECT_TRUE(show(later));

@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <regex>
 #include <thread>
 
 #include <unistd.h>
@@ -63,6 +64,31 @@ TEST_F(Files, SpritesComeFromFilesSheetsPalettesAndProviders) {
   EXPECT_FALSE(Sprite::find("a/late"));
   Sprite::provide("a", [](const std::string&) { return Drawing{{1, 2}}; });
   EXPECT_TRUE(Sprite::find("a/late"));
+}
+
+// A symbol's document holds the sheet's shared definitions that it draws with, and those that they draw with in turn,
+// but not the others, which would be read with every symbol of the sheet.
+TEST_F(Files, ASymbolTakesTheSharedDefinitionsThatItDrawsWith) {
+  write("art/defs/parts.sheet.svg", R"svg(<svg stroke="url(#ink)"><defs>
+<linearGradient id="ink"><stop stop-color="#000000"/></linearGradient>
+<linearGradient id="base"><stop stop-color="#ff0000"/></linearGradient>
+<linearGradient id="shine" href="#base"/><!-- the highlight -->
+<radialGradient id="glow"><stop stop-color="#ffff00"/></radialGradient>
+<g id="rivet"><circle fill="url(#glow)"/></g>
+</defs><symbol id="plate" viewBox="0 0 4 4"><rect fill="url(#shine)"/></symbol>
+<symbol id="bolt" viewBox="0 0 4 4"><use href="#rivet"/></symbol></svg>)svg");
+  Assets::setRoot(folder);
+  const auto definitions = [](std::string_view name) {
+    std::vector<std::string> ids;
+    const std::string document = Sprite::find("defs", name).drawing().layers.at(0);
+    const std::regex id(R"re(id="(\w+)")re");
+    for (auto found = std::sregex_iterator(document.begin(), document.end(), id); found != std::sregex_iterator();
+         ++found)
+      ids.push_back((*found)[1]);
+    return ids;
+  };
+  EXPECT_THAT(definitions("plate"), testing::ElementsAre("ink", "base", "shine", "plate"));
+  EXPECT_THAT(definitions("bolt"), testing::ElementsAre("ink", "glow", "rivet", "bolt"));
 }
 
 // An atlas keeps what it made while something holds it or asked for it since the unloading before; the rest goes, and

@@ -50,6 +50,7 @@ struct State {
     std::optional<double> seenAt;
   };
   std::map<Type, Settling> settling;
+  bool isLoadingAhead = false;
 } state;
 
 /// A popup that comes by itself, in a frame, such as what a reply shows, or as another screen closes, such as the next
@@ -234,11 +235,16 @@ void reset() {
 }
 
 void preload() {
+  for (const Type type : UIMeta::types()) {
+    if (const auto* row = UIMeta::find(type); row->isPreloaded) obtain(*row);
+  }
+}
+
+void loadAhead() {
+  if (std::exchange(state.isLoadingAhead, true)) return;
   std::vector<std::string> layouts;
   for (const Type type : UIMeta::types()) {
-    const auto* row = UIMeta::find(type);
-    if (row->isPreloaded) obtain(*row);
-    if (!get(type)) layouts.push_back(row->layout);
+    if (!get(type)) layouts.push_back(UIMeta::find(type)->layout);
   }
   ui::Display::loadAhead(layouts);
 }

@@ -33,9 +33,11 @@ extern UI::Type saveBelowType;
 void init();
 /// Closes and destroys every screen, for the return to the title.
 void reset();
-/// Creates the screens whose rows ask for it, so that their first opening is quick, and starts loading the layouts of
-/// all the others in the background, so that none of their first openings waits for its file.
+/// Creates the screens whose rows ask for it, so that their first opening is quick.
 void preload();
+/// Starts loading the layouts of all the screens not made yet in the background, so that none of their first openings
+/// waits for its file. Once a session, when the voyage is under way, so that the start does not pay for them too.
+void loadAhead();
 
 /// Creates the screen on first use, then runs `onActivate`, shows it and runs `AfterActivate`. Popups stack. On the
 /// other layers it replaces the current screen, which with `isSavePrev` is only set aside and comes back later.

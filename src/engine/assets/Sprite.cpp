@@ -57,18 +57,95 @@ std::string_view between(std::string_view text, std::string_view open, std::stri
   return text.substr(0, text.find(close));
 }
 
+/// An element of a sheet's shared definitions, with its name when it has one.
+struct Definition {
+  std::string_view id;
+  std::string_view text;
+};
+
+/// The elements at the top of `shared`, or none when it is not plain enough to be taken apart.
+std::optional<std::vector<Definition>> definitionsIn(std::string_view shared) {
+  std::vector<Definition> all;
+  const auto isBlank = [](std::string_view gap) { return gap.find_first_not_of(" \t\r\n") == gap.npos; };
+  size_t gapFrom = 0;
+  for (size_t at = shared.find('<'); at != shared.npos; gapFrom = at, at = shared.find('<', at)) {
+    if (!isBlank(shared.substr(gapFrom, at - gapFrom))) return std::nullopt;
+    if (shared.substr(at).starts_with("<!--")) {
+      at = shared.find("-->", at);
+      if (at == shared.npos) return std::nullopt;
+      at += 3;
+      continue;
+    }
+    const size_t begin = at;
+    int depth = 0;
+    do {
+      const size_t close = shared.find('>', at);
+      if (close == shared.npos || shared.compare(at, 2, "<!") == 0) return std::nullopt;
+      const auto tag = shared.substr(at, close + 1 - at);
+      depth += tag.starts_with("</") ? -1 : tag.ends_with("/>") ? 0 : 1;
+      at = close + 1;
+      if (depth > 0) at = shared.find('<', at);
+    } while (depth > 0 && at != shared.npos);
+    if (depth > 0) return std::nullopt;
+    const auto text = shared.substr(begin, at - begin);
+    all.push_back({between(between(text, "<", ">"), " id=\"", "\""), text});
+  }
+  if (!isBlank(shared.substr(std::min(gapFrom, shared.size())))) return std::nullopt;
+  return all;
+}
+
+/// Calls `found` with each name that `text` refers to: as a paint, a clip or a mask, or as what it uses or extends.
+template <class Found>
+void referencesIn(std::string_view text, const Found& found) {
+  for (const auto [open, close] : {std::pair('(', ')'), std::pair('"', '"')}) {
+    const std::string mark = open == '(' ? "url(#" : "href=\"#";
+    for (size_t at = text.find(mark); at != text.npos; at = text.find(mark, at)) {
+      at += mark.size();
+      found(text.substr(at, text.find(close, at) - at));
+    }
+  }
+}
+
+/// The shared definitions that one symbol draws with, in their order, and those that they draw with in turn. The
+/// rest would be read with each symbol for nothing: most symbols of a sheet use a few of its dozens of gradients.
+std::string definitionsFor(std::string_view shared, std::string_view symbol) {
+  const auto definitions = definitionsIn(shared);
+  if (!definitions) return std::string(shared);
+  std::vector<bool> isUsed(definitions->size());
+  std::vector<std::string_view> wanted;
+  const auto want = [&wanted](std::string_view id) { wanted.push_back(id); };
+  referencesIn(symbol, want);
+  while (!wanted.empty()) {
+    const auto id = wanted.back();
+    wanted.pop_back();
+    for (size_t i = 0; i < definitions->size(); ++i) {
+      if (isUsed[i] || (*definitions)[i].id != id) continue;
+      isUsed[i] = true;
+      referencesIn((*definitions)[i].text, want);
+    }
+  }
+  std::string used;
+  for (size_t i = 0; i < definitions->size(); ++i) {
+    // What has no name, a style say, may hold for everything.
+    if (isUsed[i] || (*definitions)[i].id.empty()) used += (*definitions)[i].text;
+  }
+  return used;
+}
+
 void addSymbols(Atlas& atlas, const std::string& sheet) {
   const auto shared = between(sheet, "<defs>", "</defs>");
+  // The outer element's attributes (a common outline, say) hold for every symbol.
+  const auto outer = between(sheet, "<svg", ">");
   for (const auto& piece : text::split(sheet, "</symbol>")) {
     const auto start = piece.find("<symbol");
     if (start == piece.npos) continue;
     const auto symbol = std::string_view(piece).substr(start);
     const auto tag = between(symbol, "<symbol", ">");
-    // The outer element's attributes (a common outline, say) hold for every symbol.
+    const auto body = symbol.substr(symbol.find('>') + 1);
     atlas.symbols[std::string(between(tag, " id=\"", "\""))] =
         fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="{}"><g{}><defs>{}</defs><g{}>{}</g></g></svg>)",
-                    between(tag, "viewBox=\"", "\""), between(sheet, "<svg", ">"), shared, tag,
-                    symbol.substr(symbol.find('>') + 1));
+                    between(tag, "viewBox=\"", "\""), outer,
+                    definitionsFor(shared, fmt::format("{}{}{}", outer, tag, body)), tag, body);
   }
 }
 

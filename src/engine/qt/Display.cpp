@@ -2,10 +2,10 @@
 
 #include <QGuiApplication>
 #include <QWheelEvent>
-#include <fstream>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "base/Containers.h"
@@ -347,6 +347,23 @@ bool isHeld(const std::filesystem::path& folder) {
   return !isFree;
 }
 
+/// Leaves `text` empty for a file that cannot be read.
+void readWhole(const std::filesystem::path& file, std::string& text) {
+  text.clear();
+  const int input = openFile(file, O_RDONLY);
+  if (input < 0) return;
+  struct stat status{};
+  if (fstat(input, &status) == 0) text.resize(static_cast<size_t>(status.st_size));
+  size_t done = 0;
+  while (done < text.size()) {
+    const ssize_t count = ::read(input, text.data() + done, text.size() - done);
+    if (count <= 0) break;
+    done += static_cast<size_t>(count);
+  }
+  text.resize(done);
+  ::close(input);
+}
+
 }  // namespace
 
 LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
@@ -361,10 +378,13 @@ LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesy
     if (entry.path().extension() == ".qml") files.push_back(entry.path());
   }
   std::ranges::sort(files);
+  // Read whole with one call each, as every start reads all of them: through a stream a character at a time, they took
+  // milliseconds of it.
+  std::string text;
   for (const auto& file : files) {
-    std::ifstream input(file, std::ios::binary);
+    readWhole(file, text);
     mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
-    mix(std::hash<std::string>()({std::istreambuf_iterator<char>(input), {}}));
+    mix(std::hash<std::string>()(text));
   }
   _folder = caches / fmt::format("{:x}", fingerprint);
   fs::create_directories(_folder, error);

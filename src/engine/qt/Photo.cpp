@@ -1,5 +1,7 @@
 #include "engine/assets/Photo.h"
 
+#include <QBuffer>
+#include <QImageReader>
 #include <map>
 
 #include "engine/qt/Raster.h"
@@ -9,7 +11,12 @@ namespace engine {
 Sprite decodePhoto(std::string_view bytes) {
   static std::map<std::string, Drawing> photos;
   const QByteArray file(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  const QSize size = QImage::fromData(file).size();
+  // Read from the header alone: the picture is decoded when it is drawn, and decoding it here as well cost
+  // milliseconds of every banner at the start.
+  QBuffer buffer;
+  buffer.setData(file);
+  QImageReader reader(&buffer);
+  const QSize size = reader.canRead() ? reader.size() : QSize();
   if (size.isEmpty()) return nullptr;
 
   if (photos.empty()) {
