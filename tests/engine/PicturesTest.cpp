@@ -215,4 +215,24 @@ TEST_F(Pictures, OneDearerThanAFrameFollowsWholeSomeFramesLater) {
   glow.setActive(false);
 }
 
+// A picture that a list's clipping hides is out of sight though it lies on the canvas: it is made only once it scrolls
+// near, and then shows.
+TEST(ClippedPictures, OneFarOutsideWhatClipsItIsMadeOnlyOnceItScrollsNear) {
+  const ui::Node page = Display::canvas().instantiate("testing/ClippedPictures");
+  page.setActive(true);
+  const ui::Node far = page.child("picture6");
+  ASSERT_LT(far.bounds().y + far.bounds().height, 1280);
+  const int64_t before = Display::picturesMade();
+  Display::pixelAt({0, 0});
+  const int64_t near = Display::picturesMade() - before;
+  EXPECT_GT(near, 0);
+  EXPECT_LT(near, 4) << "the pictures far below the box were made";
+
+  page.child("column").setProperty("y", -far.bounds().y + 100);
+  const Color middle = Display::pixelAt(far.bounds().center());
+  EXPECT_GT(middle.r + middle.g + middle.b, 0.1f);
+  EXPECT_GT(Display::picturesMade(), before + near);
+  page.object().destroy();
+}
+
 }  // namespace

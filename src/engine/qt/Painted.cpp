@@ -34,12 +34,17 @@ QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& b
   return gradient;
 }
 
+/// Whether the item is on the canvas or near it, and near the inside of every item that clips it, such as a list's
+/// view: a row far beyond the end of a list in a popup lies on the canvas, but out of sight all the same.
 bool isNearSight(const QQuickItem& item) {
   constexpr qreal margin = 100;
   const QQuickItem& canvas = Stage::instance().canvas();
-  return item.mapRectToItem(&canvas, item.boundingRect())
-      .marginsAdded(QMarginsF() + margin)
-      .intersects(canvas.boundingRect());
+  const QRectF near = item.mapRectToItem(&canvas, item.boundingRect()).marginsAdded(QMarginsF() + margin);
+  if (!near.intersects(canvas.boundingRect())) return false;
+  for (const QQuickItem* above = item.parentItem(); above && above != &canvas; above = above->parentItem()) {
+    if (above->clip() && !near.intersects(above->mapRectToItem(&canvas, above->boundingRect()))) return false;
+  }
+  return true;
 }
 
 /// So that opening a long list does not rasterise all its rows.
