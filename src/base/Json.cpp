@@ -1,11 +1,7 @@
 #include "base/Json.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
-#include <tuple>
-#include <unordered_set>
 
 #include <nlohmann/json.hpp>
 
@@ -14,293 +10,67 @@
 
 namespace {
 
-/// Reads JSON text as the standard has it: no comments, no trailing commas, strings of well-formed UTF-8 with no raw
-/// control characters, and a byte-order mark allowed at the start. Of a repeated member, the last value stands in the
-/// place of the first. Tables of hundreds of kilobytes are read at every start, so values are built in place, with no
-/// tree or token of another library between the text and them.
-class Reader {
+/// Builds a `Json` from the parser's events.
+class Builder final : public nlohmann::json::json_sax_t {
  public:
-  explicit Reader(std::string_view text) : _at(text.data()), _begin(text.data()), _end(text.data() + text.size()) {}
-
-  /// Empty, with `error` said, for text that is not JSON.
-  std::optional<Json> document() {
-    if (_end - _at >= 3 && std::string_view(_at, 3) == "\xEF\xBB\xBF") _at += 3;
-    std::optional<Json> root = value();
-    if (root) {
-      skipSpace();
-      if (_at != _end) root = fail();
-    }
-    return root;
-  }
-
+  Json root;
   std::string error;
 
- private:
-  // Printing and destroying a value recurse, so outside text may not choose the depth.
-  static constexpr int MaxDepth = 128;
-
-  std::nullopt_t fail() {
-    if (error.empty()) error = fmt::format("not valid JSON at character {}", _at - _begin + 1);
-    return std::nullopt;
+  bool null() override { return add(nullptr); }
+  bool boolean(bool value) override { return add(value); }
+  bool number_integer(int64_t value) override { return add(value); }
+  bool number_unsigned(uint64_t value) override {
+    return std::in_range<int64_t>(value) ? add(value) : add(static_cast<double>(value));
   }
-
-  void skipSpace() {
-    while (_at != _end && (*_at == ' ' || *_at == '\n' || *_at == '\r' || *_at == '\t')) ++_at;
-  }
-
-  bool consume(char expected) {
-    skipSpace();
-    if (_at == _end || *_at != expected) return false;
-    ++_at;
+  bool number_float(double value, const std::string&) override { return add(value); }
+  bool string(std::string& value) override { return add(std::move(value)); }
+  bool binary(binary_t&) override { return false; }
+  bool key(std::string& key) override {
+    _open.back().key = std::move(key);
     return true;
   }
-
-  std::optional<Json> value() {
-    skipSpace();
-    if (_at == _end) return fail();
-    switch (*_at) {
-      case '{':
-        return object();
-      case '[':
-        return array();
-      case '"': {
-        std::string text;
-        if (!string(text)) return fail();
-        return Json(std::move(text));
-      }
-      case 't':
-        return word("true", Json(true));
-      case 'f':
-        return word("false", Json(false));
-      case 'n':
-        return word("null", Json(nullptr));
-      default:
-        return number();
-    }
-  }
-
-  std::optional<Json> word(std::string_view spelt, Json meant) {
-    if (std::string_view(_at, std::min<size_t>(_end - _at, spelt.size())) != spelt) return fail();
-    _at += spelt.size();
-    return meant;
-  }
-
-  bool enter() {
-    if (++_depth <= MaxDepth) return true;
-    error = "JSON is nested too deeply";
+  bool start_object(size_t) override { return open(Json::object()); }
+  bool start_array(size_t) override { return open(Json::array()); }
+  bool end_object() override { return close(); }
+  bool end_array() override { return close(); }
+  bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
+    error = fmt::format("not valid JSON at character {}", position);
     return false;
   }
 
-  std::optional<Json> array() {
-    if (!enter()) return std::nullopt;
-    ++_at;
-    Json::Array elements;
-    if (!consume(']')) {
-      do {
-        auto element = value();
-        if (!element) return std::nullopt;
-        elements.push_back(std::move(*element));
-      } while (consume(','));
-      if (!consume(']')) return fail();
-    }
-    --_depth;
-    return Json::array(std::move(elements));
-  }
+ private:
+  // Printing and destroying a value recurse, so outside text may not choose the depth.
+  static constexpr size_t MaxDepth = 128;
 
-  std::optional<Json> object() {
-    if (!enter()) return std::nullopt;
-    ++_at;
-    Json::Object members;
-    if (!consume('}')) {
-      do {
-        skipSpace();
-        Json::Member member;
-        if (_at == _end || *_at != '"' || !string(member.first) || !consume(':')) return fail();
-        auto read = value();
-        if (!read) return std::nullopt;
-        member.second = std::move(*read);
-        members.push_back(std::move(member));
-      } while (consume(','));
-      if (!consume('}')) return fail();
-    }
-    --_depth;
-    return hasRepeats(members) ? withoutRepeats(std::move(members)) : Json::object(std::move(members));
-  }
+  struct Container {
+    Json value;
+    std::string key;
+  };
 
-  static bool hasRepeats(const Json::Object& members) {
-    constexpr size_t FewMembers = 16;
-    if (members.size() <= FewMembers) {
-      for (auto member = members.begin(); member != members.end(); ++member) {
-        if (std::find_if(members.begin(), member, [&](const auto& before) { return before.first == member->first; }) !=
-            member)
-          return true;
-      }
-      return false;
-    }
-    std::unordered_set<std::string_view> keys;
-    keys.reserve(members.size());
-    return !std::ranges::all_of(members, [&](const auto& member) { return keys.insert(member.first).second; });
-  }
-
-  static Json withoutRepeats(Json::Object members) {
-    Json object = Json::object();
-    for (auto& [key, value] : members) object.set(key, std::move(value));
-    return object;
-  }
-
-  /// At the opening quote.
-  bool string(std::string& text) {
-    ++_at;
-    for (;;) {
-      const char* plain = _at;
-      while (_at != _end && *_at != '"' && *_at != '\\' && static_cast<unsigned char>(*_at) >= 0x20 &&
-             static_cast<unsigned char>(*_at) < 0x80)
-        ++_at;
-      text.append(plain, _at);
-      if (_at == _end) return false;
-      const auto byte = static_cast<unsigned char>(*_at);
-      if (byte == '"') {
-        ++_at;
-        return true;
-      }
-      if (byte == '\\' ? !escape(text) : !character(text)) return false;
-    }
-  }
-
-  /// A character of more than one byte, which must be spelt in the shortest way and be no surrogate; a control
-  /// character, which must be escaped, is none.
-  bool character(std::string& text) {
-    const auto byte = static_cast<unsigned char>(*_at);
-    // The bytes after the first, and the range of the second, which rules out long spellings and surrogates.
-    const auto [following, low, high] = byte >= 0xC2 && byte <= 0xDF   ? std::tuple(1, 0x80, 0xBF)
-                                        : byte == 0xE0                 ? std::tuple(2, 0xA0, 0xBF)
-                                        : byte == 0xED                 ? std::tuple(2, 0x80, 0x9F)
-                                        : byte >= 0xE1 && byte <= 0xEF ? std::tuple(2, 0x80, 0xBF)
-                                        : byte == 0xF0                 ? std::tuple(3, 0x90, 0xBF)
-                                        : byte >= 0xF1 && byte <= 0xF3 ? std::tuple(3, 0x80, 0xBF)
-                                        : byte == 0xF4                 ? std::tuple(3, 0x80, 0x8F)
-                                                                       : std::tuple(0, 0, 0);
-    if (following == 0 || _end - _at <= following) return false;
-    for (int i = 1; i <= following; ++i) {
-      const auto next = static_cast<unsigned char>(_at[i]);
-      if (next < (i == 1 ? low : 0x80) || next > (i == 1 ? high : 0xBF)) return false;
-    }
-    text.append(_at, following + 1);
-    _at += following + 1;
-    return true;
-  }
-
-  /// At the backslash.
-  bool escape(std::string& text) {
-    if (_end - _at < 2) return false;
-    const char kind = _at[1];
-    _at += 2;
-    switch (kind) {
-      case '"':
-      case '\\':
-      case '/':
-        text += kind;
-        return true;
-      case 'b':
-        text += '\b';
-        return true;
-      case 'f':
-        text += '\f';
-        return true;
-      case 'n':
-        text += '\n';
-        return true;
-      case 'r':
-        text += '\r';
-        return true;
-      case 't':
-        text += '\t';
-        return true;
-      case 'u':
-        return codePoint(text);
-      default:
-        return false;
-    }
-  }
-
-  std::optional<uint32_t> hexDigits() {
-    uint32_t unit = 0;
-    if (_end - _at < 4 || std::from_chars(_at, _at + 4, unit, 16).ptr != _at + 4) return std::nullopt;
-    _at += 4;
-    return unit;
-  }
-
-  /// After "\u": one unit, or a pair of surrogates that spell one code point together.
-  bool codePoint(std::string& text) {
-    auto unit = hexDigits();
-    if (!unit || (*unit >= 0xDC00 && *unit <= 0xDFFF)) return false;
-    if (*unit >= 0xD800 && *unit <= 0xDBFF) {
-      if (_end - _at < 2 || _at[0] != '\\' || _at[1] != 'u') return false;
-      _at += 2;
-      const auto second = hexDigits();
-      if (!second || *second < 0xDC00 || *second > 0xDFFF) return false;
-      unit = 0x10000 + ((*unit - 0xD800) << 10) + (*second - 0xDC00);
-    }
-    const uint32_t point = *unit;
-    if (point < 0x80) {
-      text += static_cast<char>(point);
-    } else if (point < 0x800) {
-      text += static_cast<char>(0xC0 | point >> 6);
-      text += static_cast<char>(0x80 | (point & 0x3F));
-    } else if (point < 0x10000) {
-      text += static_cast<char>(0xE0 | point >> 12);
-      text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-      text += static_cast<char>(0x80 | (point & 0x3F));
+  bool add(Json value) {
+    if (_open.empty()) {
+      root = std::move(value);
+    } else if (auto& parent = _open.back(); parent.value.isArray()) {
+      parent.value.push(std::move(value));
     } else {
-      text += static_cast<char>(0xF0 | point >> 18);
-      text += static_cast<char>(0x80 | (point >> 12 & 0x3F));
-      text += static_cast<char>(0x80 | (point >> 6 & 0x3F));
-      text += static_cast<char>(0x80 | (point & 0x3F));
+      parent.value.set(parent.key, std::move(value));
     }
     return true;
   }
 
-  /// A whole number is one while it fits in 64 bits, and a fraction beyond; one too large for a fraction is no JSON.
-  std::optional<Json> number() {
-    const char* first = _at;
-    const auto digits = [this] {
-      const char* from = _at;
-      while (_at != _end && *_at >= '0' && *_at <= '9') ++_at;
-      return _at - from;
-    };
-    if (_at != _end && *_at == '-') ++_at;
-    if (_at != _end && *_at == '0') {
-      ++_at;
-    } else if (digits() == 0) {
-      return fail();
-    }
-    bool isWhole = true;
-    if (_at != _end && *_at == '.') {
-      ++_at;
-      isWhole = false;
-      if (digits() == 0) return fail();
-    }
-    if (_at != _end && (*_at == 'e' || *_at == 'E')) {
-      ++_at;
-      isWhole = false;
-      if (_at != _end && (*_at == '+' || *_at == '-')) ++_at;
-      if (digits() == 0) return fail();
-    }
-    if (isWhole) {
-      int64_t whole = 0;
-      if (std::from_chars(first, _at, whole).ec == std::errc()) return Json(whole);
-    }
-    double real = 0;
-    const auto [end, problem] = std::from_chars(first, _at, real);
-    if (problem == std::errc::result_out_of_range) real = std::strtod(std::string(first, _at).c_str(), nullptr);
-    if (end != _at || !std::isfinite(real)) return fail();
-    return Json(real);
+  bool open(Json container) {
+    _open.push_back({std::move(container)});
+    if (_open.size() > MaxDepth) error = "JSON is nested too deeply";
+    return error.empty();
   }
 
-  const char* _at;
-  const char* _begin;
-  const char* _end;
-  int _depth = 0;
+  bool close() {
+    Json done = std::move(_open.back().value);
+    _open.pop_back();
+    return add(std::move(done));
+  }
+
+  std::vector<Container> _open;
 };
 
 void quoteTo(std::string& out, const std::string& text) {
@@ -335,13 +105,16 @@ Json Json::array(Array elements) {
 }
 
 Json Json::parse(std::string_view text) {
-  Reader reader(text);
-  auto json = reader.document();
-  if (!json) throw Error("{}", reader.error);
-  return std::move(*json);
+  Builder builder;
+  if (!nlohmann::json::sax_parse(text, &builder)) throw Error("{}", builder.error);
+  return std::move(builder.root);
 }
 
-std::optional<Json> Json::tryParse(std::string_view text) { return Reader(text).document(); }
+std::optional<Json> Json::tryParse(std::string_view text) {
+  Builder builder;
+  if (!nlohmann::json::sax_parse(text, &builder)) return std::nullopt;
+  return std::move(builder.root);
+}
 
 std::string Json::dump() const {
   std::string out;
