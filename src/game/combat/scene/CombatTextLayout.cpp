@@ -156,8 +156,10 @@ struct Spot {
   float cost;
 };
 
-/// Nearest first: the place asked for, and those just beside, above or below each text in the way.
-std::vector<Spot> spotsNear(float x0, float y0, const Box& extent, const Box& area, const std::vector<Box>& others) {
+/// The nearest clear place of the place asked for and those just beside, above or below each text in the way; of
+/// places as near, the first found. Null when none is clear.
+std::optional<Spot> nearestClear(float x0, float y0, const Box& extent, const Box& area,
+                                 const std::vector<Box>& others) {
   std::vector<float> xs{x0}, ys{y0};
   for (const Box& other : others) {
     xs.push_back(other.left - Gap - extent.right);
@@ -165,17 +167,22 @@ std::vector<Spot> spotsNear(float x0, float y0, const Box& extent, const Box& ar
     ys.push_back(other.top + Gap - extent.bottom);
     ys.push_back(other.bottom - Gap - extent.top);
   }
-  std::vector<Spot> spots;
+  const auto isClear = [&](float x, float y) {
+    const Box box = extent.at(x, y);
+    return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
+  };
+  std::optional<Spot> nearest;
   for (const float x : xs) {
     if (std::abs(x - x0) > MostShift || x + extent.left < area.left || x + extent.right > area.right) continue;
     for (const float y : ys) {
       const float rise = y - y0;
       if (rise > MostRise || rise < -MostDrop || y + extent.top > area.top || y + extent.bottom < area.bottom) continue;
-      spots.push_back({x, y, (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost});
+      const float cost = (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost;
+      // Only a nearer place is looked at, so that the first of those as near stays.
+      if ((!nearest || cost < nearest->cost) && isClear(x, y)) nearest = Spot{x, y, cost};
     }
   }
-  sortBy(spots, &Spot::cost);
-  return spots;
+  return nearest;
 }
 
 bool isFlying(const Flying& flying, const CombatTextBase& shown) {
@@ -203,13 +210,7 @@ bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
     others.push_back(covered);
     near.push_back(&flying);
   }
-  const auto isClear = [&](const Spot& spot) {
-    const Box box = extent.at(spot.x, spot.y);
-    return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
-  };
-  const auto spots = spotsNear(x0, y0, extent, area, others);
-  std::optional<Spot> chosen;
-  if (const auto clear = std::ranges::find_if(spots, isClear); clear != spots.end()) chosen = *clear;
+  std::optional<Spot> chosen = nearestClear(x0, y0, extent, area, others);
   if (!chosen) {
     // No room: the text asked for takes its place if it outweighs all that is in the way there, or goes itself.
     const Box box = extent.at(x0, y0);
