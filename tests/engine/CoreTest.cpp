@@ -126,6 +126,22 @@ TEST(Object, RunsTheHooksThatAComponentsClassesHaveOfTheirOwn) {
               ElementsAre("update", "animate"));
 }
 
+TEST(Object, StartsOnceThoughEnabledAgain) {
+  Trace trace;
+  Object& object = Object::root().createChild("recorded");
+  Recorder& recorder = object.add<Recorder>(trace);
+  stepFrames(1);
+  recorder.setEnabled(false);
+  stepFrames(1);
+  recorder.setEnabled(true);
+  stepFrames(1);
+  object.destroy();
+  stepFrames(1);
+
+  EXPECT_THAT(trace, ElementsAre("attached", "enabled", "start", "update", "late", "disabled", "enabled", "update",
+                                 "late", "update", "late", "disabled", "destroyed"));
+}
+
 TEST(Object, WorldPositionFollowsTheParents) {
   Object& parent = Object::root().createChild("parent");
   parent.position = {10, 0, 1};
