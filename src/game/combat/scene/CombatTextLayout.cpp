@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,12 +72,12 @@ struct Flight {
 
 struct Flying {
   Handle<CombatTextBase> text;
-  Flight flight;
+  std::shared_ptr<const Flight> flight;
   float x = 0;
   float y = 0;
   double weight = 0;
 
-  Box covers() const { return flight.from(*text->anim).at(x, y); }
+  Box covers() const { return flight->from(*text->anim).at(x, y); }
 };
 
 std::vector<Flying> inTheAir;
@@ -104,16 +105,24 @@ Box poseBox(engine::Vec2 ink, engine::Vec2 scale, engine::Vec2 place) {
   return {place.x - halfWidth, place.x + halfWidth, place.y - halfHeight, place.y + halfHeight};
 }
 
-Flight flightOf(const CombatTextBase& text) {
-  const engine::TextRenderer& font = *text.txtFont;
-  const engine::Object& part = font.object();
-  const engine::Vec2 ink = engine::inkOf(font.text, font.style) / engine::PixelsPerUnit;
-  Flight flight{stateOf(*text.anim, text.trigger()), poseBox(ink, part.scale, part.position.xy()), {}};
-  if (!flight.state) {
+/// What makes a flight: the state that flies it, the text's ink and its animated part at rest.
+struct FlightShape {
+  const engine::StateGraph::State* state = nullptr;
+  engine::Vec2 ink;
+  engine::Vec2 scale;
+  engine::Vec2 place;
+
+  bool operator==(const FlightShape&) const = default;
+};
+
+Flight flightOf(const FlightShape& shape) {
+  const auto& [state, ink, restScale, restPlace] = shape;
+  Flight flight{state, poseBox(ink, restScale, restPlace), {}};
+  if (!state) {
     flight.ahead.push_back(flight.rest);
     return flight;
   }
-  const engine::Clip& clip = flight.state->clip;
+  const engine::Clip& clip = state->clip;
   const auto channel = [&](std::string_view property) -> const engine::Curve* {
     const auto found = std::ranges::find_if(
         clip.channels, [&](const auto& each) { return each.target.empty() && each.property == property; });
@@ -127,12 +136,35 @@ Flight flightOf(const CombatTextBase& text) {
   flight.ahead.resize(samples);
   for (int i = samples - 1; i >= 0; --i) {
     const float time = std::min(life, static_cast<float>(i) * SampleStep);
-    const engine::Vec2 size = scale ? scale->at(time).pair() : part.scale;
-    const engine::Vec2 place{x ? x->at(time).number() : part.position.x, y ? y->at(time).number() : part.position.y};
+    const engine::Vec2 size = scale ? scale->at(time).pair() : restScale;
+    const engine::Vec2 place{x ? x->at(time).number() : restPlace.x, y ? y->at(time).number() : restPlace.y};
     const Box pose = poseBox(ink, size, place);
     flight.ahead[i] = i + 1 < samples ? pose | flight.ahead[i + 1] : pose;
   }
   return flight;
+}
+
+/// The flights worked out last, the newest at the back: a battle flies texts of a few sizes on a few animations again
+/// and again, and sampling a whole flight costs more than the rest of placing its text. Each holds the graph of its
+/// state, so that no other state can come to stand where it was.
+struct KeptFlight {
+  Ref<engine::StateGraph> graph;
+  FlightShape shape;
+  std::shared_ptr<const Flight> flight;
+};
+
+std::vector<KeptFlight> keptFlights;
+
+std::shared_ptr<const Flight> flightOf(const CombatTextBase& text) {
+  const engine::TextRenderer& font = *text.txtFont;
+  const engine::Object& part = font.object();
+  const FlightShape shape{stateOf(*text.anim, text.trigger()),
+                          engine::inkOf(font.text, font.style) / engine::PixelsPerUnit, part.scale, part.position.xy()};
+  if (const auto kept = std::ranges::find(keptFlights, shape, &KeptFlight::shape); kept != keptFlights.end())
+    return kept->flight;
+  if (countOf(keptFlights) >= CombatTextLayout::MostFlightsKept) keptFlights.erase(keptFlights.begin());
+  return keptFlights.emplace_back(text.anim->sharedGraph(), shape, std::make_shared<const Flight>(flightOf(shape)))
+      .flight;
 }
 
 /// Where texts may go: within the view and below the HUD. Without a battle camera, anywhere.
@@ -192,10 +224,12 @@ bool isFlying(const Flying& flying, const CombatTextBase& shown) {
 
 }  // namespace
 
+int CombatTextLayout::flightsKept() { return countOf(keptFlights); }
+
 bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
   std::erase_if(inTheAir, [&](const Flying& flying) { return !isFlying(flying, text); });
   Flying placed{&text, flightOf(text), 0, 0, weight};
-  const Box extent = placed.flight.from(*text.anim);
+  const Box extent = placed.flight->from(*text.anim);
   const Box area = battleArea();
   const float x0 = within(wanted.x, extent.left, extent.right, area.left, area.right);
   const float y0 = within(wanted.y, extent.bottom, extent.top, area.bottom, area.top);
