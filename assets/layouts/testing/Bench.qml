@@ -11,6 +11,13 @@ Page {
     Button { objectName: "button"; text: "Go" }
     Label { objectName: "label"; Layout.maximumWidth: 200 }
     CountSlider { objectName: "count" }
+    Bar {
+        objectName: "bar"
+        property real limit: 1
+        property bool whole: false
+        maxValue: limit
+        wholeNumbers: whole
+    }
     Input { objectName: "input" }
     Looks {
         objectName: "looks"

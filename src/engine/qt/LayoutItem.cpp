@@ -198,14 +198,40 @@ ui::Value LayoutItem::get(const char* property) const {
   return fromVariant(value);
 }
 
+ui::Value LayoutItem::kept(const char* property) const {
+  Known& known = this->known(property);
+  if (!known.read.hasNotifySignal()) return get(property);
+  if (!std::exchange(known.isWatched, true)) {
+    if (!_watch) _watch = std::make_unique<PropertyWatch>([this](int signal) { changed(signal); });
+    static const QMetaMethod slot =
+        PropertyWatch::staticMetaObject.method(PropertyWatch::staticMetaObject.indexOfSlot("changed()"));
+    QObject::connect(&quick(), known.read.notifySignal(), _watch.get(), slot);
+  }
+  if (!known.value) known.value = get(property);
+  return *known.value;
+}
+
+void LayoutItem::changed(int signal) const {
+  for (Known& known : _known) {
+    if (!known.isWatched || known.read.notifySignalIndex() != signal) continue;
+    known.value.reset();
+    ++known.changes;
+  }
+}
+
 void LayoutItem::set(const char* property, const ui::Value& value) {
-  QQmlProperty& known = this->known(property).written;
+  Known& entry = this->known(property);
+  QQmlProperty& known = entry.written;
   if (!known.isValid()) known = QQmlProperty(&quick(), QString::fromLatin1(property));
+  const int changes = entry.changes;
   // A copy, since what the write sets off may look up another property of the item. Unlike a plain write, this one
   // also ends the layout's own binding.
   if (!QQmlProperty(known).write(toVariant(value))) {
     throw Error("{} has no property {} that takes this value", object().path(), property);
   }
+  // A number written to a property of numbers reads back as it was, unless the write set off another change of it.
+  const bool isAsWritten = std::holds_alternative<double>(value) && entry.read.metaType().id() == QMetaType::Double;
+  if (entry.isWatched && isAsWritten && entry.changes == changes + 1) entry.value = value;
 }
 
 void LayoutItem::call(const char* function, const std::vector<ui::Value>& arguments) {
