@@ -143,6 +143,9 @@ TEST_F(Widgets, ABarSeesItsBoundsChangeInItsLayout) {
   EXPECT_EQ(bar.value(), 2);
   bar.item().call("setValue", {7.0});  // as a drag sets it
   EXPECT_EQ(bar.value(), 7);
+  bar.setProperty("cap", 3.0);
+  bar.set(5);
+  EXPECT_EQ(bar.value(), 3);
 }
 
 // An item finds each property once, by its name: a name held where another was before finds its own property.

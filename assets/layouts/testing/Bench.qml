@@ -15,8 +15,11 @@ Page {
         objectName: "bar"
         property real limit: 1
         property bool whole: false
+        // A handler of the layout's own, which may change the value again as it changes.
+        property real cap: 100
         maxValue: limit
         wholeNumbers: whole
+        onValueChanged: if (value > cap) value = cap
     }
     Input { objectName: "input" }
     Looks {
