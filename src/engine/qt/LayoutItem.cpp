@@ -201,22 +201,19 @@ ui::Value LayoutItem::get(const char* property) const {
 ui::Value LayoutItem::kept(const char* property) const {
   Known& known = this->known(property);
   if (!known.read.hasNotifySignal()) return get(property);
-  if (!std::exchange(known.isWatched, true)) {
-    if (!_watch) _watch = std::make_unique<PropertyWatch>([this](int signal) { changed(signal); });
-    static const QMetaMethod slot =
+  if (!known.watch) {
+    // By its place, since more may be known meanwhile.
+    const auto place = &known - _known.data();
+    known.watch = std::make_unique<PropertyWatch>([this, place] {
+      _known[place].value.reset();
+      ++_known[place].changes;
+    });
+    static const QMetaMethod changed =
         PropertyWatch::staticMetaObject.method(PropertyWatch::staticMetaObject.indexOfSlot("changed()"));
-    QObject::connect(&quick(), known.read.notifySignal(), _watch.get(), slot);
+    QObject::connect(&quick(), known.read.notifySignal(), known.watch.get(), changed);
   }
   if (!known.value) known.value = get(property);
   return *known.value;
-}
-
-void LayoutItem::changed(int signal) const {
-  for (Known& known : _known) {
-    if (!known.isWatched || known.read.notifySignalIndex() != signal) continue;
-    known.value.reset();
-    ++known.changes;
-  }
 }
 
 void LayoutItem::set(const char* property, const ui::Value& value) {
@@ -231,7 +228,7 @@ void LayoutItem::set(const char* property, const ui::Value& value) {
   }
   // A number written to a property of numbers reads back as it was, unless the write set off another change of it.
   const bool isAsWritten = std::holds_alternative<double>(value) && entry.read.metaType().id() == QMetaType::Double;
-  if (entry.isWatched && isAsWritten && entry.changes == changes + 1) entry.value = value;
+  if (entry.watch && isAsWritten && entry.changes == changes + 1) entry.value = value;
 }
 
 void LayoutItem::call(const char* function, const std::vector<ui::Value>& arguments) {

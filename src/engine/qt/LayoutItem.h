@@ -13,18 +13,18 @@
 
 namespace engine::qt {
 
-/// Tells a layout item which of the properties that it keeps the values of have changed.
+/// Tells a layout item that a property whose value it keeps has changed.
 class PropertyWatch final : public QObject {
   Q_OBJECT
 
  public:
-  explicit PropertyWatch(std::function<void(int signal)> changed) : _changed(std::move(changed)) {}
+  explicit PropertyWatch(std::function<void()> changed) : _changed(std::move(changed)) {}
 
  public Q_SLOTS:
-  void changed() { _changed(senderSignalIndex()); }
+  void changed() { _changed(); }
 
  private:
-  std::function<void(int signal)> _changed;
+  std::function<void()> _changed;
 };
 
 class LayoutItem final : public ui::Item {
@@ -62,18 +62,16 @@ class LayoutItem final : public ui::Item {
     QQmlProperty written;  // made at the first write
     /// Once `kept` is asked for it: the value as last read or written, until the item says that it changed.
     std::optional<ui::Value> value;
-    bool isWatched = false;
+    std::unique_ptr<PropertyWatch> watch;
     int changes = 0;  // that the item said of it since it was watched
   };
   Known& known(const char* property) const;
-  void changed(int signal) const;
 
   QQuickItem& content() const;
   void followLayout();
   void restack();
 
   mutable std::vector<Known> _known;
-  mutable std::unique_ptr<PropertyWatch> _watch;
   QPointer<QQuickItem> _item;
   const QQuickItem* _key;
   const Object* _parent = nullptr;
