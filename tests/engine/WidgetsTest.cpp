@@ -148,6 +148,20 @@ TEST_F(Widgets, ABarSeesItsBoundsChangeInItsLayout) {
   EXPECT_EQ(bar.value(), 3);
 }
 
+// What a write sets off may read other properties of the item, which the item then looks up for the first time.
+TEST_F(Widgets, AWriteMayLeadToReadsOfOtherPropertiesOfItsItem) {
+  const ui::Slider bar = page.child("bar");
+  std::vector<ui::Value> read;
+  bar.item().on("capped").add([&] {
+    for (const char* property : {"x", "y", "width", "height", "opacity", "scale", "rotation", "z", "clip", "enabled"})
+      read.push_back(bar.item().get(property));
+  });
+  bar.setProperty("cap", 4.0);
+  bar.set(0.5);
+  EXPECT_EQ(read.size(), 10u);
+  EXPECT_EQ(bar.value(), 0.5f);
+}
+
 // An item finds each property once, by its name: a name held where another was before finds its own property.
 TEST_F(Widgets, APropertyIsFoundByItsNameWhereverTheNameIsHeld) {
   const ui::Item& label = page.child("label").item();

@@ -20,6 +20,7 @@ Page {
         maxValue: limit
         wholeNumbers: whole
         onValueChanged: if (value > cap) value = cap
+        onCapChanged: Host.notify(this, "capped")
     }
     Input { objectName: "input" }
     Looks {
