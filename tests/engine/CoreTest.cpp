@@ -31,6 +31,30 @@ struct Failing final : Component {
   void onUpdate() override { throw Error("broken hook"); }
 };
 
+/// A class that others derive from, with a hook of its own and one that only a derived class has.
+class Traced : public Component {
+ public:
+  explicit Traced(Trace& trace) : _trace(trace) {}
+
+ protected:
+  void onUpdate() override { _trace.push_back("update"); }
+
+  Trace& _trace;
+};
+
+class TracedAnimation : public Traced {
+ public:
+  using Traced::Traced;
+
+ private:
+  void onAnimate() override { _trace.push_back("animate"); }
+};
+
+class TracedAgain final : public TracedAnimation {
+ public:
+  using TracedAnimation::TracedAnimation;
+};
+
 Routine countFrames(int* count) {
   while (true) {
     ++*count;
@@ -79,6 +103,43 @@ TEST(Object, RunsHooksInOrderAndIsDestroyedAtTheEndOfTheFrame) {
 
   EXPECT_THAT(trace, ElementsAre("attached", "enabled", "start", "update", "late", "disabled", "destroyed"));
   EXPECT_THROW(recorder->object(), Error);
+}
+
+TEST(Object, RunsTheHooksThatAComponentsClassesHaveOfTheirOwn) {
+  const auto traceOf = [](auto addTo) {
+    Trace trace;
+    Object& object = Object::root().createChild("traced");
+    addTo(object, trace);
+    stepFrames(1);
+    object.setActive(false);
+    object.destroy();
+    stepFrames(1);
+    return trace;
+  };
+  EXPECT_THAT(traceOf([](Object& object, Trace& trace) { object.add<Traced>(trace); }), ElementsAre("update"));
+  EXPECT_THAT(traceOf([](Object& object, Trace& trace) { object.add<TracedAgain>(trace); }),
+              ElementsAre("update", "animate"));
+  // Attached as its base, the component still has its own class's hooks.
+  EXPECT_THAT(traceOf([](Object& object, Trace& trace) {
+                object.attach(std::unique_ptr<Traced>(std::make_unique<TracedAnimation>(trace)));
+              }),
+              ElementsAre("update", "animate"));
+}
+
+TEST(Object, StartsOnceThoughEnabledAgain) {
+  Trace trace;
+  Object& object = Object::root().createChild("recorded");
+  Recorder& recorder = object.add<Recorder>(trace);
+  stepFrames(1);
+  recorder.setEnabled(false);
+  stepFrames(1);
+  recorder.setEnabled(true);
+  stepFrames(1);
+  object.destroy();
+  stepFrames(1);
+
+  EXPECT_THAT(trace, ElementsAre("attached", "enabled", "start", "update", "late", "disabled", "enabled", "update",
+                                 "late", "update", "late", "disabled", "destroyed"));
 }
 
 TEST(Object, WorldPositionFollowsTheParents) {

@@ -129,6 +129,39 @@ TEST_F(Widgets, ASliderClampsAtEachAssignment) {
   EXPECT_EQ(slider.value(), 5);
 }
 
+// A bar keeps its bounds between assignments, as it is set in every frame, and sees them change however they change.
+TEST_F(Widgets, ABarSeesItsBoundsChangeInItsLayout) {
+  const ui::Slider bar = page.child("bar");
+  bar.set(0.75);
+  EXPECT_EQ(bar.value(), 0.75f);
+  bar.setProperty("limit", 0.5);  // the layout's binding moves the maximum
+  bar.set(0.75);
+  EXPECT_EQ(bar.value(), 0.5f);
+  bar.setProperty("whole", true);
+  bar.setProperty("limit", 10.0);
+  bar.set(2.25);
+  EXPECT_EQ(bar.value(), 2);
+  bar.item().call("setValue", {7.0});  // as a drag sets it
+  EXPECT_EQ(bar.value(), 7);
+  bar.setProperty("cap", 3.0);
+  bar.set(5);
+  EXPECT_EQ(bar.value(), 3);
+}
+
+// What a write sets off may read other properties of the item, which the item then looks up for the first time.
+TEST_F(Widgets, AWriteMayLeadToReadsOfOtherPropertiesOfItsItem) {
+  const ui::Slider bar = page.child("bar");
+  std::vector<ui::Value> read;
+  bar.item().on("capped").add([&] {
+    for (const char* property : {"x", "y", "width", "height", "opacity", "scale", "rotation", "z", "clip", "enabled"})
+      read.push_back(bar.item().get(property));
+  });
+  bar.setProperty("cap", 4.0);
+  bar.set(0.5);
+  EXPECT_EQ(read.size(), 10u);
+  EXPECT_EQ(bar.value(), 0.5f);
+}
+
 // An item finds each property once, by its name: a name held where another was before finds its own property.
 TEST_F(Widgets, APropertyIsFoundByItsNameWhereverTheNameIsHeld) {
   const ui::Item& label = page.child("label").item();

@@ -11,6 +11,17 @@ Page {
     Button { objectName: "button"; text: "Go" }
     Label { objectName: "label"; Layout.maximumWidth: 200 }
     CountSlider { objectName: "count" }
+    Bar {
+        objectName: "bar"
+        property real limit: 1
+        property bool whole: false
+        // A handler of the layout's own, which may change the value again as it changes.
+        property real cap: 100
+        maxValue: limit
+        wholeNumbers: whole
+        onValueChanged: if (value > cap) value = cap
+        onCapChanged: Host.notify(this, "capped")
+    }
     Input { objectName: "input" }
     Looks {
         objectName: "looks"

@@ -40,6 +40,8 @@ class Animator final : public Component {
   /// How far the layer is into its state's clip, in seconds of the clip.
   float stateTime(int layer = 0) const { return _layers.at(layer).playhead.time(); }
   const StateGraph& graph() const { return *_graph; }
+  /// For what is worked out of the graph and kept: while held, its states stay where they are.
+  const Ref<StateGraph>& sharedGraph() const { return _graph; }
   /// The length of the clip of the first state of that name.
   std::optional<float> clipLength(std::string_view state) const;
 

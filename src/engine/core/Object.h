@@ -112,24 +112,20 @@ class Object final : public Tracked {
   /// Names from the root down, for messages.
   std::string path() const;
 
+  /// Made here, the component is a `T` and nothing derived from it, so that only the hooks that `T` has count.
   template <std::derived_from<Component> T, class... Args>
   T& add(Args&&... args) {
-    return attach(std::make_unique<T>(std::forward<Args>(args)...));
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    adopt(std::move(component), hooksOf<T>(true));
+    return added;
   }
 
+  /// A component made elsewhere may be of a class derived from `T`, unless `T` is final.
   template <std::derived_from<Component> T>
   T& attach(std::unique_ptr<T> component) {
-    // Most components have no per-frame hook, and the frame loop never visits those; nor does it call the hooks that
-    // a component's class leaves as they are. A class that may be derived from may have any of them.
-    using Inherited = void (Component::*)();
-    constexpr bool isFinal = std::is_final_v<T>;
-    constexpr bool hasStart = !isFinal || !requires { requires std::same_as<decltype(&T::onStart), Inherited>; };
-    constexpr bool hasUpdate = !isFinal || !requires { requires std::same_as<decltype(&T::onUpdate), Inherited>; };
-    constexpr bool hasAnimate = !isFinal || !requires { requires std::same_as<decltype(&T::onAnimate), Inherited>; };
-    constexpr bool hasLate = !isFinal || !requires { requires std::same_as<decltype(&T::onLateUpdate), Inherited>; };
-    constexpr uint8_t hooks = FrameHooks::mask({hasStart, hasUpdate, hasAnimate, hasLate});
     T& attached = *component;
-    adopt(std::move(component), hooks);
+    adopt(std::move(component), hooksOf<T>(std::is_final_v<T>));
     return attached;
   }
 
@@ -181,6 +177,18 @@ class Object final : public Tracked {
       if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
     }
     for (const auto& child : _children) child->collect(found);
+  }
+
+  /// Most components have no per-frame hook, and the frame loop never visits those; nor does it call the hooks that a
+  /// component's class leaves as they are. Of a class that is not known to be the component's own, any may be.
+  template <class T>
+  static constexpr uint8_t hooksOf(bool isExact) {
+    using Inherited = void (Component::*)();
+    const bool hasStart = !isExact || !requires { requires std::same_as<decltype(&T::onStart), Inherited>; };
+    const bool hasUpdate = !isExact || !requires { requires std::same_as<decltype(&T::onUpdate), Inherited>; };
+    const bool hasAnimate = !isExact || !requires { requires std::same_as<decltype(&T::onAnimate), Inherited>; };
+    const bool hasLate = !isExact || !requires { requires std::same_as<decltype(&T::onLateUpdate), Inherited>; };
+    return FrameHooks::mask({hasStart, hasUpdate, hasAnimate, hasLate});
   }
 
   void adopt(std::unique_ptr<Component> component, uint8_t frameHooks);

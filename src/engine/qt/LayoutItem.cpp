@@ -198,14 +198,42 @@ ui::Value LayoutItem::get(const char* property) const {
   return fromVariant(value);
 }
 
+// What a read or a write sets off may look up another property of the item, and so move the known ones: after one, an
+// entry is found again by its place.
+
+ui::Value LayoutItem::kept(const char* property) const {
+  Known& known = this->known(property);
+  if (!known.read.hasNotifySignal()) return get(property);
+  const auto place = &known - _known.data();
+  if (!known.watch) {
+    known.watch = std::make_unique<PropertyWatch>([this, place] {
+      _known[place].value.reset();
+      ++_known[place].changes;
+    });
+    static const QMetaMethod changed =
+        PropertyWatch::staticMetaObject.method(PropertyWatch::staticMetaObject.indexOfSlot("changed()"));
+    QObject::connect(&quick(), known.read.notifySignal(), known.watch.get(), changed);
+  }
+  if (!known.value) {
+    ui::Value value = get(property);
+    _known[place].value = std::move(value);
+  }
+  return *_known[place].value;
+}
+
 void LayoutItem::set(const char* property, const ui::Value& value) {
-  QQmlProperty& known = this->known(property).written;
-  if (!known.isValid()) known = QQmlProperty(&quick(), QString::fromLatin1(property));
-  // A copy, since what the write sets off may look up another property of the item. Unlike a plain write, this one
-  // also ends the layout's own binding.
-  if (!QQmlProperty(known).write(toVariant(value))) {
+  Known& entry = this->known(property);
+  const auto place = &entry - _known.data();
+  if (!entry.written.isValid()) entry.written = QQmlProperty(&quick(), QString::fromLatin1(property));
+  const int changes = entry.changes;
+  // A copy, as the entry may move. Unlike a plain write, this one also ends the layout's own binding.
+  if (!QQmlProperty(entry.written).write(toVariant(value))) {
     throw Error("{} has no property {} that takes this value", object().path(), property);
   }
+  // A number written to a property of numbers reads back as it was, unless the write set off another change of it.
+  Known& written = _known[place];
+  const bool isAsWritten = std::holds_alternative<double>(value) && written.read.metaType().id() == QMetaType::Double;
+  if (written.watch && isAsWritten && written.changes == changes + 1) written.value = value;
 }
 
 void LayoutItem::call(const char* function, const std::vector<ui::Value>& arguments) {

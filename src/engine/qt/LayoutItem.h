@@ -4,11 +4,28 @@
 #include <QPointer>
 #include <QQmlProperty>
 #include <QQuickItem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/Item.h"
 
 namespace engine::qt {
+
+/// Tells a layout item that a property whose value it keeps has changed.
+class PropertyWatch final : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit PropertyWatch(std::function<void()> changed) : _changed(std::move(changed)) {}
+
+ public Q_SLOTS:
+  void changed() { _changed(); }
+
+ private:
+  std::function<void()> _changed;
+};
 
 class LayoutItem final : public ui::Item {
  public:
@@ -23,6 +40,7 @@ class LayoutItem final : public ui::Item {
   Object& instantiate(std::string_view layout) override;
   bool has(const char* property) const override;
   ui::Value get(const char* property) const override;
+  ui::Value kept(const char* property) const override;
   void set(const char* property, const ui::Value& value) override;
   void call(const char* function, const std::vector<ui::Value>& arguments) override;
   void settle() const override;
@@ -42,6 +60,10 @@ class LayoutItem final : public ui::Item {
     std::string name;
     QMetaProperty read;    // of the item's type; not valid when it has none of that name
     QQmlProperty written;  // made at the first write
+    /// Once `kept` is asked for it: the value as last read or written, until the item says that it changed.
+    std::optional<ui::Value> value;
+    std::unique_ptr<PropertyWatch> watch;
+    int changes = 0;  // that the item said of it since it was watched
   };
   Known& known(const char* property) const;
 

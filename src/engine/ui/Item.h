@@ -29,6 +29,9 @@ class Item : public engine::Component {
   virtual bool has(const char* property) const = 0;
   // These throw `Error` when the item has no such property or function.
   virtual Value get(const char* property) const = 0;
+  /// As `get`, for a property that is read again and again, such as a bar's bounds in every frame: the value read is
+  /// kept until the item says that the property changed.
+  virtual Value kept(const char* property) const = 0;
   virtual void set(const char* property, const Value& value) = 0;
   virtual void call(const char* function, const std::vector<Value>& arguments = {}) = 0;
 

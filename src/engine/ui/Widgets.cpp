@@ -38,8 +38,8 @@ Object* step(const Object& root, std::string_view name) {
 }
 
 template <class T>
-T read(const Node& node, const char* property) {
-  auto value = node.item().get(property);
+T read(const Node& node, const char* property, bool isKept = false) {
+  auto value = isKept ? node.item().kept(property) : node.item().get(property);
   if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
   throw Error("The property {} of {} is no {}", property, node.object().path(), typeName<T>());
 }
@@ -93,16 +93,18 @@ Widget::Widget(Node node, const char* requiredProperty) : Node(std::move(node)) 
 void Text::setLiteral(std::string_view text) const { set(Markup::escape(text)); }
 
 // What the layout's `setValue` does, written out: bars are set every frame, and a call into the script engine each time
-// leaves garbage that it stops to collect.
+// leaves garbage that it stops to collect. The bounds and the value are kept between the frames, until they change.
 void Slider::set(float wanted) const {
-  const auto real = [this](const char* name) { return std::get<double>(item().get(name)); };
-  double rounded = flag("wholeNumbers") ? std::floor(double(wanted) + 0.5) : double(wanted);
+  const auto real = [this](const char* name) { return read<double>(*this, name, true); };
+  double rounded = read<bool>(*this, "wholeNumbers", true) ? std::floor(double(wanted) + 0.5) : double(wanted);
   if (std::isnan(rounded)) rounded = 0;
   const double clamped = std::max(real("minValue"), std::min(real("maxValue"), rounded));
   if (clamped == real("value")) return;
   setProperty("value", clamped);
   item().on("change")();
 }
+
+float Slider::value() const { return static_cast<float>(read<double>(*this, "value", true)); }
 
 void Slider::setRange(float min, float max) const {
   setProperty("minValue", min);

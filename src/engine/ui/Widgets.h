@@ -181,7 +181,7 @@ class Slider : public Control<Slider, float> {
   Slider() = default;
   Slider(Node node) : Control(std::move(node), "maxValue") {}
 
-  float value() const { return number("value"); }
+  float value() const;
   float minValue() const { return number("minValue"); }
   float maxValue() const { return number("maxValue"); }
   /// Clamps it, rounds it if the layout asks for whole numbers, and reports a change.

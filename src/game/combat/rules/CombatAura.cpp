@@ -71,12 +71,13 @@ void CombatAura::RemoveAuraStack() {
 }
 
 BBNumber CombatAura::GetAuraStat(const CombatUnit& unit) const {
-  if (!contains(targetList, &unit)) return 0;
+  if (!contains(targetList, &unit)) return BBNumber::Zero;
   // A condition on HP or on a stat reads the live stats, which ask this aura again.
-  if (std::exchange(_isBeingRead, true)) return 0;
+  if (std::exchange(_isBeingRead, true)) return BBNumber::Zero;
   const double stacks = CombatManager::CheckConditionSatisfy(unit, checkCond) ? CountStacks(unit) : 0;
   _isBeingRead = false;
-  return statAmount * stacks;
+  // No stacks make nothing, as any amount times none does; the attackers ask for their auras in every frame.
+  return stacks == 0 ? BBNumber::Zero : statAmount * stacks;
 }
 
 int CombatAura::Capped(int stacks) const { return maxStack == Unlimited ? stacks : std::min(stacks, maxStack); }

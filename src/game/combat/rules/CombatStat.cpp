@@ -89,7 +89,7 @@ void CombatStat::RefreshStat(const CombatUnitInfo& info) {
 void CombatStat::InitFirstHp() { m_curHp = m_serverRemainHp.IsZero() ? GetStat(StatType::MaxHp) : m_serverRemainHp; }
 
 BBNumber CombatStat::GetStat(StatType type) const {
-  const auto plain = [&] { return valueOr(statDict, type, 1); };
+  const auto plain = [&] { return valueOr(statDict, type, BBNumber::One); };
   const auto multiplied = [&] {
     return plain() * (1 + GetTotalBuffStat_Tier1(type)) * (1 + GetTotalBuffStat_Tier2(type));
   };
@@ -121,12 +121,14 @@ BBNumber CombatStat::GetStat(StatType type) const {
 }
 
 BBNumber CombatStat::GetAttackSpeed(const BBNumber& stored) const {
+  // Every attacker asks for its speed in every frame.
+  static const BBNumber factor = CombatUnitInfo::ATK_SPD_FACTOR;
   float ratio = GetTotalBuffStat_Tier1(StatType::AtkSpdRatio).toFloat() + 1;
   if (m_unit.unit_info->isPlayerParty()) {
     ratio *= 1 + VelkorDataSet::GetVelkorAtkSpdEffect();
     ratio *= 1 + CombatMain::GetStageAtkSpdBuffStat();
   }
-  return stored * std::fmin(ratio, MaxAttackSpeedRatio) * CombatUnitInfo::ATK_SPD_FACTOR;
+  return stored * std::fmin(ratio, MaxAttackSpeedRatio) * factor;
 }
 
 BBNumber CombatStat::GetBaseStat(StatType type) const { return valueOr(statDict, type); }

@@ -110,7 +110,7 @@ bool CombatUnit::CheckAttackAvailable(const CombatUnit* target) const {
 BBNumber CombatUnit::GetStat(StatType type) const { return stat->GetStat(type); }
 
 BBNumber CombatUnit::GetAuraBuffStat(StatType type, int tier) const {
-  return unit_group ? unit_group->GetGroupAuraStat(*this, type, tier) : 0;
+  return unit_group ? unit_group->GetGroupAuraStat(*this, type, tier) : BBNumber::Zero;
 }
 
 void CombatUnit::Update(float gameTick) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -71,12 +72,12 @@ struct Flight {
 
 struct Flying {
   Handle<CombatTextBase> text;
-  Flight flight;
+  std::shared_ptr<const Flight> flight;
   float x = 0;
   float y = 0;
   double weight = 0;
 
-  Box covers() const { return flight.from(*text->anim).at(x, y); }
+  Box covers() const { return flight->from(*text->anim).at(x, y); }
 };
 
 std::vector<Flying> inTheAir;
@@ -104,16 +105,24 @@ Box poseBox(engine::Vec2 ink, engine::Vec2 scale, engine::Vec2 place) {
   return {place.x - halfWidth, place.x + halfWidth, place.y - halfHeight, place.y + halfHeight};
 }
 
-Flight flightOf(const CombatTextBase& text) {
-  const engine::TextRenderer& font = *text.txtFont;
-  const engine::Object& part = font.object();
-  const engine::Vec2 ink = engine::inkOf(font.text, font.style) / engine::PixelsPerUnit;
-  Flight flight{stateOf(*text.anim, text.trigger()), poseBox(ink, part.scale, part.position.xy()), {}};
-  if (!flight.state) {
+/// What makes a flight: the state that flies it, the text's ink and its animated part at rest.
+struct FlightShape {
+  const engine::StateGraph::State* state = nullptr;
+  engine::Vec2 ink;
+  engine::Vec2 scale;
+  engine::Vec2 place;
+
+  bool operator==(const FlightShape&) const = default;
+};
+
+Flight flightOf(const FlightShape& shape) {
+  const auto& [state, ink, restScale, restPlace] = shape;
+  Flight flight{state, poseBox(ink, restScale, restPlace), {}};
+  if (!state) {
     flight.ahead.push_back(flight.rest);
     return flight;
   }
-  const engine::Clip& clip = flight.state->clip;
+  const engine::Clip& clip = state->clip;
   const auto channel = [&](std::string_view property) -> const engine::Curve* {
     const auto found = std::ranges::find_if(
         clip.channels, [&](const auto& each) { return each.target.empty() && each.property == property; });
@@ -127,12 +136,35 @@ Flight flightOf(const CombatTextBase& text) {
   flight.ahead.resize(samples);
   for (int i = samples - 1; i >= 0; --i) {
     const float time = std::min(life, static_cast<float>(i) * SampleStep);
-    const engine::Vec2 size = scale ? scale->at(time).pair() : part.scale;
-    const engine::Vec2 place{x ? x->at(time).number() : part.position.x, y ? y->at(time).number() : part.position.y};
+    const engine::Vec2 size = scale ? scale->at(time).pair() : restScale;
+    const engine::Vec2 place{x ? x->at(time).number() : restPlace.x, y ? y->at(time).number() : restPlace.y};
     const Box pose = poseBox(ink, size, place);
     flight.ahead[i] = i + 1 < samples ? pose | flight.ahead[i + 1] : pose;
   }
   return flight;
+}
+
+/// The flights worked out last, the newest at the back: a battle flies texts of a few sizes on a few animations again
+/// and again, and sampling a whole flight costs more than the rest of placing its text. Each holds the graph of its
+/// state, so that no other state can come to stand where it was.
+struct KeptFlight {
+  Ref<engine::StateGraph> graph;
+  FlightShape shape;
+  std::shared_ptr<const Flight> flight;
+};
+
+std::vector<KeptFlight> keptFlights;
+
+std::shared_ptr<const Flight> flightOf(const CombatTextBase& text) {
+  const engine::TextRenderer& font = *text.txtFont;
+  const engine::Object& part = font.object();
+  const FlightShape shape{stateOf(*text.anim, text.trigger()),
+                          engine::inkOf(font.text, font.style) / engine::PixelsPerUnit, part.scale, part.position.xy()};
+  if (const auto kept = std::ranges::find(keptFlights, shape, &KeptFlight::shape); kept != keptFlights.end())
+    return kept->flight;
+  if (countOf(keptFlights) >= CombatTextLayout::MostFlightsKept) keptFlights.erase(keptFlights.begin());
+  return keptFlights.emplace_back(text.anim->sharedGraph(), shape, std::make_shared<const Flight>(flightOf(shape)))
+      .flight;
 }
 
 /// Where texts may go: within the view and below the HUD. Without a battle camera, anywhere.
@@ -156,8 +188,10 @@ struct Spot {
   float cost;
 };
 
-/// Nearest first: the place asked for, and those just beside, above or below each text in the way.
-std::vector<Spot> spotsNear(float x0, float y0, const Box& extent, const Box& area, const std::vector<Box>& others) {
+/// The nearest clear place of the place asked for and those just beside, above or below each text in the way; of
+/// places as near, the first found. Null when none is clear.
+std::optional<Spot> nearestClear(float x0, float y0, const Box& extent, const Box& area,
+                                 const std::vector<Box>& others) {
   std::vector<float> xs{x0}, ys{y0};
   for (const Box& other : others) {
     xs.push_back(other.left - Gap - extent.right);
@@ -165,17 +199,22 @@ std::vector<Spot> spotsNear(float x0, float y0, const Box& extent, const Box& ar
     ys.push_back(other.top + Gap - extent.bottom);
     ys.push_back(other.bottom - Gap - extent.top);
   }
-  std::vector<Spot> spots;
+  const auto isClear = [&](float x, float y) {
+    const Box box = extent.at(x, y);
+    return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
+  };
+  std::optional<Spot> nearest;
   for (const float x : xs) {
     if (std::abs(x - x0) > MostShift || x + extent.left < area.left || x + extent.right > area.right) continue;
     for (const float y : ys) {
       const float rise = y - y0;
       if (rise > MostRise || rise < -MostDrop || y + extent.top > area.top || y + extent.bottom < area.bottom) continue;
-      spots.push_back({x, y, (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost});
+      const float cost = (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost;
+      // Only a nearer place is looked at, so that the first of those as near stays.
+      if ((!nearest || cost < nearest->cost) && isClear(x, y)) nearest = Spot{x, y, cost};
     }
   }
-  sortBy(spots, &Spot::cost);
-  return spots;
+  return nearest;
 }
 
 bool isFlying(const Flying& flying, const CombatTextBase& shown) {
@@ -185,10 +224,12 @@ bool isFlying(const Flying& flying, const CombatTextBase& shown) {
 
 }  // namespace
 
+int CombatTextLayout::flightsKept() { return countOf(keptFlights); }
+
 bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
   std::erase_if(inTheAir, [&](const Flying& flying) { return !isFlying(flying, text); });
   Flying placed{&text, flightOf(text), 0, 0, weight};
-  const Box extent = placed.flight.from(*text.anim);
+  const Box extent = placed.flight->from(*text.anim);
   const Box area = battleArea();
   const float x0 = within(wanted.x, extent.left, extent.right, area.left, area.right);
   const float y0 = within(wanted.y, extent.bottom, extent.top, area.bottom, area.top);
@@ -203,13 +244,7 @@ bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
     others.push_back(covered);
     near.push_back(&flying);
   }
-  const auto isClear = [&](const Spot& spot) {
-    const Box box = extent.at(spot.x, spot.y);
-    return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
-  };
-  const auto spots = spotsNear(x0, y0, extent, area, others);
-  std::optional<Spot> chosen;
-  if (const auto clear = std::ranges::find_if(spots, isClear); clear != spots.end()) chosen = *clear;
+  std::optional<Spot> chosen = nearestClear(x0, y0, extent, area, others);
   if (!chosen) {
     // No room: the text asked for takes its place if it outweighs all that is in the way there, or goes itself.
     const Box box = extent.at(x0, y0);

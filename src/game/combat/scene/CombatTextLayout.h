@@ -13,6 +13,10 @@ namespace CombatTextLayout {
 /// Damage and heal numbers weigh their amount's powers of ten; words about a unit outweigh any number.
 constexpr double StatusWeight = 1e9;
 
+/// How many of the flights worked out are kept for the texts that fly alike, and how many are now.
+constexpr int MostFlightsKept = 32;
+int flightsKept();
+
 /// For a text just shown, still at its rest pose. False when it went back to its pool instead.
 bool Place(CombatTextBase& text, engine::Vec3 wanted, double weight);
 

@@ -44,7 +44,7 @@ void VelkorAnimation::onUpdate() {
   setAnimation(SmallBulb, S_ON ? "bulb_S" : "bulb_S_OFF");
 }
 
-engine::TrackEntry& VelkorAnimation::setAnimation(int index, const std::string& name) {
+engine::TrackEntry& VelkorAnimation::setAnimation(int index, std::string_view name) {
   const auto playing = skelAnim->current(index);
-  return *(playing && playing->name == name ? playing : skelAnim->play(index, name, true));
+  return *(playing && playing->name == name ? playing : skelAnim->play(index, std::string(name), true));
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/Skeleton.h"
 
@@ -26,8 +28,8 @@ class VelkorAnimation final : public engine::Component {
   void onUpdate() override;
 
  private:
-  /// Loops the animation on the track, unless it does already.
-  engine::TrackEntry& setAnimation(int index, const std::string& name);
+  /// Loops the animation on the track, unless it does already: each track is asked in every frame.
+  engine::TrackEntry& setAnimation(int index, std::string_view name);
 
   Handle<engine::Skeleton> skelAnim;
   Handle<engine::Animator> portal_anim;

@@ -5,6 +5,7 @@
 #include "engine/world/Renderers.h"
 #include "game/combat/scene/CombatDmgFontObject.h"
 #include "game/combat/scene/CombatStatusFontObject.h"
+#include "game/combat/scene/CombatTextLayout.h"
 #include "game/combat/scene/CombatUnitView.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/HeroDataSet.h"
@@ -117,6 +118,22 @@ TEST_F(FloatingTexts, ThoseOfOneMomentStandApartAndTheLighterGivesWay) {
 
   stepSeconds(1.2);
   EXPECT_TRUE(CombatDmgFontObject::PrintDmgFont(spot, "99", DamageTextType::NormalAtk, 2)) << "the air is clear again";
+}
+
+// A battle flies texts of a few sizes again and again, and the flights worked out for them are kept, but only so many.
+TEST_F(FloatingTexts, KeepTheFlightsOfSoManySizesOfText) {
+  build({fighter()}, {fighter()}, OnBoard);
+  const engine::Vec3 spot = ally().unitView->GetDmgTxtPos();
+  const auto show = [&](int digits) {
+    CombatDmgFontObject::PrintDmgFont(spot, std::string(digits, '8'), DamageTextType::NormalAtk, 8);
+    stepSeconds(1.2);
+  };
+  show(1);
+  const int kept = CombatTextLayout::flightsKept();
+  show(1);
+  EXPECT_EQ(CombatTextLayout::flightsKept(), kept) << "a text of a size that flew before flies as it did";
+  for (int digits = 2; digits <= CombatTextLayout::MostFlightsKept + 8; ++digits) show(digits);
+  EXPECT_EQ(CombatTextLayout::flightsKept(), CombatTextLayout::MostFlightsKept);
 }
 
 // A text whose template is missing names that template in the log.
