@@ -219,7 +219,7 @@ void PainterCanvas::layGround(const QImage& image, const QRect& source, const QT
 void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen,
                           bool isColumn) {
   layGround(image, source, placement, pen);
-  if (isColumn && fillRows(image, source, placement, pen)) return;
+  if (isColumn && fillRows(image, source, placement)) return;
   const auto lay = [&](QPainter::CompositionMode mode, qreal opacity) {
     _painter.setCompositionMode(mode);
     _painter.setOpacity(opacity);
@@ -232,7 +232,7 @@ void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform p
   if (pen.flash > 0) lay(QPainter::CompositionMode_Plus, pen.flash * pen.tint.a);
 }
 
-bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QTransform& placement, const Pen& pen) {
+bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QTransform& placement) {
   const bool isMovedWhole = placement.type() <= QTransform::TxTranslate &&
                             placement.dx() == std::round(placement.dx()) &&
                             placement.dy() == std::round(placement.dy());

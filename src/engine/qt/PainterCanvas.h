@@ -35,7 +35,7 @@ class PainterCanvas final : public Canvas {
   void stamp(const QImage& image, const QRect& source, QTransform placement, const Pen& pen, bool isColumn = false);
   /// Lays the picture that `column` stands for as fills of its rows' colours, which costs what copying it whole would,
   /// if it is laid on whole pixels, and says whether it was so.
-  bool fillRows(const QImage& column, const QRect& source, const QTransform& placement, const Pen& pen);
+  bool fillRows(const QImage& column, const QRect& source, const QTransform& placement);
   /// Fills the viewport with the ground colour, if it is still to be laid and `image` would not hide all of it.
   void layGround(const QImage& image, const QRect& source, const QTransform& placement, const Pen& pen);
 
