@@ -85,10 +85,12 @@ __attribute__((target("sha,sse4.1,ssse3"))) void compressInHardware(State& state
 }
 #endif
 
+bool areInstructionsUsed = true;
+
 void compressAll(State& state, const uint8_t* blocks, size_t count) {
 #if defined(__x86_64__)
   static const bool hasInstructions = __builtin_cpu_supports("sha");
-  if (hasInstructions) return compressInHardware(state, blocks, count);
+  if (hasInstructions && areInstructionsUsed) return compressInHardware(state, blocks, count);
 #endif
   for (size_t at = 0; at < count; ++at) compress(state, blocks + 64 * at);
 }
@@ -121,6 +123,8 @@ std::string raw(const Bytes& bytes) { return {reinterpret_cast<const char*>(byte
 }  // namespace
 
 std::string sha256(std::string_view data) { return hex(hash(data)); }
+
+void useProcessorInstructions(bool isUsed) { areInstructionsUsed = isUsed; }
 
 std::string hmacSha256(std::string_view key, std::string_view data) {
   constexpr size_t Block = 64;
