@@ -24,6 +24,15 @@ double shifted(double value, double power) {
   return value * std::pow(10.0, half) * std::pow(10.0, power - half);
 }
 
+/// `value` x 10^-`gap`, as an addend is aligned on a larger one: multiplied by the power of a tenth.
+double aligned(double value, double gap) {
+  constexpr double Tenths[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
+  if (const int whole = static_cast<int>(gap); whole == gap && whole >= 0 && whole < std::ssize(Tenths)) {
+    return value * Tenths[whole];
+  }
+  return shifted(value, -gap);
+}
+
 /// Compares the two as rounded to `ROUND_SIG_DIGITS` decimals.
 int compareRounded(double a, double b) {
   constexpr double Scale = BBNumber::ExactPowers[BBNumber::ROUND_SIG_DIGITS];
@@ -111,7 +120,7 @@ BBNumber BBNumber::fromFloat(float value) {
 
 BBNumber BBNumber::settled(double significand, double exponent) {
   if (const double size = std::abs(significand); size >= 10 - Noise) {
-    significand /= 10;
+    significand *= 0.1;
     ++exponent;
   } else if (size < 1 - Noise) {
     significand *= 10;
@@ -128,7 +137,7 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   const double gap = x.exponent - y.exponent;
   if (gap > MaxAddendGap) return x;
 
-  const double total = x.significand + shifted(y.significand, -gap);
+  const double total = x.significand + aligned(y.significand, gap);
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;
   while (std::abs(total) * ExactPowers[lostDigits] < 0.1) ++lostDigits;

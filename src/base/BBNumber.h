@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -54,7 +55,7 @@ class BBNumber {
   }
 
   friend BBNumber operator+(BBNumber x, BBNumber y);
-  friend BBNumber operator-(BBNumber x, BBNumber y) { return x + -y; }
+  friend BBNumber operator-(BBNumber x, BBNumber y);
   friend BBNumber operator*(BBNumber x, BBNumber y);
   friend BBNumber operator/(BBNumber x, BBNumber y);
   BBNumber operator-() const { return IsZero() ? *this : raw(-significand, exponent); }
@@ -157,10 +158,31 @@ class BBNumber {
   }
   /// Each of `a` where `masks` is all ones, else of `b`.
   static Lanes chosen(Masks masks, Lanes a, Lanes b) { return lanes((bits(a) & masks) | (bits(b) & ~masks)); }
-  /// What each addend's significand is divided by, for each gap from -9 to 9 between their exponents.
-  static constexpr Lanes Alignments[] = {{1e9, 1}, {1e8, 1}, {1e7, 1}, {1e6, 1}, {1e5, 1}, {1e4, 1}, {1e3, 1},
-                                         {1e2, 1}, {1e1, 1}, {1, 1},   {1, 1e1}, {1, 1e2}, {1, 1e3}, {1, 1e4},
-                                         {1, 1e5}, {1, 1e6}, {1, 1e7}, {1, 1e8}, {1, 1e9}};
+  /// What each addend's significand is multiplied by, for each gap from -9 to 9 between their exponents: the power of a
+  /// tenth that aligns the smaller on the larger, and one for the larger.
+  static constexpr Lanes Alignments[] = {{1e-9, 1}, {1e-8, 1}, {1e-7, 1}, {1e-6, 1}, {1e-5, 1}, {1e-4, 1}, {1e-3, 1},
+                                         {1e-2, 1}, {1e-1, 1}, {1, 1},    {1, 1e-1}, {1, 1e-2}, {1, 1e-3}, {1, 1e-4},
+                                         {1, 1e-5}, {1, 1e-6}, {1, 1e-7}, {1, 1e-8}, {1, 1e-9}};
+  /// The bits of a double's magnitude, which order as the magnitudes do.
+  static constexpr uint64_t magnitudeBits(double value) { return std::bit_cast<uint64_t>(value) << 1; }
+  /// How a sum is brought to one digit, below one, from one and from ten on: the sizes that need no more than that, the
+  /// factor of the significand, and what the exponent gains. Each size is clear of noise about one after the factor;
+  /// below ten the exponent gains minus zero, which leaves an exponent of minus zero as it is.
+  struct Settling {
+    uint64_t lowest, span;
+    double factor, raise;
+  };
+  static const Settling Settlings[3];
+  /// `value` without its fraction, or the smallest int where it is beyond an int or not a number.
+  static int wholePart(double value) {
+#ifdef __SSE2__
+    return __builtin_ia32_cvttsd2si(Lanes{value, 0});
+#else
+    return std::abs(value) < -static_cast<double>(INT_MIN) ? static_cast<int>(value) : INT_MIN;
+#endif
+  }
+  /// `x` + `y` where `y`'s significand is `ySignificand`: subtracting is adding with that negated, in the common case.
+  static BBNumber added(BBNumber x, BBNumber y, double ySignificand, const auto& whole);
   /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
   /// so small that they are zero. Any other is what `whole`, the whole rules, give.
   static BBNumber finishedOr(Lanes fields, const auto& whole) {
@@ -194,28 +216,41 @@ inline constexpr BBNumber BBNumber::MAX_FLOAT = raw(3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MIN_FLOAT = raw(-3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MAX_DOUBLE = raw(1.7976931348623157, 308);
 inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
+inline constexpr BBNumber::Settling BBNumber::Settlings[] = {
+    {magnitudeBits(0.1 + 1e-12), magnitudeBits(1 - Noise) - magnitudeBits(0.1 + 1e-12), 10, -1},
+    {magnitudeBits(1 + Noise), magnitudeBits(10 - Noise) - magnitudeBits(1 + Noise), 1, -0.0},
+    {magnitudeBits(10 + 1e-10), magnitudeBits(std::numeric_limits<double>::infinity()) - magnitudeBits(10 + 1e-10), 0.1,
+     1}};
 
 // The common cases of the arithmetic, inlined: those whose result is at most one step of ten from normal form, as every
 // result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit: each
 // takes the same steps, and hands what they would change further to the whole rules.
 
-inline BBNumber operator+(BBNumber x, BBNumber y) {
-  using N = BBNumber;
-  // A product of the significands that is not above zero has a zero among them, or what is not a number.
-  if (!(std::abs(x.significand * y.significand) > 0)) return N::sum(x, y);
+inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand, const auto& whole) {
+  // The gap between the exponents as an index of the alignments, beyond them where the gap is over nine either way or
+  // not a number. A product of the significands that is not above zero has a zero among them, or what is not a number.
   const double gap = x.exponent - y.exponent;
-  if (!(std::abs(gap) <= N::MaxAddendGap)) return N::sum(x, y);
-  const int whole = static_cast<int>(gap);
-  if (whole != gap) return N::sum(x, y);
-  // The smaller is aligned on the larger, and the larger divided by one, which leaves it as it is.
-  const N::Lanes aligned = N::Lanes{x.significand, y.significand} / N::Alignments[whole + N::MaxAddendGap];
-  const N::Lanes sum = {aligned[0] + aligned[1], std::max(x.exponent, y.exponent)};
-  // To one digit: ten times what is below one, with one less in the exponent, and a tenth of what reaches ten, with one
-  // more.
-  const N::Lanes size = N::twice(std::abs(sum[0]));
-  const N::Lanes digits = N::chosen(size < 1 - N::Noise, sum * N::Lanes{10, 1} - N::Lanes{0, 1}, sum);
-  return N::finishedOr(N::chosen(size >= 10 - N::Noise, sum / N::Lanes{10, 1} + N::Lanes{0, 1}, digits),
-                       [&] { return N::sum(x, y); });
+  const int wholeGap = wholePart(gap);
+  const auto at = static_cast<unsigned>(wholeGap + MaxAddendGap);
+  if (at >= std::size(Alignments) || wholeGap != gap || !(std::abs(x.significand * ySignificand) > 0)) return whole();
+  // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
+  const double sum = x.significand * Alignments[at][0] + ySignificand * Alignments[at][1];
+  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. What
+  // is below one, within noise of one before or after the tenth, or not a number, is left to the whole rules.
+  const uint64_t size = magnitudeBits(sum);
+  const Settling& settling = Settlings[(size >= magnitudeBits(1 - Noise)) + (size >= magnitudeBits(10 - Noise))];
+  if (size - settling.lowest > settling.span) return whole();
+  const double exponent = std::max(x.exponent, y.exponent) + settling.raise;
+  if (!(exponent > Epsilon.exponent)) return whole();
+  return raw(sum * settling.factor, exponent);
+}
+
+inline BBNumber operator+(BBNumber x, BBNumber y) {
+  return BBNumber::added(x, y, y.significand, [&] { return BBNumber::sum(x, y); });
+}
+
+inline BBNumber operator-(BBNumber x, BBNumber y) {
+  return BBNumber::added(x, y, -y.significand, [&] { return BBNumber::sum(x, -y); });
 }
 
 inline BBNumber operator*(BBNumber x, BBNumber y) {
@@ -225,7 +260,7 @@ inline BBNumber operator*(BBNumber x, BBNumber y) {
   // rules, as what is below one is.
   const N::Lanes product = __builtin_shufflevector(xs * ys, xs + ys, 0, 3);
   const N::Lanes digits =
-      N::chosen(N::twice(std::abs(product[0])) >= 10 - N::Noise, product / N::Lanes{10, 1} + N::Lanes{0, 1}, product);
+      N::chosen(N::twice(std::abs(product[0])) >= 10 - N::Noise, product * N::Lanes{0.1, 1} + N::Lanes{0, 1}, product);
   return N::finishedOr(digits, [&] { return N::product(x, y); });
 }
 

@@ -109,18 +109,19 @@ TEST(BBNumber, WorkedFigures) {
 }
 
 // Field for field, with the sign of an exponent of zero: a result within noise of one or ten is one; a tenth, and an
-// addend aligned on a larger one, are divided, where multiplying by the inverse rounds the other way; a divisor within
-// the tolerance of one, or of minus one, leaves the number as it was; a sum that cancels its first digit takes the
-// next; what falls below the smallest exponent is zero; a zero beside what is not a finite number is no addend.
+// addend aligned on a larger one, are multiplied by the power of a tenth, which rounds otherwise than dividing; a
+// divisor within the tolerance of one, or of minus one, leaves the number as it was; a sum that cancels its first digit
+// takes the next; what falls below the smallest exponent is zero; a zero beside what is not a finite number is no
+// addend.
 TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
   using N = BBNumber;
   constexpr double Infinity = std::numeric_limits<double>::infinity();
   const std::pair<N, N> cases[] = {
       {N::raw(1.0000000000001, 0) * N::raw(1, 5), N::raw(1, 5)},
       {N::raw(4, 2) + N::raw(-3.0000000000001, 2), N::raw(1, 2)},
-      {N::raw(1.1, 3) * N::raw(9.9, 4), N::raw(1.089, 8)},
-      {N::raw(1.2, 3) + N::raw(9.9, 3), N::raw(1.1099999999999999, 4)},
-      {N::raw(1, 3) + N::raw(1.6, 2), N::raw(1.1599999999999999, 3)},
+      {N::raw(1.1, 3) * N::raw(9.9, 4), N::raw(1.0890000000000002, 8)},
+      {N::raw(1.2, 3) + N::raw(9.9, 3), N::raw(1.1100000000000001, 4)},
+      {N::raw(1, 3) + N::raw(1.6, 2), N::raw(1.1600000000000001, 3)},
       {N::raw(0, 3) + N::raw(Infinity, 1), N::raw(Infinity, 1)},
       {N::raw(Infinity, 6) + N::raw(0, 10), N::raw(Infinity, 6)},
       {N::raw(-0.0, 0) - N::raw(Infinity, 1), N::raw(-Infinity, 1)},
@@ -128,6 +129,9 @@ TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
       {N::raw(5, -0.0) * N::raw(1.5, -0.0), N::raw(7.5, -0.0)},
       {N::raw(5, -0.0) * N::raw(1.5, 0), N::raw(7.5, 0)},
       {N::raw(-5, 3) + N::raw(-5, 3), N::raw(-1, 4)},
+      {N::raw(Infinity, 3) + N::raw(-Infinity, 3), N::Zero},
+      {N::raw(5, 3) + N::raw(5.000000000005, 3), N::raw(1, 4)},
+      {N::raw(5, 3) + N::raw(5.0000000001, 3), N::raw(1.00000000001, 4)},
       {N::raw(3, 2) + N::raw(7, 2), N::raw(1, 3)},
       {N::raw(10, 1) + N::raw(10, 1), N::raw(2, 2)},
       {N::raw(10, 1) * N::raw(10, 1), N::raw(10, 3)},
