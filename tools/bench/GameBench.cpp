@@ -70,33 +70,51 @@ class Session : public drive::Driver {
 
 double sum(const std::vector<double>& values) { return std::reduce(values.begin(), values.end()); }
 
-/// The bench's own empty frames, the baseline of those that the game draws: the stage drawn with nothing on it, all of
-/// the display in the colour of the sky, as a camera of the bench's own paints it, which looks at a layer where nothing
-/// is, while the layouts and the game's world are hidden; with the step of each frame, in which nothing is left to run.
-/// On a busy machine it is slowed as the game's frames are.
-std::vector<double> emptyFrames(Session& session, int count) {
-  std::vector<engine::Object*> hidden;
-  const auto hide = [&](const engine::Object& parent, const engine::Object* kept) {
+/// The bench's own empty stage, while it lives: a camera of the bench's own paints all of the display in the colour of
+/// the sky, and looks at a layer where nothing is, while the layouts and the game's world are hidden, so that a step
+/// has nothing left to run. It is the baseline of the game's frames and steps; on a busy machine it is slowed as they
+/// are.
+class EmptyStage {
+ public:
+  EmptyStage() {
+    engine::Object& canvas = ui::Display::canvas().object();
+    hide(engine::Object::root(), &canvas);
+    hide(canvas, nullptr);
+    _stage = &engine::Object::root().createChild("empty stage");
+    _stage->add<engine::Camera>().layers = {engine::Layers::id("nothing")};
+  }
+  ~EmptyStage() {
+    _stage->destroy();
+    for (engine::Object* object : _hidden) object->setActive(true);
+  }
+  EmptyStage(const EmptyStage&) = delete;
+  EmptyStage& operator=(const EmptyStage&) = delete;
+
+ private:
+  void hide(const engine::Object& parent, const engine::Object* kept) {
     for (const auto& child : parent.children()) {
       if (child.get() == kept || !child->isActiveSelf()) continue;
       child->setActive(false);
-      hidden.push_back(child.get());
+      _hidden.push_back(child.get());
     }
-  };
-  engine::Object& canvas = ui::Display::canvas().object();
-  hide(engine::Object::root(), &canvas);
-  hide(canvas, nullptr);
-  engine::Object& stage = engine::Object::root().createChild("empty stage");
-  stage.add<engine::Camera>().layers = {engine::Layers::id("nothing")};
-  std::vector<double> costs;
-  for (int frame = 0; frame < count; ++frame) {
-    costs.push_back(secondsOf([] {
-      engine::Frame::step(1.0 / engine::Clock::targetFrameRate());
-      ui::Display::draw();
-    }));
   }
-  stage.destroy();
-  for (engine::Object* object : hidden) object->setActive(true);
+
+  std::vector<engine::Object*> _hidden;
+  engine::Object* _stage = nullptr;
+};
+
+/// The empty stage's frames, the baseline of those that the game draws, each with its step.
+std::vector<double> emptyFrames(Session& session, int count) {
+  std::vector<double> costs;
+  {
+    const EmptyStage empty;
+    for (int frame = 0; frame < count; ++frame) {
+      costs.push_back(secondsOf([] {
+        engine::Frame::step(1.0 / engine::Clock::targetFrameRate());
+        ui::Display::draw();
+      }));
+    }
+  }
   session.check();
   return costs;
 }
@@ -212,7 +230,13 @@ void simulation() {
   Session session;
   const double time = secondsOf([&] { session.wait(Length); });
   session.check();
-  report("sim_speed", Length / time);
+  // The baseline: the same stretch of game time stepped on the empty stage.
+  const double emptyTime = [&] {
+    const EmptyStage empty;
+    return secondsOf([&] { session.wait(Length); });
+  }();
+  session.check();
+  report("sim_speed", Length / time, "empty_sim_speed", Length / emptyTime);
 }
 
 void frames() {

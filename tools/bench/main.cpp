@@ -124,7 +124,7 @@ void report(std::string_view name, double value) {
 }
 
 void report(std::string_view name, double value, std::string_view baselineName, double baseline) {
-  fmt::print("{} {}  {} {}  ratio {:.2f}\n", name, shown(value), baselineName, shown(baseline), value / baseline);
+  fmt::print("{} {}  {} {}  ratio {:.3g}\n", name, shown(value), baselineName, shown(baseline), value / baseline);
   std::fflush(stdout);
 }
 
