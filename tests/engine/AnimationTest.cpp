@@ -180,6 +180,18 @@ TEST(Animator, ALayerWithoutWeightIsSilentAndRebindForgetsParameters) {
   EXPECT_EQ(animator.object().position.y, 0);
 }
 
+// A layer that found no transition to take asks again once it is in another state, though no parameter has changed.
+TEST(Animator, AStateThatFollowsAClipTakesATransitionThatAlreadyHolds) {
+  auto& animator = *build(R"({"Animator": {"states": {
+      "first": {"next": "second", "clip": {"length": 0.1}},
+      "second": {"to": {"third": "ready"}},
+      "third": {}}}})")
+                        .get<Animator>();
+  animator.setBool("ready", true);
+  stepSeconds(0.5);
+  EXPECT_EQ(animator.stateName(), "third");
+}
+
 TEST(Timeline, AMarkerThatPausesHoldsItThereHoweverLongTheFrame) {
   Object& root = build(R"({"Listener": {}, "/timeline": {"Timeline": {"root": "..", "clip": {
       "x": ["Linear", 0, 0, 2, 2], "events": [0.5, "A", 1, "timeline.PauseTimeline", 1.5, "B"]}}}})");

@@ -55,6 +55,36 @@ class TracedAgain final : public TracedAnimation {
   using TracedAnimation::TracedAnimation;
 };
 
+/// Records its hook under its name, and then does what it is told.
+class Updater final : public Component {
+ public:
+  Updater(Trace& trace, std::string name, std::function<void()> then = {})
+      : _trace(trace), _name(std::move(name)), _then(std::move(then)) {}
+
+ private:
+  void onUpdate() override {
+    _trace.push_back(_name + " update");
+    if (_then) _then();
+  }
+
+  Trace& _trace;
+  std::string _name;
+  std::function<void()> _then;
+};
+
+/// With other hooks than `Updater`'s.
+class Starter final : public Component {
+ public:
+  Starter(Trace& trace, std::string name) : _trace(trace), _name(std::move(name)) {}
+
+ private:
+  void onStart() override { _trace.push_back(_name + " start"); }
+  void onLateUpdate() override { _trace.push_back(_name + " late"); }
+
+  Trace& _trace;
+  std::string _name;
+};
+
 Routine countFrames(int* count) {
   while (true) {
     ++*count;
@@ -140,6 +170,22 @@ TEST(Object, StartsOnceThoughEnabledAgain) {
 
   EXPECT_THAT(trace, ElementsAre("attached", "enabled", "start", "update", "late", "disabled", "enabled", "update",
                                  "late", "update", "late", "disabled", "destroyed"));
+}
+
+// Each pass calls its hook in the order in which the components were enabled, whatever hooks each has, and a new one
+// starts in its place among them; one enabled during a pass starts in the next.
+TEST(Object, RunsEachPassInTheOrderOfEnablingWithTheNewStartingInTheirPlace) {
+  Trace trace;
+  Object& object = Object::root().createChild("ordered");
+  Object& later = object.createChild("later", false);
+  later.add<Starter>(trace, "d");
+  object.add<Updater>(trace, "a", [&] { later.setActive(true); });
+  object.add<Starter>(trace, "b");
+  object.add<Updater>(trace, "c");
+  stepFrames(1);
+  object.destroy();
+  EXPECT_THAT(trace, ElementsAre("a update", "b start", "c update", "d start", "b late", "d late"));
+  stepFrames(1);
 }
 
 TEST(Object, WorldPositionFollowsTheParents) {

@@ -148,6 +148,35 @@ TEST_F(Widgets, ABarSeesItsBoundsChangeInItsLayout) {
   EXPECT_EQ(bar.value(), 3);
 }
 
+// A bar set for later answers with its new value at once, and its layout has the value only once it is laid out, drawn
+// or read, and not as the frames go by: here the layout's handler, which caps the value, tells when.
+TEST_F(Widgets, ABarSetForLaterGivesItsLayoutTheValueOnceLaidOutDrawnOrRead) {
+  const ui::Slider bar = page.child("bar");
+  bar.setProperty("cap", 0.5);
+  const std::pair<std::string_view, std::function<void()>> cases[] = {
+      {"laid out", [&] { bar.item().settle(); }},
+      {"drawn", [] { Display::draw(); }},
+      {"read", [&] { bar.item().get("share"); }},
+  };
+  for (const auto& [when, look] : cases) {
+    bar.set(0);
+    bar.setLater(0.75);
+    stepFrames();
+    EXPECT_EQ(bar.value(), 0.75f) << when;
+    look();
+    EXPECT_EQ(bar.value(), 0.5f) << when;
+  }
+  bar.setLater(0.25);
+  bar.set(0.125);  // what is set at once wins over what waits
+  Display::draw();
+  EXPECT_EQ(bar.value(), 0.125f);
+
+  bar.setLater(0.25);
+  page.object().destroy();
+  stepFrames();
+  Display::draw();
+}
+
 // What a write sets off may read other properties of the item, which the item then looks up for the first time.
 TEST_F(Widgets, AWriteMayLeadToReadsOfOtherPropertiesOfItsItem) {
   const ui::Slider bar = page.child("bar");

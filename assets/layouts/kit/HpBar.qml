@@ -1,6 +1,7 @@
 import kit
 
-// For HpSlider, PlayerGroupHpSlider and GroupHpSlider: the health over the shield over the trail of the last loss.
+// For HpSlider, PlayerGroupHpSlider and GroupHpSlider: the health over the shield over the trail of the last loss. Its
+// bars are set in every frame and given their values only when they are drawn, so nothing here acts on a value.
 Item {
     property alias color: main.color
     property alias endColor: main.endColor

@@ -23,7 +23,8 @@ class Overlay : public LoadingManager::ILoading {
   const ui::Node canvas;
 };
 
-/// Moves its layout's `cover` from 0 to 1 and back. The layout decides what that looks like: a fade, or a curtain.
+/// Moves its layout's `cover` from 0 to 1 and back. The layout decides what that looks like: a fade, or a curtain; and
+/// only that, since it has each step of the cover when it is next drawn.
 class UICommonLoading : public Overlay {
  public:
   using Overlay::Overlay;
@@ -61,7 +62,7 @@ class UICommonLoading : public Overlay {
 
   void moveCover(float to, void (UICommonLoading::*finished)()) {
     _tween.pause();
-    const auto setCover = [this](float cover) { canvas.setProperty("cover", cover); };
+    const auto setCover = [this](float cover) { canvas.item().setLater("cover", cover); };
     _tween = engine::Tween::value(canvas.number("cover"), to, _time, {this, setCover}).onFinish({this, finished});
   }
 

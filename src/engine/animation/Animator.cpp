@@ -21,12 +21,18 @@ Animator::Parameter* Animator::parameter(std::string_view name) {
   return index < 0 ? nullptr : &_parameters[index];
 }
 
+void Animator::assign(Parameter& parameter, Parameter value) {
+  // A value that is no number is never the same.
+  if (parameter.value != value.value || parameter.isTrigger != value.isTrigger) ++_changes;
+  parameter = value;
+}
+
 void Animator::setTrigger(std::string_view name) {
-  if (Parameter* found = parameter(name)) *found = {1, true};
+  if (Parameter* found = parameter(name)) assign(*found, {1, true});
 }
 
 void Animator::setFloat(std::string_view name, float value) {
-  if (Parameter* found = parameter(name)) *found = {value};
+  if (Parameter* found = parameter(name)) assign(*found, {value});
 }
 
 float Animator::getFloat(std::string_view name) const {
@@ -47,7 +53,7 @@ void Animator::setLayerWeight(int index, float weight) {
 
 void Animator::rebind() {
   _hasEntered = true;
-  for (size_t i = 0; i < _parameters.size(); ++i) _parameters[i] = {_graph->defaults[i]};
+  for (size_t i = 0; i < _parameters.size(); ++i) assign(_parameters[i], {_graph->defaults[i]});
   for (Layer& layer : _layers) enter(layer, 0);
 }
 
@@ -101,13 +107,16 @@ bool Animator::holds(const StateGraph::Condition& condition) const {
   }
 }
 
-int Animator::chooseState(const Layer& layer) {
-  for (const auto& [target, conditions] : layer.state().transitions) {
-    if (!std::ranges::all_of(conditions, [&](const auto& condition) { return holds(condition); })) continue;
-    for (const auto& condition : conditions) {
-      if (Parameter& used = _parameters[condition.parameter]; used.isTrigger) used = {};
+int Animator::chooseState(Layer& layer) {
+  if (layer.settledAt != _changes) {
+    for (const auto& [target, conditions] : layer.state().transitions) {
+      if (!std::ranges::all_of(conditions, [&](const auto& condition) { return holds(condition); })) continue;
+      for (const auto& condition : conditions) {
+        if (Parameter& used = _parameters[condition.parameter]; used.isTrigger) assign(used, {});
+      }
+      return target;
     }
-    return target;
+    layer.settledAt = _changes;
   }
   return layer.playhead.isComplete() ? layer.state().next : -1;
 }
@@ -116,6 +125,7 @@ void Animator::enter(Layer& layer, int state) {
   if (layer.weight > 0) layer.clips[layer.current].restore();
   layer.current = state;
   layer.playhead = {};
+  layer.settledAt = -1;
   if (layer.weight <= 0) return;
   layer.apply();
   onStateEntered(layer.state().name);

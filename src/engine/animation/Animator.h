@@ -63,20 +63,25 @@ class Animator final : public Component {
     float weight;
     int current = 0;
     Playhead playhead;
+    /// The `_changes` at which none of the current state's transitions held, or -1: until a parameter changes, none
+    /// will, and every unit's animator asks in every frame.
+    int64_t settledAt = -1;
 
     const StateGraph::State& state() const { return definition->states[current]; }
     void apply() const { clips[current].apply(playhead.time(), weight); }
   };
 
   Parameter* parameter(std::string_view name);
+  void assign(Parameter& parameter, Parameter value);
   bool holds(const StateGraph::Condition& condition) const;
   /// Uses up the triggers of the transition that it chooses. -1 when the layer stays.
-  int chooseState(const Layer& layer);
+  int chooseState(Layer& layer);
   void enter(Layer& layer, int state);
   void advance(Layer& layer, double step);
 
   Ref<StateGraph> _graph;
   std::vector<Parameter> _parameters;
+  int64_t _changes = 0;  // of the parameters
   std::vector<Layer> _layers;
   bool _hasEntered = false;
 };

@@ -1,5 +1,8 @@
 #include "engine/core/FrameHooks.h"
 
+#include <array>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Console.h"
@@ -8,18 +11,25 @@
 namespace engine {
 namespace {
 
-/// A live component and those of its hooks still to run, kept beside it so that a pass skips those without its hook
-/// without reading them. A removed component leaves an empty slot behind, so that hooks may enable and disable
-/// components during a run.
-struct Slot {
+/// A live component that has the hook of its list, or for the list of `onStart` that has yet to start, and when it was
+/// enabled. A removed component leaves an empty entry behind, so that hooks may enable and disable components during a
+/// run. Most components have one hook or two, and a list for each lets a pass visit only those that have its hook.
+struct Entry {
   Component* component = nullptr;
-  uint8_t hooks = 0;
+  uint64_t order = 0;
 };
 
-std::vector<Slot> slots;
-bool hasGaps = false;
+struct List {
+  std::vector<Entry> entries;
+  bool hasGaps = false;
+};
+
+std::array<List, 4> lists;
+uint64_t enabledCount = 0;
 
 constexpr uint8_t bitOf(FrameHook hook) { return 1 << static_cast<int>(hook); }
+
+List& listOf(FrameHook hook) { return lists[static_cast<size_t>(hook)]; }
 
 void call(Component& component, void (Component::*hook)()) {
   try {
@@ -32,33 +42,58 @@ void call(Component& component, void (Component::*hook)()) {
 }  // namespace
 
 void FrameHooks::add(Component& component) {
-  component._hookSlot = static_cast<int>(slots.size());
-  // A component enabled again has started before.
-  const uint8_t started = component._hasStarted ? bitOf(FrameHook::Start) : 0;
-  slots.push_back({&component, static_cast<uint8_t>(component._frameHooks & ~started)});
+  const uint64_t order = enabledCount++;
+  for (const auto hook : {FrameHook::Start, FrameHook::Update, FrameHook::Animate, FrameHook::LateUpdate}) {
+    // A component enabled again has started before.
+    const bool isDone = hook == FrameHook::Start && component._hasStarted;
+    if (!(component._frameHooks & bitOf(hook)) || isDone) continue;
+    auto& entries = listOf(hook).entries;
+    component._hookSlots[static_cast<size_t>(hook)] = static_cast<int>(entries.size());
+    entries.push_back({&component, order});
+  }
 }
 
 void FrameHooks::remove(Component& component) {
-  slots[std::exchange(component._hookSlot, -1)] = {};
-  hasGaps = true;
+  for (size_t hook = 0; hook < lists.size(); ++hook) {
+    const int slot = std::exchange(component._hookSlots[hook], -1);
+    if (slot < 0) continue;
+    lists[hook].entries[slot].component = nullptr;  // keeps its order, by which the starts are merged in
+    lists[hook].hasGaps = true;
+  }
+}
+
+void FrameHooks::compact(FrameHook hook) {
+  List& list = listOf(hook);
+  if (!std::exchange(list.hasGaps, false)) return;
+  std::erase_if(list.entries, [](const Entry& entry) { return !entry.component; });
+  for (int index = 0; const Entry& entry : list.entries)
+    entry.component->_hookSlots[static_cast<size_t>(hook)] = index++;
 }
 
 void FrameHooks::run(void (Component::*hook)(), FrameHook which) {
-  constexpr uint8_t start = bitOf(FrameHook::Start);
-  const uint8_t wanted = bitOf(which);
-  if (std::exchange(hasGaps, false)) {
-    std::erase_if(slots, [](const Slot& slot) { return !slot.component; });
-    for (int index = 0; const Slot& slot : slots) slot.component->_hookSlot = index++;
-  }
-  for (size_t i = 0, count = slots.size(); i < count; ++i) {
-    if (!(slots[i].hooks & (start | wanted))) continue;
-    if (slots[i].hooks & start) {
-      slots[i].hooks &= ~start;
-      slots[i].component->_hasStarted = true;
-      call(*slots[i].component, &Component::onStart);
+  compact(FrameHook::Start);
+  compact(which);
+  List& starting = listOf(FrameHook::Start);
+  List& hooked = listOf(which);
+  // Those that are new start in the place where they were enabled among those with the hook, as one list would have
+  // them. By index, since the hooks may add to the lists.
+  size_t next = 0;
+  const size_t startCount = starting.entries.size();
+  const auto startUpTo = [&](uint64_t order) {
+    for (; next < startCount && starting.entries[next].order <= order; ++next) {
+      Component* component = std::exchange(starting.entries[next].component, nullptr);
+      if (!component) continue;
+      component->_hookSlots[static_cast<size_t>(FrameHook::Start)] = -1;
+      starting.hasGaps = true;
+      component->_hasStarted = true;
+      call(*component, &Component::onStart);
     }
-    if (slots[i].hooks & wanted) call(*slots[i].component, hook);
+  };
+  for (size_t i = 0, count = hooked.entries.size(); i < count; ++i) {
+    startUpTo(hooked.entries[i].order);
+    if (Component* component = hooked.entries[i].component) call(*component, hook);
   }
+  startUpTo(UINT64_MAX);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ class Component;
 /// The per-frame hooks of a component, as bits of a mask.
 enum class FrameHook : uint8_t { Start, Update, Animate, LateUpdate };
 
-/// The live components that have per-frame hooks, in the order in which they were enabled. Internal to the engine.
+/// The live components that have per-frame hooks, in the order in which they were enabled, a list for each hook.
+/// Internal to the engine.
 class FrameHooks {
  public:
   /// The mask of the hooks that are true, in the order of `FrameHook`.
@@ -25,6 +26,10 @@ class FrameHooks {
 
   /// Calls `hook` on each, after `onStart` for those that are new. Those enabled meanwhile wait for the next call.
   static void run(void (Component::*hook)(), FrameHook which);
+
+ private:
+  /// Drops the empty entries of a hook's list.
+  static void compact(FrameHook hook);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <concepts>
 #include <cstdint>
 #include <memory>
@@ -58,7 +59,7 @@ class Component : public Tracked {
 
   Object* _object = nullptr;
   RoutineHost _routines;
-  int _hookSlot = -1;
+  std::array<int, 4> _hookSlots{-1, -1, -1, -1};  // by `FrameHook`: its places in the frame loop's lists
   /// Which of `onStart`, `onUpdate`, `onAnimate` and `onLateUpdate` its class may have of its own, by `FrameHook`.
   uint8_t _frameHooks = 0;
   bool _isEnabled = true;

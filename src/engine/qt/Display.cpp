@@ -37,6 +37,7 @@ void sendPointer(QEvent::Type type, Vec2 point, Qt::MouseButton button, Qt::Mous
 }
 
 void sendKey(int key, const QString& text) {
+  LayoutItem::writeLater();
   for (const auto type : {QEvent::KeyPress, QEvent::KeyRelease}) {
     QKeyEvent event(type, key, Qt::NoModifier, text);
     QCoreApplication::sendEvent(&Stage::instance().window(), &event);

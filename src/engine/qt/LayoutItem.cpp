@@ -7,6 +7,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "engine/core/Console.h"
 #include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
@@ -18,6 +19,8 @@ namespace {
 std::unordered_map<const QQuickItem*, LayoutItem*> boundItems;
 /// Those whose item was shown or hidden since `followLayouts` last ran.
 std::vector<Handle<LayoutItem>> staleItems;
+/// Those with values that `setLater` keeps back, in the order in which they were first given one.
+std::vector<Handle<LayoutItem>> waitingItems;
 
 QVariant toVariant(const ui::Value& value) {
   if (const auto* flag = std::get_if<bool>(&value)) return *flag;
@@ -191,6 +194,8 @@ LayoutItem::Known& LayoutItem::known(const char* property) const {
 bool LayoutItem::has(const char* property) const { return known(property).read.isValid(); }
 
 ui::Value LayoutItem::get(const char* property) const {
+  // What is read may follow from a value that waits.
+  writeLater();
   const QMetaProperty read = known(property).read;
   // As `QObject::property` reads it, which also answers the item's properties of its own.
   const QVariant value = read.isValid() ? read.read(&quick()) : quick().property(property);
@@ -214,6 +219,7 @@ ui::Value LayoutItem::kept(const char* property) const {
         PropertyWatch::staticMetaObject.method(PropertyWatch::staticMetaObject.indexOfSlot("changed()"));
     QObject::connect(&quick(), known.read.notifySignal(), known.watch.get(), changed);
   }
+  if (known.later) return *known.later;
   if (!known.value) {
     ui::Value value = get(property);
     _known[place].value = std::move(value);
@@ -225,6 +231,7 @@ void LayoutItem::set(const char* property, const ui::Value& value) {
   Known& entry = this->known(property);
   const auto place = &entry - _known.data();
   if (!entry.written.isValid()) entry.written = QQmlProperty(&quick(), QString::fromLatin1(property));
+  entry.later.reset();
   const int changes = entry.changes;
   // A copy, as the entry may move. Unlike a plain write, this one also ends the layout's own binding.
   if (!QQmlProperty(entry.written).write(toVariant(value))) {
@@ -236,7 +243,35 @@ void LayoutItem::set(const char* property, const ui::Value& value) {
   if (written.watch && isAsWritten && written.changes == changes + 1) written.value = value;
 }
 
+void LayoutItem::setLater(const char* property, double value) {
+  const Known& entry = known(property);
+  // Only a number that the item says it changes can be kept back, since `kept` answers for it meanwhile.
+  if (!entry.read.hasNotifySignal() || entry.read.metaType().id() != QMetaType::Double) return set(property, value);
+  const auto place = &entry - _known.data();
+  kept(property);  // watches it
+  _known[place].later = value;
+  if (!std::exchange(_isWaiting, true)) waitingItems.emplace_back(this);
+}
+
+void LayoutItem::writeLater() {
+  while (!waitingItems.empty()) {
+    for (const auto& waiting : std::exchange(waitingItems, {})) {
+      if (!waiting) continue;
+      waiting->_isWaiting = false;
+      if (!waiting->_item) continue;
+      // By place, as a write may find other properties and move the entries.
+      for (size_t i = 0; i < waiting->_known.size(); ++i) {
+        const auto value = std::exchange(waiting->_known[i].later, std::nullopt);
+        if (!value) continue;
+        const std::string name = waiting->_known[i].name;
+        guarded("a value kept back for its layout", [&] { waiting->set(name.c_str(), *value); });
+      }
+    }
+  }
+}
+
 void LayoutItem::call(const char* function, const std::vector<ui::Value>& arguments) {
+  writeLater();
   const auto values = mapped(arguments, toVariant);
   const auto argument = [&](size_t i) { return i < values.size() ? Q_ARG(QVariant, values[i]) : QGenericArgument(); };
   if (!QMetaObject::invokeMethod(&quick(), function, argument(0), argument(1), argument(2))) {

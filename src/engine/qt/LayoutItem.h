@@ -42,6 +42,7 @@ class LayoutItem final : public ui::Item {
   ui::Value get(const char* property) const override;
   ui::Value kept(const char* property) const override;
   void set(const char* property, const ui::Value& value) override;
+  void setLater(const char* property, double value) override;
   void call(const char* function, const std::vector<ui::Value>& arguments) override;
   void settle() const override;
   Rect bounds() const override;
@@ -49,6 +50,9 @@ class LayoutItem final : public ui::Item {
 
   void onAttached() override;
   void onRearranged() override;
+
+  /// Writes the values that `setLater` keeps back into their layouts. Before the layouts are laid out or drawn.
+  static void writeLater();
 
  private:
   static void mirrorChildren(QQuickItem& item, Object& parent);
@@ -62,6 +66,7 @@ class LayoutItem final : public ui::Item {
     QQmlProperty written;  // made at the first write
     /// Once `kept` is asked for it: the value as last read or written, until the item says that it changed.
     std::optional<ui::Value> value;
+    std::optional<double> later;  // given to `setLater` and not yet written
     std::unique_ptr<PropertyWatch> watch;
     int changes = 0;  // that the item said of it since it was watched
   };
@@ -79,6 +84,7 @@ class LayoutItem final : public ui::Item {
   int _lastActive = -1;
   bool _isOwner;
   bool _isStale = false;
+  bool _isWaiting = false;  // with values for `writeLater`
 };
 
 inline QQuickItem& quickItemOf(const ui::Item& item) { return static_cast<const LayoutItem&>(item).quick(); }

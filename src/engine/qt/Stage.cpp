@@ -18,6 +18,7 @@
 #include "engine/qt/Host.h"
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
+#include "engine/qt/LayoutItem.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
@@ -133,6 +134,8 @@ bool Stage::isMade() { return isStageMade; }
 
 Signal<>& Stage::beforeDraw() {
   static Signal<> signal;
+  // First, since what the others look at may follow from these values.
+  [[maybe_unused]] static const auto writing = signal.add(LayoutItem::writeLater);
   return signal;
 }
 
@@ -239,6 +242,7 @@ void Stage::forgetLayouts() {
 }
 
 void Stage::settle(const QQuickItem* wanted) {
+  LayoutItem::writeLater();
   if (_control) return _control->polishItems();
   // A window has no such call. Leaves first, since containers take their size from them; the second round carries
   // the widths that came down into the heights of wrapped texts.
@@ -269,7 +273,10 @@ const QImage& Stage::render() {
   return _frame;
 }
 
-QQuickItem* Stage::pick(QPointF point) { return pickBelow(*_canvas, _canvas->mapToScene(point)); }
+QQuickItem* Stage::pick(QPointF point) {
+  LayoutItem::writeLater();
+  return pickBelow(*_canvas, _canvas->mapToScene(point));
+}
 
 void Stage::fitCanvas() {
   const qreal scale = std::min(_window->width() / DesignSize.x, _window->height() / DesignSize.y);

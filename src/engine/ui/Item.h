@@ -33,6 +33,11 @@ class Item : public engine::Component {
   /// kept until the item says that the property changed.
   virtual Value kept(const char* property) const = 0;
   virtual void set(const char* property, const Value& value) = 0;
+  /// As `set`, for a number that only changes how the item looks and that the game sets in every frame, such as a bar's
+  /// value: the layout is given it when it is next laid out, drawn or read, so that while nothing is drawn the layout
+  /// has no work with it; `kept` reads it at once. Not for a property that the layout does more with, such as run a
+  /// handler or an animation, since that would wait as well.
+  virtual void setLater(const char* property, double value) = 0;
   virtual void call(const char* function, const std::vector<Value>& arguments = {}) = 0;
 
   /// Does the pending layout work that its size and place depend on.

@@ -92,17 +92,25 @@ Widget::Widget(Node node, const char* requiredProperty) : Node(std::move(node)) 
 
 void Text::setLiteral(std::string_view text) const { set(Markup::escape(text)); }
 
+namespace {
+
 // What the layout's `setValue` does, written out: bars are set every frame, and a call into the script engine each time
 // leaves garbage that it stops to collect. The bounds and the value are kept between the frames, until they change.
-void Slider::set(float wanted) const {
-  const auto real = [this](const char* name) { return read<double>(*this, name, true); };
-  double rounded = read<bool>(*this, "wholeNumbers", true) ? std::floor(double(wanted) + 0.5) : double(wanted);
+void assign(const Slider& slider, float wanted, bool isLater) {
+  const auto real = [&](const char* name) { return read<double>(slider, name, true); };
+  double rounded = read<bool>(slider, "wholeNumbers", true) ? std::floor(double(wanted) + 0.5) : double(wanted);
   if (std::isnan(rounded)) rounded = 0;
   const double clamped = std::max(real("minValue"), std::min(real("maxValue"), rounded));
   if (clamped == real("value")) return;
-  setProperty("value", clamped);
-  item().on("change")();
+  isLater ? slider.item().setLater("value", clamped) : slider.setProperty("value", clamped);
+  slider.item().on("change")();
 }
+
+}  // namespace
+
+void Slider::set(float wanted) const { assign(*this, wanted, false); }
+
+void Slider::setLater(float wanted) const { assign(*this, wanted, true); }
 
 float Slider::value() const { return static_cast<float>(read<double>(*this, "value", true)); }
 

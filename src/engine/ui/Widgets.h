@@ -186,6 +186,9 @@ class Slider : public Control<Slider, float> {
   float maxValue() const { return number("maxValue"); }
   /// Clamps it, rounds it if the layout asks for whole numbers, and reports a change.
   void set(float value) const;
+  /// As `set`, for a bar that only shows the value, set in every frame: the layout has it when it is next laid out,
+  /// drawn or read (see `Item::setLater`), and `value` has it at once.
+  void setLater(float value) const;
   void setRange(float min, float max) const;
   /// The caption on a bar.
   void setText(std::string_view markup) const { Text(*this).set(markup); }

@@ -66,7 +66,7 @@ void TrailingHpBar::SetShield(float value) {
 void TrailingHpBar::SetBar(const ui::Slider& bar, float& asked, float value) {
   if (value == asked) return;
   asked = value;
-  bar.set(value);
+  bar.setLater(value);
 }
 
 void HpSlider::InitHpRatio(CombatUnit* unit, float initTime, float delay) {

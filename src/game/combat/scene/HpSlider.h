@@ -31,7 +31,8 @@ class TrailingHpBar : public ui::View {
   engine::Routine RunFillUp(float target, float duration, float delay);
   void SetShield(float value);
   /// Sets a bar, unless it was asked for the same before: a bar at rest would otherwise read its range and its value
-  /// every frame only to find that nothing changes. Only this class sets its bars.
+  /// every frame only to find that nothing changes. Only this class sets its bars, which only show their values, so
+  /// their layouts have them when they are next drawn.
   static void SetBar(const ui::Slider& bar, float& asked, float value);
 
   // What each bar was asked for last; not a number before the first.

@@ -51,10 +51,10 @@ void StageMonsterInfo::UpdateTargetHpRatio(const CombatUnit& target) {
 /// A tween, since it has to run while the HUD is hidden too.
 void StageMonsterInfo::InitTimeSlider() {
   SetTimeColor(timeColor(1));
-  timeFillUp =
-      engine::Tween::progress(FillUpTime / CombatMain::GetVelkorSpd(), {this, [this](float t) { m_timeSlider.set(t); }})
-          .ease(engine::Ease::Linear)
-          .onFinish({this, [this] { isTimerOn = true; }});
+  timeFillUp = engine::Tween::progress(FillUpTime / CombatMain::GetVelkorSpd(),
+                                       {this, [this](float t) { m_timeSlider.setLater(t); }})
+                   .ease(engine::Ease::Linear)
+                   .onFinish({this, [this] { isTimerOn = true; }});
 }
 
 void StageMonsterInfo::onUpdate() {
@@ -62,7 +62,8 @@ void StageMonsterInfo::onUpdate() {
   const float limit = CombatMain::instance->m_expireTime;
   const float remaining = limit > 0 ? engine::clamp01(CombatMain::GetRemainStageTime() / limit) : 0;
   SetTimeColor(timeColor(remaining));
-  m_timeSlider.set(remaining);
+  // It only shows the time, and its layout has it when it is next drawn.
+  m_timeSlider.setLater(remaining);
 }
 
 void StageMonsterInfo::SetTimeColor(uint32_t color) {
