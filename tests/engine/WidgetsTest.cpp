@@ -342,6 +342,30 @@ TEST_F(Widgets, ATextTakenFromTheDrawnOnesIsStillReportedAndFollowsItsLooks) {
   EXPECT_GT(green, 0.5f);
 }
 
+// Labels that show a text alike share its picture whatever their names, but one that does not fit is reported by each
+// label that shows it, in its own name.
+TEST_F(Widgets, LabelsOfOtherNamesShareATextButEachReportsThatItDoesNotFit) {
+  const auto twins = Display::canvas().instantiate("testing/Twins");
+  twins.setActive(true);
+  const ui::Text left = twins.child("left");
+  const ui::Text right = twins.child("right");
+  Display::draw();
+  const int64_t before = Display::textsDrawn();
+  left.set("Said by both twins");
+  right.set("Said by both twins");
+  Display::draw();
+  EXPECT_EQ(Display::textsDrawn(), before + 1);
+
+  LogCapture log;
+  const std::string tooLong = "Far too long for the two hundred pixels that either twin has";
+  left.set(tooLong);
+  right.set(tooLong);
+  Display::draw();
+  EXPECT_TRUE(log.saw("of 'left'"));
+  EXPECT_TRUE(log.saw("of 'right'"));
+  twins.object().destroy();
+}
+
 // A picture that comes back is the same image as before, and must replace whatever was shown in between.
 TEST_F(Widgets, ALabelSetBackToAnEarlierLookShowsItAgain) {
   const ui::Text label = page.child("label");

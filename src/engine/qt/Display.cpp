@@ -315,6 +315,8 @@ int64_t paintingHandoffs() { return engine::qt::paintingHandoffs(); }
 
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
+int64_t textsDrawn() { return engine::qt::textsDrawn(); }
+
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
 void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }

@@ -33,6 +33,8 @@ constexpr qsizetype LabelCacheBytes = 8 << 20;
 constexpr qsizetype MeasureCacheCount = 4096;
 constexpr char16_t SpriteStandIn = u'M';  // never drawn; its spacing makes room for the sprite
 
+int64_t drawnSoFar = 0;  // pictures of texts
+
 QColor darkened(const QColor& color) {
   constexpr int brightest = 105;
   const int brightness = qGray(color.rgb());
@@ -169,6 +171,8 @@ class FontCopies {
 
 int fontCopiesKept() { return FontCopies::get().count(); }
 
+int64_t textsDrawn() { return drawnSoFar; }
+
 Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place) {
   using Key = std::pair<QString, QList<qreal>>;
   static InUse<Key, QImage> outlines(OutlineCacheBytes);
@@ -231,6 +235,7 @@ struct Drawn {
   QImage image;
   QRectF area;
   std::vector<std::pair<Console::Level, std::string>> remarks;
+  QString name;  // of the label that drew it, which its remarks name
 };
 
 /// Those measured since the unloading before; the texts that a page met once in a long game showed go at the next.
@@ -462,11 +467,12 @@ void Label::updatePolish() {
 Painted::Placed Label::paint(qreal pixelScale) {
   if (_text.isEmpty()) return {};
   const LabelKey key{
-      _family + QChar(0) + objectName() + QChar(0) + _text,
+      _family + QChar(0) + _text,
       {qreal(_size), qreal(_minSize), width(), height(), pixelScale, qreal(_color.rgba()), qreal(_outline.rgba()),
        _outlineWidth, qreal(_darkens), qreal(_align), qreal(_wraps), qreal(_elides)}};
   auto& cache = drawnLabels();
-  if (const Drawn* known = cache.object(key)) {
+  // Labels of other names share the picture, unless what its drawing said names the label: then each says it of itself.
+  if (const Drawn* known = cache.object(key); known && (known->remarks.empty() || known->name == objectName())) {
     repeat(known->remarks);
     return {known->image, known->area};
   }
@@ -477,7 +483,9 @@ Painted::Placed Label::paint(qreal pixelScale) {
     const Remarks remarks;
     std::tie(drawn->image, drawn->area) = typeset(pixelScale);
     drawn->remarks = remarks.lines;
+    drawn->name = objectName();
   }
+  ++drawnSoFar;
   const Placed placed{drawn->image, drawn->area};
   cache.insert(key, drawn.release(), placed.image.sizeInBytes());
   return placed;

@@ -21,6 +21,8 @@ struct Outline {
 Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal scale, QPointF place);
 /// How many copies of fonts, each whole and at each size, outlines are read from now.
 int fontCopiesKept();
+/// How many pictures of texts have been laid out and drawn since the start.
+int64_t textsDrawn();
 
 /// A text with markup, inline sprites and an outline, which shrinks to fit its place.
 class Label : public Painted {

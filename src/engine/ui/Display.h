@@ -117,6 +117,9 @@ int64_t documentsRead();
 int64_t paintingHandoffs();
 /// How many copies of fonts the outlines of letters are read from now.
 int fontCopiesKept();
+/// How many pictures of texts have been laid out and drawn since the start, rather than taken from those drawn before.
+/// Nothing in the game calls it: tests count what their drawing made.
+int64_t textsDrawn();
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it

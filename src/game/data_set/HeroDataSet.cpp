@@ -229,20 +229,41 @@ BBNumber GetEnchantUIValue(StatType type, BBNumber value) {
 
 // Below level 19 the total includes the terms of the levels 0 and 1, so the step to 19 is cheap. The server charges the
 // same.
-BBNumber GetTotalLevelUpCost(int destinationLevel) {
-  const int blocks = (destinationLevel + 1) / Hero::LevelsPerEnhance;
-  const BBNumber growth = BBNumber::Pow(1.3f, blocks);
-  BBNumber rest;
-  for (int level = blocks * Hero::LevelsPerEnhance; level <= destinationLevel; ++level) {
-    const double step = level - 2;
-    rest += growth * (step * step + 100);
-    rest.gameRounding();
-  }
-  return costOfWholeBlocks(blocks) + rest;
-}
+BBNumber GetTotalLevelUpCost(int destinationLevel) { return LevelUpTotals(destinationLevel).total(); }
 
 BBNumber GetDiffLevelUpCost(int currentLevel, int amount) {
   return GetTotalLevelUpCost(currentLevel + amount) - GetTotalLevelUpCost(currentLevel);
+}
+
+int AffordableLevelUps(int currentLevel, BBNumber budget) {
+  const BBNumber paid = GetTotalLevelUpCost(currentLevel);
+  int count = 0;
+  for (LevelUpTotals totals(currentLevel + 1); totals.total() - paid <= budget; totals.next()) ++count;
+  return count;
+}
+
+LevelUpTotals::LevelUpTotals(int destinationLevel) {
+  startBlock((destinationLevel + 1) / Hero::LevelsPerEnhance);
+  while (_level < destinationLevel) addLevel();
+}
+
+void LevelUpTotals::next() {
+  if ((_level + 2) / Hero::LevelsPerEnhance != _blocks) return startBlock(_blocks + 1);
+  addLevel();
+}
+
+void LevelUpTotals::startBlock(int blocks) {
+  _blocks = blocks;
+  _level = blocks * Hero::LevelsPerEnhance - 1;
+  _growth = BBNumber::Pow(1.3f, blocks);
+  _wholeBlocks = costOfWholeBlocks(blocks);
+  _rest = BBNumber();
+}
+
+void LevelUpTotals::addLevel() {
+  const double step = ++_level - 2;
+  _rest += _growth * (step * step + 100);
+  _rest.gameRounding();
 }
 
 void setPlayerHeroConvert(const Json& object) { replaceFrom(state.conversions, object); }

@@ -95,6 +95,30 @@ BBNumber GetEnchantUIValue(StatType type, BBNumber value);
 // Level-up costs in magicite, for heroes and the captain alike
 BBNumber GetTotalLevelUpCost(int destinationLevel);
 BBNumber GetDiffLevelUpCost(int currentLevel, int amount);
+/// The most levels in a row from `currentLevel` that `budget` pays for.
+int AffordableLevelUps(int currentLevel, BBNumber budget);
+
+/// The total cost of reaching each level in turn, each summed as `GetTotalLevelUpCost` sums it, but from the one
+/// before: a veteran's magicite pays for many levels, and summing each of their totals anew cost the level-up popup
+/// more than the rest of its making.
+class LevelUpTotals {
+ public:
+  explicit LevelUpTotals(int destinationLevel);
+
+  BBNumber total() const { return _wholeBlocks + _rest; }
+  /// On to the total of the level after.
+  void next();
+
+ private:
+  void startBlock(int blocks);
+  void addLevel();
+
+  int _blocks = 0;
+  int _level = 0;  // the last level in `_rest`
+  BBNumber _growth;
+  BBNumber _wholeBlocks;
+  BBNumber _rest;  // the levels of the block up to `_level`, which the closed form leaves out
+};
 
 // Soul conversion
 void setPlayerHeroConvert(const Json& object);

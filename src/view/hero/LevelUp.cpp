@@ -189,11 +189,7 @@ BBNumber Climber::costOf(int levels) const { return HeroDataSet::GetDiffLevelUpC
 
 BBNumber Climber::refundOfReset() const { return HeroDataSet::GetDiffLevelUpCost(1, level() - 1); }
 
-int Climber::affordableLevels(BBNumber magicite) const {
-  int count = 0;
-  while (costOf(count + 1) <= magicite) ++count;
-  return count;
-}
+int Climber::affordableLevels(BBNumber magicite) const { return HeroDataSet::AffordableLevelUps(level(), magicite); }
 
 bool Climber::canAffordLevel() const { return PlayerDataSet::playerResource()->magicite >= costOf(1); }
 

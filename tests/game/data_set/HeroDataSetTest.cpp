@@ -50,6 +50,28 @@ TEST(HeroDataSet, LevelUpCostsFollowTheClosedForm) {
   }
 }
 
+TEST(HeroDataSet, LevelUpTotalsWalkedLevelByLevelAreTheTotalsSummedAnew) {
+  // From within a block and from its last level, across the ends of several blocks, far beyond the range of an int.
+  for (const int from : {0, 7, 19, 398, 20'017}) {
+    HeroDataSet::LevelUpTotals totals(from);
+    for (int level = from; level < from + 65; ++level, totals.next()) {
+      const BBNumber anew = HeroDataSet::LevelUpTotals(level).total();
+      EXPECT_EQ(std::pair(totals.total().significand, totals.total().exponent),
+                std::pair(anew.significand, anew.exponent))
+          << level;
+    }
+  }
+}
+
+TEST(HeroDataSet, TheLevelUpsThatABudgetPaysForEndAtTheFirstThatItCannot) {
+  for (const auto& [level, levels] : {std::pair{1, 0}, {1, 1}, {18, 1}, {18, 2}, {39, 45}, {400, 130}, {20'010, 30}}) {
+    const BBNumber exact = HeroDataSet::GetDiffLevelUpCost(level, levels);
+    EXPECT_EQ(HeroDataSet::AffordableLevelUps(level, exact), levels) << level << " " << levels;
+    const BBNumber next = HeroDataSet::GetDiffLevelUpCost(level, levels + 1);
+    EXPECT_EQ(HeroDataSet::AffordableLevelUps(level, (exact + next) / 2), levels) << level << " " << levels;
+  }
+}
+
 TEST(HeroDataSet, AHeroKnownBySoulsKeepsThemAndOpensItsBondsWhenWon) {
   Session session;
   const auto view = recordOf<HeroView>(R"({"hero_id": 1002, "grade": 1, "stone": 3,
