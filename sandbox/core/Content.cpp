@@ -182,9 +182,7 @@ int64_t Content::checksum(std::string_view key) const {
   return hashOf(fmt::to_string(fmt::join(valuesOf(source(key).files), "")));
 }
 
-const Json& Content::download(std::string_view key) const {
-  const Source& table = source(key);
-  if (table.loaded) return table.loaded;
+Json Content::workedOut(const Source& table) {
   Json merged;
   for (const auto& [name, text] : table.files) {
     try {
@@ -193,7 +191,18 @@ const Json& Content::download(std::string_view key) const {
       throw Error("tables/{}: {}", name, error.what());
     }
   }
-  return table.loaded = std::move(merged);
+  return merged;
+}
+
+const Json& Content::download(std::string_view key) const {
+  const Source& table = source(key);
+  if (!table.loaded) table.loaded = workedOut(table);
+  return table.loaded;
+}
+
+std::string Content::downloadText(std::string_view key) const {
+  const Source& table = source(key);
+  return table.loaded ? table.loaded.dump() : workedOut(table).dump();
 }
 
 const Json& Content::table(std::string_view key) const {

@@ -25,6 +25,9 @@ class Content {
   int64_t checksum(std::string_view key) const;
   /// The table as it is downloaded. Loaded on first use.
   const Json& download(std::string_view key) const;
+  /// The same as text, for the client's download. A table that no rule has loaded is worked out for it and not kept:
+  /// most are only downloaded, once a login, and kept they held a megabyte for the rest of the game.
+  std::string downloadText(std::string_view key) const;
   /// What the table's root member holds.
   const Json& table(std::string_view key) const;
 
@@ -42,6 +45,7 @@ class Content {
   };
 
   const Source& source(std::string_view key) const;
+  static Json workedOut(const Source& table);
 
   std::string _folder;
   std::map<std::string, Source, std::less<>> _tables;

@@ -26,8 +26,7 @@ void answerDetails(Call& call, const Content& content, const std::vector<std::st
   Json list = Json::array();
   for (const auto& key : keys) {
     require(contains(content.tableKeys(), key), "bad_request");
-    list.push(
-        Json::object({{"key", key}, {"checksum", content.checksum(key)}, {"data", content.download(key).dump()}}));
+    list.push(Json::object({{"key", key}, {"checksum", content.checksum(key)}, {"data", content.downloadText(key)}}));
   }
   call.reply("model_list", list);
 }

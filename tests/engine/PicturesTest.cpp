@@ -110,6 +110,31 @@ TEST_F(Pictures, ThoseBelowANodeOutOfSightAreLetGoUntilItShowsAgain) {
   EXPECT_TRUE(isShown(page.child("sky"), false));
 }
 
+// A wholly transparent picture, as a drawer folded away is, is neither made nor held, so that the caches can let it go;
+// it is made once it shows.
+TEST_F(Pictures, OneWhollyTransparentIsNeitherMadeNorHeldUntilItShows) {
+  Display::pixelAt({0, 0});  // the page's other pictures made
+  const ui::Node glow = page.child("glow");
+  glow.setActive(true);
+  glow.setAlpha(0);
+  const int64_t before = Display::picturesMade();
+  Display::pixelAt({0, 0});
+  EXPECT_EQ(Display::picturesMade(), before);
+  glow.setAlpha(0.5);
+  const Color shown = Display::pixelAt(glow.bounds().center());
+  EXPECT_GT(shown.r, 0.1f);
+  const int64_t making = Display::picturesMade() - before;
+  EXPECT_GT(making, 0);
+
+  glow.setAlpha(0);
+  Display::draw();
+  stepSeconds(2);  // so that it was not asked for lately
+  engine::Assets::unloadUnused();
+  glow.setAlpha(0.5);
+  EXPECT_EQ(Display::pixelAt(glow.bounds().center()), shown);
+  EXPECT_EQ(Display::picturesMade(), before + 2 * making) << "it was held while transparent";
+}
+
 // A rounded or mirrored picture is cut once and kept; what it is kept by must tell every look apart.
 TEST_F(Pictures, ACutPictureIsKeptForItsOwnLooksOnly) {
   // The arrow points right: its tip is in the right half of the middle line.

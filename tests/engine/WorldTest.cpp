@@ -239,7 +239,7 @@ TEST(Drawing, FloatingNumbersKeepOnlyTheirPixelsAndGoWhenTheUnusedAssetsDo) {
   };
   // Once a screen's labels have used the fonts, the first few letterings on the painting thread each make Qt load a
   // font of its own there (some 130 KB apiece, seven in all), which that thread keeps for its life whatever the
-  // numbers: they are not what numbers keep. So a short round goes first, which makes the world's two pictures too;
+  // numbers: they are not what numbers keep. So a short round goes first, which makes the world's picture too;
   // it is let go as usual, and is short so that its pictures count for little should the unloading fail.
   floatUp(16, 2'000'000);
   Assets::unloadUnused();
@@ -377,12 +377,40 @@ TEST(Drawing, APictureOfRowsOfOneColourKeepsOneColumn) {
     return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
   };
   Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/backdrop": {"Sprite": "field/bar_fill"}})");
-  for (int frame = 0; frame < 2; ++frame) ui::Display::draw();  // the world's own two pictures
+  ui::Display::draw();  // the world's own picture
   const double before = heapKilobytes();
   scene.find("backdrop")->get<SpriteRenderer>()->sprite = Sprite::find("bg/sky");
   ui::Display::draw();
   EXPECT_NE(ui::Display::pixelAt({10, 640}).hex(), "#1B2550");
   EXPECT_LT(heapKilobytes() - before, 256);
+  scene.destroy();
+  stepFrames();
+}
+#endif
+
+#if defined(__GLIBC__)
+// Each frame paints the world over the picture of the frame before, in place, and shows what the cameras see then: a
+// texture that shared the picture had each frame paint on a second one of the screen's size.
+TEST(Drawing, EachFramePaintsTheWorldOverItsOnePicture) {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer brings an allocator of its own";
+#endif
+#endif
+  const auto heapKilobytes = [] {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd) / 1024;
+  };
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/backdrop": {"Sprite": "bg/sky"}})");
+  Object& backdrop = *scene.find("backdrop");
+  ui::Display::draw();
+  const double before = heapKilobytes();
+  for (int frame = 0; frame < 4; ++frame) {
+    backdrop.setActive(frame % 2 == 0);
+    ui::Display::draw();
+    EXPECT_EQ(ui::Display::shownAt({10, 640}).hex() != "#1B2550", frame % 2 == 0) << "frame " << frame;
+  }
+  EXPECT_LT(heapKilobytes() - before, 1024);
   scene.destroy();
   stepFrames();
 }

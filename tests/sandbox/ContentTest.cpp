@@ -472,4 +472,16 @@ TEST_F(SampleContent, EveryRewardHasItsNameAndDescription) {
   }
 }
 
+// A table that only the client downloads is worked out for the download and not kept; what it downloads is the same
+// as once a rule has loaded it.
+TEST(Content, ATableDownloadsAlikeWhetherOrNotARuleLoadedItFirst) {
+  const sandbox::Content fresh((engine::Assets::root().parent_path() / "sandbox/content").string());
+  for (const std::string_view key : {"hero", "stage", "equipment"}) {
+    const std::string unloaded = fresh.downloadText(key);
+    EXPECT_EQ(fresh.downloadText(key), unloaded) << key;
+    EXPECT_EQ(fresh.download(key).dump(), unloaded) << key;
+    EXPECT_EQ(fresh.downloadText(key), unloaded) << key;
+  }
+}
+
 }  // namespace

@@ -224,6 +224,8 @@ void Painted::geometryChange(const QRectF& now, const QRectF& before) {
 void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
   QQuickItem::itemChange(change, data);
   if (change == ItemVisibleHasChanged) update();
+  if (change == ItemOpacityHasChanged && (data.realValue == 0) != std::exchange(_isTransparent, data.realValue == 0))
+    update();
   if (change == ItemParentHasChanged && _isOnPaper >= 0) {
     const int was = std::exchange(_isOnPaper, -1);
     if (isOnPaper() != bool(was)) Q_EMIT paperChanged();
@@ -300,7 +302,8 @@ bool Painted::isCopied(const QRectF& place, QSize pixels) const {
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   Placed placed;
-  if (isVisible() && !size().isEmpty() && !isLetGo()) guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
+  if (isVisible() && !_isTransparent && !size().isEmpty() && !isLetGo())
+    guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
   _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
   const auto filtering = _isCopy ? QSGTexture::Nearest : QSGTexture::Linear;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.

@@ -49,7 +49,9 @@ class RasterisingMeter {
   double _costBefore;
 };
 
-/// An item that is one image, made at the display's resolution when it changes and let go while it is hidden.
+/// An item that is one image, made at the display's resolution when it changes and let go while it is hidden or wholly
+/// transparent, as a drawer folded away or a logo between its showings is: such an item would otherwise hold a picture
+/// that nobody sees for the rest of the game.
 class Painted : public QQuickItem {
   Q_OBJECT
   /// Whether it lies on parchment: the nearest item above it that has a `surface` says "paper". Read again when its
@@ -95,6 +97,7 @@ class Painted : public QQuickItem {
   QSize _shownPixels;
   bool _isCopy = false;
   bool _isWatched = false;
+  bool _isTransparent = false;  // of its own opacity
 };
 
 /// A sprite.

@@ -107,9 +107,8 @@ WorldItem::WorldItem(QQuickItem& canvas) {
 }
 
 int WorldItem::heldRows(QSize pixels) const {
-  if (!Frame::hasBuiltScreen() || _isHeld || _lastPicture < 0 || _lastPaintedFrame < Clock::frame() - 1) return 0;
-  const QImage& last = _pictures[_lastPicture];
-  return last.width() == pixels.width() ? std::min(last.height(), pixels.height()) : 0;
+  if (!Frame::hasBuiltScreen() || _isHeld || _picture.isNull() || _lastPaintedFrame < Clock::frame() - 1) return 0;
+  return _picture.width() == pixels.width() ? std::min(_picture.height(), pixels.height()) : 0;
 }
 
 Painted::Placed WorldItem::paint(qreal pixelScale) {
@@ -119,25 +118,24 @@ Painted::Placed WorldItem::paint(qreal pixelScale) {
   // drew them, and only those that it did not draw are painted.
   const int held = heldRows(pixels);
   _isHeld = held > 0;
-  if (_isHeld && _pictures[_lastPicture].size() == pixels) return {_pictures[_lastPicture], place};
+  if (_isHeld && _picture.size() == pixels) return {_shown, place};
   if (!_isHeld) _lastPaintedFrame = Clock::frame();
-  // The texture on screen shares its picture until the new one replaces it, so the new one is drawn on the other.
-  const int last = std::exchange(_lastPicture, _pictures[0].isNull() || _pictures[0].isDetached() ? 0 : 1);
-  if (held > 0 && _lastPicture == last) _lastPicture = 1 - last;
-  QImage& picture = _pictures[_lastPicture];
-  if (picture.size() != pixels) picture = QImage(pixels, QImage::Format_RGB32);
-  if (held > 0) {
-    const QImage& before = _pictures[last];
-    std::copy_n(before.constBits(), qsizetype(held) * before.bytesPerLine(), picture.bits());
+  // The texture that read the retired picture was replaced in the frame after it was retired.
+  _retired = {};
+  if (_picture.size() != pixels) {
+    _retired = std::exchange(_picture, QImage(pixels, QImage::Format_RGB32));
+    if (held > 0) std::copy_n(_retired.constBits(), qsizetype(held) * _retired.bytesPerLine(), _picture.bits());
   }
-  if (held == pixels.height()) return {picture, place};
-  QImage below(picture.bits() + qsizetype(held) * picture.bytesPerLine(), pixels.width(), pixels.height() - held,
-               picture.bytesPerLine(), picture.format());
+  // A stand-in of its own for each frame, so that the screen takes it for a new picture and draws it again.
+  _shown = QImage(_picture.bits(), pixels.width(), pixels.height(), _picture.bytesPerLine(), _picture.format());
+  if (held == pixels.height()) return {_shown, place};
+  QImage below(_picture.bits() + qsizetype(held) * _picture.bytesPerLine(), pixels.width(), pixels.height() - held,
+               _picture.bytesPerLine(), _picture.format());
   paintOn(below, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
     Camera::drawAll(canvas, Affine{.ty = -static_cast<float>(held)} * scaling(pixelScale));
   });
-  return {picture, place};
+  return {_shown, place};
 }
 
 qreal WorldCover::openHeight(const QQuickItem& canvas) {

@@ -18,8 +18,14 @@ class WorldItem final : public Painted {
   /// `Frame::noteScreenBuilt`.
   int heldRows(QSize pixels) const;
 
-  QImage _pictures[2];
-  int _lastPicture = -1;
+  /// What the cameras saw last. The screen is handed `_shown`, which reads the same pixels rather than sharing them,
+  /// so that each frame paints over the one before in place: a texture that shared them would have each frame paint on
+  /// a second picture of the screen's size. It is painted only while the scene is synchronised, never while it is
+  /// drawn.
+  QImage _picture;
+  QImage _shown;
+  /// The picture before the size changed, which the texture on screen reads until the next frame replaces it.
+  QImage _retired;
   int64_t _lastPaintedFrame = -1;
   bool _isHeld = false;
 };
