@@ -260,4 +260,22 @@ TEST(ClippedPictures, OneFarOutsideWhatClipsItIsMadeOnlyOnceItScrollsNear) {
   page.object().destroy();
 }
 
+// A picture inside a wholly transparent item, as a popup's title is while it has none, shows nothing: it is made only
+// once the item shows, and then in the very frame it shows in.
+TEST(SeeThroughPictures, OneInATransparentItemIsMadeOnlyOnceItShows) {
+  const ui::Node page = Display::canvas().instantiate("testing/SeeThroughPictures");
+  page.setActive(true);
+  const ui::Node picture = page.child("picture1");
+  const int64_t before = Display::picturesMade();
+  Display::pixelAt({0, 0});
+  EXPECT_EQ(Display::picturesMade(), before) << "a picture that shows nothing was made";
+
+  page.child("holder").setProperty("opacity", 1);
+  Display::draw();
+  const Color middle = Display::shownAt(picture.bounds().center());
+  EXPECT_GT(middle.r + middle.g + middle.b, 0.1f) << "the picture did not show in the frame that it came to show in";
+  EXPECT_GT(Display::picturesMade(), before);
+  page.object().destroy();
+}
+
 }  // namespace

@@ -61,6 +61,29 @@ void paintOnceNearSight(QQuickItem& item) {
   if (!waiting.contains(&item)) waiting.append(&item);
 }
 
+/// Whether the item, or an item that holds it, is wholly transparent, as a popup's title is while it has none: such an
+/// item shows nothing, so its first picture waits until it shows.
+bool isSeeThrough(const QQuickItem& item) {
+  for (const QQuickItem* one = &item; one; one = one->parentItem()) {
+    if (one->opacity() <= 0) return true;
+  }
+  return false;
+}
+
+/// Before the frame is synchronised, so that an item that has come to show is drawn in the very frame it shows in.
+void paintOnceSeen(QQuickItem& item) {
+  static QList<QPointer<QQuickItem>> waiting;
+  [[maybe_unused]] static const auto watching = Stage::beforeDraw().add([] {
+    waiting.removeIf([](QQuickItem* one) {
+      if (!one || !one->isVisible()) return true;
+      if (isSeeThrough(*one)) return false;
+      one->update();
+      return true;
+    });
+  });
+  if (!waiting.contains(&item)) waiting.append(&item);
+}
+
 /// Rasterising what is not cached yet is spread over frames, so that a screen or the rows of a list show at once and
 /// their pictures follow a frame or two later, instead of holding up the frame. One picture can cost more than the
 /// whole budget (a portrait drawn from a figure takes several milliseconds), so a picture starts only when what its
@@ -301,6 +324,11 @@ bool Painted::isCopied(const QRectF& place, QSize pixels) const {
 }
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
+  // Only a first picture waits: one already shown stays, so that an item fading out and in is not drawn anew.
+  if (!old && isVisible() && isSeeThrough(*this)) {
+    paintOnceSeen(*this);
+    return nullptr;
+  }
   Placed placed;
   if (isVisible() && !_isTransparent && !size().isEmpty() && !isLetGo())
     guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
