@@ -324,7 +324,8 @@ bool Painted::isCopied(const QRectF& place, QSize pixels) const {
 }
 
 QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
-  // Only a first picture waits: one already shown stays, so that an item fading out and in is not drawn anew.
+  // Only a first picture waits: one already shown under a holder that fades out and in stays, so that it is not drawn
+  // anew; one whose own opacity falls to nought lets go of its picture below.
   if (!old && isVisible() && isSeeThrough(*this)) {
     paintOnceSeen(*this);
     return nullptr;
