@@ -24,15 +24,6 @@ double shifted(double value, double power) {
   return value * std::pow(10.0, half) * std::pow(10.0, power - half);
 }
 
-/// `value` x 10^-`gap`, as an addend is aligned on a larger one: multiplied by the power of a tenth.
-double aligned(double value, double gap) {
-  constexpr double Tenths[] = {1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
-  if (const int whole = static_cast<int>(gap); whole == gap && whole >= 0 && whole < std::ssize(Tenths)) {
-    return value * Tenths[whole];
-  }
-  return shifted(value, -gap);
-}
-
 /// Compares the two as rounded to `ROUND_SIG_DIGITS` decimals.
 int compareRounded(double a, double b) {
   constexpr double Scale = BBNumber::ExactPowers[BBNumber::ROUND_SIG_DIGITS];
@@ -137,7 +128,11 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   const double gap = x.exponent - y.exponent;
   if (gap > MaxAddendGap) return x;
 
-  const double total = x.significand + aligned(y.significand, gap);
+  // Multiplied by the power of a tenth, as the inline sum does; an exponent that is not whole, or not a
+  // number, shifts by the power of ten.
+  const double total =
+      x.significand + (gap == std::trunc(gap) ? y.significand * Alignments[MaxAddendGap + static_cast<int>(gap)][1]
+                                              : shifted(y.significand, -gap));
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;
   while (std::abs(total) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
