@@ -121,6 +121,8 @@ BBNumber BBNumber::settled(double significand, double exponent) {
   return exponent <= Epsilon.exponent ? Zero : raw(significand, exponent);
 }
 
+BBNumber BBNumber::difference(BBNumber x, BBNumber y) { return sum(x, -y); }
+
 BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   if (x.IsZero()) return y;
   if (y.IsZero()) return x;
@@ -131,7 +133,7 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   // Multiplied by the power of a tenth, as the inline sum does; an exponent that is not whole, or not a
   // number, shifts by the power of ten.
   const double total =
-      x.significand + (gap == std::trunc(gap) ? y.significand * Alignments[MaxAddendGap + static_cast<int>(gap)][1]
+      x.significand + (gap == std::trunc(gap) ? y.significand * SecondAlignments[MaxAddendGap + static_cast<int>(gap)]
                                               : shifted(y.significand, -gap));
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;

@@ -158,31 +158,39 @@ class BBNumber {
   }
   /// Each of `a` where `masks` is all ones, else of `b`.
   static Lanes chosen(Masks masks, Lanes a, Lanes b) { return lanes((bits(a) & masks) | (bits(b) & ~masks)); }
-  /// What each addend's significand is multiplied by, for each gap from -9 to 9 between their exponents: the power of a
-  /// tenth that aligns the smaller on the larger, and one for the larger.
-  static constexpr Lanes Alignments[] = {{1e-9, 1}, {1e-8, 1}, {1e-7, 1}, {1e-6, 1}, {1e-5, 1}, {1e-4, 1}, {1e-3, 1},
-                                         {1e-2, 1}, {1e-1, 1}, {1, 1},    {1, 1e-1}, {1, 1e-2}, {1, 1e-3}, {1, 1e-4},
-                                         {1, 1e-5}, {1, 1e-6}, {1, 1e-7}, {1, 1e-8}, {1, 1e-9}};
-  /// The bits of a double's magnitude, which order as the magnitudes do.
-  static constexpr uint64_t magnitudeBits(double value) { return std::bit_cast<uint64_t>(value) << 1; }
-  /// How a sum is brought to one digit, below one, from one and from ten on: the sizes that need no more than that, the
-  /// factor of the significand, and what the exponent gains. Each size is clear of noise about one after the factor;
-  /// below ten the exponent gains minus zero, which leaves an exponent of minus zero as it is.
-  struct Settling {
-    uint64_t lowest, span;
-    double factor, raise;
-  };
-  static const Settling Settlings[3];
-  /// `value` without its fraction, or the smallest int where it is beyond an int or not a number.
-  static int wholePart(double value) {
+  // What each addend's significand is multiplied by, for each gap from -9 to 9 between their exponents (at 9 + gap):
+  // the power of a tenth that aligns the smaller on the larger, and one for the larger. `Gaps` holds each gap itself,
+  // so that one comparison says whether a gap was whole.
+  static constexpr double Gaps[] = {-9, -8, -7, -6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+  static constexpr double FirstAlignments[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,
+                                               1,    1,    1,    1,    1,    1,    1,    1,    1};
+  static constexpr double SecondAlignments[] = {1,    1,    1,    1,    1,    1,    1,    1,    1,   1,
+                                                1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
+  // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
+  // second): the factor of the significand, and what the exponent gains. Below ten the exponent gains minus zero, which
+  // leaves an exponent of minus zero as it is. No size passes the second and not the first.
+  static constexpr double DigitFactors[] = {10, 1, std::numeric_limits<double>::quiet_NaN(), 0.1};
+  static constexpr double DigitRaises[] = {-1, -0.0, std::numeric_limits<double>::quiet_NaN(), 1};
+  /// A bit for each mask of all ones: the first lane's is one, the second's two.
+  static size_t signBits(Masks masks) {
 #ifdef __SSE2__
-    return __builtin_ia32_cvttsd2si(Lanes{value, 0});
+    return static_cast<unsigned>(__builtin_ia32_movmskpd(lanes(masks)));
 #else
-    return std::abs(value) < -static_cast<double>(INT_MIN) ? static_cast<int>(value) : INT_MIN;
+    return static_cast<size_t>((masks[0] & 1) | (masks[1] & 2));
+#endif
+  }
+  /// `value` without its fraction, or the smallest whole number where it is beyond one or not a number.
+  static int64_t wholePart(double value) {
+#ifdef __SSE2__
+    return __builtin_ia32_cvttsd2si64(Lanes{value, 0});
+#else
+    return std::abs(value) < 0x1p63 ? static_cast<int64_t>(value) : INT64_MIN;
 #endif
   }
   /// `x` + `y` where `y`'s significand is `ySignificand`: subtracting is adding with that negated, in the common case.
-  static BBNumber added(BBNumber x, BBNumber y, double ySignificand, const auto& whole);
+  /// What the common case leaves is `Whole(x, y)`.
+  template <BBNumber (*Whole)(BBNumber, BBNumber)>
+  static BBNumber added(BBNumber x, BBNumber y, double ySignificand);
   /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
   /// so small that they are zero. Any other is what `whole`, the whole rules, give.
   static BBNumber finishedOr(Lanes fields, const auto& whole) {
@@ -195,6 +203,8 @@ class BBNumber {
 
   // The whole rules, out of line, for what the common cases inlined below leave to them.
   static BBNumber sum(BBNumber x, BBNumber y);
+  /// `x` - `y` by the whole rules.
+  static BBNumber difference(BBNumber x, BBNumber y);
   static BBNumber product(BBNumber x, BBNumber y);
   static BBNumber quotient(BBNumber x, BBNumber y);
   /// Below zero, zero or above zero as this number is below, like or above `other`.
@@ -216,41 +226,34 @@ inline constexpr BBNumber BBNumber::MAX_FLOAT = raw(3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MIN_FLOAT = raw(-3.4028234663852886, 38);
 inline constexpr BBNumber BBNumber::MAX_DOUBLE = raw(1.7976931348623157, 308);
 inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
-inline constexpr BBNumber::Settling BBNumber::Settlings[] = {
-    {magnitudeBits(0.1 + 1e-12), magnitudeBits(1 - Noise) - magnitudeBits(0.1 + 1e-12), 10, -1},
-    {magnitudeBits(1 + Noise), magnitudeBits(10 - Noise) - magnitudeBits(1 + Noise), 1, -0.0},
-    {magnitudeBits(10 + 1e-10), magnitudeBits(std::numeric_limits<double>::infinity()) - magnitudeBits(10 + 1e-10), 0.1,
-     1}};
-
 // The common cases of the arithmetic, inlined: those whose result is at most one step of ten from normal form, as every
 // result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit: each
 // takes the same steps, and hands what they would change further to the whole rules.
 
-inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand, const auto& whole) {
+template <BBNumber (*Whole)(BBNumber, BBNumber)>
+inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
   // The gap between the exponents as an index of the alignments, beyond them where the gap is over nine either way or
   // not a number. A product of the significands that is not above zero has a zero among them, or what is not a number.
   const double gap = x.exponent - y.exponent;
-  const int wholeGap = wholePart(gap);
-  const auto at = static_cast<unsigned>(wholeGap + MaxAddendGap);
-  if (at >= std::size(Alignments) || wholeGap != gap || !(std::abs(x.significand * ySignificand) > 0)) return whole();
+  const auto at = static_cast<uint64_t>(wholePart(gap) + MaxAddendGap);
+  if (at >= std::size(Gaps) || Gaps[at] != gap || !(std::abs(x.significand * ySignificand) > 0)) return Whole(x, y);
   // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
-  const double sum = x.significand * Alignments[at][0] + ySignificand * Alignments[at][1];
-  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. What
-  // is below one, within noise of one before or after the tenth, or not a number, is left to the whole rules.
-  const uint64_t size = magnitudeBits(sum);
-  const Settling& settling = Settlings[(size >= magnitudeBits(1 - Noise)) + (size >= magnitudeBits(10 - Noise))];
-  if (size - settling.lowest > settling.span) return whole();
-  const double exponent = std::max(x.exponent, y.exponent) + settling.raise;
-  if (!(exponent > Epsilon.exponent)) return whole();
-  return raw(sum * settling.factor, exponent);
+  const double sum = x.significand * FirstAlignments[at] + ySignificand * SecondAlignments[at];
+  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor.
+  const Masks passes = lanes(bits(twice(sum)) & ~SignBit) >= Lanes{1 - Noise, 10 - Noise};
+  const size_t digit = signBits(passes);
+  const double significand = sum * DigitFactors[digit];
+  const double exponent = std::max(x.exponent, y.exponent) + DigitRaises[digit];
+  // The whole rules would take one there, or make it zero: a sum below a tenth, or within noise of one after the
+  // factor, or an exponent too small, or what is not a number.
+  if (!(std::abs(significand) >= 1 + Noise) || !(exponent > Epsilon.exponent)) return Whole(x, y);
+  return raw(significand, exponent);
 }
 
-inline BBNumber operator+(BBNumber x, BBNumber y) {
-  return BBNumber::added(x, y, y.significand, [&] { return BBNumber::sum(x, y); });
-}
+inline BBNumber operator+(BBNumber x, BBNumber y) { return BBNumber::added<BBNumber::sum>(x, y, y.significand); }
 
 inline BBNumber operator-(BBNumber x, BBNumber y) {
-  return BBNumber::added(x, y, -y.significand, [&] { return BBNumber::sum(x, -y); });
+  return BBNumber::added<BBNumber::difference>(x, y, -y.significand);
 }
 
 inline BBNumber operator*(BBNumber x, BBNumber y) {
