@@ -13,6 +13,14 @@
 
 #include <fmt/format.h>
 
+/// Marks a rare path that keeps every register of its caller, where the compiler can: a loop around the inlined common
+/// case then keeps its constants in registers instead of reloading them after every call that might be made.
+#if defined(__clang__) && (defined(__x86_64__) || defined(__aarch64__))
+#define VELKOR_KEEPS_REGISTERS [[clang::preserve_all]]
+#else
+#define VELKOR_KEEPS_REGISTERS
+#endif
+
 /// A number that grows without bound: `significand` x 10^`exponent`. In normal form it is (0, 0), or
 /// 1 <= |significand| < 10 with a whole exponent.
 ///
@@ -189,7 +197,7 @@ class BBNumber {
   }
   /// `x` + `y` where `y`'s significand is `ySignificand`: subtracting is adding with that negated, in the common case.
   /// What the common case leaves is `Whole(x, y)`.
-  template <BBNumber (*Whole)(BBNumber, BBNumber)>
+  template <auto Whole>
   static BBNumber added(BBNumber x, BBNumber y, double ySignificand);
   /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
   /// so small that they are zero. Any other is what `whole`, the whole rules, give.
@@ -202,9 +210,9 @@ class BBNumber {
   static BBNumber settled(double significand, double exponent);
 
   // The whole rules, out of line, for what the common cases inlined below leave to them.
-  static BBNumber sum(BBNumber x, BBNumber y);
+  VELKOR_KEEPS_REGISTERS static BBNumber sum(BBNumber x, BBNumber y);
   /// `x` - `y` by the whole rules.
-  static BBNumber difference(BBNumber x, BBNumber y);
+  VELKOR_KEEPS_REGISTERS static BBNumber difference(BBNumber x, BBNumber y);
   static BBNumber product(BBNumber x, BBNumber y);
   static BBNumber quotient(BBNumber x, BBNumber y);
   /// Below zero, zero or above zero as this number is below, like or above `other`.
@@ -230,7 +238,7 @@ inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
 // result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit: each
 // takes the same steps, and hands what they would change further to the whole rules.
 
-template <BBNumber (*Whole)(BBNumber, BBNumber)>
+template <auto Whole>
 inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
   // The gap between the exponents as an index of the alignments, beyond them where the gap is over nine either way or
   // not a number. A product of the significands that is not above zero has a zero among them, or what is not a number.
