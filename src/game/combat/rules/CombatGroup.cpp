@@ -237,7 +237,9 @@ BBNumber CombatGroup::GetGroupAuraStat(const CombatUnit& unit, StatType type, in
   BBNumber sum;
   if (const auto* auras = findIn(m_auraStatDict, type)) {
     for (const auto& aura : *auras) {
-      if (aura->auraTier == tier) sum += aura->GetAuraStat(unit);
+      if (aura->auraTier != tier) continue;
+      // Most auras give a unit nothing, and a sum with nothing added is the sum as it was.
+      if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum += stat;
     }
   }
   return sum;
