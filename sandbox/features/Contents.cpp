@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
+#include "base/Containers.h"
+#include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Missions.h"
 
@@ -104,9 +107,18 @@ const Feature contents({
 }  // namespace
 
 void openContents(Call& call) {
+  // The list of what is open is read again only when it has changed, rather than once for each of the contents that
+  // are open: every cleared stage asks.
+  std::string listed;
+  std::vector<int> open;
   for (const Json& row : call.table("contents")["model"]) {
     if (row["is_active"].asBool() && progressIn(call, row["unlock_type"].text()) >= row["unlock_value"].asInt()) {
-      listAdd(call.state(Document), "contents_list", row["id"].asInt());
+      Json& contents = call.state(Document);
+      if (std::string now = contents["contents_list"].text(""); now != listed) {
+        open = text::splitInts(now);
+        listed = std::move(now);
+      }
+      if (!contains(open, row["id"].asInt())) listAdd(contents, "contents_list", row["id"].asInt());
       bringShip(call, row["contents_type"].text());
     }
   }

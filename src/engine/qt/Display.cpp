@@ -90,6 +90,9 @@ struct TextSearch {
   // behind a screen of its own, which the player reads over it.
   const QQuickItem* around = nullptr;
   bool withIcons = false;
+  /// Only whether what is drawn over `around` hides it is asked: what is drawn before it, but for what holds it, is
+  /// passed over, and so are the texts. The interface is walked for that in every frame that a toast is up.
+  bool isOverOnly = false;
   bool isUnderReached = false;    // `under` or `around`
   bool isBehindBackdrop = false;  // `around`, which a backdrop drawn over it ends the search at
   bool isDone = false;
@@ -136,6 +139,7 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
       search.isUnderReached = true;
       continue;
     }
+    if (search.isOverOnly && !search.isUnderReached && !item->isAncestorOf(search.around)) continue;
     if (!item->isVisible() || item->opacity() <= 0) continue;
     if (search.around && search.isUnderReached && coversCanvas(*item)) {
       search.isBehindBackdrop = search.isDone = true;
@@ -159,7 +163,7 @@ void collectTexts(const QQuickItem& parent, const QRectF& clip, TextSearch& sear
             {{float(area.x()), float(area.y()), float(area.width()), float(area.height())}, std::move(what), isIcon});
       }
     };
-    if (const auto* label = qobject_cast<const Label*>(item); label && !label->text().isEmpty()) {
+    if (const auto* label = qobject_cast<const Label*>(item); label && !search.isOverOnly && !label->text().isEmpty()) {
       note(lettersOf(*label), Markup::plain(label->text().toStdString()), false);
     }
     if (const auto* picture = qobject_cast<const Picture*>(item); picture && search.withIcons) {
@@ -298,7 +302,7 @@ std::vector<ShownText> marksAround(const Node& root, const Node& node) {
 }
 
 bool isHiddenAt(const Node& root, const Node& node, Vec2 point) {
-  TextSearch search{.around = &quickItemOf(node.item())};
+  TextSearch search{.around = &quickItemOf(node.item()), .isOverOnly = true};
   const auto marks = shownIn(root, search);
   return search.isBehindBackdrop || std::ranges::any_of(marks, [&](const ShownText& mark) {
            return mark.text == "the plate over it" && mark.area.contains(point);

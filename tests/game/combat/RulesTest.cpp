@@ -96,6 +96,23 @@ TEST_F(Rules, LiveStatsCombineBuffsAndAuras) {
   EXPECT_THAT(statOf(enemy(), MaxHp), about(2000));
 }
 
+// The attackers ask for their speed in every frame, and it follows at once each change of what it comes from.
+TEST_F(Rules, TheAttackSpeedFollowsWhatItComesFrom) {
+  start({fighter(), fighter()}, {fighter()});
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(1));
+  ally().stat->SetStatForce(AtkSpd, 400);
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(2)) << "the stored speed";
+  equip(ally(1), "Aura|StatType:AtkSpdRatio Value:0.25 StackType:BuffCount MaxStack:5 TargetKey:All");
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(2)) << "no buff, no stack";
+  give(ally(), "Might");
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(2.5)) << "a stack";
+  give(ally(), "Keen Eye");
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(3)) << "two";
+  EXPECT_THAT(statOf(ally(1), AtkSpd), about(1)) << "another unit under the same aura";
+  ally().stat->DoRemoveBuff(CombatBuffModel::BuffCategory::Buff, Unlimited);
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(2)) << "the buffs ended";
+}
+
 TEST_F(Rules, ShieldsAbsorbOldestFirstAndExpire) {
   start({fighter({{Atk, 200}})}, {fighter()});
   EXPECT_EQ(enemy().GetCurShieldRatio(), 0) << "no shield draws none";

@@ -1,5 +1,6 @@
 #include "game/combat/rules/CombatAura.h"
 
+#include <bit>
 #include <cmath>
 #include <set>
 
@@ -76,8 +77,18 @@ BBNumber CombatAura::GetAuraStat(const CombatUnit& unit) const {
   if (std::exchange(_isBeingRead, true)) return BBNumber::Zero;
   const double stacks = CombatManager::CheckConditionSatisfy(unit, checkCond) ? CountStacks(unit) : 0;
   _isBeingRead = false;
-  // No stacks make nothing, as any amount times none does; the attackers ask for their auras in every frame.
-  return stacks == 0 ? BBNumber::Zero : statAmount * stacks;
+  // No stacks make nothing, as any amount times none does; the attackers ask for their auras in every frame, and the
+  // stacks seldom change between two asks, so the last product stands while they and the amount stay as they were.
+  if (stacks == 0) return BBNumber::Zero;
+  if (!_lastStat.isOf(statAmount, stacks)) _lastStat = {statAmount, stacks, statAmount * stacks, true};
+  return _lastStat.stat;
+}
+
+bool CombatAura::LastStat::isOf(const BBNumber& amount, double count) const {
+  // Bit for bit, so that an amount that compares equal in other bits, or one that is not a number, works it out anew.
+  return isKnown && std::bit_cast<uint64_t>(stacks) == std::bit_cast<uint64_t>(count) &&
+         std::bit_cast<uint64_t>(perStack.significand) == std::bit_cast<uint64_t>(amount.significand) &&
+         std::bit_cast<uint64_t>(perStack.exponent) == std::bit_cast<uint64_t>(amount.exponent);
 }
 
 int CombatAura::Capped(int stacks) const { return maxStack == Unlimited ? stacks : std::min(stacks, maxStack); }

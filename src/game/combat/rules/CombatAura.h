@@ -40,6 +40,17 @@ class CombatAura {
   double CountStacks(const CombatUnit& unit) const;
   void InitTarget(CombatUnit& owner, const std::string& targetKey);
 
+  /// The stat last given, and the amount and the stacks that it was worked out from.
+  struct LastStat {
+    BBNumber perStack;
+    double stacks = 0;
+    BBNumber stat;
+    bool isKnown = false;
+
+    bool isOf(const BBNumber& amount, double count) const;
+  };
+
   std::vector<Handle<CombatUnit>> targetList;
   mutable bool _isBeingRead = false;
+  mutable LastStat _lastStat;
 };

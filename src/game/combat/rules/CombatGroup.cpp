@@ -1,5 +1,7 @@
 #include "game/combat/rules/CombatGroup.h"
 
+#include <algorithm>
+#include <iterator>
 #include <numeric>
 
 #include "base/Random.h"
@@ -199,7 +201,14 @@ void CombatGroup::PlayWinningPose() {
   for (const auto& unit : GetAliveUnitList()) unit->unitView->PlayAnim("winning_pose");
 }
 
-RefList<CombatUnit> CombatGroup::GetAliveUnitList() const { return filtered(m_unitList, &CombatUnit::IsAlive); }
+RefList<CombatUnit> CombatGroup::GetAliveUnitList() const {
+  // Room for all at once: each side walks a copy of this list in every frame, and growing it a unit at a time cost more
+  // than the walk.
+  RefList<CombatUnit> alive;
+  alive.reserve(m_unitList.size());
+  std::ranges::copy_if(m_unitList, std::back_inserter(alive), &CombatUnit::IsAlive);
+  return alive;
+}
 
 engine::Vec3 CombatGroup::GetGroupCenterPos() const { return groupCellList.at(0)->object().worldPosition(); }
 
@@ -237,7 +246,9 @@ BBNumber CombatGroup::GetGroupAuraStat(const CombatUnit& unit, StatType type, in
   BBNumber sum;
   if (const auto* auras = findIn(m_auraStatDict, type)) {
     for (const auto& aura : *auras) {
-      if (aura->auraTier == tier) sum += aura->GetAuraStat(unit);
+      if (aura->auraTier != tier) continue;
+      // Most auras give a unit nothing, and a sum with nothing added is the sum as it was.
+      if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum += stat;
     }
   }
   return sum;

@@ -1,5 +1,6 @@
 #include "game/combat/rules/CombatStat.h"
 
+#include <bit>
 #include <cmath>
 
 #include "base/Random.h"
@@ -128,7 +129,18 @@ BBNumber CombatStat::GetAttackSpeed(const BBNumber& stored) const {
     ratio *= 1 + VelkorDataSet::GetVelkorAtkSpdEffect();
     ratio *= 1 + CombatMain::GetStageAtkSpdBuffStat();
   }
-  return stored * std::fmin(ratio, MaxAttackSpeedRatio) * factor;
+  const float capped = std::fmin(ratio, MaxAttackSpeedRatio);
+  // The speed comes of the same two numbers frame after frame, and making a number of the ratio costs more than the
+  // rest of the product.
+  if (!_lastSpeed.isOf(stored, capped)) _lastSpeed = {stored, capped, stored * capped * factor, true};
+  return _lastSpeed.speed;
+}
+
+bool CombatStat::LastSpeed::isOf(const BBNumber& stored, float capped) const {
+  // Bit for bit, so that a number that compares equal in other bits, or one that is not a number, works it out anew.
+  return isKnown && std::bit_cast<uint32_t>(ratio) == std::bit_cast<uint32_t>(capped) &&
+         std::bit_cast<uint64_t>(base.significand) == std::bit_cast<uint64_t>(stored.significand) &&
+         std::bit_cast<uint64_t>(base.exponent) == std::bit_cast<uint64_t>(stored.exponent);
 }
 
 BBNumber CombatStat::GetBaseStat(StatType type) const { return valueOr(statDict, type); }

@@ -90,7 +90,18 @@ class CombatStat {
   BBNumber GetAttackSpeed(const BBNumber& stored) const;
   BBNumber GetAmountPerTurn(BuffType type) const;
 
+  /// The attack speed last worked out, and the stored speed and the capped ratio that it was worked out from.
+  struct LastSpeed {
+    BBNumber base;
+    float ratio = 0;
+    BBNumber speed;
+    bool isKnown = false;
+
+    bool isOf(const BBNumber& stored, float capped) const;
+  };
+
   CombatUnit& m_unit;
+  mutable LastSpeed _lastSpeed;
   BBNumber m_serverRemainHp;
   StatMap statDict;
   RefList<CombatBuffInfo> _buffs;
