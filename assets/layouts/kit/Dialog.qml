@@ -60,7 +60,7 @@ Modal {
         }
         Item { id: cover; anchors.fill: parent }
         Ribbon { id: ribbon; objectName: "dialogTitle"; textName: "titleText"; y: -32; anchors.horizontalCenter: parent.horizontalCenter; opacity: text && !dialog.covered ? 1 : 0 }
-        IconButton {
+        RoundButton {
             id: close
             objectName: "closeBtn"
             anchors { top: parent.top; right: parent.right; margins: -16 }

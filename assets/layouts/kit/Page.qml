@@ -35,7 +35,7 @@ Rectangle {
         HBox {
             anchors { fill: parent; leftMargin: 28; rightMargin: 28; topMargin: 40; bottomMargin: 10 }
 
-            IconButton { objectName: "closeBtn"; icon: "arrow"; mirror: true; color: Theme.sky; size: 68; sound: "Close" }
+            RoundButton { objectName: "closeBtn"; icon: "arrow"; mirror: true; color: Theme.sky; size: 68; sound: "Close" }
             Title { id: title; objectName: "titleText"; align: Qt.AlignLeft }
             HBox { id: extras; Layout.fillWidth: false }
         }

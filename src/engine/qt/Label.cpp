@@ -452,8 +452,10 @@ void Label::updatePolish() {
       if (isWrapped) set = std::make_unique<Typeset>(*this, _text, _size, wrapWidth);
       measured.size = {std::ceil(natural.width()), std::ceil(set->size().height())};
       measured.remarks = remarks.lines;
-      // Lines that are not wrapped, or wrapped at the width of the label, are the lines it is drawn with.
-      if (!_wraps || isWrapped) {
+      // Lines that are not wrapped are the lines it is drawn with, and so are those measured at the label's width:
+      // wrapped at it, or each fitting it as it stands, as the short text of a wrapping label mostly does, which would
+      // otherwise be shaped a second time to be drawn.
+      if (!_wraps || wrapWidth > 0) {
         if (!_measured) measuredOnly().append(this);
         _measured = std::move(set);
         _measuredWidth = wrapWidth;
