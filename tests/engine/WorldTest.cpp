@@ -62,6 +62,48 @@ TEST(Catalog, WhatNothingHoldsAndNobodyAskedForSinceTheLastUnloadingGoesAtTheNex
   EXPECT_FALSE(find("none"));
 }
 
+// What is built from a definition less one of its members is kept apart from what is built from the whole, and goes
+// with the unused as that does.
+TEST(Catalog, WhatIsBuiltWithoutAMemberIsKeptApartFromTheWhole) {
+  struct Built {
+    int serial;
+  };
+  Catalog catalog("nowhere");
+  catalog.define(Json::parse(R"j({"plain": {"with": {"n": 1}, "kept": "$(n)", "left": "$(n)"}})j"));
+  std::vector<std::string> definitions;
+  const auto make = [&](const Json& definition) {
+    definitions.push_back(definition.dump());
+    return makeRef<Built>(countOf(definitions));
+  };
+  const int without = catalog.cachedWithout<Built>("plain", "left", make)->serial;
+  EXPECT_EQ(definitions.back(), R"({"kept":1})");
+  EXPECT_FALSE(catalog.built<Built>("plain"));
+  const auto whole = catalog.cached<Built>("plain", make);
+  EXPECT_EQ(definitions.back(), R"({"kept":1,"left":1})");
+  EXPECT_EQ(catalog.built<Built>("plain"), whole);
+  EXPECT_EQ(catalog.cachedWithout<Built>("plain", "left", make)->serial, without);
+  EXPECT_FALSE(catalog.cachedWithout<Built>("none", "left", make));
+
+  for (int unloading = 0; unloading < 2; ++unloading) Assets::unloadUnused();
+  EXPECT_EQ(catalog.built<Built>("plain"), whole);
+  EXPECT_NE(catalog.cachedWithout<Built>("plain", "left", make)->serial, without);
+}
+
+// A figure at rest is made without the animations while the whole figure is not kept, and is the whole one while it is.
+TEST(Figure, OneAtRestHasNoAnimationsUnlessTheWholeOneIsKept) {
+  Figure::catalog().define(
+      Json::parse(R"({"test/waving": {"bones": {"arm": ["root", 5]}, "animations": {"wave": {"arm.turn": 45}}}})"));
+  const auto atRest = Figure::findAtRest("test/waving");
+  ASSERT_TRUE(atRest);
+  EXPECT_FALSE(atRest->animation("wave"));
+  EXPECT_EQ(atRest->bones.at(atRest->boneIndex("arm")).position.x, 5);
+  EXPECT_EQ(Figure::findAtRest("test/waving"), atRest);
+  const auto whole = Figure::find("test/waving");
+  EXPECT_TRUE(whole->animation("wave"));
+  EXPECT_EQ(Figure::findAtRest("test/waving"), whole);
+  EXPECT_FALSE(Figure::findAtRest("test/nothing"));
+}
+
 // Figures share the clips of the same animation; one that no figure holds goes with the unused assets.
 TEST(Figure, ClipsAreSharedWhileAFigureHoldsThem) {
   const Json definition = Json::parse(R"({"bones": {"arm": ["root"]}, "animations": {"wave": {"arm.turn": 45}}})");

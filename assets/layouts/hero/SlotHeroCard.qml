@@ -6,6 +6,8 @@ Tappable {
     id: card
 
     property int look: 0
+    // Whether the card is veiled, as those of heroes not yet met are.
+    property bool dimmed: false
     readonly property color tint: Theme.elements[look] ?? (look === 4 ? Theme.violet : Theme.slate)
     readonly property string surface: "night"
 
@@ -51,6 +53,7 @@ Tappable {
         Icon { objectName: "roleImage"; size: 38 }
     }
     Icon { objectName: "objFavorite"; name: "heart"; size: 36; anchors { top: parent.top; right: parent.right; margins: 12 } visible: false }
-    Veil { objectName: "disableObj"; icon: ""; visible: false }
+    // Made only for a card that is veiled, which few are: a veil in every card was a tenth of a page of cards' making.
+    Loader { active: card.dimmed; anchors.fill: parent; sourceComponent: Veil { icon: "" } }
     RedDot { objectName: "objReddot"; anchors.margins: 0; visible: false }
 }

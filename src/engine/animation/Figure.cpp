@@ -64,6 +64,16 @@ Ref<Clip> sharedClip(const Json& json) {
   return clip;
 }
 
+auto maker(std::string_view key) {
+  return [key](const Json& definition) {
+    try {
+      return makeRef<Figure>(std::string(key), definition);
+    } catch (const std::exception& failure) {
+      throw Error("The figure {} is faulty: {}", key, failure.what());
+    }
+  };
+}
+
 }  // namespace
 
 Catalog& Figure::catalog() {
@@ -71,14 +81,11 @@ Catalog& Figure::catalog() {
   return catalog;
 }
 
-Ref<Figure> Figure::find(std::string_view key) {
-  return catalog().cached<Figure>(key, [&](const Json& definition) {
-    try {
-      return makeRef<Figure>(std::string(key), definition);
-    } catch (const std::exception& failure) {
-      throw Error("The figure {} is faulty: {}", key, failure.what());
-    }
-  });
+Ref<Figure> Figure::find(std::string_view key) { return catalog().cached<Figure>(key, maker(key)); }
+
+Ref<Figure> Figure::findAtRest(std::string_view key) {
+  if (auto whole = catalog().built<Figure>(key)) return whole;
+  return catalog().cachedWithout<Figure>(key, "animations", maker(key));
 }
 
 Figure::Figure(std::string key, const Json& definition)

@@ -35,6 +35,9 @@ class Figure {
 
   /// Empty for a key that nothing defines.
   static Ref<Figure> find(std::string_view key);
+  /// The same without its animations, which are most of a figure's making and which a picture of it at rest has no
+  /// use for: the whole figure while that is kept.
+  static Ref<Figure> findAtRest(std::string_view key);
   static Catalog& catalog();
 
   Figure(std::string key, const Json& definition);

@@ -55,7 +55,7 @@ bool isDrawnBefore(const QQuickItem& lower, const QQuickItem& upper) {
 /// The sprite "figure" or "figure@animation": the face, or all of it, halfway through the animation.
 std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
   const auto at = name.find('@');
-  const auto figure = Figure::find(name.substr(0, at));
+  const auto figure = at == name.npos ? Figure::findAtRest(name) : Figure::find(name.substr(0, at));
   if (!figure) return std::nullopt;
   const auto animation = at == name.npos ? nullptr : figure->animation(name.substr(at + 1));
   const auto paint = [=](Surface& surface) {

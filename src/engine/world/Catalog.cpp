@@ -82,7 +82,12 @@ void Catalog::define(const Json& definitions) {
   }
 }
 
-Json Catalog::find(std::string_view key) const { return withParameters(inherited(key, 0)); }
+Json Catalog::find(std::string_view key, std::string_view leftOut) const {
+  Json definition = inherited(key, 0);
+  // Before the parameters are filled in, which walks all of the definition.
+  if (!leftOut.empty() && definition.isObject() && definition.has(leftOut)) definition.erase(leftOut);
+  return withParameters(std::move(definition));
+}
 
 Json Catalog::expand(const Json& definition) const {
   const Json whole = inherit(definition, 0);

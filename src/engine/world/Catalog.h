@@ -23,8 +23,9 @@ class Catalog : public Tracked {
 
   /// Adds the members of `definitions`, in place of those with the same keys.
   void define(const Json& definitions);
-  /// With its bases merged in and its parameters filled in. Absent for a key that nothing, or no base, defines.
-  Json find(std::string_view key) const;
+  /// With its bases merged in and its parameters filled in, less the member `leftOut` when one is named. Absent for a
+  /// key that nothing, or no base, defines.
+  Json find(std::string_view key, std::string_view leftOut = {}) const;
   /// The same for a definition that stands inside another. Throws when its base is not defined.
   Json expand(const Json& definition) const;
   /// Those without a `*`.
@@ -35,17 +36,35 @@ class Catalog : public Tracked {
   /// is no definition.
   template <class T, class Make>
   Ref<T> cached(std::string_view key, Make make) {
-    if (auto* built = findIn(_built, std::string(key))) {
-      built->isAsked = true;
-      return Ref<T>(std::static_pointer_cast<T>(built->value));
-    }
-    const Json definition = find(key);
-    const Ref<T> built = definition ? make(definition) : nullptr;
-    _built[std::string(key)] = {built.shared()};
-    return built;
+    return cachedAs<T>(std::string(key), key, {}, make);
+  }
+  /// The same from the definition less its member `leftOut`, kept apart from what `cached` builds from the whole.
+  template <class T, class Make>
+  Ref<T> cachedWithout(std::string_view key, std::string_view leftOut, Make make) {
+    return cachedAs<T>(fmt::format("{}\n-{}", key, leftOut), key, leftOut, make);
+  }
+  /// What `cached` has built from the whole definition and keeps, which counts as asking for it; empty when it has
+  /// built nothing for the key.
+  template <class T>
+  Ref<T> built(std::string_view key) {
+    auto* built = findIn(_built, std::string(key));
+    if (!built || !built->value) return nullptr;
+    built->isAsked = true;
+    return Ref<T>(std::static_pointer_cast<T>(built->value));
   }
 
  private:
+  template <class T, class Make>
+  Ref<T> cachedAs(const std::string& builtKey, std::string_view key, std::string_view leftOut, Make make) {
+    if (auto* built = findIn(_built, builtKey)) {
+      built->isAsked = true;
+      return Ref<T>(std::static_pointer_cast<T>(built->value));
+    }
+    const Json definition = find(key, leftOut);
+    const Ref<T> built = definition ? make(definition) : nullptr;
+    _built[builtKey] = {built.shared()};
+    return built;
+  }
   Json inherited(std::string_view key, int depth) const;
   Json inherit(const Json& definition, int depth) const;
 

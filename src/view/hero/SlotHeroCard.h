@@ -34,7 +34,7 @@ class SlotHeroCard : public CustomSlotInterface {
   void OnActivate(const Param& param) override;
   void Refresh() override;
 
-  void SetDisableObj(bool isDimmed) { _disableObj.setActive(isDimmed); }
+  void SetDisableObj(bool isDimmed) { root().setProperty("dimmed", isDimmed); }
   /// The lists give the tap with the slot's parameters instead. Nothing in the game calls it.
   void SetClickCb(Callback<int> clickCb) { _clickCb = std::move(clickCb); }
   void BuildFavorite();
@@ -55,7 +55,6 @@ class SlotHeroCard : public CustomSlotInterface {
   ui::Image _heroImage = child("heroImage");
   ui::FigureView _captainSD = child("captainSD");
   ui::Nested<ObjHeroGradeGrid> _heroGradeObj = child("heroGradeObj");
-  ui::Node _disableObj = child("disableObj");
   ui::Node _objReddot = child("objReddot");
   ui::Node _objFavorite = child("objFavorite");
   int _heroId = 0;
