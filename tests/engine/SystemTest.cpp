@@ -181,6 +181,33 @@ TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
 }
 
 #if defined(__GLIBC__)
+TEST(Memory, WhatIsFreedAtTheTopOfTheHeapLeavesTheProcessAtOnceHoweverLargeTheBlocksBefore) {
+  // Larger than any hole that the tests before may have left in the heap, so it is made at the top.
+  constexpr size_t PictureSize = 8 << 20;
+  constexpr double Megabyte = 1 << 20;
+  const auto residentMegabytes = [] {
+    long pages = 0;
+    long resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return static_cast<double>(resident) * getpagesize() / Megabyte;
+  };
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer keeps what is freed for a while, by design";
+#endif
+#endif
+  // By default the first such block freed would raise the bound of what the top keeps past the size of the next.
+  for (int round = 0; round < 3; ++round) {
+    auto picture = std::make_unique<char[]>(PictureSize);
+    // Written through a pointer that the compiler may not see through, so that the block is made and in memory.
+    volatile char* const pixels = picture.get();
+    for (size_t at = 0; at < PictureSize; at += 512) pixels[at] = 1;
+    const double held = residentMegabytes();
+    picture.reset();
+    EXPECT_LT(residentMegabytes(), held - PictureSize / Megabyte / 2) << "round " << round;
+  }
+}
+
 TEST(Memory, EveryThreadAllocatesFromTheOneHeapSoThatWhatOneFreesServesTheOthers) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

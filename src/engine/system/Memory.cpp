@@ -15,6 +15,16 @@ namespace {
 /// server's each kept several megabytes free that the game's own thread could not use, more as a day went on. The
 /// threads seldom allocate at the same moment, so sharing costs little. Set before `main`, so before any thread starts.
 [[maybe_unused]] const bool isOneHeap = mallopt(M_ARENA_MAX, 1) == 1;
+/// The top of the heap goes back to the system as soon as this much lies free there, as the game frees the pictures and
+/// buffers that it made last. By default the allocator raises this bound to twice the size of each large block that
+/// is freed, and after the first screen-sized picture the top kept several megabytes between two unloadings.
+constexpr int KeptAtTopBytes = 128 << 10;
+/// Fixing the bound above fixes the one below which a block comes from the heap rather than a mapping of its own, where
+/// it starts, at a size that each popup's pictures pass: every opening would then map their pages and fault them in
+/// anew. So blocks come from the heap up to the size that the allocator would at most have raised that bound to.
+constexpr int OwnMappingBytes = 32 << 20;
+[[maybe_unused]] const bool isTopGivenBack =
+    mallopt(M_TRIM_THRESHOLD, KeptAtTopBytes) == 1 && mallopt(M_MMAP_THRESHOLD, OwnMappingBytes) == 1;
 #endif
 
 }  // namespace
