@@ -1,9 +1,13 @@
+#include <fstream>
+#include <functional>
+
 #include "base/Error.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/ui/Markup.h"
 #include "engine/ui/View.h"
 #include "support/Screens.h"
+#include "support/Testing.h"
 
 namespace {
 
@@ -430,6 +434,67 @@ TEST_F(Widgets, AFontCopyNotAskedForSinceTheLastUnloadingGoesAtTheNext) {
   title.set("Wayward Heroes, again");
   Display::draw();
   EXPECT_EQ(Display::fontCopiesKept(), 2);  // the title's font, whole and at its size
+}
+
+// An outline that an earlier run kept is the one it stroked: a later run draws the same text from the file, pixel for
+// pixel, and strokes nothing. A file cut short or spoilt loses only the records it cannot vouch for, which are stroked
+// again and written over; a file of another kind is begun anew; one at its bound takes nothing more.
+TEST_F(Widgets, OutlinesKeptByAnEarlierRunLookAsStrokedAndADamagedFileLosesOnlyWhatItCannotVouchFor) {
+  const TestFolder folder("outlines");
+  const std::filesystem::path file = folder / "outlines";
+  const ui::Text title = page.child("titleText");
+  struct KeepingNone {
+    ~KeepingNone() { Display::keepOutlinesIn({}); }
+  } const keepingNone;
+  // A run of its own, which finds none of the outlines of those before in memory: what it draws, and whether it
+  // stroked any outline.
+  const auto run = [&](int64_t mostBytes = 8 << 20) {
+    title.set("");
+    Display::draw();
+    Display::keepOutlinesIn(file, mostBytes);
+    for (int unloading = 0; unloading < 2; ++unloading) engine::Assets::unloadUnused();
+    const int64_t textsBefore = Display::textsDrawn();
+    title.set("Wayward Heroes 1,111,111");
+    Display::draw();
+    EXPECT_GT(Display::textsDrawn(), textsBefore);
+    const engine::Rect area = title.bounds();
+    std::vector<engine::Color> pixels;
+    for (float y = area.y; y < area.y + area.height; ++y) {
+      for (float x = area.x; x < area.x + area.width; ++x) pixels.push_back(Display::shownAt({x, y}));
+    }
+    return std::pair(pixels, Display::fontCopiesKept() > 0);
+  };
+  const auto rewrite = [&](const std::function<void(std::string&)>& change) {
+    std::ifstream input(file, std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(input), {}};
+    input.close();
+    change(bytes);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+  };
+
+  const auto [stroked, isStroked] = run();
+  EXPECT_TRUE(isStroked);
+  EXPECT_EQ(run(), std::pair(stroked, false));
+
+  const std::function<void(std::string&)> damages[] = {
+      [](std::string& bytes) { bytes.resize(bytes.size() - 10); },                 // cut short
+      [](std::string& bytes) { bytes[bytes.size() - 40] ^= 0x10; },                // a picture spoilt
+      [](std::string& bytes) { bytes[bytes.find('\n') + 17] ^= 0x01; },            // the first one's place
+      [](std::string& bytes) { bytes.replace(bytes.find("Velkor"), 6, "Other"); }  // of another kind
+  };
+  for (const auto& damage : damages) {
+    rewrite(damage);
+    EXPECT_EQ(run(), std::pair(stroked, true));
+    EXPECT_EQ(run(), std::pair(stroked, false));
+  }
+
+  // A full file is begun anew, and takes nothing that would pass its bound.
+  const auto full = int64_t(std::filesystem::file_size(file));
+  for (const int64_t bound : {full, full / 2}) {
+    EXPECT_EQ(run(bound), std::pair(stroked, true));
+    Display::keepOutlinesIn({});  // which ends the run, and writes what it can
+    EXPECT_LE(int64_t(std::filesystem::file_size(file)), bound);
+  }
 }
 
 TEST(Markup, ReadsOnlyItsOwnTags) {

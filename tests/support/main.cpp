@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
   ui::Display::setRasterisingCost(PictureCost, PixelCost);
+  ui::Display::keepOutlinesIn({});
   Random::shared().seed(1);
   engine::Console::redirect([](Level level, std::string_view line) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;

@@ -16,6 +16,7 @@
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/LayoutItem.h"
+#include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
@@ -320,6 +321,10 @@ int64_t paintingHandoffs() { return engine::qt::paintingHandoffs(); }
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 int64_t textsDrawn() { return engine::qt::textsDrawn(); }
+
+void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes) {
+  engine::qt::OutlineFile::keepIn(file, mostBytes);
+}
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 

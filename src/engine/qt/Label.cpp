@@ -12,6 +12,7 @@
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/OutlineFile.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
@@ -167,6 +168,15 @@ class FontCopies {
   QHash<QString, Copy> _copies;
 };
 
+/// What tells an outline apart in any run of the game: its font's name and the checksum of the font's file, which
+/// differs for another version of the font, and what the outline was stroked with.
+QByteArray keptKeyOf(const QRawFont& font, const QList<qreal>& stroke) {
+  constexpr qsizetype ChecksumAt = 8;  // in the font's header: of the whole file
+  QByteArray key = (font.familyName() + QChar(0) + font.styleName()).toUtf8();
+  key.append('\0').append(font.fontTable("head").mid(ChecksumAt, 4));
+  return key.append(reinterpret_cast<const char*>(stroke.constData()), stroke.size() * qsizetype(sizeof(qreal)));
+}
+
 }  // namespace
 
 int fontCopiesKept() { return FontCopies::get().count(); }
@@ -183,6 +193,14 @@ Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sc
   const Key key{font.familyName() + QChar(0) + font.styleName(),
                 {font.pixelSize(), qreal(glyph), pen.widthF(), qreal(pen.color().rgba()), scale, shift}};
   if (const QImage* known = outlines.find(key)) return {*known, pixel + known->offset()};
+  OutlineFile* const kept = OutlineFile::current();
+  const QByteArray keptKey = kept ? keptKeyOf(font, key.second) : QByteArray();
+  if (kept) {
+    if (QImage image = kept->find(keptKey); !image.isNull()) {
+      outlines.insert(key, image, image.sizeInBytes());
+      return {image, pixel + image.offset()};
+    }
+  }
 
   const QPainterPath path = FontCopies::get().shapeOf(font, glyph);
   const QTransform toPixels(scale, 0, 0, scale, shift, 0);
@@ -195,6 +213,7 @@ Outline outlineAt(const QRawFont& font, quint32 glyph, const QPen& pen, qreal sc
     painter.strokePath(path, pen);
   });
   outlines.insert(key, image, image.sizeInBytes());
+  if (kept) kept->add(keptKey, image);
   return {image, pixel + area.topLeft()};
 }
 

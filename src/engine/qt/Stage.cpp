@@ -19,6 +19,7 @@
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/LayoutItem.h"
+#include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
@@ -92,6 +93,12 @@ void chooseLayoutCache() {
   qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(cache.folder().string()));
 }
 
+void keepOutlines() {
+  if (OutlineFile::isChosen()) return;
+  const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
+  OutlineFile::keepIn(caches / "outlines");
+}
+
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
   if (!item.isVisible() || !item.isEnabled()) return nullptr;
   const bool isInside = item.contains(item.mapFromScene(scenePoint));
@@ -146,6 +153,7 @@ Stage::Stage() {
   registerTypes();
   driveAnimations();
   chooseLayoutCache();
+  keepOutlines();
   _engine = new QQmlEngine;
   _engine->addImportPath(toQt((Assets::root() / "layouts").string()));
   if (!Application::hasWindow()) _control = new QQuickRenderControl;

@@ -120,6 +120,9 @@ int fontCopiesKept();
 /// How many pictures of texts have been laid out and drawn since the start, rather than taken from those drawn before.
 /// Nothing in the game calls it: tests count what their drawing made.
 int64_t textsDrawn();
+/// Outlines of letters are kept in `file`, of at most `mostBytes`, from one run to the next, or in none where it is
+/// empty, rather than among the caches. Tests keep none unless they say so: they count what their drawing strokes.
+void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it

@@ -1,0 +1,179 @@
+#include "engine/qt/OutlineFile.h"
+
+#include <QtGlobal>
+#include <memory>
+
+#include <sys/file.h>
+
+#include "engine/assets/Assets.h"
+
+namespace engine::qt {
+namespace {
+
+/// What a record begins with, before its key and its picture.
+struct Head {
+  quint32 mark;
+  quint32 keyBytes;
+  quint32 bytes;  // of the packed picture
+  quint32 check;  // of the key and the packed picture
+  qint32 x, y, width, height;
+};
+constexpr quint32 RecordMark = 0x4c54554f;  // "OUTL"
+constexpr quint32 MostKeyBytes = 1024;
+constexpr qint32 MostSide = 1024;
+
+/// Names the format and the toolkit whose strokes the file holds: another draws some pixels of a stroke otherwise.
+QByteArray headerOfThisBuild() { return QByteArray("Velkor outlines 1, toolkit ") + qVersion() + '\n'; }
+
+/// Of a record's key, its picture's place and its packed picture.
+quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed) {
+  const qint32 place[] = {area.x(), area.y(), area.width(), area.height()};
+  quint32 hash = 2166136261u;
+  const auto mix = [&hash](const char* bytes, qsizetype size) {
+    for (qsizetype i = 0; i < size; ++i) hash = (hash ^ quint8(bytes[i])) * 16777619u;
+  };
+  mix(key.constData(), key.size());
+  mix(reinterpret_cast<const char*>(place), sizeof place);
+  mix(packed.constData(), packed.size());
+  return hash;
+}
+
+/// A lock on the whole file against other runs of the game, while it is held.
+class FileLock {
+ public:
+  explicit FileLock(QFile& file) : _handle(file.handle()) {
+    if (_handle >= 0) flock(_handle, LOCK_EX);
+  }
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock() {
+    if (_handle >= 0) flock(_handle, LOCK_UN);
+  }
+
+ private:
+  int _handle;
+};
+
+std::unique_ptr<OutlineFile>& keptOutlines() {
+  static std::unique_ptr<OutlineFile> file;
+  return file;
+}
+bool isFileChosen = false;
+
+}  // namespace
+
+OutlineFile* OutlineFile::current() { return keptOutlines().get(); }
+
+bool OutlineFile::isChosen() { return isFileChosen; }
+
+void OutlineFile::keepIn(const std::filesystem::path& path, qsizetype mostBytes) {
+  isFileChosen = true;
+  keptOutlines().reset();
+  if (!path.empty()) keptOutlines() = std::make_unique<OutlineFile>(path, mostBytes);
+  // What was stroked since the last unloading is written at the next, as the game lets go of what it does not use.
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
+    if (OutlineFile* file = current()) file->save();
+  });
+}
+
+OutlineFile::OutlineFile(std::filesystem::path path, qsizetype mostBytes)
+    : _path(std::move(path)), _mostBytes(mostBytes) {
+  open();
+}
+
+OutlineFile::~OutlineFile() { save(); }
+
+void OutlineFile::open() {
+  std::error_code error;
+  std::filesystem::create_directories(_path.parent_path(), error);
+  _file.setFileName(QString::fromStdU16String(_path.u16string()));
+  if (!_file.open(QIODevice::ReadWrite)) return;
+  const FileLock lock(_file);
+  const QByteArray header = headerOfThisBuild();
+  // A full file is begun anew, so that the letters in use now come to be kept again.
+  if (_file.read(header.size()) != header || _file.size() >= _mostBytes) {
+    _file.resize(0);
+    _file.seek(0);
+    _file.write(header);
+    _file.flush();
+  }
+  _end = header.size();
+  index();
+}
+
+void OutlineFile::index() {
+  const qint64 size = _file.size();
+  _file.seek(_end);
+  while (_end + qint64(sizeof(Head)) <= size) {
+    Head head{};
+    if (_file.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head)) break;
+    const qint64 end = _end + qint64(sizeof head) + head.keyBytes + head.bytes;
+    const bool isSound = head.mark == RecordMark && head.keyBytes <= MostKeyBytes && head.width > 0 &&
+                         head.width <= MostSide && head.height > 0 && head.height <= MostSide && end <= size;
+    if (!isSound) break;
+    const QByteArray key = _file.read(head.keyBytes);
+    if (key.size() != qsizetype(head.keyBytes)) break;
+    const qint64 at = _end + qint64(sizeof head) + head.keyBytes;
+    // A later record of the same outline stands for the one before, which may be one that could not be read.
+    _places.insert(key, Place{at, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
+    _end = end;
+    _file.seek(_end);
+  }
+}
+
+QImage OutlineFile::find(const QByteArray& key) {
+  const std::scoped_lock guard(_guard);
+  const auto place = _places.constFind(key);
+  if (place == _places.cend() || !_file.seek(place->at)) return {};
+  const QByteArray packed = _file.read(place->bytes);
+  if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed) != place->check) return {};
+  const QByteArray pixels = qUncompress(packed);
+  QImage image(place->area.size(), QImage::Format_ARGB32_Premultiplied);
+  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
+  std::copy(pixels.cbegin(), pixels.cend(), image.bits());
+  image.setOffset(place->area.topLeft());
+  return image;
+}
+
+void OutlineFile::add(const QByteArray& key, const QImage& image) {
+  const bool isKept = image.format() == QImage::Format_ARGB32_Premultiplied && !image.isNull() &&
+                      image.width() <= MostSide && image.height() <= MostSide && key.size() <= MostKeyBytes;
+  if (!isKept) return;
+  const std::scoped_lock guard(_guard);
+  _added.emplace_back(key, image);
+}
+
+void OutlineFile::save() {
+  const std::scoped_lock guard(_guard);
+  if (_added.isEmpty() || !_file.isOpen()) return;
+  QByteArray records;
+  QList<std::pair<QByteArray, Place>> places;
+  for (const auto& [key, image] : std::exchange(_added, {})) {
+    const QByteArray packed =
+        qCompress(reinterpret_cast<const uchar*>(image.constBits()), qsizetype(image.sizeInBytes()), 1);
+    const QRect area(image.offset(), image.size());
+    const Head head{RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed), area.x(),
+                    area.y(),   area.width(),        area.height()};
+    records.append(reinterpret_cast<const char*>(&head), sizeof head).append(key);
+    places.emplace_back(key, Place{records.size(), head.bytes, head.check, area});
+    records.append(packed);
+  }
+  const FileLock lock(_file);
+  // Whatever other runs wrote since is read first, and what follows the last sound record, if anything, is written
+  // over.
+  index();
+  if (_end + records.size() > _mostBytes || !_file.seek(_end)) return;
+  if (_file.write(records) != records.size() || !_file.flush()) return;
+  for (auto& [key, place] : places) {
+    place.at += _end;
+    _places.insert(key, place);
+  }
+  _end += records.size();
+}
+
+qsizetype OutlineFile::count() {
+  const std::scoped_lock guard(_guard);
+  return _places.size();
+}
+
+}  // namespace engine::qt

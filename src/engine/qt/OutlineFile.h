@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFile>
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <filesystem>
+#include <mutex>
+
+namespace engine::qt {
+
+/// Outlines of glyphs kept from one run of the game to the next, in a file among the caches. Stroking an outline costs
+/// about a tenth of a millisecond, and the first opening of a screen can stroke dozens; reading one back costs a few
+/// microseconds. The file belongs to one version of the toolkit, whose strokes it holds, and is begun anew for
+/// another. Each record vouches for itself with a checksum, so a file cut short, or written to by two runs at once,
+/// loses only the records it cannot vouch for. Records are added at the end up to a bound, and read one by one as
+/// they are asked for, so that the file takes no memory beyond its index.
+class OutlineFile {
+ public:
+  static constexpr qsizetype MostBytes = 8 << 20;
+
+  /// The file that this run keeps outlines in, if any.
+  static OutlineFile* current();
+  /// Keeps outlines in `path` from now on, up to `mostBytes`, or in no file where it is empty. What was added to the
+  /// file before is written to it first.
+  static void keepIn(const std::filesystem::path& path, qsizetype mostBytes = MostBytes);
+  /// Whether `keepIn` chose a file, or none.
+  static bool isChosen();
+
+  explicit OutlineFile(std::filesystem::path path, qsizetype mostBytes = MostBytes);
+  OutlineFile(const OutlineFile&) = delete;
+  OutlineFile& operator=(const OutlineFile&) = delete;
+  /// Writes what was added since the last `save`.
+  ~OutlineFile();
+
+  /// The outline kept under `key`, with its offset, or a null image.
+  QImage find(const QByteArray& key);
+  /// Keeps `image`, with its offset, under `key`, in the file from the next `save` on.
+  void add(const QByteArray& key, const QImage& image);
+  /// Writes what was added since the last save, unless the file would then pass its bound.
+  void save();
+  /// How many outlines can be found.
+  qsizetype count();
+
+ private:
+  /// Where a record's picture lies in the file, and what it must be.
+  struct Place {
+    qint64 at = 0;
+    quint32 bytes = 0;
+    quint32 check = 0;
+    QRect area;
+  };
+
+  void open();
+  /// Reads the records after the last one read, up to the first that is not sound.
+  void index();
+
+  std::mutex _guard;
+  std::filesystem::path _path;
+  qsizetype _mostBytes;
+  QFile _file;
+  qint64 _end = 0;  // of the last sound record
+  QHash<QByteArray, Place> _places;
+  QList<std::pair<QByteArray, QImage>> _added;
+};
+
+}  // namespace engine::qt
