@@ -98,6 +98,19 @@ QImage lettering(const std::string& text, const TextStyle& style, qreal scale) {
   return image;
 }
 
+/// The picture that `painter` paints on, if it may be written to directly where the painter would fill it: one of
+/// opaque or premultiplied pixels that nothing clips, seen through no transform.
+QImage* writableImageOf(QPainter& painter) {
+  QPaintDevice* device = painter.device();
+  if (!device || device->devType() != QInternal::Image || painter.hasClipping() ||
+      !painter.combinedTransform().isIdentity())
+    return nullptr;
+  auto* image = static_cast<QImage*>(device);
+  const bool isOfWords =
+      image->format() == QImage::Format_RGB32 || image->format() == QImage::Format_ARGB32_Premultiplied;
+  return isOfWords && image->isDetached() ? image : nullptr;
+}
+
 /// From the sprite's own pixels to the canvas's.
 QTransform placementOf(const Sprite& sprite, const Pen& pen) {
   const Vec2 pivot = pivotOf(sprite);
@@ -243,6 +256,15 @@ bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QT
   _painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   _painter.setOpacity(1);
   const auto colourAt = [&](int y) { return reinterpret_cast<const QRgb*>(column.constScanLine(y - at.y()))[0]; };
+  // On a picture that nothing clips, each row is written as it is, which is what a fill of an opaque colour leaves
+  // there: a fill of each row through the painter cost a sky a sixth of a millisecond in every frame.
+  if (QImage* picture = writableImageOf(_painter)) {
+    for (int y = laid.top(); y <= laid.bottom(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture->scanLine(y)) + laid.left();
+      std::fill(line, line + laid.width(), colourAt(y));
+    }
+    return true;
+  }
   for (int top = laid.top(), bottom = top; top <= laid.bottom(); top = bottom) {
     const QRgb colour = colourAt(top);
     while (bottom <= laid.bottom() && colourAt(bottom) == colour) ++bottom;

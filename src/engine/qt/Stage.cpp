@@ -216,8 +216,11 @@ void Stage::loadAhead(const std::vector<std::string>& names) {
 
 void Stage::followLoadsAhead() {
   // The loader thread takes its work in order, and a layout that is wanted at once waits behind whatever is queued
-  // there: so only a few are queued at a time.
-  constexpr size_t AtATime = 2;
+  // there: so only a few are queued at a time. Loads that end are followed only here, once a frame, so as many are
+  // queued as keep the loader busy through a frame (a compiled layout takes it a few tenths of a millisecond): with
+  // fewer, loading ahead idled between frames and went on through the first hundreds of frames of the voyage, each of
+  // them sharing the processor with it, rather than through its first few dozen.
+  constexpr size_t AtATime = 8;
   for (auto loading = _loadingAhead.begin(); loading != _loadingAhead.end();) {
     auto& [name, component] = *loading;
     if (component->isLoading()) {
