@@ -88,25 +88,35 @@ std::vector<Json::Object> seedsOf(const Json& series, const Json& scope) {
   return seeds;
 }
 
-/// Each member sees the ones before it.
+/// Each member sees the ones before it. A member named again keeps its first place, with the value that came last.
 Json expandMembers(const Json::Object& members, Json scope) {
-  Json result = Json::object();
+  Json::Object result;
+  result.reserve(members.size());
   for (const auto& [key, source] : members) {
     if (key.starts_with('$')) continue;
     Json value = expandWith(source, scope);
-    if (!key.starts_with('_')) result.set(key, value);
-    if (!value.isObject() && !value.isArray()) scope.set(key, std::move(value));
+    const bool isSeen = !value.isObject() && !value.isArray();
+    if (isSeen) scope.set(key, value);
+    if (key.starts_with('_')) continue;
+    const auto named = std::ranges::find(result, key, &Json::Member::first);
+    if (named != result.end()) {
+      named->second = std::move(value);
+    } else {
+      result.emplace_back(key, std::move(value));
+    }
   }
-  return result;
+  return Json::object(std::move(result));
 }
 
 Json expandSeries(const Json& series, const Json& scope) {
-  Json rows = Json::array();
-  for (auto& members : seedsOf(series, scope)) {
+  auto seeds = seedsOf(series, scope);
+  Json::Array rows;
+  rows.reserve(seeds.size());
+  for (auto& members : seeds) {
     append(members, series.members());
-    rows.push(expandMembers(members, scope));
+    rows.push_back(expandMembers(members, scope));
   }
-  return rows;
+  return Json::array(std::move(rows));
 }
 
 Json expandWith(const Json& json, const Json& scope) {

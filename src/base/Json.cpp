@@ -29,8 +29,8 @@ class Builder final : public nlohmann::json::json_sax_t {
     _open.back().key = std::move(key);
     return true;
   }
-  bool start_object(size_t) override { return open(Json::object()); }
-  bool start_array(size_t) override { return open(Json::array()); }
+  bool start_object(size_t) override { return open(true); }
+  bool start_array(size_t) override { return open(false); }
   bool end_object() override { return close(); }
   bool end_array() override { return close(); }
   bool parse_error(size_t position, const std::string&, const nlohmann::json::exception&) override {
@@ -42,32 +42,45 @@ class Builder final : public nlohmann::json::json_sax_t {
   // Printing and destroying a value recurse, so outside text may not choose the depth.
   static constexpr size_t MaxDepth = 128;
 
+  /// What an open container holds so far, gathered as plain members or elements and made a value once it closes,
+  /// rather than edited in place through a value at every member.
   struct Container {
-    Json value;
+    bool isObject = false;
+    Json::Object members;
+    Json::Array elements;
     std::string key;
   };
 
   bool add(Json value) {
     if (_open.empty()) {
       root = std::move(value);
-    } else if (auto& parent = _open.back(); parent.value.isArray()) {
-      parent.value.push(std::move(value));
+      return true;
+    }
+    Container& parent = _open.back();
+    if (!parent.isObject) {
+      parent.elements.push_back(std::move(value));
+      return true;
+    }
+    // A repeated key keeps the place of its first member, with the value that came last.
+    const auto found = std::ranges::find(parent.members, parent.key, &Json::Member::first);
+    if (found != parent.members.end()) {
+      found->second = std::move(value);
     } else {
-      parent.value.set(parent.key, std::move(value));
+      parent.members.emplace_back(std::move(parent.key), std::move(value));
     }
     return true;
   }
 
-  bool open(Json container) {
-    _open.push_back({std::move(container)});
+  bool open(bool isObject) {
+    _open.push_back({.isObject = isObject});
     if (_open.size() > MaxDepth) error = "JSON is nested too deeply";
     return error.empty();
   }
 
   bool close() {
-    Json done = std::move(_open.back().value);
+    Container done = std::move(_open.back());
     _open.pop_back();
-    return add(std::move(done));
+    return add(done.isObject ? Json::object(std::move(done.members)) : Json::array(std::move(done.elements)));
   }
 
   std::vector<Container> _open;

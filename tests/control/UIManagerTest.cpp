@@ -227,22 +227,49 @@ TEST_F(Screens, AClosedScreenOfTheStagesLayersGoesLikeAPageButTheMenuStays) {
   EXPECT_TRUE(isActive(hud));
 }
 
-// At start-up the preloaded screens are made; once play is under way the layouts of the others load in the
-// background, so that their first opening waits for no file, and the screen is made only when it opens.
-TEST_F(Screens, PreloadMakesThePreloadedAndLoadsTheOthersLayoutsAhead) {
-  const Type made{940}, later{941};
+// Once play is under way the preloaded screens are made, one a frame from the next frame on and out of sight, so that
+// no frame of the voyage pays for them all; the layouts of the others load in the background, so that their first
+// opening waits for no file, and the screen is made only when it opens.
+TEST_F(Screens, PreloadMakesThePreloadedOneAFrameAndLoadsTheOthersLayoutsAhead) {
+  const Type made{940}, second{942}, later{941};
   addPopup(UIMeta::popup<Probe>(made, "kit/Dialog").preloaded());
+  addPopup(UIMeta::popup<Probe>(second, "kit/Dialog").preloaded());
   addPopup(UIMeta::popup<Probe>(later, "testing/Later"));
-  preload();
-  EXPECT_NE(get(made), nullptr);
-  EXPECT_EQ(get(later), nullptr);
   stepFrames();
   EXPECT_FALSE(ui::Display::isLoaded("testing/Later")) << "loaded in the middle of the start";
+  ui::Display::draw();
+  preload();
+  EXPECT_EQ(get(made), nullptr) << "made in the frame that asked";
+  // The game's own preloaded screens come first, by their numbers.
+  for (int64_t built = engine::Frame::builtScreenCount(); !get(made); built = engine::Frame::builtScreenCount()) {
+    stepFrames();
+    ASSERT_LE(engine::Frame::builtScreenCount(), built + 1) << "two made in one frame";
+  }
+  EXPECT_EQ(get(second), nullptr);
+  EXPECT_FALSE(engine::Frame::hasBuiltScreen()) << "a screen made out of sight holds the world back";
+  stepFrames();
+  EXPECT_NE(get(second), nullptr);
+  EXPECT_FALSE(isActive(made));
   loadAhead();
   ASSERT_TRUE(stepUntilDone([] { return ui::Display::isLoaded("testing/Later"); }));
   EXPECT_EQ(get(later), nullptr);
   EXPECT_TRUE(show(later));
-  EXPECT_THAT(taken(), ElementsAre(fmt::format("open {}", later)));
+  EXPECT_TRUE(show(made));
+  EXPECT_THAT(taken(), ElementsAre(fmt::format("open {}", later), fmt::format("open {}", made)));
+}
+
+// One opened before its turn is made as it opens, and is not made a second time.
+TEST_F(Screens, APreloadedScreenOpenedBeforeItsTurnIsMadeOnce) {
+  const Type first{940}, opened{942};
+  addPopup(UIMeta::popup<Probe>(first, "kit/Dialog").preloaded());
+  addPopup(UIMeta::popup<Probe>(opened, "kit/Dialog").preloaded());
+  preload();
+  EXPECT_TRUE(show(opened));
+  const auto* screen = get(opened);
+  ASSERT_TRUE(stepUntilDone([&] { return get(first) != nullptr; }));
+  stepFrames();
+  EXPECT_EQ(get(opened), screen);
+  EXPECT_TRUE(isActive(opened));
 }
 
 // The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.

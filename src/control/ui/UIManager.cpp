@@ -51,6 +51,8 @@ struct State {
   };
   std::map<Type, Settling> settling;
   bool isLoadingAhead = false;
+  /// The preloaded screens still to make, the next first.
+  std::vector<Type> preloading;
 } state;
 
 /// A popup that comes by itself, in a frame, such as what a reply shows, or as another screen closes, such as the next
@@ -134,10 +136,10 @@ void letGoOfUnused() {
   ++state.unloadings;
 }
 
-/// Null, after an error line, when the screen cannot be made.
-UIBase* obtain(const UIMeta::Row& row) {
+/// Null, after an error line, when the screen cannot be made. One made ahead of its opening is made out of sight.
+UIBase* obtain(const UIMeta::Row& row, bool isInSight = true) {
   if (auto* existing = get(row.type)) return existing;
-  engine::Frame::noteScreenBuilt();
+  isInSight ? engine::Frame::noteScreenBuilt() : engine::Frame::noteScreenBuiltUnseen();
   ui::Node root;
   const bool isMade = guarded("creating " + enumName(row.type), [&] {
     root = layerNode(row.layer).instantiate(row.layout);
@@ -212,6 +214,20 @@ void makeRoom(Layer layer, bool isSavePrev) {
   isSavePrev ? get(current)->setActive(false) : close(current);
 }
 
+/// Makes the next preloaded screen that is not made yet, if any: one a frame, so that none of those frames of the
+/// voyage takes much longer than the others.
+void preloadNext() {
+  while (!state.preloading.empty()) {
+    const Type type = state.preloading.front();
+    state.preloading.erase(state.preloading.begin());
+    const auto* row = UIMeta::find(type);
+    if (row && !get(type)) {
+      obtain(*row, false);
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 void init() {
@@ -235,8 +251,10 @@ void reset() {
 }
 
 void preload() {
+  [[maybe_unused]] static const auto making = engine::Frame::on(engine::Frame::Phase::Begin).add(preloadNext);
+  state.preloading.clear();
   for (const Type type : UIMeta::types()) {
-    if (const auto* row = UIMeta::find(type); row->isPreloaded) obtain(*row);
+    if (const auto* row = UIMeta::find(type); row->isPreloaded && !get(type)) state.preloading.push_back(type);
   }
 }
 

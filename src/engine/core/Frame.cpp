@@ -45,6 +45,8 @@ void noteScreenBuilt() {
   ++screensBuilt;
 }
 
+void noteScreenBuiltUnseen() { ++screensBuilt; }
+
 void noteDrawn() { isScreenBuilt = false; }
 
 int64_t builtScreenCount() { return screensBuilt; }

@@ -26,6 +26,9 @@ bool isStepping();
 /// drew them; they move on in the next. A tap builds its screen between two frames, so this holds until a frame is
 /// drawn.
 void noteScreenBuilt();
+/// Says that a screen was built out of sight, as one made ahead of its first opening is: it uncovers nothing, so the
+/// next drawing shows the world as it is, but it counts as a built screen for the work that waits for a quiet moment.
+void noteScreenBuiltUnseen();
 /// Whether a screen was built since the last frame was drawn.
 bool hasBuiltScreen();
 /// Says that a frame has been drawn.

@@ -220,7 +220,10 @@ QImage keep(const RasterKey& key, QImage image, int width) {
   rasterCache().insert(key, new Raster{image, Clock::unscaledTime(), width}, image.sizeInBytes());
   return image;
 }
-QImage keep(const RasterKey& key, QImage image) { return keep(key, image, image.width()); }
+QImage keep(const RasterKey& key, QImage image) {
+  const int width = image.width();
+  return keep(key, std::move(image), width);
+}
 
 }  // namespace
 

@@ -73,7 +73,6 @@ class Root final : public engine::Component {
     for (const auto make : attachments()) _widgets.push_back(make());
     UIManager::restartStartPopups();
     UIManager::isTutorialReturnChk = PlayerDataSet::player()->return_count < 1;
-    UIManager::preload();
   }
 
   void onDestroyed() override {

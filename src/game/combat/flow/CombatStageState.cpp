@@ -223,7 +223,8 @@ engine::Routine CombatStageState::Engage() {
   combatMain.m_playerGroup->groupImmuneCount = FacilityDataSet::GetKitchenStageImmune();
   CombatMain::CombatBegin();
   combatMain.SetStagePlay(combatMain.m_curStageType);
-  // The layouts of the screens not yet made load from here on, rather than in the middle of the start.
+  // The screens made ahead, and the layouts of the others, come from here on, rather than in the middle of the start.
+  UIManager::preload();
   UIManager::loadAhead();
 }
 
