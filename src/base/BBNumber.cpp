@@ -133,7 +133,7 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   // Multiplied by the power of a tenth, as the inline sum does; an exponent that is not whole, or not a
   // number, shifts by the power of ten.
   const double total =
-      x.significand + (gap == std::trunc(gap) ? y.significand * SecondAlignments[MaxAddendGap + static_cast<int>(gap)]
+      x.significand + (gap == std::trunc(gap) ? y.significand * Steps.secondAlignments[static_cast<int>(gap)]
                                               : shifted(y.significand, -gap));
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;

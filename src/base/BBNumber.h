@@ -166,19 +166,34 @@ class BBNumber {
   }
   /// Each of `a` where `masks` is all ones, else of `b`.
   static Lanes chosen(Masks masks, Lanes a, Lanes b) { return lanes((bits(a) & masks) | (bits(b) & ~masks)); }
-  // What each addend's significand is multiplied by, for each gap from -9 to 9 between their exponents (at 9 + gap):
-  // the power of a tenth that aligns the smaller on the larger, and one for the larger. `Gaps` holds each gap itself,
-  // so that one comparison says whether a gap was whole.
-  static constexpr double Gaps[] = {-9, -8, -7, -6, -5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
-  static constexpr double FirstAlignments[] = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1,
-                                               1,    1,    1,    1,    1,    1,    1,    1,    1};
-  static constexpr double SecondAlignments[] = {1,    1,    1,    1,    1,    1,    1,    1,    1,   1,
-                                                1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9};
-  // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
-  // second): the factor of the significand, and what the exponent gains. Below ten the exponent gains minus zero, which
-  // leaves an exponent of minus zero as it is. No size passes the second and not the first.
-  static constexpr double DigitFactors[] = {10, 1, std::numeric_limits<double>::quiet_NaN(), 0.1};
-  static constexpr double DigitRaises[] = {-1, -0.0, std::numeric_limits<double>::quiet_NaN(), 1};
+  /// What a sum looks up, for each gap from -9 to 9 between the exponents and then for each digit. They lie in one
+  /// table, so that a loop around the inlined sum holds one address for all of them in a register, and reads each at
+  /// an offset from it with the index as it is, rather than an address for each and the index scaled anew.
+  struct SumSteps {
+    /// Each gap itself, at the gap's whole part taken modulo 32 (so -9 to -1 lie at 23 to 31), so that one comparison
+    /// says whether a gap was whole and within nine; what lies at no gap compares equal to none.
+    double gaps[32];
+    // What each addend's significand is multiplied by at that gap: the power of a tenth that aligns the smaller on the
+    // larger, and one for the larger.
+    double firstAlignments[32], secondAlignments[32];
+    // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
+    // second): the factor of the significand, what the exponent gains, and the least size whose significand that
+    // factor leaves at or above 1 + `Noise`, below which the whole rules take one. Below ten the exponent gains minus
+    // zero, which leaves an exponent of minus zero as it is. No size passes the second and not the first.
+    double digitFactors[4], digitRaises[4], leastSizes[4];
+  };
+  static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+  static constexpr SumSteps Steps = {
+      .gaps = {0,   1,   2,   3,   4,   5,   6,   7,  8,  9,  NaN, NaN, NaN, NaN, NaN, NaN,
+               NaN, NaN, NaN, NaN, NaN, NaN, NaN, -9, -8, -7, -6,  -5,  -4,  -3,  -2,  -1},
+      .firstAlignments = {1,   1,   1,   1,   1,   1,   1,   1,    1,    1,    NaN,  NaN,  NaN,  NaN,  NaN,  NaN,
+                          NaN, NaN, NaN, NaN, NaN, NaN, NaN, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1},
+      .secondAlignments = {1,   1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, NaN, NaN, NaN, NaN, NaN, NaN,
+                           NaN, NaN,  NaN,  NaN,  NaN,  NaN,  NaN,  1,    1,    1,    1,   1,   1,   1,   1,   1},
+      .digitFactors = {10, 1, NaN, 0.1},
+      .digitRaises = {-1, -0.0, NaN, 1},
+      .leastSizes = {(1 + Noise) / 10, 1 + Noise, NaN, (1 + Noise) / 0.1},
+  };
   /// A bit for each mask of all ones: the first lane's is one, the second's two.
   static size_t signBits(Masks masks) {
 #ifdef __SSE2__
@@ -240,22 +255,25 @@ inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
 
 template <auto Whole>
 inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
-  // The gap between the exponents as an index of the alignments, beyond them where the gap is over nine either way or
-  // not a number. A product of the significands that is not above zero has a zero among them, or what is not a number.
+  // The gap between the exponents as an index of the steps; a gap over nine either way, or not whole, or not a number,
+  // lands where the gap in the table is another. A product of the significands that is not above zero has a zero
+  // among them, or what is not a number.
   const double gap = x.exponent - y.exponent;
-  const auto at = static_cast<uint64_t>(wholePart(gap) + MaxAddendGap);
-  if (at >= std::size(Gaps) || Gaps[at] != gap || !(std::abs(x.significand * ySignificand) > 0)) return Whole(x, y);
+  const auto at = static_cast<uint64_t>(wholePart(gap)) % std::size(Steps.gaps);
+  if (Steps.gaps[at] != gap || !(std::abs(x.significand * ySignificand) > 0)) return Whole(x, y);
   // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
-  const double sum = x.significand * FirstAlignments[at] + ySignificand * SecondAlignments[at];
-  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor.
-  const Masks passes = lanes(bits(twice(sum)) & ~SignBit) >= Lanes{1 - Noise, 10 - Noise};
-  const size_t digit = signBits(passes);
-  const double significand = sum * DigitFactors[digit];
-  const double exponent = std::max(x.exponent, y.exponent) + DigitRaises[digit];
+  const double sum = x.significand * Steps.firstAlignments[at] + ySignificand * Steps.secondAlignments[at];
+  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. A sum
+  // that is not a number is taken to pass both, and then fails the least size below.
+  const Lanes sums = twice(sum);
+  const Lanes sizes = lanes(bits(sums) & ~SignBit);
+  const size_t digit = signBits(~(sizes < Lanes{1 - Noise, 10 - Noise}));
   // The whole rules would take one there, or make it zero: a sum below a tenth, or within noise of one after the
-  // factor, or an exponent too small, or what is not a number.
-  if (!(std::abs(significand) >= 1 + Noise) || !(exponent > Epsilon.exponent)) return Whole(x, y);
-  return raw(significand, exponent);
+  // factor, or not a number, as the least size of the digit says before the factor is applied; or an exponent so
+  // small that the step could take it below the least.
+  const double larger = std::max(x.exponent, y.exponent);
+  if (!(sizes[0] >= Steps.leastSizes[digit]) || !(larger > Epsilon.exponent + 1)) return Whole(x, y);
+  return raw(sums[0] * Steps.digitFactors[digit], larger + Steps.digitRaises[digit]);
 }
 
 inline BBNumber operator+(BBNumber x, BBNumber y) { return BBNumber::added<BBNumber::sum>(x, y, y.significand); }

@@ -111,8 +111,8 @@ TEST(BBNumber, WorkedFigures) {
 // Field for field, with the sign of an exponent of zero: a result within noise of one or ten is one; a tenth, and an
 // addend aligned on a larger one, are multiplied by the power of a tenth, which rounds otherwise than dividing; a
 // divisor within the tolerance of one, or of minus one, leaves the number as it was; a sum that cancels its first digit
-// takes the next; what falls below the smallest exponent is zero; a zero beside what is not a finite number is no
-// addend.
+// takes the next; an addend more than nine powers of ten below the other is dropped, however far below it lies; what
+// falls below the smallest exponent is zero; a zero beside what is not a finite number is no addend.
 TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
   using N = BBNumber;
   constexpr double Infinity = std::numeric_limits<double>::infinity();
@@ -160,11 +160,38 @@ TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
       {N::raw(3, 5) / N::raw(1, 1e-9), N::raw(3, 5)},
       {N::raw(2, 5) / N::raw(4, 2), N::raw(5, 2)},
       {N::raw(9.99999999999995, 0) / N::raw(1, 0.5), N::raw(1, 0.5)},
+      {N::raw(5, 32) + N::raw(3, 0), N::raw(5, 32)},
+      {N::raw(3, 0) - N::raw(5, 23), N::raw(-5, 23)},
+      {N::raw(4, 12) + N::raw(2, 0), N::raw(4, 12)},
+      {N::raw(1, -324) + N::raw(1, -324), N::Zero},
+      {N::raw(2, -323) - N::raw(1.5, -323), N::Zero},
+      {N::raw(6, -324) + N::raw(6, -324), N::raw(1.2000000000000002, -323)},
   };
   for (const auto& [result, expected] : cases) {
     EXPECT_EQ(result.significand, expected.significand) << testing::PrintToString(result);
     EXPECT_EQ(result.exponent, expected.exponent) << testing::PrintToString(result);
     EXPECT_EQ(std::signbit(result.exponent), std::signbit(expected.exponent)) << testing::PrintToString(result);
+  }
+}
+
+// A sum keeps its significand when the step to one digit leaves it at least noise above one, and else is one: at the
+// least such sum for each step and just below it, on either side of zero.
+TEST(BBNumber, SumsAtTheEdgeOfNoiseKeepTheirDigitsOrAreOne) {
+  using N = BBNumber;
+  constexpr double AboveNoise = 1 + 1e-12;
+  for (const auto [factor, raise] : {std::pair{10.0, -1}, {1.0, 0}, {0.1, 1}}) {
+    double least = AboveNoise / factor;
+    while (least * factor >= AboveNoise) least = std::nextafter(least, 0.0);
+    while (!(least * factor >= AboveNoise)) least = std::nextafter(least, 100.0);
+    const double below = std::nextafter(least, 0.0);
+    for (const double sign : {1.0, -1.0}) {
+      // Twice the size less the size is the size exactly.
+      const auto sum = [&](double size) { return N::raw(sign * 2 * size, 3) - N::raw(sign * size, 3); };
+      EXPECT_EQ(sum(least).significand, sign * least * factor) << factor;
+      EXPECT_EQ(sum(least).exponent, 3 + raise) << factor;
+      EXPECT_EQ(sum(below).significand, sign) << factor;
+      EXPECT_EQ(sum(below).exponent, 3 + raise) << factor;
+    }
   }
 }
 
