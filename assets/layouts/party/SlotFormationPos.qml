@@ -6,6 +6,7 @@ Item {
     property int size: 84
     property int attribute: -1
     property bool blind: false
+    property bool banned: false
     implicitWidth: size
     implicitHeight: size
 
@@ -18,5 +19,7 @@ Item {
     }
     Icon { visible: position.blind; name: "icon/question"; anchors.centerIn: parent; size: position.size / 2 }
     Outlined { objectName: "slotIdText"; x: 6; y: 2; width: 20; size: Theme.smallSize }
-    Veil { objectName: "banObj"; icon: "party/ban"; visible: false }
+    // Made only for a banned position, which few are: a hidden veil in every position was a fair share of making a
+    // formation, and a list of presets shows eighteen.
+    Loader { active: position.banned; anchors.fill: parent; sourceComponent: Veil { icon: "party/ban" } }
 }
