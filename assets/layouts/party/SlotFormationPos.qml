@@ -10,12 +10,25 @@ Item {
     implicitWidth: size
     implicitHeight: size
 
-    ItemSlot {
+    readonly property color frameColor: attribute < 0 ? Theme.slate : Theme.elements[attribute] || Theme.violet
+
+    // The frame and the portrait of an item slot, without the count, the marks and the tap that a position never has.
+    Plate {
+        anchors.fill: parent
+        color: Qt.darker(position.frameColor, 1.55)
+        relief: -50
+        radius: position.size * 0.18
+        rim: position.frameColor
+        rimWidth: 4
+        outline: Theme.outline
+        outlineWidth: Theme.line
+    }
+    Icon {
         objectName: "thumbnail"
-        size: position.size
-        portrait: true
-        tappable: false
-        color: position.attribute < 0 ? Theme.slate : Theme.elements[position.attribute] || Theme.violet
+        anchors.centerIn: parent
+        size: position.size - 14
+        radius: position.size * 0.18 - 7
+        fit: Picture.Cover
     }
     Icon { visible: position.blind; name: "icon/question"; anchors.centerIn: parent; size: position.size / 2 }
     Outlined { objectName: "slotIdText"; x: 6; y: 2; width: 20; size: Theme.smallSize }
