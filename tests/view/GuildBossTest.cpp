@@ -718,11 +718,20 @@ TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
     EXPECT_LE(place.y + place.height, list.y + list.height) << "row " << row << " is whole in sight";
   }
   EXPECT_FALSE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  // Low in the first knight's place, below the mark that a veil stands in its middle.
+  const auto place = widget("GuildBoss/uiPartyInfo/summary/positions/0").bounds();
+  const engine::Vec2 point{place.x + place.width / 2, place.y + place.height * 0.85f};
+  const auto brightness = [&] {
+    const auto pixel = ui::Display::pixelAt(point);
+    return pixel.r + pixel.g + pixel.b;
+  };
+  const float unveiled = brightness();
 
   guildBoss->battleHeroList =
       PartyDataSet::GetParty(Party::PartyType::GuildBoss)->GetMemberList(Party::MemberType::Battle);
   reopen();
   EXPECT_TRUE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  EXPECT_LT(brightness(), unveiled * 0.6f) << "a knight who has fought is veiled in his place";
   shot("guild_boss_resting");
 }
 

@@ -1567,6 +1567,8 @@ TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
   const auto offer = ShopDataSet::GetTokenModelList(ShopTokenModel::ShopTokenType::StarryCoast).front();
   const int most = offer->buy_count;
   ASSERT_GT(most, 1);
+  // Beside the offer's picture and below the veil's mark, for each number left.
+  std::map<int, float> brightness;
   for (const auto& [left, coins] :
        {std::pair{0, offer->cost}, std::pair{1, offer->cost}, std::pair{most, offer->cost - 1}}) {
     SCOPED_TRACE(fmt::format("{} left, {} coins", left, coins));
@@ -1585,6 +1587,9 @@ TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
     EXPECT_EQ(widget("ShopToken/scroll/0").number("look"), left == 0 ? 1 : 0);
     EXPECT_EQ(textOf("ShopToken/scroll/0/buyCountText"), fmt::format("({}/{})", left, most));
     EXPECT_EQ(widget("ShopToken/scroll/0/buyBtn").flag("lacking"), coins < offer->cost);
+    const auto picture = widget("ShopToken/scroll/0/slotReward").bounds();
+    const auto pixel = ui::Display::pixelAt({picture.x - 15, picture.y + picture.height * 0.92f});
+    brightness[left] = pixel.r + pixel.g + pixel.b;
     toasts.clear();
     // Under its veil the button of a sold-out offer is out of reach; pressed anyway, it sends nothing.
     ui::Button(widget("ShopToken/scroll/0/buyBtn")).invoke();
@@ -1597,6 +1602,8 @@ TEST_F(Shop, ATokenOfferIsSoldOutAtItsLastPurchaseAndLooksShortBelowItsPrice) {
     driver.back();
     driver.wait(0.5);
   }
+  EXPECT_LT(brightness.at(0), brightness.at(1) * 0.6f) << "a sold-out offer's picture lies under a veil";
+  EXPECT_EQ(brightness.at(most), brightness.at(1));
 }
 
 // A costume offer looks sold out with none left and not with one, and looks short one ticket below its price but not at

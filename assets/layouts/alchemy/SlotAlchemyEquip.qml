@@ -67,7 +67,8 @@ Tappable {
         objectName: "dimLook"
         anchors.fill: parent
 
-        Veil { visible: dim.look === 1; icon: "check"; key: "ALCHEMY.MADE" }
+        // Made only for an offer already made, as few are.
+        Loader { active: dim.look === 1; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "ALCHEMY.MADE" } }
     }
     IconButton { objectName: "infoBtn"; icon: "info"; size: 52; anchors { right: parent.right; top: parent.top; margins: 4 } }
 }

@@ -21,7 +21,18 @@ Item {
             implicitWidth: 76
             implicitHeight: 76
 
-            ItemSlot { objectName: "heroThumbnail"; size: 76; grade: 2; portrait: true; tappable: false }
+            // The frame and the portrait of an item slot, without the count, the marks and the tap that it never has.
+            Plate {
+                anchors.fill: parent
+                color: Qt.darker(Theme.grades[2], 1.55)
+                relief: -50
+                radius: 76 * 0.18
+                rim: Theme.grades[2]
+                rimWidth: 4
+                outline: Theme.outline
+                outlineWidth: Theme.line
+            }
+            Icon { objectName: "heroThumbnail"; anchors.centerIn: parent; size: 76 - 14; radius: 76 * 0.18 - 7; fit: Picture.Cover }
             Icon { visible: slot.look === 1; name: "icon/skull"; size: 30; anchors { right: parent.right; top: parent.top } }
             Badge { objectName: "mvpObj"; key: "ARENA.MVP"; color: Theme.amber; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
         }

@@ -5,6 +5,7 @@ import "../common"
 Tappable {
     id: slot
     property int look: 1
+    property bool banned: false
     implicitWidth: 208
     implicitHeight: 268
 
@@ -30,5 +31,6 @@ Tappable {
         Caption { objectName: "lockText"; visible: slot.look === 2 }
     }
     SlotFormationPos { objectName: "battleMember"; size: 64; anchors.right: parent.right; visible: false }
-    Veil { objectName: "banObj"; icon: "party/ban"; visible: false }
+    // Made only for a banned hero, as a formation's positions make theirs.
+    Loader { active: slot.banned; anchors.fill: parent; sourceComponent: Veil { icon: "party/ban" } }
 }

@@ -43,7 +43,12 @@ Page {
         Tab { objectName: "recordToggle"; key: "RAID.TAB_RECORD"; icon: "icon/scroll" }
         Tab { objectName: "researchToggle"; key: "RAID.TAB_SEARCH"; icon: "search" }
     }
-    PanelRaidSummon { objectName: "summonPanel"; Layout.fillHeight: true }
-    PanelRaidRecord { objectName: "recordPanel"; Layout.fillHeight: true }
-    PanelRaidSearch { objectName: "searchPanel"; Layout.fillHeight: true }
+    // The record's and the search's panels are loaded and made when their tab is first opened.
+    Group {
+        Layout.fillHeight: true
+
+        PanelRaidSummon { objectName: "summonPanel"; anchors.fill: parent }
+        Group { objectName: "recordPlace"; anchors.fill: parent }
+        Group { objectName: "searchPlace"; anchors.fill: parent }
+    }
 }

@@ -2,6 +2,8 @@ import kit
 
 // Every raid the player has fought in, newest first.
 VBox {
+    anchors.fill: parent
+
     Group {
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -3,6 +3,8 @@ import "../widgets"
 
 // Raid points, diamonds or an ad buy searches, which draw rewards by the search grade.
 VBox {
+    anchors.fill: parent
+
     HBox {
         UIObjEnum { objectName: "raidPointEnum" }
         UIObjEnum { objectName: "diaEnum" }

@@ -13,8 +13,8 @@ Card {
     Showcase {
         implicitHeight: 140
         SlotResultRewardBtn { objectName: "slotReward"; size: 120; anchors.centerIn: parent }
-        // Over the picture only, so that the name and the count stay readable.
-        Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
+        // Over the picture only, so that the name and the count stay readable; made only for an offer sold out.
+        Loader { active: slot.look === 1; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "INAPP.SOLD_OUT" } }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "buyCountText"; size: Theme.smallSize; color: Theme.sky }

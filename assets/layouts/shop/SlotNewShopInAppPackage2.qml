@@ -19,7 +19,8 @@ Card {
         Badge { objectName: "lableObj"; text: lable.text; anchors { left: parent.left; top: parent.top; margins: Theme.tight } }
         Label { id: lable; objectName: "lableText"; visible: false }
         Veil { objectName: "objectiveText"; visible: slot.look === 1; icon: "lock" }
-        Veil { visible: slot.look === 2; icon: "check"; key: "INAPP.SOLD_OUT" }
+        // Made only for a package bought out.
+        Loader { active: slot.look === 2; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "INAPP.SOLD_OUT" } }
     }
     HBox {
         HBox {

@@ -18,7 +18,8 @@ Card {
         IconButton { id: infoBtn; objectName: "infoBtn"; icon: "info"; size: 64; anchors { right: parent.right; top: parent.top; margins: Theme.tight } }
         IconButton { objectName: "illustBtn"; icon: "search"; size: 64; anchors { right: parent.right; top: infoBtn.bottom; margins: Theme.tight } }
         Veil { objectName: "objectiveText"; visible: slot.look === 1; icon: "lock" }
-        Veil { visible: slot.look === 2; icon: "check"; key: "INAPP.SOLD_OUT" }
+        // Made only for a package bought out.
+        Loader { active: slot.look === 2; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "INAPP.SOLD_OUT" } }
         // Over the veils: a monthly card that is bought out still counts its days.
         HBox {
             anchors { left: parent.left; bottom: parent.bottom; margins: Theme.gap }

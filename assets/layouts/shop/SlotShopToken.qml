@@ -24,8 +24,9 @@ Card {
             key: ["", "INAPP.PERIOD_DAILY", "INAPP.PERIOD_WEEKLY", "INAPP.PERIOD_MONTHLY", "INAPP.PERIOD_LIMITED"][look]
             anchors { left: parent.left; top: parent.top }
         }
-        // Over the picture only, so that the name and the count stay readable.
-        Veil { visible: slot.look === 1; icon: "check"; key: "INAPP.SOLD_OUT" }
+        // Over the picture only, so that the name and the count stay readable. Made only for an offer sold out, as few
+        // are: a hidden veil in every offer was a fair share of making a page of them.
+        Loader { active: slot.look === 1; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "INAPP.SOLD_OUT" } }
     }
     Label { objectName: "nameText"; size: Theme.smallSize }
     Label { objectName: "buyCountText"; size: Theme.smallSize; color: Theme.sky }

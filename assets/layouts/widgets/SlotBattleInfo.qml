@@ -34,7 +34,8 @@ Item {
             onVisibleChanged: flash.opacity = 0
             NumberAnimation { target: flash; property: "opacity"; from: 0.55; to: 0; duration: Theme.slow }
         }
-        Veil { visible: portrait.look === 1; icon: "icon/skull"; radius: 16 }
+        // Made only for a unit that has fallen: a hidden veil in each of the fourteen was a fair share of making them.
+        Loader { active: portrait.look === 1; anchors.fill: parent; sourceComponent: Veil { icon: "icon/skull"; radius: 16 } }
         Icon { objectName: "attributeIcon"; size: 32; x: -4; y: -6 }
     }
     HpBar { objectName: "hpSlider"; y: portrait.height + 2; width: slot.width; height: 18; color: Theme.green }

@@ -23,7 +23,7 @@ CardButton {
     UIObjEnum { objectName: "material" }
 
     overlay: [
-        Veil { visible: island.look === 0; key: "CONTENTS.GUIDE_LOCKED" },
+        Loader { active: island.look === 0; anchors.fill: parent; sourceComponent: Veil { key: "CONTENTS.GUIDE_LOCKED" } },
         Badge { objectName: "bonusObj"; key: "WORLDMAP.BONUS_DAY"; color: Theme.green; x: 6; y: 6 }
     ]
 }

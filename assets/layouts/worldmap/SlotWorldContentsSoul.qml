@@ -24,9 +24,10 @@ CardButton {
     Heading { objectName: "nameText" }
     SmallButton { objectName: "detailBtn"; key: "SOULDUNGEON.ENEMY_INFO"; icon: "info"; color: Theme.dusk }
 
+    // Each veil is made only for a floor of its look.
     overlay: [
-        Veil { visible: floor.look === 3 },
-        Veil { visible: floor.look === 0; icon: "check"; key: "SOULDUNGEON.CLEARED_MARK"; markOn: boss },
+        Loader { active: floor.look === 3; anchors.fill: parent; sourceComponent: Veil {} },
+        Loader { active: floor.look === 0; anchors.fill: parent; sourceComponent: Veil { icon: "check"; key: "SOULDUNGEON.CLEARED_MARK"; markOn: boss } },
         Burst { objectName: "unlockEff"; anchors.centerIn: parent; visible: false }
     ]
 }

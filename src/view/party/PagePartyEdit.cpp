@@ -52,7 +52,7 @@ class SlotPartyEdit final : public ui::View {
     const bool isUnlocked = PartyDataSet::IsSlotUnlock(_slotId);
     _hero = isUnlocked && heroId != 0 ? HeroDataSet::getHero(heroId) : nullptr;
     _typeSetting.active(_hero ? Look::Hero : isUnlocked ? Look::Empty : Look::Locked);
-    _banObj.setActive(_hero && isBanned);
+    root().setProperty("banned", _hero && isBanned);
     if (!isUnlocked) _lockText.set(ContentsDataSet::GetLockMessage(PartyDataSet::GetSlotContentsType(_slotId)));
     if (!_hero) return;
 
@@ -98,7 +98,6 @@ class SlotPartyEdit final : public ui::View {
   ui::Image _attributeImage = child("attributeImage");
   ui::Text _levelText = child("levelText");
   ui::Text _lockText = child("lockText");
-  ui::Node _banObj = child("banObj");
   Ref<Hero> _hero;
   int _slotId = 0;
 };

@@ -9,7 +9,7 @@
 void SlotFormationPos::Build(int slotId, int heroId, int setSkin, bool isBan, bool isBlind) {
   const bool showsHero = heroId != 0 && !isBlind;
   _slotIdText.set(slotId == -1 ? "" : ZUtil::commaNotation(slotId + 1));
-  _banObj.setActive(isBan);
+  root().setProperty("banned", isBan);
   root().setProperty("blind", isBlind);
   root().setProperty("attribute", showsHero ? static_cast<int>(HeroDataSet::getHeroModel(heroId)->attribute) : -1);
   _heroThumbnail.set(showsHero ? ResourceManager::getHeroThumbnail(heroId, setSkin) : nullptr);

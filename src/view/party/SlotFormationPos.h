@@ -15,5 +15,4 @@ class SlotFormationPos final : public ui::View {
  private:
   ui::Image _heroThumbnail = child("thumbnail");
   ui::Text _slotIdText = child("slotIdText");
-  ui::Node _banObj = child("banObj");
 };

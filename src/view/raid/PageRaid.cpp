@@ -1,4 +1,5 @@
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
@@ -420,11 +421,11 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
     _rewardInfoBtn.onClick([] { PassLogic::SeasonPage([] { UIManager::show(Type::RaidRewardInfo); }); });
     _passBtn.onClick([] { UIManager::show(Type::Pass, PagePassScreen::MakeParam(true, 2), true); });
     _panelSummon->OnCreate(*this);
-    _panelRecord->OnCreate(*this);
-    _panelSearch->OnCreate(*this);
-    Connect(_summonToggle, *_panelSummon);
-    Connect(_recordToggle, *_panelRecord);
-    Connect(_researchToggle, *_panelSearch);
+    _panelSummon->OnDeactivate();
+    _summonToggle.onChange(this,
+                           [this](bool isOn) { isOn ? _panelSummon->OnActivate() : _panelSummon->OnDeactivate(); });
+    followTab(this, _recordToggle, _panelRecord);
+    followTab(this, _researchToggle, _panelSearch);
     _seasonTimer.setTickCallback({this, &PageRaid::OnTickRemainSeasonTimer});
     _seasonTimer.setCompleteCallback({this, [this] { RaidLogic::Page({this, &PageRaid::BuildAll}); }});
   }
@@ -469,11 +470,6 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
   void setBlockBack(bool isBlocked) override { isBlockBack = isBlocked; }
 
  private:
-  static void Connect(const ui::Toggle& toggle, UIPanel& panel) {
-    panel.OnDeactivate();
-    toggle.onChange(&panel, [&panel](bool isOn) { isOn ? panel.OnActivate() : panel.OnDeactivate(); });
-  }
-
   void BuildAll() {
     BuildSeason();
     BuildPassReddot();
@@ -481,6 +477,11 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
   }
 
   void BuildPassReddot() { _passBtn.setRedDot(PassDataSet::CanGetRewardPass()); }
+
+  template <class Panel>
+  Deferred<Panel> tab(std::string_view place, std::string layout) {
+    return Deferred<Panel>::ofLayout(child(place), std::move(layout), [this](Panel& made) { made.OnCreate(*this); });
+  }
 
   void OnTickRemainSeasonTimer() {
     _remainSeasonText.set(TimeControl::getRemainTimeStr(TimeStrType::d_HH_mm_ss, RaidDataSet::raidSeason()->close_at));
@@ -504,8 +505,8 @@ class PageRaid final : public PageWorldmapContents, public PageRaidScreen, publi
   ui::Button _passBtn = child("passBtn");
   ui::Nested<ObjFamiliarButton> _familiarBtn = child("familiarBtn");
   ui::Nested<PanelRaidSummon> _panelSummon = child("summonPanel");
-  ui::Nested<PanelRaidRecord> _panelRecord = child("recordPanel");
-  ui::Nested<PanelRaidSearch> _panelSearch = child("searchPanel");
+  Deferred<PanelRaidRecord> _panelRecord = tab<PanelRaidRecord>("recordPlace", "raid/PanelRaidRecord");
+  Deferred<PanelRaidSearch> _panelSearch = tab<PanelRaidSearch>("searchPlace", "raid/PanelRaidSearch");
 };
 
 RaidPageLink& PanelRaidSummon::link() const { return page(); }

@@ -21,7 +21,7 @@ void SoulListSlot::OnActivate(const Param& param) {
   _isActive = souls >= param.get<int>("need_count");
   _typeSetting.active(!_isActive);
   _rewardSlot->BuildInfo(ResultItem::Target::HeroSoul, _heroId, souls);
-  _blockObj.setActive(_isBlock);
+  root().setProperty("blocked", _isBlock);
 }
 
 void SoulListSlot::OnClickThisBtn() const {

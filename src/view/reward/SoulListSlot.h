@@ -23,7 +23,6 @@ class SoulListSlot final : public CustomSlotInterface {
   ui::Button _thisBtn = root();
   UITypeSetting _typeSetting = root();
   ui::Node _selectObj = child("selectObj");
-  ui::Node _blockObj = child("blockObj");
   int _heroId = 0;
   bool _isActive = false;
   bool _isBlock = false;

@@ -22,6 +22,7 @@ VBox {
             SlotShortEventShopTokenTrading { objectName: "trade2" }
             SlotShortEventShopTokenTrading { objectName: "trade3" }
         }
-        Veil { visible: stage.look === 1; icon: "lock"; key: "EVENT.SHORT_FLOOR_LOCKED" }
+        // Made only for a floor still locked.
+        Loader { active: stage.look === 1; anchors.fill: parent; sourceComponent: Veil { icon: "lock"; key: "EVENT.SHORT_FLOOR_LOCKED" } }
     }
 }
