@@ -171,7 +171,12 @@ Stage::Stage() {
   QObject::connect(_window, &QQuickWindow::afterRendering, _window, &Frame::noteDrawn, Qt::DirectConnection);
   Assets::onUnloadUnused().add([this] { letGoOfUnusedLayouts(); });
   Frame::on(Frame::Phase::End).add([this] {
-    if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) _engine->collectGarbage();
+    if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) {
+      _engine->collectGarbage();
+      // What the screen's first opening stroked is kept as soon as it can be done unnoticed, rather than at the next
+      // unloading or the end of the run, which a game ended from outside does not reach.
+      if (OutlineFile* outlines = OutlineFile::current()) outlines->save();
+    }
     followLoadsAhead();
   });
 }
