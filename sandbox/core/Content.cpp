@@ -207,7 +207,15 @@ Json Content::workedOut(const Source& table) {
 const Json& Content::download(std::string_view key) const {
   const Source& table = source(key);
   if (!table.loaded) table.loaded = workedOut(table);
+  table.askedAt = _now;
   return table.loaded;
+}
+
+void Content::letGoOfUnused(int64_t now) const {
+  _now = now;
+  for (const auto& [key, table] : _tables) {
+    if (table.loaded && now - table.askedAt >= UnusedSeconds) table.loaded = Json();
+  }
 }
 
 std::string Content::downloadText(std::string_view key) const {

@@ -30,6 +30,12 @@ class Content {
   std::string downloadText(std::string_view key) const;
   /// What the table's root member holds.
   const Json& table(std::string_view key) const;
+  /// As a request begins, at `now` on the server's clock: the tables worked out for the rules that none has asked for
+  /// in the last `UnusedSeconds` are let go, to be worked out again when one asks. Most are asked for only as an
+  /// account is opened and as a player logs in, and kept they held megabytes for the rest of the game. What a rule
+  /// read of one is good until the next request begins.
+  void letGoOfUnused(int64_t now) const;
+  static constexpr int64_t UnusedSeconds = 5 * 60;
 
   /// Every text, as lines of "KEY||text".
   const std::string& texts() const { return _texts; }
@@ -42,6 +48,7 @@ class Content {
   struct Source {
     std::map<std::string, std::string> files;  // name to text
     mutable Json loaded;
+    mutable int64_t askedAt = 0;  // on the server's clock, as of the request that asked last
   };
 
   const Source& source(std::string_view key) const;
@@ -50,6 +57,7 @@ class Content {
   std::string _folder;
   std::map<std::string, Source, std::less<>> _tables;
   std::string _texts;
+  mutable int64_t _now = 0;  // as the request that is under way began
 };
 
 /// `json` with its grids, series and formulas worked out.

@@ -228,6 +228,7 @@ void Server::dropIdleSessions(int keep) {
 }
 
 Json Server::transact(int account, std::string_view path, const Fields& fields, const Handler& handler) {
+  if (_options.letsGoOfTables) _content.letGoOfUnused(_options.now());
   Documents& committed = _sessions.at(account).account;
   Documents working = committed;
   if (!valueOr(working, "account")) openAccount(account, working);

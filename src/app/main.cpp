@@ -76,7 +76,8 @@ int main(int argc, char** argv) try {
     // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does.
     embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(),
                                               .veteran = account == "veteran",
-                                              .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); }});
+                                              .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); },
+                                              .letsGoOfTables = true});
     profile.serviceUrl = embedded->listener.address();
   }
   Random::shared().seed(std::random_device()());

@@ -569,6 +569,63 @@ TEST(Drawing, TheWorldsPicturesInSightOutlastAnUnloading) {
   stepFrames();
 }
 
+// A large picture of the world's goes once the world has been painted for a while without it, rather than at the next
+// unloading, as the layers of a sky left behind do; a small one waits for the unloading, and none goes while the world
+// is not painted, as under a page. One that came back after it went waits for the unloading from then on.
+TEST(Drawing, ALargePictureThatTheWorldNoLongerPaintsGoesBeforeTheUnloading) {
+  Sprite::provide("discs", [](const std::string& side) {
+    return std::optional(
+        Drawing{.size = {std::stof(side), std::stof(side)},
+                .layers = {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 {0} {0}">)"
+                                       R"(<circle cx="{1}" cy="{1}" r="{1}" fill="#3366cc"/></svg>)",
+                                       side, std::stoi(side) / 2)}});
+  });
+  Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "/large": {"Sprite": "discs/480"},
+                            "/small": {"Sprite": "discs/48"}})");
+  Object& large = *scene.find("large");
+  Object& small = *scene.find("small");
+  const auto paintFor = [](double seconds) {
+    for (double painted = 0; painted < seconds; painted += 1.0 / 60) {
+      stepFrames();
+      ui::Display::draw();
+    }
+  };
+  // How many pictures showing both again makes, after the world has been painted for `seconds` without them.
+  const auto madeAfter = [&](double seconds) {
+    large.setActive(false);
+    small.setActive(false);
+    paintFor(seconds);
+    const int64_t made = ui::Display::picturesMade();
+    large.setActive(true);
+    small.setActive(true);
+    ui::Display::draw();
+    return ui::Display::picturesMade() - made;
+  };
+  ui::Display::draw();
+  EXPECT_EQ(madeAfter(0.5), 0) << "out of sight for half a second";
+
+  // Under a page, whose own pictures count for nothing here, the world is not painted, and the seconds there do not
+  // count against what it asked for last: the first paintings after the page are not a while.
+  const ui::Node page(ui::Display::canvas().instantiate("kit/Page"));
+  page.setActive(true);
+  large.setActive(false);
+  paintFor(2);
+  const int64_t made = ui::Display::picturesMade();
+  page.setActive(false);
+  paintFor(0.05);
+  large.setActive(true);
+  ui::Display::draw();
+  EXPECT_EQ(ui::Display::picturesMade(), made) << "kept while the world was hidden";
+
+  EXPECT_EQ(madeAfter(1.5), 1) << "the large one made again, the small one kept";
+  EXPECT_EQ(madeAfter(1.5), 0) << "the large one came back, and waits for the unloading";
+  Assets::unloadUnused();
+  EXPECT_EQ(madeAfter(1.5), 1) << "after the unloading, it goes early again";
+  page.object().destroy();
+  scene.destroy();
+  stepFrames();
+}
+
 // A sprite's document is read once and drawn at whatever sizes and times are wanted, while it is drawn between
 // unloadings; after an unloading with none, the next goes without it.
 TEST(Drawing, ASpritesDocumentDrawnSinceTheLastUnloadingIsNotReadAgain) {

@@ -484,4 +484,27 @@ TEST(Content, ATableDownloadsAlikeWhetherOrNotARuleLoadedItFirst) {
   }
 }
 
+// A table that no request has asked for in a while is let go as the next begins, and worked out again alike when one
+// asks; one asked for lately stays.
+TEST(Content, ATableNotAskedForInAWhileIsLetGoAndWorkedOutAgainAlike) {
+  const sandbox::Content fresh((engine::Assets::root().parent_path() / "sandbox/content").string());
+  constexpr int64_t Start = 1'000'000;
+  constexpr int64_t Unused = sandbox::Content::UnusedSeconds;
+  fresh.letGoOfUnused(Start);
+  const Json hero = fresh.download("hero");  // shares what is kept, and keeps it alive once it is let go
+  const Json stage = fresh.download("stage");
+  const auto isKept = [&](const Json& before, std::string_view key) {
+    return &fresh.download(key).members() == &before.members();
+  };
+  fresh.letGoOfUnused(Start + Unused - 1);
+  EXPECT_TRUE(isKept(stage, "stage"));  // asked for again in this request
+  fresh.letGoOfUnused(Start + Unused);
+  EXPECT_TRUE(isKept(stage, "stage"));
+  EXPECT_FALSE(isKept(hero, "hero"));
+  EXPECT_EQ(fresh.download("hero"), hero);
+  fresh.letGoOfUnused(Start + 3 * Unused);
+  EXPECT_FALSE(isKept(stage, "stage"));
+  EXPECT_EQ(fresh.download("stage").dump(), stage.dump());
+}
+
 }  // namespace

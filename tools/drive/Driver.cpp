@@ -96,8 +96,11 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
       clockFile->pass(time);
       return time;
     };
-    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{
-        .dataDir = _options.dataDir, .veteran = _options.veteran, .seed = _options.seed, .now = now});
+    _sandbox = makeRef<SandboxLink>(sandbox::Server::Options{.dataDir = _options.dataDir,
+                                                             .veteran = _options.veteran,
+                                                             .seed = _options.seed,
+                                                             .now = now,
+                                                             .letsGoOfTables = true});
   }
   _toastListener = UIManager::onToastShown().add([this](const ui::Node& toast) { _ledger.noteToast(toast); });
   _floatingFigureListener =

@@ -197,7 +197,7 @@ void PainterCanvas::draw(const Sprite& sprite, const Pen& pen, float fill) {
     return;
   }
   const RasterisingMeter meter;
-  QImage image = rasteriseColumned(sprite, pixels, tint);
+  QImage image = rasteriseColumned(sprite, pixels, tint, _isWorlds);
   if (!isCached) _rasterisingTime += meter.cost(qint64(pixels.width()) * pixels.height());
   // Faded or glowing, a picture widened as it is laid is blended a little otherwise than the whole one: so it is laid
   // whole then, as seldom happens to those kept as a column.

@@ -18,6 +18,9 @@ class PainterCanvas final : public Canvas {
   PainterCanvas(const PainterCanvas&) = delete;
   PainterCanvas& operator=(const PainterCanvas&) = delete;
 
+  /// Says that it paints the world, which holds none of its pictures and asks for each in every painting that shows
+  /// it, so that the large ones it has not asked for in a while may go (`noteWorldPainted`).
+  void paintsTheWorld() { _isWorlds = true; }
   /// Rasterises new art for about `seconds` at most, and leaves out whatever else is not rasterised yet.
   void limitRasterising(double seconds) { _rasterisingLeft = seconds; }
   /// Whether it drew all that it was asked to.
@@ -45,6 +48,7 @@ class PainterCanvas final : public Canvas {
   double _rasterisingLeft = std::numeric_limits<double>::infinity();
   double _rasterisingTime = 0;
   bool _isWhole = true;
+  bool _isWorlds = false;
 };
 
 /// Where a drawing would put its sprites, in the pixels of a canvas whose painter has no transform of its own.

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 
 #include <fmt/format.h>
 
@@ -16,6 +17,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/qt/Convert.h"
+#include "engine/system/Memory.h"
 
 namespace engine::qt {
 namespace {
@@ -138,12 +140,16 @@ bool coversAll(const QImage& image) {
 // The sprite's identity, then size and greyness, then the tint.
 using RasterKey = std::pair<quint64, std::pair<qint64, QRgb>>;
 
-/// A cached picture, and when it was last asked for on the unscaled clock.
+/// A cached picture, and when it was last asked for on the unscaled clock and in which of the world's paintings.
 struct Raster {
   QImage image;  // or of one whose rows are each of one colour, its first column, standing for `width` of them
   double askedAt = 0;
   int width = 0;
+  int64_t askedInPainting = 0;
 };
+
+/// How many times the world has been painted.
+int64_t worldPaintings = 0;
 
 /// Narrower than this, a picture is kept whole whatever its rows.
 constexpr int NarrowestColumned = 16;
@@ -161,6 +167,16 @@ bool isColumnar(const QImage& image) {
 
 /// Long enough to span the frames between two paintings of what is in sight.
 constexpr double RecentSeconds = 1;
+/// A picture of the world's of this size or more goes once the world has been painted for a while without asking for
+/// it, rather than at the next unloading, unless something else holds it: such as the layers of the last sky after
+/// the voyage sails into another, a megabyte or so each, which would otherwise be kept for minutes for nothing. The
+/// world holds none of its pictures and asks for each in every painting that shows it, so one that it has not asked
+/// for in these paintings over a recent second is out of its sight; while the world is hidden, as under a page, none
+/// goes. One that comes back after it went stays until the unloading (`letGoEarly`). The interface's pictures stay
+/// until the unloading too, since its items hold those they show, and one let go sooner, such as a page's backdrop
+/// between two pages, would show a frame late when it is asked for again.
+constexpr qsizetype LargeBytes = 256 << 10;
+constexpr int64_t PaintingsUnasked = 10;
 
 QCache<RasterKey, Raster>& rasterCache() {
   static QCache<RasterKey, Raster> cache(CacheBytes);
@@ -177,11 +193,26 @@ QCache<RasterKey, Raster>& rasterCache() {
   return cache;
 }
 
+/// Of the world's pictures of at least `LargeBytes`, in the order they were made; some may have gone since.
+std::vector<RasterKey>& largeRasters() {
+  static std::vector<RasterKey> keys;
+  return keys;
+}
+
+/// Those let go early since the unloading before. One made again comes back, as an effect that the world shows every
+/// few seconds does, and from then on waits for the unloading, rather than being made anew each time it shows.
+std::set<RasterKey>& letGoEarly() {
+  static std::set<RasterKey> keys;
+  [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] { keys.clear(); });
+  return keys;
+}
+
 /// The cached picture of `key`, if there is one, which may be a column that stands for it.
 const Raster* cachedRaster(const RasterKey& key) {
   Raster* raster = rasterCache().object(key);
   if (!raster) return nullptr;
   raster->askedAt = Clock::unscaledTime();
+  raster->askedInPainting = worldPaintings;
   return raster;
 }
 
@@ -217,7 +248,7 @@ QImage keep(const RasterKey& key, QImage image, int width) {
   // Said once here, the renderer need not look through every texture made of it to learn that it hides what is under
   // it, which then goes unpainted.
   if (coversAll(image)) image.reinterpretAsFormat(QImage::Format_RGB32);
-  rasterCache().insert(key, new Raster{image, Clock::unscaledTime(), width}, image.sizeInBytes());
+  rasterCache().insert(key, new Raster{image, Clock::unscaledTime(), width, worldPaintings}, image.sizeInBytes());
   return image;
 }
 QImage keep(const RasterKey& key, QImage image) {
@@ -268,7 +299,29 @@ bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
 
 void forgetRasters() {
   rasterCache().clear();
+  largeRasters().clear();
+  letGoEarly().clear();
   partials().clear();
+}
+
+void noteWorldPainted() {
+  ++worldPaintings;
+  const double now = Clock::unscaledTime();
+  auto& cache = rasterCache();
+  bool isLetGo = false;
+  std::erase_if(largeRasters(), [&](const RasterKey& key) {
+    const Raster* raster = cache.object(key);
+    if (!raster) return true;
+    if (isHeldElsewhere(raster->image) || now - raster->askedAt < RecentSeconds ||
+        worldPaintings - raster->askedInPainting < PaintingsUnasked || letGoEarly().contains(key))
+      return false;
+    cache.remove(key);
+    letGoEarly().insert(key);
+    isLetGo = true;
+    return true;
+  });
+  // Its pages lie among those of what is kept, where the allocator would hold them until the next unloading.
+  if (isLetGo) Memory::release();
 }
 
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
@@ -281,19 +334,24 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return keep(key, isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey));
 }
 
-QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint) {
+QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint, bool isWorlds) {
   if (!sprite || pixels.isEmpty()) return {};
   const QRgb rgba = toQt(tint).rgba();
   const RasterKey key = rasterKey(sprite, pixels, rgba, false);
   if (const Raster* cached = cachedRaster(key)) return cached->image;
   partials().erase(key);
+  const auto kept = [&](QImage image, int width) {
+    image = keep(key, std::move(image), width);
+    if (isWorlds && image.sizeInBytes() >= LargeBytes) largeRasters().push_back(key);
+    return image;
+  };
   // Each column of a tinted one is shaded alike.
   if (rgba != qRgb(255, 255, 255))
-    return keep(key, shade(rasteriseColumned(sprite, pixels), rgba, false), pixels.width());
+    return kept(shade(rasteriseColumned(sprite, pixels, {}, isWorlds), rgba, false), pixels.width());
   QImage whole = draw(sprite, pixels);
   return areColumnsKept && isColumnar(whole) && coversAll(whole)
-             ? keep(key, whole.copy(0, 0, 1, pixels.height()), pixels.width())
-             : keep(key, std::move(whole));
+             ? kept(whole.copy(0, 0, 1, pixels.height()), pixels.width())
+             : kept(std::move(whole), pixels.width());
 }
 
 void keepColumns(bool isKept) { areColumnsKept = isKept; }

@@ -54,8 +54,10 @@ inline bool isHeldElsewhere(const QImage& image) { return !image.isDetached(); }
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// As `rasterise`, but of an opaque picture whose rows are each of one colour, as those of a gradient that runs only
 /// downwards are, such as the sky's, its first column alone, which stands for all the others: such a picture is kept
-/// in a sliver of what it would take whole. For the world, which widens it where it lays it.
-QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint = {});
+/// in a sliver of what it would take whole. For the world, which widens it where it lays it. `isWorlds` says that the
+/// world itself asks for it, which holds none of its pictures: a large one goes once the world has been painted for a
+/// while without it (`noteWorldPainted`).
+QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint = {}, bool isWorlds = false);
 /// Off, `rasteriseColumned` keeps and answers every picture whole: for the test that both look the same.
 void keepColumns(bool isKept);
 /// The picture whose columns, `width` of them, `column` stands for.
@@ -72,6 +74,9 @@ int64_t documentsRead();
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// Empties its cache and the pictures half made, whatever was asked for lately or still shows.
 void forgetRasters();
+/// Says that the world has been painted, with all that it asked for: the large pictures of the world's that it has not
+/// asked for in a while and nothing else holds are let go.
+void noteWorldPainted();
 
 }  // namespace qt
 }  // namespace engine

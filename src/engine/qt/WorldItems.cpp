@@ -133,8 +133,10 @@ Painted::Placed WorldItem::paint(qreal pixelScale) {
                _picture.bytesPerLine(), _picture.format());
   paintOn(below, [&](QPainter& painter) {
     PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
+    canvas.paintsTheWorld();
     Camera::drawAll(canvas, Affine{.ty = -static_cast<float>(held)} * scaling(pixelScale));
   });
+  noteWorldPainted();
   return {_shown, place};
 }
 
