@@ -24,6 +24,7 @@
 #include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
+#include "engine/system/Memory.h"
 #include "engine/ui/Display.h"
 
 namespace engine::qt {
@@ -206,7 +207,12 @@ void Stage::letGoOfUnusedLayouts() {
     loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
     isAnyGone = isAnyGone || isGone;
   }
-  if (isAnyGone) _engine->trimComponentCache();
+  if (!isAnyGone) return;
+  _engine->trimComponentCache();
+  // Qt keeps the file of every compiled layout that it read mapped to the end of the run, however long nothing uses the
+  // layout, since texts may still point into it; so what was read of each stayed resident, four megabytes once every
+  // layout had loaded ahead. Those still in use read their pages again from the file as they next make a copy.
+  Memory::releaseMappedFiles(".qmlc");
 }
 
 void Stage::loadAhead(const std::vector<std::string>& names) {

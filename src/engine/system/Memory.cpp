@@ -5,6 +5,14 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/mman.h>
+#endif
 
 namespace engine::Memory {
 namespace {
@@ -32,6 +40,24 @@ constexpr int OwnMappingBytes = 32 << 20;
 void release() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void releaseMappedFiles(std::string_view suffix) {
+#if defined(__linux__)
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (!line.ends_with(suffix)) continue;
+    // Its start and end, then its permissions: one that may be written may hold pages that the file does not.
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    char permissions[5] = {};
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, permissions) != 3) continue;
+    if (permissions[1] != '-') continue;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+#else
+  static_cast<void>(suffix);
 #endif
 }
 
