@@ -20,6 +20,7 @@
 #include "engine/system/Memory.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Widgets.h"
 #include "engine/world/Prefab.h"
 #include "support/Testing.h"
 
@@ -223,7 +224,7 @@ TEST(Memory, TheMappedFilesOfAKindGiveBackTheirPagesAndReadAsBefore) {
   char* other = mapped("layout.qml", PROT_READ, MAP_SHARED);
   for (const char* at : {kept, copy, written, other}) EXPECT_EQ(residentKilobytes(at), int(Bytes / 1024));
 
-  Memory::releaseMappedFiles(".qmlc");
+  Memory::releaseMappedFiles({".qmlc"});
   EXPECT_EQ(residentKilobytes(kept), 0);
   EXPECT_EQ(residentKilobytes(copy), 0);
   EXPECT_EQ(residentKilobytes(written), int(Bytes / 1024));
@@ -232,6 +233,44 @@ TEST(Memory, TheMappedFilesOfAKindGiveBackTheirPagesAndReadAsBefore) {
   EXPECT_EQ(copy[5 * 4096], 'f');
   EXPECT_EQ(written[4096], 'z');
   for (const auto& [at, bytes] : mappings) munmap(at, bytes);
+}
+#endif
+
+#if defined(__linux__)
+// What was read of the fonts' files goes at an unloading, and a text of letters not drawn before reads it again.
+TEST(Memory, AnUnloadingGivesBackWhatWasReadOfTheFontsFiles) {
+  const auto fontKilobytes = [] {
+    std::ifstream smaps("/proc/self/smaps");
+    int kilobytes = 0;
+    bool isFont = false;
+    for (std::string line; std::getline(smaps, line);) {
+      if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+        isFont = line.ends_with(".ttf") || line.ends_with(".ttc") || line.ends_with(".otf");
+      if (isFont && line.starts_with("Rss:")) kilobytes += std::stoi(line.substr(4));
+    }
+    return kilobytes;
+  };
+  const auto card = ui::Display::canvas().instantiate("testing/Early");
+  card.setActive(true);
+  const ui::Text label(card.child("label"));
+  const auto isInked = [&] {
+    const Rect area = card.child("label").bounds();
+    const Color ground = ui::Display::pixelAt({area.x + 1, area.y + 1});
+    for (float x = area.x; x < area.x + area.width; x += 1) {
+      if (ui::Display::pixelAt({x, area.y + area.height / 2}) != ground) return true;
+    }
+    return false;
+  };
+  label.set("Quartz");
+  ui::Display::draw();
+  ASSERT_GT(fontKilobytes(), 0);
+  Assets::unloadUnused();
+  EXPECT_EQ(fontKilobytes(), 0);
+  label.set("Jumbo vex");
+  EXPECT_TRUE(isInked());
+  EXPECT_GT(fontKilobytes(), 0);
+  card.object().destroy();
+  stepFrames();
 }
 #endif
 

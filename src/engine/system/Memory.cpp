@@ -6,6 +6,7 @@
 #include <malloc.h>
 #endif
 #if defined(__linux__)
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <fstream>
@@ -43,11 +44,11 @@ void release() {
 #endif
 }
 
-void releaseMappedFiles(std::string_view suffix) {
+void releaseMappedFiles(std::initializer_list<std::string_view> suffixes) {
 #if defined(__linux__)
   std::ifstream maps("/proc/self/maps");
   for (std::string line; std::getline(maps, line);) {
-    if (!line.ends_with(suffix)) continue;
+    if (std::ranges::none_of(suffixes, [&](std::string_view suffix) { return line.ends_with(suffix); })) continue;
     // Its start and end, then its permissions: one that may be written may hold pages that the file does not.
     uintptr_t start = 0;
     uintptr_t end = 0;
@@ -57,7 +58,7 @@ void releaseMappedFiles(std::string_view suffix) {
     madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
   }
 #else
-  static_cast<void>(suffix);
+  static_cast<void>(suffixes);
 #endif
 }
 
