@@ -135,6 +135,32 @@ TEST_F(Pictures, OneWhollyTransparentIsNeitherMadeNorHeldUntilItShows) {
   EXPECT_EQ(Display::picturesMade(), before + 2 * making) << "it was held while transparent";
 }
 
+// A picture that shows seldom, as a cloud of the cover between two stages does, leaves the cache a second after it
+// stops showing, without waiting for the unloading, but not while it shows, however long; another waits for the
+// unloading.
+TEST_F(Pictures, OneShownSeldomGoesASecondAfterItStopsShowing) {
+  Display::pixelAt({0, 0});  // the page's other pictures made
+  const auto madeToShowAgain = [&](const ui::Node& node, double hiddenSeconds) {
+    node.setActive(true);
+    EXPECT_TRUE(isShown(node, false));
+    stepSeconds(2);
+    Display::draw();
+    node.setActive(false);
+    Display::draw();  // lets go of what it showed
+    stepSeconds(hiddenSeconds);
+    const int64_t before = Display::picturesMade();
+    node.setActive(true);
+    EXPECT_TRUE(isShown(node, false));
+    node.setActive(false);
+    Display::draw();
+    return Display::picturesMade() - before;
+  };
+  const ui::Node seldom = page.child("cover");
+  EXPECT_EQ(madeToShowAgain(seldom, 0), 0) << "gone while it showed, or at once as it stopped";
+  EXPECT_EQ(madeToShowAgain(seldom, 2), 1);
+  EXPECT_EQ(madeToShowAgain(page.child("backdrop"), 2), 0);
+}
+
 // A rounded or mirrored picture is cut once and kept; what it is kept by must tell every look apart.
 TEST_F(Pictures, ACutPictureIsKeptForItsOwnLooksOnly) {
   // The arrow points right: its tip is in the right half of the middle line.

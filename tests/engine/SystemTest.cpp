@@ -4,6 +4,8 @@
 #include <regex>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -15,8 +17,10 @@
 #include "engine/assets/Sprite.h"
 #include "engine/system/Application.h"
 #include "engine/system/Keyboard.h"
+#include "engine/system/Memory.h"
 #include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
+#include "engine/ui/Widgets.h"
 #include "engine/world/Prefab.h"
 #include "support/Testing.h"
 
@@ -179,6 +183,96 @@ TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
   Assets::unloadUnused();
   EXPECT_LT(residentMegabytes(), freed - Blocks * BlockSize / Megabyte / 4);
 }
+
+#if defined(__linux__)
+// A file mapped to be read alone and kept after its use, as a compiled layout's is, gives back its resident pages, and
+// reads as before as they are touched again; one that may be written keeps its pages, which the file may not hold, and
+// so does a mapping of another kind of file.
+TEST(Memory, TheMappedFilesOfAKindGiveBackTheirPagesAndReadAsBefore) {
+  constexpr size_t Bytes = 16 * 4096;
+  const TestFolder folder("mapped-files");
+  std::vector<std::pair<char*, size_t>> mappings;
+  const auto mapped = [&](const char* name, int protection, int sharing) {
+    std::string text(Bytes, '.');
+    for (size_t page = 0; page * 4096 < Bytes; ++page) text[page * 4096] = static_cast<char>('a' + page);
+    std::ofstream(folder / name, std::ios::binary) << text;
+    const int file = open((folder / name).c_str(), O_RDONLY);
+    auto* at = static_cast<char*>(mmap(nullptr, Bytes, protection, sharing, file, 0));
+    close(file);
+    EXPECT_NE(at, MAP_FAILED) << name;
+    int sum = 0;
+    for (size_t offset = 0; offset < Bytes; offset += 4096) sum += at[offset];
+    EXPECT_GT(sum, 0);
+    mappings.emplace_back(at, Bytes);
+    return at;
+  };
+  const auto residentKilobytes = [](const char* at) {
+    std::ifstream smaps("/proc/self/smaps");
+    const std::string start = fmt::format("{:x}-", reinterpret_cast<uintptr_t>(at));
+    bool isIt = false;
+    for (std::string line; std::getline(smaps, line);) {
+      if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+        isIt = line.starts_with(start);
+      if (isIt && line.starts_with("Rss:")) return std::stoi(line.substr(4));
+    }
+    return -1;
+  };
+  char* kept = mapped("layout.qmlc", PROT_READ, MAP_SHARED);
+  char* copy = mapped("copy.qmlc", PROT_READ, MAP_PRIVATE);
+  char* written = mapped("scratch.qmlc", PROT_READ | PROT_WRITE, MAP_PRIVATE);
+  written[4096] = 'z';
+  char* other = mapped("layout.qml", PROT_READ, MAP_SHARED);
+  for (const char* at : {kept, copy, written, other}) EXPECT_EQ(residentKilobytes(at), int(Bytes / 1024));
+
+  Memory::releaseMappedFiles({".qmlc"});
+  EXPECT_EQ(residentKilobytes(kept), 0);
+  EXPECT_EQ(residentKilobytes(copy), 0);
+  EXPECT_EQ(residentKilobytes(written), int(Bytes / 1024));
+  EXPECT_EQ(residentKilobytes(other), int(Bytes / 1024));
+  EXPECT_EQ(kept[3 * 4096], 'd');
+  EXPECT_EQ(copy[5 * 4096], 'f');
+  EXPECT_EQ(written[4096], 'z');
+  for (const auto& [at, bytes] : mappings) munmap(at, bytes);
+}
+#endif
+
+#if defined(__linux__)
+// What was read of the fonts' files goes at an unloading, and a text of letters not drawn before reads it again.
+TEST(Memory, AnUnloadingGivesBackWhatWasReadOfTheFontsFiles) {
+  const auto fontKilobytes = [] {
+    std::ifstream smaps("/proc/self/smaps");
+    int kilobytes = 0;
+    bool isFont = false;
+    for (std::string line; std::getline(smaps, line);) {
+      if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+        isFont = line.ends_with(".ttf") || line.ends_with(".ttc") || line.ends_with(".otf");
+      if (isFont && line.starts_with("Rss:")) kilobytes += std::stoi(line.substr(4));
+    }
+    return kilobytes;
+  };
+  const auto card = ui::Display::canvas().instantiate("testing/Early");
+  card.setActive(true);
+  const ui::Text label(card.child("label"));
+  const auto isInked = [&] {
+    const Rect area = card.child("label").bounds();
+    const Color ground = ui::Display::pixelAt({area.x + 1, area.y + 1});
+    for (float x = area.x; x < area.x + area.width; x += 1) {
+      if (ui::Display::pixelAt({x, area.y + area.height / 2}) != ground) return true;
+    }
+    return false;
+  };
+  label.set("Quartz");
+  ui::Display::draw();
+  ASSERT_GT(fontKilobytes(), 0);
+  Assets::unloadUnused();
+  EXPECT_EQ(fontKilobytes(), 0);
+  label.set("Jumbo vex");
+  EXPECT_TRUE(isInked());
+  EXPECT_GT(fontKilobytes(), 0);
+  card.object().destroy();
+  stepFrames();
+}
+#endif
 
 #if defined(__GLIBC__)
 TEST(Memory, WhatIsFreedAtTheTopOfTheHeapLeavesTheProcessAtOnceHoweverLargeTheBlocksBefore) {

@@ -21,6 +21,7 @@ Item {
                     [240, 950, 760], [-180, 1110, 900]]
             Picture {
                 sprite: "title/cloud"
+                seldom: true
                 x: modelData[0] + (index % 2 === 0 ? -1 : 1) * 240 * (1 - bank.cover)
                 y: modelData[1]
                 width: modelData[2]

@@ -28,5 +28,7 @@ Item {
         Picture { sprite: "ui/arrow"; x: 16; y: 16; width: 128; height: 128 }
     }
     Picture { objectName: "sky"; sprite: "ui/sky"; fit: Picture.Stretch; x: 400; y: 600; width: 128; height: 128 }
+    Picture { objectName: "cover"; sprite: "title/cloud"; seldom: true; visible: false; x: 0; y: 960; width: 360; height: 120 }
+    Picture { objectName: "backdrop"; sprite: "title/cloud"; visible: false; x: 360; y: 960; width: 300; height: 100 }
     Picture { objectName: "glow"; sprite: "ui/rays"; color: "#ffd040"; visible: false; x: 0; y: 0; width: 640; height: 640 }
 }

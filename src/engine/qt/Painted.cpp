@@ -429,6 +429,7 @@ Painted::Placed Picture::paint(qreal pixelScale) {
     return {};
   }
   if (isKept) cuts.insert(key, new QImage(image), image.sizeInBytes());
+  if (_isSeldom) letGoOnceUnheld(_sprite, whole, fromQt(_tint), _isGrey);
   return {image, place};
 }
 

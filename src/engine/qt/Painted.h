@@ -123,6 +123,9 @@ class Picture : public Painted {
   PAINTED_PROPERTY(Fit, fit, _fit, Contain)
   PAINTED_PROPERTY(qreal, fill, _fill, 1)
   PAINTED_PROPERTY(FillMode, fillMode, _fillMode, Rightwards)
+  /// Shown seldom and briefly, as the cover between two stages is: its picture leaves the cache once nothing has shown
+  /// it for a second, rather than waiting for the next unloading.
+  Q_PROPERTY(bool seldom MEMBER _isSeldom)
 
  Q_SIGNALS:
   void spriteChanged();
@@ -142,6 +145,7 @@ class Picture : public Painted {
   Sprite _sprite;
   int _size = -1;
   bool _followsName = true;
+  bool _isSeldom = false;
 };
 
 /// A rounded box with an outline, a soft gradient and a little depth: what buttons, cards and frames are made of.

@@ -16,6 +16,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
+#include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
 #include "engine/system/Memory.h"
 
@@ -240,6 +241,29 @@ std::map<RasterKey, Partial>& partials() {
   return made;
 }
 
+/// Those that go once nothing has held or asked for them for a second (`letGoOnceUnheld`). Looked at as each frame
+/// ends, when the frame's pictures have been laid and those no longer shown let go; one that has gone leaves the set.
+std::set<RasterKey>& seldomShown() {
+  static std::set<RasterKey> keys;
+  [[maybe_unused]] static const auto ending = Frame::on(Frame::Phase::End).add([] {
+    if (keys.empty()) return;
+    auto& cache = rasterCache();
+    const double now = Clock::unscaledTime();
+    bool isLetGo = false;
+    std::erase_if(keys, [&](const RasterKey& key) {
+      const Raster* raster = cache.object(key);
+      if (!raster) return true;
+      if (isHeldElsewhere(raster->image) || now - raster->askedAt < RecentSeconds) return false;
+      cache.remove(key);
+      isLetGo = true;
+      return true;
+    });
+    // Such a picture is large, as a cloud across the screen is, and its pages lie among those of what is kept.
+    if (isLetGo) Memory::release();
+  });
+  return keys;
+}
+
 int64_t wholeMade = 0;
 
 /// Caches a picture as it is shown, or a column of it that stands for `width` columns.
@@ -363,6 +387,11 @@ QImage widened(const QImage& column, int width) {
     std::fill(line, line + width, reinterpret_cast<const QRgb*>(column.constScanLine(y))[0]);
   }
   return image;
+}
+
+void letGoOnceUnheld(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
+  const RasterKey key = rasterKey(sprite, pixels, toQt(tint).rgba(), grey);
+  if (rasterCache().contains(key)) seldomShown().insert(key);
 }
 
 QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint, bool grey) {

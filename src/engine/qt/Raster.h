@@ -66,6 +66,9 @@ QImage widened(const QImage& column, int width);
 /// it made), and answers it once it is whole, as `rasterise` then does; until then, none. So a large picture, which
 /// costs more than a frame has for new pictures, is made over several frames, each paying for its part.
 QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint = {}, bool grey = false);
+/// Has the picture that `rasterise` answers for these leave the cache as soon as nothing has held it or asked for it
+/// for a second, rather than at the next unloading: for one that shows seldom and briefly.
+void letGoOnceUnheld(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// How many pictures `rasterise` and `rasteriseRows` have made whole.
 int64_t rastersMade();
 /// How many sprite documents have been read to be drawn: one drawn again since the unloading before is not read anew.

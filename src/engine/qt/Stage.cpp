@@ -24,6 +24,7 @@
 #include "engine/qt/Raster.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
+#include "engine/system/Memory.h"
 #include "engine/ui/Display.h"
 
 namespace engine::qt {
@@ -169,7 +170,13 @@ Stage::Stage() {
   _window->installEventFilter(this);
   // On the thread that draws, which the game waits for.
   QObject::connect(_window, &QQuickWindow::afterRendering, _window, &Frame::noteDrawn, Qt::DirectConnection);
-  Assets::onUnloadUnused().add([this] { letGoOfUnusedLayouts(); });
+  Assets::onUnloadUnused().add([this] {
+    letGoOfUnusedLayouts();
+    // Fonts are read from files mapped whole, and what shaping and drawing read of them stays resident, two megabytes
+    // of the CJK font once a text of its scripts has shown; what is drawn of a letter is kept, so their pages go at
+    // each unloading, and are read from the file again where a letter not kept needs them.
+    Memory::releaseMappedFiles({".ttf", ".ttc", ".otf"});
+  });
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) {
       _engine->collectGarbage();
@@ -206,7 +213,12 @@ void Stage::letGoOfUnusedLayouts() {
     loaded = isGone ? _layouts.erase(loaded) : std::next(loaded);
     isAnyGone = isAnyGone || isGone;
   }
-  if (isAnyGone) _engine->trimComponentCache();
+  if (!isAnyGone) return;
+  _engine->trimComponentCache();
+  // Qt keeps the file of every compiled layout that it read mapped to the end of the run, however long nothing uses the
+  // layout, since texts may still point into it; so what was read of each stayed resident, four megabytes once every
+  // layout had loaded ahead. Those still in use read their pages again from the file as they next make a copy.
+  Memory::releaseMappedFiles({".qmlc"});
 }
 
 void Stage::loadAhead(const std::vector<std::string>& names) {

@@ -68,7 +68,7 @@ class Stage final : public QObject {
   /// Waits for the loads under way and starts no more.
   void finishLoadsAhead();
   /// Lets go of the loaded layouts that made no copy since the unloading before, those loaded ahead since then aside,
-  /// and has the script engine drop what it compiled of those that nothing uses now.
+  /// and has the script engine drop what it compiled of those that nothing uses now, and the compiled files' pages go.
   void letGoOfUnusedLayouts();
 
   QQuickRenderControl* _control = nullptr;  // only without a window

@@ -5,6 +5,15 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#if defined(__linux__)
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include <sys/mman.h>
+#endif
 
 namespace engine::Memory {
 namespace {
@@ -32,6 +41,24 @@ constexpr int OwnMappingBytes = 32 << 20;
 void release() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void releaseMappedFiles(std::initializer_list<std::string_view> suffixes) {
+#if defined(__linux__)
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (std::ranges::none_of(suffixes, [&](std::string_view suffix) { return line.ends_with(suffix); })) continue;
+    // Its start and end, then its permissions: one that may be written may hold pages that the file does not.
+    uintptr_t start = 0;
+    uintptr_t end = 0;
+    char permissions[5] = {};
+    if (std::sscanf(line.c_str(), "%" SCNxPTR "-%" SCNxPTR " %4s", &start, &end, permissions) != 3) continue;
+    if (permissions[1] != '-') continue;
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+  }
+#else
+  static_cast<void>(suffixes);
 #endif
 }
 
