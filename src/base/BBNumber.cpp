@@ -133,8 +133,9 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
   // Multiplied by the power of a tenth, as the inline sum does; an exponent that is not whole, or not a
   // number, shifts by the power of ten.
   const double total =
-      x.significand + (gap == std::trunc(gap) ? y.significand * Steps.secondAlignments[static_cast<int>(gap)]
-                                              : shifted(y.significand, -gap));
+      x.significand + (gap == std::trunc(gap)
+                           ? y.significand * Steps.secondAlignments[MaxAddendGap + static_cast<int>(gap)]
+                           : shifted(y.significand, -gap));
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;
   while (std::abs(total) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
@@ -153,6 +154,13 @@ BBNumber BBNumber::quotient(BBNumber x, BBNumber y) {
   return settled(x.significand / y.significand, x.exponent - y.exponent);
 }
 
+double BBNumber::orderNear(BBNumber x, BBNumber y) {
+  const int sign = (x.significand > 0) - (x.significand < 0);
+  const int otherSign = (y.significand > 0) - (y.significand < 0);
+  if (sign != otherSign) return sign - otherSign;
+  return compareNear(x, y);
+}
+
 int BBNumber::compareNear(BBNumber x, BBNumber y) {
   const int sign = (x.significand > 0) - (x.significand < 0);
   if (x.IsZero() && y.IsZero()) return 0;
@@ -165,7 +173,9 @@ BBNumber BBNumber::Pow(BBNumber value, double power) {
   if (value.IsZero()) return Zero;
   if (value.significand < 0 && power != std::floor(power)) return fromDouble(std::numeric_limits<double>::quiet_NaN());
   const bool isNegative = value.significand < 0 && std::fmod(power, 2) != 0;
-  return {isNegative ? -1.0 : 1.0, (value.exponent + std::log10(std::abs(value.significand))) * power};
+  // The logarithm is the first addend, so that of an exponent and a significand that are both not numbers the sum is
+  // the logarithm's.
+  return {isNegative ? -1.0 : 1.0, (std::log10(std::abs(value.significand)) + value.exponent) * power};
 }
 
 BBNumber BBNumber::Log10(BBNumber value) { return value.exponent + std::log10(value.significand); }

@@ -39,8 +39,46 @@ class BBNumber {
   static const BBNumber Zero, One, MinusOne, Epsilon;
   static const BBNumber MAX_INT, MIN_INT, MAX_LONG, MIN_LONG, MAX_FLOAT, MIN_FLOAT, MAX_DOUBLE, MIN_DOUBLE;
 
+  /// A power of ten that reads as the double it was made from. Where it is whole and below 2^52 either way, in a number
+  /// that is not zero, it holds that whole number, so that the common cases of the arithmetic find gaps and sums of
+  /// exponents, and their bounds, without a conversion or a test that an exponent was whole. Any other (not whole,
+  /// beyond, infinite, not a number, minus zero, or a zero's) it holds as the double's bits, which as a whole number
+  /// lie at or beyond 2^52 either way, so that such an exponent, and so a zero, is far from any held whole, and the
+  /// whole rules take it; the bits that would lie within are moved by the bit of 2^52. Two exponents hold the same bits
+  /// exactly when their doubles are the same bits, in numbers both zero or both not.
+  class Exponent {
+   public:
+    constexpr operator double() const {
+      if (isWhole(held)) return static_cast<double>(held);
+      return std::bit_cast<double>(isNearWhole(held) ? held ^ Whole : held);
+    }
+
+   private:
+    friend class BBNumber;
+    friend BBNumber operator*(BBNumber x, BBNumber y);
+    friend BBNumber operator/(BBNumber x, BBNumber y);
+    /// The bound of the whole numbers held: -2^52 to 2^52 less one.
+    static constexpr int64_t Whole = int64_t{1} << 52;
+    static constexpr bool isWhole(int64_t value) { return value >= -Whole && value < Whole; }
+    static constexpr bool isNearWhole(int64_t value) { return value >= -2 * Whole && value < 2 * Whole; }
+    static constexpr int64_t of(double significand, double exponent) {
+      const bool isMinusZero = std::bit_cast<uint64_t>(exponent) == std::bit_cast<uint64_t>(-0.0);
+      if (significand != 0 && exponent >= -Whole && exponent < Whole && !isMinusZero &&
+          static_cast<double>(static_cast<int64_t>(exponent)) == exponent) {
+        return static_cast<int64_t>(exponent);
+      }
+      // As bits, those of a positive exponent below 2^-1022 and of minus infinity and not a number, which would read
+      // as held wholes, lie beyond them. The exponents whose bits they move onto, from 2^-1022 to 2^-1021 and from
+      // -2^1023 down to the least double, are not held: no rule makes them, and `raw` is not given them.
+      const auto bits = std::bit_cast<int64_t>(exponent);
+      return isNearWhole(bits) ? bits ^ Whole : bits;
+    }
+
+    int64_t held = of(0, 0);
+  };
+
   double significand = 0;
-  double exponent = 0;
+  Exponent exponent;
 
   constexpr BBNumber() = default;
   /// A float is widened as it is; `fromFloat` rounds its noise away.
@@ -56,17 +94,14 @@ class BBNumber {
   static BBNumber fromFloat(float value);
   /// The two fields as they are, in normal form or not.
   static constexpr BBNumber raw(double significand, double exponent) {
-    BBNumber number;
-    number.significand = significand;
-    number.exponent = exponent;
-    return number;
+    return held(significand, Exponent::of(significand, exponent));
   }
 
   friend BBNumber operator+(BBNumber x, BBNumber y);
   friend BBNumber operator-(BBNumber x, BBNumber y);
   friend BBNumber operator*(BBNumber x, BBNumber y);
   friend BBNumber operator/(BBNumber x, BBNumber y);
-  BBNumber operator-() const { return IsZero() ? *this : raw(-significand, exponent); }
+  BBNumber operator-() const { return IsZero() ? *this : held(-significand, exponent.held); }
   BBNumber operator+() const { return *this; }
   BBNumber& operator+=(BBNumber other) { return *this = *this + other; }
   BBNumber& operator-=(BBNumber other) { return *this = *this - other; }
@@ -144,10 +179,30 @@ class BBNumber {
   static constexpr int MaxAddendGap = ROUND_SIG_DIGITS + 1;
 
   static BBNumber fromDouble(double value);
+  static constexpr BBNumber held(double significand, int64_t exponent) {
+    BBNumber number;
+    number.significand = significand;
+    number.exponent.held = exponent;
+    return number;
+  }
+  static bool isWhole(Exponent exponent) { return isWithin(exponent, -Exponent::Whole, Exponent::Whole - 1); }
+  static bool isWithin(Exponent exponent, int64_t least, int64_t most) {
+    return static_cast<uint64_t>(exponent.held) - static_cast<uint64_t>(least) <= static_cast<uint64_t>(most - least);
+  }
+  /// The exponents of a product's factors, or of a quotient's dividend and divisor, for which the common case needs not
+  /// weigh the result's: a sum of two, or a difference, one more or less, is held whole and above the least.
+  static constexpr int64_t LeastFactor = -161, MostFactor = Exponent::Whole / 2 - 1;
+  /// What a product or a quotient is multiplied by when it takes a step to one digit or not, and the least size that
+  /// the factor leaves at or above 1 + `Noise`, below which the whole rules take one.
+  struct DigitStep {
+    double factors[2], leastSizes[2];
+  };
+  static constexpr DigitStep ProductSteps = {{1, 0.1}, {1 + Noise, (1 + Noise) / 0.1}};
+  static constexpr DigitStep QuotientSteps = {{1, 10}, {1 + Noise, (1 + Noise) / 10}};
 
-  // The common cases below work on the two fields side by side, and choose with masks rather than branches where the
-  // operands decide, since whether a sum or a product reaches ten is a toss-up to a processor. They choose among
-  // doubles in the registers of doubles: moving to those of whole numbers and back takes longer than the arithmetic.
+  // The common cases below choose with indexes and masks rather than branches where the operands decide, since whether
+  // a sum or a product reaches ten is a toss-up to a processor. They keep the significands in the registers of doubles
+  // and the exponents in those of whole numbers: moving between the two takes longer than the arithmetic.
 
   /// Two doubles side by side, and masks of all ones or none for each.
   using Lanes = double __attribute__((vector_size(16)));
@@ -164,36 +219,32 @@ class BBNumber {
 #endif
     return values;
   }
-  /// Each of `a` where `masks` is all ones, else of `b`.
-  static Lanes chosen(Masks masks, Lanes a, Lanes b) { return lanes((bits(a) & masks) | (bits(b) & ~masks)); }
-  /// What a sum looks up, for each gap from -9 to 9 between the exponents and then for each digit. They lie in one
-  /// table, so that a loop around the inlined sum holds one address for all of them in a register, and reads each at
-  /// an offset from it with the index as it is, rather than an address for each and the index scaled anew.
-  struct SumSteps {
-    /// Each gap itself, at the gap's whole part taken modulo 32 (so -9 to -1 lie at 23 to 31), so that one comparison
-    /// says whether a gap was whole and within nine; what lies at no gap compares equal to none.
-    double gaps[32];
-    // What each addend's significand is multiplied by at that gap: the power of a tenth that aligns the smaller on the
-    // larger, and one for the larger.
-    double firstAlignments[32], secondAlignments[32];
-    // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
-    // second): the factor of the significand, what the exponent gains, and the least size whose significand that
-    // factor leaves at or above 1 + `Noise`, below which the whole rules take one. Below ten the exponent gains minus
-    // zero, which leaves an exponent of minus zero as it is. No size passes the second and not the first.
-    double digitFactors[4], digitRaises[4], leastSizes[4];
-  };
   static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
-  static constexpr SumSteps Steps = {
-      .gaps = {0,   1,   2,   3,   4,   5,   6,   7,  8,  9,  NaN, NaN, NaN, NaN, NaN, NaN,
-               NaN, NaN, NaN, NaN, NaN, NaN, NaN, -9, -8, -7, -6,  -5,  -4,  -3,  -2,  -1},
-      .firstAlignments = {1,   1,   1,   1,   1,   1,   1,   1,    1,    1,    NaN,  NaN,  NaN,  NaN,  NaN,  NaN,
-                          NaN, NaN, NaN, NaN, NaN, NaN, NaN, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1},
-      .secondAlignments = {1,   1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9, NaN, NaN, NaN, NaN, NaN, NaN,
-                           NaN, NaN,  NaN,  NaN,  NaN,  NaN,  NaN,  1,    1,    1,    1,   1,   1,   1,   1,   1},
-      .digitFactors = {10, 1, NaN, 0.1},
-      .digitRaises = {-1, -0.0, NaN, 1},
-      .leastSizes = {(1 + Noise) / 10, 1 + Noise, NaN, (1 + Noise) / 0.1},
+  /// What a sum looks up, for each gap from -9 to 9 between the exponents (at the gap plus nine) and then for each
+  /// digit. They lie in one table, so that a loop around the inlined sum holds one address for all of them in a
+  /// register.
+  struct SumSteps {
+    // What each addend's significand is multiplied by at that gap: the power of a tenth that aligns the smaller on the
+    // larger, and one for the larger; and what the first's exponent lacks of the larger.
+    double firstAlignments[2 * MaxAddendGap + 1], secondAlignments[2 * MaxAddendGap + 1];
+    int64_t lifts[2 * MaxAddendGap + 1];
+    // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
+    // second): the factor of the significand, the least size whose significand that factor leaves at or above
+    // 1 + `Noise`, below which the whole rules take one, and what the exponent gains. No size passes the second and not
+    // the first.
+    double digitFactors[4], leastSizes[4];
+    int64_t digitRaises[4];
   };
+  static constexpr SumSteps Steps = {
+      .firstAlignments = {1e-9, 1e-8, 1e-7, 1e-6, 1e-5, 1e-4, 1e-3, 1e-2, 1e-1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1},
+      .secondAlignments = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9},
+      .lifts = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+      .digitFactors = {10, 1, NaN, 0.1},
+      .leastSizes = {(1 + Noise) / 10, 1 + Noise, NaN, (1 + Noise) / 0.1},
+      .digitRaises = {-1, 0, 0, 1},
+  };
+  /// What a product or a quotient is multiplied by where it took a step to one digit.
+  static constexpr double TenthStep[] = {1, 0.1}, TenfoldStep[] = {1, 10};
   /// A bit for each mask of all ones: the first lane's is one, the second's two.
   static size_t signBits(Masks masks) {
 #ifdef __SSE2__
@@ -202,24 +253,10 @@ class BBNumber {
     return static_cast<size_t>((masks[0] & 1) | (masks[1] & 2));
 #endif
   }
-  /// `value` without its fraction, or the smallest whole number where it is beyond one or not a number.
-  static int64_t wholePart(double value) {
-#ifdef __SSE2__
-    return __builtin_ia32_cvttsd2si64(Lanes{value, 0});
-#else
-    return std::abs(value) < 0x1p63 ? static_cast<int64_t>(value) : INT64_MIN;
-#endif
-  }
   /// `x` + `y` where `y`'s significand is `ySignificand`: subtracting is adding with that negated, in the common case.
   /// What the common case leaves is `Whole(x, y)`.
   template <auto Whole>
   static BBNumber added(BBNumber x, BBNumber y, double ySignificand);
-  /// `fields` as a number when the last steps of `settled` would leave them as they are: not within noise of one, nor
-  /// so small that they are zero. Any other is what `whole`, the whole rules, give.
-  static BBNumber finishedOr(Lanes fields, const auto& whole) {
-    const Masks isAbove = Lanes{1 + Noise, Epsilon.exponent + 1} <= lanes(bits(fields) & Masks{~SignBit, -1});
-    return isAbove[0] & isAbove[1] ? raw(fields[0], fields[1]) : whole();
-  }
   /// Normal form from a significand that is at most one power of ten off: then a significand within noise of one is
   /// one, and what is too small is zero.
   static BBNumber settled(double significand, double exponent);
@@ -228,11 +265,13 @@ class BBNumber {
   VELKOR_KEEPS_REGISTERS static BBNumber sum(BBNumber x, BBNumber y);
   /// `x` - `y` by the whole rules.
   VELKOR_KEEPS_REGISTERS static BBNumber difference(BBNumber x, BBNumber y);
-  static BBNumber product(BBNumber x, BBNumber y);
-  static BBNumber quotient(BBNumber x, BBNumber y);
+  VELKOR_KEEPS_REGISTERS static BBNumber product(BBNumber x, BBNumber y);
+  VELKOR_KEEPS_REGISTERS static BBNumber quotient(BBNumber x, BBNumber y);
   /// Below zero, zero or above zero as this number is below, like or above `other`.
   double order(BBNumber other) const;
-  /// `CompareTo` of numbers that are zero, not numbers, or equal or near in a field.
+  /// `order` of numbers of other signs, zero or not numbers, or with an exponent not held whole, or with one exponent
+  /// and significands near.
+  VELKOR_KEEPS_REGISTERS static double orderNear(BBNumber x, BBNumber y);
   static int compareNear(BBNumber x, BBNumber y);
 };
 
@@ -251,29 +290,33 @@ inline constexpr BBNumber BBNumber::MAX_DOUBLE = raw(1.7976931348623157, 308);
 inline constexpr BBNumber BBNumber::MIN_DOUBLE = raw(-1.7976931348623157, 308);
 // The common cases of the arithmetic, inlined: those whose result is at most one step of ten from normal form, as every
 // result of operands in normal form is but a sum that cancels. They give what the whole rules give, bit for bit: each
-// takes the same steps, and hands what they would change further to the whole rules.
+// takes the same steps, and hands what they would change further to the whole rules. They take exponents held whole
+// only, and so never a zero.
 
 template <auto Whole>
 inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
-  // The gap between the exponents as an index of the steps; a gap over nine either way, or not whole, or not a number,
-  // lands where the gap in the table is another. A product of the significands that is not above zero has a zero
-  // among them, or what is not a number.
-  const double gap = x.exponent - y.exponent;
-  const auto at = static_cast<uint64_t>(wholePart(gap)) % std::size(Steps.gaps);
-  if (Steps.gaps[at] != gap || !(std::abs(x.significand * ySignificand) > 0)) return Whole(x, y);
+  // The gap between the exponents as an index of the steps, which wraps rather than overflows. An exponent that is not
+  // held whole lies too far from one that is for a gap within nine; and one within nine of the first's, where that
+  // lies within its bounds, is held whole. Those bounds leave the larger exponent, from the first's to nine above it,
+  // where a step of one either way keeps it above the least and held whole; the span is a power of two, so that a
+  // shift weighs it.
+  constexpr int64_t Least = Epsilon.exponent.held + 2;
+  constexpr int Span = 51;
+  static_assert(Least + (int64_t{1} << Span) + MaxAddendGap < Exponent::Whole - 1);
+  const auto first = static_cast<uint64_t>(x.exponent.held);
+  const uint64_t at = first + MaxAddendGap - static_cast<uint64_t>(y.exponent.held);
+  if (at > 2 * MaxAddendGap || (first - static_cast<uint64_t>(Least)) >> Span != 0) return Whole(x, y);
   // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
   const double sum = x.significand * Steps.firstAlignments[at] + ySignificand * Steps.secondAlignments[at];
   // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. A sum
-  // that is not a number is taken to pass both, and then fails the least size below.
+  // that is not a number, as one of a significand that is not is, is taken to pass both, and then fails the least size.
   const Lanes sums = twice(sum);
   const Lanes sizes = lanes(bits(sums) & ~SignBit);
   const size_t digit = signBits(~(sizes < Lanes{1 - Noise, 10 - Noise}));
   // The whole rules would take one there, or make it zero: a sum below a tenth, or within noise of one after the
-  // factor, or not a number, as the least size of the digit says before the factor is applied; or an exponent so
-  // small that the step could take it below the least.
-  const double larger = std::max(x.exponent, y.exponent);
-  if (!(sizes[0] >= Steps.leastSizes[digit]) || !(larger > Epsilon.exponent + 1)) return Whole(x, y);
-  return raw(sums[0] * Steps.digitFactors[digit], larger + Steps.digitRaises[digit]);
+  // factor, or not a number, as the least size of the digit says before the factor is applied.
+  if (!(sizes[0] >= Steps.leastSizes[digit])) return Whole(x, y);
+  return held(sums[0] * Steps.digitFactors[digit], x.exponent.held + Steps.lifts[at] + Steps.digitRaises[digit]);
 }
 
 inline BBNumber operator+(BBNumber x, BBNumber y) { return BBNumber::added<BBNumber::sum>(x, y, y.significand); }
@@ -284,47 +327,54 @@ inline BBNumber operator-(BBNumber x, BBNumber y) {
 
 inline BBNumber operator*(BBNumber x, BBNumber y) {
   using N = BBNumber;
-  const N::Lanes xs = {x.significand, x.exponent}, ys = {y.significand, y.exponent};
-  // The product of the significands and the sum of the exponents; a zero among the significands is left to the whole
-  // rules, as what is below one is.
-  const N::Lanes product = __builtin_shufflevector(xs * ys, xs + ys, 0, 3);
-  const N::Lanes digits =
-      N::chosen(N::twice(std::abs(product[0])) >= 10 - N::Noise, product * N::Lanes{0.1, 1} + N::Lanes{0, 1}, product);
-  return N::finishedOr(digits, [&] { return N::product(x, y); });
+  // Exponents not held whole, as a zero's is not, or beyond the bounds of a factor, the whole rules take.
+  if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
+        N::isWithin(y.exponent, N::LeastFactor, N::MostFactor)))
+    return N::product(x, y);
+  // A tenth of what reaches ten, with one more in the exponent; what is then within noise of one or below, or not a
+  // number, the whole rules take, as the least size of the step says before its factor is applied.
+  const double product = x.significand * y.significand;
+  const double size = std::abs(product);
+  const size_t step = size >= 10 - N::Noise;
+  if (!(size >= N::ProductSteps.leastSizes[step])) return N::product(x, y);
+  return N::held(product * N::ProductSteps.factors[step],
+                 x.exponent.held + y.exponent.held + static_cast<int64_t>(step));
 }
 
 inline BBNumber operator/(BBNumber x, BBNumber y) {
   using N = BBNumber;
-  const N::Lanes quotient = {x.significand / y.significand, x.exponent - y.exponent};
-  const double size = std::abs(quotient[0]);
-  // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was.
+  if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
+        N::isWithin(y.exponent, -N::MostFactor, -N::LeastFactor)))
+    return N::quotient(x, y);
+  const double quotient = x.significand / y.significand;
+  const double size = std::abs(quotient);
+  // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was; an exponent
+  // held whole is within it of zero only at zero.
   constexpr double NearOne = 2 / N::ExactPowers[N::ROUND_SIG_DIGITS];
-  const bool isNotOne = std::abs(y.exponent) >= NearOne || std::abs(std::abs(y.significand) - 1) >= NearOne;
+  const bool isNotOne = y.exponent.held != 0 || std::abs(std::abs(y.significand) - 1) >= NearOne;
   if (!(size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);
-  // Ten times what is below one, with one less in the exponent; a zero among the significands is left to the whole
-  // rules, as what is below a tenth is.
-  const N::Lanes digits =
-      N::chosen(N::twice(size) < 1 - N::Noise, quotient * N::Lanes{10, 1} - N::Lanes{0, 1}, quotient);
-  return N::finishedOr(digits, [&] { return N::quotient(x, y); });
+  // Ten times what is below one, with one less in the exponent, as for a product.
+  const size_t step = size < 1 - N::Noise;
+  if (!(size >= N::QuotientSteps.leastSizes[step])) return N::quotient(x, y);
+  return N::held(quotient * N::QuotientSteps.factors[step],
+                 x.exponent.held - y.exponent.held - static_cast<int64_t>(step));
 }
 
 inline double BBNumber::order(BBNumber other) const {
-  // Each difference is nothing or beyond the tolerance of the rounding, so its sign is the order of the rounded fields.
-  constexpr double Tolerance = 2 / ExactPowers[ROUND_SIG_DIGITS];
-  const Lanes fields = {significand, exponent};
-  const Lanes differences = fields - Lanes{other.significand, other.exponent};
-  const Lanes exponentFirst = __builtin_shufflevector(differences, differences, 1, 0);
-  const Masks isNothing = exponentFirst == 0;
-  const Masks isClear = isNothing | (lanes(bits(exponentFirst) & ~SignBit) >= Tolerance);
-  if (significand * other.significand > 0 && (isClear[0] & isClear[1])) [[likely]] {
-    // The exponent decides where it differs, the other way round for numbers below zero; else the significand.
-    const Lanes exponents = lanes(bits(exponentFirst) ^ (bits(fields) & SignBit));
-    return (exponents + lanes(bits(differences) & isNothing))[0];
+  if (!(significand * other.significand > 0 && isWhole(exponent) && isWhole(other.exponent))) {
+    return orderNear(*this, other);
   }
-  const int sign = (significand > 0) - (significand < 0);
-  const int otherSign = (other.significand > 0) - (other.significand < 0);
-  if (sign != otherSign) return sign - otherSign;
-  return compareNear(*this, other);
+  // The exponent decides where it differs, the other way round for numbers below zero; else the significand. Whole
+  // exponents differ by nothing or by one at least; a significand's difference that is not nothing but within the
+  // tolerance of the rounding is left to the rounding.
+  constexpr double Tolerance = 2 / ExactPowers[ROUND_SIG_DIGITS];
+  const Lanes exponents = {static_cast<double>(exponent.held - other.exponent.held), 0};
+  const Lanes byExponent = lanes(bits(exponents) ^ (bits(Lanes{significand, 0}) & SignBit));
+  const Lanes bySignificand = lanes(bits(Lanes{significand - other.significand, 0}) & (exponents == 0));
+  const double decided = (byExponent + bySignificand)[0];
+  if (std::abs(decided) >= Tolerance) [[likely]]
+    return decided;
+  return decided == 0 ? 0 : orderNear(*this, other);
 }
 
 /// Prints the wire text.

@@ -17,7 +17,9 @@ void PrintTo(BBNumber number, std::ostream* out) {
 namespace {
 
 /// The oracle: a long double has a wider significand, and reaches 1e4932.
-long double exact(BBNumber number) { return number.significand * std::pow(10.0L, number.exponent); }
+long double exact(BBNumber number) {
+  return number.significand * std::pow(10.0L, static_cast<long double>(number.exponent));
+}
 
 bool isNormal(BBNumber number) {
   const double size = std::abs(number.significand);
@@ -212,6 +214,68 @@ TEST(BBNumber, ComparesToEightDecimals) {
     EXPECT_EQ(x < y, order < 0) << operands;
     EXPECT_EQ(x == y, order == 0) << operands;
     EXPECT_EQ(x >= y, order >= 0) << operands;
+  }
+}
+
+// An exponent reads as the double it was made from, bit for bit, whether it is held as a whole number or not, in a
+// number that is zero or not.
+TEST(BBNumber, ExponentsReadAsMade) {
+  constexpr double Infinity = std::numeric_limits<double>::infinity(), Whole = 0x1p52;
+  const double minusNaN = -std::numeric_limits<double>::quiet_NaN();
+  for (const double exponent : {0.0, -0.0, 3.0, -324.0, 0.5, -1e-9, Whole - 1, -Whole, Whole, -Whole - 1, 0x1p53, 1e300,
+                                Infinity, -Infinity, std::numeric_limits<double>::quiet_NaN(), minusNaN, 5e-324}) {
+    for (const double significand : {2.5, 0.0, -0.0}) {
+      const auto number = BBNumber::raw(significand, exponent);
+      EXPECT_EQ(std::bit_cast<uint64_t>(static_cast<double>(number.exponent)), std::bit_cast<uint64_t>(exponent))
+          << exponent << " of " << significand;
+    }
+  }
+  EXPECT_EQ(static_cast<double>(BBNumber::Zero.exponent), 0);
+  EXPECT_EQ(BBNumber::Pow(10, 1e300).exponent, 1e300);
+}
+
+// Exponents near the bound of those held as whole numbers, or beyond it, and the exponents of zeros, take the whole
+// rules, where a double's exponent rounds as the double does; the common cases work on them as whole numbers only
+// where the result stays within the bound.
+TEST(BBNumber, ExponentsAtTheBoundOfWholeOnesTakeTheWholeRules) {
+  using N = BBNumber;
+  constexpr double Whole = 0x1p52, Infinity = std::numeric_limits<double>::infinity();
+  const std::pair<N, N> cases[] = {
+      {N::raw(5, Whole - 12) + N::raw(6, Whole - 12), N::raw(1.1000000000000001, Whole - 11)},
+      {N::raw(5, Whole - 11) + N::raw(6, Whole - 11), N::raw(1.1000000000000001, Whole - 10)},
+      {N::raw(5, Whole - 10) + N::raw(9.9999999999, Whole - 1), N::raw(1.00000000049, Whole)},
+      {N::raw(5, Whole - 1) + N::raw(6, Whole - 1), N::raw(1.1000000000000001, Whole)},
+      {N::raw(5, Whole - 1) - N::raw(-5, Whole - 2), N::raw(5.5, Whole - 1)},
+      {N::raw(5, 0x1p53) + N::raw(6, 0x1p53), N::raw(1.1000000000000001, 0x1p53)},
+      {N::raw(5, 0x1p51 - 1) * N::raw(3, 0x1p51 - 1), N::raw(1.5, Whole - 1)},
+      {N::raw(5, 0x1p51) * N::raw(3, 0x1p51), N::raw(1.5, Whole + 1)},
+      {N::raw(5, -161) * N::raw(3, -161), N::raw(1.5, -321)},
+      {N::raw(5, -161) * N::raw(3, -162), N::raw(1.5, -322)},
+      {N::raw(5, 1e18) * N::raw(3, 1e18), N::raw(1.5, 2e18)},
+      {N::raw(2, 0x1p51 - 1) / N::raw(4, 1 - 0x1p51), N::raw(5, Whole - 3)},
+      {N::raw(2, 0x1p51) / N::raw(4, -0x1p51), N::raw(5, Whole - 1)},
+      {N::raw(3, -161) / N::raw(4, 161), N::raw(7.5, -323)},
+      {N::raw(3, -161) / N::raw(4, 162), N::Zero},
+      {N::raw(3, 1e300) / N::raw(3, 1e300), N::One},
+      {N::raw(1, Infinity) + N::raw(1, Infinity), N::Zero},
+      {N::Zero + N::raw(3, -1), N::raw(3, -1)},
+      {N::raw(3, 1) - N::Zero, N::raw(3, 1)},
+      {N::raw(0, 5) + N::raw(3, 4), N::raw(3, 4)},
+      {N::raw(3, -1) * N::Zero, N::Zero},
+  };
+  for (const auto& [result, expected] : cases) {
+    EXPECT_EQ(result.significand, expected.significand) << testing::PrintToString(result);
+    EXPECT_EQ(result.exponent, expected.exponent) << testing::PrintToString(result);
+  }
+
+  const std::tuple<N, N, int> orders[] = {
+      {N::raw(5, -0.0), N::raw(5, 0), 0},          {N::raw(1, Whole), N::raw(9, Whole - 1), 1},
+      {N::raw(-1, 0x1p53), N::raw(-1, Whole), -1}, {N::raw(1, Infinity), N::raw(1, 1e300), 1},
+      {N::raw(1, 0.5), N::raw(1, 1), -1},          {N::raw(2, -Whole), N::raw(2, Whole - 1), -1},
+  };
+  for (const auto& [x, y, order] : orders) {
+    EXPECT_EQ(x.CompareTo(y), order) << testing::PrintToString(std::pair(x, y));
+    EXPECT_EQ(y.CompareTo(x), -order) << testing::PrintToString(std::pair(x, y));
   }
 }
 
