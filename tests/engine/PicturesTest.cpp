@@ -222,6 +222,37 @@ TEST_F(Pictures, ACopiedPictureThatScalesIsFilteredAsAFreshOneIs) {
   }
 }
 
+// A popup's frame springs open with its pictures scaled unfiltered, which shows in the frames of its growing only: at
+// rest, each is filtered as one that never sprang is, even one that is scaled at rest and so never copied.
+TEST_F(Pictures, OneThatSpringsIsUnfilteredUntilItRests) {
+  const ui::Node springer = page.child("springer");
+  const ui::Node still = page.child("still");
+  const auto differences = [&] {
+    int count = 0;
+    for (float x = 0; x < 160; x += 3) {
+      for (float y = 0; y < 160; y += 3) {
+        const Color one = Display::shownAt({x, 1000 + y});
+        const Color other = Display::shownAt({200 + x, 1000 + y});
+        count += std::abs(one.r - other.r) + std::abs(one.g - other.g) + std::abs(one.b - other.b) > 0.001f;
+      }
+    }
+    return count;
+  };
+  springer.setActive(true);
+  still.setActive(true);
+  Display::pixelAt({0, 0});  // every picture made, and shown filtered
+  still.item().set("scale", 0.9);
+  ui::Clip(page.child("spring")).restart();
+  Display::draw();
+  EXPECT_EQ(std::get<double>(springer.item().get("scale")), 0.9);
+  EXPECT_GT(differences(), 0);
+  stepSeconds(0.5);
+  still.item().set("scale", 1.0);
+  Display::draw();
+  EXPECT_EQ(std::get<double>(springer.item().get("scale")), 1.0);
+  EXPECT_EQ(differences(), 0);
+}
+
 // A picture that costs more than a frame has for new pictures is made a band of rows in each frame. It shows once it is
 // whole, some frames later, and as it shows when it is made at once. What it costs is told by what it cost at other
 // sizes, since another large document may cost a tenth as much a pixel.

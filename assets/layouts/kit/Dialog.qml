@@ -47,7 +47,7 @@ Modal {
             anchors.fill: parent
             sourceComponent: Tappable { pressedScale: 1; sound: "Close"; enabled: !dialog.settling; onTapped: Host.notify(dialog.dimButton, "click") }
         }
-        PopIn { from: 0.9; duration: Theme.quick }
+        PopIn { from: 0.9; duration: Theme.quick; filtered: false }
         VBox {
             id: box
             anchors { fill: parent; margins: 30; topMargin: frame.head; bottomMargin: dialog.foot }

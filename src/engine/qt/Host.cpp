@@ -2,6 +2,7 @@
 
 #include "engine/qt/Convert.h"
 #include "engine/qt/LayoutItem.h"
+#include "engine/qt/Painted.h"
 #include "engine/qt/Stage.h"
 
 namespace engine::qt {
@@ -31,6 +32,10 @@ QVariant Host::inherited(QQuickItem* item, const QString& name) const {
     if (QVariant value = item->property(property.constData()); value.isValid()) return value;
   }
   return {};
+}
+
+void Host::spring(QQuickItem* item, bool isSpringing) const {
+  if (item) Painted::spring(*item, isSpringing);
 }
 
 std::function<std::string(const std::string&)> Host::setTranslator(

@@ -26,6 +26,8 @@ class Host final : public QObject {
   Q_INVOKABLE bool isUnderPointer(QQuickItem* item) const;
   /// The property `name` of `item` or of the nearest item above it that has one.
   Q_INVOKABLE QVariant inherited(QQuickItem* item, const QString& name) const;
+  /// While `item` springs into place, the pictures in it are scaled unfiltered: see `Painted::spring`.
+  Q_INVOKABLE void spring(QQuickItem* item, bool isSpringing) const;
 
   /// Answers the one it replaces.
   std::function<std::string(const std::string&)> setTranslator(

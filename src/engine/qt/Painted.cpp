@@ -290,6 +290,35 @@ void Painted::letGoOfPicturesBelow(QQuickItem& root, bool isLetGo) {
   redraw(redraw, root);
 }
 
+namespace {
+
+/// Of `Painted::spring`.
+QList<QPointer<QQuickItem>>& springingRoots() {
+  static QList<QPointer<QQuickItem>> roots;
+  return roots;
+}
+
+}  // namespace
+
+void Painted::spring(QQuickItem& root, bool isSpringing) {
+  auto& roots = springingRoots();
+  roots.removeIf([](const QPointer<QQuickItem>& one) { return !one; });
+  if (roots.contains(&root) == isSpringing) return;
+  isSpringing ? roots.append(&root) : void(roots.removeAll(&root));
+  // Those already shown are filtered anew, as each that sprang is once at rest.
+  const auto refilter = [isSpringing](auto& self, QQuickItem& item) -> void {
+    if (auto* painted = qobject_cast<Painted*>(&item); painted && (isSpringing || painted->_isSprung))
+      painted->update();
+    for (auto* child : item.childItems()) self(self, *child);
+  };
+  refilter(refilter, root);
+}
+
+bool Painted::isSpringing() const {
+  return std::ranges::any_of(springingRoots(),
+                             [this](QQuickItem* root) { return root && (root == this || root->isAncestorOf(this)); });
+}
+
 bool Painted::isLetGo() const {
   return std::ranges::any_of(picturelessRoots(),
                              [this](QQuickItem* root) { return root && (root == this || root->isAncestorOf(this)); });
@@ -334,7 +363,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   if (isVisible() && !_isTransparent && !size().isEmpty() && !isLetGo())
     guarded("drawing", [&] { placed = paint(Stage::pixelScale()); });
   _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
-  const auto filtering = _isCopy ? QSGTexture::Nearest : QSGTexture::Linear;
+  _isSprung = !_isCopy && !placed.image.isNull() && isSpringing();
+  const auto filtering = _isCopy || _isSprung ? QSGTexture::Nearest : QSGTexture::Linear;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.
   auto* shown = static_cast<QSGImageNode*>(old);
   if (shown && !placed.image.isNull() && placed.image.cacheKey() == _shownImage && shown->rect() == placed.place) {

@@ -66,6 +66,10 @@ class Painted : public QQuickItem {
 
   /// Lets go of the pictures of every item below `root`, which stays alive out of sight, or has them drawn again.
   static void letGoOfPicturesBelow(QQuickItem& root, bool isLetGo);
+  /// While `root` springs into place, as a popup does as it opens, the pictures in it are scaled to the screen without
+  /// filtering: scaling them filtered at nine tenths of their size was a quarter of the popup's opening, for a tenth of
+  /// a second in which nobody reads them, and unfiltered it costs a third to a half less. At rest they are filtered.
+  static void spring(QQuickItem& root, bool isSpringing);
 
  protected:
   struct Placed {
@@ -84,6 +88,7 @@ class Painted : public QQuickItem {
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) final;
   bool isLetGo() const;
+  bool isSpringing() const;
   /// Whether a picture of `pixels` in `place` lands on whole pixels of the screen at its own size. The renderer copies
   /// such a picture, which costs a fraction of filtering it and gives the same pixels.
   bool isCopied(const QRectF& place, QSize pixels) const;
@@ -96,6 +101,7 @@ class Painted : public QQuickItem {
   QRectF _shownPlace;
   QSize _shownPixels;
   bool _isCopy = false;
+  bool _isSprung = false;  // shown unfiltered as it sprang
   bool _isWatched = false;
   bool _isTransparent = false;  // of its own opacity
 };
