@@ -276,8 +276,8 @@ TEST_F(Screens, APreloadedScreenOpenedBeforeItsTurnIsMadeOnce) {
 // the other preloaded ones are; one whose opener opened before play started is made with those of the start.
 TEST_F(Screens, AScreenPreloadedWithAnotherIsMadeOnceThatOneOpens) {
   const Type led{940}, ledEarly{941}, opener{942};
-  addPopup(UIMeta::popup<Probe>(led, "kit/Dialog").preloadedWith(opener));
-  addPopup(UIMeta::popup<Probe>(ledEarly, "kit/Dialog").preloadedWith(PageB));
+  addPopup(UIMeta::popup<Probe>(led, "kit/Dialog").preloadedWith({opener}));
+  addPopup(UIMeta::popup<Probe>(ledEarly, "kit/Dialog").preloadedWith({PageA, PageB}));
   addPopup(UIMeta::popup<Probe>(opener, "kit/Dialog").preloaded());
   EXPECT_TRUE(show(PageB));
   stepFrames();

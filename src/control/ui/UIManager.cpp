@@ -269,7 +269,9 @@ void preload() {
   state.preloading.clear();
   state.isPreloading = true;
   // Those that a screen leads to which opened before are due too.
-  queuePreloads([](const UIMeta::Row& row) { return !row.opener || state.opened.contains(*row.opener); });
+  queuePreloads([](const UIMeta::Row& row) {
+    return row.openers.empty() || std::ranges::any_of(row.openers, [](Type one) { return state.opened.contains(one); });
+  });
 }
 
 void loadAhead() {
@@ -313,7 +315,7 @@ bool show(Type type, Param param, bool isSavePrev) {
   screen->setActive(true);
   guarded("opening " + enumName(type), [&] { screen->AfterActivate(); });
   if (state.opened.insert(type).second && state.isPreloading)
-    queuePreloads([type](const UIMeta::Row& row) { return row.opener == type; });
+    queuePreloads([type](const UIMeta::Row& row) { return contains(row.openers, type); });
   return true;
 }
 
