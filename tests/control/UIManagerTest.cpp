@@ -272,6 +272,37 @@ TEST_F(Screens, APreloadedScreenOpenedBeforeItsTurnIsMadeOnce) {
   EXPECT_TRUE(isActive(opened));
 }
 
+// A screen that only another leads to is made ahead once that one opens, rather than as play starts, and then kept as
+// the other preloaded ones are; one whose opener opened before play started is made with those of the start.
+TEST_F(Screens, AScreenPreloadedWithAnotherIsMadeOnceThatOneOpens) {
+  const Type led{940}, ledEarly{941}, opener{942};
+  addPopup(UIMeta::popup<Probe>(led, "kit/Dialog").preloadedWith({opener}));
+  addPopup(UIMeta::popup<Probe>(ledEarly, "kit/Dialog").preloadedWith({PageA, PageB}));
+  addPopup(UIMeta::popup<Probe>(opener, "kit/Dialog").preloaded());
+  EXPECT_TRUE(show(PageB));
+  stepFrames();
+  EXPECT_EQ(get(ledEarly), nullptr) << "made before play started";
+  preload();
+  ASSERT_TRUE(stepUntilDone([&] { return get(ledEarly) && get(opener); }));
+  preload();  // as every voyage does, with the opener made out of sight
+  stepFrames(10);
+  EXPECT_EQ(get(led), nullptr) << "made though nothing has led to it yet";
+
+  EXPECT_TRUE(show(opener));
+  ASSERT_TRUE(stepUntilDone([&] { return get(led) != nullptr; }));
+  EXPECT_FALSE(isActive(led));
+  hide(opener);
+  const auto* made = get(led);
+  stepFrames();
+  engine::Assets::unloadUnused();
+  engine::Assets::unloadUnused();
+  stepFrames();
+  EXPECT_EQ(get(led), made) << "let go as a closed screen";
+  EXPECT_TRUE(show(led));
+  EXPECT_THAT(taken(), ElementsAre(fmt::format("open {}", PageB), fmt::format("open {}", opener),
+                                   fmt::format("close {}", opener), fmt::format("open {}", led)));
+}
+
 // The page that a reopened page replaces closes while the reopened one is still among the closed, and its oldest.
 TEST_F(Screens, AScreenBeingReopenedIsNotLetGoByTheScreenThatItReplaces) {
   show(PageA);

@@ -4,6 +4,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "control/sound/SoundManager.h"
 #include "control/ui/Notices.h"
@@ -51,6 +52,10 @@ struct State {
   };
   std::map<Type, Settling> settling;
   bool isLoadingAhead = false;
+  /// Whether play has started, from which on the screens preloaded with another are made as it opens.
+  bool isPreloading = false;
+  /// The screens that have been opened since the game began.
+  std::set<Type> opened;
   /// The preloaded screens still to make, the next first.
   std::vector<Type> preloading;
 } state;
@@ -228,6 +233,16 @@ void preloadNext() {
   }
 }
 
+/// Queues the preloaded screens not made yet whose row `isDue` says are to be made now, to be made one a frame.
+void queuePreloads(const std::function<bool(const UIMeta::Row&)>& isDue) {
+  [[maybe_unused]] static const auto making = engine::Frame::on(engine::Frame::Phase::Begin).add(preloadNext);
+  for (const Type type : UIMeta::types()) {
+    const auto* row = UIMeta::find(type);
+    if (row->isPreloaded && isDue(*row) && !get(type) && !contains(state.preloading, type))
+      state.preloading.push_back(type);
+  }
+}
+
 }  // namespace
 
 void init() {
@@ -251,11 +266,12 @@ void reset() {
 }
 
 void preload() {
-  [[maybe_unused]] static const auto making = engine::Frame::on(engine::Frame::Phase::Begin).add(preloadNext);
   state.preloading.clear();
-  for (const Type type : UIMeta::types()) {
-    if (const auto* row = UIMeta::find(type); row->isPreloaded && !get(type)) state.preloading.push_back(type);
-  }
+  state.isPreloading = true;
+  // Those that a screen leads to which opened before are due too.
+  queuePreloads([](const UIMeta::Row& row) {
+    return row.openers.empty() || std::ranges::any_of(row.openers, [](Type one) { return state.opened.contains(one); });
+  });
 }
 
 void loadAhead() {
@@ -298,6 +314,8 @@ bool show(Type type, Param param, bool isSavePrev) {
   if (!isOpen(type) || (row->layer != Layer::Popup && currentType(row->layer) != type)) return isOpen(type);
   screen->setActive(true);
   guarded("opening " + enumName(type), [&] { screen->AfterActivate(); });
+  if (state.opened.insert(type).second && state.isPreloading)
+    queuePreloads([type](const UIMeta::Row& row) { return contains(row.openers, type); });
   return true;
 }
 

@@ -34,7 +34,8 @@ void init();
 /// Closes and destroys every screen, for the return to the title.
 void reset();
 /// Creates the screens whose rows ask for it, one a frame from the next frame on, so that their first opening is quick.
-/// Once the voyage is under way, so that the start does not pay for them: one opened before is made as it opens.
+/// Once the voyage is under way, so that the start does not pay for them: one opened before is made as it opens. One
+/// preloaded with another screen waits until that one has opened.
 void preload();
 /// Starts loading the layouts of all the screens not made yet in the background, so that none of their first openings
 /// waits for its file. Once a session, when the voyage is under way, so that the start does not pay for them too.

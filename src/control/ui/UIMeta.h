@@ -19,12 +19,19 @@ struct Row {
   UIBase& (*make)(const ui::Node& root);
   UI::BackType backType = UI::BackType::Back;
   bool isPreloaded = false;
+  /// Of a preloaded screen that only a few others lead to: it is made once one of them opens, rather than as play
+  /// starts.
+  std::vector<UI::Type> openers;
   bool isCameraOff = false;
   std::function<Param()> makeSample;
   std::function<void(Callback<>)> loader;
 
   Row& back(UI::BackType chosen) { return backType = chosen, *this; }
   Row& preloaded() { return isPreloaded = true, *this; }
+  /// Made ahead once one of `openers`, the screens that lead to it, first opens, as what a pull or an upgrade shows is
+  /// made while the page of the pulls or of the facilities is in sight: a player who never opens those never pays for
+  /// it. It is kept as the preloaded ones are.
+  Row& preloadedWith(std::vector<UI::Type> leading) { return isPreloaded = true, openers = std::move(leading), *this; }
   /// The screen hides the main-stage screens, so its `onBack` has to bring them back.
   Row& cameraOff() { return isCameraOff = true, *this; }
   /// Fitting parameters for the gallery, which calls this in a running game.

@@ -179,7 +179,7 @@ Param sample() {
 
 const auto registered = UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult")
                             .back(UI::BackType::None)
-                            .preloaded()
+                            .preloadedWith({UI::Type::Gacha})
                             .sample(sample)
                             .add();
 

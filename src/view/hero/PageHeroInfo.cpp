@@ -255,7 +255,8 @@ class PageHeroInfo final : public HeroPage, public PageHeroInfoScreen {
 
 const auto registered =
     UIMeta::page<PageHeroInfo>(UI::Type::HeroInfo, "hero/PageHeroInfo")
-        .preloaded()
+        .preloadedWith({UI::Type::HeroList, UI::Type::HeroListPage, UI::Type::CaptainInfo, UI::Type::PartyEdit,
+                        UI::Type::SoulLink, UI::Type::EventDungeon, UI::Type::EventGrowthDiary})
         .sample([] { return PageHeroInfo::MakeParam(HeroSamples::heroId(), HeroSamples::everyone()); })
         .add();
 

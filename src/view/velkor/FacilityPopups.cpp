@@ -202,7 +202,7 @@ class PopupMainBuff final : public UIBase {
 const auto registered =
     UIMeta::popup<PopupVelkorFacilityInfo>(Type::FacilityInfo, "velkor/PopupVelkorFacilityInfo").sample(sample).add() &&
     UIMeta::popup<PopupVelkorFacilityLevelUp>(Type::FacilityLevelUp, "velkor/PopupVelkorFacilityLevelUp")
-        .preloaded()
+        .preloadedWith({Type::VelkorFacility})
         .sample(sample)
         .add() &&
     UIMeta::popup<PopupVelkorFacilityLevelUpResult>(Type::FacilityLevelUpResult,

@@ -213,7 +213,7 @@ void SlotVelkorFacilityFormationList::OnCreate() {
 
 const auto registered =
     UIMeta::popup<PopupVelkorFacilityFormation>(UI::Type::FacilityFormation, "velkor/PopupVelkorFacilityFormation")
-        .preloaded()
+        .preloadedWith({UI::Type::VelkorFacility})
         .sample([] { return FacilityScreen::MakeParam(FacilityType::SteelMill); })
         .add();
 
