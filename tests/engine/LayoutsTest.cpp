@@ -1,3 +1,4 @@
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -71,6 +72,39 @@ TEST(Layouts, OneThatMadeNoCopySinceTheUnloadingBeforeGoesAtTheNext) {
     made.object().destroy();
   }
 }
+
+#if defined(__linux__)
+/// What is resident of the compiled layouts' files that the process has mapped, in kilobytes.
+int compiledLayoutKilobytes() {
+  std::ifstream smaps("/proc/self/smaps");
+  int kilobytes = 0;
+  bool isCompiled = false;
+  for (std::string line; std::getline(smaps, line);) {
+    if (std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < line.find(' '))
+      isCompiled = line.ends_with(".qmlc");
+    if (isCompiled && line.starts_with("Rss:")) kilobytes += std::stoi(line.substr(4));
+  }
+  return kilobytes;
+}
+
+// The files of compiled layouts stay mapped to the end of the run; an unloading that lets a layout go gives back what
+// was read of them, and a layout still in use makes its copies from the file as before.
+TEST(Layouts, AnUnloadingThatLetsALayoutGoGivesBackWhatWasReadOfTheCompiledFiles) {
+  const auto kept = Display::canvas().instantiate("testing/Wanted");
+  Display::canvas().instantiate("testing/Later").object().destroy();
+  ASSERT_GT(compiledLayoutKilobytes(), 0) << "the layouts were compiled into files";
+  engine::Assets::unloadUnused();
+  const auto again = Display::canvas().instantiate("testing/Wanted");
+  engine::Assets::unloadUnused();
+  ASSERT_FALSE(Display::isLoaded("testing/Later"));
+  EXPECT_EQ(compiledLayoutKilobytes(), 0);
+  const auto third = Display::canvas().instantiate("testing/Wanted");
+  for (const auto& made : {kept, again, third}) {
+    EXPECT_EQ(ui::Text(made.child("label")).get(), "Wanted");
+    made.object().destroy();
+  }
+}
+#endif
 
 /// A folder of caches, and the layouts of versions of the game: each a kit whose page says `page`.
 struct LayoutCaches {
