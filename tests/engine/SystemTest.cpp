@@ -302,6 +302,51 @@ TEST(Memory, WhatIsFreedAtTheTopOfTheHeapLeavesTheProcessAtOnceHoweverLargeTheBl
   }
 }
 
+// A block about to be freed gives back its whole pages and no others: neither the part of its first and last pages that
+// it shares with its neighbours, nor the free pages elsewhere in the heap, which the next pictures would fault in anew.
+TEST(Memory, ABlockAboutToBeFreedGivesBackItsWholePagesAndNoOthers) {
+  constexpr size_t BlockSize = (1 << 20) + 100;  // below the size that has a mapping of its own, so from the heap
+  const auto page = static_cast<uintptr_t>(getpagesize());
+  // Of the whole pages within [start, start + size), how many are in memory.
+  const auto residentPages = [&](const char* start, size_t size) {
+    const uintptr_t begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
+    std::vector<unsigned char> pages((end - begin) / page);
+    EXPECT_EQ(mincore(reinterpret_cast<void*>(begin), end - begin, pages.data()), 0);
+    return std::ranges::count_if(pages, [](unsigned char flags) { return (flags & 1) != 0; });
+  };
+  const auto filled = [](char letter) {
+    auto block = std::make_unique<char[]>(BlockSize);
+    std::fill_n(block.get(), BlockSize, letter);
+    return block;
+  };
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the address sanitizer keeps what is freed for a while, by design";
+#endif
+#endif
+  auto freed = filled('f');
+  const char* const freedAt = freed.get();
+  auto before = filled('b');
+  auto block = filled('x');
+  auto after = filled('a');
+  freed.reset();  // a free block among those kept, whose pages the allocator keeps
+  const auto wholePages = static_cast<long>(BlockSize / page) - 1;
+  ASSERT_GE(residentPages(block.get(), BlockSize), wholePages);
+  ASSERT_GE(residentPages(freedAt, BlockSize), wholePages);
+
+  Memory::releaseBlock(block.get(), BlockSize);
+  EXPECT_EQ(residentPages(block.get(), BlockSize), 0);
+  EXPECT_GE(residentPages(freedAt, BlockSize), wholePages);
+  EXPECT_TRUE(std::all_of(before.get(), before.get() + BlockSize, [](char c) { return c == 'b'; }));
+  EXPECT_TRUE(std::all_of(after.get(), after.get() + BlockSize, [](char c) { return c == 'a'; }));
+  // Its first bytes, up to its first whole page, are in a page that it shares, and stay as they were.
+  const auto firstWhole = static_cast<size_t>(((reinterpret_cast<uintptr_t>(block.get()) + page - 1) & ~(page - 1)) -
+                                              reinterpret_cast<uintptr_t>(block.get()));
+  EXPECT_TRUE(std::all_of(block.get(), block.get() + firstWhole, [](char c) { return c == 'x'; }));
+  EXPECT_EQ(block[BlockSize - 1], 'x');
+}
+
 TEST(Memory, EveryThreadAllocatesFromTheOneHeapSoThatWhatOneFreesServesTheOthers) {
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -241,6 +241,16 @@ std::map<RasterKey, Partial>& partials() {
   return made;
 }
 
+/// Takes a picture that nothing else holds out of the cache before the unloading. Such a picture is large, as a cloud
+/// across the screen is, and its pages lie among those of what is kept, where the allocator would hold them until the
+/// unloading gives every free page back; they go back now, and only they, since the free pages around them are those
+/// that the next opening's pictures and buffers take, and each given back would be faulted in again.
+void letGo(const RasterKey& key) {
+  const QImage& image = rasterCache().object(key)->image;
+  Memory::releaseBlock(image.constBits(), static_cast<std::size_t>(image.sizeInBytes()));
+  rasterCache().remove(key);
+}
+
 /// Those that go once nothing has held or asked for them for a second (`letGoOnceUnheld`). Looked at as each frame
 /// ends, when the frame's pictures have been laid and those no longer shown let go; one that has gone leaves the set.
 std::set<RasterKey>& seldomShown() {
@@ -249,17 +259,13 @@ std::set<RasterKey>& seldomShown() {
     if (keys.empty()) return;
     auto& cache = rasterCache();
     const double now = Clock::unscaledTime();
-    bool isLetGo = false;
     std::erase_if(keys, [&](const RasterKey& key) {
       const Raster* raster = cache.object(key);
       if (!raster) return true;
       if (isHeldElsewhere(raster->image) || now - raster->askedAt < RecentSeconds) return false;
-      cache.remove(key);
-      isLetGo = true;
+      letGo(key);
       return true;
     });
-    // Such a picture is large, as a cloud across the screen is, and its pages lie among those of what is kept.
-    if (isLetGo) Memory::release();
   });
   return keys;
 }
@@ -332,20 +338,16 @@ void noteWorldPainted() {
   ++worldPaintings;
   const double now = Clock::unscaledTime();
   auto& cache = rasterCache();
-  bool isLetGo = false;
   std::erase_if(largeRasters(), [&](const RasterKey& key) {
     const Raster* raster = cache.object(key);
     if (!raster) return true;
     if (isHeldElsewhere(raster->image) || now - raster->askedAt < RecentSeconds ||
         worldPaintings - raster->askedInPainting < PaintingsUnasked || letGoEarly().contains(key))
       return false;
-    cache.remove(key);
+    letGo(key);
     letGoEarly().insert(key);
-    isLetGo = true;
     return true;
   });
-  // Its pages lie among those of what is kept, where the allocator would hold them until the next unloading.
-  if (isLetGo) Memory::release();
 }
 
 QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {

@@ -13,6 +13,7 @@
 #include <string>
 
 #include <sys/mman.h>
+#include <unistd.h>
 #endif
 
 namespace engine::Memory {
@@ -41,6 +42,18 @@ constexpr int OwnMappingBytes = 32 << 20;
 void release() {
 #if defined(__GLIBC__)
   malloc_trim(0);
+#endif
+}
+
+void releaseBlock(const void* start, std::size_t size) {
+#if defined(__linux__)
+  const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  const auto begin = (reinterpret_cast<uintptr_t>(start) + page - 1) & ~(page - 1);
+  const auto end = (reinterpret_cast<uintptr_t>(start) + size) & ~(page - 1);
+  if (end > begin) madvise(reinterpret_cast<void*>(begin), end - begin, MADV_DONTNEED);
+#else
+  (void)start;
+  (void)size;
 #endif
 }
 

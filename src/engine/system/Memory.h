@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string_view>
 
@@ -9,6 +10,11 @@ namespace engine::Memory {
 
 /// Gives the allocator's free pages back to the system. `Assets::unloadUnused` does, once the caches have let go.
 void release();
+
+/// Gives back the whole pages within this block, which its owner is about to free and will not read again: what
+/// `release` would give back of it at the next unloading, without taking every other free page of the heap with it,
+/// whose next use would fault each of them in anew.
+void releaseBlock(const void* start, std::size_t size);
 
 /// Gives back the resident pages of the files mapped read-only whose names end in one of `suffixes`. Such a page is the
 /// file's, and is read from it again when it is next touched, so this suits mappings that are kept after their use, as
