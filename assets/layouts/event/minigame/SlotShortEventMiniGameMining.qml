@@ -51,10 +51,13 @@ VBox {
             Repeater { model: 25; ObjEventShortMiniGame { objectName: index + 1 } }
         }
         Tappable {
+            id: cover
+
             objectName: "autoStopCover"
             anchors.fill: parent
 
-            Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" }
+            // Made while the cover shows, as it does only while the cells are dug by themselves.
+            Loader { active: cover.visible; anchors.fill: parent; sourceComponent: Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" } }
         }
     }
     Button { objectName: "autoBtn"; key: "EVENT.MINIGAME_AUTO"; icon: "play"; Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; implicitWidth: 300 }
