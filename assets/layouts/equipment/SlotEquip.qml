@@ -9,5 +9,5 @@ ItemSlot {
     grade: look + 1
     tappable: false
 
-    Loader { active: isNew; x: -6; y: -10; sourceComponent: Badge { objectName: "newObj"; key: "COMMON.NEW" } }
+    Loader { active: isNew; x: -6; y: -10; sourceComponent: Badge { key: "COMMON.NEW" } }
 }

@@ -6,7 +6,8 @@ CardButton {
     id: slot
 
     property int look: 0
-    // What opens a locked facility, written on its veil.
+    // Set with the look by the page, so that a veil is made only for a facility that it finds locked, with what opens it.
+    property bool locked: false
     property string lockText: ""
 
     implicitHeight: 150
@@ -49,9 +50,9 @@ CardButton {
     }
     overlay: [
         Loader {
-            active: slot.look === 0
+            active: slot.locked
             anchors.fill: parent
-            sourceComponent: Veil { Outlined { objectName: "openLevelText"; text: slot.lockText; anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter } size: Theme.smallSize } }
+            sourceComponent: Veil { Outlined { text: slot.lockText; anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter } size: Theme.smallSize } }
         },
         SmallButton {
             objectName: "openBtn"

@@ -54,9 +54,10 @@ class SlotVelkorFacilityBtn final : public ui::View {
     _nameText.set(FacilityDataSet::GetFacilityName(_facilityType));
     _bgImage.set(FacilityDataSet::GetBgSprite(_facilityType));
     _levelText.set(isOpen ? ZUtil::levelText(_playerFacility->level) : "");
-    // Written on the veil, which the layout makes only while the facility is locked.
+    // The layout makes the veil only for a locked facility, and writes on it what opens it.
     root().setProperty("lockText",
                        isOpen ? "" : ContentsDataSet::GetLockMessage(FacilityDataSet::GetContentsType(_facilityType)));
+    root().setProperty("locked", !isOpen);
     _researchSlider.set(0);
     _typeSetting.active(ChooseLook(isOpen));
   }

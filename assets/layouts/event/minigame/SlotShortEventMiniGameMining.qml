@@ -55,9 +55,11 @@ VBox {
 
             objectName: "autoStopCover"
             anchors.fill: parent
+            visible: false
+            // Its veil is made when it first shows, as it does only once the cells are dug by themselves, and then kept.
+            onVisibleChanged: if (visible) coverVeil.active = true
 
-            // Made while the cover shows, as it does only while the cells are dug by themselves.
-            Loader { active: cover.visible; anchors.fill: parent; sourceComponent: Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" } }
+            Loader { id: coverVeil; active: false; anchors.fill: parent; sourceComponent: Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" } }
         }
     }
     Button { objectName: "autoBtn"; key: "EVENT.MINIGAME_AUTO"; icon: "play"; Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; implicitWidth: 300 }
