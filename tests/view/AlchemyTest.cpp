@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
@@ -144,6 +145,22 @@ TEST_F(Alchemy, TheRatesFollowTheLevelsWeights) {
   press("Alchemy/rateBtn");
   EXPECT_EQ(textOf("AlchemyRate/rates/0"), "Advanced : 66%");
   EXPECT_EQ(textOf("AlchemyRate/rates/3"), "Legendary : 1%");
+}
+
+// Most visits make pieces from the offers, so the festival's card is made only when a festival first shows, and kept.
+TEST_F(Alchemy, TheFestivalsCardIsMadeWhenAFestivalFirstShows) {
+  const auto hasCard = [] { return bool(UIManager::get(Type::Alchemy)->root().find("specialPanel")); };
+  open();
+  EXPECT_FALSE(hasCard());
+  driver.back();
+  open(PageAlchemyScreen::makeParam(true));
+  ASSERT_TRUE(hasCard());
+  EXPECT_TRUE(driver.isShown("Alchemy/specialSlots/0"));
+  driver.back();
+  open();
+  EXPECT_TRUE(hasCard());
+  EXPECT_FALSE(driver.isShown("Alchemy/specialPanel"));
+  EXPECT_TRUE(driver.isShown("Alchemy/heroSlots/0"));
 }
 
 TEST_F(Alchemy, AFestivalMakesAsManyAsChosenOfItsHeroes) {

@@ -154,7 +154,7 @@ TEST_F(NewShip, AFacilityNotYetOpenOnlySaysSo) {
   UIManager::show(Type::Velkor);
   driver.wait(1);
   EXPECT_EQ(look("Velkor/bridgeBtn"), 0);
-  EXPECT_FALSE(textOf("Velkor/bridgeBtn/openLevelText").empty());
+  EXPECT_FALSE(widget("Velkor/bridgeBtn").string("lockText").empty()) << "written on its veil";
   EXPECT_EQ(textOf("Velkor/bridgeBtn/levelText"), "");
   EXPECT_EQ(look("Velkor/componentBtn"), 1) << "locked";
   press("Velkor/bridgeBtn");

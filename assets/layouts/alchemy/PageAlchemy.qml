@@ -60,38 +60,8 @@ Page {
                 SmallButton { objectName: "refreshBtn"; key: "ALCHEMY.REFRESH"; icon: "refresh"; color: Theme.green }
             }
         }
-        Card {
-            Layout.fillHeight: true
-
-            HBox {
-                IconButton { objectName: "prevBtn"; icon: "arrow"; mirror: true }
-                VBox {
-                    spacing: 2
-
-                    Heading { objectName: "specialTitleText" }
-                    Label { objectName: "pageText"; size: Theme.smallSize }
-                }
-                IconButton { objectName: "nextBtn"; icon: "arrow" }
-            }
-            Icon { objectName: "specialImage"; size: 160; Layout.alignment: Qt.AlignCenter }
-            Shelf {
-                objectName: "specialSlots"
-                perRow: 4
-
-                Repeater {
-                    model: 8
-
-                    ItemSlot { objectName: String(index); portrait: true; size: 104 }
-                }
-            }
-            Spacer {}
-            HBox {
-                IconButton { objectName: "downBtn"; icon: "minus"; size: 56 }
-                Slider { objectName: "countSlider"; wholeNumbers: true; Layout.fillWidth: true }
-                IconButton { objectName: "upBtn"; icon: "plus"; size: 56 }
-                Label { objectName: "countText"; hug: true }
-            }
-        }
+        // The festival's card is loaded and made when a festival first shows: most visits make pieces from the offers.
+        Group { objectName: "specialPlace"; Layout.fillHeight: true }
     }
     HBox {
         spacing: Theme.margin

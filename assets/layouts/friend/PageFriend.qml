@@ -57,21 +57,21 @@ Page {
                 IconButton { objectName: "resetRecommendBtn"; icon: "refresh"; color: Theme.dusk }
             }
             Label { objectName: "sendReqText"; align: Qt.AlignLeft }
-            List { objectName: "recommendScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend {} }
+            List { objectName: "recommendScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend { list: 2 } }
         }
         VBox {
             objectName: "sendReqObj"
             anchors.fill: parent
 
             Label { objectName: "sendRequestCountText"; align: Qt.AlignLeft }
-            List { objectName: "sendReqScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend {} }
+            List { objectName: "sendReqScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend { list: 3 } }
         }
         VBox {
             objectName: "receivedReqObj"
             anchors.fill: parent
 
             Label { objectName: "receivedRequestCountText"; align: Qt.AlignLeft }
-            List { objectName: "receivedReqScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend {} }
+            List { objectName: "receivedReqScroll"; Layout.fillHeight: true; spacing: Theme.tight; slot: SlotFriend { list: 4 } }
             Button { objectName: "rejectReceivedRequestAllBtn"; key: "FRIEND.REJECT_ALL"; color: Theme.dusk }
         }
         Body { objectName: "emptyObj"; key: "FRIEND.EMPTY"; anchors.centerIn: parent; width: parent.width }

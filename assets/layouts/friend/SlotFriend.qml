@@ -5,6 +5,9 @@ Card {
     id: slot
 
     property int look: 0
+    // The list that the row stands in, by the look of its rows: 0 the friends, 2 the recommended players, 3 the requests
+    // sent, 4 those received. Only the buttons of that list are made in it.
+    property int list: 0
 
     row: true
     padding: 10
@@ -63,15 +66,44 @@ Card {
                     Caption { objectName: "raidRemainText"; size: Theme.smallSize; hug: true }
                 }
             }
-            SmallButton { objectName: "friendDeleteBtn"; visible: slot.look === 1; key: "FRIEND.DELETE"; color: Theme.red }
-            SmallButton { objectName: "sendRequestBtn"; visible: slot.look === 2; key: "FRIEND.ASK"; color: Theme.green }
-            SmallButton { objectName: "cancelRequestBtn"; visible: slot.look === 3; key: "FRIEND.CANCEL"; color: Theme.dusk }
-            HBox {
-                visible: slot.look === 4
-                Layout.fillWidth: false
+            // Each list's buttons are made in its rows alone, each placed as a button is in a box; they tell the row of
+            // their taps. A search among the recommended players also lists friends, in edit mode.
+            Loader {
+                active: slot.list === 0 || slot.list === 2
+                visible: slot.look === 1
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.alignment: Qt.AlignCenter
+                sourceComponent: SmallButton { objectName: "friendDeleteBtn"; key: "FRIEND.DELETE"; color: Theme.red; onTapped: Host.notify(slot, "delete") }
+            }
+            Loader {
+                active: slot.list === 2
+                visible: slot.look === 2
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.alignment: Qt.AlignCenter
+                sourceComponent: SmallButton { objectName: "sendRequestBtn"; key: "FRIEND.ASK"; color: Theme.green; onTapped: Host.notify(slot, "ask") }
+            }
+            Loader {
+                active: slot.list === 3
+                visible: slot.look === 3
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                Layout.alignment: Qt.AlignCenter
+                sourceComponent: SmallButton { objectName: "cancelRequestBtn"; key: "FRIEND.CANCEL"; color: Theme.dusk; onTapped: Host.notify(slot, "cancel") }
+            }
+            Loader {
+                id: answers
 
-                SmallButton { objectName: "acceptRequestBtn"; key: "FRIEND.ACCEPT"; color: Theme.green }
-                SmallButton { objectName: "rejectRequestBtn"; key: "FRIEND.REJECT"; color: Theme.dusk }
+                // The box's own `slot` would hide the row's name inside it.
+                readonly property Item row: slot
+
+                active: slot.list === 4
+                visible: slot.look === 4
+                sourceComponent: HBox {
+                    SmallButton { objectName: "acceptRequestBtn"; key: "FRIEND.ACCEPT"; color: Theme.green; onTapped: Host.notify(answers.row, "accept") }
+                    SmallButton { objectName: "rejectRequestBtn"; key: "FRIEND.REJECT"; color: Theme.dusk; onTapped: Host.notify(answers.row, "reject") }
+                }
             }
         }
     }

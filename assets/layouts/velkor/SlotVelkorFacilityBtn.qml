@@ -6,6 +6,9 @@ CardButton {
     id: slot
 
     property int look: 0
+    // Set with the look by the page, so that a veil is made only for a facility that it finds locked, with what opens it.
+    property bool locked: false
+    property string lockText: ""
 
     implicitHeight: 150
     padding: Theme.tight + 2
@@ -26,7 +29,8 @@ CardButton {
                 Layout.fillWidth: true
 
                 Badge { objectName: "levelText"; color: Theme.dusk; visible: slot.look !== 0 }
-                Badge { key: "COMMON.NEW"; visible: slot.look === 1 && !openTween.visible }
+                // Made only while the facility is new, as the veil only while it is locked: few facilities are either.
+                Loader { active: slot.look === 1 && !openTween.visible; visible: active; Layout.alignment: Qt.AlignCenter; sourceComponent: Badge { key: "COMMON.NEW" } }
                 Spacer {}
             }
             Bar {
@@ -45,7 +49,11 @@ CardButton {
         FacilityHeroObj { objectName: "hero2" }
     }
     overlay: [
-        Veil { visible: slot.look === 0; Outlined { objectName: "openLevelText"; anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter } size: Theme.smallSize } },
+        Loader {
+            active: slot.locked
+            anchors.fill: parent
+            sourceComponent: Veil { Outlined { text: slot.lockText; anchors { bottom: parent.bottom; bottomMargin: Theme.gap; horizontalCenter: parent.horizontalCenter } size: Theme.smallSize } }
+        },
         SmallButton {
             objectName: "openBtn"
             key: "VELKOR.OPEN"

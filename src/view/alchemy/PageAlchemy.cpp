@@ -137,6 +137,23 @@ class SlotAlchemySpecialHero final : public ui::View {
   int _curTier = 0;
 };
 
+/// A festival's card: its heroes, turned page by page, and how many pieces to make of them. The page makes it when a
+/// festival first shows. Layout: alchemy/PanelAlchemySpecial.
+struct PanelAlchemySpecial : ui::View {
+  using View::View;
+
+  std::vector<ui::Nested<SlotAlchemySpecialHero>> slots = childrenOf("specialSlots");
+  ui::Image image = child("specialImage");
+  ui::Text titleText = child("specialTitleText");
+  ui::Text pageText = child("pageText");
+  ui::Slider countSlider = child("countSlider");
+  ui::Text countText = child("countText");
+  ui::Button downBtn = child("downBtn");
+  ui::Button upBtn = child("upBtn");
+  ui::Button prevBtn = child("prevBtn");
+  ui::Button nextBtn = child("nextBtn");
+};
+
 /// The pieces that one creation made, revealed one after another. Only its confirm button ends it.
 class UIAlchemyResult final : public ui::View {
  public:
@@ -232,26 +249,15 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
     }
     for (size_t i = 0; i < _heroSlots.size(); ++i)
       _heroSlots[i]->OnCreate({this, &PageAlchemy::OnClickHeroSlot}, static_cast<int>(i));
-    for (size_t i = 0; i < _specialSlots.size(); ++i) _specialSlots[i]->OnCreate(static_cast<int>(i));
     _refreshTimer.setTickCallback({this, &PageAlchemy::OnTickRefreshTimer});
     _refreshTimer.setCompleteCallback({this, &PageAlchemy::OnCompleteRefreshTimer});
     _maxCount = AlchemyDataSet::ConstModel()->hero_count;
-    _countSlider.setRange(0, static_cast<float>(_maxCount));
-    _countSlider.onChange(this, [this](float value) { SetCount(static_cast<int>(value)); });
-    _downBtn.onClick(this, [this] {
-      if (_currentCount > 0) _countSlider.set(static_cast<float>(_currentCount - 1));
-    });
-    _upBtn.onClick(this, [this] {
-      if (_currentCount < _maxCount) _countSlider.set(static_cast<float>(_currentCount + 1));
-    });
-    _prevBtn.onClick(this, [this] { TurnSpecial(-1); });
-    _nextBtn.onClick(this, [this] { TurnSpecial(1); });
   }
 
   void onActivate(const Param& param) override {
     curHeroDataDic.clear();
     _currentCount = 0;
-    _countSlider.set(0);
+    if (const auto* special = _special.made()) special->countSlider.set(0);
     _alchemyState = param.get<bool>("is_special", false) ? AlchemyState::Special : AlchemyState::Normal;
     _currentSpecialId = AlchemyDataSet::AlchemySpecialLastId();
     // Left over by a direction that a hide cut short.
@@ -336,13 +342,14 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
       }
       return;
     }
-    for (const auto& slot : _specialSlots) slot->setActive(false);
+    const auto& slots = _special->slots;
+    for (const auto& slot : slots) slot->setActive(false);
     size_t next = 0;
     for (const int heroId : AlchemyDataSet::getSpecialHeroPoolList(_currentSpecialId)) {
-      if (next >= _specialSlots.size()) break;
+      if (next >= slots.size()) break;
       if (!HeroDataSet::getHeroModel(heroId)) continue;
-      _specialSlots[next]->setActive(true);
-      _specialSlots[next++]->OnActivate(heroId, _currentTier);
+      slots[next]->setActive(true);
+      slots[next++]->OnActivate(heroId, _currentTier);
     }
   }
 
@@ -402,9 +409,10 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
     const bool hasChoice = _alchemyState == AlchemyState::Normal ? !curHeroDataDic.empty() : _currentCount > 0;
     _createBtn.EnableSettingActive(hasChoice && !isLacking());
     _switchBtn.setActive(false);
+    if (_alchemyState != AlchemyState::Special) return;
     const int last = AlchemyDataSet::AlchemySpecialLastId();
-    _prevBtn.setActive(last > 1 && _currentSpecialId > 1);
-    _nextBtn.setActive(last > 1 && _currentSpecialId < last);
+    _special->prevBtn.setActive(last > 1 && _currentSpecialId > 1);
+    _special->nextBtn.setActive(last > 1 && _currentSpecialId < last);
   }
 
   void BuildRefreshButton() {
@@ -508,9 +516,24 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
 
   void SetCount(int count) {
     _currentCount = count;
-    _countText.set(ZUtil::commaNotation(_currentCount) + " / " + ZUtil::commaNotation(_maxCount));
+    _special->countText.set(ZUtil::commaNotation(_currentCount) + " / " + ZUtil::commaNotation(_maxCount));
     BuildNeedResource();
     BuildButton();
+  }
+
+  void OnCreateSpecial(PanelAlchemySpecial& card) {
+    card.setActive(true);
+    for (size_t i = 0; i < card.slots.size(); ++i) card.slots[i]->OnCreate(static_cast<int>(i));
+    card.countSlider.setRange(0, static_cast<float>(_maxCount));
+    card.countSlider.onChange(this, [this](float value) { SetCount(static_cast<int>(value)); });
+    card.downBtn.onClick(this, [this] {
+      if (_currentCount > 0) _special->countSlider.set(static_cast<float>(_currentCount - 1));
+    });
+    card.upBtn.onClick(this, [this] {
+      if (_currentCount < _maxCount) _special->countSlider.set(static_cast<float>(_currentCount + 1));
+    });
+    card.prevBtn.onClick(this, [this] { TurnSpecial(-1); });
+    card.nextBtn.onClick(this, [this] { TurnSpecial(1); });
   }
 
   void TurnSpecial(int step) {
@@ -529,11 +552,12 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
     _titleText.set(Locale::get(isSpecial ? "ALCHEMY.PAGE_SPECIAL_TITLE" : "ALCHEMY.PAGE_NORMAL_TITLE"));
     _switchText.set(Locale::get(isSpecial ? "ALCHEMY.PAGE_NORMAL" : "ALCHEMY.PAGE_SPECIAL"));
     if (!isSpecial) return;
+    const PanelAlchemySpecial& card = *_special;
     if (const auto special = AlchemyDataSet::GetSpecialModel(_currentSpecialId))
-      _specialImage.set(ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, special->img_key));
-    _specialTitleText.set(Locale::get(fmt::format("ALCHEMY.SPECIAL_TITLE_{}", _currentSpecialId)));
-    _pageText.set(fmt::format("{}/{}", _currentSpecialId, AlchemyDataSet::AlchemySpecialLastId()));
-    _countText.set(ZUtil::commaNotation(_currentCount) + " / " + ZUtil::commaNotation(_maxCount));
+      card.image.set(ResourceManager::getSpriteFromAtlas(AtlasName::BASE_POINT, special->img_key));
+    card.titleText.set(Locale::get(fmt::format("ALCHEMY.SPECIAL_TITLE_{}", _currentSpecialId)));
+    card.pageText.set(fmt::format("{}/{}", _currentSpecialId, AlchemyDataSet::AlchemySpecialLastId()));
+    card.countText.set(ZUtil::commaNotation(_currentCount) + " / " + ZUtil::commaNotation(_maxCount));
   }
 
   void AfterRefreshHero() {
@@ -561,7 +585,6 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
   OrderedMap<Target, MaterialWidgets> _materials;
   std::vector<ui::Toggle> _tierToggles = childrenOf("tiers");
   std::vector<ui::Nested<SlotAlchemyEquip>> _heroSlots = childrenOf("heroSlots");
-  std::vector<ui::Nested<SlotAlchemySpecialHero>> _specialSlots = childrenOf("specialSlots");
   UITypeSetting _alchemyTypeSetting = child("alchemyTypeSetting");
   ui::Text _titleText = child("titleText");
   ui::Text _switchText = child("switchBtn");
@@ -575,16 +598,10 @@ class PageAlchemy final : public UIBase, public PageAlchemyScreen {
   ui::Text _refreshTimeText = child("refreshTimeText");
   ui::Node _refreshTween = child("refreshTween");
   ui::Node _dimObj = child("dimObj");
-  ui::Image _specialImage = child("specialImage");
-  ui::Text _specialTitleText = child("specialTitleText");
-  ui::Text _pageText = child("pageText");
-  ui::Slider _countSlider = child("countSlider");
-  ui::Text _countText = child("countText");
-  ui::Button _downBtn = child("downBtn");
-  ui::Button _upBtn = child("upBtn");
-  ui::Button _prevBtn = child("prevBtn");
-  ui::Button _nextBtn = child("nextBtn");
   Deferred<UIAlchemyResult> _alchemyResult = child("alchemyResultPlace");
+  Deferred<PanelAlchemySpecial> _special =
+      Deferred<PanelAlchemySpecial>::ofLayout(child("specialPlace"), "alchemy/PanelAlchemySpecial",
+                                              [this](PanelAlchemySpecial& made) { OnCreateSpecial(made); });
 };
 
 static_assert(SpecialHeroSlots == 8);

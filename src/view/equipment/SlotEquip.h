@@ -14,11 +14,10 @@ class SlotEquip final : public CustomSlotInterface {
   }
 
   void OnActivate(const Param& param) override;
-  void buildNewIcon(bool isNew) const { _newObj.setActive(isNew); }
+  void buildNewIcon(bool isNew) const { root().setProperty("isNew", isNew); }
 
  private:
   ui::Image _equipmentIcon = child("iconImage");
-  ui::Node _newObj = child("newObj");
   UITypeSetting _rarityTypeSetting = root();
 };
 

@@ -81,11 +81,12 @@ class SlotFriend final : public CustomSlotInterface {
     CustomSlotInterface::OnCreate();
     _infoBtn.onClick(this, &SlotFriend::onClickInfo);
     _rewardSendBtn.onClick(this, &SlotFriend::onClickRewardSend);
-    _friendDeleteBtn.onClick(this, &SlotFriend::onClickFriendDelete);
-    _sendRequestBtn.onClick(this, &SlotFriend::onClickSendRequest);
-    _cancelRequestBtn.onClick(this, &SlotFriend::onClickCancelSendRequest);
-    _acceptRequestBtn.onClick(this, &SlotFriend::onClickAcceptRequest);
-    _rejectRequestBtn.onClick(this, &SlotFriend::onClickRejectRequest);
+    // The buttons of a list are made only in its rows, and tell the row of their taps.
+    root().on("delete", this, &SlotFriend::onClickFriendDelete);
+    root().on("ask", this, &SlotFriend::onClickSendRequest);
+    root().on("cancel", this, &SlotFriend::onClickCancelSendRequest);
+    root().on("accept", this, &SlotFriend::onClickAcceptRequest);
+    root().on("reject", this, &SlotFriend::onClickRejectRequest);
     _raidBtn.onClick(this, &SlotFriend::onClickRaid);
   }
 
@@ -209,11 +210,6 @@ class SlotFriend final : public CustomSlotInterface {
   ui::FigureView _captainSD = child("captainSD");
   ui::Button _infoBtn = child("infoBtn");
   ui::Button _rewardSendBtn = child("rewardSendBtn");
-  ui::Button _friendDeleteBtn = child("friendDeleteBtn");
-  ui::Button _sendRequestBtn = child("sendRequestBtn");
-  ui::Button _cancelRequestBtn = child("cancelRequestBtn");
-  ui::Button _acceptRequestBtn = child("acceptRequestBtn");
-  ui::Button _rejectRequestBtn = child("rejectRequestBtn");
   ui::Button _raidBtn = child("raidBtn");
   ui::Text _nameText = child("nameText");
   ui::Text _levelText = child("levelText");

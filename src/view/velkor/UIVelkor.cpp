@@ -54,7 +54,10 @@ class SlotVelkorFacilityBtn final : public ui::View {
     _nameText.set(FacilityDataSet::GetFacilityName(_facilityType));
     _bgImage.set(FacilityDataSet::GetBgSprite(_facilityType));
     _levelText.set(isOpen ? ZUtil::levelText(_playerFacility->level) : "");
-    _openLevelText.set(isOpen ? "" : ContentsDataSet::GetLockMessage(FacilityDataSet::GetContentsType(_facilityType)));
+    // The layout makes the veil only for a locked facility, and writes on it what opens it.
+    root().setProperty("lockText",
+                       isOpen ? "" : ContentsDataSet::GetLockMessage(FacilityDataSet::GetContentsType(_facilityType)));
+    root().setProperty("locked", !isOpen);
     _researchSlider.set(0);
     _typeSetting.active(ChooseLook(isOpen));
   }
@@ -127,7 +130,6 @@ class SlotVelkorFacilityBtn final : public ui::View {
   ui::Text _nameText = child("nameText");
   ui::Text _levelText = child("levelText");
   ui::Image _bgImage = child("bgImage");
-  ui::Text _openLevelText = child("openLevelText");
   ui::Button _openBtn = child("openBtn");
   ui::Node _openTween = child("openTween");
   UITypeSetting _typeSetting = root();

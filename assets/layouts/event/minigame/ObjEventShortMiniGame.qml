@@ -1,6 +1,6 @@
 import kit
 
-// One cell of the quarry. Looks: 0 closed rock, 1 dug. "objText" is left for a mark of the layout's own.
+// One cell of the quarry. Looks: 0 closed rock, 1 dug.
 Tappable {
     id: cell
 
@@ -19,5 +19,4 @@ Tappable {
     }
     Icon { visible: cell.look === 0; name: "icon/rock"; size: 64; color: Theme.faintInk; anchors.centerIn: parent }
     Icon { visible: cell.look === 1; name: "icon/pick"; size: 44; grey: true; anchors.centerIn: parent; opacity: 0.5 }
-    Label { objectName: "objText"; size: Theme.smallSize; hug: true; anchors.centerIn: parent }
 }

@@ -51,10 +51,15 @@ VBox {
             Repeater { model: 25; ObjEventShortMiniGame { objectName: index + 1 } }
         }
         Tappable {
+            id: cover
+
             objectName: "autoStopCover"
             anchors.fill: parent
+            visible: false
+            // Its veil is made when it first shows, as it does only once the cells are dug by themselves, and then kept.
+            onVisibleChanged: if (visible) coverVeil.active = true
 
-            Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" }
+            Loader { id: coverVeil; active: false; anchors.fill: parent; sourceComponent: Veil { icon: "pause"; key: "EVENT.SHORT_AUTO_STOP" } }
         }
     }
     Button { objectName: "autoBtn"; key: "EVENT.MINIGAME_AUTO"; icon: "play"; Layout.alignment: Qt.AlignHCenter; Layout.fillWidth: false; implicitWidth: 300 }
