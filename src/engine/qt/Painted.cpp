@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/core/Console.h"
+#include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
@@ -233,6 +234,10 @@ double RasterisingMeter::cost(qint64 pixels) const {
 
 Painted::Painted() { setFlag(ItemHasContents); }
 
+Painted::~Painted() {
+  if (_node) Backdrop::notePicture(_node, 0);
+}
+
 bool Painted::waitsForSight() {
   if (isNearSight(*this)) return false;
   paintOnceNearSight(*this);
@@ -372,6 +377,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     _shownPlace = placed.place;
     return shown;
   }
+  if (shown) Backdrop::notePicture(shown, 0);
+  _node = nullptr;
   delete old;
   _shownImage = placed.image.cacheKey();
   _shownPlace = placed.place;
@@ -384,6 +391,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->setFiltering(filtering);
   node->setSourceRect(placed.image.rect());
   node->setRect(placed.place);
+  Backdrop::notePicture(node, _shownImage, opaqueInside());
+  _node = node;
   return node;
 }
 
@@ -542,6 +551,17 @@ bool arePlatesWidened = true;
 }  // namespace
 
 void widenPlates(bool isWidened) { arePlatesWidened = isWidened; }
+
+QRectF Plate::opaqueInside() const {
+  const auto isOpaque = [](const QColor& color, qreal width) { return width <= 0 || color.alpha() == 255; };
+  if (!isOpaque(_color, 1) || !isOpaque(_outline, _outlineWidth) || !isOpaque(_rim, _rimWidth) ||
+      !isOpaque(_endColor.isValid() ? _endColor : _color, 1))
+    return {};
+  // Each layer is laid over the one before it in place, so the inside of an opaque one is opaque; the rounded corners
+  // and the antialiased edges lie within its sides.
+  const qreal side = sideWidth();
+  return boundingRect().adjusted(side, side, -side, -side);
+}
 
 int Plate::sideWidth() const {
   // The curve of each layer ends as far in as the outer one's, since each is inset by as much as its radius shrinks;

@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <chrono>
 
+class QSGImageNode;
+
 #include "engine/assets/Sprite.h"
 
 /// A property, with its field and its signal, that changes what a `Painted` item looks like.
@@ -60,6 +62,9 @@ class Painted : public QQuickItem {
 
  public:
   Painted();
+  ~Painted() override;
+  Painted(const Painted&) = delete;
+  Painted& operator=(const Painted&) = delete;
 
   bool isOnPaper() const;
   Q_SIGNAL void paperChanged();
@@ -79,6 +84,9 @@ class Painted : public QQuickItem {
 
   virtual Placed paint(qreal pixelScale) = 0;
   virtual void invalidate() { update(); }
+  /// Where its picture, as `paint` places it, is opaque for certain, in its own coordinates; none where that is not
+  /// known.
+  virtual QRectF opaqueInside() const { return {}; }
   /// Whether the item is too far from the screen to be worth drawing yet; it is drawn once it comes near.
   bool waitsForSight();
 
@@ -97,7 +105,8 @@ class Painted : public QQuickItem {
   void watchPlace();
 
   qint64 _shownImage = 0;
-  mutable int _isOnPaper = -1;  // not looked up yet
+  const QSGImageNode* _node = nullptr;  // the one it showed last
+  mutable int _isOnPaper = -1;          // not looked up yet
   QRectF _shownPlace;
   QSize _shownPixels;
   bool _isCopy = false;
@@ -174,6 +183,7 @@ class Plate : public Painted {
 
  private:
   Placed paint(qreal pixelScale) override;
+  QRectF opaqueInside() const override;
   /// Draws it over `rect`, its own box or one of another width.
   void draw(QPainter& painter, QRectF rect) const;
   /// Whether each column between its rounded sides is like the others, which is so of one whose colours change only

@@ -115,6 +115,8 @@ int64_t documentsRead();
 /// How many times drawing has been handed over to the thread that paints tall pictures since the start. Nothing in the
 /// game calls it: tests count what a frame costs.
 int64_t paintingHandoffs();
+/// How many backdrops have darkened, in their first frame, the frame drawn before rather than what lies under them.
+int64_t framesDarkened();
 /// How many copies of fonts the outlines of letters are read from now.
 int fontCopiesKept();
 /// How many pictures of texts have been laid out and drawn since the start, rather than taken from those drawn before.
