@@ -91,6 +91,7 @@ QList<std::pair<Dim*, QPointer<Backdrop>>>& newDims() {
 struct Shown {
   qint64 picture = 0;
   QRectF opaqueInside;
+  QRectF place;  // of a node that draws a picture itself
 };
 QHash<const QSGNode*, Shown>& pictures() {
   static QHash<const QSGNode*, Shown> shown;
@@ -200,6 +201,13 @@ void survey(const QSGNode& node, const QSGNode* end, const Placing& placing, Sce
         break;
       }
       case QSGNode::RenderNodeType: {
+        if (const auto picture = pictures().constFind(child); picture != pictures().constEnd()) {
+          uint64_t looks = 14695981039346656037ULL;
+          mix(looks, uint64_t(picture->picture));
+          mix(looks, picture->place);
+          note(looks, picture->place, picture->opaqueInside);
+          break;
+        }
         const auto* dim = dynamic_cast<const Dim*>(child);
         scene.isKnown = dim != nullptr;
         if (!scene.isKnown) break;
@@ -270,8 +278,12 @@ void Backdrop::forgetFrameBefore() { frameBefore() = {.isKnown = false}; }
 
 int64_t Backdrop::framesDarkened() { return darkened; }
 
-void Backdrop::notePicture(const QSGImageNode* node, qint64 picture, const QRectF& opaqueInside) {
+void Backdrop::notePicture(const QSGNode* node, qint64 picture, const QRectF& opaqueInside) {
   picture ? void(pictures()[node] = {picture, opaqueInside}) : void(pictures().remove(node));
+}
+
+void Backdrop::notePicture(const QSGRenderNode* node, qint64 picture, const QRectF& place, const QRectF& opaqueInside) {
+  pictures()[node] = {picture, opaqueInside, place};
 }
 
 QSGNode* Backdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {

@@ -4,7 +4,7 @@
 #include <QQuickItem>
 #include <cstdint>
 
-class QSGImageNode;
+class QSGRenderNode;
 
 namespace engine::qt {
 
@@ -33,7 +33,9 @@ class Backdrop : public QQuickItem {
   static void noteSynchronised(const class SceneAnchor& anchor);
   /// Says which picture a painted item's node shows, by the picture's key, so that the scene can be told apart from
   /// the one before, and where in the node's coordinates it is opaque for certain; forgets the node with 0.
-  static void notePicture(const QSGImageNode* node, qint64 picture, const QRectF& opaqueInside = {});
+  static void notePicture(const QSGNode* node, qint64 picture, const QRectF& opaqueInside = {});
+  /// The same of a node that draws a picture itself, over `place` in its own coordinates.
+  static void notePicture(const QSGRenderNode* node, qint64 picture, const QRectF& place, const QRectF& opaqueInside);
   /// How many have darkened, in their first frame, the frame drawn before.
   static int64_t framesDarkened();
 

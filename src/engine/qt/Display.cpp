@@ -333,6 +333,8 @@ void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes) {
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
+void fillAlikeColumns(bool isFilled) { engine::qt::fillAlikeColumns(isFilled); }
+
 void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }
 
 void setRasterisingCost(double aPicture, double aPixel) { engine::qt::setRasterisingCost(aPicture, aPixel); }

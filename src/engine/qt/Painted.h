@@ -80,6 +80,9 @@ class Painted : public QQuickItem {
   struct Placed {
     QImage image;
     QRectF place;  // in the item's coordinates; may reach beyond it
+    /// Columns of the image, from the first to before the second, that are alike in every row, as the middle of a
+    /// plate that was widened; none where that is not known.
+    std::pair<int, int> alike;
   };
 
   virtual Placed paint(qreal pixelScale) = 0;
@@ -105,8 +108,9 @@ class Painted : public QQuickItem {
   void watchPlace();
 
   qint64 _shownImage = 0;
-  const QSGImageNode* _node = nullptr;  // the one it showed last
-  mutable int _isOnPaper = -1;          // not looked up yet
+  const QSGNode* _node = nullptr;  // the one it showed last
+  bool _isSprungNode = false;      // drawn by the item itself
+  mutable int _isOnPaper = -1;     // not looked up yet
   QRectF _shownPlace;
   QSize _shownPixels;
   bool _isCopy = false;
@@ -196,5 +200,7 @@ class Plate : public Painted {
 
 /// Off, plates are always drawn whole: for the test that they look the same.
 void widenPlates(bool isWidened);
+/// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
+void fillAlikeColumns(bool isFilled);
 
 }  // namespace engine::qt

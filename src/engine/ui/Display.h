@@ -127,6 +127,8 @@ int64_t textsDrawn();
 void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
+void fillAlikeColumns(bool isFilled);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it
 /// widens where it lays it: for the test that both look the same.
 void keepColumns(bool isKept);
