@@ -125,4 +125,48 @@ TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
   }
 }
 
+// While plates spring open, unfiltered, the middle of one whose columns there are alike, widened or drawn whole, is
+// laid a fill a row: in every frame of its growing it must look as one laid pixel by pixel, translucent or not, where
+// it lands off the whole pixels.
+TEST(Kit, APlateThatSpringsLooksAsOneLaidPixelByPixel) {
+  const auto frames = [&](bool isFilled, bool isWidened) {
+    ui::Display::fillAlikeColumns(isFilled);
+    ui::Display::widenPlates(isWidened);
+    const auto page = ui::Display::canvas().instantiate("testing/SprungPlates");
+    page.setActive(true);
+    ui::Display::pixelAt({0, 0});  // every picture made
+    ui::Clip(page.child("spring")).restart();
+    std::vector<std::vector<engine::Color>> shown;
+    // Set in each frame, so that both grow alike whatever the animation's clock.
+    for (const double scale : {0.9, 0.9137, 0.937, 0.9503, 0.968, 0.9871, 1.013}) {
+      stepFrames();
+      page.child("springer").item().set("scale", scale);
+      ui::Display::draw();
+      auto& pixels = shown.emplace_back();
+      for (float y = 90.5f; y < 830; y += 1) {
+        for (float x = 20.5f; x < 700; x += 1) pixels.push_back(ui::Display::shownAt({x, y}));
+      }
+    }
+    page.object().destroy();
+    stepFrames();
+    ui::Display::draw();
+    engine::Assets::unloadUnused();
+    return shown;
+  };
+  const auto laidByPixel = frames(false, true);
+  for (const bool isWidened : {true, false}) {
+    const auto laidByRow = frames(true, isWidened);
+    ASSERT_EQ(laidByRow.size(), laidByPixel.size());
+    for (size_t frame = 0; frame < laidByRow.size(); ++frame) {
+      const auto differing = std::ranges::mismatch(laidByRow[frame], laidByPixel[frame]);
+      EXPECT_EQ(differing.in1, laidByRow[frame].end())
+          << (isWidened ? "widened" : "whole") << ", frame " << frame << " differs first at pixel "
+          << differing.in1 - laidByRow[frame].begin();
+    }
+  }
+  ui::Display::fillAlikeColumns(true);
+  ui::Display::widenPlates(true);
+  EXPECT_NE(laidByPixel.front(), laidByPixel.back()) << "the plates did not grow";
+}
+
 }  // namespace

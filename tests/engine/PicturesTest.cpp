@@ -335,4 +335,46 @@ TEST(SeeThroughPictures, OneInATransparentItemIsMadeOnlyOnceItShows) {
   page.object().destroy();
 }
 
+// A backdrop darkens, in its first frame, what the frame before left wherever nothing under it has changed since, and
+// has the renderer draw anew under it only where something has: that frame must look as its next, in which it is drawn
+// over all that lies under it, whether nothing changed under it, or a picture moved and another went as it came with a
+// frame over it, under whose opaque middle it draws nothing.
+TEST(Backdrops, InItsFirstFrameOneLooksAsOneDrawnOverWhatLiesUnder) {
+  const auto page = Display::canvas().instantiate("testing/Backdrop");
+  page.setActive(true);
+  const auto samples = [] {
+    std::vector<std::string> colors;
+    for (float y = 4; y < 1280; y += 13) {
+      for (float x = 4; x < 720; x += 11) colors.push_back(Display::shownAt({x, y}).hex());
+    }
+    return colors;
+  };
+  Display::pixelAt({0, 0});  // every picture made
+  Display::draw();
+  const auto firstAndNext = [&](const char* backdrop) {
+    const int64_t before = Display::framesDarkened();
+    page.child(backdrop).setActive(true);
+    Display::draw();
+    EXPECT_EQ(Display::framesDarkened(), before + 1);
+    const auto first = samples();
+    Display::draw();
+    return std::pair(first, samples());
+  };
+  const auto [still, stillNext] = firstAndNext("first");
+  EXPECT_EQ(still, stillNext);
+  page.child("first").setActive(false);
+  Display::draw();
+  const Color skyUnder = Display::shownAt({164, 664});
+  page.child("mark").item().set("y", 600.0);
+  page.child("extra").setActive(false);
+  page.child("frame").setActive(true);
+  const auto [moved, movedNext] = firstAndNext("second");
+  EXPECT_EQ(moved, movedNext);
+  // The picture shows where it went, and the sky where it and the other were.
+  EXPECT_NE(Display::shownAt({164, 664}).hex(), skyUnder.hex());
+  EXPECT_EQ(Display::shownAt({164, 164}).hex(), Display::shownAt({600, 164}).hex());
+  EXPECT_EQ(Display::shownAt({464, 815}).hex(), Display::shownAt({600, 815}).hex());
+  page.object().destroy();
+}
+
 }  // namespace

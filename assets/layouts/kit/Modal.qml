@@ -12,6 +12,6 @@ Item {
     anchors.fill: parent
 
     Blocker {}
-    Rectangle { id: backdrop; anchors.fill: parent; color: Theme.dim }
+    Backdrop { id: backdrop; anchors.fill: parent; color: Theme.dim }
     Tappable { id: dimmer; objectName: "dimBtn"; anchors.fill: parent; pressedScale: 1; sound: "Close"; enabled: backdropCloses && !settling }
 }

@@ -11,6 +11,7 @@
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "engine/core/Clock.h"
+#include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Host.h"
 #include "engine/qt/Keys.h"
@@ -109,7 +110,8 @@ qreal drawnOpacity(const QQuickItem& item) {
 
 /// Where nothing drawn before the item shows: the whole box of an opaque fill, such as a page's or a popup's frame.
 QRectF hiddenBy(const QQuickItem& item) {
-  const bool isFill = item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item);
+  const bool isFill =
+      item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item) || qobject_cast<const Backdrop*>(&item);
   if (!isFill || item.property("color").value<QColor>().alphaF() < 1 || drawnOpacity(item) < 1) return {};
   return Stage::instance().canvas().mapRectFromItem(&item, item.boundingRect());
 }
@@ -118,8 +120,9 @@ QRectF hiddenBy(const QQuickItem& item) {
 /// curtain does in the first and last moments of its fade, hides nothing yet.
 bool coversCanvas(const QQuickItem& item) {
   constexpr qreal LeastCover = 0.35;
-  const bool isFill = (item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item)) &&
-                      item.property("color").value<QColor>().alphaF() * drawnOpacity(item) >= LeastCover;
+  const bool isFill =
+      (item.inherits("QQuickRectangle") || qobject_cast<const Plate*>(&item) || qobject_cast<const Backdrop*>(&item)) &&
+      item.property("color").value<QColor>().alphaF() * drawnOpacity(item) >= LeastCover;
   // A picture that fills the screen, such as the sky behind a full-screen popup.
   const bool isScenery = qobject_cast<const Picture*>(&item) && item.property("fit").toInt() == Picture::Cover &&
                          drawnOpacity(item) >= LeastCover;
@@ -318,6 +321,8 @@ int64_t documentsRead() { return engine::qt::documentsRead(); }
 
 int64_t paintingHandoffs() { return engine::qt::paintingHandoffs(); }
 
+int64_t framesDarkened() { return engine::qt::Backdrop::framesDarkened(); }
+
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 
 int64_t textsDrawn() { return engine::qt::textsDrawn(); }
@@ -327,6 +332,8 @@ void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes) {
 }
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
+
+void fillAlikeColumns(bool isFilled) { engine::qt::fillAlikeColumns(isFilled); }
 
 void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }
 

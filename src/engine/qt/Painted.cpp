@@ -4,11 +4,15 @@
 #include <QHash>
 #include <QPainterPath>
 #include <QPointer>
+#include <QQuickWindow>
 #include <QSGImageNode>
+#include <QSGRenderNode>
+#include <QSGRendererInterface>
 #include <array>
 #include <optional>
 
 #include "engine/core/Console.h"
+#include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
@@ -20,6 +24,7 @@ constexpr qsizetype PlateCacheBytes = 12 << 20;
 constexpr qsizetype CutCacheBytes = 12 << 20;
 /// How near a whole pixel a place must be to be copied to it.
 constexpr qreal WholePixel = 1e-3;
+bool areAlikeColumnsFilled = true;
 
 QPainterPath rounded(const QRectF& rect, qreal radius) {
   QPainterPath path;
@@ -33,6 +38,123 @@ QLinearGradient downwards(const QRectF& rect, const QColor& top, const QColor& b
   gradient.setStops({{0, top}, {1, bottom}});
   return gradient;
 }
+
+/// A premultiplied pixel laid over another.
+inline quint32 over(quint32 pixel, quint32 under) {
+  const quint32 left = 255 - (pixel >> 24);
+  quint32 redBlue = (under & 0xff00ff) * left;
+  redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+  quint32 alphaGreen = ((under >> 8) & 0xff00ff) * left;
+  alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+  return pixel + (alphaGreen | redBlue);
+}
+
+/// Lays a premultiplied `picture` over `into`, stretched over `target` in its pixels, the nearest pixel of the picture
+/// taken for each, and only within `clip`: the very pixels that the painter lays, down to how it rounds, with each row
+/// of the columns that `alike` says are alike laid as one fill where they are opaque, rather than pixel by pixel.
+void layUnfiltered(QImage& into, const QImage& picture, const QRectF& target, const QRect& clip,
+                   std::pair<int, int> alike) {
+  const qreal stepX = picture.width() / target.width();
+  const qreal stepY = picture.height() / target.height();
+  const int fixedStepX = int(0x10000 * stepX);
+  const int fixedStepY = int(0x10000 * stepY);
+  const QRect drawn = target.normalized().toRect() & clip & into.rect();
+  if (drawn.isEmpty()) return;
+  const int left = drawn.left();
+  const int top = drawn.top();
+  int width = drawn.width();
+  int height = drawn.height();
+  const quint32 firstX = quint32(qCeil((left + qreal(0.5) - target.left()) * stepX * 65536) - 1);
+  quint32 y = quint32(qCeil((top + qreal(0.5) - target.top()) * stepY * 65536) - 1);
+  // Rounding may reach a pixel beyond the picture.
+  if (int((y + quint32(fixedStepY) * quint32(height - 1)) >> 16) >= picture.height()) --height;
+  if (int((firstX + quint32(fixedStepX) * quint32(width - 1)) >> 16) >= picture.width()) --width;
+  // The columns laid from the alike ones, which are the same in every row.
+  int alikeFrom = width;
+  int alikeTo = width;
+  for (int column = 0; column < width; ++column) {
+    const int from = int((firstX + quint32(fixedStepX) * quint32(column)) >> 16);
+    if (from >= alike.first && alikeFrom == width) alikeFrom = column;
+    if (from >= alike.second) {
+      alikeTo = column;
+      break;
+    }
+  }
+  alikeTo = std::max(alikeTo, alikeFrom);
+  for (int row = 0; row < height; ++row, y += quint32(fixedStepY)) {
+    const auto* from = reinterpret_cast<const quint32*>(picture.constScanLine(int(y >> 16)));
+    auto* to = reinterpret_cast<quint32*>(into.scanLine(top + row)) + left;
+    const auto lay = [&](int begin, int end) {
+      quint32 x = firstX + quint32(fixedStepX) * quint32(begin);
+      for (int column = begin; column < end; ++column, x += quint32(fixedStepX)) {
+        // Laid over, an opaque pixel is itself and a clear one leaves what is under it, to the bit.
+        const quint32 pixel = from[x >> 16];
+        if (pixel >= 0xff000000) {
+          to[column] = pixel;
+        } else if (pixel != 0) {
+          to[column] = over(pixel, to[column]);
+        }
+      }
+    };
+    lay(0, alikeFrom);
+    if (alikeTo > alikeFrom && from[alike.first] >> 24 == 255) {
+      std::fill(to + alikeFrom, to + alikeTo, from[alike.first]);
+    } else {
+      lay(alikeFrom, alikeTo);
+    }
+    lay(alikeTo, width);
+  }
+}
+
+/// A picture that its item draws itself while it springs, scaled to the screen unfiltered: as the renderer would draw
+/// it, but with the middle of a widened plate, such as a popup's frame, laid a fill a row, since laying its every pixel
+/// was most of the frame in which a popup comes.
+class SprungPicture final : public QSGRenderNode {
+ public:
+  SprungPicture(QQuickWindow& window, const QImage& image, const QRectF& place, std::pair<int, int> alike)
+      : _window(window), _image(image), _place(place), _alike(alike) {}
+
+  void render(const RenderState* state) override {
+    auto* painter = static_cast<QPainter*>(
+        _window.rendererInterface()->getResource(&_window, QSGRendererInterface::PainterResource));
+    if (!painter) return;
+    const QRegion* clip = state->clipRegion();
+    if (clip && clip->isEmpty()) return;
+    const QTransform toScreen = matrix()->toTransform();
+    QPaintDevice* device = painter->device();
+    auto* into = device && device->devType() == QInternal::Image ? static_cast<QImage*>(device) : nullptr;
+    const bool isPlain =
+        into && (into->format() == QImage::Format_RGB32 || into->format() == QImage::Format_ARGB32_Premultiplied) &&
+        _image.format() == QImage::Format_ARGB32_Premultiplied && painter->transform().isIdentity() &&
+        toScreen.type() <= QTransform::TxScale && toScreen.m11() > 0 && toScreen.m22() > 0 && inheritedOpacity() >= 1 &&
+        (!clip || clip->rectCount() == 1);
+    if (isPlain) {
+      const QRectF target(_place.x() * toScreen.m11() + toScreen.dx(), _place.y() * toScreen.m22() + toScreen.dy(),
+                          _place.width() * toScreen.m11(), _place.height() * toScreen.m22());
+      layUnfiltered(*into, _image, target, clip ? clip->boundingRect() : into->rect(), _alike);
+      return;
+    }
+    // Elsewhere as the renderer draws a picture.
+    painter->save();
+    if (clip) painter->setClipRegion(*clip);
+    painter->setTransform(toScreen);
+    painter->setOpacity(inheritedOpacity());
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->drawImage(_place, _image, QRectF(_image.rect()));
+    painter->restore();
+  }
+  RenderingFlags flags() const override { return BoundedRectRendering; }
+  QRectF rect() const override { return _place; }
+
+  const QRectF& place() const { return _place; }
+
+ private:
+  QQuickWindow& _window;
+  QImage _image;
+  QRectF _place;
+  std::pair<int, int> _alike;
+};
 
 /// Whether the item is on the canvas or near it, and near the inside of every item that clips it, such as a list's
 /// view: a row far beyond the end of a list in a popup lies on the canvas, but out of sight all the same.
@@ -233,6 +355,10 @@ double RasterisingMeter::cost(qint64 pixels) const {
 
 Painted::Painted() { setFlag(ItemHasContents); }
 
+Painted::~Painted() {
+  if (_node) Backdrop::notePicture(_node, 0);
+}
+
 bool Painted::waitsForSight() {
   if (isNearSight(*this)) return false;
   paintOnceNearSight(*this);
@@ -365,6 +491,30 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   _isCopy = !placed.image.isNull() && isCopied(placed.place, placed.image.size());
   _isSprung = !_isCopy && !placed.image.isNull() && isSpringing();
   const auto filtering = _isCopy || _isSprung ? QSGTexture::Nearest : QSGTexture::Linear;
+  // Only where the alike columns are most of it: the renderer lays the rest of a picture faster.
+  const bool drawsItself =
+      _isSprung && areAlikeColumnsFilled && 2 * (placed.alike.second - placed.alike.first) > placed.image.width();
+  if (old && drawsItself != _isSprungNode) {
+    Backdrop::notePicture(old, 0);
+    delete std::exchange(old, nullptr);
+    _node = nullptr;
+  }
+  if (drawsItself) {
+    auto* shown = static_cast<SprungPicture*>(old);
+    if (shown && placed.image.cacheKey() == _shownImage && shown->place() == placed.place) return shown;
+    if (shown) Backdrop::notePicture(shown, 0);
+    delete old;
+    _shownImage = placed.image.cacheKey();
+    _shownPlace = placed.place;
+    _shownPixels = placed.image.size();
+    watchPlace();
+    auto* node = new SprungPicture(*window(), placed.image, placed.place, placed.alike);
+    Backdrop::notePicture(node, _shownImage, placed.place, opaqueInside());
+    _node = node;
+    _isSprungNode = true;
+    return node;
+  }
+  _isSprungNode = false;
   // The same picture in the same place leaves the node alone, so that the renderer repaints nothing under it.
   auto* shown = static_cast<QSGImageNode*>(old);
   if (shown && !placed.image.isNull() && placed.image.cacheKey() == _shownImage && shown->rect() == placed.place) {
@@ -372,6 +522,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
     _shownPlace = placed.place;
     return shown;
   }
+  if (shown) Backdrop::notePicture(shown, 0);
+  _node = nullptr;
   delete old;
   _shownImage = placed.image.cacheKey();
   _shownPlace = placed.place;
@@ -384,6 +536,8 @@ QSGNode* Painted::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   node->setFiltering(filtering);
   node->setSourceRect(placed.image.rect());
   node->setRect(placed.place);
+  Backdrop::notePicture(node, _shownImage, opaqueInside());
+  _node = node;
   return node;
 }
 
@@ -485,6 +639,36 @@ QImage Picture::cut(const QImage& whole, QSize pixels, qreal pixelScale) const {
   return image;
 }
 
+namespace {
+
+constexpr auto AlikeText = "alike";
+
+/// The columns of `image` about its middle, from the first to before the second, in which each row is of one colour,
+/// as in the middle of a plate drawn whole; none where the middle one differs from its neighbours.
+std::pair<int, int> alikeColumns(const QImage& image) {
+  const int middle = image.width() / 2;
+  int from = 0;
+  int to = image.width();
+  for (int y = 0; y < image.height() && to - from > 1; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    int left = middle;
+    while (left > from && row[left - 1] == row[middle]) --left;
+    int right = middle + 1;
+    while (right < to && row[right] == row[middle]) ++right;
+    from = left;
+    to = right;
+  }
+  return to - from > 1 ? std::pair(from, to) : std::pair(0, 0);
+}
+
+/// Of a plate's picture, which carries them with it.
+std::pair<int, int> alikeColumnsOf(const QImage& image) {
+  const QStringList alike = image.text(AlikeText).split(',');
+  return alike.size() == 2 ? std::pair(alike[0].toInt(), alike[1].toInt()) : std::pair(0, 0);
+}
+
+}  // namespace
+
 Painted::Placed Plate::paint(qreal pixelScale) {
   using Key = QList<qreal>;
   auto& cache = platePictures();
@@ -505,15 +689,27 @@ Painted::Placed Plate::paint(qreal pixelScale) {
                 qreal(_hasGloss),
                 qreal(_endColor.isValid() ? _endColor.rgba() : 0),
                 qreal(_endColor.isValid())};
-  if (const QImage* cached = cache.object(key)) return {*cached, place};
-  if (!widens(pixels)) {
+  // The columns between the sides of a widened one are its middle column.
+  const bool isWidened = widens(pixels);
+  if (const QImage* cached = cache.object(key))
+    return {*cached, place, isWidened ? std::pair(sideWidth(), pixels.width() - sideWidth()) : alikeColumnsOf(*cached)};
+  if (!isWidened) {
     QImage image = blankImage(pixels);
     paintOn(image, [&](QPainter& painter) {
       painter.scale(pixels.width() / width(), pixels.height() / height());
       draw(painter, boundingRect());
     });
+    // One drawn whole, at a scale at which it is not widened, has its middle columns alike all the same, unless its
+    // colours change across; they are found once, for a large one, whose springing they make cheaper.
+    constexpr qint64 LargePlate = 256 * 256;
+    const bool isAcross = _endColor.isValid() && _endColor != _color;
+    std::pair alike(0, 0);
+    if (!isAcross && qint64(pixels.width()) * pixels.height() >= LargePlate) {
+      alike = alikeColumns(image);
+      image.setText(AlikeText, QStringLiteral("%1,%2").arg(alike.first).arg(alike.second));
+    }
     cache.insert(key, new QImage(image), image.sizeInBytes());
-    return {image, place};
+    return {image, place, alike};
   }
   // Its sides, with one column between them that stands for all the others.
   const int side = sideWidth();
@@ -532,7 +728,7 @@ Painted::Placed Plate::paint(qreal pixelScale) {
     std::copy_n(from + side + 1, side, to + pixels.width() - side);
   }
   cache.insert(key, new QImage(image), image.sizeInBytes());
-  return {image, place};
+  return {image, place, std::pair(side, pixels.width() - side)};
 }
 
 namespace {
@@ -542,6 +738,19 @@ bool arePlatesWidened = true;
 }  // namespace
 
 void widenPlates(bool isWidened) { arePlatesWidened = isWidened; }
+
+void fillAlikeColumns(bool isFilled) { areAlikeColumnsFilled = isFilled; }
+
+QRectF Plate::opaqueInside() const {
+  const auto isOpaque = [](const QColor& color, qreal width) { return width <= 0 || color.alpha() == 255; };
+  if (!isOpaque(_color, 1) || !isOpaque(_outline, _outlineWidth) || !isOpaque(_rim, _rimWidth) ||
+      !isOpaque(_endColor.isValid() ? _endColor : _color, 1))
+    return {};
+  // Each layer is laid over the one before it in place, so the inside of an opaque one is opaque; the rounded corners
+  // and the antialiased edges lie within its sides.
+  const qreal side = sideWidth();
+  return boundingRect().adjusted(side, side, -side, -side);
+}
 
 int Plate::sideWidth() const {
   // The curve of each layer ends as far in as the outer one's, since each is inset by as much as its radius shrinks;

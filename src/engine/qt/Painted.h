@@ -4,6 +4,8 @@
 #include <QQuickItem>
 #include <chrono>
 
+class QSGImageNode;
+
 #include "engine/assets/Sprite.h"
 
 /// A property, with its field and its signal, that changes what a `Painted` item looks like.
@@ -60,6 +62,9 @@ class Painted : public QQuickItem {
 
  public:
   Painted();
+  ~Painted() override;
+  Painted(const Painted&) = delete;
+  Painted& operator=(const Painted&) = delete;
 
   bool isOnPaper() const;
   Q_SIGNAL void paperChanged();
@@ -75,10 +80,16 @@ class Painted : public QQuickItem {
   struct Placed {
     QImage image;
     QRectF place;  // in the item's coordinates; may reach beyond it
+    /// Columns of the image, from the first to before the second, that are alike in every row, as the middle of a
+    /// plate that was widened; none where that is not known.
+    std::pair<int, int> alike;
   };
 
   virtual Placed paint(qreal pixelScale) = 0;
   virtual void invalidate() { update(); }
+  /// Where its picture, as `paint` places it, is opaque for certain, in its own coordinates; none where that is not
+  /// known.
+  virtual QRectF opaqueInside() const { return {}; }
   /// Whether the item is too far from the screen to be worth drawing yet; it is drawn once it comes near.
   bool waitsForSight();
 
@@ -97,7 +108,9 @@ class Painted : public QQuickItem {
   void watchPlace();
 
   qint64 _shownImage = 0;
-  mutable int _isOnPaper = -1;  // not looked up yet
+  const QSGNode* _node = nullptr;  // the one it showed last
+  bool _isSprungNode = false;      // drawn by the item itself
+  mutable int _isOnPaper = -1;     // not looked up yet
   QRectF _shownPlace;
   QSize _shownPixels;
   bool _isCopy = false;
@@ -174,6 +187,7 @@ class Plate : public Painted {
 
  private:
   Placed paint(qreal pixelScale) override;
+  QRectF opaqueInside() const override;
   /// Draws it over `rect`, its own box or one of another width.
   void draw(QPainter& painter, QRectF rect) const;
   /// Whether each column between its rounded sides is like the others, which is so of one whose colours change only
@@ -186,5 +200,7 @@ class Plate : public Painted {
 
 /// Off, plates are always drawn whole: for the test that they look the same.
 void widenPlates(bool isWidened);
+/// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
+void fillAlikeColumns(bool isFilled);
 
 }  // namespace engine::qt

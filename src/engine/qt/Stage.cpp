@@ -13,6 +13,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Frame.h"
+#include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
 #include "engine/qt/Film.h"
 #include "engine/qt/Host.h"
@@ -79,6 +80,7 @@ void registerTypes() {
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
+  qmlRegisterType<Backdrop>(module, 1, 0, "Backdrop");
 }
 
 void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -167,9 +169,14 @@ Stage::Stage() {
   _canvas->setTransformOrigin(QQuickItem::TopLeft);
   _canvas->setClip(true);
   new WorldItem(*_canvas);
+  _anchor = new SceneAnchor(*_canvas);
   _window->installEventFilter(this);
   // On the thread that draws, which the game waits for.
   QObject::connect(_window, &QQuickWindow::afterRendering, _window, &Frame::noteDrawn, Qt::DirectConnection);
+  // Between the synchronising and the drawing of every frame, a window's own or one drawn into our picture.
+  QObject::connect(
+      _window, &QQuickWindow::afterSynchronizing, _window, [this] { Backdrop::noteSynchronised(*_anchor); },
+      Qt::DirectConnection);
   Assets::onUnloadUnused().add([this] {
     letGoOfUnusedLayouts();
     // Fonts are read from files mapped whole, and what shaping and drawing read of them stays resident, two megabytes
@@ -336,7 +343,11 @@ bool Stage::eventFilter(QObject*, QEvent* event) {
     if (!key.isAutoRepeat()) Application::onBackKey()();
     return true;
   } else if (event->type() == QEvent::Resize) {
+    Backdrop::forgetFrameBefore();
     fitCanvas();
+  } else if (event->type() == QEvent::Expose) {
+    // A window drawn anew as it is shown or uncovered may find its picture lost.
+    Backdrop::forgetFrameBefore();
   } else if (event->type() == QEvent::Close) {
     Application::quit();
     event->ignore();

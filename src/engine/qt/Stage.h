@@ -17,6 +17,8 @@ class QQuickRenderControl;
 
 namespace engine::qt {
 
+class SceneAnchor;
+
 /// Starts Qt, without a display unless `Application::run` did so first.
 void ensureApplication();
 
@@ -77,6 +79,7 @@ class Stage final : public QObject {
   Frame::QuietWork _collection;  // of the script engine's garbage
   bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
+  SceneAnchor* _anchor = nullptr;
   QImage _frame;
   struct Loaded {
     std::unique_ptr<QQmlComponent> component;  // which never makes a copy itself

@@ -115,6 +115,8 @@ int64_t documentsRead();
 /// How many times drawing has been handed over to the thread that paints tall pictures since the start. Nothing in the
 /// game calls it: tests count what a frame costs.
 int64_t paintingHandoffs();
+/// How many backdrops have darkened, in their first frame, the frame drawn before rather than what lies under them.
+int64_t framesDarkened();
 /// How many copies of fonts the outlines of letters are read from now.
 int fontCopiesKept();
 /// How many pictures of texts have been laid out and drawn since the start, rather than taken from those drawn before.
@@ -125,6 +127,8 @@ int64_t textsDrawn();
 void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
+void fillAlikeColumns(bool isFilled);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it
 /// widens where it lays it: for the test that both look the same.
 void keepColumns(bool isKept);
