@@ -53,6 +53,45 @@ TEST(Kit, ATextTakesTheColoursOfTheSurfaceThatItIsMovedTo) {
   surfaces.object().destroy();
 }
 
+// A label takes its colour, its darkening and the least size it shrinks to from what it lies on, its outline and its
+// size, and follows them as they change, until the layout or code gives it its own.
+TEST(Kit, ALabelsColourAndLeastSizeFollowItsLooksUntilTheyAreGiven) {
+  const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
+  const ui::Node plain = surfaces.child("keyed");
+  const ui::Node outlined = surfaces.child("outlined");
+  const ui::Node title = surfaces.child("title");
+  const ui::Value ink = plain.item().get("color");
+  const ui::Value cream = outlined.item().get("color");
+  EXPECT_NE(ink, cream);
+  EXPECT_TRUE(plain.flag("darken"));
+  EXPECT_FALSE(outlined.flag("darken"));
+  EXPECT_FALSE(title.flag("darken"));
+  EXPECT_EQ(title.item().get("color"), cream);
+  EXPECT_EQ(plain.number("minSize"), 16);
+  EXPECT_EQ(title.number("minSize"), 16);
+
+  outlined.setProperty("outlineWidth", 0);
+  EXPECT_EQ(outlined.item().get("color"), ink);
+  EXPECT_TRUE(outlined.flag("darken"));
+  plain.setProperty("size", 12);
+  EXPECT_EQ(plain.number("minSize"), 12);
+  plain.setProperty("size", 30);
+  EXPECT_EQ(plain.number("minSize"), 16);
+
+  // Given, they stay; what was not given still follows.
+  title.setProperty("minSize", 20);
+  title.setProperty("size", 40);
+  EXPECT_EQ(title.number("minSize"), 20);
+  const engine::Color gold = engine::Color::rgb(0xffd45c);
+  plain.setColor(gold);
+  plain.object().setParent(surfaces.child("sky").object());
+  EXPECT_EQ(plain.item().get("color"), ui::Value(gold));
+  EXPECT_FALSE(plain.flag("darken"));
+  outlined.object().setParent(surfaces.child("sky").object());
+  EXPECT_EQ(outlined.item().get("color"), cream);
+  surfaces.object().destroy();
+}
+
 // An icon's name picks its sprite, in the atlas "ui" when it names none, until code writes a sprite of its own.
 TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");

@@ -8,6 +8,8 @@ Item {
 
         Label { objectName: "keyed"; key: "COMMON.CONFIRM" }
         Label { objectName: "written"; key: "COMMON.CONFIRM"; text: "Written" }
+        Outlined { objectName: "outlined"; text: "Outlined" }
+        Title { objectName: "title"; text: "Title" }
     }
     Item {
         objectName: "sky"
