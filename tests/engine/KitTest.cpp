@@ -109,6 +109,21 @@ TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   surfaces.object().destroy();
 }
 
+// An icon stands in the middle of its cell in a box, also one moved into it later, unless its layout aligns it
+// otherwise.
+TEST(Kit, AnIconInABoxStandsInTheMiddleOfItsCellUnlessAlignedOtherwise) {
+  const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
+  surfaces.setActive(true);
+  const ui::Node box = surfaces.child("box");
+  const ui::Node moved = surfaces.child("sky/icon");
+  moved.object().setParent(box.object());
+  const float middle = (box.size().x - 48) / 2;
+  EXPECT_EQ(surfaces.child("box/centred").position().x, middle);
+  EXPECT_EQ(surfaces.child("box/leftward").position().x, 0);
+  EXPECT_EQ(moved.position().x, middle);
+  surfaces.object().destroy();
+}
+
 // Every kind of text of the kit shrinks until it fits a place too small for it at its own size, rather than being cut.
 TEST(Kit, EveryKindOfTextShrinksToFitItsPlace) {
   LogCapture log;

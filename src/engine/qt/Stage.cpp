@@ -16,6 +16,7 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Film.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/Icon.h"
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/LayoutItem.h"
@@ -77,6 +78,7 @@ void registerTypes() {
   qmlRegisterType<Diorama>(module, 1, 0, "Diorama");
   qmlRegisterType<Film>(module, 1, 0, "Film");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
+  qmlRegisterType<Icon>(module, 1, 0, "Icon");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
 }
