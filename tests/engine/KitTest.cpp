@@ -146,6 +146,30 @@ TEST(Kit, EveryKindOfTextShrinksToFitItsPlace) {
 
 // A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
 // widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
+// A button's face has the theme's radius and outline unless it is given its own, and then looks as a plate given them.
+TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
+  const auto faces = ui::Display::canvas().instantiate("testing/Faces");
+  faces.setActive(true);
+  ui::Display::draw();
+  const auto pixelsOf = [&](std::string_view name) {
+    const engine::Rect area = faces.child(name).bounds();
+    std::vector<engine::Color> pixels;
+    for (float y = area.y + 0.5f; y < area.y + area.height; ++y) {
+      for (float x = area.x + 0.5f; x < area.x + area.width; ++x) pixels.push_back(ui::Display::shownAt({x, y}));
+    }
+    return pixels;
+  };
+  for (const auto& [face, plate] : {std::pair("face", "plate"), {"givenFace", "givenPlate"}}) {
+    const auto faced = pixelsOf(face);
+    const auto plated = pixelsOf(plate);
+    ASSERT_EQ(faced.size(), plated.size()) << face;
+    EXPECT_GT(faced.size(), 0) << face;
+    const auto differing = std::ranges::mismatch(faced, plated);
+    EXPECT_EQ(differing.in1, faced.end()) << face << " differs first at pixel " << differing.in1 - faced.begin();
+  }
+  faces.object().destroy();
+}
+
 TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
   constexpr std::string_view Plates[] = {"frame", "face", "hollow", "card", "badge", "slot", "square", "short"};
   const auto drawn = [&](bool isWidened) {

@@ -4,7 +4,6 @@
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QPainterPath>
-#include <QQmlComponent>
 #include <QTextLayout>
 #include <QtEndian>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
+#include "engine/qt/Theme.h"
 #include "engine/ui/Markup.h"
 
 namespace engine::qt {
@@ -291,20 +291,14 @@ struct Looks {
 const Looks& looks() {
   static const Looks read = [] {
     Looks looks;
-    QQmlComponent probe(&Stage::instance().engine());
-    probe.setData("import kit\nimport QtQml\nQtObject { readonly property QtObject theme: Theme }", QUrl());
-    const std::unique_ptr<QObject> holder(probe.create());
-    const QObject* theme = holder ? holder->property("theme").value<QObject*>() : nullptr;
-    if (!theme) {
-      Console::defect("The kit's theme does not load: " + probe.errorString().toStdString());
-      return looks;
+    if (const QObject* theme = kitTheme()) {
+      looks.font = theme->property("font").toString();
+      looks.size = theme->property("bodySize").toInt();
+      looks.leastSize = theme->property("leastSize").toInt();
+      looks.outline = theme->property("outline").value<QColor>();
+      looks.ink = theme->property("ink").value<QColor>();
+      looks.cream = theme->property("cream").value<QColor>();
     }
-    looks.font = theme->property("font").toString();
-    looks.size = theme->property("bodySize").toInt();
-    looks.leastSize = theme->property("leastSize").toInt();
-    looks.outline = theme->property("outline").value<QColor>();
-    looks.ink = theme->property("ink").value<QColor>();
-    looks.cream = theme->property("cream").value<QColor>();
     return looks;
   }();
   return read;

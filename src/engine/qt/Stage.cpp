@@ -23,6 +23,7 @@
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/ThemedPlate.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 #include "engine/system/Memory.h"
@@ -79,6 +80,7 @@ void registerTypes() {
   qmlRegisterType<Film>(module, 1, 0, "Film");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
   qmlRegisterType<Icon>(module, 1, 0, "Icon");
+  qmlRegisterType<ThemedPlate>(module, 1, 0, "ThemedPlate");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
 }
