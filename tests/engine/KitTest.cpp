@@ -65,6 +65,7 @@ TEST(Kit, ALabelsColourAndLeastSizeFollowItsLooksUntilTheyAreGiven) {
   EXPECT_NE(ink, cream);
   EXPECT_TRUE(plain.flag("darken"));
   EXPECT_FALSE(outlined.flag("darken"));
+  EXPECT_GT(outlined.number("outlineWidth"), 0);
   EXPECT_FALSE(title.flag("darken"));
   EXPECT_EQ(title.item().get("color"), cream);
   EXPECT_EQ(plain.number("minSize"), 16);

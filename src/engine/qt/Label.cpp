@@ -283,6 +283,7 @@ struct Looks {
   QString font;
   int size = 24;
   int leastSize = 16;
+  qreal line = 3;  // the width of outlines
   QColor outline = Qt::black;
   QColor ink = Qt::black;
   QColor cream = Qt::white;
@@ -295,6 +296,7 @@ const Looks& looks() {
       looks.font = theme->property("font").toString();
       looks.size = theme->property("bodySize").toInt();
       looks.leastSize = theme->property("leastSize").toInt();
+      looks.line = theme->property("line").toReal();
       looks.outline = theme->property("outline").value<QColor>();
       looks.ink = theme->property("ink").value<QColor>();
       looks.cream = theme->property("cream").value<QColor>();
@@ -347,7 +349,7 @@ class Typeset {
   }
 
   void draw(QPainter& painter, qreal pixelScale) const {
-    if (_label._outlineWidth > 0) drawOutline(painter);
+    if (_label.outlineWidth() > 0) drawOutline(painter);
     for (const Piece& piece : _pieces) {
       const QColor color = piece.run.color ? toQt(*piece.run.color) : _label.color();
       painter.setPen(_label.darkens() ? darkened(color) : color);
@@ -422,9 +424,9 @@ class Typeset {
 
   void drawOutline(QPainter& painter) const {
     // A little lower than the letters, which lifts them off the page.
-    const QPointF drop(0, _label._outlineWidth / 3);
+    const QPointF drop(0, _label.outlineWidth() / 3);
     const QTransform toPixels = painter.transform();
-    const QPen pen(_label._outline, _label._outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(_label._outline, _label.outlineWidth() * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.resetTransform();
     for (const Piece& piece : _pieces) {
       for (const QGlyphRun& run : glyphsOf(piece)) {
@@ -458,7 +460,7 @@ class Typeset {
 Label::Label() : _size(looks().size) {
   _family = looks().font;
   _outline = looks().outline;
-  connect(this, &Painted::paperChanged, this, [this] { followLooks(!isOnPaper() && _outlineWidth == 0); });
+  connect(this, &Painted::paperChanged, this, [this] { followLooks(!isOnPaper() && outlineWidth() == 0); });
   // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels, on the thread
   // that draws, which the items wait for.
   [[maybe_unused]] static const auto forgetting = connect(
@@ -521,7 +523,7 @@ Painted::Placed Label::paint(qreal pixelScale) {
   const LabelKey key{
       _family + QChar(0) + _text,
       {qreal(_size), qreal(minSize()), width(), height(), pixelScale, qreal(color().rgba()), qreal(_outline.rgba()),
-       _outlineWidth, qreal(darkens()), qreal(_align), qreal(_wraps), qreal(_elides)}};
+       outlineWidth(), qreal(darkens()), qreal(_align), qreal(_wraps), qreal(_elides)}};
   auto& cache = drawnLabels();
   // Labels of other names share the picture, unless what its drawing said names the label: then each says it of itself.
   if (const Drawn* known = cache.object(key); known && (known->remarks.empty() || known->name == objectName())) {
@@ -565,7 +567,7 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
     set = std::make_unique<Typeset>(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
   }
 
-  const qreal bleed = _outlineWidth * 1.5 + 2;
+  const qreal bleed = outlineWidth() * 1.5 + 2;
   const QRect area = (set->align() + QMarginsF(bleed, bleed, bleed, bleed)).toAlignedRect();
   QImage image = blankImage(area.size() * pixelScale);
   QImage standIn = paintingStandIn(image);
@@ -625,9 +627,25 @@ void Label::setDarken(bool isDarkened) {
   Q_EMIT darkenChanged();
 }
 
+qreal Label::outlineWidth() const { return _outlineWidth.value_or(_isOutlined ? looks().line : 0); }
+
 void Label::setOutlineWidth(qreal width) {
   const bool wasPlainOnPaper = isPlainOnPaper();
-  if (std::exchange(_outlineWidth, width) == width) return;
+  const qreal was = outlineWidth();
+  _outlineWidth = width;
+  if (width == was) return;
+  invalidate();
+  Q_EMIT outlineWidthChanged();
+  followLooks(wasPlainOnPaper);
+}
+
+void Label::setOutlined(bool isOutlined) {
+  if (isOutlined == _isOutlined) return;
+  const bool wasPlainOnPaper = isPlainOnPaper();
+  const qreal was = outlineWidth();
+  _isOutlined = isOutlined;
+  Q_EMIT outlinedChanged();
+  if (outlineWidth() == was) return;
   invalidate();
   Q_EMIT outlineWidthChanged();
   followLooks(wasPlainOnPaper);

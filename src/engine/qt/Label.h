@@ -41,6 +41,8 @@ class Label : public Painted {
   Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY colorChanged)
   PAINTED_PROPERTY(QColor, outline, _outline, Qt::black)
   Q_PROPERTY(qreal outlineWidth READ outlineWidth WRITE setOutlineWidth NOTIFY outlineWidthChanged)
+  /// Outlined as wide as the theme's line, unless it is given an outline's width.
+  Q_PROPERTY(bool outlined READ isOutlined WRITE setOutlined NOTIFY outlinedChanged)
   /// Darkens the colours that would be too pale on a light surface: of a text on parchment that is not outlined.
   Q_PROPERTY(bool darken READ darkens WRITE setDarken NOTIFY darkenChanged)
   /// `Qt.AlignLeft`, `Qt.AlignTop` and so on; an axis without a flag is centred.
@@ -65,8 +67,10 @@ class Label : public Painted {
   void setMinSize(int size);
   QColor color() const;
   void setColor(const QColor& color);
-  qreal outlineWidth() const { return _outlineWidth; }
+  qreal outlineWidth() const;
   void setOutlineWidth(qreal width);
+  bool isOutlined() const { return _isOutlined; }
+  void setOutlined(bool isOutlined);
   bool darkens() const;
   void setDarken(bool isDarkened);
   Q_SIGNAL void textChanged();
@@ -75,6 +79,7 @@ class Label : public Painted {
   Q_SIGNAL void minSizeChanged();
   Q_SIGNAL void colorChanged();
   Q_SIGNAL void outlineWidthChanged();
+  Q_SIGNAL void outlinedChanged();
   Q_SIGNAL void darkenChanged();
 
  private:
@@ -83,7 +88,7 @@ class Label : public Painted {
   void show(const QString& text);
   void translate();
   /// Whether it is a text on parchment without an outline, which its colour and darkening follow until they are given.
-  bool isPlainOnPaper() const { return isOnPaper() && _outlineWidth == 0; }
+  bool isPlainOnPaper() const { return isOnPaper() && outlineWidth() == 0; }
   /// Tells of the colour and darkening that follow the surface and the outline, when `wasPlainOnPaper` no longer holds.
   void followLooks(bool wasPlainOnPaper);
 
@@ -99,7 +104,8 @@ class Label : public Painted {
   int _size = 24;
   std::optional<int> _minSize;
   std::optional<QColor> _color;
-  qreal _outlineWidth = 0;
+  std::optional<qreal> _outlineWidth;
+  bool _isOutlined = false;
   std::optional<bool> _darkens;
   bool _isMeasured = false;
   /// The text as it was laid out to be measured, kept until it is drawn in the frame that measured it, when it is laid
