@@ -53,6 +53,46 @@ TEST(Kit, ATextTakesTheColoursOfTheSurfaceThatItIsMovedTo) {
   surfaces.object().destroy();
 }
 
+// A label takes its colour, its darkening and the least size it shrinks to from what it lies on, its outline and its
+// size, and follows them as they change, until the layout or code gives it its own.
+TEST(Kit, ALabelsColourAndLeastSizeFollowItsLooksUntilTheyAreGiven) {
+  const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
+  const ui::Node plain = surfaces.child("keyed");
+  const ui::Node outlined = surfaces.child("outlined");
+  const ui::Node title = surfaces.child("title");
+  const ui::Value ink = plain.item().get("color");
+  const ui::Value cream = outlined.item().get("color");
+  EXPECT_NE(ink, cream);
+  EXPECT_TRUE(plain.flag("darken"));
+  EXPECT_FALSE(outlined.flag("darken"));
+  EXPECT_GT(outlined.number("outlineWidth"), 0);
+  EXPECT_FALSE(title.flag("darken"));
+  EXPECT_EQ(title.item().get("color"), cream);
+  EXPECT_EQ(plain.number("minSize"), 16);
+  EXPECT_EQ(title.number("minSize"), 16);
+
+  outlined.setProperty("outlineWidth", 0);
+  EXPECT_EQ(outlined.item().get("color"), ink);
+  EXPECT_TRUE(outlined.flag("darken"));
+  plain.setProperty("size", 12);
+  EXPECT_EQ(plain.number("minSize"), 12);
+  plain.setProperty("size", 30);
+  EXPECT_EQ(plain.number("minSize"), 16);
+
+  // Given, they stay; what was not given still follows.
+  title.setProperty("minSize", 20);
+  title.setProperty("size", 40);
+  EXPECT_EQ(title.number("minSize"), 20);
+  const engine::Color gold = engine::Color::rgb(0xffd45c);
+  plain.setColor(gold);
+  plain.object().setParent(surfaces.child("sky").object());
+  EXPECT_EQ(plain.item().get("color"), ui::Value(gold));
+  EXPECT_FALSE(plain.flag("darken"));
+  outlined.object().setParent(surfaces.child("sky").object());
+  EXPECT_EQ(outlined.item().get("color"), cream);
+  surfaces.object().destroy();
+}
+
 // An icon's name picks its sprite, in the atlas "ui" when it names none, until code writes a sprite of its own.
 TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
@@ -67,6 +107,21 @@ TEST(Kit, AnIconShowsItsNamedSpriteAtItsSizeUntilASpriteIsWritten) {
   icon.setProperty("sprite", std::string("ui/close"));
   icon.setProperty("name", std::string("star"));
   EXPECT_EQ(icon.string("sprite"), "ui/close");
+  surfaces.object().destroy();
+}
+
+// An icon stands in the middle of its cell in a box, also one moved into it later, unless its layout aligns it
+// otherwise.
+TEST(Kit, AnIconInABoxStandsInTheMiddleOfItsCellUnlessAlignedOtherwise) {
+  const auto surfaces = ui::Display::canvas().instantiate("testing/Surfaces");
+  surfaces.setActive(true);
+  const ui::Node box = surfaces.child("box");
+  const ui::Node moved = surfaces.child("sky/icon");
+  moved.object().setParent(box.object());
+  const float middle = (box.size().x - 48) / 2;
+  EXPECT_EQ(surfaces.child("box/centred").position().x, middle);
+  EXPECT_EQ(surfaces.child("box/leftward").position().x, 0);
+  EXPECT_EQ(moved.position().x, middle);
   surfaces.object().destroy();
 }
 
@@ -92,6 +147,30 @@ TEST(Kit, EveryKindOfTextShrinksToFitItsPlace) {
 
 // A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
 // widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
+// A button's face has the theme's radius and outline unless it is given its own, and then looks as a plate given them.
+TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
+  const auto faces = ui::Display::canvas().instantiate("testing/Faces");
+  faces.setActive(true);
+  ui::Display::draw();
+  const auto pixelsOf = [&](std::string_view name) {
+    const engine::Rect area = faces.child(name).bounds();
+    std::vector<engine::Color> pixels;
+    for (float y = area.y + 0.5f; y < area.y + area.height; ++y) {
+      for (float x = area.x + 0.5f; x < area.x + area.width; ++x) pixels.push_back(ui::Display::shownAt({x, y}));
+    }
+    return pixels;
+  };
+  for (const auto& [face, plate] : {std::pair("face", "plate"), {"givenFace", "givenPlate"}}) {
+    const auto faced = pixelsOf(face);
+    const auto plated = pixelsOf(plate);
+    ASSERT_EQ(faced.size(), plated.size()) << face;
+    EXPECT_GT(faced.size(), 0) << face;
+    const auto differing = std::ranges::mismatch(faced, plated);
+    EXPECT_EQ(differing.in1, faced.end()) << face << " differs first at pixel " << differing.in1 - faced.begin();
+  }
+  faces.object().destroy();
+}
+
 TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
   constexpr std::string_view Plates[] = {"frame", "face", "hollow", "card", "badge", "slot", "square", "short"};
   const auto drawn = [&](bool isWidened) {

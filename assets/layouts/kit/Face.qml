@@ -1,12 +1,9 @@
 import kit
 
-// The raised, glossy body of a button.
-Plate {
+// The raised, glossy body of a button, of the theme's radius and outline.
+ThemedPlate {
     anchors.fill: parent
-    radius: Theme.radius
     relief: 22
     lip: 6
     gloss: true
-    outline: Theme.outline
-    outlineWidth: Theme.line
 }

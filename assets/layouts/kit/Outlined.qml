@@ -1,4 +1,4 @@
 import kit
 
-// Readable over pictures and over the battle.
-Label { outlineWidth: Theme.line }
+// Readable over pictures and over the battle: outlined as wide as the theme's line.
+Label { outlined: true }

@@ -15,6 +15,7 @@
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
+#include "engine/qt/Theme.h"
 #include "engine/ui/Markup.h"
 
 namespace engine::qt {
@@ -276,6 +277,35 @@ QCache<LabelKey, Drawn>& drawnLabels() {
   return cache;
 }
 
+/// What the kit's theme says of texts, read from it once for all labels: bound in each label, these values were made,
+/// evaluated and followed for changes that never come in every one, which was a good part of making a screen.
+struct Looks {
+  QString font;
+  int size = 24;
+  int leastSize = 16;
+  qreal line = 3;  // the width of outlines
+  QColor outline = Qt::black;
+  QColor ink = Qt::black;
+  QColor cream = Qt::white;
+};
+
+const Looks& looks() {
+  static const Looks read = [] {
+    Looks looks;
+    if (const QObject* theme = kitTheme()) {
+      looks.font = theme->property("font").toString();
+      looks.size = theme->property("bodySize").toInt();
+      looks.leastSize = theme->property("leastSize").toInt();
+      looks.line = theme->property("line").toReal();
+      looks.outline = theme->property("outline").value<QColor>();
+      looks.ink = theme->property("ink").value<QColor>();
+      looks.cream = theme->property("cream").value<QColor>();
+    }
+    return looks;
+  }();
+  return read;
+}
+
 }  // namespace
 
 QFont fontOf(const QString& family, qreal size) {
@@ -319,10 +349,10 @@ class Typeset {
   }
 
   void draw(QPainter& painter, qreal pixelScale) const {
-    if (_label._outlineWidth > 0) drawOutline(painter);
+    if (_label.outlineWidth() > 0) drawOutline(painter);
     for (const Piece& piece : _pieces) {
-      const QColor color = piece.run.color ? toQt(*piece.run.color) : _label._color;
-      painter.setPen(_label._darkens ? darkened(color) : color);
+      const QColor color = piece.run.color ? toQt(*piece.run.color) : _label.color();
+      painter.setPen(_label.darkens() ? darkened(color) : color);
       for (const QGlyphRun& glyphs : glyphsOf(piece)) painter.drawGlyphRun({}, glyphs);
       if (piece.sprite) drawSprite(painter, piece, pixelScale);
     }
@@ -394,9 +424,9 @@ class Typeset {
 
   void drawOutline(QPainter& painter) const {
     // A little lower than the letters, which lifts them off the page.
-    const QPointF drop(0, _label._outlineWidth / 3);
+    const QPointF drop(0, _label.outlineWidth() / 3);
     const QTransform toPixels = painter.transform();
-    const QPen pen(_label._outline, _label._outlineWidth * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const QPen pen(_label._outline, _label.outlineWidth() * 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     painter.resetTransform();
     for (const Piece& piece : _pieces) {
       for (const QGlyphRun& run : glyphsOf(piece)) {
@@ -427,7 +457,10 @@ class Typeset {
   QSizeF _size{0, 0};
 };
 
-Label::Label() {
+Label::Label() : _size(looks().size) {
+  _family = looks().font;
+  _outline = looks().outline;
+  connect(this, &Painted::paperChanged, this, [this] { followLooks(!isOnPaper() && outlineWidth() == 0); });
   // Whatever a frame measured and did not draw is let go with it, such as the texts of hidden panels, on the thread
   // that draws, which the items wait for.
   [[maybe_unused]] static const auto forgetting = connect(
@@ -489,8 +522,8 @@ Painted::Placed Label::paint(qreal pixelScale) {
   if (_text.isEmpty()) return {};
   const LabelKey key{
       _family + QChar(0) + _text,
-      {qreal(_size), qreal(_minSize), width(), height(), pixelScale, qreal(_color.rgba()), qreal(_outline.rgba()),
-       _outlineWidth, qreal(_darkens), qreal(_align), qreal(_wraps), qreal(_elides)}};
+      {qreal(_size), qreal(minSize()), width(), height(), pixelScale, qreal(color().rgba()), qreal(_outline.rgba()),
+       outlineWidth(), qreal(darkens()), qreal(_align), qreal(_wraps), qreal(_elides)}};
   auto& cache = drawnLabels();
   // Labels of other names share the picture, unless what its drawing said names the label: then each says it of itself.
   if (const Drawn* known = cache.object(key); known && (known->remarks.empty() || known->name == objectName())) {
@@ -514,12 +547,13 @@ Painted::Placed Label::paint(qreal pixelScale) {
 
 std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
   int size = _size;
+  const int least = minSize();
   std::unique_ptr<Typeset> set = _measured && (!_wraps || _measuredWidth == width())
                                      ? std::move(_measured)
                                      : std::make_unique<Typeset>(*this, _text, size, width());
   _measured.reset();
-  while (!set->fits() && size > _minSize) {
-    set = std::make_unique<Typeset>(*this, _text, size = std::max(_minSize, size - 2), width());
+  while (!set->fits() && size > least) {
+    set = std::make_unique<Typeset>(*this, _text, size = std::max(least, size - 2), width());
   }
   if (!set->fits()) {
     const auto plain = ui::Markup::plain(_text.toStdString());
@@ -533,7 +567,7 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
     set = std::make_unique<Typeset>(*this, toQt(ui::Markup::escape(cut.toStdString())), size, width());
   }
 
-  const qreal bleed = _outlineWidth * 1.5 + 2;
+  const qreal bleed = outlineWidth() * 1.5 + 2;
   const QRect area = (set->align() + QMarginsF(bleed, bleed, bleed, bleed)).toAlignedRect();
   QImage image = blankImage(area.size() * pixelScale);
   QImage standIn = paintingStandIn(image);
@@ -544,6 +578,85 @@ std::pair<QImage, QRectF> Label::typeset(qreal pixelScale) {
   set->draw(painter, pixelScale);
   painter.end();
   return {image, area};
+}
+
+void Label::componentComplete() {
+  Painted::componentComplete();
+  // Its surface is looked up as its layout is made, as a binding on it would be, so that a move to another is told.
+  if (!_color || !_darkens) isOnPaper();
+}
+
+void Label::setSize(int size) {
+  const int least = minSize();
+  if (std::exchange(_size, size) == size) return;
+  invalidate();
+  Q_EMIT sizeChanged();
+  if (minSize() != least) Q_EMIT minSizeChanged();
+}
+
+int Label::minSize() const { return _minSize.value_or(std::min(_size, looks().leastSize)); }
+
+void Label::setMinSize(int size) {
+  const int was = minSize();
+  _minSize = size;
+  if (size == was) return;
+  invalidate();
+  Q_EMIT minSizeChanged();
+}
+
+QColor Label::color() const {
+  if (_color) return *_color;
+  return isPlainOnPaper() ? looks().ink : looks().cream;
+}
+
+void Label::setColor(const QColor& color) {
+  const QColor was = this->color();
+  _color = color;
+  if (color == was) return;
+  invalidate();
+  Q_EMIT colorChanged();
+}
+
+bool Label::darkens() const { return _darkens.value_or(isPlainOnPaper()); }
+
+void Label::setDarken(bool isDarkened) {
+  const bool was = darkens();
+  _darkens = isDarkened;
+  if (isDarkened == was) return;
+  invalidate();
+  Q_EMIT darkenChanged();
+}
+
+qreal Label::outlineWidth() const { return _outlineWidth.value_or(_isOutlined ? looks().line : 0); }
+
+void Label::setOutlineWidth(qreal width) {
+  const bool wasPlainOnPaper = isPlainOnPaper();
+  const qreal was = outlineWidth();
+  _outlineWidth = width;
+  if (width == was) return;
+  invalidate();
+  Q_EMIT outlineWidthChanged();
+  followLooks(wasPlainOnPaper);
+}
+
+void Label::setOutlined(bool isOutlined) {
+  if (isOutlined == _isOutlined) return;
+  const bool wasPlainOnPaper = isPlainOnPaper();
+  const qreal was = outlineWidth();
+  _isOutlined = isOutlined;
+  Q_EMIT outlinedChanged();
+  if (outlineWidth() == was) return;
+  invalidate();
+  Q_EMIT outlineWidthChanged();
+  followLooks(wasPlainOnPaper);
+}
+
+void Label::followLooks(bool wasPlainOnPaper) {
+  if (isPlainOnPaper() == wasPlainOnPaper) return;
+  const bool isColorFollowed = !_color && looks().ink != looks().cream;
+  if (isColorFollowed || !_darkens) invalidate();
+  if (isColorFollowed) Q_EMIT colorChanged();
+  if (!_darkens) Q_EMIT darkenChanged();
 }
 
 // Translated here rather than by a binding of the layout, which would call into the script engine for every label made

@@ -17,12 +17,14 @@
 #include "engine/qt/Convert.h"
 #include "engine/qt/Film.h"
 #include "engine/qt/Host.h"
+#include "engine/qt/Icon.h"
 #include "engine/qt/Keys.h"
 #include "engine/qt/Label.h"
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/ThemedPlate.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
 #include "engine/system/Memory.h"
@@ -78,6 +80,8 @@ void registerTypes() {
   qmlRegisterType<Diorama>(module, 1, 0, "Diorama");
   qmlRegisterType<Film>(module, 1, 0, "Film");
   qmlRegisterType<Picture>(module, 1, 0, "Picture");
+  qmlRegisterType<Icon>(module, 1, 0, "Icon");
+  qmlRegisterType<ThemedPlate>(module, 1, 0, "ThemedPlate");
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
   qmlRegisterType<Backdrop>(module, 1, 0, "Backdrop");

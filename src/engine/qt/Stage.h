@@ -34,6 +34,7 @@ class Stage final : public QObject {
   static qreal pixelScale();
 
   QQuickWindow& window() const { return *_window; }
+  QQmlEngine& engine() const { return *_engine; }
   /// Of the design size, scaled to fit the window. Layouts go into it; the world goes in with a negative z.
   QQuickItem& canvas() const { return *_canvas; }
   /// A component of a layout of assets/layouts, to make one copy with. Throws `Error` when it does not load. A
