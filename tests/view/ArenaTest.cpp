@@ -140,12 +140,14 @@ TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
 
   driver.tap("Arena/seeds/0/battleBtn");
   if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
-  driver.waitUntil([] { return widget("Arena/skipScreen").isShown(); }, "the cover over the skipped duel");
+  // The cover is made at the first skipped duel.
+  const auto cover = [] { return widget("Arena").find("skipScreen"); };
+  driver.waitUntil([&] { return cover() && cover().isShown(); }, "the cover over the skipped duel");
   EXPECT_TRUE(UIManager::isActive(Type::Arena)) << "the page stays open under the cover";
   driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
   driver.tap("BattleResultArena/confirmBtn");
   driver.wait(1);
-  EXPECT_FALSE(widget("Arena/skipScreen").isShown());
+  EXPECT_FALSE(cover().isShown());
 
   const auto arena = ArenaDataSet::getPlayerArena();
   EXPECT_EQ(arena->atk_win + arena->atk_lose, battles + 1);
