@@ -140,12 +140,14 @@ TEST_F(Arena, ASkippedWinMovesTheScoreAndTheRecords) {
 
   driver.tap("Arena/seeds/0/battleBtn");
   if (UIManager::isActive(Type::CommonPopup)) driver.tap("CommonPopup/yesBtn");
-  driver.waitUntil([] { return widget("Arena/skipScreen").isShown(); }, "the cover over the skipped duel");
+  // The cover is made at the first skipped duel.
+  const auto cover = [] { return widget("Arena").find("skipScreen"); };
+  driver.waitUntil([&] { return cover() && cover().isShown(); }, "the cover over the skipped duel");
   EXPECT_TRUE(UIManager::isActive(Type::Arena)) << "the page stays open under the cover";
   driver.waitUntil([] { return UIManager::isActive(Type::BattleResultArena); }, "the duel to end", 300);
   driver.tap("BattleResultArena/confirmBtn");
   driver.wait(1);
-  EXPECT_FALSE(widget("Arena/skipScreen").isShown());
+  EXPECT_FALSE(cover().isShown());
 
   const auto arena = ArenaDataSet::getPlayerArena();
   EXPECT_EQ(arena->atk_win + arena->atk_lose, battles + 1);
@@ -514,17 +516,19 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   driver.tap("BattleResultArena/statisticBtn");
   driver.expect(Type::ArenaBattleStatistic);
   ASSERT_EQ(UITypeSetting(widget("ArenaBattleStatistic/playerSide/winTypeSetting")).currentId(), 0) << "a win";
-  const auto marked = [](std::string_view side) {
+  // A mark is made only where it shows, as the unit's or the captain's `mvp` says.
+  const auto isMarked = [](const std::string& path) { return widget(path).flag("mvp"); };
+  const auto marked = [&](std::string_view side) {
     std::vector<int> shown;
     for (int k = 0; k < 6; ++k) {
-      if (widget(fmt::format("ArenaBattleStatistic/{}/units/{}/mvpObj", side, k)).isShown()) shown.push_back(k);
+      if (isMarked(fmt::format("ArenaBattleStatistic/{}/units/{}", side, k))) shown.push_back(k);
     }
     return shown;
   };
   EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[1]));
-  EXPECT_FALSE(widget("ArenaBattleStatistic/playerSide/captainMVPObj").isShown());
+  EXPECT_FALSE(isMarked("ArenaBattleStatistic/playerSide/captainDeathTypeSetting"));
   EXPECT_THAT(marked("enemySide"), IsEmpty()) << "the losing side";
-  EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown());
+  EXPECT_FALSE(isMarked("ArenaBattleStatistic/enemySide/captainDeathTypeSetting"));
 
   // The two now take so much alike that nothing else counts: on the tie the earlier keeps the mark.
   UIManager::hide(Type::ArenaBattleStatistic);
@@ -546,7 +550,7 @@ TEST_F(Arena, TheWinnersMostValuableUnitDealtAndTookTheMost) {
   driver.expect(Type::ArenaBattleStatistic);
   EXPECT_THAT(marked("playerSide"), testing::ElementsAre(slots[0]));
   EXPECT_THAT(marked("enemySide"), IsEmpty());
-  EXPECT_FALSE(widget("ArenaBattleStatistic/enemySide/captainMVPObj").isShown()) << "the losing captain leads";
+  EXPECT_FALSE(isMarked("ArenaBattleStatistic/enemySide/captainDeathTypeSetting")) << "the losing captain leads";
   for (const auto& [side, captain] : {std::pair("playerSide", ownLog->GetCaptainUnit()), {"enemySide", rivalCaptain}}) {
     ASSERT_TRUE(captain);
     EXPECT_EQ(UITypeSetting(widget(fmt::format("ArenaBattleStatistic/{}/captainDeathTypeSetting", side))).currentId(),

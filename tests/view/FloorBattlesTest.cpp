@@ -33,6 +33,7 @@ struct FloorBattles : testing::Test {
 
 TEST_F(FloorBattles, AWonBattleClearsItsFloorAndOpensTheNext) {
   open();
+  EXPECT_FALSE(widget("GVG").flag("firstCleared")) << "the first floor's rewards are not received yet";
   driver.tap("GVG/battleBtn");
   driver.waitUntil([] { return UIManager::isActive(Type::BattleResultGVG); }, "the battle to end", 300);
   driver.tap("BattleResultGVG/confirmBtn");
@@ -40,6 +41,8 @@ TEST_F(FloorBattles, AWonBattleClearsItsFloorAndOpensTheNext) {
   EXPECT_EQ(GVGDataSet::playerGVG()->floor, 1);
   EXPECT_TRUE(GVGDataSet::GetPlayerFloor(1)->is_first_clear);
   EXPECT_EQ(GVGDataSet::playerGVG()->ticket, 4);
+  driver.tap("GVG/scroll/0");
+  EXPECT_TRUE(widget("GVG").flag("firstCleared")) << "the won floor's first rewards are marked received";
 
   // The missions' counters that the battle moved are all objectives that the client knows.
   bool isLoaded = false;

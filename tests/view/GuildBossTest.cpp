@@ -717,7 +717,7 @@ TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
     const auto place = widget(fmt::format("GuildBoss/rankingScroll/{}", row)).bounds();
     EXPECT_LE(place.y + place.height, list.y + list.height) << "row " << row << " is whole in sight";
   }
-  EXPECT_FALSE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  EXPECT_FALSE(widget("GuildBoss/uiPartyInfo").flag("resting"));
   // Low in the first knight's place, below the mark that a veil stands in its middle.
   const auto place = widget("GuildBoss/uiPartyInfo/summary/positions/0").bounds();
   const engine::Vec2 point{place.x + place.width / 2, place.y + place.height * 0.85f};
@@ -730,7 +730,7 @@ TEST_F(GuildBoss, TheBoardShowsWholeRowsAboveTheOwnOneAndRestingKnightsSayWhy) {
   guildBoss->battleHeroList =
       PartyDataSet::GetParty(Party::PartyType::GuildBoss)->GetMemberList(Party::MemberType::Battle);
   reopen();
-  EXPECT_TRUE(widget("GuildBoss/uiPartyInfo/restObj").isShown());
+  EXPECT_TRUE(widget("GuildBoss/uiPartyInfo").flag("resting"));
   EXPECT_LT(brightness(), unveiled * 0.6f) << "a knight who has fought is veiled in his place";
   shot("guild_boss_resting");
 }

@@ -68,31 +68,36 @@ Page {
         Group { objectName: "rankingPlace"; anchors.fill: parent }
     }
 
-    overlay: Item {
-        id: skip
-
-        // The battle behind runs fast; the battle says how fast this should turn to look calm.
-        property real speed: 1
-
-        objectName: "skipScreen"
+    // The cover over a skipped duel, made at the first one.
+    overlay: Group {
+        objectName: "skipPlace"
         anchors.fill: parent
-        visible: false
+        slot: Item {
+            id: skip
 
-        Blocker {}
-        Rectangle { anchors.fill: parent; color: Theme.abyss; opacity: 0.92 }
-        VBox {
-            anchors.centerIn: parent
-            width: 600
+            // The battle behind runs fast; the battle says how fast this should turn to look calm.
+            property real speed: 1
 
-            Icon { id: swords; name: "icon/swords"; size: 220 }
-            Title { key: "ARENA.SKIPPING" }
-        }
-        Clip {
-            objectName: "skipAnim"
-            loops: Animation.Infinite
+            objectName: "skipScreen"
+            anchors.fill: parent
+            visible: false
 
-            NumberAnimation { target: swords; property: "rotation"; from: -12; to: 12; duration: 700 / Math.max(0.05, skip.speed); easing.type: Easing.InOutSine }
-            NumberAnimation { target: swords; property: "rotation"; from: 12; to: -12; duration: 700 / Math.max(0.05, skip.speed); easing.type: Easing.InOutSine }
+            Blocker {}
+            Rectangle { anchors.fill: parent; color: Theme.abyss; opacity: 0.92 }
+            VBox {
+                anchors.centerIn: parent
+                width: 600
+
+                Icon { id: swords; name: "icon/swords"; size: 220 }
+                Title { key: "ARENA.SKIPPING" }
+            }
+            Clip {
+                objectName: "skipAnim"
+                loops: Animation.Infinite
+
+                NumberAnimation { target: swords; property: "rotation"; from: -12; to: 12; duration: 700 / Math.max(0.05, skip.speed); easing.type: Easing.InOutSine }
+                NumberAnimation { target: swords; property: "rotation"; from: 12; to: -12; duration: 700 / Math.max(0.05, skip.speed); easing.type: Easing.InOutSine }
+            }
         }
     }
 }

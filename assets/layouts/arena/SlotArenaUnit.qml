@@ -7,6 +7,10 @@ Item {
 
     // 0 standing, 1 fallen.
     property int look: 0
+    // The hero who did the most of his side, and a place without a hero: few of the twelve are either, so their marks
+    // are made only where they show.
+    property bool mvp: false
+    property bool empty: false
 
     implicitWidth: 176
     implicitHeight: 96
@@ -34,7 +38,11 @@ Item {
             }
             Icon { objectName: "heroThumbnail"; anchors.centerIn: parent; size: 76 - 14; radius: 76 * 0.18 - 7; fit: Picture.Cover }
             Icon { visible: slot.look === 1; name: "icon/skull"; size: 30; anchors { right: parent.right; top: parent.top } }
-            Badge { objectName: "mvpObj"; key: "ARENA.MVP"; color: Theme.amber; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
+            Loader {
+                active: slot.mvp
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                sourceComponent: Badge { key: "ARENA.MVP"; color: Theme.amber }
+            }
         }
         VBox {
             spacing: 0
@@ -44,5 +52,5 @@ Item {
             Caption { objectName: "takenText"; align: Qt.AlignLeft; size: Theme.smallSize }
         }
     }
-    Well { objectName: "emptyObj"; anchors { fill: parent; margins: 8 } }
+    Loader { active: slot.empty; anchors { fill: parent; margins: 8 } sourceComponent: Well {} }
 }

@@ -28,6 +28,8 @@ VBox {
 
             // 0 standing, 1 fallen.
             property int look: 0
+            // The side's best was the captain; its mark is made only then.
+            property bool mvp: false
 
             objectName: "captainDeathTypeSetting"
             implicitWidth: 110
@@ -36,7 +38,11 @@ VBox {
 
             Figure { objectName: "captainSD"; anchors { fill: parent; margins: 4 } }
             Icon { visible: captain.look === 1; name: "icon/skull"; size: 40; anchors { right: parent.right; top: parent.top } }
-            Badge { objectName: "captainMVPObj"; key: "ARENA.MVP"; color: Theme.amber; anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter } }
+            Loader {
+                active: captain.mvp
+                anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+                sourceComponent: Badge { key: "ARENA.MVP"; color: Theme.amber }
+            }
         }
         VBox {
             spacing: 2

@@ -3,6 +3,11 @@ import "../reward"
 import "../familiar"
 
 Page {
+    id: page
+
+    // The chosen floor's first clear has been rewarded: its rewards say so, with marks made only then.
+    property bool firstCleared: false
+
     titleKey: "GVG.TITLE"
     header: HBox {
         Layout.fillWidth: false
@@ -51,14 +56,14 @@ Page {
                         implicitHeight: cashSlot.implicitHeight
 
                         SlotResultRewardBtn { id: cashSlot; objectName: "firstClearCashReward" }
-                        Badge { objectName: "firstClearCashGetObj"; key: "MAGICITEMINE.RECEIVED"; color: Theme.green; anchors.centerIn: parent }
+                        Loader { active: page.firstCleared; anchors.centerIn: parent; sourceComponent: Badge { key: "MAGICITEMINE.RECEIVED"; color: Theme.green } }
                     }
                     Item {
                         implicitWidth: essenceSlot.implicitWidth
                         implicitHeight: essenceSlot.implicitHeight
 
                         SlotResultRewardBtn { id: essenceSlot; objectName: "firstClearEssenceReward" }
-                        Badge { objectName: "firstClearEssenceGetObj"; key: "MAGICITEMINE.RECEIVED"; color: Theme.green; anchors.centerIn: parent }
+                        Loader { active: page.firstCleared; anchors.centerIn: parent; sourceComponent: Badge { key: "MAGICITEMINE.RECEIVED"; color: Theme.green } }
                     }
                 }
                 Section { key: "GVG.PER_LEVEL" }

@@ -3,13 +3,18 @@ import "../hero"
 
 Page {
     header: IconButton { objectName: "helpBtn"; icon: "help" }
-    overlay: HeroPicker {
-        // Lies over the first row, for the tutorial to point at and press.
-        Tappable {
-            objectName: "tutorialPartySetBtn"
-            x: 48; y: parent.trayTop + 104; width: 624; height: 136
-            acceptedButtons: Qt.NoButton
-            TutorialTarget { tutorial: 2; step: 2 }
+    // The knights to choose from, made when a place is first tapped.
+    overlay: Group {
+        objectName: "pickerPlace"
+        anchors.fill: parent
+        slot: HeroPicker {
+            // Lies over the first row, for the tutorial to point at and press.
+            Tappable {
+                objectName: "tutorialPartySetBtn"
+                x: 48; y: parent.trayTop + 104; width: 624; height: 136
+                acceptedButtons: Qt.NoButton
+                TutorialTarget { tutorial: 2; step: 2 }
+            }
         }
     }
 

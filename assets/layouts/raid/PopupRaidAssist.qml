@@ -14,18 +14,23 @@ Dialog {
         implicitHeight: 320
         Layout.fillWidth: true
 
-        VBox {
-            objectName: "uiRaidBattleInfoObj"
+        // The chosen raid and the ways to fight it, made at the first choice: the popup opens with none chosen.
+        Group {
+            objectName: "choicePlace"
             anchors.fill: parent
+            slot: VBox {
+                objectName: "uiRaidBattleInfoObj"
+                anchors.fill: parent
 
-            RaidBattleCard { objectName: "uiRaidBattleInfo" }
-            HBox {
-                Caption { objectName: "remainBattleCountText"; align: Qt.AlignLeft }
-                SmallButton { objectName: "rankingBtn"; key: "RAID.RANKING"; icon: "icon/crown"; color: Theme.dusk }
-            }
-            HBox {
-                Button { objectName: "sweepBtn"; key: "RAID.SWEEP"; icon: "to_end"; color: Theme.green }
-                Button { objectName: "battleBtn"; key: "RAID.FIGHT"; icon: "icon/swords"; primary: true }
+                RaidBattleCard { objectName: "uiRaidBattleInfo" }
+                HBox {
+                    Caption { objectName: "remainBattleCountText"; align: Qt.AlignLeft }
+                    SmallButton { objectName: "rankingBtn"; key: "RAID.RANKING"; icon: "icon/crown"; color: Theme.dusk }
+                }
+                HBox {
+                    Button { objectName: "sweepBtn"; key: "RAID.SWEEP"; icon: "to_end"; color: Theme.green }
+                    Button { objectName: "battleBtn"; key: "RAID.FIGHT"; icon: "icon/swords"; primary: true }
+                }
             }
         }
         Body { objectName: "emptyObj"; key: "RAID.PICK_ONE"; anchors.centerIn: parent; width: parent.width }

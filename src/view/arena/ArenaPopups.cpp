@@ -182,17 +182,17 @@ class SlotArenaUnit final : public ui::View {
     _takenText.set(damageText(taken));
     _deathLook.active(isAlive ? 0 : 1);
     _unitObj.setActive(true);
-    _mvpObj.setActive(false);
-    _emptyObj.setActive(false);
+    root().setProperty("mvp", false);
+    root().setProperty("empty", false);
   }
 
   void BuildEmpty() {
     _unitObj.setActive(false);
-    _mvpObj.setActive(false);
-    _emptyObj.setActive(true);
+    root().setProperty("mvp", false);
+    root().setProperty("empty", true);
   }
 
-  void BuildMVP() { _mvpObj.setActive(true); }
+  void BuildMVP() { root().setProperty("mvp", true); }
 
  private:
   ui::Node _unitObj = child("unitObj");
@@ -201,9 +201,7 @@ class SlotArenaUnit final : public ui::View {
   ui::Slider _takenSlider = child("takenSlider");
   ui::Text _dealtText = child("dealtText");
   ui::Text _takenText = child("takenText");
-  ui::Node _mvpObj = child("mvpObj");
   UITypeSetting _deathLook = root();
-  ui::Node _emptyObj = child("emptyObj");
 };
 
 /// One side of the statistics.
@@ -246,7 +244,7 @@ class SlotStatistic final : public ui::View {
       }
       _slotList[k]->OnActivate(*view, dealt, taken, bestDealt, bestTaken, !unit || unit->IsAlive());
     }
-    _captainMVPObj.setActive(isWin && chosen < 0);
+    _captainDeathTypeSetting.setProperty("mvp", isWin && chosen < 0);
     if (isWin && chosen >= 0) _slotList[chosen]->BuildMVP();
   }
 
@@ -259,7 +257,6 @@ class SlotStatistic final : public ui::View {
   ui::Slider _damageTakenSlider = child("damageTakenSlider");
   ui::Text _damageDealtText = child("damageDealtText");
   ui::Text _damageTakenText = child("damageTakenText");
-  ui::Node _captainMVPObj = child("captainMVPObj");
   UITypeSetting _captainDeathTypeSetting = child("captainDeathTypeSetting");
   UITypeSetting _winTypeSetting = child("winTypeSetting");
   std::vector<ui::Nested<SlotArenaUnit>> _slotList = childrenOf("units");

@@ -581,15 +581,16 @@ class PageArena final : public PageWorldmapContents {
     if (args.size() > 0 && args.get<bool>(0)) {
       // The veil comes down, the cover goes on behind it, and the veil lifts again at once.
       LoadingManager::startLoading(LoadingManager::LoadingType::Common,
-                                   {this, [this] { _skipScreen.setActive(true); }});
+                                   {this, [this] { _skipScreen->setActive(true); }});
       LoadingManager::endLoading(LoadingManager::LoadingType::Common);
       return;
     }
-    _skipScreen.setActive(false);
+    if (_skipScreen.made()) _skipScreen->setActive(false);
   }
 
   void SkipAnimSpeed(const MM::Args& args) {
-    _skipScreen.setProperty("speed", args.size() > 0 ? args.get<float>(0) : 1.f);
+    _skipSpeed = args.size() > 0 ? args.get<float>(0) : 1.f;
+    if (_skipScreen.made()) _skipScreen->root().setProperty("speed", _skipSpeed);
   }
 
   UIWorldmapHome _home{Type::Arena, true};
@@ -622,7 +623,10 @@ class PageArena final : public PageWorldmapContents {
       Deferred<PanelArenaRecord>::ofLayout(child("recordPlace"), "arena/PanelArenaRecord");
   Deferred<PanelArenaRanking> _rankingPanel =
       Deferred<PanelArenaRanking>::ofLayout(child("rankingPlace"), "arena/PanelArenaRanking");
-  ui::Node _skipScreen = child("skipScreen");
+  /// How fast the cover's swords swing: the battle behind it says how fast it runs.
+  float _skipSpeed = 1;
+  Deferred<ui::View> _skipScreen{child("skipPlace"),
+                                 [this](const ui::View& cover) { cover.root().setProperty("speed", _skipSpeed); }};
 };
 
 const auto registered = UIMeta::page<PageArena>(Type::Arena, "arena/PageArena")

@@ -68,8 +68,10 @@ void PanelCaptainInfoLevelup::AfterPresetChange(const MM::Args&) {
 void PanelCaptainInfoLevelup::BuildLevelInfo(int level) {
   _controls.BuildCost();
   auto& data = *combatData();
+  const auto unit = data.displayUnit();
   const auto figuresAt = [&](int atLevel) {
-    return StatMap{{StatType::Atk, data.CalcBaseAtk(atLevel)}, {StatType::MaxHp, data.CalcBaseMaxHp(atLevel)}};
+    return StatMap{{StatType::Atk, data.CalcBaseAtk(atLevel, unit.get())},
+                   {StatType::MaxHp, data.CalcBaseMaxHp(atLevel, unit.get())}};
   };
   _controls.BuildFigures(ZUtil::levelText(level), figuresAt(level), figuresAt(level + 1));
 }

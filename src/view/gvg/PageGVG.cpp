@@ -148,8 +148,7 @@ class PageGVG final : public PageWorldmapContents {
     _clearLevelText.set(Locale::getValue("COMMON.LEVEL", record ? ZUtil::commaNotation(record->level) : "0"));
     _clearDamageText.set(record ? record->damage.toSimpleString(2) : "0");
     const bool isCleared = record && record->is_first_clear;
-    _firstClearCashGetObj.setActive(isCleared);
-    _firstClearEssenceGetObj.setActive(isCleared);
+    root().setProperty("firstCleared", isCleared);
     const auto row = GVGDataSet::GetFloorModel(_currentFloor);
     _firstClearCashReward->BuildInfo(Target::Cash, 0, row ? row->first_cash : 0);
     _firstClearEssenceReward->BuildInfo(Target::Essence, 0, row ? row->first_essence : 0);
@@ -276,8 +275,6 @@ class PageGVG final : public PageWorldmapContents {
   ui::Nested<SlotResultRewardBtn> _firstClearCashReward = child("firstClearCashReward");
   ui::Nested<SlotResultRewardBtn> _firstClearEssenceReward = child("firstClearEssenceReward");
   ui::Nested<SlotResultRewardBtn> _tokenReward = child("tokenReward");
-  ui::Node _firstClearCashGetObj = child("firstClearCashGetObj");
-  ui::Node _firstClearEssenceGetObj = child("firstClearEssenceGetObj");
   ui::FigureView _bossSD = child("bossSD");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
 };

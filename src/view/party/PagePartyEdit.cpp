@@ -1,3 +1,4 @@
+#include "control/ui/Deferred.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
@@ -144,8 +145,6 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
     for (int slotId = 1; const auto& slot : _slotPartyList) {
       slot->OnCreate(slotId++, {this, [this](int chosen) { _partyEditList->Open(*_state, chosen); }});
     }
-    _partyEditList->OnCreate();
-    _partyEditList->onChoice = {this, &PagePartyEdit::PartySetMember};
     _captainInfo->OnCreate();
 
     _battleMemberToggle.onChange(this, [this](bool isOn) { OnChangeMemberToggle(MemberType::Battle, isOn); });
@@ -188,7 +187,7 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
-    _partyEditList->OnDeactivate();
+    closeIfMade(_partyEditList);
     PartyUtil::Clear();
     MM::pub(MM::Key::PartyEditClose);
   }
@@ -323,7 +322,10 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
   std::vector<ui::Nested<SlotPartyEdit>> _slotPartyList =
       children({"slot1", "slot2", "slot3", "slot4", "slot5", "slot6"});
   ui::Nested<PagePartyEditCaptain> _captainInfo = child("captainInfo");
-  ui::Nested<ObjPartyEditList> _partyEditList = child("picker");
+  Deferred<ObjPartyEditList> _partyEditList{child("pickerPlace"), [this](ObjPartyEditList& picker) {
+                                              picker.OnCreate();
+                                              picker.onChoice = {this, &PagePartyEdit::PartySetMember};
+                                            }};
   std::unique_ptr<PagePartyEditState> _state;
 };
 

@@ -18,7 +18,7 @@ void UIPartyInfoMini::OnActivate() {
   const auto guildBoss = _partyType == Party::PartyType::GuildBoss ? GuildBossDataSet::GetPlayerGuildBoss() : nullptr;
   _summary->Build(party->GetMemberList(Party::MemberType::Battle), party->captain_preset_id, party->familiar_id,
                   guildBoss ? guildBoss->battleHeroList : std::vector<int>());
-  _restObj.setActive(guildBoss && guildBoss->IsContainsBattleHero(*party));
+  root().setProperty("resting", guildBoss && guildBoss->IsContainsBattleHero(*party));
 }
 
 void UIPartyInfoMini::OnClickPartyEditBtn() {

@@ -10,7 +10,8 @@ class UIPartyInfoMini final : public ui::View {
 
   /// `partyEditCb` runs after the editor has opened.
   void OnCreate(Party::PartyType partyType, Callback<> partyEditCb = {});
-  /// Whenever the owner opens, or the party may have changed.
+  /// Whenever the owner opens, or the party may have changed. Marked knights who have fought the guild boss since the
+  /// daily reset sit out, and the summary says so.
   void OnActivate();
 
  private:
@@ -18,8 +19,6 @@ class UIPartyInfoMini final : public ui::View {
 
   ui::Nested<PartySummary> _summary = child("summary");
   ui::Button _partyEditBtn = child("partyEditBtn");
-  /// Why marked knights sit out: they have fought the guild boss since the daily reset.
-  ui::Node _restObj = child("restObj");
   Party::PartyType _partyType = Party::PartyType::None;
   Callback<> _partyEditCb;
 };

@@ -1,5 +1,6 @@
 #include "base/Text.h"
 #include "control/scroll/RecyclingScrollList.h"
+#include "control/ui/Deferred.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
@@ -88,6 +89,18 @@ class SlotRaidAssist final : public CustomSlotInterface {
   Callback<int, Ref<RaidBattleInfo>> _cb;
 };
 
+/// The chosen raid, how often it can still be fought, and the ways into the fight.
+class RaidChoice final : public ui::View {
+ public:
+  using View::View;
+
+  ui::Nested<UIRaidBattleInfo> raid = child("uiRaidBattleInfo");
+  ui::Text remainBattleCountText = child("remainBattleCountText");
+  ui::Button rankingBtn = child("rankingBtn");
+  ui::Button battleBtn = child("battleBtn");
+  UIButtonUtil sweepBtn = child("sweepBtn");
+};
+
 /// Other players' raids that the player may help with.
 class PopupRaidAssist final : public UIBase {
  public:
@@ -95,19 +108,9 @@ class PopupRaidAssist final : public UIBase {
 
   void onCreate() override {
     UIBase::onCreate();
-    _uiRaidBattleInfo->Init({});
     _infoBtn.onClick(
         [] { UIManager::showYesPopup(Locale::get("RAID.INFO_DESC1") + "\n" + Locale::get("RAID.INFO_DESC2")); });
-    _rankingBtn.onClick(this, [this] {
-      if (!_current) return;
-      const auto raid = _current;
-      RaidLogic::BattleMember(raid->battle_id, [raid](const RefList<PlayerRaidBattle>& records) {
-        UIManager::show(Type::RaidRank, RaidScreens::MakeRankParam(raid, records));
-      });
-    });
     _refreshBtn.onClick(this, &PopupRaidAssist::OnClickRefreshBtn);
-    _battleBtn.onClick(this, [this] { OnClickAssist(false); });
-    _sweepBtn.onClick(this, [this] { OnClickAssist(true); });
     _sortBtn.onClick(this, [this] { UIManager::show(Type::RaidSortingOption, {{"sortType", _sortType}}); });
     _sortToggle.onChange(this, [this](bool) {
       _current = nullptr;
@@ -143,7 +146,7 @@ class PopupRaidAssist final : public UIBase {
 
   void onDeactivate() override {
     UIBase::onDeactivate();
-    _uiRaidBattleInfo->OnDeactivate();
+    if (_choice.made()) _choice->raid->OnDeactivate();
     showSelection(false);
     _enterTimer.tickOff();
   }
@@ -152,7 +155,7 @@ class PopupRaidAssist final : public UIBase {
   static const RaidConstModel& rules() { return *RaidDataSet::GetConst(); }
 
   void showSelection(bool isShown) {
-    _uiRaidBattleInfoObj.setActive(isShown);
+    if (isShown || _choice.made()) _choice->root().setActive(isShown);
     // An empty list says so itself, and offers nothing to pick.
     _emptyObj.setActive(!isShown && !_scroll->paramList().empty());
   }
@@ -202,7 +205,7 @@ class PopupRaidAssist final : public UIBase {
                             return raid->battle_id == _current->battle_id;
                           });
     if (isListed) {
-      _uiRaidBattleInfo->OnActivate(*_current);
+      _choice->raid->OnActivate(*_current);
     } else {
       _current = nullptr;
     }
@@ -211,13 +214,26 @@ class PopupRaidAssist final : public UIBase {
 
   void SelectRaidBattleInfo(int index, Ref<RaidBattleInfo> raid) {
     _current = std::move(raid);
-    _uiRaidBattleInfo->OnActivate(*_current);
+    _choice->raid->OnActivate(*_current);
     _scroll->SetSelectedSlot(index);
     showSelection(true);
-    _sweepBtn.EnableSettingActive(RaidDataSet::CheckCanSweep(*_current));
+    _choice->sweepBtn.EnableSettingActive(RaidDataSet::CheckCanSweep(*_current));
     const auto count = RaidDataSet::GetBattleCount(*_current);
-    _remainBattleCountText.set(Locale::getValue("RAID.BATTLE_COUNT", ZUtil::commaNotation(count.remaining),
-                                                ZUtil::commaNotation(count.total)));
+    _choice->remainBattleCountText.set(Locale::getValue("RAID.BATTLE_COUNT", ZUtil::commaNotation(count.remaining),
+                                                        ZUtil::commaNotation(count.total)));
+  }
+
+  void MakeChoice(RaidChoice& choice) {
+    choice.raid->Init({});
+    choice.rankingBtn.onClick(this, [this] {
+      if (!_current) return;
+      const auto raid = _current;
+      RaidLogic::BattleMember(raid->battle_id, [raid](const RefList<PlayerRaidBattle>& records) {
+        UIManager::show(Type::RaidRank, RaidScreens::MakeRankParam(raid, records));
+      });
+    });
+    choice.battleBtn.onClick(this, [this] { OnClickAssist(false); });
+    choice.sweepBtn.onClick(this, [this] { OnClickAssist(true); });
   }
 
   void OnClickRefreshBtn() {
@@ -289,16 +305,11 @@ class PopupRaidAssist final : public UIBase {
   ui::Button _infoBtn = child("infoBtn");
   ui::Text _enterCountText = child("enterCountText");
   ui::Text _enterTimeText = child("enterTimeText");
-  ui::Nested<UIRaidBattleInfo> _uiRaidBattleInfo = child("uiRaidBattleInfo");
-  ui::Node _uiRaidBattleInfoObj = child("uiRaidBattleInfoObj");
+  Deferred<RaidChoice> _choice{child("choicePlace"), [this](RaidChoice& choice) { MakeChoice(choice); }};
   ui::Node _emptyObj = child("emptyObj");
-  ui::Button _rankingBtn = child("rankingBtn");
   ui::Text _sweepText = child("sweepText");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Button _refreshBtn = child("refreshBtn");
-  ui::Button _battleBtn = child("battleBtn");
-  UIButtonUtil _sweepBtn = child("sweepBtn");
-  ui::Text _remainBattleCountText = child("remainBattleCountText");
   ui::Button _sortBtn = child("sortBtn");
   ui::Toggle _sortToggle = child("sortToggle");
   ui::Text _sortBtnText = child("sortBtn");

@@ -35,7 +35,9 @@ struct CaptainCombatData : std::enable_shared_from_this<CaptainCombatData> {
   BBNumber GetEquipStat(StatType type) const { return valueOr(_equipStatDic, type); }
   BBNumber GetPassiveStat(StatType type) const { return valueOr(_traitPassiveStatDic, type); }
 
-  // Without a unit, each call first builds one for the player's side, which costs a pass over all stats.
+  /// The captain as a unit of the player's side, for the calls below: without one, each call first builds one, which
+  /// costs a pass over all stats, so a caller that wants several figures builds it once.
+  Ref<CombatUnitInfo> displayUnit();
   BBNumber CalcBaseAtk(int level, const CombatUnitInfo* unit = nullptr) { return calc(StatType::Atk, level, unit); }
   BBNumber CalcBaseMaxHp(int level, const CombatUnitInfo* unit = nullptr) { return calc(StatType::MaxHp, level, unit); }
   BBNumber CalcBaseDef(const CombatUnitInfo* unit = nullptr) { return calc(StatType::Def, unit); }
@@ -57,7 +59,6 @@ struct CaptainCombatData : std::enable_shared_from_this<CaptainCombatData> {
   StatMap GetIndoorStatValue();
 
  private:
-  Ref<CombatUnitInfo> displayUnit();
   BBNumber calc(StatType type, const CombatUnitInfo* unit);
   BBNumber calc(StatType type, int level, const CombatUnitInfo* unit);
 
