@@ -86,7 +86,8 @@ class Sprite {
   /// by picture is keyed by it, not by an address that a later picture may take. 0 for none.
   uint64_t identity() const;
 
-  /// This sprite with colours replaced, as by `{"#ff0000": "#00c060"}`. The same palette gives the same sprite.
+  /// This sprite with colours replaced, as by `{"#ff0000": "#00c060"}`. Palettes that replace the colours it has alike
+  /// give the same sprite, whatever else they replace; one that replaces none of them gives this sprite.
   Sprite recoloured(const Json& palette) const;
 
   struct Entry;
