@@ -70,6 +70,23 @@ TEST_F(Files, SpritesComeFromFilesSheetsPalettesAndProviders) {
   EXPECT_TRUE(Sprite::find("a/late"));
 }
 
+// Figures whose palettes differ only in colours that a part lacks share that part, and so its pictures; a palette that
+// changes a colour of the part gives a part of its own, and one that changes none gives the part itself.
+TEST_F(Files, PalettesThatRecolourAPartAlikeShareIt) {
+  write("art/dyed/sleeve.svg", R"(<svg viewBox="0 0 4 4"><path fill="#FF0000" stroke="#00ff00"/></svg>)");
+  Assets::setRoot(folder);
+  const Sprite sleeve = Sprite::find("dyed/sleeve");
+  const auto recoloured = [&](std::string_view palette) { return sleeve.recoloured(Json::parse(palette)); };
+  const Sprite red = recoloured(R"({"#0000ff": "#111111", "#ff0000": "#222222", "#00FF00": "#ff0000"})");
+  EXPECT_THAT(red.drawing().layers, testing::ElementsAre(HasSubstr(R"(fill="#222222" stroke="#ff0000")")));
+  EXPECT_EQ(recoloured(R"({"#0000ff": "#333333", "#ff0000": "#222222", "#00FF00": "#ff0000"})"), red);
+  EXPECT_EQ(recoloured(R"({"#ff0000": "#222222", "#00FF00": "#ff0000"})"), red);
+  const Sprite other = recoloured(R"({"#ff0000": "#222222", "#00ff00": "#444444"})");
+  EXPECT_NE(other, red);
+  EXPECT_THAT(other.drawing().layers, testing::ElementsAre(HasSubstr(R"(fill="#222222" stroke="#444444")")));
+  EXPECT_EQ(recoloured(R"({"#0000ff": "#555555"})"), sleeve);
+}
+
 // A symbol's document holds the sheet's shared definitions that it draws with, and those that they draw with in turn,
 // but not the others, which would be read with every symbol of the sheet.
 TEST_F(Files, ASymbolTakesTheSharedDefinitionsThatItDrawsWith) {

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <filesystem>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -225,6 +226,57 @@ TEST(Drawing, AFigureInALayoutAndItsPortraitShowItsFace) {
 
   build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/humanoid"})");
   EXPECT_TRUE(isSkin({360, 640}));
+}
+
+// A portrait that an earlier run kept is the one it drew: a later run shows it pixel for pixel and rasterises none of
+// the figure's parts. Once a part's art changes, the portrait is drawn anew, as the new art looks; and a file at its
+// bound keeps nothing more.
+TEST(Drawing, APortraitKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
+  static std::string paint;  // of the figure's only part
+  paint = "#c04020";
+  Sprite::provide("kept_portrait_art", [](const std::string&) {
+    return Drawing{.size = {100, 100},
+                   .layers = {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                                          R"(<circle cx="50" cy="50" r="45" fill="{}"/></svg>)",
+                                          paint)}};
+  });
+  Figure::catalog().define(Json::parse(R"({"kept_portrait":
+    {"art": "kept_portrait_art", "bones": {"body": ["root", 0, 50]}, "slots": {"body": "body"},
+     "parts": {"body": "disc"}}})"));
+  const TestFolder folder("pictures");
+  const std::filesystem::path file = folder / "pictures";
+  struct KeepingNone {
+    ~KeepingNone() { ui::Display::keepPicturesIn({}); }
+  } const keepingNone;
+  // A run of its own, which finds nothing of the runs before in memory: the portrait's colour at its centre, and how
+  // many pictures it made.
+  const auto run = [&](int64_t mostBytes = 1 << 20) {
+    ui::Display::keepPicturesIn(file, mostBytes);
+    ui::Display::forgetWhatIsKept();
+    for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
+    const int64_t before = ui::Display::picturesMade();
+    Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/kept_portrait"})");
+    const Color seen = ui::Display::pixelAt({360, 640});
+    const int64_t made = ui::Display::picturesMade() - before;
+    scene.destroy();
+    stepFrames();
+    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
+    return std::pair(seen.hex(), made);
+  };
+
+  const auto drawn = run();
+  EXPECT_EQ(drawn.second, 2);  // the portrait and its part
+  EXPECT_EQ(run(), std::pair(drawn.first, int64_t(1)));
+  paint = "#2040c0";
+  const auto redrawn = run();
+  EXPECT_NE(redrawn.first, drawn.first);
+  EXPECT_EQ(redrawn.second, 2);
+  EXPECT_EQ(run(), std::pair(redrawn.first, int64_t(1)));
+
+  // Less than a portrait takes.
+  constexpr int64_t Bound = 256;
+  for (int again = 0; again < 2; ++again) EXPECT_EQ(run(Bound), redrawn) << again;
+  EXPECT_LE(int64_t(std::filesystem::file_size(file)), Bound);
 }
 
 // A line's ink fills the box that `inkOf` gives, centred on its object: the battle keeps its floating numbers apart by

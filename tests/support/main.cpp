@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
   engine::Clock::setUtcOffset(0);
   ui::Display::setRasterisingCost(PictureCost, PixelCost);
   ui::Display::keepOutlinesIn({});
+  ui::Display::keepPicturesIn({});
   Random::shared().seed(1);
   engine::Console::redirect([](Level level, std::string_view line) {
     if (level == Level::Error) ADD_FAILURE() << "Logged error: " << line;

@@ -169,16 +169,36 @@ Drawing fromDocument(std::string svg, std::string_view name) {
           {text::toFloat(box[0]), text::toFloat(box[1])}};
 }
 
+/// The first colour of `recipe` that the text at `at` names, as `recolour` replaces it, if any.
+const std::pair<std::string, Json>* colourAt(std::string_view svg, size_t at, const Json& recipe) {
+  constexpr size_t length = 7;
+  for (const auto& member : recipe.members()) {
+    if (text::equalsIgnoreCase(member.first, svg.substr(at, length))) return &member;
+  }
+  return nullptr;
+}
+
 // One pass, so that two colours can swap.
 void recolour(std::string& svg, const Json& recipe) {
-  constexpr size_t length = 7;
   for (auto at = svg.find('#'); at != svg.npos; at = svg.find('#', at + 1)) {
-    for (const auto& [from, to] : recipe.members()) {
-      if (!text::equalsIgnoreCase(from, std::string_view(svg).substr(at, length))) continue;
-      svg.replace(at, length, to.text());
-      break;
+    if (const auto* member = colourAt(svg, at, recipe)) svg.replace(at, member->first.size(), member->second.text());
+  }
+}
+
+/// Those colours of `palette` that `recolour` would replace in any of `layers`, in the palette's order.
+Json coloursUsed(const std::vector<std::string>& layers, const Json& palette) {
+  std::vector<bool> isUsed(palette.size());
+  const auto& members = palette.members();
+  for (const auto& svg : layers) {
+    for (auto at = svg.find('#'); at != svg.npos; at = svg.find('#', at + 1)) {
+      if (const auto* member = colourAt(svg, at, palette)) isUsed[member - members.data()] = true;
     }
   }
+  Json used = Json::object();
+  for (size_t i = 0; i < members.size(); ++i) {
+    if (isUsed[i]) used.set(members[i].first, members[i].second);
+  }
+  return used;
 }
 
 void tint(std::string& svg, std::string_view name) {
@@ -308,14 +328,18 @@ void Sprite::provide(std::string_view atlasName, Provider provider) {
 
 Sprite Sprite::recoloured(const Json& palette) const {
   if (!_entry || palette.size() == 0) return *this;
-  const auto variant = fmt::format("{}{}", name(), palette.dump());
+  // Named by the colours that it replaces, so that figures whose palettes differ only in colours that a part does not
+  // have share that part, drawn alike, and its pictures with it.
+  const Json used = coloursUsed(drawing().layers, palette);
+  if (used.size() == 0) return *this;
+  const auto variant = fmt::format("{}{}", name(), used.dump());
   const auto atlasName = key().substr(0, key().rfind('/'));
   auto& kept = atlasNamed(atlasName).sprites[variant];
   if (kept) {
     static_cast<Entry*>(kept._entry)->isAsked = true;
   } else {
     Drawing drawing = this->drawing();
-    for (auto& layer : drawing.layers) recolour(layer, palette);
+    for (auto& layer : drawing.layers) recolour(layer, used);
     kept = Sprite(new Entry(atlasName + "/" + variant, std::move(drawing)));
   }
   return kept;

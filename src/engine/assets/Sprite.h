@@ -22,6 +22,9 @@ struct Drawing {
   std::vector<std::string> layers;
   std::function<void(Surface&)> paint;
   Vec2 corner;  // the top left of the `viewBox`, in the document's own coordinates
+  /// What `paint` draws on a picture of `pixels`, told as a text that is the same only where the pixels are: a picture
+  /// so told may be kept from one run of the game to the next. None where that cannot be told.
+  std::function<std::optional<std::string>(Vec2 pixels)> recipe;
 };
 
 /// A picture of an atlas, or none. It shares what it shows with its copies: copying one costs a count, comparing two
@@ -83,7 +86,8 @@ class Sprite {
   /// by picture is keyed by it, not by an address that a later picture may take. 0 for none.
   uint64_t identity() const;
 
-  /// This sprite with colours replaced, as by `{"#ff0000": "#00c060"}`. The same palette gives the same sprite.
+  /// This sprite with colours replaced, as by `{"#ff0000": "#00c060"}`. Palettes that replace the colours it has alike
+  /// give the same sprite, whatever else they replace; one that replaces none of them gives this sprite.
   Sprite recoloured(const Json& palette) const;
 
   struct Entry;

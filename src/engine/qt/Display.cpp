@@ -331,6 +331,10 @@ void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes) {
   engine::qt::OutlineFile::keepIn(file, mostBytes);
 }
 
+void keepPicturesIn(const std::filesystem::path& file, int64_t mostBytes) {
+  engine::qt::OutlineFile::keepIn(file, mostBytes, engine::qt::OutlineFile::Kind::Pictures);
+}
+
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
 void fillAlikeColumns(bool isFilled) { engine::qt::fillAlikeColumns(isFilled); }

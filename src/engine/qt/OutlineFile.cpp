@@ -1,6 +1,8 @@
 #include "engine/qt/OutlineFile.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <cstring>
 #include <memory>
 
 #include <sys/file.h>
@@ -23,10 +25,49 @@ constexpr quint32 MostKeyBytes = 1024;
 constexpr qint32 MostSide = 1024;
 
 /// Names the format and the toolkit whose strokes the file holds: another draws some pixels of a stroke otherwise.
-QByteArray headerOfThisBuild() { return QByteArray("Velkor outlines 1, toolkit ") + qVersion() + '\n'; }
+QByteArray headerOfThisBuild(OutlineFile::Kind kind) {
+  const char* held = kind == OutlineFile::Kind::Outlines ? "outlines" : "pictures";
+  return QByteArray("Velkor ") + held + " 1, toolkit " + qVersion() + '\n';
+}
+
+/// A picture's pixels as runs, each of see-through pixels and then of others: the two lengths, then the others.
+QByteArray packedRuns(const QImage& image) {
+  const auto* pixel = reinterpret_cast<const quint32*>(image.constBits());
+  const auto* const end = pixel + image.width() * image.height();
+  QByteArray packed;
+  while (pixel != end) {
+    const auto* const seen = std::find_if(pixel, end, [](quint32 one) { return one != 0; });
+    const auto* const after = std::find(seen, end, 0u);
+    const quint32 lengths[] = {quint32(seen - pixel), quint32(after - seen)};
+    packed.append(reinterpret_cast<const char*>(lengths), sizeof lengths);
+    packed.append(reinterpret_cast<const char*>(seen), (after - seen) * qsizetype(sizeof *seen));
+    pixel = after;
+  }
+  return packed;
+}
+
+/// Fills `image`, of premultiplied pixels, from `packedRuns`, and says whether they were of its size.
+bool unpackRuns(const QByteArray& packed, QImage& image) {
+  auto* pixel = reinterpret_cast<quint32*>(image.bits());
+  const qsizetype count = qsizetype(image.width()) * image.height();
+  qsizetype at = 0;
+  for (qsizetype done = 0; done < count;) {
+    quint32 lengths[2];
+    if (at + qsizetype(sizeof lengths) > packed.size()) return false;
+    std::memcpy(lengths, packed.constData() + at, sizeof lengths);
+    at += sizeof lengths;
+    const qsizetype seenBytes = qsizetype(lengths[1]) * qsizetype(sizeof *pixel);
+    if (qsizetype(lengths[0]) + lengths[1] > count - done || at + seenBytes > packed.size()) return false;
+    std::fill_n(pixel + done, lengths[0], 0u);
+    std::memcpy(pixel + done + lengths[0], packed.constData() + at, seenBytes);
+    at += seenBytes;
+    done += qsizetype(lengths[0]) + lengths[1];
+  }
+  return at == packed.size();
+}
 
 /// Of a record's key, its picture's place and its packed picture.
-quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed) {
+quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed, OutlineFile::Kind kind) {
   const qint32 place[] = {area.x(), area.y(), area.width(), area.height()};
   quint32 hash = 2166136261u;
   const auto mix = [&hash](const char* bytes, qsizetype size) {
@@ -34,7 +75,20 @@ quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed) {
   };
   mix(key.constData(), key.size());
   mix(reinterpret_cast<const char*>(place), sizeof place);
-  mix(packed.constData(), packed.size());
+  if (kind == OutlineFile::Kind::Outlines) {
+    mix(packed.constData(), packed.size());
+    return hash;
+  }
+  // A picture's are mixed eight at a time: one by one, checking it cost as much as reading it back.
+  quint64 wide = hash;
+  qsizetype at = 0;
+  for (; at + qsizetype(sizeof wide) <= packed.size(); at += sizeof wide) {
+    quint64 word = 0;
+    std::memcpy(&word, packed.constData() + at, sizeof word);
+    wide = (wide ^ word) * 1099511628211ull;
+  }
+  hash = quint32(wide ^ (wide >> 32));
+  mix(packed.constData() + at, packed.size() - at);
   return hash;
 }
 
@@ -54,30 +108,33 @@ class FileLock {
   int _handle;
 };
 
-std::unique_ptr<OutlineFile>& keptOutlines() {
-  static std::unique_ptr<OutlineFile> file;
-  return file;
+std::unique_ptr<OutlineFile>& keptIn(OutlineFile::Kind kind) {
+  static std::unique_ptr<OutlineFile> outlines;
+  static std::unique_ptr<OutlineFile> pictures;
+  return kind == OutlineFile::Kind::Outlines ? outlines : pictures;
 }
-bool isFileChosen = false;
+bool isFileChosen[2] = {};
 
 }  // namespace
 
-OutlineFile* OutlineFile::current() { return keptOutlines().get(); }
+OutlineFile* OutlineFile::current(Kind kind) { return keptIn(kind).get(); }
 
-bool OutlineFile::isChosen() { return isFileChosen; }
+bool OutlineFile::isChosen(Kind kind) { return isFileChosen[int(kind)]; }
 
-void OutlineFile::keepIn(const std::filesystem::path& path, qsizetype mostBytes) {
-  isFileChosen = true;
-  keptOutlines().reset();
-  if (!path.empty()) keptOutlines() = std::make_unique<OutlineFile>(path, mostBytes);
-  // What was stroked since the last unloading is written at the next, as the game lets go of what it does not use.
+void OutlineFile::keepIn(const std::filesystem::path& path, qsizetype mostBytes, Kind kind) {
+  isFileChosen[int(kind)] = true;
+  keptIn(kind).reset();
+  if (!path.empty()) keptIn(kind) = std::make_unique<OutlineFile>(path, mostBytes, kind);
+  // What was made since the last unloading is written at the next, as the game lets go of what it does not use.
   [[maybe_unused]] static const auto unloading = Assets::onUnloadUnused().add([] {
-    if (OutlineFile* file = current()) file->save();
+    for (const Kind each : {Kind::Outlines, Kind::Pictures}) {
+      if (OutlineFile* file = current(each)) file->save();
+    }
   });
 }
 
-OutlineFile::OutlineFile(std::filesystem::path path, qsizetype mostBytes)
-    : _path(std::move(path)), _mostBytes(mostBytes) {
+OutlineFile::OutlineFile(std::filesystem::path path, qsizetype mostBytes, Kind kind)
+    : _path(std::move(path)), _mostBytes(mostBytes), _kind(kind) {
   open();
 }
 
@@ -89,7 +146,7 @@ void OutlineFile::open() {
   _file.setFileName(QString::fromStdU16String(_path.u16string()));
   if (!_file.open(QIODevice::ReadWrite)) return;
   const FileLock lock(_file);
-  const QByteArray header = headerOfThisBuild();
+  const QByteArray header = headerOfThisBuild(_kind);
   // A full file is begun anew, so that the letters in use now come to be kept again.
   if (_file.read(header.size()) != header || _file.size() >= _mostBytes) {
     _file.resize(0);
@@ -126,11 +183,16 @@ QImage OutlineFile::find(const QByteArray& key) {
   const auto place = _places.constFind(key);
   if (place == _places.cend() || !_file.seek(place->at)) return {};
   const QByteArray packed = _file.read(place->bytes);
-  if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed) != place->check) return {};
-  const QByteArray pixels = qUncompress(packed);
+  if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed, _kind) != place->check) return {};
   QImage image(place->area.size(), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull() || pixels.size() != image.sizeInBytes()) return {};
-  std::copy(pixels.cbegin(), pixels.cend(), image.bits());
+  if (image.isNull()) return {};
+  if (_kind == Kind::Pictures) {
+    if (!unpackRuns(packed, image)) return {};
+  } else {
+    const QByteArray pixels = qUncompress(packed);
+    if (pixels.size() != image.sizeInBytes()) return {};
+    std::copy(pixels.cbegin(), pixels.cend(), image.bits());
+  }
   image.setOffset(place->area.topLeft());
   return image;
 }
@@ -149,11 +211,13 @@ void OutlineFile::save() {
   QByteArray records;
   QList<std::pair<QByteArray, Place>> places;
   for (const auto& [key, image] : std::exchange(_added, {})) {
-    const QByteArray packed =
-        qCompress(reinterpret_cast<const uchar*>(image.constBits()), qsizetype(image.sizeInBytes()), 1);
+    const QByteArray packed = _kind == Kind::Pictures ? packedRuns(image)
+                                                      : qCompress(reinterpret_cast<const uchar*>(image.constBits()),
+                                                                  qsizetype(image.sizeInBytes()), 1);
     const QRect area(image.offset(), image.size());
-    const Head head{RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed), area.x(),
-                    area.y(),   area.width(),        area.height()};
+    const Head head{
+        RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed, _kind), area.x(),
+        area.y(),   area.width(),        area.height()};
     records.append(reinterpret_cast<const char*>(&head), sizeof head).append(key);
     places.emplace_back(key, Place{records.size(), head.bytes, head.check, area});
     records.append(packed);

@@ -16,19 +16,24 @@ namespace engine::qt {
 /// another. Each record vouches for itself with a checksum, so a file cut short, or written to by two runs at once,
 /// loses only the records it cannot vouch for. Records are added at the end up to a bound, and read one by one as
 /// they are asked for, so that the file takes no memory beyond its index.
+///
+/// A file of pictures is kept alike, of pictures that cost milliseconds to draw, as a portrait drawn from a figure's
+/// parts does. Their records are packed as runs of see-through pixels and the others, which cost a copy to read back,
+/// where those of outlines are compressed, which would cost a picture of that size a third of a millisecond.
 class OutlineFile {
  public:
   static constexpr qsizetype MostBytes = 8 << 20;
+  enum class Kind { Outlines, Pictures };
 
-  /// The file that this run keeps outlines in, if any.
-  static OutlineFile* current();
-  /// Keeps outlines in `path` from now on, up to `mostBytes`, or in no file where it is empty. What was added to the
-  /// file before is written to it first.
-  static void keepIn(const std::filesystem::path& path, qsizetype mostBytes = MostBytes);
+  /// The file that this run keeps outlines, or pictures, in, if any.
+  static OutlineFile* current(Kind kind = Kind::Outlines);
+  /// Keeps outlines, or pictures, in `path` from now on, up to `mostBytes`, or in no file where it is empty. What was
+  /// added to the file before is written to it first.
+  static void keepIn(const std::filesystem::path& path, qsizetype mostBytes = MostBytes, Kind kind = Kind::Outlines);
   /// Whether `keepIn` chose a file, or none.
-  static bool isChosen();
+  static bool isChosen(Kind kind = Kind::Outlines);
 
-  explicit OutlineFile(std::filesystem::path path, qsizetype mostBytes = MostBytes);
+  explicit OutlineFile(std::filesystem::path path, qsizetype mostBytes = MostBytes, Kind kind = Kind::Outlines);
   OutlineFile(const OutlineFile&) = delete;
   OutlineFile& operator=(const OutlineFile&) = delete;
   /// Writes what was added since the last `save`.
@@ -59,6 +64,7 @@ class OutlineFile {
   std::mutex _guard;
   std::filesystem::path _path;
   qsizetype _mostBytes;
+  Kind _kind;
   QFile _file;
   qint64 _end = 0;  // of the last sound record
   QHash<QByteArray, Place> _places;

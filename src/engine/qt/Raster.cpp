@@ -12,12 +12,15 @@
 #include <set>
 
 #include <fmt/format.h>
+#include <link.h>
 
+#include "base/Digest.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/core/Frame.h"
 #include "engine/qt/Convert.h"
+#include "engine/qt/OutlineFile.h"
 #include "engine/system/Memory.h"
 
 namespace engine::qt {
@@ -93,9 +96,57 @@ void drawRows(QImage& image, const Sprite& sprite, int top, int count) {
   });
 }
 
+/// What tells this build of the program from others: its linker's build note, or none.
+const QByteArray& programBuild() {
+  static const QByteArray build = [] {
+    QByteArray found;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* into) {
+          // The program itself comes first, with no name.
+          for (int i = 0; i < info->dlpi_phnum; ++i) {
+            const ElfW(Phdr)& header = info->dlpi_phdr[i];
+            if (header.p_type != PT_NOTE) continue;
+            const char* note = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
+            for (const char* end = note + header.p_memsz; note + sizeof(ElfW(Nhdr)) <= end;) {
+              const auto& head = *reinterpret_cast<const ElfW(Nhdr)*>(note);
+              const char* name = note + sizeof head;
+              const char* description = name + ((head.n_namesz + 3) & ~3u);
+              if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 && std::string_view(name, 3) == "GNU") {
+                *static_cast<QByteArray*>(into) = QByteArray(description, head.n_descsz);
+                return 1;
+              }
+              note = description + ((head.n_descsz + 3) & ~3u);
+            }
+          }
+          return 1;
+        },
+        &found);
+    return found;
+  }();
+  return build;
+}
+
+/// Where a picture of a drawing that can be told is kept from one run to the next: what it draws, and the build of the
+/// code that drew it, since a change to that code may draw otherwise. None where it cannot be told.
+QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
+  const Drawing& drawing = sprite.drawing();
+  if (!drawing.recipe || programBuild().isEmpty()) return {};
+  const auto recipe = drawing.recipe({float(pixels.width()), float(pixels.height())});
+  if (!recipe) return {};
+  const QByteArray told = QByteArray::fromStdString(digest::sha256(*recipe));
+  return "picture " + programBuild().toHex() + ' ' + told;
+}
+
+/// Painted anew, or read from the file that an earlier run kept it in, as it painted it then.
 QImage draw(const Sprite& sprite, QSize pixels) {
+  OutlineFile* const file = sprite.drawing().recipe ? OutlineFile::current(OutlineFile::Kind::Pictures) : nullptr;
+  const QByteArray key = file ? keptKeyOf(sprite, pixels) : QByteArray();
+  if (!key.isEmpty()) {
+    if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;
+  }
   QImage image = blankImage(pixels);
   drawRows(image, sprite, 0, pixels.height());
+  if (!key.isEmpty()) file->add(key, image);
   return image;
 }
 

@@ -101,9 +101,10 @@ void chooseLayoutCache() {
 }
 
 void keepOutlines() {
-  if (OutlineFile::isChosen()) return;
   const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-  OutlineFile::keepIn(caches / "outlines");
+  if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "outlines");
+  if (!OutlineFile::isChosen(OutlineFile::Kind::Pictures))
+    OutlineFile::keepIn(caches / "pictures", 4 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
@@ -191,9 +192,11 @@ Stage::Stage() {
   Frame::on(Frame::Phase::End).add([this] {
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) {
       _engine->collectGarbage();
-      // What the screen's first opening stroked is kept as soon as it can be done unnoticed, rather than at the next
-      // unloading or the end of the run, which a game ended from outside does not reach.
-      if (OutlineFile* outlines = OutlineFile::current()) outlines->save();
+      // What the screen's first opening stroked and drew is kept as soon as it can be done unnoticed, rather than at
+      // the next unloading or the end of the run, which a game ended from outside does not reach.
+      for (const auto kind : {OutlineFile::Kind::Outlines, OutlineFile::Kind::Pictures}) {
+        if (OutlineFile* kept = OutlineFile::current(kind)) kept->save();
+      }
     }
     followLoadsAhead();
   });

@@ -52,29 +52,83 @@ bool isDrawnBefore(const QQuickItem& lower, const QQuickItem& upper) {
   return siblings.indexOf(*lowerBranch) < siblings.indexOf(*upperBranch);
 }
 
+/// Tells what a drawing draws, as a text of every sprite that it draws and how, for a picture that is kept from one run
+/// to the next: unless a sprite is painted by code, which cannot be told.
+class Recipe final : public Canvas {
+ public:
+  /// Of plain numbers, with no padding.
+  template <class Value>
+  void note(const Value& value) {
+    _text.append(reinterpret_cast<const char*>(&value), sizeof value);
+  }
+
+  void draw(const Sprite& sprite, const Pen& pen, float fill) override {
+    const Drawing& drawing = sprite.drawing();
+    _isTold = _isTold && !drawing.paint;
+    note(std::array{drawing.size, drawing.corner});
+    for (const auto& layer : drawing.layers) {
+      note(layer.size());
+      _text += layer;
+    }
+    note(drawing.layers.size());
+    // Field by field, since the padding of a whole pen is not the same in every one.
+    note(pen.transform);
+    note(pen.tint);
+    note(std::pair(pen.flash, float(pen.glows)));
+    note(fill);
+  }
+  void write(const std::string&, const TextStyle&, const Pen&) override { _isTold = false; }
+
+  std::optional<std::string> text() && {
+    if (!_isTold) return std::nullopt;
+    return std::move(_text);
+  }
+
+ private:
+  std::string _text;
+  bool _isTold = true;
+};
+
 /// The sprite "figure" or "figure@animation": the face, or all of it, halfway through the animation.
 std::optional<Drawing> portraitOf(const std::string& name, bool isWhole) {
   const auto at = name.find('@');
   const auto figure = at == name.npos ? Figure::findAtRest(name) : Figure::find(name.substr(0, at));
   if (!figure) return std::nullopt;
   const auto animation = at == name.npos ? nullptr : figure->animation(name.substr(at + 1));
-  const auto paint = [=](Surface& surface) {
+  // Poses the figure for a picture of `pixelsPerUnit` of the portrait's units, and draws it with `drawWith(pose, pen,
+  // scale)`, where its parts are rasterised at `scale`.
+  const auto pose = [=](qreal pixelsPerUnit, const auto& drawWith) {
     Pose pose(*figure);
     if (animation) pose.apply(*animation, animation->length / 2);
     const int face = isWhole ? -1 : figure->boneIndex("thumbnail");
     const Vec2 focus = face < 0 ? Vec2{0, figure->size.y * figure->scale / 2} : pose.boneTransforms()[face].apply({});
     const float span =
         (face < 0 ? 1.25f * std::max(figure->size.x, figure->size.y) : figure->portraitSpan) * figure->scale;
-    const Affine toDevice = scaling(surface.painter.transform().m11()) *
-                            looking(focus, Vec2{1, 1} * (PortraitSize / 2), PortraitSize / span);
+    const Affine toDevice =
+        scaling(pixelsPerUnit) * looking(focus, Vec2{1, 1} * (PortraitSize / 2), PortraitSize / span);
     // Its parts are rasterised at the nearest of a few scales an octave, where portraits of a figure at sizes that
     // differ by a little share them, rather than at exactly the portrait's own scale.
     constexpr float StepsPerOctave = 4;
     const float scale = std::exp2(std::round(std::log2(toDevice.a * figure->scale) * StepsPerOctave) / StepsPerOctave);
-    PainterCanvas canvas(surface.painter, scale);
-    pose.draw(canvas, {toDevice});
+    drawWith(pose, Pen{toDevice}, scale);
   };
-  return Drawing{.size = {PortraitSize, PortraitSize}, .paint = paint};
+  const auto paint = [=](Surface& surface) {
+    pose(surface.painter.transform().m11(), [&](const Pose& posed, const Pen& pen, float scale) {
+      PainterCanvas canvas(surface.painter, scale);
+      posed.draw(canvas, pen);
+    });
+  };
+  // As `drawRows` scales the painter for a picture of `pixels`.
+  const auto recipe = [=](Vec2 pixels) {
+    Recipe told;
+    told.note(pixels);
+    pose(pixels.x / PortraitSize, [&](const Pose& posed, const Pen& pen, float scale) {
+      told.note(scale);
+      posed.draw(told, pen);
+    });
+    return std::move(told).text();
+  };
+  return Drawing{.size = {PortraitSize, PortraitSize}, .paint = paint, .recipe = recipe};
 }
 
 const bool providesPortraits = [] {
