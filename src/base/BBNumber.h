@@ -48,7 +48,8 @@ class BBNumber {
   /// exactly when their doubles are the same bits, in numbers both zero or both not.
   ///
   /// What is held is all that, plus `Bias`, wrapping: gaps between exponents are as they were, and the least exponent
-  /// that a sum takes in its common case is held as zero, so that one comparison with a bound weighs it.
+  /// that a sum takes in its common case is held nine below zero, so that with the widest gap added, as the sum's
+  /// index needs anyway, one comparison with a bound weighs it.
   class Exponent {
    public:
     constexpr operator double() const {
@@ -64,8 +65,8 @@ class BBNumber {
     /// The bound of the whole numbers held: -2^52 to 2^52 less one.
     static constexpr int64_t Whole = int64_t{1} << 52;
     /// What is added to an exponent held, so that the least exponent of a sum's common case, -322, which leaves it room
-    /// for a step down above the exponent of `Epsilon`, is held as zero.
-    static constexpr int64_t Bias = 322;
+    /// for a step down above the exponent of `Epsilon`, is held as -9.
+    static constexpr int64_t Bias = 313;
     static constexpr bool isWhole(int64_t value) { return value >= -Whole && value < Whole; }
     static constexpr bool isNearWhole(int64_t value) { return value >= -2 * Whole && value < 2 * Whole; }
     static constexpr int64_t biased(int64_t value) {
@@ -325,13 +326,14 @@ inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
   // The gap between the exponents as an index of the steps, which wraps rather than overflows. An exponent that is not
   // held whole lies too far from one that is for a gap within nine; and one within nine of the first's, where that
   // lies within its bounds, is held whole. Those bounds leave the larger exponent, from the first's to nine above it,
-  // where a step of one either way keeps it above the least and held whole; they begin at the exponent held as zero
-  // and span a power of two, so that a comparison weighs them.
+  // where a step of one either way keeps it above the least and held whole. The first exponent held, with the widest
+  // gap added as the index needs, is zero at the least and spans a power of two from there, so that one comparison
+  // weighs it.
   constexpr int Span = 31;
-  static_assert(Epsilon.exponent.held == -2 && (int64_t{1} << Span) - Exponent::Bias + MaxAddendGap < Exponent::Whole);
-  const auto first = static_cast<uint64_t>(x.exponent.held);
-  const uint64_t at = first + MaxAddendGap - static_cast<uint64_t>(y.exponent.held);
-  if (first >= uint64_t{1} << Span || at > 2 * MaxAddendGap) [[unlikely]]
+  static_assert(Epsilon.exponent.held + MaxAddendGap == -2 && (int64_t{1} << Span) - Exponent::Bias < Exponent::Whole);
+  const uint64_t lifted = static_cast<uint64_t>(x.exponent.held) + MaxAddendGap;
+  const uint64_t at = lifted - static_cast<uint64_t>(y.exponent.held);
+  if (lifted >= uint64_t{1} << Span || at > 2 * MaxAddendGap) [[unlikely]]
     return Whole(x, y);
   // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
   const double sum = x.significand * Steps.firstAlignments[at] + ySignificand * Steps.secondAlignments[at];
