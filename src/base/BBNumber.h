@@ -370,14 +370,15 @@ inline BBNumber operator*(BBNumber x, BBNumber y) {
   using N = BBNumber;
   // Exponents not held whole, as a zero's is not, or beyond the bounds of a factor, the whole rules take.
   if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
-        N::isWithin(y.exponent, N::LeastFactor, N::MostFactor)))
+        N::isWithin(y.exponent, N::LeastFactor, N::MostFactor))) [[unlikely]]
     return N::product(x, y);
   // A tenth of what reaches ten, with one more in the exponent; what is then within noise of one or below, or not a
   // number, the whole rules take, as the least size of the step says before its factor is applied.
   const double product = x.significand * y.significand;
   const double size = std::abs(product);
   const size_t step = size >= 10 - N::Noise;
-  if (!(size >= N::ProductSteps.leastSizes[step])) return N::product(x, y);
+  if (!(size >= N::ProductSteps.leastSizes[step])) [[unlikely]]
+    return N::product(x, y);
   return N::held(product * N::ProductSteps.factors[step],
                  x.exponent.held + y.exponent.held + N::ProductSteps.raises[step]);
 }
@@ -385,7 +386,7 @@ inline BBNumber operator*(BBNumber x, BBNumber y) {
 inline BBNumber operator/(BBNumber x, BBNumber y) {
   using N = BBNumber;
   if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
-        N::isWithin(y.exponent, -N::MostFactor, -N::LeastFactor)))
+        N::isWithin(y.exponent, -N::MostFactor, -N::LeastFactor))) [[unlikely]]
     return N::quotient(x, y);
   const double quotient = x.significand / y.significand;
   const double size = std::abs(quotient);
@@ -393,10 +394,12 @@ inline BBNumber operator/(BBNumber x, BBNumber y) {
   // held whole is within it of zero only at zero, which is held as the bias.
   constexpr double NearOne = 2 / N::ExactPowers[N::ROUND_SIG_DIGITS];
   const bool isNotOne = y.exponent.held != N::Exponent::Bias || std::abs(std::abs(y.significand) - 1) >= NearOne;
-  if (!(size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);
+  if (!(size < 10 - N::Noise && isNotOne)) [[unlikely]]
+    return N::quotient(x, y);
   // Ten times what is below one, with one less in the exponent, as for a product.
   const size_t step = size < 1 - N::Noise;
-  if (!(size >= N::QuotientSteps.leastSizes[step])) return N::quotient(x, y);
+  if (!(size >= N::QuotientSteps.leastSizes[step])) [[unlikely]]
+    return N::quotient(x, y);
   return N::held(quotient * N::QuotientSteps.factors[step],
                  x.exponent.held - y.exponent.held + N::QuotientSteps.raises[step]);
 }
