@@ -136,10 +136,14 @@ BBNumber BBNumber::sum(BBNumber x, BBNumber y) {
       x.significand + (gap == std::trunc(gap)
                            ? y.significand * Steps.secondAlignments[MaxAddendGap + static_cast<int>(gap)]
                            : shifted(y.significand, -gap));
+  return summed(total, x.exponent);
+}
+
+BBNumber BBNumber::summed(double total, Exponent larger) {
   if (!(std::abs(total) >= Noise)) return Zero;  // NaN too
   int lostDigits = 0;
   while (std::abs(total) * ExactPowers[lostDigits] < 0.1) ++lostDigits;
-  return settled(total * ExactPowers[lostDigits], x.exponent - lostDigits);
+  return settled(total * ExactPowers[lostDigits], larger - lostDigits);
 }
 
 BBNumber BBNumber::product(BBNumber x, BBNumber y) {

@@ -46,11 +46,16 @@ class BBNumber {
   /// lie at or beyond 2^52 either way, so that such an exponent, and so a zero, is far from any held whole, and the
   /// whole rules take it; the bits that would lie within are moved by the bit of 2^52. Two exponents hold the same bits
   /// exactly when their doubles are the same bits, in numbers both zero or both not.
+  ///
+  /// What is held is all that, plus `Bias`, wrapping: gaps between exponents are as they were, and the least exponent
+  /// that a sum takes in its common case is held nine below zero, so that with the widest gap added, as the sum's
+  /// index needs anyway, one comparison with a bound weighs it.
   class Exponent {
    public:
     constexpr operator double() const {
-      if (isWhole(held)) return static_cast<double>(held);
-      return std::bit_cast<double>(isNearWhole(held) ? held ^ Whole : held);
+      const int64_t value = unbiased(held);
+      if (isWhole(value)) return static_cast<double>(value);
+      return std::bit_cast<double>(isNearWhole(value) ? value ^ Whole : value);
     }
 
    private:
@@ -59,19 +64,28 @@ class BBNumber {
     friend BBNumber operator/(BBNumber x, BBNumber y);
     /// The bound of the whole numbers held: -2^52 to 2^52 less one.
     static constexpr int64_t Whole = int64_t{1} << 52;
+    /// What is added to an exponent held, so that the least exponent of a sum's common case, -322, which leaves it room
+    /// for a step down above the exponent of `Epsilon`, is held as -9.
+    static constexpr int64_t Bias = 313;
     static constexpr bool isWhole(int64_t value) { return value >= -Whole && value < Whole; }
     static constexpr bool isNearWhole(int64_t value) { return value >= -2 * Whole && value < 2 * Whole; }
+    static constexpr int64_t biased(int64_t value) {
+      return static_cast<int64_t>(static_cast<uint64_t>(value) + static_cast<uint64_t>(Bias));
+    }
+    static constexpr int64_t unbiased(int64_t held) {
+      return static_cast<int64_t>(static_cast<uint64_t>(held) - static_cast<uint64_t>(Bias));
+    }
     static constexpr int64_t of(double significand, double exponent) {
       const bool isMinusZero = std::bit_cast<uint64_t>(exponent) == std::bit_cast<uint64_t>(-0.0);
       if (significand != 0 && exponent >= -Whole && exponent < Whole && !isMinusZero &&
           static_cast<double>(static_cast<int64_t>(exponent)) == exponent) {
-        return static_cast<int64_t>(exponent);
+        return biased(static_cast<int64_t>(exponent));
       }
       // As bits, those of a positive exponent below 2^-1022 and of minus infinity and not a number, which would read
       // as held wholes, lie beyond them. The exponents whose bits they move onto, from 2^-1022 to 2^-1021 and from
       // -2^1023 down to the least double, are not held: no rule makes them, and `raw` is not given them.
       const auto bits = std::bit_cast<int64_t>(exponent);
-      return isNearWhole(bits) ? bits ^ Whole : bits;
+      return biased(isNearWhole(bits) ? bits ^ Whole : bits);
     }
 
     int64_t held = of(0, 0);
@@ -187,18 +201,24 @@ class BBNumber {
   }
   static bool isWhole(Exponent exponent) { return isWithin(exponent, -Exponent::Whole, Exponent::Whole - 1); }
   static bool isWithin(Exponent exponent, int64_t least, int64_t most) {
-    return static_cast<uint64_t>(exponent.held) - static_cast<uint64_t>(least) <= static_cast<uint64_t>(most - least);
+    return static_cast<uint64_t>(exponent.held) - static_cast<uint64_t>(Exponent::biased(least)) <=
+           static_cast<uint64_t>(most - least);
   }
   /// The exponents of a product's factors, or of a quotient's dividend and divisor, for which the common case needs not
   /// weigh the result's: a sum of two, or a difference, one more or less, is held whole and above the least.
   static constexpr int64_t LeastFactor = -161, MostFactor = Exponent::Whole / 2 - 1;
-  /// What a product or a quotient is multiplied by when it takes a step to one digit or not, and the least size that
-  /// the factor leaves at or above 1 + `Noise`, below which the whole rules take one.
+  /// What a product or a quotient is multiplied by when it takes a step to one digit or not, the least size that the
+  /// factor leaves at or above 1 + `Noise`, below which the whole rules take one, and what the sum or the difference of
+  /// the held exponents gains: the step, less the bias that a sum holds twice, or plus the bias that a difference
+  /// lacks.
   struct DigitStep {
     double factors[2], leastSizes[2];
+    int64_t raises[2];
   };
-  static constexpr DigitStep ProductSteps = {{1, 0.1}, {1 + Noise, (1 + Noise) / 0.1}};
-  static constexpr DigitStep QuotientSteps = {{1, 10}, {1 + Noise, (1 + Noise) / 10}};
+  static constexpr DigitStep ProductSteps = {
+      {1, 0.1}, {1 + Noise, (1 + Noise) / 0.1}, {-Exponent::Bias, 1 - Exponent::Bias}};
+  static constexpr DigitStep QuotientSteps = {
+      {1, 10}, {1 + Noise, (1 + Noise) / 10}, {Exponent::Bias, Exponent::Bias - 1}};
 
   // The common cases below choose with indexes and masks rather than branches where the operands decide, since whether
   // a sum or a product reaches ten is a toss-up to a processor. They keep the significands in the registers of doubles
@@ -229,10 +249,8 @@ class BBNumber {
     double firstAlignments[2 * MaxAddendGap + 1], secondAlignments[2 * MaxAddendGap + 1];
     int64_t lifts[2 * MaxAddendGap + 1];
     // How a sum is brought to one digit, by what its size passes of 1 - `Noise` (the first bit) and 10 - `Noise` (the
-    // second): the factor of the significand, the least size whose significand that factor leaves at or above
-    // 1 + `Noise`, below which the whole rules take one, and what the exponent gains. No size passes the second and not
-    // the first.
-    double digitFactors[4], leastSizes[4];
+    // second): the factor of the significand and what the exponent gains. No size passes the second and not the first.
+    double digitFactors[4];
     int64_t digitRaises[4];
   };
   static constexpr SumSteps Steps = {
@@ -240,9 +258,16 @@ class BBNumber {
       .secondAlignments = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1e-1, 1e-2, 1e-3, 1e-4, 1e-5, 1e-6, 1e-7, 1e-8, 1e-9},
       .lifts = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
       .digitFactors = {10, 1, NaN, 0.1},
-      .leastSizes = {(1 + Noise) / 10, 1 + Noise, NaN, (1 + Noise) / 0.1},
       .digitRaises = {-1, 0, 0, 1},
   };
+  /// The sizes that a sum reaches or not, in order: the least that the step up leaves at or above 1 + `Noise`, below
+  /// which the whole rules take one; 1 - `Noise`, from which it takes no step; 1 + `Noise`; 10 - `Noise`, from which it
+  /// takes the step down; and the least that the step down leaves at or above 1 + `Noise`. A sum keeps its digit where
+  /// it reaches the first, the third or the fifth and not the next: where it reaches an odd number of them. A sixth,
+  /// infinity, leaves infinite sums to the whole rules too, as a sum that is not a number is left, which reaches every
+  /// size in the comparisons below, since they ask whether a size is not below.
+  static constexpr Lanes DigitSizes = {1 - Noise, 10 - Noise}, KeptSizes = {1 + Noise, (1 + Noise) / 0.1},
+                         LeastSizes = {(1 + Noise) / 10, std::numeric_limits<double>::infinity()};
   /// What a product or a quotient is multiplied by where it took a step to one digit.
   static constexpr double TenthStep[] = {1, 0.1}, TenfoldStep[] = {1, 10};
   /// A bit for each mask of all ones: the first lane's is one, the second's two.
@@ -260,6 +285,9 @@ class BBNumber {
   /// Normal form from a significand that is at most one power of ten off: then a significand within noise of one is
   /// one, and what is too small is zero.
   static BBNumber settled(double significand, double exponent);
+  /// What the whole rules make of a sum of two numbers whose exponents are held whole, from the total of their aligned
+  /// significands and the larger exponent: all that they look at once the addends are aligned.
+  VELKOR_KEEPS_REGISTERS static BBNumber summed(double total, Exponent larger);
 
   // The whole rules, out of line, for what the common cases inlined below leave to them.
   VELKOR_KEEPS_REGISTERS static BBNumber sum(BBNumber x, BBNumber y);
@@ -298,25 +326,38 @@ inline BBNumber BBNumber::added(BBNumber x, BBNumber y, double ySignificand) {
   // The gap between the exponents as an index of the steps, which wraps rather than overflows. An exponent that is not
   // held whole lies too far from one that is for a gap within nine; and one within nine of the first's, where that
   // lies within its bounds, is held whole. Those bounds leave the larger exponent, from the first's to nine above it,
-  // where a step of one either way keeps it above the least and held whole; the span is a power of two, so that a
-  // shift weighs it.
-  constexpr int64_t Least = Epsilon.exponent.held + 2;
-  constexpr int Span = 51;
-  static_assert(Least + (int64_t{1} << Span) + MaxAddendGap < Exponent::Whole - 1);
-  const auto first = static_cast<uint64_t>(x.exponent.held);
-  const uint64_t at = first + MaxAddendGap - static_cast<uint64_t>(y.exponent.held);
-  if (at > 2 * MaxAddendGap || (first - static_cast<uint64_t>(Least)) >> Span != 0) return Whole(x, y);
+  // where a step of one either way keeps it above the least and held whole. The first exponent held, with the widest
+  // gap added as the index needs, is zero at the least and spans a power of two from there, so that one comparison
+  // weighs it.
+  constexpr int Span = 31;
+  static_assert(Epsilon.exponent.held + MaxAddendGap == -2 && (int64_t{1} << Span) - Exponent::Bias < Exponent::Whole);
+  const uint64_t lifted = static_cast<uint64_t>(x.exponent.held) + MaxAddendGap;
+  const uint64_t at = lifted - static_cast<uint64_t>(y.exponent.held);
+  if (lifted >= uint64_t{1} << Span || at > 2 * MaxAddendGap) [[unlikely]]
+    return Whole(x, y);
   // The smaller is aligned on the larger, and the larger multiplied by one, which leaves it as it is.
   const double sum = x.significand * Steps.firstAlignments[at] + ySignificand * Steps.secondAlignments[at];
-  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. A sum
-  // that is not a number, as one of a significand that is not is, is taken to pass both, and then fails the least size.
-  const Lanes sums = twice(sum);
-  const Lanes sizes = lanes(bits(sums) & ~SignBit);
-  const size_t digit = signBits(~(sizes < Lanes{1 - Noise, 10 - Noise}));
-  // The whole rules would take one there, or make it zero: a sum below a tenth, or within noise of one after the
-  // factor, or not a number, as the least size of the digit says before the factor is applied.
-  if (!(sizes[0] >= Steps.leastSizes[digit])) return Whole(x, y);
-  return held(sums[0] * Steps.digitFactors[digit], x.exponent.held + Steps.lifts[at] + Steps.digitRaises[digit]);
+  Exponent larger;
+  larger.held = x.exponent.held + Steps.lifts[at];
+  // To one digit, by index rather than by a branch, since whether a sum reaches ten is a toss-up to a processor. What
+  // the whole rules would make one or zero, or shift by more than a step (a sum below a tenth, or within noise of one
+  // after the step, or not a number), they take from the aligned total, which is all they look at. Three comparisons
+  // of both lanes, of which none waits for another, weigh the size: the first lane against the first three sizes and
+  // the second against the last two and infinity. The sum reaches an odd number of sizes, and not infinity, exactly
+  // where the first lane reaches one or three and the second none or two: where the parity of the first lane's answers
+  // is one and the second's none. A branch on a comparison of two doubles, or on a size looked up by the digit, would
+  // wait longer for the sum.
+  const Lanes sizes = lanes(bits(twice(sum)) & ~SignBit);
+  Masks digits = ~(sizes < DigitSizes);
+#ifdef __SSE2__
+  // Compared before the test, which the compiler would otherwise put the comparison after, keeping a copy of the sizes
+  // for it, so that the last comparison can work on the sizes in place.
+  asm("" : "+x"(digits));
+#endif
+  if (signBits(digits ^ ~(sizes < KeptSizes) ^ ~(sizes < LeastSizes)) != 1) [[unlikely]]
+    return summed(sum, larger);
+  const size_t digit = signBits(digits);
+  return held(sum * Steps.digitFactors[digit], larger.held + Steps.digitRaises[digit]);
 }
 
 inline BBNumber operator+(BBNumber x, BBNumber y) { return BBNumber::added<BBNumber::sum>(x, y, y.significand); }
@@ -329,35 +370,38 @@ inline BBNumber operator*(BBNumber x, BBNumber y) {
   using N = BBNumber;
   // Exponents not held whole, as a zero's is not, or beyond the bounds of a factor, the whole rules take.
   if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
-        N::isWithin(y.exponent, N::LeastFactor, N::MostFactor)))
+        N::isWithin(y.exponent, N::LeastFactor, N::MostFactor))) [[unlikely]]
     return N::product(x, y);
   // A tenth of what reaches ten, with one more in the exponent; what is then within noise of one or below, or not a
   // number, the whole rules take, as the least size of the step says before its factor is applied.
   const double product = x.significand * y.significand;
   const double size = std::abs(product);
   const size_t step = size >= 10 - N::Noise;
-  if (!(size >= N::ProductSteps.leastSizes[step])) return N::product(x, y);
+  if (!(size >= N::ProductSteps.leastSizes[step])) [[unlikely]]
+    return N::product(x, y);
   return N::held(product * N::ProductSteps.factors[step],
-                 x.exponent.held + y.exponent.held + static_cast<int64_t>(step));
+                 x.exponent.held + y.exponent.held + N::ProductSteps.raises[step]);
 }
 
 inline BBNumber operator/(BBNumber x, BBNumber y) {
   using N = BBNumber;
   if (!(N::isWithin(x.exponent, N::LeastFactor, N::MostFactor) &&
-        N::isWithin(y.exponent, -N::MostFactor, -N::LeastFactor)))
+        N::isWithin(y.exponent, -N::MostFactor, -N::LeastFactor))) [[unlikely]]
     return N::quotient(x, y);
   const double quotient = x.significand / y.significand;
   const double size = std::abs(quotient);
   // Dividing by one or minus one, within the tolerance of the comparison, leaves the number as it was; an exponent
-  // held whole is within it of zero only at zero.
+  // held whole is within it of zero only at zero, which is held as the bias.
   constexpr double NearOne = 2 / N::ExactPowers[N::ROUND_SIG_DIGITS];
-  const bool isNotOne = y.exponent.held != 0 || std::abs(std::abs(y.significand) - 1) >= NearOne;
-  if (!(size < 10 - N::Noise && isNotOne)) return N::quotient(x, y);
+  const bool isNotOne = y.exponent.held != N::Exponent::Bias || std::abs(std::abs(y.significand) - 1) >= NearOne;
+  if (!(size < 10 - N::Noise && isNotOne)) [[unlikely]]
+    return N::quotient(x, y);
   // Ten times what is below one, with one less in the exponent, as for a product.
   const size_t step = size < 1 - N::Noise;
-  if (!(size >= N::QuotientSteps.leastSizes[step])) return N::quotient(x, y);
+  if (!(size >= N::QuotientSteps.leastSizes[step])) [[unlikely]]
+    return N::quotient(x, y);
   return N::held(quotient * N::QuotientSteps.factors[step],
-                 x.exponent.held - y.exponent.held - static_cast<int64_t>(step));
+                 x.exponent.held - y.exponent.held + N::QuotientSteps.raises[step]);
 }
 
 inline double BBNumber::order(BBNumber other) const {

@@ -132,6 +132,8 @@ TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
       {N::raw(5, -0.0) * N::raw(1.5, 0), N::raw(7.5, 0)},
       {N::raw(-5, 3) + N::raw(-5, 3), N::raw(-1, 4)},
       {N::raw(Infinity, 3) + N::raw(-Infinity, 3), N::Zero},
+      {N::raw(Infinity, 3) + N::raw(5, 2), N::raw(Infinity, 4)},
+      {N::raw(-Infinity, 3) - N::raw(5, 4), N::raw(-Infinity, 5)},
       {N::raw(5, 3) + N::raw(5.000000000005, 3), N::raw(1, 4)},
       {N::raw(5, 3) + N::raw(5.0000000001, 3), N::raw(1.00000000001, 4)},
       {N::raw(3, 2) + N::raw(7, 2), N::raw(1, 3)},
@@ -167,6 +169,8 @@ TEST(BBNumber, ResultsAtTheEdgesOfNormalFormTakeTheirSteps) {
       {N::raw(4, 12) + N::raw(2, 0), N::raw(4, 12)},
       {N::raw(1, -324) + N::raw(1, -324), N::Zero},
       {N::raw(2, -323) - N::raw(1.5, -323), N::Zero},
+      {N::raw(2, -322) - N::raw(1.5, -322), N::raw(5, -323)},
+      {N::raw(-9, 2) + N::raw(1, 3), N::raw(1, 2)},
       {N::raw(6, -324) + N::raw(6, -324), N::raw(1.2000000000000002, -323)},
   };
   for (const auto& [result, expected] : cases) {
@@ -193,6 +197,28 @@ TEST(BBNumber, SumsAtTheEdgeOfNoiseKeepTheirDigitsOrAreOne) {
       EXPECT_EQ(sum(least).exponent, 3 + raise) << factor;
       EXPECT_EQ(sum(below).significand, sign) << factor;
       EXPECT_EQ(sum(below).exponent, 3 + raise) << factor;
+    }
+  }
+}
+
+// A sum takes a step to one digit from 1 - noise down and from 10 - noise up, and is then one where it is within noise
+// of one: at each of those sizes and just below it, on either side of zero.
+TEST(BBNumber, SumsAtTheEdgeOfAStepTakeItOrNot) {
+  using N = BBNumber;
+  constexpr double Noise = 1e-12;
+  const auto sum = [](double size) { return N::raw(2 * size, 3) - N::raw(size, 3); };
+  for (const double sign : {1.0, -1.0}) {
+    const double one = sign * (1 - Noise), ten = sign * (10 - Noise);
+    const double belowOne = std::nextafter(one, 0.0), belowTen = std::nextafter(ten, 0.0);
+    const std::pair<N, N> cases[] = {
+        {sum(one), N::raw(sign, 3)},
+        {sum(belowOne), N::raw(belowOne * 10, 2)},
+        {sum(ten), N::raw(sign, 4)},
+        {sum(belowTen), N::raw(belowTen, 3)},
+    };
+    for (const auto& [result, expected] : cases) {
+      EXPECT_EQ(result.significand, expected.significand) << testing::PrintToString(result);
+      EXPECT_EQ(result.exponent, expected.exponent) << testing::PrintToString(result);
     }
   }
 }
