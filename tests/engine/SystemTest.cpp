@@ -87,6 +87,40 @@ TEST_F(Files, PalettesThatRecolourAPartAlikeShareIt) {
   EXPECT_EQ(recoloured(R"({"#0000ff": "#555555"})"), sleeve);
 }
 
+// Each name is a file before a symbol before a palette's member before a pattern before what a provider answers; of
+// two patterns the one later in order, the longer of two with the same start, is tried first, and one whose sprite
+// is missing gives way to the next. Each source here has a size of its own.
+TEST_F(Files, ASpriteNameIsServedByTheFirstSourceThatHasIt) {
+  const auto svg = [](int size) {
+    return fmt::format(R"(<svg viewBox="0 0 {0} {0}"><path fill="#ff0000"/></svg>)", size);
+  };
+  write("art/order/both.svg", svg(1));
+  write("art/order/sub/deep.svg", svg(6));
+  std::string sheet = "<svg>";
+  for (const auto& [id, size] : {std::pair("both", 2), {"sym", 2}, {"dup", 3}, {"base", 4}, {"tall", 5}}) {
+    sheet += fmt::format(R"(<symbol id="{}" viewBox="0 0 {} {}"><g/></symbol>)", id, size, size);
+  }
+  write("art/order/parts.sheet.svg", sheet + "</svg>");
+  write("art/order/looks.palette.json", R"({
+    "both": {"from": "tall"}, "sym": {"from": "tall"}, "dup_r": {"from": "dup"},
+    "p_*": {"from": "tall"}, "p_long_*": {"from": "dup"}, "*_s": {"from": "*"},
+    "q_*_1": {"from": "dup"}, "q_*_2": {"from": "tall"},
+    "m_*": {"from": "*"}, "m*": {"from": "dup"},
+    "t_*": "order/base"})");
+  Assets::setRoot(folder);
+  Sprite::provide("order", [](const std::string& name) {
+    return name.starts_with("no") ? std::nullopt : std::optional(Drawing{{9, 9}});
+  });
+
+  const std::vector<std::pair<std::string, float>> cases{
+      {"both", 1},   {"sub/deep", 6}, {"sym", 2},       {"dup_r", 3}, {"p_x", 5},   {"p_long_x", 3}, {"p_long_", 5},
+      {"base_s", 4}, {"sym_s", 2},    {"p_x_s", 5},     {"q_a_1", 3}, {"q_a_2", 5}, {"q_a_3", 9},    {"q__1", 9},
+      {"p_", 9},     {"m_base", 4},   {"m_nothing", 3}, {"t_", 4},    {"t_any", 4}, {"nothing", 0}};
+  for (const auto& [name, size] : cases) {
+    EXPECT_EQ(Sprite::find("order", name).size(), (Vec2{size, size})) << name;
+  }
+}
+
 // A symbol's document holds the sheet's shared definitions that it draws with, and those that they draw with in turn,
 // but not the others, which would be read with every symbol of the sheet.
 TEST_F(Files, ASymbolTakesTheSharedDefinitionsThatItDrawsWith) {
@@ -151,6 +185,19 @@ TEST_F(Files, ASpriteNeitherHeldNorAskedForSinceTheLastUnloadingGoesAtTheNext) {
   EXPECT_NE(dotAgain.identity(), dot);
   EXPECT_EQ(dotAgain.drawing().layers, layers[0]);
   EXPECT_FALSE(Sprite::find("kept/nothing"));
+}
+
+// What an atlas knows of its folder, its files and its patterns, goes with the rest when an unloading finds it unused,
+// and is read again by the next sprite asked for.
+TEST_F(Files, AnAtlasReadsItsFolderAgainAfterAnUnloadingLetItGo) {
+  write("art/later/small.sheet.svg", R"(<svg><symbol id="dot" viewBox="0 0 4 4"><circle/></symbol></svg>)");
+  Assets::setRoot(folder);
+  ASSERT_TRUE(Sprite::find("later/dot"));
+  write("art/later/gem.svg", R"(<svg viewBox="0 0 10 20"><path/></svg>)");
+  write("art/later/gems.palette.json", R"({"big_*": {"from": "*"}})");
+  for (int unloading = 0; unloading < 2; ++unloading) Assets::unloadUnused();
+  EXPECT_EQ(Sprite::find("later/gem").size(), (Vec2{10, 20}));
+  EXPECT_EQ(Sprite::find("later/big_dot").size(), (Vec2{4, 4}));
 }
 
 TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {

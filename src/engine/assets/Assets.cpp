@@ -78,6 +78,21 @@ std::vector<std::string> list(std::string_view folder, std::string_view suffix) 
   return keys;
 }
 
+std::vector<std::string> filesIn(std::string_view folder) {
+  std::vector<std::string> names;
+  std::error_code ignored;
+  for (const auto& place : {root(), state().generated}) {
+    const auto path = resolve(place, folder);
+    if (!path) return names;
+    for (const auto& entry : fs::directory_iterator(*path, ignored)) {
+      if (entry.is_regular_file(ignored)) names.push_back(entry.path().filename().string());
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
 Signal<>& onUnloadUnused() {
   static Signal<> signal;
   return signal;

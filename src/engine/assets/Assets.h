@@ -26,6 +26,9 @@ std::optional<std::string> read(std::string_view key);
 Json json(std::string_view key);
 /// The keys of the files directly in `folder` whose names end in `suffix`, sorted.
 std::vector<std::string> list(std::string_view folder, std::string_view suffix = "");
+/// The names of the files directly in `folder` that `locate` finds, those made with the build among them, sorted:
+/// for one who asks after many names of a folder, most of which it does not hold.
+std::vector<std::string> filesIn(std::string_view folder);
 
 /// Caches drop what nothing else holds when this is raised.
 Signal<>& onUnloadUnused();

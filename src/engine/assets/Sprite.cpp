@@ -1,6 +1,7 @@
 #include "engine/assets/Sprite.h"
 
 #include <map>
+#include <unordered_map>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -25,12 +26,24 @@ namespace {
 constexpr std::string_view SheetSuffix = ".sheet.svg";
 constexpr std::string_view TintsKey = "art/icon/tints.json";
 
+/// A member of the palettes whose name holds a star, with the texts before and after the first one.
+struct Pattern {
+  const std::pair<const std::string, Json>* member;
+  std::string_view head;
+  std::string_view tail;
+  bool isPrefix;  // a text that serves every name starting with all but its last star
+};
+
 struct Atlas {
   std::string name;
   bool isIndexed = false;
-  bool isUsed = false;                         // since the last unloading
-  std::map<std::string, std::string> symbols;  // each as a document of its own
+  bool isUsed = false;                            // since the last unloading
+  std::optional<std::vector<std::string>> files;  // the names of the files in its folder, sorted, once asked
+  std::map<std::string, std::string> symbols;     // each as a document of its own
   std::map<std::string, Json> recolourings;
+  std::vector<Pattern> patterns;  // in the order that they are tried
+  std::unordered_map<std::string_view, std::vector<size_t>> patternsByHead;
+  std::vector<size_t> headLengths;  // of the heads of `patternsByHead`, each once, shortest first
   std::vector<Sprite::Provider> providers;
   std::map<std::string, Sprite, std::less<>> sprites;  // none for a miss
 
@@ -157,7 +170,43 @@ Atlas& indexed(Atlas& atlas) {
     const Json palette = Assets::json(key);
     for (const auto& [name, recipe] : palette.members()) atlas.recolourings[name] = recipe;
   }
+  // Backwards, so that the longer of two patterns wins.
+  for (auto entry = atlas.recolourings.rbegin(); entry != atlas.recolourings.rend(); ++entry) {
+    const std::string_view pattern = entry->first;
+    const auto star = pattern.find('*');
+    if (star == pattern.npos) continue;
+    atlas.patterns.push_back(
+        {&*entry, pattern.substr(0, star), pattern.substr(star + 1), entry->second.isText() && pattern.ends_with('*')});
+    atlas.patternsByHead[atlas.patterns.back().head].push_back(atlas.patterns.size() - 1);
+  }
+  for (const auto& [head, patterns] : atlas.patternsByHead) atlas.headLengths.push_back(head.size());
+  std::ranges::sort(atlas.headLengths);
+  atlas.headLengths.erase(std::ranges::unique(atlas.headLengths).begin(), atlas.headLengths.end());
   return atlas;
+}
+
+/// Whether `name` may be a file of the atlas, told by the listing of its folder when the name is a plain file name:
+/// every name is tried as a file first, most are none, and trying to read each cost more than the rest of a lookup.
+bool mayBeFile(Atlas& atlas, std::string_view name) {
+  if (name.find_first_of(std::string_view("/\0", 2)) != name.npos) return true;
+  if (!atlas.files) atlas.files = Assets::filesIn(atlas.folder());
+  return std::ranges::binary_search(*atlas.files, fmt::format("{}.svg", name));
+}
+
+/// The patterns that may serve `name`, in the order that they are tried: those that start as it starts and end as it
+/// ends, and the texts that serve whatever follows their start. The others would be tried for nothing.
+std::vector<const Pattern*> patternsFor(const Atlas& atlas, std::string_view name) {
+  std::vector<size_t> found;
+  for (const size_t length : atlas.headLengths) {
+    if (length > name.size()) break;
+    const auto group = atlas.patternsByHead.find(name.substr(0, length));
+    if (group == atlas.patternsByHead.end()) continue;
+    for (const size_t i : group->second) {
+      if (atlas.patterns[i].isPrefix || name.ends_with(atlas.patterns[i].tail)) found.push_back(i);
+    }
+  }
+  std::ranges::sort(found);
+  return mapped(found, [&atlas](size_t i) { return &atlas.patterns[i]; });
 }
 
 Drawing fromDocument(std::string svg, std::string_view name) {
@@ -259,19 +308,20 @@ Drawing fromRecipe(const Atlas& atlas, const Json& recipe) {
 }
 
 std::optional<Drawing> load(Atlas& atlas, const std::string& name) {
-  if (auto svg = Assets::read(atlas.folder() + "/" + name + ".svg")) return fromDocument(std::move(*svg), name);
+  if (mayBeFile(atlas, name)) {
+    if (auto svg = Assets::read(atlas.folder() + "/" + name + ".svg")) return fromDocument(std::move(*svg), name);
+  }
   if (const auto* symbol = findIn(indexed(atlas).symbols, name)) return fromDocument(*symbol, name);
   if (const auto* recipe = findIn(atlas.recolourings, name)) return fromRecipe(atlas, *recipe);
-  // Backwards, so that the longer of two patterns wins.
-  for (auto entry = atlas.recolourings.rbegin(); entry != atlas.recolourings.rend(); ++entry) {
-    auto [pattern, recipe] = *entry;
-    if (recipe.isText() && pattern.ends_with('*') && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
+  for (const auto* candidate : patternsFor(atlas, name)) {
+    const auto& [pattern, recipe] = *candidate->member;
+    if (candidate->isPrefix && name.starts_with(pattern.substr(0, pattern.size() - 1))) {
       return fromStack(text::replaceAll(recipe.text(), "*", name));
     }
     const auto star = text::matchStar(pattern, name);
     if (!star) continue;
     const auto from = text::replaceAll(recipe["from"].text("*"), "*", *star);
-    if (findFrom(atlas, from)) return fromRecipe(atlas, recipe.set("from", from));
+    if (findFrom(atlas, from)) return fromRecipe(atlas, Json(recipe).set("from", from));
   }
   for (const auto& provider : atlas.providers) {
     if (auto drawing = provider(name)) return drawing;
@@ -353,10 +403,15 @@ void Sprite::letGoOfUnused() {
       const bool isAsked = std::exchange(entry->isAsked, false);
       return entry->holders == 1 && !isAsked;
     });
-    // The symbols' texts and the palettes are read again by the next sprite that wants them.
-    if (!std::exchange(atlas.isUsed, false) && atlas.isIndexed) {
+    // The folder's listing, the symbols' texts and the palettes are read again by the next sprite that wants them.
+    if (std::exchange(atlas.isUsed, false)) continue;
+    atlas.files.reset();
+    if (atlas.isIndexed) {
       atlas.isIndexed = false;
       atlas.symbols.clear();
+      atlas.patterns.clear();
+      atlas.patternsByHead.clear();
+      atlas.headLengths.clear();
       atlas.recolourings.clear();
     }
   }
