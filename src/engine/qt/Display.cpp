@@ -333,6 +333,10 @@ void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes) {
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
+int64_t narrowPlateBytes() { return engine::qt::narrowPlateBytes(); }
+
+int64_t narrowPlateBound() { return engine::qt::narrowPlateBound(); }
+
 void fillAlikeColumns(bool isFilled) { engine::qt::fillAlikeColumns(isFilled); }
 
 void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }

@@ -127,6 +127,9 @@ int64_t textsDrawn();
 void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// What the narrow pictures kept for widening plates of other widths take, in bytes, and the most they may take.
+int64_t narrowPlateBytes();
+int64_t narrowPlateBound();
 /// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
 void fillAlikeColumns(bool isFilled);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it
