@@ -204,6 +204,62 @@ TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
   }
 }
 
+// Plates of one look and height share the narrow picture that each is widened from, whatever their widths: each must
+// look as it does drawn whole, the longer one widened from what the shorter one drew, and one whose colour changes at
+// the same size from a narrow picture of its new colour.
+TEST(Kit, PlatesOfOtherWidthsShareTheirNarrowPictureByLook) {
+  constexpr std::string_view Plates[] = {"short", "long"};
+  const auto drawn = [&](bool isWidened) {
+    ui::Display::widenPlates(isWidened);
+    const auto page = ui::Display::canvas().instantiate("testing/PlateWidths");
+    page.setActive(true);
+    std::vector<std::vector<engine::Color>> pixels;
+    for (const bool isRed : {false, true}) {
+      page.setProperty("isRed", isRed);
+      ui::Display::draw();
+      for (const auto name : Plates) {
+        const engine::Rect area = page.child(name).bounds();
+        auto& plate = pixels.emplace_back();
+        for (float y = area.y + 0.5f; y < area.y + area.height; ++y) {
+          for (float x = area.x + 0.5f; x < area.x + area.width; ++x) plate.push_back(ui::Display::shownAt({x, y}));
+        }
+      }
+    }
+    page.object().destroy();
+    stepFrames();
+    ui::Display::draw();
+    engine::Assets::unloadUnused();
+    return pixels;
+  };
+  const auto whole = drawn(false);
+  const auto widened = drawn(true);
+  ASSERT_EQ(widened.size(), whole.size());
+  EXPECT_NE(whole[0], whole[2]) << "the colour changes nothing";
+  for (size_t plate = 0; plate < whole.size(); ++plate) {
+    ASSERT_EQ(widened[plate].size(), whole[plate].size()) << plate;
+    EXPECT_GT(whole[plate].size(), 0) << plate;
+    const auto differing = std::ranges::mismatch(widened[plate], whole[plate]);
+    EXPECT_EQ(differing.in1, widened[plate].end())
+        << Plates[plate % 2] << (plate < 2 ? "" : ", red") << " differs first at pixel "
+        << differing.in1 - widened[plate].begin();
+  }
+}
+
+// Plates of as many heights as fill its bound many times over keep no more of their narrow pictures than it.
+TEST(Kit, NarrowPicturesOfPlatesStayWithinTheirBound) {
+  ui::Display::widenPlates(true);
+  const auto page = ui::Display::canvas().instantiate("testing/PlateWidths");
+  page.setProperty("heights", 100);
+  page.setActive(true);
+  ui::Display::draw();
+  EXPECT_GT(ui::Display::narrowPlateBytes(), ui::Display::narrowPlateBound() / 2);
+  EXPECT_LE(ui::Display::narrowPlateBytes(), ui::Display::narrowPlateBound());
+  page.object().destroy();
+  stepFrames();
+  ui::Display::draw();
+  engine::Assets::unloadUnused();
+}
+
 // While plates spring open, unfiltered, the middle of one whose columns there are alike, widened or drawn whole, is
 // laid a fill a row: in every frame of its growing it must look as one laid pixel by pixel, translucent or not, where
 // it lands off the whole pixels.

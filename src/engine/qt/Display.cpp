@@ -337,6 +337,10 @@ void keepPicturesIn(const std::filesystem::path& file, int64_t mostBytes) {
 
 void widenPlates(bool isWidened) { engine::qt::widenPlates(isWidened); }
 
+int64_t narrowPlateBytes() { return engine::qt::narrowPlateBytes(); }
+
+int64_t narrowPlateBound() { return engine::qt::narrowPlateBound(); }
+
 void fillAlikeColumns(bool isFilled) { engine::qt::fillAlikeColumns(isFilled); }
 
 void keepColumns(bool isKept) { engine::qt::keepColumns(isKept); }

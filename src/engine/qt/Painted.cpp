@@ -22,6 +22,8 @@ namespace {
 
 constexpr qsizetype PlateCacheBytes = 12 << 20;
 constexpr qsizetype CutCacheBytes = 12 << 20;
+/// The narrow pictures of plates are a few kilobytes each: a few dozen looks and heights.
+constexpr qsizetype NarrowPlateBytes = 256 << 10;
 /// How near a whole pixel a place must be to be copied to it.
 constexpr qreal WholePixel = 1e-3;
 bool areAlikeColumnsFilled = true;
@@ -303,7 +305,21 @@ QCache<QList<qreal>, QImage>& platePictures() {
   return cache;
 }
 
+/// Of `Plate`, drawn narrow to be widened, by everything but the width, which it does not depend on: plates of one look
+/// and height, as the buttons of a row or the cards of a list are, are drawn once whatever their widths, and so is one
+/// widened again after its wide picture left the cache. Nothing holds them but the cache, so they go at each unloading:
+/// kept, they would pin the heap's pages around them.
+QCache<QList<qreal>, QImage>& narrowPlatePictures() {
+  static QCache<QList<qreal>, QImage> cache(NarrowPlateBytes);
+  [[maybe_unused]] static const bool isDropping = (dropUnheldOnUnload(cache, isHeldElsewhere), true);
+  return cache;
+}
+
 }  // namespace
+
+qsizetype narrowPlateBytes() { return narrowPlatePictures().totalCost(); }
+
+qsizetype narrowPlateBound() { return NarrowPlateBytes; }
 
 void limitRasterising(bool isLimited) { RasterBudget::get().isLimited = isLimited; }
 
@@ -343,6 +359,7 @@ void forgetPictures() {
   forgetRasters();
   cutPictures().clear();
   platePictures().clear();
+  narrowPlatePictures().clear();
 }
 
 RasterisingMeter::RasterisingMeter() : _began(std::chrono::steady_clock::now()), _costBefore(costSoFar) {}
@@ -713,11 +730,19 @@ Painted::Placed Plate::paint(qreal pixelScale) {
   }
   // Its sides, with one column between them that stands for all the others.
   const int side = sideWidth();
-  QImage narrow = blankImage({2 * side + 1, pixels.height()});
-  paintOn(narrow, [&](QPainter& painter) {
-    painter.scale(1, pixels.height() / height());
-    draw(painter, QRectF(0, 0, narrow.width(), height()));
-  });
+  auto& narrows = narrowPlatePictures();
+  const Key narrowKey = key.sliced(1);  // all but the width
+  QImage narrow;
+  if (const QImage* kept = narrows.object(narrowKey)) {
+    narrow = *kept;
+  } else {
+    narrow = blankImage({2 * side + 1, pixels.height()});
+    paintOn(narrow, [&](QPainter& painter) {
+      painter.scale(1, pixels.height() / height());
+      draw(painter, QRectF(0, 0, narrow.width(), height()));
+    });
+    narrows.insert(narrowKey, new QImage(narrow), narrow.sizeInBytes());
+  }
   // Every pixel is written, so it needs no clearing first.
   QImage image(pixels, narrow.format());
   for (int y = 0; y < pixels.height(); ++y) {

@@ -200,6 +200,9 @@ class Plate : public Painted {
 
 /// Off, plates are always drawn whole: for the test that they look the same.
 void widenPlates(bool isWidened);
+/// What the narrow pictures of widened plates kept for plates of other widths take, in bytes, and what they may take.
+qsizetype narrowPlateBytes();
+qsizetype narrowPlateBound();
 /// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
 void fillAlikeColumns(bool isFilled);
 

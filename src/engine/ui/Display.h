@@ -129,6 +129,9 @@ void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 
 void keepPicturesIn(const std::filesystem::path& file, int64_t mostBytes = 32 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
 void widenPlates(bool isWidened);
+/// What the narrow pictures kept for widening plates of other widths take, in bytes, and the most they may take.
+int64_t narrowPlateBytes();
+int64_t narrowPlateBound();
 /// Off, a picture that springs is laid pixel by pixel, as the renderer lays it: for the test that it looks the same.
 void fillAlikeColumns(bool isFilled);
 /// Off, the world keeps a picture whose rows are each of one colour whole, rather than its first column alone, which it
