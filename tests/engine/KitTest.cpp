@@ -145,9 +145,8 @@ TEST(Kit, EveryKindOfTextShrinksToFitItsPlace) {
   texts.object().destroy();
 }
 
-// A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
-// widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
-// A button's face has the theme's radius and outline unless it is given its own, and then looks as a plate given them.
+// A button's face has the theme's radius and outline unless it is given its own, and then looks as a plate given them;
+// rimmed, it has the theme's brass rim as well.
 TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
   const auto faces = ui::Display::canvas().instantiate("testing/Faces");
   faces.setActive(true);
@@ -160,7 +159,8 @@ TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
     }
     return pixels;
   };
-  for (const auto& [face, plate] : {std::pair("face", "plate"), {"givenFace", "givenPlate"}}) {
+  for (const auto& [face, plate] :
+       {std::pair("face", "plate"), {"givenFace", "givenPlate"}, {"rimmedFace", "rimmedPlate"}}) {
     const auto faced = pixelsOf(face);
     const auto plated = pixelsOf(plate);
     ASSERT_EQ(faced.size(), plated.size()) << face;
@@ -171,6 +171,8 @@ TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
   faces.object().destroy();
 }
 
+// A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
+// widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
 TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {
   constexpr std::string_view Plates[] = {"frame", "face", "hollow", "card", "badge", "slot", "square", "short"};
   const auto drawn = [&](bool isWidened) {

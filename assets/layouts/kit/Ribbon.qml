@@ -17,8 +17,7 @@ Item {
         color: Theme.dusk
         radius: 14
         lip: 4
-        rim: Theme.brass
-        rimWidth: Theme.line
+        rimmed: true
 
         Title { id: label; anchors { fill: parent; margins: 14; topMargin: 0; bottomMargin: 4 } size: Theme.titleSize - 4 }
     }

@@ -21,8 +21,7 @@ Tappable {
         color: button.grey ? Theme.slate : button.color
         radius: width / 2
         lip: 4
-        rim: Theme.brass
-        rimWidth: Theme.line
+        rimmed: true
     }
     Icon {
         id: icon
