@@ -98,14 +98,21 @@ Fields parseForm(std::string_view form) {
   return fields;
 }
 
+namespace {
+
+Server::Options withDefaults(Server::Options options) {
+  if (!options.now) options.now = [] { return int64_t{std::time(nullptr)}; };
+  if (!options.onFault) options.onFault = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
+  return options;
+}
+
+}  // namespace
+
 Server::Server(Options options)
-    : _options(std::move(options)),
-      _store(_options.dataDir),
+    : _options(withDefaults(std::move(options))),
+      _store(_options.dataDir, _options.now),
       _random(_options.seed.value_or(std::random_device()())),
       _providerSecret(providerSecretIn(_options.dataDir)) {
-  if (!_options.now) _options.now = [] { return int64_t{std::time(nullptr)}; };
-  if (!_options.onFault) _options.onFault = [](const std::string& line) { fmt::print(stderr, "{}\n", line); };
-
   _routes["player/main"] = [](Call& call) { Feature::runAll(&Feature::Parts::main, call); };
   for (const auto& feature : Feature::all()) {
     for (const auto& [path, handler] : feature.routes) {
@@ -173,6 +180,7 @@ Json Server::login(const Fields& fields) {
   require(!device.empty() && device.size() <= MaxDeviceIdBytes, "bad_request");
   const auto identity = provenIdentity(fields);
   const int linked = _store.accountLinkedTo(identity);
+  if (linked == 0) refuseIfLost(device, fields);
   const int account = linked != 0 ? linked : _store.accountOf(device);
   if (!identity.empty()) _store.link(identity, account);
   const auto token = unguessableToken();
@@ -188,7 +196,29 @@ Json Server::login(const Fields& fields) {
   _sessions[account] = std::move(session);
   _accountByToken[token] = _lastAccount = account;
   dropIdleSessions(account);
-  return transact(account, "auth/login", fields, [&](Call& call) { answerLogin(call, token); });
+  return transact(account, "auth/login", fields, [&](Call& call) {
+    answerLogin(call, token);
+    tellOfRestoration(call);
+  });
+}
+
+/// A device that names the player it was, and has no account here, had one that this store no longer holds. A new
+/// one is opened only once the player has chosen it, so that nobody takes a new voyage for the lost one.
+void Server::refuseIfLost(const std::string& device, const Fields& fields) {
+  if (field(fields, "player_id").empty() || field(fields, "start_anew") == "True" || _store.hasAccountOf(device))
+    return;
+  const auto restoration = _store.lastRestoration();
+  throw Refusal{restoration && restoration->backupAt == 0 ? "store_lost" : "account_not_found", 406};
+}
+
+/// Once to each account that was in the store when it was found damaged, with when its backup had been taken.
+void Server::tellOfRestoration(Call& call) {
+  const auto restoration = _store.lastRestoration();
+  Json& account = call.state("account");
+  if (!restoration || restoration->backupAt == 0 || account["restoration_told"].asLong(0) >= restoration->number)
+    return;
+  account.set("restoration_told", restoration->number);
+  call.reply("store_restored", Json::object({{"backup_at", restoration->backupAt}, {"found_at", restoration->at}}));
 }
 
 Json Server::link(const Fields& fields) {
@@ -245,6 +275,7 @@ Json Server::transact(int account, std::string_view path, const Fields& fields, 
 
   _store.save(account, committed, working);
   committed = std::move(working);
+  _store.backUpIfDue();
   return response;
 }
 
@@ -252,6 +283,9 @@ void Server::openAccount(int number, Documents& account) {
   account.clear();
   Call call("", {}, account, _content, _random, _options.now());
   call.state("account") = Json::object({{"id", number}});
+  // What was restored before it was opened is none of its business.
+  if (const auto restoration = _store.lastRestoration())
+    call.state("account").set("restoration_told", restoration->number);
   Feature::runAll(&Feature::Parts::open, call);
   Feature::runAll(&Feature::Parts::equip, call);
   if (_options.veteran) Feature::runAll(&Feature::Parts::veteran, call);

@@ -68,6 +68,8 @@ class Server {
   /// Who has signed in with a provider, which must vouch for it; empty for a guest.
   std::string provenIdentity(const Fields& fields) const;
   Json login(const Fields& fields);
+  void refuseIfLost(const std::string& device, const Fields& fields);
+  void tellOfRestoration(Call& call);
   Json link(const Fields& fields);
   int authenticate(const Fields& fields);
   Json transact(int account, std::string_view path, const Fields& fields, const Handler& handler);

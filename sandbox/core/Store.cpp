@@ -1,10 +1,15 @@
 #include "sandbox/core/Store.h"
 
 #include <algorithm>
+#include <array>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 
+#include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include "base/Containers.h"
@@ -18,6 +23,8 @@ namespace {
 
 constexpr int BusyTimeoutMs = 2000;
 constexpr std::string_view Tables[] = {"account", "link", "document"};
+constexpr auto StoreName = "sandbox.sqlite";
+constexpr std::string_view Journals[] = {"", "-wal", "-shm"};
 
 void createTables(SQLite::Database& database) {
   database.exec(
@@ -26,14 +33,23 @@ void createTables(SQLite::Database& database) {
       "CREATE TABLE IF NOT EXISTS document (account INTEGER, name TEXT, json TEXT, PRIMARY KEY (account, name));");
 }
 
+/// What the store remembers of its damages. A store made before it was kept lacks it, and is no less sound.
+void createRestorationTable(SQLite::Database& database) {
+  database.exec("CREATE TABLE IF NOT EXISTS restoration (at INTEGER, backup_at INTEGER, damaged TEXT)");
+}
+
+/// An empty file that is the player's alone from the first byte on; SQLite's journals inherit its permissions.
+void createOwnerOnly(const fs::path& file) {
+  fs::remove(file);
+  std::ofstream(file).close();
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 /// Made whole under another name first, so that a store of the right name without its tables is one that lost them.
-/// It is the player's alone from the first byte on, and the journal inherits the file's permissions. Of two programs
-/// that make it at once, the first to name it wins, and the other opens that one.
+/// Of two programs that make it at once, the first to name it wins, and the other opens that one.
 void createStore(const fs::path& file) {
   const auto draft = fs::path(file).concat(fmt::format(".{}.new", ::getpid()));
-  fs::remove(draft);
-  std::ofstream(draft).close();
-  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+  createOwnerOnly(draft);
   {
     SQLite::Database database(draft.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
     createTables(database);
@@ -48,40 +64,200 @@ bool hasEveryTable(const SQLite::Database& database) {
   return std::ranges::all_of(Tables, [&](std::string_view table) { return database.tableExists(std::string(table)); });
 }
 
-/// Moves a store out of the way with its journal, where nothing writes to it again.
+/// Every table there, and every page read back as SQLite wrote it.
+bool isSound(SQLite::Database& database) {
+  return hasEveryTable(database) && database.execAndGet("PRAGMA integrity_check").getString() == "ok";
+}
+
+/// What SQLite says of a file that is not a store, or one that is cut short or scrambled. Anything else, such as a
+/// store that another program holds, says nothing of the file, which is left as it is.
+bool isDamage(const SQLite::Exception& failure) {
+  return failure.getErrorCode() == SQLITE_NOTADB || failure.getErrorCode() == SQLITE_CORRUPT ||
+         failure.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ;
+}
+
+/// Moves a store out of the way with its journals, where nothing writes to it again, under a name that no earlier
+/// damaged store holds. Returns the name, or an empty path when there was nothing to move.
 fs::path setAside(const fs::path& file) {
-  const auto aside = fs::path(file).replace_extension(".damaged");
-  for (const char* journal : {"", "-wal", "-shm"}) {
+  const auto isThere = [&](const fs::path& name) {
+    return std::ranges::any_of(Journals,
+                               [&](std::string_view journal) { return fs::exists(fs::path(name).concat(journal)); });
+  };
+  if (!isThere(file)) return {};
+  auto aside = fs::path(file).replace_extension(".damaged");
+  for (int count = 2; isThere(aside); ++count)
+    aside = fs::path(file).replace_extension(fmt::format(".damaged-{}", count));
+  for (const auto journal : Journals) {
     const auto from = fs::path(file).concat(journal);
     if (fs::exists(from)) fs::rename(from, fs::path(aside).concat(journal));
   }
   return aside;
 }
 
+/// A backup's place in the order of backups, and when it was taken.
+struct Taken {
+  int64_t sequence = 0;
+  int64_t at = 0;
+};
+
+fs::path backupFile(const fs::path& folder, int slot) { return folder / fmt::format("sandbox-backup-{}.sqlite", slot); }
+
+/// What a backup says of itself, when it is sound; a damaged one is worth nothing.
+std::optional<Taken> soundBackup(const fs::path& file) {
+  if (!fs::exists(file)) return std::nullopt;
+  try {
+    SQLite::Database database(file.string(), SQLite::OPEN_READONLY, BusyTimeoutMs);
+    if (!isSound(database) || !database.tableExists("backup")) return std::nullopt;
+    SQLite::Statement select(database, "SELECT sequence, at FROM backup");
+    if (!select.executeStep()) return std::nullopt;
+    return Taken{select.getColumn(0).getInt64(), select.getColumn(1).getInt64()};
+  } catch (const SQLite::Exception&) {
+    return std::nullopt;
+  }
+}
+
+std::array<std::optional<Taken>, Store::Backups> backupsIn(const fs::path& folder) {
+  std::array<std::optional<Taken>, Store::Backups> backups;
+  for (int slot = 0; slot < Store::Backups; ++slot) backups[slot] = soundBackup(backupFile(folder, slot + 1));
+  return backups;
+}
+
+/// The slot that a new backup takes: an empty or damaged one first, or else the oldest.
+int slotForNext(const std::array<std::optional<Taken>, Store::Backups>& backups) {
+  const auto oldest = std::ranges::min_element(backups, {}, [](const std::optional<Taken>& taken) {
+    return taken ? taken->sequence : std::numeric_limits<int64_t>::min();
+  });
+  return static_cast<int>(oldest - backups.begin());
+}
+
 }  // namespace
 
-Store::Store(const std::string& dataDir) {
+Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder(dataDir), _now(std::move(now)) {
+  if (!_now) _now = [] { return int64_t{std::time(nullptr)}; };
   if (dataDir.empty()) {
     _database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE, BusyTimeoutMs);
     createTables(*_database);
+    createRestorationTable(*_database);
     return;
   }
   // The game keeps its own files in the same folder.
   if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
-  const auto file = fs::path(dataDir) / "sandbox.sqlite";
-  if (!fs::exists(file)) createStore(file);
-  _database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
-  // An account that went on from such a store would be a new one under the old device's and player's numbers, which
-  // the game would then take for the player's own.
-  if (!hasEveryTable(*_database)) {
-    _database.reset();
-    throw Error("the accounts' store {} is empty or has lost a table, and has been set aside as {}", file.string(),
-                setAside(file).string());
-  }
+  const auto file = fs::path(dataDir) / StoreName;
+  const auto backups = backupsIn(dataDir);
+  const bool isPresent = fs::exists(file);
+  // A store that is not there where backups are has been lost: they take its place.
+  if (!isPresent && std::ranges::none_of(backups, [](const auto& taken) { return taken.has_value(); }))
+    createStore(file);
+  if (fs::exists(file)) open(file.string());
+  if (!_database) restore(file.string(), isPresent);
   _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
+  createRestorationTable(*_database);
+  backUp();
 }
 
-Store::~Store() = default;
+Store::~Store() {
+  // A clean stop.
+  backUp();
+}
+
+/// Leaves `_database` empty when the store is damaged.
+void Store::open(const std::string& file) {
+  try {
+    _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, BusyTimeoutMs);
+    if (isSound(*_database)) return;
+  } catch (const SQLite::Exception& failure) {
+    if (!isDamage(failure)) throw;
+  }
+  _database.reset();
+}
+
+/// An account that went on from a damaged store would be a new one under the old device's and player's numbers,
+/// which the game would then take for the player's own. So the damaged store is kept aside, and the newest backup
+/// that reads back whole takes its place; with none, the store begins empty, and remembers that it lost its accounts.
+void Store::restore(const std::string& file, bool isPresent) {
+  const auto damaged = setAside(file);
+  auto backups = backupsIn(_folder);
+  int64_t backupAt = 0;
+  while (!_database) {
+    const auto newest = std::ranges::max_element(backups, {}, [](const std::optional<Taken>& taken) {
+      return taken ? taken->sequence : std::numeric_limits<int64_t>::min();
+    });
+    if (!*newest) {
+      createStore(file);
+      open(file);
+      if (!_database) throw Error("the accounts' store {} cannot be made", file);
+      break;
+    }
+    const auto draft = fs::path(file).concat(".restored");
+    createOwnerOnly(draft);
+    fs::copy_file(backupFile(_folder, static_cast<int>(newest - backups.begin()) + 1), draft,
+                  fs::copy_options::overwrite_existing);
+    fs::rename(draft, file);
+    open(file);
+    if (_database) {
+      backupAt = (*newest)->at;
+      _database->exec("DROP TABLE IF EXISTS backup");
+    } else {
+      setAside(file);
+    }
+    newest->reset();
+  }
+  if (!isPresent && backupAt == 0) return;  // a first start
+  createRestorationTable(*_database);
+  SQLite::Statement insert(*_database, "INSERT INTO restoration VALUES (?, ?, ?)");
+  insert.bind(1, _now());
+  insert.bind(2, backupAt);
+  insert.bind(3, damaged.filename().string());
+  insert.exec();
+}
+
+bool Store::backUp() {
+  if (_folder.empty() || !_database) return false;
+  const auto draft = fs::path(_folder) / "sandbox-backup.draft";
+  try {
+    const auto backups = backupsIn(_folder);
+    int64_t sequence = 1;
+    for (const auto& taken : backups) sequence = std::max(sequence, taken ? taken->sequence + 1 : 1);
+    const Taken next{sequence, _now()};
+    _lastBackupAt = next.at;
+    createOwnerOnly(draft);
+    {
+      SQLite::Database copy(draft.string(), SQLite::OPEN_READWRITE, BusyTimeoutMs);
+      SQLite::Backup(copy, *_database).executeStep();
+      copy.exec(
+          "PRAGMA journal_mode = DELETE; CREATE TABLE IF NOT EXISTS backup (sequence INTEGER, at INTEGER);"
+          "DELETE FROM backup");
+      SQLite::Statement insert(copy, "INSERT INTO backup VALUES (?, ?)");
+      insert.bind(1, next.sequence);
+      insert.bind(2, next.at);
+      insert.exec();
+    }
+    // Only a backup that reads back whole may take the place of one that does.
+    const auto written = soundBackup(draft);
+    if (!written || written->sequence != next.sequence) {
+      fs::remove(draft);
+      return false;
+    }
+    fs::rename(draft, backupFile(_folder, slotForNext(backups) + 1));
+    return true;
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    return false;
+  }
+}
+
+void Store::backUpIfDue() {
+  if (_now() - _lastBackupAt >= BackupInterval) backUp();
+}
+
+std::optional<Store::Restoration> Store::lastRestoration() {
+  SQLite::Statement select(*_database,
+                           "SELECT rowid, at, backup_at, damaged FROM restoration ORDER BY rowid DESC LIMIT 1");
+  if (!select.executeStep()) return std::nullopt;
+  return Restoration{select.getColumn(0).getInt64(), select.getColumn(1).getInt64(), select.getColumn(2).getInt64(),
+                     select.getColumn(3).getString()};
+}
 
 int Store::accountOf(const std::string& device) {
   SQLite::Statement upsert(*_database,
@@ -93,6 +269,11 @@ int Store::accountOf(const std::string& device) {
   return account;
 }
 
+bool Store::hasAccountOf(const std::string& device) {
+  SQLite::Statement select(*_database, "SELECT 1 FROM account WHERE device = ?");
+  select.bind(1, device);
+  return select.executeStep();
+}
 int Store::accountLinkedTo(const std::string& identity) {
   SQLite::Statement select(*_database, "SELECT account FROM link WHERE identity = ?");
   select.bind(1, identity);

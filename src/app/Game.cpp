@@ -39,10 +39,12 @@ void startFromTitle() {
   engine::startRoutine(StartFlow::run());
 }
 
-/// All but the language, the accepted terms and that the opening is past.
+/// All but the language, the accepted terms, that the opening is past, and the copies of progress set aside.
 void forgetLocalStore() {
   const auto language = Locale::getCurLocaleLang();
+  const auto setAside = CSave::GetString(PlayerDataSet::AsideKey);
   CSave::DeleteAll();
+  if (!setAside.empty()) CSave::SetString(PlayerDataSet::AsideKey, setAside);
   CSave::SetString("device_lang", enumName(language));
   CSave::SetBool(StartFlow::TERMS_KEY, true);
   CSave::SetBool(StartFlow::OPENING_KEY, false);

@@ -33,6 +33,9 @@ namespace {
 using engine::Routine;
 using StartStep::Halt;
 
+/// What keeps the game from starting at all.
+std::string fault;
+
 constexpr float CanvasFadeTime = 0.3f;
 constexpr double GamesServiceTimeLimit = 10;
 
@@ -40,19 +43,6 @@ TitleScreen& title() { return *UIManager::get<TitleScreen>(UI::Type::Title); }
 
 void translateLayouts() {
   ui::Display::setTranslator([](const std::string& key) { return Locale::get(key); });
-}
-
-/// Asks with the title TITLE.<SCREEN>.
-Routine ask(UI::Type screen, Choice choice, bool& isConfirmed) {
-  choice.title = Locale::get("TITLE." + text::upper(enumName(screen)));
-  choice.canBackOut = false;
-  choice.done = [&isConfirmed](bool answer) {
-    isConfirmed = answer;
-    Lock::end(Lock::Key::title);
-  };
-  Lock::start(Lock::Key::title);
-  choice.ask(screen);
-  co_await Lock::released(Lock::Key::title);
 }
 
 Routine playOpening() {
@@ -83,11 +73,11 @@ Routine signInToGamesService() {
 Routine acceptTerms() {
   bool isAccepted = CSave::GetBool(TERMS_KEY);
   if (isAccepted) co_return;
-  co_await ask(UI::Type::Terms,
-               {.message = Locale::get("TITLE.TERMS_TEXT"),
-                .confirmText = Locale::get("TITLE.AGREE"),
-                .declineText = Locale::get("TITLE.QUIT")},
-               isAccepted);
+  co_await StartStep::ask(UI::Type::Terms,
+                          {.message = Locale::get("TITLE.TERMS_TEXT"),
+                           .confirmText = Locale::get("TITLE.AGREE"),
+                           .declineText = Locale::get("TITLE.QUIT")},
+                          isAccepted);
   CSave::SetBool(TERMS_KEY, isAccepted);
   if (!isAccepted) engine::Application::quit();
 }
@@ -99,7 +89,7 @@ Routine explain(Halt halt) {
                       .confirmText = Locale::get("TITLE.RETRY"),
                       .declineText = Locale::get(hasLink ? "TITLE.OPEN_PAGE" : "TITLE.QUIT")};
   for (bool isRetry = false;;) {
-    co_await ask(halt.screen, choice, isRetry);
+    co_await StartStep::ask(halt.screen, choice, isRetry);
     if (isRetry) co_return;
     if (!hasLink) co_return engine::Application::quit();
     OpenUrlManager::OpenURLInBrowser(halt.link);
@@ -173,9 +163,15 @@ Routine attempt(bool& wasStartPressed) {
 
 }  // namespace
 
+void haltFor(std::string message) { fault = std::move(message); }
+
 Routine run() {
   translateLayouts();
   UIManager::show(UI::Type::Title);
+  if (!fault.empty()) {
+    UIManager::showSystemPopup(Locale::getValue("TITLE.SERVER_FAILED", fault), engine::Application::quit);
+    co_return;
+  }
   platform::services().country->find([](std::string code) { Setting::countryCode = std::move(code); });
   co_await playOpening();
   co_await acceptTerms();
@@ -196,6 +192,7 @@ Routine run() {
       StartFlowLogin::distrustCachedTables();
       halt.emplace(UI::Type::StartFailure, Locale::get("TITLE.FAILED_DATA"));
     }
+    if (engine::Application::isQuitting()) co_return;
     title().showStatus("");
     co_await StartMain::FadeLoadingCanvas(false, CanvasFadeTime);
     co_await explain(*halt);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Routine.h"
 
 /// The way from the first frame to the game scene.
@@ -12,5 +14,9 @@ constexpr auto OPENING_KEY = "PLAY_OPENING_MV";
 /// Title, terms, the service server, the start button, login, tables, the player, the game scene. A step that fails
 /// says why, and the player may try again from the service server on.
 engine::Routine run();
+
+/// Tells the player, in place of every start from now on, what keeps the game from starting, such as a local server
+/// that cannot open; closing it quits.
+void haltFor(std::string message);
 
 }  // namespace StartFlow

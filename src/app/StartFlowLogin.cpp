@@ -8,9 +8,12 @@
 #include "app/StartStep.h"
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "control/network/Comm.h"
 #include "control/network/CommEvent.h"
 #include "control/network/SSManager.h"
+#include "control/ui/UIManager.h"
+#include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data_set/AttendanceDataSet.h"
 #include "game/data_set/EventDataSet.h"
@@ -20,6 +23,7 @@
 #include "game/logic/PlayerLogic.h"
 #include "game/scene/StartMain.h"
 #include "game/services/WebBannerManager.h"
+#include "platform/AccountFile.h"
 #include "util/CSave.h"
 #include "util/DailyTimer.h"
 #include "util/Locale.h"
@@ -60,22 +64,85 @@ void dropRefusedSignIn(const Response& res) {
     Setting::account = {Setting::account.uid};
 }
 
+/// Whether the player has chosen to begin anew on a server that has lost this device's account.
+bool isStartingAnew = false;
+
+/// With the player that this device last was, so that a server that has lost that account says so rather than open
+/// a new one.
+Form loginParams() {
+  Form params = Setting::getParamForGameLogin();
+  if (const int64_t known = AccountFile::knownPlayer(); known != 0) params.set("player_id", known);
+  if (isStartingAnew) params.set("start_anew", true);
+  return params;
+}
+
+/// The refusals of a server that holds no account for a device that had one.
+bool isLostAccount(const Response& res) {
+  return !res.success && res.statusCode == 406 && (res.message == "store_lost" || res.message == "account_not_found");
+}
+
+/// The player chooses between a new voyage and quitting, which leaves everything as it is for later. A new voyage
+/// keeps the device's copy of the old one's progress aside, as it is no copy of the new one's.
+Routine offerNewVoyage(std::string refusal, std::string message) {
+  constexpr float CanvasFadeTime = 0.3f;
+  bool isAnew = false;
+  co_await StartMain::FadeLoadingCanvas(false, CanvasFadeTime);
+  co_await StartStep::ask(UI::Type::StartFailure,
+                          {.message = Locale::get("TITLE." + text::upper(refusal)),
+                           .confirmText = Locale::get("TITLE.NEW_VOYAGE"),
+                           .declineText = Locale::get("TITLE.QUIT")},
+                          isAnew);
+  if (!isAnew) {
+    engine::Application::quit();
+    throw StartStep::Halt(UI::Type::StartFailure, message);
+  }
+  PlayerDataSet::keepLocalCopyAside(AccountFile::knownPlayer(), refusal);
+  isStartingAnew = true;
+  co_await StartMain::FadeLoadingCanvas(true, CanvasFadeTime);
+}
+
+/// Tells the player that the server's records were restored from a backup, and from when, and waits until they have
+/// read it.
+Routine tellOfRestoration(Json restored) {
+  if (!restored) co_return;
+  Lock::start(Lock::Key::title);
+  UIManager::showSystemPopup(
+      Locale::getValue("TITLE.STORE_RESTORED", TimeControl::getTimeToStrUntilEndNotice(restored["backup_at"].asLong())),
+      [] { Lock::end(Lock::Key::title); });
+  co_await Lock::released(Lock::Key::title);
+}
+
 Routine logIn() {
   Response reply;
-  const auto send = [](const ResponseHandler& done) {
-    const ResponseHandler answer = [done](const Response& res) {
-      dropRefusedSignIn(res);
-      done(res);
+  for (;;) {
+    const auto lost = makeRef<Response>();
+    const auto send = [lost](const ResponseHandler& done) {
+      const ResponseHandler answer = [done, lost](const Response& res) {
+        dropRefusedSignIn(res);
+        if (isLostAccount(res)) *lost = res;
+        done(res);
+      };
+      Comm::send({.path = "auth/login",
+                  .params = loginParams(),
+                  .onSuccess = answer,
+                  .onFailure = answer,
+                  .ownsOverlay = false});
     };
-    Comm::send({.path = "auth/login",
-                .params = Setting::getParamForGameLogin(),
-                .onSuccess = answer,
-                .onFailure = answer,
-                .ownsOverlay = false});
-  };
-  co_await StartStep::await(Lock::Key::start_flow, send, reply);
+    std::string message;
+    try {
+      co_await StartStep::await(Lock::Key::start_flow, send, reply);
+      break;
+    } catch (const StartStep::Halt& halt) {
+      if (lost->message.empty()) throw;
+      message = halt.what();
+    }
+    co_await offerNewVoyage(lost->message, message);
+  }
+  isStartingAnew = false;
   gameLoginLoaded(reply.json);
   const int64_t playerId = reply.json["player_id"].asLong();
+  AccountFile::rememberPlayer(playerId);
+  co_await tellOfRestoration(reply.json["store_restored"]);
   CommEvent::login(playerId);
 
   co_await StartStep::await(

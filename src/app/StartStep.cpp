@@ -1,5 +1,6 @@
 #include "app/StartStep.h"
 
+#include "base/Text.h"
 #include "control/network/Comm.h"
 #include "game/scene/StartMain.h"
 #include "util/Locale.h"
@@ -50,6 +51,18 @@ engine::Routine request(Lock::Key lock, std::string path, Form params, Response&
     Comm::send({.path = path, .params = params, .onSuccess = done, .onFailure = done, .ownsOverlay = false});
   };
   return await(lock, send, reply);
+}
+
+engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed) {
+  choice.title = Locale::get("TITLE." + text::upper(enumName(screen)));
+  choice.canBackOut = false;
+  choice.done = [&isConfirmed](bool answer) {
+    isConfirmed = answer;
+    Lock::end(Lock::Key::title);
+  };
+  Lock::start(Lock::Key::title);
+  choice.ask(screen);
+  co_await Lock::released(Lock::Key::title);
 }
 
 std::string withEnd(const std::string& message, int64_t endAt) {

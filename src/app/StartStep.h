@@ -4,6 +4,7 @@
 #include <string>
 
 #include "control/network/Response.h"
+#include "control/ui/Choice.h"
 #include "control/ui/UIType.h"
 #include "engine/core/Routine.h"
 #include "util/Form.h"
@@ -27,6 +28,9 @@ struct Halt : std::runtime_error {
 engine::Routine await(Lock::Key lock, Callback<ResponseHandler> send, Response& reply);
 /// The same for one request to the game server.
 engine::Routine request(Lock::Key lock, std::string path, Form params, Response& reply);
+
+/// Asks with the title TITLE.<SCREEN>, which the player cannot back out of, and waits for the answer.
+engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed);
 
 /// The message, and a line that tells when the trouble ends unless `endAt` is 0.
 std::string withEnd(const std::string& message, int64_t endAt);

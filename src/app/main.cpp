@@ -4,6 +4,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/Game.h"
+#include "app/StartFlow.h"
 #include "base/Random.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -74,11 +75,17 @@ int main(int argc, char** argv) try {
   std::optional<EmbeddedSandbox> embedded;
   if (profile.serviceUrl.empty()) {
     // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does.
-    embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(),
-                                              .veteran = account == "veteran",
-                                              .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); },
-                                              .letsGoOfTables = true});
-    profile.serviceUrl = embedded->listener.address();
+    try {
+      embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(),
+                                                .veteran = account == "veteran",
+                                                .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); },
+                                                .letsGoOfTables = true});
+      profile.serviceUrl = embedded->listener.address();
+    } catch (const std::exception& failure) {
+      // Told in the window too, where a player who started the game from a menu looks.
+      fmt::print(stderr, "velkor: {}\n", failure.what());
+      StartFlow::haltFor(failure.what());
+    }
   }
   Random::shared().seed(std::random_device()());
   engine::Application::onScreenshotKey().add([&] { takeScreenshot(options.dataDir / "Screenshots"); });

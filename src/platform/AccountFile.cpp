@@ -13,6 +13,9 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path file;
+/// The player that the device of `playerDevice` last logged in as.
+int64_t playerId = 0;
+std::string playerDevice;
 /// The proofs, by type of sign-in, when there is no folder.
 Json proofsInMemory = Json::object();
 
@@ -27,6 +30,8 @@ Setting::Account read() {
   const Json stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json());
   if (!stored["uid"].isText())
     throw Error("{} cannot be read. Restore it, or remove it to start as a new guest.", file.string());
+  playerId = stored["player_id"].asLong(0);
+  playerDevice = stored["uid"].text();
   // A sign-in kept without its proof cannot be proved, so the device's own account is used until the next one.
   if (stored["network_token"].text("").empty()) return {stored["uid"].text()};
   return {stored["uid"].text(), stored["network_type"].text("guest"), stored["network_uid"].text(""),
@@ -58,6 +63,7 @@ void writeOwnerOnly(const fs::path& target, const std::string& text) {
 
 void open(const fs::path& folder) {
   file = folder.empty() ? fs::path() : folder / "account.json";
+  playerId = 0;
   if (fs::exists(file)) {
     Setting::account = read();
   } else {
@@ -72,8 +78,18 @@ void save() {
   writeOwnerOnly(file, Json::object({{"uid", account.uid},
                                      {"network_type", account.networkType},
                                      {"network_uid", account.networkUid},
-                                     {"network_token", account.networkToken}})
+                                     {"network_token", account.networkToken},
+                                     {"player_id", knownPlayer()}})
                            .dump());
+}
+
+int64_t knownPlayer() { return playerDevice == Setting::account.uid ? playerId : 0; }
+
+void rememberPlayer(int64_t id) {
+  if (knownPlayer() == id) return;
+  playerId = id;
+  playerDevice = Setting::account.uid;
+  save();
 }
 
 std::optional<platform::ProviderProof> providerProof(const std::string& networkType) {

@@ -14,6 +14,11 @@ namespace AccountFile {
 void open(const std::filesystem::path& folder);
 void save();
 
+/// The player whom this device last logged in as, or 0 before its first login: a server that holds no account for
+/// the device while this names one has lost it.
+int64_t knownPlayer();
+void rememberPlayer(int64_t playerId);
+
 /// The stand-in provider's proofs of this installation's players, one for each type of sign-in, kept beside the
 /// account in a file of their own, which outlives a switch of account.
 std::optional<platform::ProviderProof> providerProof(const std::string& networkType);

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/StartFlow.h"
 #include "app/StartFlowLogin.h"
+#include "base/Containers.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "control/network/Comm.h"
@@ -39,6 +40,7 @@
 #include "util/Log.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
 namespace {
@@ -581,6 +583,62 @@ TEST_F(StartUp, AGameWhoseSessionTheServerHasDroppedSignsInAgain) {
   ASSERT_GE(reports.size(), 2u);
   EXPECT_EQ(reports.front().status, 401);
   EXPECT_EQ(reports.back().status, 200);
+}
+
+// A server that holds no account for a device that has played there never opens one in silence: the player chooses.
+// A new voyage keeps the device's copy of the old one's progress aside; quitting leaves everything as it is.
+TEST_F(StartUp, AServerThatHasLostTheAccountLetsThePlayerChoose) {
+  launch();
+  setSail();
+  PlayerDataSet::SaveData(false);
+  const auto played = CSave::GetString("1_player_data");
+  ASSERT_NE(played, "");
+  const auto startOnANewServer = [&] {
+    SceneManager::unload(SceneManager::Type::game);
+    SceneManager::unload(SceneManager::Type::ui);
+    stepSeconds(1);
+    Comm::setTransport(network = linkTo({.veteran = true}));
+    launchAgain();
+    tap(Type::Title, "startBtn");
+    EXPECT_EQ(messageOf(Type::StartFailure), Locale::get("TITLE.ACCOUNT_NOT_FOUND"));
+    EXPECT_EQ(network->sentTo("auth/login").back().status, 406);
+  };
+
+  startOnANewServer();
+  tap(Type::StartFailure, "confirmBtn");
+  expectGameScene();
+  const auto logins = network->sentTo("auth/login");
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(valueOr(logins.back().fields, "start_anew"), "True");
+  const Json aside = Json::parse(CSave::GetString(PlayerDataSet::AsideKey));
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(aside.at(0)["reason"].text(), "account_not_found");
+  EXPECT_EQ(aside.at(0)["save"], Json::parse(played));
+  launchAgain();
+  setSail();
+  EXPECT_EQ(valueOr(network->sentTo("auth/login").back().fields, "start_anew"), "") << "once";
+
+  startOnANewServer();
+  tap(Type::StartFailure, "declineBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_THAT(network->sentTo("auth/login"), testing::SizeIs(1));
+  EXPECT_THAT(network->sentTo("player/main"), testing::IsEmpty());
+}
+
+// After its store was restored from a backup, the server's word of it is told before the voyage goes on, with the
+// backup's date and time as the game shows them.
+TEST_F(StartUp, ARestoredStoreIsToldWithTheTimeOfItsBackup) {
+  launch();
+  const int64_t backupAt = 1'798'416'000;
+  amend("auth/login", "store_restored", fmt::format(R"({{"backup_at": {}, "found_at": {}}})", backupAt, backupAt + 60));
+  tap(Type::Title, "startBtn");
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::getValue("TITLE.STORE_RESTORED", TimeControl::getTimeToStrUntilEndNotice(backupAt)));
+  EXPECT_THAT(network->sentTo("player/main"), testing::IsEmpty()) << "until the player has read it";
+  tap(Type::SystemPopup, "yesBtn");
+  expectGameScene();
 }
 
 // The layouts of the screens not made at the start load in the background once the voyage is under way, rather than

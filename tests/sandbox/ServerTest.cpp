@@ -2,14 +2,12 @@
 #include <array>
 #include <atomic>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <ranges>
 #include <span>
 #include <thread>
 
-#include <SQLiteCpp/SQLiteCpp.h>
 #include <arpa/inet.h>
 #include <httplib.h>
 #include <netinet/in.h>
@@ -118,36 +116,6 @@ TEST(SandboxServer, EveryRouteAnswersABareRequestOrRefusesItInWords) {
             << route.path << ": " << res.statusCode << ' ' << res.message;
       }
     }
-  }
-}
-
-// A store that lost its tables holds no account, but the device and the player would keep their numbers in a new one,
-// and the game would take the new account for the player's own.
-TEST(SandboxServer, AStoreThatLostItsTablesIsSetAsideAndRefused) {
-  namespace fs = std::filesystem;
-  const std::pair<const char*, std::function<void(const fs::path&)>> damages[] = {
-      {"emptied", [](const fs::path& file) { fs::resize_file(file, 0); }},
-      {"without its documents",
-       [](const fs::path& file) {
-         SQLite::Database(file.string(), SQLite::OPEN_READWRITE).exec("DROP TABLE document");
-       }},
-  };
-  for (const auto& [damage, make] : damages) {
-    const TestFolder folder("store");
-    const auto store = folder / "sandbox.sqlite";
-    Server({.dataDir = folder.string()}).handle("auth/login", "device_uid=d");
-    make(store);
-    try {
-      Server({.dataDir = folder.string()});
-      ADD_FAILURE() << damage << ": taken as it is";
-    } catch (const Error& error) {
-      EXPECT_THAT(error.what(), testing::HasSubstr("set aside")) << damage;
-    }
-    EXPECT_FALSE(fs::exists(store)) << damage;
-    EXPECT_TRUE(fs::exists(folder / "sandbox.damaged")) << damage;
-    // The next start is a new game, on a new store.
-    Server server({.dataDir = folder.string()});
-    EXPECT_EQ(responseOf(server.handle("auth/login", "device_uid=d"))["player_id"].asInt(), 1) << damage;
   }
 }
 

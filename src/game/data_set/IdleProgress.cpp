@@ -2,6 +2,7 @@
 
 #include "control/network/Comm.h"
 #include "control/ui/UIManager.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
 #include "game/data/stage/StageModel.h"
@@ -35,7 +36,8 @@ struct State {
   int refusedInARow = 0;
 } state;
 
-std::string localKey() { return fmt::format("{}_player_data", getPlayer()->id); }
+std::string localKeyOf(int64_t playerId) { return fmt::format("{}_player_data", playerId); }
+std::string localKey() { return localKeyOf(getPlayer()->id); }
 
 constexpr auto ReturnsKey = "return_count";
 
@@ -74,10 +76,12 @@ void AfterFailSyncCallback(const Response& res) {
   Comm::checkSeverDisconnect(res);
   if (Comm::handleSessionEnd(res)) return;
   if (res.statusCode == 406 && res.message == "stage_error") {
-    // The server will never take this copy: kept, it would win the next start's comparison and be refused again at
-    // every start. So the next start goes on from the server's.
+    // The server will never take this copy: kept in place, it would win the next start's comparison and be refused
+    // again at every start. So the next start goes on from the server's, and this one is kept aside.
+    keepLocalCopyAside(getPlayer()->id, "refused");
     discardIdleProgress();
-    UIManager::showSystemPopup(Locale::get("SERVER_invalid_access"), engine::Application::quit);
+    UIManager::showSystemPopup(Locale::get("SERVER_invalid_access") + "^^" + Locale::get("SYSTEM.PROGRESS_SET_ASIDE"),
+                               engine::Application::quit);
     return;
   }
   state._serverSaveSyncCb();
@@ -141,6 +145,20 @@ void SaveBeforeClosing() {
 }
 
 void LocalSaveSyncData(std::string_view save_data) { CSave::SetString(localKey(), save_data); }
+
+void keepLocalCopyAside(int64_t playerId, std::string_view reason) {
+  const auto key = localKeyOf(playerId);
+  const auto save = Json::tryParse(CSave::GetString(key));
+  if (!save) return;
+  Json kept = Json::tryParse(CSave::GetString(AsideKey)).value_or(Json::array());
+  if (!kept.isArray()) kept = Json::array();
+  kept.push(Json::object({{"player_id", playerId},
+                          {"at", static_cast<int64_t>(engine::Clock::wallTime())},
+                          {"reason", std::string(reason)},
+                          {"save", *save}}));
+  CSave::SetString(AsideKey, kept.dump());
+  CSave::SetString(key, "");
+}
 
 void discardIdleProgress() {
   state.isDiscarded = PlayerStageInfo::SyncStop = true;

@@ -124,6 +124,12 @@ void SaveData(bool server_sync, bool isRepeatStage = false);
 /// what the server was told: nothing more is saved or reported until the next start.
 void SaveBeforeClosing();
 void LocalSaveSyncData(std::string_view save_data);
+/// The device's copies of idle progress that were moved out of the way, each with its "player_id", when ("at", Unix
+/// time), why ("reason") and the "save" itself: a JSON list, which nothing ever empties.
+constexpr auto AsideKey = "PLAYER_DATA_ASIDE";
+/// Moves the device's copy of that player's progress out of the way, onto the list under `AsideKey`. For a copy that
+/// a server will not take, which must not be lost.
+void keepLocalCopyAside(int64_t playerId, std::string_view reason);
 /// For an account that was reset or swapped: blanks the local save, and neither saves nor syncs until the next start.
 void discardIdleProgress();
 /// Calls back whatever the outcome, unless the answer ends the game.

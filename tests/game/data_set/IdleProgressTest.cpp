@@ -281,15 +281,21 @@ TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
   PlayerDataSet::SaveData(false);
   EXPECT_FALSE(callsBack(406, "stage_error"));
   EXPECT_TRUE(PlayerStageInfo::SyncStop);
+  EXPECT_THAT(textOf("SystemPopup/messageText"), testing::HasSubstr(Locale::get("SYSTEM.PROGRESS_SET_ASIDE")));
 
-  // Nothing more is sent, and the copy that the server refused as impossible is let go, so that the next start goes
-  // on from the server's rather than meeting the same refusal.
+  // Nothing more is sent, and the copy that the server refused as impossible is set aside, so that the next start
+  // goes on from the server's rather than meeting the same refusal, and the player's play is not lost.
   session.network().exchanges.clear();
   EXPECT_TRUE(callsBack(200, ""));
   progress()->ChangeStage(12);
   PlayerDataSet::SaveData(true);
   EXPECT_EQ(syncsSent(), 0);
   EXPECT_EQ(CSave::GetString(SaveKey), "");
+  const Json aside = Json::parse(CSave::GetString(PlayerDataSet::AsideKey));
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(aside.at(0)["player_id"].asInt(), 1);
+  EXPECT_EQ(aside.at(0)["reason"].text(), "refused");
+  EXPECT_EQ(aside.at(0)["save"]["player_stage"].asInt(), 11);
 }
 
 TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {
