@@ -213,7 +213,8 @@ void Store::restore(const std::string& file, bool isPresent) {
 
 bool Store::backUp() {
   if (_folder.empty() || !_database) return false;
-  const auto draft = fs::path(_folder) / "sandbox-backup.draft";
+  // Of its own, as another program on the folder, such as the other half of a test, may be taking one too.
+  const auto draft = fs::path(_folder) / fmt::format("sandbox-backup.{}.draft", ::getpid());
   try {
     const auto backups = backupsIn(_folder);
     int64_t sequence = 1;

@@ -184,7 +184,8 @@ TEST(SandboxStore, BackupsRotateAndABadOneNeverTakesAGoodOnesPlace) {
   EXPECT_THAT(voyage.faults, testing::ElementsAre(testing::HasSubstr("no such table: document")));
   voyage.stop();
   EXPECT_EQ(backupSequences(voyage.folder), (std::set<int64_t>{3, 4, 5})) << "the drafts of a damaged store";
-  EXPECT_FALSE(fs::exists(voyage.folder / "sandbox-backup.draft"));
+  for (const auto& entry : fs::directory_iterator(voyage.folder.path()))
+    EXPECT_THAT(entry.path().string(), testing::Not(testing::EndsWith(".draft")));
 
   voyage.start();
   ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
