@@ -166,7 +166,7 @@ void Store::open(const std::string& file) {
     _database = std::make_unique<SQLite::Database>(file, SQLite::OPEN_READWRITE, BusyTimeoutMs);
     if (isSound(*_database)) return;
   } catch (const SQLite::Exception& failure) {
-    if (!isDamage(failure)) throw;
+    if (!isDamage(failure)) throw Error("the accounts' store {} cannot be opened: {}", file, failure.what());
   }
   _database.reset();
 }

@@ -85,6 +85,7 @@ int main(int argc, char** argv) try {
       // Told in the window too, where a player who started the game from a menu looks.
       fmt::print(stderr, "velkor: {}\n", failure.what());
       StartFlow::haltFor(failure.what());
+      profile.serviceUrl = "http://127.0.0.1/";  // never reached: the start halts before it sends anything
     }
   }
   Random::shared().seed(std::random_device()());

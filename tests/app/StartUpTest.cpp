@@ -585,6 +585,23 @@ TEST_F(StartUp, AGameWhoseSessionTheServerHasDroppedSignsInAgain) {
   EXPECT_EQ(reports.back().status, 200);
 }
 
+// A game whose own server cannot start says so in its window, where a player who started it from a menu looks, and
+// closing that quits.
+TEST_F(StartUp, AServerThatCannotStartIsToldInTheWindow) {
+  struct Halted {
+    Halted() { StartFlow::haltFor("the store cannot be opened"); }
+    ~Halted() { StartFlow::haltFor(""); }
+  } halted;
+  launch(false);
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::getValue("TITLE.SERVER_FAILED", "the store cannot be opened"));
+  tap(Type::SystemPopup, "yesBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_TRUE(network->exchanges.empty());
+}
+
 // A server that holds no account for a device that has played there never opens one in silence: the player chooses.
 // A new voyage keeps the device's copy of the old one's progress aside; quitting leaves everything as it is.
 TEST_F(StartUp, AServerThatHasLostTheAccountLetsThePlayerChoose) {
