@@ -5,7 +5,6 @@
 #include "app/StartFlowLogin.h"
 #include "app/StartStep.h"
 #include "base/Containers.h"
-#include "base/Text.h"
 #include "control/network/Comm.h"
 #include "control/network/CommEvent.h"
 #include "control/network/SSManager.h"
