@@ -102,12 +102,13 @@ struct Taken {
 
 fs::path backupFile(const fs::path& folder, int slot) { return folder / fmt::format("sandbox-backup-{}.sqlite", slot); }
 
-/// What a backup says of itself, when it is sound; a damaged one is worth nothing.
-std::optional<Taken> soundBackup(const fs::path& file) {
+/// What a backup says of itself: all of it when `isChecked`, and only once it has read back whole. A damaged one is
+/// worth nothing.
+std::optional<Taken> backupIn(const fs::path& file, bool isChecked = true) {
   if (!fs::exists(file)) return std::nullopt;
   try {
     SQLite::Database database(file.string(), SQLite::OPEN_READONLY, BusyTimeoutMs);
-    if (!isSound(database) || !database.tableExists("backup")) return std::nullopt;
+    if ((isChecked && !isSound(database)) || !database.tableExists("backup")) return std::nullopt;
     SQLite::Statement select(database, "SELECT sequence, at FROM backup");
     if (!select.executeStep()) return std::nullopt;
     return Taken{select.getColumn(0).getInt64(), select.getColumn(1).getInt64()};
@@ -116,9 +117,10 @@ std::optional<Taken> soundBackup(const fs::path& file) {
   }
 }
 
-std::array<std::optional<Taken>, Store::Backups> backupsIn(const fs::path& folder) {
+/// By slot. Unless `isChecked`, only what they say of themselves, which is enough to choose the slot of the next.
+std::array<std::optional<Taken>, Store::Backups> backupsIn(const fs::path& folder, bool isChecked = true) {
   std::array<std::optional<Taken>, Store::Backups> backups;
-  for (int slot = 0; slot < Store::Backups; ++slot) backups[slot] = soundBackup(backupFile(folder, slot + 1));
+  for (int slot = 0; slot < Store::Backups; ++slot) backups[slot] = backupIn(backupFile(folder, slot + 1), isChecked);
   return backups;
 }
 
@@ -143,10 +145,9 @@ Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder
   // The game keeps its own files in the same folder.
   if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
   const auto file = fs::path(dataDir) / StoreName;
-  const auto backups = backupsIn(dataDir);
   const bool isPresent = fs::exists(file);
   // A store that is not there where backups are has been lost: they take its place.
-  if (!isPresent && std::ranges::none_of(backups, [](const auto& taken) { return taken.has_value(); }))
+  if (!isPresent && std::ranges::none_of(backupsIn(dataDir), [](const auto& taken) { return taken.has_value(); }))
     createStore(file);
   if (fs::exists(file)) open(file.string());
   if (!_database) restore(file.string(), isPresent);
@@ -216,7 +217,7 @@ bool Store::backUp() {
   // Of its own, as another program on the folder, such as the other half of a test, may be taking one too.
   const auto draft = fs::path(_folder) / fmt::format("sandbox-backup.{}.draft", ::getpid());
   try {
-    const auto backups = backupsIn(_folder);
+    const auto backups = backupsIn(_folder, false);
     int64_t sequence = 1;
     for (const auto& taken : backups) sequence = std::max(sequence, taken ? taken->sequence + 1 : 1);
     const Taken next{sequence, _now()};
@@ -234,7 +235,7 @@ bool Store::backUp() {
       insert.exec();
     }
     // Only a backup that reads back whole may take the place of one that does.
-    const auto written = soundBackup(draft);
+    const auto written = backupIn(draft);
     if (!written || written->sequence != next.sequence) {
       fs::remove(draft);
       return false;

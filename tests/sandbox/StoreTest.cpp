@@ -234,3 +234,22 @@ TEST(SandboxStore, WithNothingToRestoreADeviceThatHadAnAccountIsToldAndChooses) 
   EXPECT_FALSE(voyage.logIn("device_uid=laptop&player_id=9"));
   EXPECT_EQ(voyage.reply["message"].text(), "account_not_found");
 }
+
+// A backup that does not read back whole is passed over for the next newest.
+TEST(SandboxStore, ADamagedBackupGivesWayToTheOneBefore) {
+  Voyage voyage;
+  voyage.start();
+  voyage.logIn("device_uid=phone");
+  voyage.arrange({1111, 11, 11});
+  voyage.now += Store::BackupInterval;
+  voyage.logIn();
+  voyage.arrange({2222, 22, 22});
+  voyage.stop();
+  ASSERT_EQ(backupSequences(voyage.folder), (std::set<int64_t>{1, 2, 3}));
+  std::ofstream(voyage.folder / "sandbox-backup-3.sqlite", std::ios::trunc) << "scrambled";
+  dropDocuments(voyage.store());
+
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+  EXPECT_EQ(voyage.goods(), (Holdings{1111, 11, 11}));
+}
