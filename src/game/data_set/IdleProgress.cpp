@@ -80,7 +80,7 @@ void AfterFailSyncCallback(const Response& res) {
     // again at every start. So the next start goes on from the server's, and this one is kept aside.
     keepLocalCopyAside(getPlayer()->id, "refused");
     discardIdleProgress();
-    UIManager::showSystemPopup(Locale::get("SERVER_invalid_access") + "^^" + Locale::get("SYSTEM.PROGRESS_SET_ASIDE"),
+    UIManager::showSystemPopup(Locale::getValue("SYSTEM.PROGRESS_SET_ASIDE", Locale::get("SERVER_invalid_access")),
                                engine::Application::quit);
     return;
   }

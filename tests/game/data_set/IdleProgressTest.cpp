@@ -281,7 +281,8 @@ TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
   PlayerDataSet::SaveData(false);
   EXPECT_FALSE(callsBack(406, "stage_error"));
   EXPECT_TRUE(PlayerStageInfo::SyncStop);
-  EXPECT_THAT(textOf("SystemPopup/messageText"), testing::HasSubstr(Locale::get("SYSTEM.PROGRESS_SET_ASIDE")));
+  EXPECT_EQ(textOf("SystemPopup/messageText"),
+            Locale::getValue("SYSTEM.PROGRESS_SET_ASIDE", Locale::get("SERVER_invalid_access")));
 
   // Nothing more is sent, and the copy that the server refused as impossible is set aside, so that the next start
   // goes on from the server's rather than meeting the same refusal, and the player's play is not lost.
