@@ -145,12 +145,12 @@ Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder
   // The game keeps its own files in the same folder.
   if (fs::create_directories(dataDir)) fs::permissions(dataDir, fs::perms::owner_all);
   const auto file = fs::path(dataDir) / StoreName;
-  const bool isPresent = fs::exists(file);
   // A store that is not there where backups are has been lost: they take its place.
-  if (!isPresent && std::ranges::none_of(backupsIn(dataDir), [](const auto& taken) { return taken.has_value(); }))
+  if (!fs::exists(file) &&
+      std::ranges::none_of(backupsIn(dataDir), [](const auto& taken) { return taken.has_value(); }))
     createStore(file);
   if (fs::exists(file)) open(file.string());
-  if (!_database) restore(file.string(), isPresent);
+  if (!_database) restore(file.string());
   _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   createRestorationTable(*_database);
   backUp();
@@ -175,7 +175,7 @@ void Store::open(const std::string& file) {
 /// An account that went on from a damaged store would be a new one under the old device's and player's numbers,
 /// which the game would then take for the player's own. So the damaged store is kept aside, and the newest backup
 /// that reads back whole takes its place; with none, the store begins empty, and remembers that it lost its accounts.
-void Store::restore(const std::string& file, bool isPresent) {
+void Store::restore(const std::string& file) {
   const auto damaged = setAside(file);
   auto backups = backupsIn(_folder);
   int64_t backupAt = 0;
@@ -199,11 +199,10 @@ void Store::restore(const std::string& file, bool isPresent) {
       backupAt = (*newest)->at;
       _database->exec("DROP TABLE IF EXISTS backup");
     } else {
-      setAside(file);
+      fs::remove(file);  // a copy of a backup that is still there
     }
     newest->reset();
   }
-  if (!isPresent && backupAt == 0) return;  // a first start
   createRestorationTable(*_database);
   SQLite::Statement insert(*_database, "INSERT INTO restoration VALUES (?, ?, ?)");
   insert.bind(1, _now());

@@ -61,7 +61,7 @@ class Store {
 
  private:
   void open(const std::string& file);
-  void restore(const std::string& file, bool isPresent);
+  void restore(const std::string& file);
 
   std::string _folder;
   std::function<int64_t()> _now;
