@@ -156,6 +156,13 @@ void keepLocalCopyAside(int64_t playerId, std::string_view reason) {
                           {"at", static_cast<int64_t>(engine::Clock::wallTime())},
                           {"reason", std::string(reason)},
                           {"save", *save}}));
+  // The newest few, so that a device refused again and again does not fill its store with them.
+  constexpr int MostKeptAside = 10;
+  if (kept.size() > MostKeptAside) {
+    Json newest = Json::array();
+    for (int at = kept.size() - MostKeptAside; at < kept.size(); ++at) newest.push(kept.at(static_cast<size_t>(at)));
+    kept = std::move(newest);
+  }
   CSave::SetString(AsideKey, kept.dump());
   CSave::SetString(key, "");
 }

@@ -277,6 +277,10 @@ TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
   for (const int status : {0, 406, 500}) EXPECT_TRUE(callsBack(status, "bad_request")) << status;
   EXPECT_FALSE(PlayerStageInfo::SyncStop);
 
+  // Ten copies that earlier refusals set aside, of which the oldest gives way to the new one.
+  Json earlier = Json::array();
+  for (int at = 0; at < 10; ++at) earlier.push(Json::object({{"player_id", 1}, {"at", at}, {"reason", "refused"}}));
+  CSave::SetString(PlayerDataSet::AsideKey, earlier.dump());
   progress()->ChangeStage(11);
   PlayerDataSet::SaveData(false);
   EXPECT_FALSE(callsBack(406, "stage_error"));
@@ -293,10 +297,11 @@ TEST_F(IdleProgress, ASyncCallsBackUnlessItsAnswerEndsTheGame) {
   EXPECT_EQ(syncsSent(), 0);
   EXPECT_EQ(CSave::GetString(SaveKey), "");
   const Json aside = Json::parse(CSave::GetString(PlayerDataSet::AsideKey));
-  ASSERT_EQ(aside.size(), 1);
-  EXPECT_EQ(aside.at(0)["player_id"].asInt(), 1);
-  EXPECT_EQ(aside.at(0)["reason"].text(), "refused");
-  EXPECT_EQ(aside.at(0)["save"]["player_stage"].asInt(), 11);
+  ASSERT_EQ(aside.size(), 10);
+  EXPECT_EQ(aside.at(0)["at"].asInt(), 1);
+  EXPECT_EQ(aside.at(9)["player_id"].asInt(), 1);
+  EXPECT_EQ(aside.at(9)["reason"].text(), "refused");
+  EXPECT_EQ(aside.at(9)["save"]["player_stage"].asInt(), 11);
 }
 
 TEST_F(IdleProgress, AResetAccountGetsNothingOfTheOldProgress) {
