@@ -116,6 +116,14 @@ TEST(SandboxVoyage, ThePlayTimeOfAReportCountsNoMoreThanTheServersClock) {
     EXPECT_EQ(heldStage(player), isLie ? 1 : report.stage) << why;
   }
 
+  // A counter that stands at its bound tells no more, and the server's clock alone tells how long was played.
+  SandboxPlayer stopped(false);
+  stopped.now += 30;
+  ASSERT_EQ(sync(stopped, {.stage = 551, .playTime = AtTheBound}), "");
+  stopped.now += 10;
+  EXPECT_EQ(sync(stopped, {.stage = 652, .playTime = AtTheBound, .changes = 2}), "stage_error");
+  EXPECT_EQ(sync(stopped, {.stage = 651, .playTime = AtTheBound, .changes = 2}), "") << "ten seconds more";
+
   // A device whose clock runs twenty times fast reports a minute of play every three seconds: what it may reach is
   // what thirty seconds bring, whatever it counts.
   SandboxPlayer fast(false);
