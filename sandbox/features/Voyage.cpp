@@ -135,7 +135,8 @@ int64_t creditedPlayTime(Call& call, Json& ahead) {
 void requireWithin(Json& ahead, std::string_view measure, double reported, double bound, double growth, double leeway) {
   const double lead = std::max(0.0, reported - bound + growth * ahead[measure].asDouble(0));
   require(lead <= leeway, "stage_error");
-  ahead.set(measure, lead);
+  // Hours of play grow mana past any bound that a number holds, and then nothing has run ahead of it.
+  ahead.set(measure, std::isfinite(lead) ? lead : 0.0);
 }
 
 /// Refuses, as the lie that it is, a report of a stage or a balance that play could not have reached from the copy held
