@@ -106,20 +106,24 @@ constexpr double TextPrecision = 1e-5;
 /// arrives after it. The device adds these to its balances on the server's word.
 constexpr auto Paid = "paid_since_report";
 constexpr auto PaidBefore = "paid_before_report";
-/// When the copy held was taken, by the account's clock.
-constexpr auto TakenAt = "report_taken_at";
+/// When the copy held was taken, as the account's "clock_run" counted it then.
+constexpr auto TakenAt = "report_taken_at_run";
 /// How far the reports taken have run ahead of what play could bring, each measure without its leeway: "play_time" in
 /// seconds ahead of the server's clock, "stage" in stages, "mana" and "metal" in their amounts. The leeway bounds what
 /// they add up to over any run of reports, however quickly they come, rather than being granted again to each.
 constexpr auto Ahead = "reports_ahead";
+
+int64_t clockRun(Call& call) { return call.state("account")["clock_run"].asLong(0); }
 
 /// The play time that the report may add to the copy held: what it claims, but no more than the server's clock has
 /// moved since that copy was taken, with the allowance once. A counter that has reached its bound no longer tells how
 /// long was played, and the server's clock alone does.
 int64_t creditedPlayTime(Call& call, Json& ahead) {
   const Json& held = call.state(Progress);
-  const int64_t takenAt = call.state("voyage")[TakenAt].asLong(std::min(held["change_at"].asLong(0), call.now()));
-  const int64_t elapsed = std::max<int64_t>(0, call.now() - takenAt);
+  const int64_t run = clockRun(call);
+  const Json& takenAt = call.state("voyage")[TakenAt];
+  const int64_t elapsed = takenAt ? std::max<int64_t>(0, run - takenAt.asLong())
+                                  : std::max<int64_t>(0, call.now() - held["change_at"].asLong(0));
   const int64_t playTime = call.integer("play_time");
   const int64_t claimed = playTime >= MostPlayTime ? elapsed + PlayTimeAllowance
                                                    : std::max<int64_t>(0, playTime - held["play_time"].asLong(0));
@@ -160,7 +164,7 @@ void requireReachable(Call& call, int stage) {
   const double metal = held["metal"].asDouble(0) + paid("metal");
   const double reportedMetal = call.number("metal");
   requireWithin(ahead, "metal", reportedMetal, metal, 1, reportedMetal * TextPrecision);
-  payouts.set(Ahead, ahead).set(TakenAt, call.now());
+  payouts.set(Ahead, ahead).set(TakenAt, clockRun(call));
 }
 
 /// A report older than the copy held is refused, so that the device does not count it as kept.
@@ -256,7 +260,7 @@ void openVoyage(Call& call) {
   startRun(call);
   call.state("player_return") = Json::object({{"player_id", id}, {"last_return_at", 0}, {"pioneer_start_at", 0}});
   call.state("voyage") =
-      Json::object({{"best_elite", 0}, {"battle_id", 0}, {"fighting_boss", 0}, {TakenAt, call.now()}});
+      Json::object({{"best_elite", 0}, {"battle_id", 0}, {"fighting_boss", 0}, {TakenAt, clockRun(call)}});
 }
 
 void sailFar(Call& call) {

@@ -139,6 +139,29 @@ TEST(SandboxVoyage, ThePlayTimeOfAReportCountsNoMoreThanTheServersClock) {
   EXPECT_EQ(heldStage(fast), 1 + 10 * 50 + 50);
 }
 
+// A device clock that ran ahead and was put right leaves the account's clock waiting where it stood, so that no day or
+// refill comes twice; play is counted all the same, as far as the server's clock moves on from where it stands. (Only
+// the seconds between the last request before it was put right and the first after are not counted: the bound's
+// allowance and leeway cover them for play at half the most that a second brings.)
+TEST(SandboxVoyage, PlayAfterAClockPutRightCountsAsTheClockMovesOn) {
+  SandboxPlayer player(false);
+  const int64_t start = player.now;
+  int64_t changes = 0, playTime = 0;
+  int stage = 1;
+  const auto play = [&](int64_t seconds, int stagesASecond = 5) {
+    player.now += seconds;
+    playTime += seconds;
+    stage += stagesASecond * static_cast<int>(seconds);
+    return sync(player, {.stage = stage, .playTime = playTime, .changes = ++changes});
+  };
+  player.now = start + 3 * SandboxPlayer::Day;
+  ASSERT_EQ(play(30), "") << "three days ahead";
+  player.now = start + 30;
+  for (int report = 0; report < 20; ++report) ASSERT_EQ(play(30), "") << "put right, report " << report;
+  EXPECT_EQ(heldStage(player), stage);
+  EXPECT_EQ(play(30, 20), "stage_error") << "twice what the clock allows";
+}
+
 // The leeway of a report, in stages, mana and play time, is had once over any run of reports, however quickly they
 // come, and comes back as the server's clock runs on further than play could bring.
 TEST(SandboxVoyage, TheLeewayIsNotHadAgainByReportingAgain) {
