@@ -107,6 +107,8 @@ void Call::pay(const Reward& cost) {
 }
 
 void Call::change(const Reward& change) {
+  // A request's numbers may take an amount past what a double holds; such a change is refused, not kept.
+  require(std::isfinite(change.bigAmount), BadRequest);
   if (change.amount == 0 && change.bigAmount == 0) return;
   for (const auto& feature : Feature::all()) {
     for (const Goods& goods : feature.goods) {

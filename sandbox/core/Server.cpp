@@ -65,10 +65,15 @@ std::string providerSecretIn(const std::string& dataDir) {
 /// The account's clock, which never runs backwards: a device whose clock was put back finds the time where the account
 /// last saw it, and waits there until the clock passes it. So a season, a day or a cool-down that was had is never had
 /// again, and a refill or a haul never counts time twice.
+///
+/// Beside it, "clock_run" counts the seconds that the server's own clock has moved on between the account's requests,
+/// from wherever it stands: after a clock put back it goes on counting at once, so that what was played meanwhile is
+/// not taken for a lie while the account's clock waits.
 int64_t accountTime(Documents& account, int64_t clock) {
   Json& record = account["account"];
   const int64_t now = std::max(clock, record["clock"].asLong(0));
-  record.set("clock", now);
+  const int64_t run = std::max<int64_t>(0, clock - record["served_at"].asLong(clock));
+  record.set("clock", now).set("served_at", clock).set("clock_run", record["clock_run"].asLong(0) + run);
   return now;
 }
 

@@ -87,8 +87,12 @@ bool isLaterThanHeld(Call& call) {
 // game. A stage opens with a wait of 0.8 s of game time, which the ship's speed buff halves and the fast mode halves
 // again, and a clear may skip the next stage: ten stages a second is more than any fight allows.
 constexpr double MostStagesPerSecond = 2 / (0.8 / 2 / 2);
+/// How far the play time of the reports taken may run ahead of the server's clock: a report that waited on the way as
+/// long as the client waits for a reply (15 s), was taken after one made later, and the seconds that the two clocks
+/// round away at either end.
+constexpr int64_t PlayTimeAllowance = 20;
 /// For the part of a second that the play time has not counted yet, and a stage's set-up around it.
-constexpr int StageLeeway = 50;
+constexpr double StageLeeway = 50;
 /// The engine earns its cores' mana by itself; the stage buff doubles it, and knights' skills earn more of its ticks.
 constexpr double EngineLeeway = 20;
 constexpr int64_t LeewaySeconds = 60;
@@ -102,28 +106,65 @@ constexpr double TextPrecision = 1e-5;
 /// arrives after it. The device adds these to its balances on the server's word.
 constexpr auto Paid = "paid_since_report";
 constexpr auto PaidBefore = "paid_before_report";
+/// When the copy held was taken, as the account's "clock_run" counted it then.
+constexpr auto TakenAt = "report_taken_at_run";
+/// How far the reports taken have run ahead of what play could bring, each measure without its leeway: "play_time" in
+/// seconds ahead of the server's clock, "stage" in stages, "mana" and "metal" in their amounts. The leeway bounds what
+/// they add up to over any run of reports, however quickly they come, rather than being granted again to each.
+constexpr auto Ahead = "reports_ahead";
+
+int64_t clockRun(Call& call) { return call.state("account")["clock_run"].asLong(0); }
+
+/// The play time that the report may add to the copy held: what it claims, but no more than the server's clock has
+/// moved since that copy was taken, with the allowance once. A counter that has reached its bound no longer tells how
+/// long was played, and the server's clock alone does.
+int64_t creditedPlayTime(Call& call, Json& ahead) {
+  const Json& held = call.state(Progress);
+  const int64_t run = clockRun(call);
+  const Json& takenAt = call.state("voyage")[TakenAt];
+  const int64_t elapsed = takenAt ? std::max<int64_t>(0, run - takenAt.asLong())
+                                  : std::max<int64_t>(0, call.now() - held["change_at"].asLong(0));
+  const int64_t playTime = call.integer("play_time");
+  const int64_t claimed = playTime >= MostPlayTime ? elapsed + PlayTimeAllowance
+                                                   : std::max<int64_t>(0, playTime - held["play_time"].asLong(0));
+  const int64_t lead = std::clamp<int64_t>(ahead["play_time"].asLong(0), 0, PlayTimeAllowance);
+  const int64_t credited = std::min(claimed, std::max<int64_t>(0, elapsed + PlayTimeAllowance - lead));
+  ahead.set("play_time", std::max<int64_t>(0, lead + credited - elapsed));
+  return credited;
+}
+
+/// Adds to how far the reports have run ahead of `bound`, what play could bring from the copy held; `growth` is what
+/// that bound multiplies the copy held by, which it does to what ran ahead with it. Refuses, as the lie that it is, a
+/// report that has run further ahead than the leeway.
+void requireWithin(Json& ahead, std::string_view measure, double reported, double bound, double growth, double leeway) {
+  const double lead = std::max(0.0, reported - bound + growth * ahead[measure].asDouble(0));
+  require(lead <= leeway, "stage_error");
+  // Hours of play grow mana past any bound that a number holds, and then nothing has run ahead of it.
+  ahead.set(measure, std::isfinite(lead) ? lead : 0.0);
+}
 
 /// Refuses, as the lie that it is, a report of a stage or a balance that play could not have reached from the copy held
-/// in the play time that passed since. Once the play time has reached its bound it no longer tells how long was played.
+/// in the play time that passed since, as the server's clock counts it.
 void requireReachable(Call& call, int stage) {
   const Json& held = call.state(Progress);
-  const int64_t playTime = call.integer("play_time");
-  if (playTime >= MostPlayTime) return;
-  const auto played = static_cast<double>(std::max<int64_t>(0, playTime - held["play_time"].asLong(0)));
-  const Json& payouts = call.state("voyage");
+  Json& payouts = call.state("voyage");
+  Json ahead = payouts[Ahead] ? payouts[Ahead] : Json::object();
+  const auto played = static_cast<double>(creditedPlayTime(call, ahead));
   const auto paid = [&](std::string_view currency) {
     return payouts[Paid][currency].asDouble(0) + payouts[PaidBefore][currency].asDouble(0);
   };
 
-  const double stages = held["stage"].asInt(1) + played * MostStagesPerSecond + StageLeeway;
-  const auto engineSeconds = static_cast<int64_t>((played + LeewaySeconds) * EngineLeeway);
-  const double mana = (held["mana"].asDouble(0) + paid("mana") + StartingMana + engineMana(call, engineSeconds)) *
-                      std::exp(played * CompoundingLeeway / fastestManaPayback(call));
+  requireWithin(ahead, "stage", stage, held["stage"].asInt(1) + played * MostStagesPerSecond, 1, StageLeeway);
+  const double growth = std::exp(played * CompoundingLeeway / fastestManaPayback(call));
+  const auto engineSeconds = [](double seconds) { return static_cast<int64_t>(seconds * EngineLeeway); };
+  const double mana = (held["mana"].asDouble(0) + paid("mana") + engineMana(call, engineSeconds(played))) * growth;
+  const double manaLeeway = (StartingMana + engineMana(call, engineSeconds(LeewaySeconds))) * growth;
+  const double reportedMana = call.number("mana");
+  requireWithin(ahead, "mana", reportedMana, mana, growth, manaLeeway + reportedMana * TextPrecision);
   const double metal = held["metal"].asDouble(0) + paid("metal");
-  const auto isWithin = [&](std::string_view currency, double most) {
-    return call.number(currency) <= most * (1 + TextPrecision);
-  };
-  require(stage <= stages && isWithin("mana", mana) && isWithin("metal", metal), "stage_error");
+  const double reportedMetal = call.number("metal");
+  requireWithin(ahead, "metal", reportedMetal, metal, 1, reportedMetal * TextPrecision);
+  payouts.set(Ahead, ahead).set(TakenAt, clockRun(call));
 }
 
 /// A report older than the copy held is refused, so that the device does not count it as kept.
@@ -195,9 +236,11 @@ void returnToBase(Call& call) {
   const int64_t coolTime = call.table("player")["return_const_model"]["return_cool_time"].asLong() * 60;
   require(isContentOpen(call, "Return") && call.now() >= record["last_return_at"].asLong() + coolTime,
           "return_cannot_get_reward");
+  // Paid on the stage held once the report has been judged: one older than the copy held tells of no stage.
   takeProgress(call);
   call.pay("Cash", tier["cash"].asInt());
-  call.grant({.target = "Magicite", .bigAmount = returnMagicite(call, call.integer("stage")) * tier["bonus"].asInt()});
+  const double magicite = returnMagicite(call, call.state(Progress)["stage"].asInt(1)) * tier["bonus"].asInt();
+  call.grant({.target = "Magicite", .bigAmount = magicite});
 
   startRun(call);
   increase(call.state("player"), "return_count", 1);
@@ -216,7 +259,8 @@ void openVoyage(Call& call) {
   call.state(Progress) = Json::object({{"player_id", id}, {"metal", bigText(0)}, {"guide_count", 0}, {"play_time", 0}});
   startRun(call);
   call.state("player_return") = Json::object({{"player_id", id}, {"last_return_at", 0}, {"pioneer_start_at", 0}});
-  call.state("voyage") = Json::object({{"best_elite", 0}, {"battle_id", 0}, {"fighting_boss", 0}});
+  call.state("voyage") =
+      Json::object({{"best_elite", 0}, {"battle_id", 0}, {"fighting_boss", 0}, {TakenAt, clockRun(call)}});
 }
 
 void sailFar(Call& call) {

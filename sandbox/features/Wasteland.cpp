@@ -43,6 +43,7 @@ void recordRun(Call& call, int level) {
     run.edit(fmt::format("hero_{}", slot)).set("damage", bigText(damage));
     total += damage;
   }
+  require(std::isfinite(total), "bad_request");  // damages that no number holds in all
   call.state(BestRun) = run;
   call.state(Wasteland).set("wasteland_level", level).set("damage", bigText(total));
 }

@@ -558,6 +558,13 @@ TEST(WastelandRules, EachNewLevelPaysAllThreeKindsAndTheLatestBestRunIsKept) {
   player.now += SandboxPlayer::Day;
   EXPECT_EQ(SandboxPlayer::change(runInTheWasteland(player, 5000, 1), "Core"), 2 * 5000) << "the top level";
   EXPECT_EQ(player.refused("wasteland/battle_end", "battle_id=0&level=5001"), "bad_request");
+
+  // Damages that each fit in a number but not in all.
+  const int64_t battle = player.ask("wasteland/battle_start")["wasteland_battle_id"].asLong();
+  std::string form =
+      fmt::format("battle_id={}&level=5000&captain_damage=1e308&best_damage_hero_id=0&best_damage=0", battle);
+  for (int slot = 1; slot <= 6; ++slot) form += fmt::format("&damage_{}={}", slot, slot == 1 ? "1e308" : "0");
+  EXPECT_EQ(player.refused("wasteland/battle_end", form), "bad_request");
 }
 
 // A part rises to its twentieth level and no further, each attempt costing its level's cores; only its first rise

@@ -379,9 +379,25 @@ TEST(SandboxServer, RepliesTravelAsTheyAreWhateverTheClientAccepts) {
             Content::sample().tableKeys().size());
 }
 
-// Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible.
+// Each field that a path reads is found by asking, then set in turn to each bad value while the others stay plausible,
+// and then all of them at once: the bounds of the numbers that a request may hold, and what multiplying them gives.
 TEST(SandboxServer, NoFieldValueMakesAnyPathFail) {
-  const std::string bad[] = {"", "0", "-5", "9223372036854775808", "NaN", std::string(5000, 'x')};
+  const std::string bad[] = {"",
+                             "0",
+                             "-5",
+                             "9223372036854775808",
+                             "NaN",
+                             std::string(5000, 'x'),
+                             "-0",
+                             "1e-320",
+                             "1e308",
+                             "-1e308",
+                             "inf",
+                             "2147483647",
+                             "-2147483648",
+                             "4294967297",
+                             "1000000",
+                             std::string(400, '9')};
   for (const bool veteran : {false, true}) {
     std::vector<std::string> faults;
     Server server({.veteran = veteran, .seed = 3, .onFault = [&](const std::string& line) {
@@ -395,7 +411,8 @@ TEST(SandboxServer, NoFieldValueMakesAnyPathFail) {
         const auto formOf = [&](const std::vector<std::string>& names, size_t varied, const std::string& value) {
           std::string form = token;
           for (size_t i = 0; i < names.size(); ++i)
-            form += fmt::format("&{}={}", names[i], text::percentEncoded(i == varied ? value : "1"));
+            form += fmt::format("&{}={}", names[i],
+                                text::percentEncoded(i == varied || varied == names.size() ? value : "1"));
           return form;
         };
         std::vector<std::string> names;
@@ -407,7 +424,7 @@ TEST(SandboxServer, NoFieldValueMakesAnyPathFail) {
             if (!contains(names, name)) names.push_back(name);
           }
         }
-        for (size_t varied = 0; varied < names.size(); ++varied) {
+        for (size_t varied = 0; varied <= names.size(); ++varied) {
           for (const auto& value : bad) server.handle(route.path, formOf(names, varied, value));
         }
       }

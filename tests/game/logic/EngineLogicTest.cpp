@@ -27,8 +27,11 @@ class Growth : public testing::Test {
   }
   int sent(std::string_view path) { return countOf(session.network().sentTo(path)); }
   /// So that the mana given here is what play could have earned since the last report: the server refuses a report
-  /// of more as a lie.
-  static void playedAnHour() { PlayerDataSet::playerStageInfo()->PlayTime += 3600; }
+  /// of more as a lie, and counts no more play than its clock has.
+  static void playedAnHour() {
+    PlayerDataSet::playerStageInfo()->PlayTime += 3600;
+    engine::Clock::setWallTime(engine::Clock::wallTime() + 3600);
+  }
 
   Session session;
 };
