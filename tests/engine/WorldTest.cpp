@@ -279,6 +279,59 @@ TEST(Drawing, APortraitKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
   EXPECT_LE(int64_t(std::filesystem::file_size(file)), Bound);
 }
 
+// A picture drawn from documents alone, as the parts of figures and the art of the interface are, is kept by a run
+// for the next as a portrait is: the next shows it pixel for pixel and reads no document, until its art changes. A
+// file too full for the pictures in use now is begun anew with them, rather than keep the old ones for good.
+TEST(Drawing, APictureOfDocumentsKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
+  static std::string paint;
+  Sprite::provide("kept_documents", [](const std::string&) {
+    return Drawing{.size = {200, 200},
+                   .layers = {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                                          R"(<circle cx="50" cy="50" r="45" fill="{}"/></svg>)",
+                                          paint)}};
+  });
+  const TestFolder folder("documents");
+  const std::filesystem::path file = folder / "pictures";
+  struct KeepingNone {
+    ~KeepingNone() { ui::Display::keepPicturesIn({}); }
+  } const keepingNone;
+  // A run of its own, which finds nothing of the runs before in memory: the colour at the disc's centre, and how many
+  // documents it read.
+  const auto run = [&](const std::string& colour, int64_t mostBytes = 1 << 20) {
+    paint = colour;
+    ui::Display::keepPicturesIn(file, mostBytes);
+    ui::Display::forgetWhatIsKept();
+    for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
+    const int64_t before = ui::Display::documentsRead();
+    Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "kept_documents/disc"})");
+    const Color seen = ui::Display::pixelAt({360, 640});
+    const int64_t read = ui::Display::documentsRead() - before;
+    scene.destroy();
+    stepFrames();
+    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
+    return std::pair(seen.hex(), read);
+  };
+
+  const auto red = run("#c04020");
+  EXPECT_EQ(red.second, 1);
+  EXPECT_EQ(run("#c04020"), std::pair(red.first, int64_t(0)));
+  const auto oneKept = int64_t(std::filesystem::file_size(file));
+  const auto blue = run("#2040c0");
+  EXPECT_NE(blue.first, red.first);
+  EXPECT_EQ(blue.second, 1);
+  EXPECT_EQ(run("#2040c0"), std::pair(blue.first, int64_t(0)));
+
+  // Room for one picture and not two: the second begins the file anew, and the first is drawn again.
+  const auto twoKept = int64_t(std::filesystem::file_size(file));
+  const int64_t roomForOne = oneKept + (twoKept - oneKept) / 2;
+  std::filesystem::remove(file);
+  EXPECT_EQ(run("#c04020", roomForOne), red);
+  EXPECT_EQ(run("#2040c0", roomForOne), blue);
+  EXPECT_LE(int64_t(std::filesystem::file_size(file)), roomForOne);
+  EXPECT_EQ(run("#2040c0", roomForOne), std::pair(blue.first, int64_t(0)));
+  EXPECT_EQ(run("#c04020", roomForOne), red);
+}
+
 // A line's ink fills the box that `inkOf` gives, centred on its object: the battle keeps its floating numbers apart by
 // it.
 TEST(Drawing, ALinesInkFillsTheBoxOfItsMeasure) {
