@@ -23,6 +23,23 @@ namespace {
 
 Object& build(std::string_view json) { return Prefab("test", Json::parse(json)).instantiate(); }
 
+/// A run of its own that keeps its pictures in `file` and finds nothing of the runs before in memory: the colour that
+/// the sprite shows at the centre of the display, and how far `count` went up meanwhile.
+std::pair<std::string, int64_t> runKeepingPictures(const std::filesystem::path& file, int64_t mostBytes,
+                                                   std::string_view sprite, int64_t (*count)()) {
+  ui::Display::keepPicturesIn(file, mostBytes);
+  ui::Display::forgetWhatIsKept();
+  for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
+  const int64_t before = count();
+  Object& scene = build(fmt::format(R"({{"Camera": {{"layers": ["Default"]}}, "Sprite": "{}"}})", sprite));
+  const Color seen = ui::Display::pixelAt({360, 640});
+  const int64_t counted = count() - before;
+  scene.destroy();
+  stepFrames();
+  ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
+  return {seen.hex(), counted};
+}
+
 TEST(Catalog, MergesBasesThenFillsInParameters) {
   Catalog catalog("nowhere");
   catalog.define(Json::parse(R"j({
@@ -248,20 +265,9 @@ TEST(Drawing, APortraitKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
   struct KeepingNone {
     ~KeepingNone() { ui::Display::keepPicturesIn({}); }
   } const keepingNone;
-  // A run of its own, which finds nothing of the runs before in memory: the portrait's colour at its centre, and how
-  // many pictures it made.
+  // The portrait's colour at its centre, and how many pictures the run made.
   const auto run = [&](int64_t mostBytes = 1 << 20) {
-    ui::Display::keepPicturesIn(file, mostBytes);
-    ui::Display::forgetWhatIsKept();
-    for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
-    const int64_t before = ui::Display::picturesMade();
-    Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/kept_portrait"})");
-    const Color seen = ui::Display::pixelAt({360, 640});
-    const int64_t made = ui::Display::picturesMade() - before;
-    scene.destroy();
-    stepFrames();
-    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
-    return std::pair(seen.hex(), made);
+    return runKeepingPictures(file, mostBytes, "portrait/kept_portrait", ui::Display::picturesMade);
   };
 
   const auto drawn = run();
@@ -295,21 +301,10 @@ TEST(Drawing, APictureOfDocumentsKeptByAnEarlierRunLooksAsDrawnUntilItsArtChange
   struct KeepingNone {
     ~KeepingNone() { ui::Display::keepPicturesIn({}); }
   } const keepingNone;
-  // A run of its own, which finds nothing of the runs before in memory: the colour at the disc's centre, and how many
-  // documents it read.
+  // The disc's colour at its centre, and how many documents the run read.
   const auto run = [&](const std::string& colour, int64_t mostBytes = 1 << 20) {
     paint = colour;
-    ui::Display::keepPicturesIn(file, mostBytes);
-    ui::Display::forgetWhatIsKept();
-    for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
-    const int64_t before = ui::Display::documentsRead();
-    Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "kept_documents/disc"})");
-    const Color seen = ui::Display::pixelAt({360, 640});
-    const int64_t read = ui::Display::documentsRead() - before;
-    scene.destroy();
-    stepFrames();
-    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
-    return std::pair(seen.hex(), read);
+    return runKeepingPictures(file, mostBytes, "kept_documents/disc", ui::Display::documentsRead);
   };
 
   const auto red = run("#c04020");
