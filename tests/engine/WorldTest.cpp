@@ -23,6 +23,23 @@ namespace {
 
 Object& build(std::string_view json) { return Prefab("test", Json::parse(json)).instantiate(); }
 
+/// A run of its own that keeps its pictures in `file` and finds nothing of the runs before in memory: the colour that
+/// the sprite shows at the centre of the display, and how far `count` went up meanwhile.
+std::pair<std::string, int64_t> runKeepingPictures(const std::filesystem::path& file, int64_t mostBytes,
+                                                   std::string_view sprite, int64_t (*count)()) {
+  ui::Display::keepPicturesIn(file, mostBytes);
+  ui::Display::forgetWhatIsKept();
+  for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
+  const int64_t before = count();
+  Object& scene = build(fmt::format(R"({{"Camera": {{"layers": ["Default"]}}, "Sprite": "{}"}})", sprite));
+  const Color seen = ui::Display::pixelAt({360, 640});
+  const int64_t counted = count() - before;
+  scene.destroy();
+  stepFrames();
+  ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
+  return {seen.hex(), counted};
+}
+
 TEST(Catalog, MergesBasesThenFillsInParameters) {
   Catalog catalog("nowhere");
   catalog.define(Json::parse(R"j({
@@ -248,20 +265,9 @@ TEST(Drawing, APortraitKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
   struct KeepingNone {
     ~KeepingNone() { ui::Display::keepPicturesIn({}); }
   } const keepingNone;
-  // A run of its own, which finds nothing of the runs before in memory: the portrait's colour at its centre, and how
-  // many pictures it made.
+  // The portrait's colour at its centre, and how many pictures the run made.
   const auto run = [&](int64_t mostBytes = 1 << 20) {
-    ui::Display::keepPicturesIn(file, mostBytes);
-    ui::Display::forgetWhatIsKept();
-    for (int unloading = 0; unloading < 4; ++unloading) Assets::unloadUnused();
-    const int64_t before = ui::Display::picturesMade();
-    Object& scene = build(R"({"Camera": {"layers": ["Default"]}, "Sprite": "portrait/kept_portrait"})");
-    const Color seen = ui::Display::pixelAt({360, 640});
-    const int64_t made = ui::Display::picturesMade() - before;
-    scene.destroy();
-    stepFrames();
-    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it made
-    return std::pair(seen.hex(), made);
+    return runKeepingPictures(file, mostBytes, "portrait/kept_portrait", ui::Display::picturesMade);
   };
 
   const auto drawn = run();
@@ -277,6 +283,48 @@ TEST(Drawing, APortraitKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
   constexpr int64_t Bound = 256;
   for (int again = 0; again < 2; ++again) EXPECT_EQ(run(Bound), redrawn) << again;
   EXPECT_LE(int64_t(std::filesystem::file_size(file)), Bound);
+}
+
+// A picture drawn from documents alone, as the parts of figures and the art of the interface are, is kept by a run
+// for the next as a portrait is: the next shows it pixel for pixel and reads no document, until its art changes. A
+// file too full for the pictures in use now is begun anew with them, rather than keep the old ones for good.
+TEST(Drawing, APictureOfDocumentsKeptByAnEarlierRunLooksAsDrawnUntilItsArtChanges) {
+  static std::string paint;
+  Sprite::provide("kept_documents", [](const std::string&) {
+    return Drawing{.size = {200, 200},
+                   .layers = {fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 100 100">)"
+                                          R"(<circle cx="50" cy="50" r="45" fill="{}"/></svg>)",
+                                          paint)}};
+  });
+  const TestFolder folder("documents");
+  const std::filesystem::path file = folder / "pictures";
+  struct KeepingNone {
+    ~KeepingNone() { ui::Display::keepPicturesIn({}); }
+  } const keepingNone;
+  // The disc's colour at its centre, and how many documents the run read.
+  const auto run = [&](const std::string& colour, int64_t mostBytes = 1 << 20) {
+    paint = colour;
+    return runKeepingPictures(file, mostBytes, "kept_documents/disc", ui::Display::documentsRead);
+  };
+
+  const auto red = run("#c04020");
+  EXPECT_EQ(red.second, 1);
+  EXPECT_EQ(run("#c04020"), std::pair(red.first, int64_t(0)));
+  const auto oneKept = int64_t(std::filesystem::file_size(file));
+  const auto blue = run("#2040c0");
+  EXPECT_NE(blue.first, red.first);
+  EXPECT_EQ(blue.second, 1);
+  EXPECT_EQ(run("#2040c0"), std::pair(blue.first, int64_t(0)));
+
+  // Room for one picture and not two: the second begins the file anew, and the first is drawn again.
+  const auto twoKept = int64_t(std::filesystem::file_size(file));
+  const int64_t roomForOne = oneKept + (twoKept - oneKept) / 2;
+  std::filesystem::remove(file);
+  EXPECT_EQ(run("#c04020", roomForOne), red);
+  EXPECT_EQ(run("#2040c0", roomForOne), blue);
+  EXPECT_LE(int64_t(std::filesystem::file_size(file)), roomForOne);
+  EXPECT_EQ(run("#2040c0", roomForOne), std::pair(blue.first, int64_t(0)));
+  EXPECT_EQ(run("#c04020", roomForOne), red);
 }
 
 // A line's ink fills the box that `inkOf` gives, centred on its object: the battle keeps its floating numbers apart by

@@ -208,6 +208,9 @@ ui::Value LayoutItem::get(const char* property) const {
 
 ui::Value LayoutItem::kept(const char* property) const {
   Known& known = this->known(property);
+  // Either is only ever held for a property that the item says it changes, which the bars read in every frame.
+  if (known.later) return *known.later;
+  if (known.value) return *known.value;
   if (!known.read.hasNotifySignal()) return get(property);
   const auto place = &known - _known.data();
   if (!known.watch) {

@@ -223,9 +223,24 @@ void OutlineFile::save() {
     records.append(packed);
   }
   const FileLock lock(_file);
+  const QByteArray header = headerOfThisBuild(_kind);
+  // Another run may have begun the file anew since.
+  if (_file.size() < _end) {
+    _places.clear();
+    _end = header.size();
+  }
   // Whatever other runs wrote since is read first, and what follows the last sound record, if anything, is written
   // over.
   index();
+  // A file too full for what is in use now is begun anew, as a start begins a full one, rather than keep what earlier
+  // runs and builds used and nothing more: one a few kilobytes short of its bound stayed so for good.
+  if (_end + records.size() > _mostBytes && header.size() + records.size() <= _mostBytes) {
+    _file.resize(0);
+    _file.seek(0);
+    _file.write(header);
+    _places.clear();
+    _end = header.size();
+  }
   if (_end + records.size() > _mostBytes || !_file.seek(_end)) return;
   if (_file.write(records) != records.size() || !_file.flush()) return;
   for (auto& [key, place] : places) {

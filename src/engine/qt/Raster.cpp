@@ -126,12 +126,27 @@ const QByteArray& programBuild() {
   return build;
 }
 
+/// What a drawing puts on a picture of `pixels`, told as a text that is the same only where the pixels are: its own
+/// recipe, or for one of documents alone, their texts, which `drawRows` lays over all of the picture. None where it
+/// cannot be told.
+std::optional<std::string> recipeOf(const Drawing& drawing, QSize pixels) {
+  if (drawing.recipe) return drawing.recipe({float(pixels.width()), float(pixels.height())});
+  if (drawing.paint || drawing.layers.empty()) return std::nullopt;
+  std::string told = fmt::format("documents {}x{}", pixels.width(), pixels.height());
+  // Each with its length, so that no two lists of documents tell the same.
+  for (const auto& layer : drawing.layers) told += fmt::format(" {}:{}", layer.size(), layer);
+  return told;
+}
+
+bool isKeptAcrossRuns(const Drawing& drawing) { return drawing.recipe || (!drawing.paint && !drawing.layers.empty()); }
+
 /// Where a picture of a drawing that can be told is kept from one run to the next: what it draws, and the build of the
-/// code that drew it, since a change to that code may draw otherwise. None where it cannot be told.
+/// code that drew it, since a change to that code may draw otherwise. None where it cannot be told. A start draws a
+/// hundred parts of figures and pictures of the interface from their documents, a fifth of what it does before its
+/// first frame, and reads them back from the file for a copy each.
 QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
-  const Drawing& drawing = sprite.drawing();
-  if (!drawing.recipe || programBuild().isEmpty()) return {};
-  const auto recipe = drawing.recipe({float(pixels.width()), float(pixels.height())});
+  if (programBuild().isEmpty()) return {};
+  const auto recipe = recipeOf(sprite.drawing(), pixels);
   if (!recipe) return {};
   const QByteArray told = QByteArray::fromStdString(digest::sha256(*recipe));
   return "picture " + programBuild().toHex() + ' ' + told;
@@ -139,7 +154,8 @@ QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
 
 /// Painted anew, or read from the file that an earlier run kept it in, as it painted it then.
 QImage draw(const Sprite& sprite, QSize pixels) {
-  OutlineFile* const file = sprite.drawing().recipe ? OutlineFile::current(OutlineFile::Kind::Pictures) : nullptr;
+  OutlineFile* const file =
+      isKeptAcrossRuns(sprite.drawing()) ? OutlineFile::current(OutlineFile::Kind::Pictures) : nullptr;
   const QByteArray key = file ? keptKeyOf(sprite, pixels) : QByteArray();
   if (!key.isEmpty()) {
     if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;

@@ -1,5 +1,8 @@
 #include "game/data_set/CarryingEffectDataSet.h"
 
+#include <optional>
+#include <vector>
+
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/Table.h"
 #include "game/data_set/Display.h"
@@ -11,7 +14,21 @@ namespace {
 struct State {
   Table<CarryingEffectModel, &CarryingEffectModel::id> models;
   Table<PlayerCarryingEffect, &PlayerCarryingEffect::carrying_effect_id> counts;
+  /// The player's effects that have a model, each with it, in the order of `counts`, made again once either changes:
+  /// every stat of every knight asks for the effects of its kind at each stage, and finding the models cost more than
+  /// adding them up.
+  std::optional<std::vector<std::pair<Ref<CarryingEffectModel>, int>>> owned;
 } state;
+
+const std::vector<std::pair<Ref<CarryingEffectModel>, int>>& ownedEffects() {
+  if (!state.owned) {
+    state.owned.emplace();
+    for (const auto& effect : state.counts.list()) {
+      if (auto model = GetModel(effect->carrying_effect_id)) state.owned->emplace_back(std::move(model), effect->count);
+    }
+  }
+  return *state.owned;
+}
 
 }  // namespace
 
@@ -22,13 +39,24 @@ void initModel(const Json& json) {
 
 Ref<CarryingEffectModel> GetModel(int id) { return state.models.find(id); }
 
-void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect) { state.counts.put(effect); }
-void SetPlayerCarryingEffect(const Json& json) { state.counts.merge(json); }
+void SetPlayerCarryingEffect(const Ref<PlayerCarryingEffect>& effect) {
+  state.owned.reset();
+  state.counts.put(effect);
+}
+
+void SetPlayerCarryingEffect(const Json& json) {
+  state.owned.reset();  // first, as a record that does not fit throws with those before it put
+  state.counts.merge(json);
+}
+
 Ref<PlayerCarryingEffect> GetPlayerCarryingEffect(int id) { return state.counts.find(id); }
 RefList<PlayerCarryingEffect> GetPlayerCarryingEffectList() { return state.counts.list(); }
 
 float GetCarryingEffectStat(const CombatUnitInfo& unit, CarryingEffectModel::CarryType carryType, StatType type) {
-  float sum = GetCarryingEffectStat(GetPlayerCarryingEffectList(), unit, carryType, type);
+  float sum = 0;
+  for (const auto& [model, count] : ownedEffects()) {
+    if (model->carryType == carryType && model->statType == type) sum += model->GetCarryingEffect(unit, count);
+  }
   const auto [previewId, previewCount] = unit.m_previewCarryingEffect;
   const auto preview = previewCount > 0 ? GetModel(previewId) : nullptr;
   if (preview && preview->carryType == carryType && preview->statType == type)
