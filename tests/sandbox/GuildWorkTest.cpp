@@ -103,18 +103,21 @@ TEST_F(GuildWork, TheBattleThatPurifiesAGradeBringsItsCoinsBesides) {
 }
 
 // A battle reports its purifications on the way, and the report that completes the grade leaves the end on a grade
-// already purified: the battle is paid the purification's coins once all the same, at its end.
+// already purified: the battle is paid the purification's coins once all the same, at its end. A grade that others
+// purified meanwhile pays it nothing more than a battle.
 TEST(GuildBossPurification, TheBattleThatPurifiesAGradeIsPaidItsCoinsOnceWhicheverReportCompletedIt) {
   const struct {
     std::string_view name;
     std::vector<int> reports;
     int end;
     std::vector<int> coins;
+    bool isCompletedByOthers = false;  // the made-up members purify the grade while the player fights
   } battles[] = {
       {"the end completes it", {40}, 100, {20, 5}},
       {"a report completes it, the end adds nothing", {40, 100}, 100, {20, 5}},
       {"a report completes it, the end adds more", {100}, 120, {20, 5}},
       {"one short of the need", {40, 99}, 99, {20}},
+      {"the others complete it meanwhile", {10}, 10, {20}, true},
   };
   for (const auto& battle : battles) {
     SCOPED_TRACE(battle.name);
@@ -123,6 +126,8 @@ TEST(GuildBossPurification, TheBattleThatPurifiesAGradeIsPaidItsCoinsOnceWhichev
     // Grade 1 needs 100, none of which the made-up members have purified yet.
     player.run([](Call& call) { call.state("guild_boss_monster").set("purify_count", 0); });
     ASSERT_EQ(player.refused("guild_boss/battle_join", "grade=" + std::to_string(grade)), "");
+    if (battle.isCompletedByOthers)
+      player.run([](Call& call) { call.state("guild_boss_monster").set("purify_count", 100); });
     for (const int report : battle.reports)
       ASSERT_EQ(player.refused("guild_boss/battle_update", "purify_count=" + std::to_string(report)), "");
     const Json end = player.ask("guild_boss/battle_end", "purify_count=" + std::to_string(battle.end));

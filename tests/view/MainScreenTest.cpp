@@ -453,17 +453,29 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   EXPECT_EQ(sent("captain/return_base"), 1);
 }
 
-// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the return pays it as it
-// stands when it is sent: the popup follows it, so that the player is paid what he read last.
-TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowsAtTheMomentItIsSent) {
+// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the popup follows it until
+// the player chooses to return; it stands still while he reads the question, declined it follows again, and the
+// return pays what the popup showed when he chose, however long he took to answer.
+TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowedWhenThePlayerChoseToReturn) {
   driver.tap("Home/returnBtn");
   const auto spirit = [] { return textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText"); };
-  const auto opened = std::pair(spirit(), textOf("ReturnConfirm/getMagiciteText"));
+  const auto promise = [] { return textOf("ReturnConfirm/getMagiciteText"); };
+  const auto opened = std::pair(spirit(), promise());
   driver.wait(3 * 60);
-  const auto promised = textOf("ReturnConfirm/getMagiciteText");
   EXPECT_NE(spirit(), opened.first);
-  EXPECT_NE(promised, opened.second);
+  EXPECT_NE(promise(), opened.second);
+
   driver.tap("ReturnConfirm/returnBtn");
+  const auto asked = std::pair(spirit(), promise());
+  driver.wait(2 * 60);
+  EXPECT_EQ(std::pair(spirit(), promise()), asked) << "still while the question stands";
+  driver.tap("CommonPopup/noBtn");
+  driver.wait(1);
+  EXPECT_NE(spirit(), asked.first) << "declined, it follows the spirit again";
+
+  driver.tap("ReturnConfirm/returnBtn");
+  const auto promised = promise();
+  driver.wait(2 * 60);
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
   EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
