@@ -370,21 +370,26 @@ void update(Call& call) {
   const int added = std::max(0, call.integer("purify_count", 0, 100000) - share["current_purify_count"].asInt());
   increase(share, "current_purify_count", added);
   increase(share, "total_purify_count", added);
+  const bool wasPurified = isPurified(call);
   credit(call, call.state("player")["id"].asInt(), added, false);
+  // The battle's end pays for it, whichever report of the battle completed the grade.
+  if (!wasPurified && isPurified(call)) share.set("has_purified", true);
   call.reply("is_complete_purify", isPurified(call));
   sendFight(call);
 }
 
-/// A battle pays its grade's coins and fame, and the battle that purifies the grade its coins besides.
+/// A battle pays its grade's coins and fame, and the battle that purifies the grade its coins besides, once: whether
+/// its end or one of its reports on the way completed the grade.
 void end(Call& call) {
-  const bool wasPurified = call.state(Monster) && isPurified(call);
   update(call);
-  call.state(Share).set("is_fighting", false);
+  Json& share = call.state(Share);
+  const bool hasPurified = share["has_purified"].asBool(false);
+  share.set("is_fighting", false).erase("has_purified");
   const int grade = call.state(Monster)["grade"].asInt();
   const Json& reward = rowOfGrade(call, "reward", grade);
   call.grant("GuildCoin", reward["battle_guild_coin"].asInt());
   call.grant("GuildFame", reward["battle_fame"].asInt());
-  if (!wasPurified && isPurified(call)) call.grant("GuildCoin", reward["purify_guild_coin"].asInt());
+  if (hasPurified) call.grant("GuildCoin", reward["purify_guild_coin"].asInt());
   sendFight(call);
   call.send("guild");
   call.reply("guild_member_list", guildMemberList(call));

@@ -140,6 +140,8 @@ void summon(Call& call) {
   require(floor && rankOf(floor) <= rankOf(player), "floor_locked");
   if (call.flag("use_adv")) {
     require(increase(player, "adv_summon_count", 1) <= rule(call, "adv_summon_count").asInt(), "lack_ticket");
+    call.count("WatchAds");
+    call.send("player_adv");
   } else {
     call.pay("SummonStone", 1);
   }
@@ -377,6 +379,8 @@ void searchByAd(Call& call) {
   player.set("adv_search_at", call.now());
   const int stack = std::min<int>(player["adv_search_stack"].asInt(0) + 1, rule(call, "adv_search_stack").asInt());
   player.set("adv_search_stack", stack);
+  call.count("WatchAds");
+  call.send("player_adv");
   draw(call, stack);
 }
 

@@ -122,19 +122,21 @@ Json rowsOf(Call& call, const GrowthFamily& family, Json& progress) {
       mapped(missionsOf(call, family, progress), [&](const Json& mission) { return rowOf(call, progress, mission); }));
 }
 
-/// Pays the mission and the event's achievement points, and for the seasonal event its ranking score.
+/// Pays the mission and the event's achievement points, and for the seasonal event its ranking score. The points come
+/// first: a token paid reports the progress as it then stands, which the client keeps over the reply's own.
 void claim(Call& call, const GrowthFamily& family, Json& progress, const Json& mission) {
   require(stateOf(call, progress, mission) == "CanClear", NotClaimable);
   increase(progress.edit(Claims), mission["mission_id"].text(), 1);
   increase(progress, "mission_achieve_count", 1);
+  if (&family == &Seasonal) {
+    const Json& score = call.table("event")["seasonal_score_model"];
+    const int64_t points =
+        (mission["mission_type"].text() == "Daily" ? score["daily_mission_score"] : score["repeat_mission_score"])
+            .asLong(0);
+    increase(progress, "score", points);
+    increase(progress, "daily_score", points);
+  }
   call.grant(mission["reward_type"].text(), mission["reward_value"].asLong(), mission["reward_id"].asInt());
-  if (&family != &Seasonal) return;
-  const Json& score = call.table("event")["seasonal_score_model"];
-  const int64_t points =
-      (mission["mission_type"].text() == "Daily" ? score["daily_mission_score"] : score["repeat_mission_score"])
-          .asLong(0);
-  increase(progress, "score", points);
-  increase(progress, "daily_score", points);
 }
 
 Handler claimOne(const GrowthFamily& family) {

@@ -217,16 +217,20 @@ void endBoss(Call& call) {
   call.send("player");
 }
 
-double pioneerBonus(Call& call) {
+/// The spirit as it stood at `at`, a moment of the run so far.
+double pioneerBonus(Call& call, int64_t at) {
   const int64_t start = call.state("player_return")["pioneer_start_at"].asLong();
   if (start == 0) return 0;
   const Json rules = call.table("player")["return_const_model"];
-  const int64_t minutes = (call.now() - start) / 60;
+  const int64_t minutes = std::max<int64_t>(0, std::min(at, call.now()) - start) / 60;
   return std::min(minutes * rules["pioneer_per_min"].asDouble(), rules["max_pioneer_percent"].asDouble());
 }
 
+/// The return pays the spirit as the player read it, at the moment that the client names, when he chose to return:
+/// it grows by the minute while he reads the question. A moment to come counts as now.
 double returnMagicite(Call& call, int stage) {
-  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call)) * eventBoost(call, "ReturnMagiciteBonus") *
+  const int64_t readAt = call.has("pioneer_at") ? static_cast<int64_t>(call.number("pioneer_at")) : call.now();
+  return baseReturnMagicite(call, stage) * (1 + pioneerBonus(call, readAt)) * eventBoost(call, "ReturnMagiciteBonus") *
          (1 + seasonalGrowthBonus(call, "ReturnMagicite"));
 }
 

@@ -67,4 +67,11 @@ bool GetNowLoading() {
   return std::ranges::any_of(enumValues<LoadingType>(), [](LoadingType type) { return GetNowLoading(type); });
 }
 
+bool keepsTouchesOut() {
+  return std::ranges::any_of(state.overlays, [](const auto& entry) {
+    const auto& [type, overlay] = entry;
+    return type != LoadingType::Server && type != LoadingType::Stage && overlay && overlay->takesTouches();
+  });
+}
+
 }  // namespace LoadingManager

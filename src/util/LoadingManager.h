@@ -18,6 +18,8 @@ class ILoading : public Tracked {
   virtual void endLoading(Callback<> cb) = 0;
   /// From the start until the end is asked for.
   bool nowLoading() const { return _nowLoading; }
+  /// Whether it stands on the screen and takes the touches below it, as a fade does until it has faded out.
+  virtual bool takesTouches() const { return _nowLoading; }
 
  protected:
   bool _nowLoading = false;
@@ -44,5 +46,8 @@ bool GetCanLoading(LoadingType type);
 bool GetNowLoading(LoadingType type);
 /// Whether any overlay is up.
 bool GetNowLoading();
+/// Whether a scene's cover or veil takes the touches: the overlay of a request aside, which comes and goes with each
+/// one, and the stage's, which lies under the screens.
+bool keepsTouchesOut();
 
 }  // namespace LoadingManager

@@ -149,6 +149,24 @@ TEST(DailyLimits, AReturnsTailwindGrowsEachWholeMinuteUpToItsCap) {
   }
 }
 
+// The return pays the tailwind as it stood at the moment that the client names, when the player chose to return and
+// the question stood while he read it: a moment to come counts as now, and one before the last return as none.
+TEST(DailyLimits, AReturnPaysTheTailwindAsItStoodWhenThePlayerChose) {
+  constexpr int64_t Since = 30 * 60;
+  const auto haul = [](std::optional<int64_t> readBefore) {
+    SandboxPlayer player;
+    player.run([&](sandbox::Call& call) { call.state("player_return").set("pioneer_start_at", player.now - Since); });
+    const std::string read = readBefore ? fmt::format("&pioneer_at={}", player.now - *readBefore) : "";
+    return SandboxPlayer::bigChange(player.ask("captain/return_base", RunReport + "&return_type=0" + read), "Magicite");
+  };
+  const double now = haul(std::nullopt);
+  ASSERT_GT(now, 0);
+  for (const auto [readBefore, minutes] :
+       {std::pair<int64_t, int>(0, 30), {10 * 60, 20}, {10 * 60 + 1, 19}, {-Hour, 30}, {Since, 0}, {Since + Hour, 0}}) {
+    EXPECT_THAT(haul(readBefore), about(now / 1.3 * (1 + minutes * 0.01))) << readBefore << " seconds before";
+  }
+}
+
 // A wait without a daily count: refused, with its message, one second before its end, and taken at it.
 TEST(DailyLimits, EachWaitIsRefusedUpToItsLastSecondAndTakenAtItsEnd) {
   struct Wait {

@@ -102,6 +102,42 @@ TEST_F(GuildWork, TheBattleThatPurifiesAGradeBringsItsCoinsBesides) {
   EXPECT_THAT(coinsOf(fight(70)), testing::ElementsAre(20, 5));
 }
 
+// A battle reports its purifications on the way, and the report that completes the grade leaves the end on a grade
+// already purified: the battle is paid the purification's coins once all the same, at its end. A grade that others
+// purified meanwhile pays it nothing more than a battle.
+TEST(GuildBossPurification, TheBattleThatPurifiesAGradeIsPaidItsCoinsOnceWhicheverReportCompletedIt) {
+  const struct {
+    std::string_view name;
+    std::vector<int> reports;
+    int end;
+    std::vector<int> coins;
+    bool isCompletedByOthers = false;  // the made-up members purify the grade while the player fights
+  } battles[] = {
+      {"the end completes it", {40}, 100, {20, 5}},
+      {"a report completes it, the end adds nothing", {40, 100}, 100, {20, 5}},
+      {"a report completes it, the end adds more", {100}, 120, {20, 5}},
+      {"one short of the need", {40, 99}, 99, {20}},
+      {"the others complete it meanwhile", {10}, 10, {20}, true},
+  };
+  for (const auto& battle : battles) {
+    SCOPED_TRACE(battle.name);
+    SandboxPlayer player{{.now = Monday + 6 * Hour}};
+    const int grade = player.ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
+    // Grade 1 needs 100, none of which the made-up members have purified yet.
+    player.run([](Call& call) { call.state("guild_boss_monster").set("purify_count", 0); });
+    ASSERT_EQ(player.refused("guild_boss/battle_join", "grade=" + std::to_string(grade)), "");
+    if (battle.isCompletedByOthers)
+      player.run([](Call& call) { call.state("guild_boss_monster").set("purify_count", 100); });
+    for (const int report : battle.reports)
+      ASSERT_EQ(player.refused("guild_boss/battle_update", "purify_count=" + std::to_string(report)), "");
+    const Json end = player.ask("guild_boss/battle_end", "purify_count=" + std::to_string(battle.end));
+    std::vector<int> coins;
+    for (const Json& item : end["result"])
+      if (item["target"].text() == "GuildCoin") coins.push_back(item["amount"].asInt());
+    EXPECT_EQ(coins, battle.coins);
+  }
+}
+
 TEST_F(GuildWork, AFightTakesATicketAndCountsOnlyWhatItAdds) {
   const int grade = player.ask("guild_boss/page")["guild_boss_monster"]["grade"].asInt();
   EXPECT_EQ(player.refused("guild_boss/battle_join", "grade=" + std::to_string(grade + 1)), "invalid_state");

@@ -6,6 +6,7 @@
 #include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/rules/CombatGroup.h"
+#include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/tower/TowerModel.h"
@@ -18,6 +19,7 @@
 #include "game/screens/BattleInfo.h"
 #include "game/screens/BattleResult.h"
 #include "game/screens/DefeatTipManager.h"
+#include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "util/LoadingManager.h"
@@ -37,6 +39,11 @@ struct BattleScreens : testing::Test {
 }  // namespace
 
 TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
+  // Trophies enough to lose some, in the lowest league still.
+  driver.server().run([](sandbox::Call& call) {
+    call.state("player_arena").set("score", 15);
+    ArenaDataSet::setPlayerArena(call.state("player_arena"));
+  });
   driver.battle(GameMode::Arena);
   engine::Application::onPause()(true);
   engine::Application::onPause()(false);
@@ -47,10 +54,16 @@ TEST_F(BattleScreens, ADuelMirrorsItsModeAndAsksBeforeARetreat) {
 
   driver.tap("BattleInfo/changeInfoModeBtn");
   EXPECT_TRUE(widget("BattleInfo_Enemy/slot0/dpsText").isShown());
+  const int before = ArenaDataSet::getPlayerArena()->score;
   driver.tap("BattleInfo/runBtn");
   driver.tap("CommonPopup/yesBtn");
   driver.expect(UI::Type::BattleResultArena);
-  EXPECT_EQ(textOf("BattleResultArena/addScoreText"), "");
+  // A retreat is a loss, and the trophies that it took are told as a win's are.
+  const int lost = ArenaDataSet::GetArenaConstModel()->attack_defeat_point;
+  ASSERT_GT(before, lost);
+  EXPECT_EQ(ArenaDataSet::getPlayerArena()->score, before - lost);
+  EXPECT_EQ(textOf("BattleResultArena/addScoreText"), fmt::format("-{}", lost));
+  EXPECT_TRUE(widget("BattleResultArena/addScoreText").flag("lost"));
 }
 
 TEST_F(BattleScreens, AnEscapeQuestionClosedUnansweredLetsTheBattleGoOn) {

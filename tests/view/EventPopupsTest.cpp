@@ -86,7 +86,12 @@ TEST_F(EventPopups, TheSeasonalMissionsPayTokensAndPointsAndTheShopSpendsThem) {
   EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1);
   EXPECT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/1"), 2);
 
+  const int score = state("player_event_seasonal")["score"].asInt(0);
   press("PopupSeasonalEvent/missionPanel/scroll/0/claimBtn");
+  // The points are paid with the tokens, and named under them, as no item of the rewards.
+  const int scored = state("player_event_seasonal")["score"].asInt() - score;
+  ASSERT_GT(scored, 0);
+  EXPECT_EQ(textOf("RewardList/noticeText"), fmt::format("Achievement points +1\nPoints +{}", scored));
   closeRewards(driver);
   EXPECT_EQ(state("player_event_seasonal")["token"].asInt(), 50);
   EXPECT_EQ(state("player_event_seasonal")["mission_achieve_count"].asInt(), 1);
@@ -233,6 +238,7 @@ TEST_F(EventPopups, TheShortEventsMissionsGoByDayAndItsPointsClaimSteps) {
   EXPECT_EQ(look("PopupShortEvent/missionPanel/scoreReward"), 0);
   EXPECT_TRUE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available"));
   press("PopupShortEvent/missionPanel/scroll/0/claimBtn");
+  EXPECT_EQ(textOf("RewardList/noticeText"), "Points +20");
   closeRewards(driver);
   EXPECT_FALSE(widget("PopupShortEvent/missionPanel/allClearBtn").flag("available")) << "nothing else to claim";
   EXPECT_EQ(state("player_event_short")["score"].asInt(), 20);

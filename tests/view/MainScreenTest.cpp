@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "base/Containers.h"
+#include "base/Enum.h"
 #include "control/resource/ResourceManager.h"
+#include "control/ui/Notices.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
@@ -453,17 +455,29 @@ TEST_F(MainScreen, AReturnPaysWhatItPromisedAndStartsOver) {
   EXPECT_EQ(sent("captain/return_base"), 1);
 }
 
-// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the return pays it as it
-// stands when it is sent: the popup follows it, so that the player is paid what he read last.
-TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowsAtTheMomentItIsSent) {
+// The Pioneer's Spirit grows by the whole minute while the return's popup stands open, and the popup follows it until
+// the player chooses to return; it stands still while he reads the question, declined it follows again, and the
+// return pays what the popup showed when he chose, however long he took to answer.
+TEST_F(MainScreen, AReturnPaysTheSpiritThatItsPopupShowedWhenThePlayerChoseToReturn) {
   driver.tap("Home/returnBtn");
   const auto spirit = [] { return textOf("ReturnConfirm/pioneerBuffInfoBtn/valueText"); };
-  const auto opened = std::pair(spirit(), textOf("ReturnConfirm/getMagiciteText"));
+  const auto promise = [] { return textOf("ReturnConfirm/getMagiciteText"); };
+  const auto opened = std::pair(spirit(), promise());
   driver.wait(3 * 60);
-  const auto promised = textOf("ReturnConfirm/getMagiciteText");
   EXPECT_NE(spirit(), opened.first);
-  EXPECT_NE(promised, opened.second);
+  EXPECT_NE(promise(), opened.second);
+
   driver.tap("ReturnConfirm/returnBtn");
+  const auto asked = std::pair(spirit(), promise());
+  driver.wait(2 * 60);
+  EXPECT_EQ(std::pair(spirit(), promise()), asked) << "still while the question stands";
+  driver.tap("CommonPopup/noBtn");
+  driver.wait(1);
+  EXPECT_NE(spirit(), asked.first) << "declined, it follows the spirit again";
+
+  driver.tap("ReturnConfirm/returnBtn");
+  const auto promised = promise();
+  driver.wait(2 * 60);
   driver.tap("CommonPopup/yesBtn");
   driver.expect(Type::ReturnResult, 30);
   EXPECT_THAT(promised, HasSubstr(textOf("ReturnResult/slotResultRewardBtn/amountText")));
@@ -967,6 +981,73 @@ TEST_F(MainScreen, TheDiamondsOfANewEliteStageRiseWhereItWasWonOrComeInAToast) {
       EXPECT_FALSE(cash.isShown()) << "the toast's diamonds rise again once the field is back";
     }
   }
+}
+
+// Diamonds won while a popup is open come in a toast, even where the popup leaves the field in sight around it: the
+// field stands behind the popup, and a figure rising there would read as part of what the popup pays. So do those
+// whose figure a popup comes over as it rises.
+TEST_F(MainScreen, TheDiamondsOfANewEliteStageWonUnderAPopupComeInAToast) {
+  // A card of a popup without a dim, which hides no more of the field than its own corner.
+  const auto types = enumValues<Type>();
+  const auto spare =
+      std::ranges::find_if(types, [](Type type) { return type != Type::NONE && !UIManager::isRegistered(type); });
+  ASSERT_NE(spare, types.end());
+  UIMeta::screen<UIBase>(*spare, "testing/Early", UI::Layer::Popup).add();
+  const ui::Node field = widget("StageMain/resourceToast");
+  const ui::Node cash = field.child("cash");
+  const auto told = Locale::getValue("STAGE.ELITE_FIRST_CLEAR_CASH",
+                                     ResultItemUtil::getAmountStr(ResultItem::Target::Cash, 50, true));
+  for (const bool isOpenFirst : {false, true}) {
+    SCOPED_TRACE(isOpenFirst ? "won under the popup" : "the popup opened as they rise");
+    lastToast.clear();
+    cash.setActive(false);
+    field.centerOn({360, 450});
+    if (isOpenFirst) {
+      UIManager::show(*spare, {});
+      driver.wait(0.1);
+      ASSERT_EQ(UIManager::currentType(UI::Layer::Popup), *spare);
+      ASSERT_FALSE(ui::Display::isHiddenAt(ui::Display::canvas(), field, field.bounds().center())) << "in sight";
+    }
+    StageResourceToast::PlayCashToast(BBNumber(50));
+    if (!isOpenFirst) {
+      ASSERT_TRUE(cash.isShown()) << "rising over the field in sight";
+      UIManager::show(*spare, {});
+      driver.wait(0.2);
+    }
+    EXPECT_FALSE(cash.isShown());
+    EXPECT_EQ(lastToast, told);
+    UIManager::hide(*spare);
+    driver.wait(0.1);
+  }
+}
+
+// A scene that keeps touches out, as the way home of a return does, took the taps on a toast that asks for one: it
+// stood and did nothing. Such a toast waits for the scene's end, and a tap then does what it says, once.
+TEST_F(MainScreen, AToastThatAsksForATapWaitsOutTheWayHomeAndThenTakesIt) {
+  driver.tap("Home/returnBtn");
+  driver.tap("ReturnConfirm/returnBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([] { return !UIManager::isActive(Type::ReturnConfirm); }, "the way home");
+  ASSERT_TRUE(LoadingManager::GetNowLoading(LoadingManager::LoadingType::Transparent)) << "touches kept out";
+  int taps = 0;
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  UIManager::playToast(notice, SlotToastMessage::ToastType::Mission, [&] { ++taps; });
+  const auto noticeOnShow = [&] {
+    for (const auto& toast : UIManager::layerNode(UI::Layer::Toast).child("toasts").children()) {
+      if (toast.isShown() && ui::Text(toast.child("messageText")).get() == notice) return toast;
+    }
+    return ui::Node{};
+  };
+  for (int look = 0; look < 4; ++look) {
+    driver.wait(0.1);
+    EXPECT_FALSE(noticeOnShow()) << "no toast to tap at " << look;
+  }
+  driver.expect(Type::ReturnResult, 30);
+  driver.waitUntil([&] { return bool(noticeOnShow()); }, "the toast, once touches are back");
+  tap(noticeOnShow());
+  driver.wait(0.5);
+  EXPECT_EQ(taps, 1);
+  EXPECT_FALSE(noticeOnShow()) << "a tapped toast leaves";
 }
 
 TEST_F(MainScreen, OnlyADoubleTapEndsTheBatterySaver) {

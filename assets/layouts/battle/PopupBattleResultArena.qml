@@ -12,7 +12,7 @@ BattleResult {
 
             HBox {
                 Title { objectName: "scoreText"; align: Qt.AlignLeft }
-                Title { objectName: "addScoreText"; color: Theme.good; hug: true }
+                Title { objectName: "addScoreText"; property bool lost: false; color: lost ? Theme.bad : Theme.good; hug: true }
             }
             Bar { objectName: "scoreSlider"; color: Theme.amber; implicitHeight: 24; Layout.fillWidth: true }
             HBox {

@@ -17,6 +17,7 @@ Dialog {
         ReturnInfoRow { objectName: "pioneerBuffInfoBtn"; key: "RETURN.INFO_TITLE_1" }
         ReturnInfoRow { objectName: "growthBuffObj"; key: "RETURN.GROWTH_BUFF_TITLE" }
         StatRow { objectName: "eventBuffObj"; key: "RETURN.EVENT_BUFF"; icon: "menu/boost" }
+        Caption { objectName: "combineText"; key: "RETURN.BONUS_COMBINE" }
     }
     HBox {
         Heading { key: "RETURN.BONUS"; align: Qt.AlignLeft }

@@ -20,6 +20,8 @@ class Overlay : public LoadingManager::ILoading {
   explicit Overlay(std::string_view layout, UI::Layer layer = UI::Layer::Loading)
       : canvas(UIManager::layerNode(layer).instantiate(fmt::format("loading/{}", layout))) {}
 
+  bool takesTouches() const override { return canvas.isActive(); }
+
   const ui::Node canvas;
 };
 

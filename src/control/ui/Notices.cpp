@@ -10,6 +10,7 @@
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
+#include "util/LoadingManager.h"
 #include "util/ObjectPool.h"
 
 using ToastType = SlotToastMessage::ToastType;
@@ -190,10 +191,16 @@ bool areToastsInSight() {
   return !ui::Display::isHiddenAt(ui::Display::canvas(), layer, layer.bounds().center());
 }
 
-/// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back.
-void setToastsAside() {
+/// While a scene keeps touches out, as the way home of a return does to the end of its white's fade, a toast that asks
+/// to be tapped would take none: it waits for them.
+bool waitsForTouches(const Toast& toast) { return toast.onTap && LoadingManager::keepsTouchesOut(); }
+
+/// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back; with
+/// `tappedOnly`, those that wait for touches.
+void setToastsAside(bool tappedOnly = false) {
   for (Toast& toast : state.toasts) {
-    if (toast.slot) toastPool().returnObj(*std::exchange(toast.slot, nullptr));
+    if (toast.slot && (!tappedOnly || waitsForTouches(toast)))
+      toastPool().returnObj(*std::exchange(toast.slot, nullptr));
   }
 }
 
@@ -204,7 +211,9 @@ void keepToastsClear() {
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
   if (!areToastsInSight()) return setToastsAside();
-  if (!state.toasts.front().slot) showWaitingToasts();
+  setToastsAside(true);
+  if (std::ranges::any_of(state.toasts | std::views::take(MostToasts), [](const Toast& toast) { return !toast.slot; }))
+    showWaitingToasts();
   const ui::Node column = toastColumn();
   const engine::Rect screen = layerNode(UI::Layer::Toast).bounds();
   const auto boxes = boxesInSight(arrows);
@@ -217,7 +226,7 @@ void showWaitingToasts() {
   // They wait until the interface is back in sight.
   if (!areToastsInSight()) return;
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {
-    if (toast.slot) continue;
+    if (toast.slot || waitsForTouches(toast)) continue;
     toast.slot = &toastPool().getObj();
     toast.slot->onFinish = [slot = toast.slot] {
       std::erase_if(state.toasts, [&](const Toast& other) { return other.slot == slot; });

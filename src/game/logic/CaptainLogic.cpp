@@ -273,10 +273,11 @@ void changeTag(int tagId, Callback<> cb) {
   });
 }
 
-void returnBase(int type, int stage, bool isTutorial, Callback<> cb) {
+void returnBase(int type, int stage, bool isTutorial, Callback<> cb, int64_t pioneerAt) {
   slots.returnCb = std::move(cb);
-  const Form params = PlayerDataSet::playerStageInfo()->getParam() +
-                      Form{{"return_type", type}, {"stage", stage}, {"is_tutorial", isTutorial}};
+  Form params = PlayerDataSet::playerStageInfo()->getParam() +
+                Form{{"return_type", type}, {"stage", stage}, {"is_tutorial", isTutorial}};
+  if (pioneerAt > 0) params.set("pioneer_at", pioneerAt);
   PlayerDataSet::UpdateBeforeReturnData();
   if (PlayerDataSet::player()->return_count < 1) UIManager::isTutorialReturnChk = true;
   PlayerStageInfo::SyncStop = true;

@@ -42,6 +42,8 @@ void changeName(const std::string& name, Callback<> cb, Callback<> failCb = {});
 void changeTag(int tagId, Callback<> cb);
 
 /// Trades the stage progress for magicite. `type` is the id of the chosen return bonus.
-void returnBase(int type, int stage, bool isTutorial, Callback<> cb);
+/// `pioneerAt`, a server time, pays the Pioneer's Spirit as it stood then, as the player read it; 0 pays it as it
+/// stands.
+void returnBase(int type, int stage, bool isTutorial, Callback<> cb, int64_t pioneerAt = 0);
 
 }  // namespace CaptainLogic

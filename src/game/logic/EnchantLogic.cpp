@@ -19,6 +19,7 @@
 #include "game/scene/GameMain.h"
 #include "util/Locale.h"
 #include "util/MM.h"
+#include "util/ZUtil.h"
 
 namespace EnchantLogic {
 namespace {
@@ -181,7 +182,13 @@ void autoLevelUpRestart() { state.loop.restart(); }
 
 std::string getEnchantStatStr(Role role) { return getEnchantStatStr(GetEnchantStat(role)); }
 
-std::string getEnchantStatStr(BBNumber value) { return (value * 100).toSimpleString(0, 2) + "%"; }
+std::string getEnchantStatStr(BBNumber value) {
+  // A percent in thousands is written out whole, rather than as "1.01K%", which hides what each level adds: the short
+  // text takes over only where whole numbers would not fit.
+  const BBNumber percent = value * 100;
+  if (percent >= 1000 && percent < 1'000'000) return ZUtil::commaNotation(percent.toDouble()) + "%";
+  return percent.toSimpleString(0, 2) + "%";
+}
 
 std::string getEnchantTitle(Role role) {
   return isEnchantType(role) ? Locale::get("COMMON." + text::upper(enumName(role))) : "";

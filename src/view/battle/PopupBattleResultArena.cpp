@@ -40,7 +40,10 @@ class PopupBattleResultArena final : public UIBattleResultBase {
   void BuildScore(const PlayerArena& arena) {
     _scoreText.set(ArenaDataSet::GetScoreStr(arena.score));
     _leagueImage.set(ArenaDataSet::GetLeagueIcon(arena.league_id));
-    _addScoreText.set(_isWin ? "+" + ZUtil::commaNotation(arena.score - ArenaDataSet::prevArenaScore()) : "");
+    // A loss that costs trophies says so, as a win tells what it brought.
+    const int change = arena.score - ArenaDataSet::prevArenaScore();
+    _addScoreText.set(_isWin ? "+" + ZUtil::commaNotation(change) : change < 0 ? ZUtil::commaNotation(change) : "");
+    _addScoreText.setProperty("lost", change < 0);
     const int start = arena.CurrentLeagueModel->required_point;
     const int span = arena.NextLeagueRequiredPoint() - start;  // negative in the top league
     _scoreSlider.set(span > 0 ? static_cast<float>(arena.score - start) / static_cast<float>(span) : 1);

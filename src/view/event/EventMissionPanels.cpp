@@ -46,9 +46,40 @@ int liveContentId(GameEventType type) {
   return event ? event->content_id : 0;
 }
 
-void showRewards(RefList<ResultItem> rewards, bool isMail = false) {
-  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(std::move(rewards), {}, {}, isMail));
+void showRewards(RefList<ResultItem> rewards, bool isMail = false, std::string message = {}) {
+  UIManager::show(UI::Type::RewardList,
+                  PopupRewardListScreen::MakeParam(std::move(rewards), std::move(message), {}, isMail));
 }
+
+/// The points of an event that its missions pay besides their items: they fill the event's bars and put the player on
+/// its boards, and are no item of the rewards, so the popup names them in words.
+struct EventPoints {
+  int achieve = 0;
+  int score = 0;
+  std::string_view scoreKey;
+
+  static EventPoints growth(bool isSeasonal) {
+    const auto progress = growthProgress(isSeasonal);
+    const auto seasonal = isSeasonal ? EventDataSet::playerEventSeasonal() : nullptr;
+    return {progress ? progress->mission_achieve_count : 0, seasonal ? seasonal->score : 0, "EVENT.RANKING_POINTS"};
+  }
+  static EventPoints short_() {
+    const auto progress = EventDataSet::playerEventShort();
+    return {0, progress ? progress->score : 0, "EVENT.SHORT_MISSION_SCORE"};
+  }
+
+  /// One line for each kind of points that grew since `before`.
+  std::string gainedSince(const EventPoints& before) const {
+    std::vector<std::string> lines;
+    const auto line = [&](std::string_view nameKey, int gained) {
+      if (gained > 0)
+        lines.push_back(Locale::getValue("EVENT.POINTS_GAINED", Locale::get(nameKey), ZUtil::commaNotation(gained)));
+    };
+    line("EVENT.ACHIEVE_POINTS", achieve - before.achieve);
+    line(scoreKey, score - before.score);
+    return fmt::to_string(fmt::join(lines, "\n"));
+  }
+};
 
 }  // namespace
 
@@ -159,8 +190,9 @@ void SlotEventMission::Build(bool isRepeat) {
 }
 
 void SlotEventMission::OnClickGetRewardBtn() {
-  const Callback<> after{this, [] {
-                           showRewards(MissionDataSet::RewardList());
+  const Callback<> after{this, [isSeasonal = _isSeasonal, before = EventPoints::growth(_isSeasonal)] {
+                           showRewards(MissionDataSet::RewardList(), false,
+                                       EventPoints::growth(isSeasonal).gainedSince(before));
                            MM::pub(MM::Key::MissionEventChange);
                          }};
   if (_isSeasonal) return MissionLogic::SeasonalEventMissionClear(_missionId, after);
@@ -214,8 +246,9 @@ void PanelEventMission::OnTickDailyTimer() {
 }
 
 void PanelEventMission::OnClickAllClearBtn() {
-  EventLogic::missionAllClear(_isSeasonal, {this, [this] {
-                                              showRewards(MissionDataSet::RewardList());
+  EventLogic::missionAllClear(_isSeasonal, {this, [this, before = EventPoints::growth(_isSeasonal)] {
+                                              showRewards(MissionDataSet::RewardList(), false,
+                                                          EventPoints::growth(_isSeasonal).gainedSince(before));
                                               Build();
                                             }});
 }
@@ -268,10 +301,12 @@ void SlotShortEventMission::OnClickGetRewardBtn() {
   if (_state == MissionState::Ready) return UIManager::playToast(Locale::get("SERVER_mission_cannot_clear"));
   if (_state == MissionState::Clear) return UIManager::playToast(Locale::get("SERVER_mission_already_clear"));
   const auto& model = *_shortModel;
-  MissionLogic::ShortEventMissionClear(model.id, model.day, model.idx, {this, [](Ref<ResultItem> reward) {
-                                                                          if (reward) showRewards({reward});
-                                                                          MM::pub(MM::Key::EventShortMissionClear);
-                                                                        }});
+  const Callback<Ref<ResultItem>> after{this, [before = EventPoints::short_()](Ref<ResultItem> reward) {
+                                          if (reward)
+                                            showRewards({reward}, false, EventPoints::short_().gainedSince(before));
+                                          MM::pub(MM::Key::EventShortMissionClear);
+                                        }};
+  MissionLogic::ShortEventMissionClear(model.id, model.day, model.idx, after);
 }
 
 void PanelShortEventMission::OnCreate() {
@@ -348,8 +383,9 @@ void PanelShortEventMission::OnClickScoreRewardBtn() {
 }
 
 void PanelShortEventMission::OnClickAllClearBtn() {
-  EventLogic::shortMissionAllClear({this, [this] {
-                                      showRewards(MissionDataSet::RewardList());
+  EventLogic::shortMissionAllClear({this, [this, before = EventPoints::short_()] {
+                                      showRewards(MissionDataSet::RewardList(), false,
+                                                  EventPoints::short_().gainedSince(before));
                                       Build();
                                     }});
 }

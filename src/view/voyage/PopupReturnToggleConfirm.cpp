@@ -133,12 +133,13 @@ class PopupReturnToggleConfirm final : public UIBase {
 
   /// The spirit and the reward that it raises, as the server would reckon them now.
   void BuildSpirit() {
+    _spiritAt = TimeControl::getCurrentServerTime();
     _pioneerBuffMagiciteText.set("+" + PlayerDataSet::GetPioneerBuffBonus().toSimpleString() + "%");
     _getMagiciteText.set(magiciteText(PlayerDataSet::GetReturnMagicite(_stage, _bonusType, true, true, true)));
   }
 
-  /// The spirit grows at each whole minute since it began, and the return pays it as it stands when it is sent: the
-  /// popup follows it for as long as it is open, so that what it says it pays is what it pays.
+  /// The spirit grows at each whole minute since it began: the popup follows it until the player chooses to return.
+  /// Then it stands still while he reads the question, and the return pays it as the popup showed it.
   void ArmSpiritTimer() {
     constexpr int Minute = 60;
     _spiritTimer.setCount(Minute - static_cast<int>(PlayerDataSet::getPioneerBuffTime() % Minute));
@@ -162,12 +163,14 @@ class PopupReturnToggleConfirm final : public UIBase {
     const auto warning = price > 0 ? Locale::getValue("RETURN.WARNING_DESC_PAID",
                                                       ResultItemUtil::getAmountStr(Target::Cash, price, true))
                                    : Locale::get("RETURN.WARNING_DESC");
-    UIManager::showYesnoPopup(warning, {this, &Self::ReturnCallback}, {}, Locale::get("COMMON.RETURN"));
+    _spiritTimer.tickOff();
+    UIManager::showYesnoPopup(warning, {this, &Self::ReturnCallback}, {this, &Self::OnSpiritGrows},
+                              Locale::get("COMMON.RETURN"));
   }
 
   void ReturnCallback() {
     PlayerDataSet::setBeforeReturnPlayerLevel();
-    CaptainLogic::returnBase(_bonusType, _stage, false, {this, &Self::AfterReturnBase});
+    CaptainLogic::returnBase(_bonusType, _stage, false, {this, &Self::AfterReturnBase}, _spiritAt);
   }
 
   void AfterReturnBase() {
@@ -194,6 +197,7 @@ class PopupReturnToggleConfirm final : public UIBase {
   UIButtonUtil _returnBtn = child("returnBtn");
   int _stage = 0;
   int _bonusType = 0;
+  int64_t _spiritAt = 0;  // the server time whose spirit is on show
   bool _successReturn = false;
 };
 

@@ -54,6 +54,10 @@ TEST(CommonEnumUtil, Texts) {
       {getLocaleDataValueOnly(StatType::None, NONE, 5), ""},
   };
   for (const auto& [result, expected] : cases) EXPECT_EQ(result, expected);
+  // A factor of 0.8 on the time is a quarter more speed: the line names what its "+" raises.
+  using Line = std::pair<std::string, std::string>;
+  EXPECT_EQ(getLocaleData(StatType::None, IncLaboratorySpeed, 0.8), Line("Research speed", "+25%"));
+  EXPECT_EQ(getLocaleData(StatType::None, IncTrainingSpeed, 0.8), Line("Training speed", "+25%"));
 }
 
 }  // namespace

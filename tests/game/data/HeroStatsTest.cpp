@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/data/captain/CaptainAwakening.h"
 #include "game/data/captain/CaptainCombatData.h"
@@ -95,6 +96,24 @@ TEST(HeroStats, TheRowsOfTheAttackAboardMultiplyToIt) {
 TEST(CaptainStats, ALaterPassiveReplacesAnEarlierOne) {
   Session session;
   EXPECT_NEAR(captainWith({trait(1, 3), trait(1, 1), trait(2, 0)})->CalcBaseAtk(1).toDouble(), 120 * 1.1, 1e-3);
+}
+
+// A trait of the captain's attack raises his own attack, before his equipment's is added: with his weapon he gains
+// what he gains without it, and without it his attack rises by the trait's percent.
+TEST(CaptainStats, ATraitRaisesTheCaptainsOwnAttackAndNotWhatHisEquipmentAdds) {
+  Session session(Account::Veteran);
+  const auto attack = [](RefList<PlayerCaptainTrait> traits) { return captainWith(std::move(traits))->CalcBaseAtk(1); };
+  const auto strongArm = RefList<PlayerCaptainTrait>{trait(1, 3)};
+  const double percent = captainWith(strongArm)->GetPassiveStat(StatType::Atk).toDouble();
+  ASSERT_GT(percent, 0);
+  ASSERT_GT(captainWith()->GetEquipStat(StatType::Atk), 0) << "a captain who wears a weapon";
+  const BBNumber armedGain = attack(strongArm) - attack({});
+
+  const auto preset = CaptainDataSet::GetPlayerPreset(1);
+  for (const auto part : keysOf(preset->equipDic)) preset->equipDic[part] = 0;
+  ASSERT_EQ(captainWith()->GetEquipStat(StatType::Atk), 0);
+  EXPECT_NEAR((attack(strongArm) / attack({})).toDouble(), 1 + percent, 1e-6);
+  EXPECT_NEAR((armedGain / (attack(strongArm) - attack({}))).toDouble(), 1, 1e-6);
 }
 
 TEST(CaptainStats, AnUnwornPieceLendsItsWearBonusToCriticalChanceButNotToAttack) {

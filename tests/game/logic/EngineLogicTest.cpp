@@ -48,6 +48,14 @@ TEST_F(Growth, EnchantFollowsItsCurves) {
   }
 }
 
+// An enchantment's bonus in thousands of percent is written out, so that each level shows what it adds; only from a
+// million does it take a unit.
+TEST_F(Growth, AnEnchantsBonusReadsInWholePercentsInTheThousands) {
+  const std::pair<double, const char*> cases[] = {{0.0505, "5.05%"}, {8.92, "892%"},        {10.1, "1,010%"},
+                                                  {10.2, "1,020%"},  {9999.99, "999,999%"}, {12'345, "1.23M%"}};
+  for (const auto& [bonus, text] : cases) EXPECT_EQ(EnchantLogic::getEnchantStatStr(BBNumber(bonus)), text) << bonus;
+}
+
 TEST_F(Growth, EnchantBuysWhatTheManaPaysForAndSyncsAtMilestones) {
   session.settle();
   session.network().exchanges.clear();
