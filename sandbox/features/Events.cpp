@@ -218,29 +218,50 @@ struct Notice {
   const char* link;
   int order;
   int isBig;
-  // Days from the start of the week: a notice of an event runs as long as the event.
-  int64_t fromDay, toDay;
+  int64_t start, end;  // as long as what it tells of
 };
 
-// The notices of the start of play, with pictures among the sandbox's banners.
-constexpr Notice Notices[] = {
-    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, 0, 7},
-    {"notice_belfry.svg",
-     "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the festival "
-     "find more.",
-     "https://community.velkor.example/belfry", 3, 1, 0, DungeonDays},
-    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0,
-     HotTimeStartDay, HotTimeStartDay + HotTimeDays},
-};
+/// The notices of the start of play: what runs now, each with a picture among the sandbox's banners that names it.
+std::vector<Notice> runningNotices(Call& call) {
+  std::vector<Notice> notices;
+  const auto add = [&call, &notices](const Notice& notice) {
+    if (notice.start <= call.now() && call.now() < notice.end) notices.push_back(notice);
+  };
+  add({"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, call.weekStart(),
+       call.weekStart() + 7 * SecondsPerDay});
+  for (const CalendarEvent& event : calendarEvents(call)) {
+    if (event.type == "SeasonalEvent") {
+      add({"notice_festival.svg",
+           "The Lantern Festival is on: play its games for lanterns, climb its boards and spend them in its shop.", "",
+           5, 1, event.startAt, event.endAt});
+    } else {
+      add({"notice_quarry.svg", "The Cloud Quarry is open: dig and trade for its tokens, and spend them in its shop.",
+           "", 4, 0, event.startAt, event.endAt});
+    }
+  }
+  if (const Json dungeon = dungeonEvent(call)) {
+    add({"notice_belfry.svg",
+         "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the "
+         "festival find more.",
+         "https://community.velkor.example/belfry", 3, 1, dungeon["start_at"].asLong(), dungeon["end_at"].asLong()});
+  }
+  add({"notice_hot_time.svg", "Hot time is on. Claim its gift in the stage's hot-time button.", "", 2, 0,
+       hotTimeStart(call), hotTimeStart(call) + HotTimeDays * SecondsPerDay});
+  if (const Json holiday = holidayEvent(call)) {
+    add({"notice_kite_day.svg", "Kite Day: elite monsters drop ribbons from lost kites. Spend them in its shop.", "", 2,
+         0, holiday["start_at"].asLong(), holiday["end_at"].asLong()});
+  }
+  return notices;
+}
 
 void sendBanners(Call& call) {
   Json banners = Json::array();
-  for (const Notice& notice : Notices) {
+  for (const Notice& notice : runningNotices(call)) {
     banners.push(Json::object({{"key", notice.file},
                                {"link", notice.link},
                                {"content", notice.content},
-                               {"start_at", call.weekStart() + notice.fromDay * SecondsPerDay},
-                               {"end_at", call.weekStart() + notice.toDay * SecondsPerDay},
+                               {"start_at", notice.start},
+                               {"end_at", notice.end},
                                {"order", notice.order},
                                {"is_big", notice.isBig}}));
   }

@@ -266,6 +266,13 @@ std::string getTimeToStrUntilEndNotice(int64_t time) {
   return GetClientConvertedTime(time).toString("yyyy-MM-dd HH:mm");
 }
 
+std::string getDeviceZoneStr() {
+  const int offset = engine::Clock::utcOffset();
+  const int minutes = std::abs(offset) / 60;
+  const std::string hours = fmt::format("UTC {} {}", offset < 0 ? '-' : '+', minutes / 60);
+  return minutes % 60 == 0 ? hours : fmt::format("{}:{:02}", hours, minutes % 60);
+}
+
 std::string getTimeToStrUntilEndArena(int64_t time) {
   return GetClientConvertedTime(time).toString("yyyy.MM.dd HH:mm");
 }

@@ -116,6 +116,8 @@ std::string getPackageRemainTimeStamp(int64_t time);
 std::string getGuildBoardTimeStamp(int64_t time);
 std::string getGuildReqTimeToStr(int64_t time);
 std::string getTimeToStrUntilEndNotice(int64_t time);
+/// The zone of the device's clock, which the device forms are read in: "UTC + 9", "UTC - 3:30".
+std::string getDeviceZoneStr();
 /// Nothing in the game calls it.
 std::string getTimeToStrUntilEndArena(int64_t time);
 /// The date in the order that the game language is used to.
