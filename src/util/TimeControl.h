@@ -26,6 +26,15 @@ int timezone();
 TimeSpan diffTime();
 
 int64_t getCurrentServerTime();
+
+/// How far the account's clock stands ahead of the server's, as its last reply said. After a device's clock that ran
+/// ahead was put right, the account waits at the time already played until the server's clock passes it: till then
+/// time away, the voyage log and ads earn nothing and no new day begins.
+void setAccountClockAhead(int64_t seconds);
+/// Whether the account still waits, by the device's clock.
+bool isAccountClockAhead();
+/// Why time earns nothing for now, and when it does again: the device's date and time, and what is left till then.
+std::string getAccountClockAheadStr();
 /// The server's time in UTC.
 DateTime getCurrentTime();
 /// The server's wall clock. Nothing in the game calls it.

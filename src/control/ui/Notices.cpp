@@ -10,7 +10,9 @@
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
+#include "util/Locale.h"
 #include "util/ObjectPool.h"
+#include "util/TimeControl.h"
 
 using ToastType = SlotToastMessage::ToastType;
 
@@ -299,6 +301,11 @@ void withdrawToasts(const std::string& text) {
 }
 
 void playToast(const std::string& text) { playToast(text, ToastType::Base); }
+
+void refuseUntilLater(std::string_view key) {
+  if (TimeControl::isAccountClockAhead()) return showSystemPopup(TimeControl::getAccountClockAheadStr());
+  playToast(Locale::get(key));
+}
 
 void PlayGuildBossToast(const std::string& text) { playToast(text, ToastType::GuildBoss); }
 
