@@ -13,7 +13,7 @@
 #include "sandbox/features/PeriodMissions.h"
 #include "sandbox/features/Rivals.h"
 
-// The event list; the event dungeon, which runs week after week for those who have unlocked it; the boosts of the
+// The event list; the event dungeon, which runs season after season for those who have unlocked it; the boosts of the
 // week; the hot-time gift; and the notices of the start of play.
 namespace sandbox {
 namespace {
@@ -22,7 +22,6 @@ constexpr auto Dungeon = "player_event_dungeon";
 constexpr auto Purchases = "player_event_dungeon_shop";
 constexpr int DungeonId = 1;
 constexpr int DailyTickets = 5;
-constexpr int DungeonDays = 14;  // from the start of the week
 
 bool isLive(Call& call) { return isContentOpen(call, "EventDungeon"); }
 
@@ -366,10 +365,11 @@ Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64
                        {"view_end_at", viewEnd}});
 }
 
+/// It runs in the modes' seasons, one after another, each ending when it says.
 Json dungeonEvent(Call& call) {
   if (!isLive(call)) return Json();
-  const int64_t start = call.weekStart();
-  return eventRow(1, "DungeonEvent", DungeonId, start, start + DungeonDays * SecondsPerDay);
+  const Json season = runningSeason(call);
+  return eventRow(1, "DungeonEvent", DungeonId, season["start_at"].asLong(), season["end_at"].asLong());
 }
 
 double eventBoost(Call& call, std::string_view boostType) {

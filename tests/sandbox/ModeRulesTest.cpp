@@ -388,11 +388,11 @@ TEST(TowerRules, TheHundredthFloorIsTheLastFoughtAndEachWinSetsTheBestForTheMiss
 }
 
 // A season ends when it says: the week's turn inside it moves nothing, and the turn that ends it begins the next one
-// with an end of its own, in which the climb goes on.
+// with an end of its own, in which the climb goes on. The event dungeon runs in the same seasons.
 TEST(TowerRules, EachSeasonEndsWhenItSaysAndTheNextFollowsWithItsOwnEnd) {
   constexpr int64_t Minute = 60, Day = SandboxPlayer::Day;
   const int64_t weekTurn = SandboxPlayer::Monday + 12 * SandboxPlayer::Hour;
-  SandboxPlayer player({.veteran = false, .now = weekTurn - Day});
+  SandboxPlayer player({.now = weekTurn - Day});
   player.run([](Call& call) { call.state("player_tower").set("floor", 7); });
   struct Moment {
     int64_t at;
@@ -412,6 +412,11 @@ TEST(TowerRules, EachSeasonEndsWhenItSaysAndTheNextFollowsWithItsOwnEnd) {
     EXPECT_EQ(running["close_at"].asLong(), end) << offset;
     EXPECT_EQ(page["player_tower"]["season_id"].asLong(), firstId + season) << offset;
     EXPECT_EQ(page["player_tower"]["floor"].asInt(), 7) << offset;
+    const Json events = player.ask("event/event_list")["event"];
+    const Json* dungeon = sandbox::findRow(events, "type", "DungeonEvent");
+    ASSERT_NE(dungeon, nullptr) << offset;
+    EXPECT_EQ((*dungeon)["start_at"].asLong(), end - 14 * Day) << offset;
+    EXPECT_EQ((*dungeon)["end_at"].asLong(), end) << offset;
   }
   EXPECT_EQ(firstEnd, weekTurn + 7 * Day) << "the week's turn a minute later falls in the middle of a season";
 }
