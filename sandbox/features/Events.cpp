@@ -232,17 +232,17 @@ std::vector<Notice> runningNotices(Call& call) {
     if (event.type == "SeasonalEvent") {
       add({"notice_festival.svg",
            "The Lantern Festival is on: play its games for lanterns, climb its boards and spend them in its shop.", "",
-           5, 1, event.startAt, event.endAt});
+           4, 1, event.startAt, event.endAt});
     } else {
       add({"notice_quarry.svg", "The Cloud Quarry is open: dig and trade for its tokens, and spend them in its shop.",
-           "", 4, 0, event.startAt, event.endAt});
+           "", 3, 0, event.startAt, event.endAt});
     }
   }
   if (const Json dungeon = dungeonEvent(call)) {
     add({"notice_belfry.svg",
          "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the "
          "festival find more.",
-         "https://community.velkor.example/belfry", 3, 1, dungeon["start_at"].asLong(), dungeon["end_at"].asLong()});
+         "https://community.velkor.example/belfry", 5, 1, dungeon["start_at"].asLong(), dungeon["end_at"].asLong()});
   }
   add({"notice_hot_time.svg", "Hot time is on. Claim its gift in the stage's hot-time button.", "", 2, 0,
        hotTimeStart(call), hotTimeStart(call) + HotTimeDays * SecondsPerDay});
