@@ -141,8 +141,11 @@ TEST_F(Clocks, AClockThatRanAheadAndWasPutRightSaysWhyNothingComesAndTillWhenThe
     UIManager::HideAllPopup();
   }
 
+  // A minute on, the log's least time has passed by the device: the claim is sent, and the server's refusal says it.
+  driver.suspend(61);
   driver.tap("EnumInfo/voyageLogBtn");
   expectTheWaitTold("PopupIdleRewardBase/getBtn");
+  EXPECT_EQ(driver.network().sentTo("idle_reward/base_reward").back().status, 406);
   driver.tap("PopupIdleRewardBase/getNowBtn");
   expectTheWaitTold("PopupIdleRewardBaseGetNow/advGetBtn");
   EXPECT_EQ(adsUsed(), 1);
