@@ -55,6 +55,10 @@ Call::Call(std::string path, Fields fields, Documents& account, const Content& c
 
 int64_t Call::dayStart() const { return periodStart(_now, SecondsPerDay / 2, SecondsPerDay); }
 
+void Call::requireTimePassed(bool hasPassed, std::string_view message) const {
+  require(hasPassed, _clockAhead > 0 ? "clock_ahead" : message);
+}
+
 int64_t Call::weekStart() const {
   constexpr int64_t firstMonday = 4 * SecondsPerDay;
   return periodStart(_now, firstMonday + SecondsPerDay / 2, 7 * SecondsPerDay);

@@ -52,6 +52,14 @@ class Call {
   int64_t dayStart() const;
   int64_t weekStart() const;
 
+  /// How far the account's clock stands ahead of the server's: 0 but after a device's clock that ran ahead was put
+  /// right, when the account waits at the time already played until the clock passes it.
+  int64_t clockAhead() const { return _clockAhead; }
+  void setClockAhead(int64_t seconds) { _clockAhead = seconds; }
+  /// Refuses with `message` unless enough time has passed. While the account's clock stands ahead, the refusal is
+  /// "clock_ahead": it is the time already played that has to pass first.
+  void requireTimePassed(bool hasPassed, std::string_view message) const;
+
   // The request's fields. A missing or bad one refuses with "bad_request".
   bool has(std::string_view name) const;
   const std::string& text(std::string_view name) const;
@@ -104,6 +112,7 @@ class Call {
   const Content& _content;
   Random& _random;
   int64_t _now;
+  int64_t _clockAhead = 0;
   Json _response = Json::object();
   std::vector<std::pair<std::string, std::string>> _sent;  // reply member, document
 };

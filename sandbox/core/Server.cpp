@@ -25,8 +25,15 @@ std::string unguessableToken() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", device(), device(), device(), device());
 }
 
-Server::Reply failure(int status, std::string_view message) {
-  return {status, Json::object({{"message", message}}).dump()};
+/// Each reply of an account's request says how far the account's clock stands ahead of the server's, while it does.
+Json& withClockAhead(Json& body, int64_t clockAhead) {
+  if (clockAhead > 0) body.set("clock_ahead", clockAhead);
+  return body;
+}
+
+Server::Reply failure(int status, std::string_view message, int64_t clockAhead = 0) {
+  Json body = Json::object({{"message", message}});
+  return {status, withClockAhead(body, clockAhead).dump()};
 }
 
 /// A session unused for this long is dropped; the client logs in again.
@@ -85,10 +92,11 @@ void beginDayIfDue(Call& call) {
 }
 
 /// A handler's "event_check" travels beside the response, not in it.
-Json envelope(Json response) {
+Json envelope(Json response, int64_t clockAhead) {
   const Json checksum = response["event_check"];
   response.erase("event_check");
-  return Json::object({{"response", response}, {"event_check", checksum}});
+  Json body = Json::object({{"response", response}, {"event_check", checksum}});
+  return withClockAhead(body, clockAhead);
 }
 
 }  // namespace
@@ -130,12 +138,16 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
   constexpr std::string_view bannerFolder = "banners/";
 
   const std::scoped_lock lock(_mutex);
+  _clockAhead = 0;
   try {
-    if (!path.starts_with(bannerFolder)) return {200, envelope(route(path, parseForm(form))).dump()};
+    if (!path.starts_with(bannerFolder)) {
+      Json response = route(path, parseForm(form));
+      return {200, envelope(std::move(response), _clockAhead).dump()};
+    }
     const auto picture = _content.banner(path.substr(bannerFolder.size()));
     return picture ? Reply{200, *picture, "image/svg+xml"} : failure(404, "not_found");
   } catch (const Refusal& refusal) {
-    return failure(refusal.status, refusal.message);
+    return failure(refusal.status, refusal.message, _clockAhead);
   } catch (const std::exception& fault) {
     _options.onFault(fmt::format("sandbox: {} failed: {}", path, fault.what()));
     return failure(500, "internal_server_error");
@@ -267,13 +279,17 @@ Json Server::transact(int account, std::string_view path, const Fields& fields, 
   Documents& committed = _sessions.at(account).account;
   Documents working = committed;
   if (!valueOr(working, "account")) openAccount(account, working);
-  const int64_t now = accountTime(working, _options.now());
+  const int64_t clock = _options.now();
+  const int64_t now = accountTime(working, clock);
+  _clockAhead = now - clock;
 
   // What the new day gives is not the request's result: the client reads it from the records.
   Call morning("", {}, working, _content, _random, now);
+  morning.setClockAhead(_clockAhead);
   beginDayIfDue(morning);
 
   Call call(std::string(path), fields, working, _content, _random, now);
+  call.setClockAhead(_clockAhead);
   handler(call);
   Feature::runAll(&Feature::Parts::afterEach, call);
   Json response = call.response();

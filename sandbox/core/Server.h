@@ -87,6 +87,8 @@ class Server {
   std::map<int, Session> _sessions;
   std::map<std::string, int, std::less<>> _accountByToken;  // the sessions' superseded tokens too
   int _lastAccount = 0;
+  /// Of the request being handled: how far its account's clock stands ahead of `Options::now`.
+  int64_t _clockAhead = 0;
 };
 
 /// Reads application/x-www-form-urlencoded.

@@ -28,11 +28,11 @@ void spin(Call& call) {
   const Json& rule = rules(call);
   Json& wheel = call.state(Wheel);
   if (call.oneOf("type", {"Free", "Adv"}) == "Free") {
-    require(wheel["free_count"].asInt() < rule["fortune_wheel_free_count"].asInt(), "lack_count");
+    call.requireTimePassed(wheel["free_count"].asInt() < rule["fortune_wheel_free_count"].asInt(), "lack_count");
     increase(wheel, "free_count", 1);
   } else {
-    require(wheel["adv_count"].asInt() < rule["fortune_wheel_adv_count"].asInt(), "lack_count");
-    require(call.now() >= wheel["adv_refresh_at"].asLong(0), "ad_cooldown");
+    call.requireTimePassed(wheel["adv_count"].asInt() < rule["fortune_wheel_adv_count"].asInt(), "lack_count");
+    call.requireTimePassed(call.now() >= wheel["adv_refresh_at"].asLong(0), "ad_cooldown");
     increase(wheel, "adv_count", 1);
     wheel.set("adv_refresh_at", call.now() + rule["fortune_wheel_adv_tick"].asLong());
     call.count("WatchAds");

@@ -13,7 +13,7 @@
 #include "sandbox/features/PeriodMissions.h"
 #include "sandbox/features/Rivals.h"
 
-// The event list; the event dungeon, which runs week after week for those who have unlocked it; the boosts of the
+// The event list; the event dungeon, which runs season after season for those who have unlocked it; the boosts of the
 // week; the hot-time gift; and the notices of the start of play.
 namespace sandbox {
 namespace {
@@ -22,7 +22,6 @@ constexpr auto Dungeon = "player_event_dungeon";
 constexpr auto Purchases = "player_event_dungeon_shop";
 constexpr int DungeonId = 1;
 constexpr int DailyTickets = 5;
-constexpr int DungeonDays = 14;  // from the start of the week
 
 bool isLive(Call& call) { return isContentOpen(call, "EventDungeon"); }
 
@@ -218,29 +217,50 @@ struct Notice {
   const char* link;
   int order;
   int isBig;
-  // Days from the start of the week: a notice of an event runs as long as the event.
-  int64_t fromDay, toDay;
+  int64_t start, end;  // as long as what it tells of
 };
 
-// The notices of the start of play, with pictures among the sandbox's banners.
-constexpr Notice Notices[] = {
-    {"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, 0, 7},
-    {"notice_belfry.svg",
-     "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the festival "
-     "find more.",
-     "https://community.velkor.example/belfry", 3, 1, 0, DungeonDays},
-    {"notice_hot_time.svg", "Hot time comes every week. Claim its gift in the stage's hot-time button.", "", 2, 0,
-     HotTimeStartDay, HotTimeStartDay + HotTimeDays},
-};
+/// The notices of the start of play: what runs now, each with a picture among the sandbox's banners that names it.
+std::vector<Notice> runningNotices(Call& call) {
+  std::vector<Notice> notices;
+  const auto add = [&call, &notices](const Notice& notice) {
+    if (notice.start <= call.now() && call.now() < notice.end) notices.push_back(notice);
+  };
+  add({"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, call.weekStart(),
+       call.weekStart() + 7 * SecondsPerDay});
+  for (const CalendarEvent& event : calendarEvents(call)) {
+    if (event.type == "SeasonalEvent") {
+      add({"notice_festival.svg",
+           "The Lantern Festival is on: play its games for lanterns, climb its boards and spend them in its shop.", "",
+           4, 1, event.startAt, event.endAt});
+    } else {
+      add({"notice_quarry.svg", "The Cloud Quarry is open: dig and trade for its tokens, and spend them in its shop.",
+           "", 3, 0, event.startAt, event.endAt});
+    }
+  }
+  if (const Json dungeon = dungeonEvent(call)) {
+    add({"notice_belfry.svg",
+         "The Hollow Belfry rings again: climb its floors with your event party for bell shards. Heroes of the "
+         "festival find more.",
+         "https://community.velkor.example/belfry", 5, 1, dungeon["start_at"].asLong(), dungeon["end_at"].asLong()});
+  }
+  add({"notice_hot_time.svg", "Hot time is on. Claim its gift in the stage's hot-time button.", "", 2, 0,
+       hotTimeStart(call), hotTimeStart(call) + HotTimeDays * SecondsPerDay});
+  if (const Json holiday = holidayEvent(call)) {
+    add({"notice_kite_day.svg", "Kite Day: elite monsters drop ribbons from lost kites. Spend them in its shop.", "", 2,
+         0, holiday["start_at"].asLong(), holiday["end_at"].asLong()});
+  }
+  return notices;
+}
 
 void sendBanners(Call& call) {
   Json banners = Json::array();
-  for (const Notice& notice : Notices) {
+  for (const Notice& notice : runningNotices(call)) {
     banners.push(Json::object({{"key", notice.file},
                                {"link", notice.link},
                                {"content", notice.content},
-                               {"start_at", call.weekStart() + notice.fromDay * SecondsPerDay},
-                               {"end_at", call.weekStart() + notice.toDay * SecondsPerDay},
+                               {"start_at", notice.start},
+                               {"end_at", notice.end},
                                {"order", notice.order},
                                {"is_big", notice.isBig}}));
   }
@@ -345,10 +365,11 @@ Json eventRow(int id, std::string_view type, int contentId, int64_t start, int64
                        {"view_end_at", viewEnd}});
 }
 
+/// It runs in the modes' seasons, one after another, each ending when it says.
 Json dungeonEvent(Call& call) {
   if (!isLive(call)) return Json();
-  const int64_t start = call.weekStart();
-  return eventRow(1, "DungeonEvent", DungeonId, start, start + DungeonDays * SecondsPerDay);
+  const Json season = runningSeason(call);
+  return eventRow(1, "DungeonEvent", DungeonId, season["start_at"].asLong(), season["end_at"].asLong());
 }
 
 double eventBoost(Call& call, std::string_view boostType) {

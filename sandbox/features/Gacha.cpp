@@ -53,7 +53,7 @@ void payForPulls(Call& call, int count) {
   if (costType == "Cash")
     return call.pay(
         "Cash", call.table("gacha")["gacha_const_model"][count == 1 ? "one_gacha_price" : "multi_gacha_price"].asInt());
-  require(increase(call.state(Document), "free_count", -1) >= 0, "lack_count");
+  call.requireTimePassed(increase(call.state(Document), "free_count", -1) >= 0, "lack_count");
   call.count("WatchAds");
 }
 

@@ -72,7 +72,8 @@ const Json& shopRow(const Call& call, int shopId) {
 
 void buy(Call& call) {
   const Json event = holidayEvent(call);
-  require(event && call.integer("holiday_event_id") == EventId && call.now() < event["view_end_at"].asLong(),
+  // The shop closes with the event, as its page counts down to; the day after only shows that it has ended.
+  require(event && call.integer("holiday_event_id") == EventId && call.now() < event["end_at"].asLong(),
           "event_closed");
   const int count = call.integer("count", 1);
   const Json& row = shopRow(call, call.integer("shop_id"));

@@ -29,7 +29,7 @@ void payFor(Call& call, int64_t seconds) {
 void claim(Call& call) {
   Json& record = call.state(Document);
   const int64_t seconds = std::min(call.now() - record["reward_at"].asLong(), rule(call, "base_reward_time"));
-  require(seconds >= rule(call, "base_min_limit_time"), "idle_reward_min_limit_time");
+  call.requireTimePassed(seconds >= rule(call, "base_min_limit_time"), "idle_reward_min_limit_time");
   record.set("reward_at", call.now());
   payFor(call, seconds);
   call.count("IdleRewardClaim");
@@ -37,8 +37,8 @@ void claim(Call& call) {
 
 void claimForAd(Call& call) {
   Json& record = call.state(Document);
-  require(increase(record, "adv_count", 1) <= rule(call, "base_adv_count"), "lack_idle_reward_count");
-  require(call.now() >= record["adv_refresh_tick_at"].asLong(0), "ad_cooldown");
+  call.requireTimePassed(increase(record, "adv_count", 1) <= rule(call, "base_adv_count"), "lack_idle_reward_count");
+  call.requireTimePassed(call.now() >= record["adv_refresh_tick_at"].asLong(0), "ad_cooldown");
   record.set("adv_refresh_tick_at", call.now() + rule(call, "base_adv_tick"));
   payFor(call, rule(call, "base_adv_time"));
   call.count("IdleRewardGenerate");

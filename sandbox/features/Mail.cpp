@@ -147,7 +147,7 @@ void remove(Call& call) {
 void adMail(Call& call) {
   const Json& rules = call.table("adv_contents").at("const_model").at(size_t{0});
   Json& adv = call.state("player_adv");
-  require(call.now() >= adv["adv_mail_refresh_at"].asLong(0), "ad_cooldown");
+  call.requireTimePassed(call.now() >= adv["adv_mail_refresh_at"].asLong(0), "ad_cooldown");
   adv.set("adv_mail_refresh_at", call.now() + rules["adv_mail_tick"].asLong());
   call.grant("Cash", rules["adv_mail_reward_cash"].asLong());
   call.count("WatchAds");

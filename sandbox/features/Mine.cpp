@@ -73,7 +73,8 @@ void buyTicket(Call& call) {
 
 void buyTicketByAd(Call& call) {
   Json& mine = call.state(Mine);
-  require(increase(mine, "buy_ticket_adv_count", 1) <= rules(call)["buy_ticket_adv_count"].asInt(), "lack_count");
+  call.requireTimePassed(increase(mine, "buy_ticket_adv_count", 1) <= rules(call)["buy_ticket_adv_count"].asInt(),
+                         "lack_count");
   call.grant("MineTicket", rules(call)["buy_ticket_add_value"].asInt());
   call.count("WatchAds");
   call.send(Mine);

@@ -1,5 +1,6 @@
 #include "sandbox/features/Modes.h"
 
+#include <algorithm>
 #include <array>
 
 namespace sandbox {
@@ -96,9 +97,17 @@ void endBattle(Call& call, Json& record) {
 }
 
 Json runningSeason(Call& call) {
-  const int64_t end = call.weekStart() + 14 * SecondsPerDay;
-  return Json::object(
-      {{"id", 1}, {"state", "running"}, {"start_at", call.weekStart()}, {"close_at", end}, {"end_at", end}});
+  // Monday 5 January 2026, 12:00 UTC: the first season begins at that week's turn.
+  constexpr int64_t firstStart = 1767571200 + SecondsPerDay / 2;
+  constexpr int64_t length = SeasonWeeks * 7 * SecondsPerDay;
+  const int64_t since = call.now() - firstStart;
+  const int64_t number = since >= 0 ? since / length : (since - length + 1) / length;
+  const int64_t start = firstStart + number * length;
+  return Json::object({{"id", std::max<int64_t>(1, number + 1)},
+                       {"state", "running"},
+                       {"start_at", start},
+                       {"close_at", start + length},
+                       {"end_at", start + length}});
 }
 
 WorldmapTile::WorldmapTile(Handler addMembers) { worldmapTiles().push_back(std::move(addMembers)); }

@@ -41,7 +41,10 @@ int64_t beginBattle(Call& call, Json& record);
 /// Refuses unless the request names the record's running battle, which is then over.
 void endBattle(Call& call, Json& record);
 
-/// The one season of every mode: it has always begun this week, and always has a week or more to run.
+/// Seasons follow one another, each of this many weeks from a week's turn, and end when they say.
+constexpr int64_t SeasonWeeks = 2;
+/// The season of the modes that run in seasons of their own (the tower's), as its record reads: "id", "state",
+/// "start_at" and "close_at" and "end_at", both the next season's start.
 Json runningSeason(Call& call);
 
 /// The world map shows every mode; each adds its members to that reply with a static one of these.

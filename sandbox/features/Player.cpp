@@ -44,8 +44,8 @@ void grantBuffSet(Call& call, const Reward& reward) {
 void buffForAd(Call& call) {
   const Json& rules = call.row("player", "player_buff_base_model", "id", call.integer("buff_id"));
   Json& buff = extendBuff(call, rules["id"].asInt(), rules["duration"].asLong());
-  require(increase(buff, "adv_count", 1) <= rules["adv_count"].asInt(), "lack_count");
-  require(call.now() >= buff["adv_at"].asLong(0) + rules["adv_tick"].asInt(), "ad_cooldown");
+  call.requireTimePassed(increase(buff, "adv_count", 1) <= rules["adv_count"].asInt(), "lack_count");
+  call.requireTimePassed(call.now() >= buff["adv_at"].asLong(0) + rules["adv_tick"].asInt(), "ad_cooldown");
   buff.set("adv_at", call.now());
   call.reply("player_buff", buff);
   call.count("WatchAds");

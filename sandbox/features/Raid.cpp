@@ -139,7 +139,8 @@ void summon(Call& call) {
   Json& player = stones.refilled(call);
   require(floor && rankOf(floor) <= rankOf(player), "floor_locked");
   if (call.flag("use_adv")) {
-    require(increase(player, "adv_summon_count", 1) <= rule(call, "adv_summon_count").asInt(), "lack_ticket");
+    call.requireTimePassed(increase(player, "adv_summon_count", 1) <= rule(call, "adv_summon_count").asInt(),
+                           "lack_ticket");
     call.count("WatchAds");
     call.send("player_adv");
   } else {
@@ -373,8 +374,9 @@ void searchWithCash(Call& call) {
 /// An ad search waits out its cooldown; each one in a row adds to the stack, up to its cap, and draws that many.
 void searchByAd(Call& call) {
   Json& player = stones.refilled(call);
-  require(player["adv_search_count"].asInt(0) < rule(call, "adv_search_count").asInt(), "lack_count");
-  require(call.now() >= player["adv_search_at"].asLong(0) + rule(call, "adv_search_tick").asLong(), "ad_cooldown");
+  call.requireTimePassed(player["adv_search_count"].asInt(0) < rule(call, "adv_search_count").asInt(), "lack_count");
+  call.requireTimePassed(call.now() >= player["adv_search_at"].asLong(0) + rule(call, "adv_search_tick").asLong(),
+                         "ad_cooldown");
   increase(player, "adv_search_count", 1);
   player.set("adv_search_at", call.now());
   const int stack = std::min<int>(player["adv_search_stack"].asInt(0) + 1, rule(call, "adv_search_stack").asInt());

@@ -6,9 +6,11 @@ namespace {
 
 constexpr Tickets tickets{"player_tower", "ticket_count", "ticket_update_at", "tower", "tower_const_model"};
 
+/// The climb goes on from season to season; the record names the season it is in.
 void sendStanding(Call& call) {
-  tickets.refilled(call);
-  call.reply("tower_season", runningSeason(call).set("tower_id", 1));
+  Json season = runningSeason(call).set("tower_id", 1);
+  tickets.refilled(call).set("season_id", season["id"]);
+  call.reply("tower_season", season);
 }
 
 /// How far the player has climbed, as the board shows him.

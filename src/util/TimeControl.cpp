@@ -17,6 +17,8 @@ struct State {
   /// zone, as at the start of summer time, without moving any countdown.
   double clockError = 0;
   int timezone = 0;
+  /// The device's Unix time at which the account's clock is passed; 0 when it is not ahead.
+  double accountCaughtUpAt = 0;
 } state;
 
 int64_t wholeSeconds(DateTime time) { return static_cast<int64_t>(std::floor(time.secondsSinceEpoch)); }
@@ -66,6 +68,19 @@ int64_t getCurrentServerTime() { return wholeSeconds(getCurrentTime()); }
 DateTime getCurrentTime() { return DateTime::utcNow().addSeconds(-state.clockError); }
 
 DateTime getCurServerDateTime() { return getCurrentTime().addHours(state.timezone); }
+
+void setAccountClockAhead(int64_t seconds) {
+  state.accountCaughtUpAt = seconds > 0 ? engine::Clock::wallTime() + static_cast<double>(seconds) : 0;
+}
+
+bool isAccountClockAhead() { return engine::Clock::wallTime() < state.accountCaughtUpAt; }
+
+std::string getAccountClockAheadStr() {
+  const double left = std::max(0.0, state.accountCaughtUpAt - engine::Clock::wallTime());
+  const DateTime at{std::ceil(state.accountCaughtUpAt) + engine::Clock::utcOffset()};
+  return Locale::getValue("SERVER_clock_ahead", at.toString("yyyy-MM-dd HH:mm"),
+                          GetTotalSecondsTimeStr(TimeStrType::d_HH_mm, static_cast<int64_t>(std::ceil(left))));
+}
 
 int64_t getCurrentClientTime() { return wholeSeconds(DateTime::now()); }
 
@@ -264,6 +279,13 @@ std::string getGuildReqTimeToStr(int64_t time) { return GetClientConvertedTime(t
 
 std::string getTimeToStrUntilEndNotice(int64_t time) {
   return GetClientConvertedTime(time).toString("yyyy-MM-dd HH:mm");
+}
+
+std::string getDeviceZoneStr() {
+  const int offset = engine::Clock::utcOffset();
+  const int minutes = std::abs(offset) / 60;
+  const std::string hours = fmt::format("UTC {} {}", offset < 0 ? '-' : '+', minutes / 60);
+  return minutes % 60 == 0 ? hours : fmt::format("{}:{:02}", hours, minutes % 60);
 }
 
 std::string getTimeToStrUntilEndArena(int64_t time) {

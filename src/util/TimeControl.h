@@ -26,6 +26,15 @@ int timezone();
 TimeSpan diffTime();
 
 int64_t getCurrentServerTime();
+
+/// How far the account's clock stands ahead of the server's, as its last reply said. After a device's clock that ran
+/// ahead was put right, the account waits at the time already played until the server's clock passes it: till then
+/// time away, the voyage log and ads earn nothing and no new day begins.
+void setAccountClockAhead(int64_t seconds);
+/// Whether the account still waits, by the device's clock.
+bool isAccountClockAhead();
+/// Why time earns nothing for now, and when it does again: the device's date and time, and what is left till then.
+std::string getAccountClockAheadStr();
 /// The server's time in UTC.
 DateTime getCurrentTime();
 /// The server's wall clock. Nothing in the game calls it.
@@ -116,6 +125,8 @@ std::string getPackageRemainTimeStamp(int64_t time);
 std::string getGuildBoardTimeStamp(int64_t time);
 std::string getGuildReqTimeToStr(int64_t time);
 std::string getTimeToStrUntilEndNotice(int64_t time);
+/// The zone of the device's clock, which the device forms are read in: "UTC + 9", "UTC - 3:30".
+std::string getDeviceZoneStr();
 /// Nothing in the game calls it.
 std::string getTimeToStrUntilEndArena(int64_t time);
 /// The date in the order that the game language is used to.

@@ -5,7 +5,9 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/IdleRewardLogic.h"
 #include "game/logic/PlayerLogic.h"
+#include "game/screens/Screens.h"
 #include "support/Testing.h"
+#include "util/DateTime.h"
 #include "util/LoadingManager.h"
 #include "util/MM.h"
 #include "util/TimeControl.h"
@@ -101,6 +103,61 @@ TEST_F(Clocks, AfterEightHoursOfSleepTheDayHasTurnedOnceAndTheVoyageGoesOn) {
   driver.waitUntil([stage] { return CombatMain::m_curStageIdx() != stage; }, "another stage", 120);
   driver.quit();
   EXPECT_EQ(driver.network().sentTo("player/sync").back().status, 200);
+}
+
+// The game's own server on the device keeps the device's time, so a clock three days ahead takes the account with it.
+// Put right, the clock finds the account waiting at the time already played: the voyage log and the ads tell why, and
+// till when, and once the clock has passed the time played the log pays again.
+TEST_F(Clocks, AClockThatRanAheadAndWasPutRightSaysWhyNothingComesAndTillWhenThenPaysAgain) {
+  driver.start();
+  driver.passTime(3 * 24 * Hour);
+  PlayerLogic::checkServerTime();
+  driver.wait(1);
+  useAnAdOfTheDay();
+  IdleRewardLogic::BaseReward({});
+  driver.wait(1);
+  const int64_t played = driver.trueTime();
+
+  driver.suspend(-3 * 24 * Hour);
+  PlayerLogic::checkServerTime();
+  driver.wait(1);
+  ASSERT_TRUE(TimeControl::isAccountClockAhead());
+  const auto expectTheWaitTold = [&](std::string_view button) {
+    driver.tap(button);
+    driver.expect(UI::Type::SystemPopup);
+    const std::string told = driver.textOf("SystemPopup/messageText");
+    EXPECT_THAT(told, testing::HasSubstr("clock was set ahead")) << button;
+    EXPECT_THAT(told, testing::HasSubstr(DateTime{static_cast<double>(played)}.toString("yyyy-MM-dd"))) << button;
+    driver.tap("SystemPopup/yesBtn");
+  };
+  // A start of play tells it first, before anything else, in place of the report of an absence.
+  UIManager::restartStartPopups();
+  UIManager::eventUpdateCheck();
+  driver.expect(UI::Type::SystemPopup);
+  EXPECT_THAT(driver.textOf("SystemPopup/messageText"), testing::HasSubstr("no new day begins"));
+  driver.tap("SystemPopup/yesBtn");
+  for (int step = 0; step < 6; ++step) {  // the rest of the start of play: the attendance, the notices, the gift
+    driver.wait(1);
+    UIManager::HideAllPopup();
+  }
+
+  // A minute on, the log's least time has passed by the device: the claim is sent, and the server's refusal says it.
+  driver.suspend(61);
+  driver.tap("EnumInfo/voyageLogBtn");
+  expectTheWaitTold("PopupIdleRewardBase/getBtn");
+  EXPECT_EQ(driver.network().sentTo("idle_reward/base_reward").back().status, 406);
+  driver.tap("PopupIdleRewardBase/getNowBtn");
+  expectTheWaitTold("PopupIdleRewardBaseGetNow/advGetBtn");
+  EXPECT_EQ(adsUsed(), 1);
+
+  driver.suspend(3 * 24 * Hour + Hour);
+  PlayerLogic::checkServerTime();
+  driver.wait(1);
+  EXPECT_FALSE(TimeControl::isAccountClockAhead());
+  driver.back();
+  driver.tap("PopupIdleRewardBase/getBtn");
+  driver.expect(UI::Type::RewardList);
+  EXPECT_NEAR(IdleRewardDataSet::playerIdleRewardBase()->reward_at, driver.trueTime(), 2);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
+#include <map>
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "sandbox/core/Call.h"
+#include "sandbox/core/Content.h"
 #include "sandbox/features/EventCalendar.h"
 #include "sandbox/features/Events.h"
 #include "support/SandboxPlayer.h"
@@ -182,10 +187,17 @@ TEST(EventRules, AnEliteFirstBeatenEarnsHolidayTokensUpToTheDaysMost) {
   player.now = SandboxPlayer::Monday + 9 * Day + 12 * Hour;  // the next day's turn
   EXPECT_EQ(beat(305), 20);
   EXPECT_EQ(player.document("player_holiday_event")["daily_point"].asInt(), 20);
-  // It runs the month's first fortnight, and its shop stays open a day more, when nothing is earned any longer.
-  player.now = SandboxPlayer::Monday + 18 * Day + 13 * Hour;  // 15 January
-  EXPECT_EQ(beat(306), 0);
+  // It runs the month's first fortnight, its shop with it, as the event's end that its banner and its shop's countdown
+  // give: the day after only shows that it has ended.
+  const Json events = player.ask("event/event_list")["event"];
+  const int64_t end = sandbox::findRow(events, "type", "HolidayEvent")->at("end_at").asLong();
+  EXPECT_EQ(end, SandboxPlayer::Monday + 18 * Day) << "15 January, 00:00";
+  player.now = end - 1;
   EXPECT_EQ(player.refused("holiday_event/buy", "holiday_event_id=1&shop_id=1&count=1"), "");
+  player.now = end;
+  EXPECT_EQ(beat(306), 0);
+  EXPECT_EQ(player.refused("holiday_event/buy", "holiday_event_id=1&shop_id=1&count=1"), "event_closed");
+  EXPECT_EQ(player.document("player_holiday_event")["view_end_at"].asLong(), end + Day) << "shown ended a day";
 }
 
 // The holiday event comes back at every month's start under the same id; each run's shop has its whole stock again.
@@ -240,19 +252,56 @@ TEST(EventRules, TheReturnsBoostCountsFromItsFirstSecondToItsLast) {
   EXPECT_EQ(factor, 1) << "before the fly islands";
 }
 
-// The notices of the start of play that speak of an event give the event's own dates: the belfry's and this week's
-// hot time's, on a day when the hot time runs.
-TEST(EventRules, AnEventsNoticeRunsAsLongAsTheEvent) {
-  SandboxPlayer player({.now = SandboxPlayer::Monday + 2 * SandboxPlayer::Day});
-  const Json events = player.ask("event/event_list")["event"];
-  const Json notices = player.ask("event/banner_list")["banner_list"];
-  for (const auto& [type, key] : {std::pair{"DungeonEvent", "notice_belfry.svg"}, {"HotTime", "notice_hot_time.svg"}}) {
-    SCOPED_TRACE(type);
-    const Json* event = sandbox::findRow(events, "type", type);
-    ASSERT_NE(event, nullptr);
-    const Json* notice = sandbox::findRow(notices, "key", key);
-    ASSERT_NE(notice, nullptr);
-    EXPECT_EQ((*notice)["start_at"].asLong(), (*event)["start_at"].asLong());
-    EXPECT_EQ((*notice)["end_at"].asLong(), (*event)["end_at"].asLong());
+// The notices of the start of play tell of what runs now, each event's for as long as the event runs, with a picture
+// that names it: not of a hot time that has ended, nor of a festival that has not begun.
+TEST(EventRules, TheNoticesTellOfTheRunningEventsAloneEachWithItsNameInItsPicture) {
+  const std::map<std::string, std::pair<std::string, std::string>> noticeOf = {
+      {"SeasonalEvent", {"notice_festival.svg", "The Lantern Festival"}},
+      {"ShortEvent", {"notice_quarry.svg", "The Cloud Quarry"}},
+      {"DungeonEvent", {"notice_belfry.svg", "The Hollow Belfry"}},
+      {"HotTime", {"notice_hot_time.svg", "Hot Time"}},
+      {"HolidayEvent", {"notice_kite_day.svg", "Kite Day"}}};
+  struct Moment {
+    const char* name;
+    int64_t at;
+    std::set<std::string> running;
+  };
+  const int64_t turn = SandboxPlayer::Monday + 12 * Hour;  // the game week's
+  const Moment moments[] = {
+      {"hot time", turn + Day + Hour, {"SeasonalEvent", "ShortEvent", "DungeonEvent", "HotTime"}},
+      {"the last second of hot time, on New Year's Day",
+       turn + 4 * Day - 1,
+       {"SeasonalEvent", "ShortEvent", "DungeonEvent", "HotTime", "HolidayEvent"}},
+      {"hot time over", turn + 4 * Day, {"SeasonalEvent", "ShortEvent", "DungeonEvent", "HolidayEvent"}},
+      {"the festivals' day of rest, and Kite Day", turn + 6 * Day, {"DungeonEvent", "HolidayEvent"}},
+  };
+  SandboxPlayer player({.now = turn});
+  for (const Moment& moment : moments) {
+    SCOPED_TRACE(moment.name);
+    player.now = moment.at;
+    const Json events = player.ask("event/event_list")["event"];
+    const Json notices = player.ask("event/banner_list")["banner_list"];
+    std::set<std::string> told;
+    for (const Json& notice : notices.elements()) {
+      told.insert(notice["key"].text());
+      EXPECT_LE(notice["start_at"].asLong(), moment.at) << notice["key"].text();
+      EXPECT_GT(notice["end_at"].asLong(), moment.at) << notice["key"].text();
+      const auto picture = sandbox::Content::sample().banner(notice["key"].text());
+      ASSERT_TRUE(picture) << notice["key"].text();
+      EXPECT_NE(picture->find("<text"), std::string::npos) << notice["key"].text() << " has words";
+    }
+    for (const auto& [type, notice] : noticeOf) {
+      const auto& [key, name] = notice;
+      const Json* event = sandbox::findRow(events, "type", type);
+      const bool isRunning =
+          event && (*event)["start_at"].asLong() <= moment.at && moment.at < (*event)["end_at"].asLong();
+      EXPECT_EQ(isRunning, moment.running.contains(type)) << type;
+      EXPECT_EQ(told.contains(key), isRunning) << key;
+      if (!isRunning) continue;
+      const Json* listed = sandbox::findRow(notices, "key", key);
+      EXPECT_EQ((*listed)["start_at"].asLong(), (*event)["start_at"].asLong()) << key;
+      EXPECT_EQ((*listed)["end_at"].asLong(), (*event)["end_at"].asLong()) << key;
+      EXPECT_NE(sandbox::Content::sample().banner(key)->find(">" + name + "<"), std::string::npos) << key;
+    }
   }
 }

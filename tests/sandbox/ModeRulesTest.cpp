@@ -1,5 +1,6 @@
 #include <array>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -384,6 +385,40 @@ TEST(TowerRules, TheHundredthFloorIsTheLastFoughtAndEachWinSetsTheBestForTheMiss
   const int tickets = player.document("player_tower")["ticket_count"].asInt();
   EXPECT_EQ(player.refused("tower/tower_start"), "invalid_state") << "past the last floor";
   EXPECT_EQ(player.document("player_tower")["ticket_count"].asInt(), tickets) << "nothing spent on a refusal";
+}
+
+// A season ends when it says: the week's turn inside it moves nothing, and the turn that ends it begins the next one
+// with an end of its own, in which the climb goes on. The event dungeon runs in the same seasons.
+TEST(TowerRules, EachSeasonEndsWhenItSaysAndTheNextFollowsWithItsOwnEnd) {
+  constexpr int64_t Minute = 60, Day = SandboxPlayer::Day;
+  const int64_t weekTurn = SandboxPlayer::Monday + 12 * SandboxPlayer::Hour;
+  SandboxPlayer player({.now = weekTurn - Day});
+  player.run([](Call& call) { call.state("player_tower").set("floor", 7); });
+  struct Moment {
+    int64_t at;
+    int season;  // counted from the one that runs a minute before the week's turn
+  };
+  int64_t firstId = 0, firstEnd = 0;
+  for (const auto [offset, season] : {Moment{-Minute, 0}, Moment{0, 0}, Moment{Minute, 0}, Moment{7 * Day - Minute, 0},
+                                      Moment{7 * Day, 1}, Moment{7 * Day + Minute, 1}}) {
+    player.now = weekTurn + offset;
+    const Json page = player.ask("tower/page");
+    const Json& running = page["tower_season"];
+    if (firstId == 0) std::tie(firstId, firstEnd) = std::pair(running["id"].asLong(), running["end_at"].asLong());
+    const int64_t end = firstEnd + season * 14 * Day;
+    EXPECT_EQ(running["id"].asLong(), firstId + season) << offset;
+    EXPECT_EQ(running["start_at"].asLong(), end - 14 * Day) << offset;
+    EXPECT_EQ(running["end_at"].asLong(), end) << offset;
+    EXPECT_EQ(running["close_at"].asLong(), end) << offset;
+    EXPECT_EQ(page["player_tower"]["season_id"].asLong(), firstId + season) << offset;
+    EXPECT_EQ(page["player_tower"]["floor"].asInt(), 7) << offset;
+    const Json events = player.ask("event/event_list")["event"];
+    const Json* dungeon = sandbox::findRow(events, "type", "DungeonEvent");
+    ASSERT_NE(dungeon, nullptr) << offset;
+    EXPECT_EQ((*dungeon)["start_at"].asLong(), end - 14 * Day) << offset;
+    EXPECT_EQ((*dungeon)["end_at"].asLong(), end) << offset;
+  }
+  EXPECT_EQ(firstEnd, weekTurn + 7 * Day) << "the week's turn a minute later falls in the middle of a season";
 }
 
 TEST(SoulDungeonRules, TwoFreeRefreshesADayThenCubesAndOnlyAWonFloorIsSweptOnceADay) {

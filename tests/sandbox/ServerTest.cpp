@@ -266,6 +266,64 @@ TEST(SandboxServer, AClockMovedBackAndForthPaysEachSeasonAndEachDayOnce) {
   EXPECT_EQ(player->refused("arena/buy_ticket", "buy_count=1"), "") << "the next day";
 }
 
+// After a device's clock that ran ahead is put right, the account waits at the time already played. Every reply says
+// how long it still waits, and each refusal that the wait causes says that it is the wait; what the time earns comes
+// once the clock has passed the time played, counted from there, and nothing is paid twice.
+TEST(SandboxServer, AClockPutRightSaysWhatWaitsAndTillWhenAndPaysWhatIsOwedOnceItIsPassed) {
+  constexpr int64_t Hour = SandboxPlayer::Hour, Day = SandboxPlayer::Day;
+  const int64_t start = SandboxPlayer::Monday + 13 * Hour;
+  SandboxPlayer player({.now = start});
+  const auto heldFor = [&] { return player.envelope["clock_ahead"].asLong(0); };
+  int playTime = 36;
+  // A claim carries the voyage's report, each of more play than the one before.
+  const auto report = [&] {
+    return fmt::format(
+        "stage=300&mana=0&metal=0&guide_count=1&play_time={}&enchant_tanker=1&enchant_melee_dealer=1&"
+        "enchant_range_dealer=1&enchant_supporter=1",
+        ++playTime);
+  };
+
+  player.now = start + 3 * Day;  // the device's clock ran three days ahead
+  for (int ad = 0; ad < 3; ++ad, player.now += 300)
+    ASSERT_EQ(player.refused("idle_reward/base_reward_adv", report()), "");
+  const int64_t claimed = player.now;
+  ASSERT_EQ(player.refused("idle_reward/base_reward", report()), "");
+  ASSERT_EQ(player.refused("player/main"), "");
+  EXPECT_EQ(heldFor(), 0);
+  const int64_t played = player.now;
+
+  struct Wait {
+    int64_t at;
+    const char* why;
+  };
+  for (const auto [at, why] : {Wait{start + Hour, "put right"}, Wait{start + 23 * Hour, "past the real clock's noon"},
+                               Wait{played - 1, "a second before the time played"}}) {
+    SCOPED_TRACE(why);
+    player.now = at;
+    const Json main = player.ask("player/main");
+    EXPECT_EQ(heldFor(), played - at);
+    EXPECT_FALSE(main.has("offline_reward"));
+    EXPECT_EQ(player.refused("idle_reward/base_reward", report()), "clock_ahead");
+    EXPECT_EQ(heldFor(), played - at) << "a refusal says it too";
+    EXPECT_EQ(player.refused("idle_reward/base_reward_adv", report()), "clock_ahead");
+    EXPECT_EQ(player.document("player_idle_reward_base")["adv_count"].asInt(), 3) << "no new day";
+    EXPECT_EQ(player.document("player_idle_reward_base")["reward_at"].asLong(), claimed);
+  }
+
+  player.now = played + 2 * Hour;
+  const Json main = player.ask("player/main");
+  EXPECT_EQ(heldFor(), 0);
+  EXPECT_EQ(main["offline_reward"]["offline_time"].asLong(), 2 * Hour) << "the absence from the time played";
+  EXPECT_EQ(player.refused("idle_reward/base_reward_adv", report()), "lack_idle_reward_count") << "the day is the same";
+  const Json log = player.ask("idle_reward/base_reward", report());
+  EXPECT_EQ(player.refusal, "");
+  EXPECT_EQ(log["player_idle_reward_base"]["reward_at"].asLong(), played + 2 * Hour);
+  EXPECT_GT(SandboxPlayer::bigChange(log, "Magicite"), 0);
+
+  player.now = played - played % Day + Day + 12 * Hour;  // the next noon after the time played
+  EXPECT_EQ(player.refused("idle_reward/base_reward_adv", report()), "") << "the new day came";
+}
+
 TEST(SandboxServer, ReLoginsKeepOnlyTheLatestTokensOfAnAccount) {
   Server server({});
   std::vector<std::string> tokens;

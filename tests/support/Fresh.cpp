@@ -203,5 +203,6 @@ void leaveAsFound() {
   // The server's clock as a test starts: the same as the device's, in the zone of the start.
   TimeControl::setServerTime(static_cast<int64_t>(TestStartTime));
   TimeControl::setServerTimezone(0);
+  TimeControl::setAccountClockAhead(0);
   Random::shared().seed(1);
 }

@@ -148,7 +148,7 @@ TEST_F(EventPage, NoticesAreSortedTheirLinkOpensAndAnyCloseGoesOnWithTheStart) {
   EXPECT_TRUE(widget("event_notice/scroll/0/imgMain").isShown()) << "the sandbox serves the picture";
   EXPECT_FALSE(widget("event_notice/communityBtn").isShown());
 
-  // The order 3 notice comes first, and has a link.
+  // The belfry's notice, of the highest order, comes first, and has a link; the festival's after it has none.
   // Each notice's picture is shown whole, in the list and in the detail, which hides the list.
   constexpr int Cover = 1;  // the fit that fills its box and crops the rest
   for (const char* picture :

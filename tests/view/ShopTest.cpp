@@ -44,10 +44,12 @@
 #include "sandbox/core/Call.h"
 #include "support/Driving.h"
 #include "support/Screens.h"
+#include "util/DateTime.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/shop/InAppRoad.h"
 #include "view/shop/OlderShopPage.h"
@@ -1252,17 +1254,26 @@ TEST_F(Shop, TheMileageWheelSpinsTheDaysLastSpinAndRefusesTheNext) {
 
 namespace {
 
-// The holiday's dates are those of its own zone: a start at 15:00 UTC falls on the next day there.
-TEST_F(Shop, TheHolidaysPeriodIsDatedInItsOwnZone) {
+// The holiday's banner gives its period as the game gives every date, on the device's clock and in its zone, and the
+// shop counts down to the same end, not to the day after it in which the event is only shown ended.
+TEST_F(Shop, TheHolidaysBannerAndItsShopsCountdownGiveTheSameEndInThePlayersZone) {
+  engine::Clock::setUtcOffset(5.5 * 3600);
   const auto event = EventDataSet::getHolidayEvent(1);
-  ASSERT_TRUE(event);
+  const auto player = HolidayEventDataSet::GetPlayer(1);
+  ASSERT_TRUE(event && player);
+  ASSERT_EQ(player->end_at, event->end_at);
+  ASSERT_GT(player->view_end_at, event->end_at);
   event->start_at = 1798642800;  // 2026-12-30 15:00 UTC
-  event->end_at = TimeControl::getCurrentServerTime() + 7 * 86400;
   driver.tap("StageMain/eventsBtn");
   driver.tap("StageMain/eventEntries/holidayEventShopBtn");
   driver.expect(Type::HolidayEventShop);
   driver.wait(1);
-  EXPECT_THAT(textOf("HolidayEventShop/slotHolidayEvent/periodText"), testing::StartsWith("2026-12-31(UTC + 9)~"));
+  const std::string end = DateTime{static_cast<double>(event->end_at) + 5.5 * 3600}.toString("yyyy-MM-dd HH:mm");
+  EXPECT_EQ(textOf("HolidayEventShop/slotHolidayEvent/periodText"), "2026-12-30 20:30 ~ " + end + " (UTC + 5:30)");
+  const auto [days, hours, minutes, seconds] = TimeControl::getRemainTimeValue(event->end_at);
+  EXPECT_THAT(textOf("HolidayEventShop/timeText"),
+              testing::StartsWith(fmt::format("{}{} {:02}:", days, Locale::get("COMMON.DAY"), hours)));
+  engine::Clock::setUtcOffset(0);
 }
 
 // The loyalty days read taken, due or to come: the day after the one taken is due once its day has come.

@@ -12,6 +12,7 @@
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
 #include "util/Log.h"
+#include "util/TimeControl.h"
 
 namespace Comm {
 namespace {
@@ -52,6 +53,8 @@ Response read(const engine::HttpReply& reply) {
   if (body["event_check"].isNumber())
     res.eventCheck = static_cast<int64_t>(std::clamp(body["event_check"].asDouble(), 0.0, 0x1p62));
   if (!res.success) res.message = body["message"].isText() ? body["message"].text() : ParseError;
+  if (body.has("response") || body.has("clock_ahead"))
+    res.clockAhead = static_cast<int64_t>(std::clamp(body["clock_ahead"].asDouble(0), 0.0, 0x1p40));
   return res;
 }
 
@@ -79,6 +82,7 @@ void deliver(const Exchange& exchange) {
   const Response res = read(*exchange.reply);
   Log::d("Reply", exchange.id, request.path, res.statusCode);
   if (!exchange.reply->error.empty()) Log::i("No reply to", request.path, exchange.reply->error);
+  if (request.site == Type::main && res.clockAhead >= 0) TimeControl::setAccountClockAhead(res.clockAhead);
   if (!res.success) return fail(request, res, false);
   if (request.site == Type::eventLog || succeed(request, res)) return;
 
@@ -108,6 +112,7 @@ void showQuitPopup(std::string_view key) {
 }  // namespace
 
 std::string textOfRefusal(const std::string& message, bool isPrefixed) {
+  if (message == ClockAhead) return TimeControl::getAccountClockAheadStr();
   const std::string prefixed = "SERVER_" + message;
   for (const std::string& key : isPrefixed ? std::array{prefixed, message} : std::array{message, prefixed}) {
     if (Locale::has(key)) return Locale::get(key);

@@ -64,6 +64,8 @@ int pendingCount();
 /// The text of a refusal: its message names a locale key, with the prefix "SERVER_" (`isPrefixed`, as 406 does) or
 /// without it (401 and 403), tried the other way too; one that names none is told in general terms, never as its key.
 std::string textOfRefusal(const std::string& message, bool isPrefixed);
+/// The refusal of what waits for the account's clock, which stands ahead of the server's: its text tells till when.
+constexpr auto ClockAhead = "clock_ahead";
 
 /// The common error handling: ends the Server overlay and tells the player.
 void error(const Response& res);

@@ -16,6 +16,8 @@ struct Response {
   /// The body's "response" member when it has one, else the whole body.
   Json json;
   int64_t eventCheck = 0;
+  /// How far the account's clock stands ahead of the server's, from a reply of the game server; -1 from others.
+  int64_t clockAhead = -1;
 };
 
 using ResponseHandler = Callback<const Response&>;

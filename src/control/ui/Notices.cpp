@@ -11,7 +11,9 @@
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "util/LoadingManager.h"
+#include "util/Locale.h"
 #include "util/ObjectPool.h"
+#include "util/TimeControl.h"
 
 using ToastType = SlotToastMessage::ToastType;
 
@@ -308,6 +310,11 @@ void withdrawToasts(const std::string& text) {
 }
 
 void playToast(const std::string& text) { playToast(text, ToastType::Base); }
+
+void refuseUntilLater(std::string_view key) {
+  if (TimeControl::isAccountClockAhead()) return showSystemPopup(TimeControl::getAccountClockAheadStr());
+  playToast(Locale::get(key));
+}
 
 void PlayGuildBossToast(const std::string& text) { playToast(text, ToastType::GuildBoss); }
 

@@ -114,6 +114,9 @@ struct Hooks {
 Hooks& hooks();
 
 void playToast(const std::string& text);
+/// Refuses what waits for time to pass with a toast of the text of `key`; while the account's clock stands ahead of the
+/// server's, with the popup that says why and till when, since it is the time already played that comes first.
+void refuseUntilLater(std::string_view key);
 void PlayGuildBossToast(const std::string& text);
 /// Raised with the text of every toast.
 engine::Signal<const std::string&>& onToast();

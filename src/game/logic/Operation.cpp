@@ -87,6 +87,7 @@ std::string refusalText(const Response& res, RefusalFallback fallback) {
   if (res.statusCode == 500) return Locale::get("SERVER_internal_server_error");
   if (res.statusCode == 503) return Locale::get("SERVER_server_in_maintenance");
   if (res.statusCode == 0) return Locale::get("SERVER_comm_error");
+  if (res.message == Comm::ClockAhead) return Comm::textOfRefusal(res.message, true);
   const std::string key = "SERVER_" + res.message;
   return Locale::get(key, fallback == RefusalFallback::Message ? res.message : key);
 }

@@ -43,6 +43,14 @@ bool showOfflineReward() {
          show(Type::PopupIdleRewardOffline);
 }
 
+/// After a device's clock that ran ahead was put right, time earns nothing for a while: the player hears why, and till
+/// when, before anything else, and in place of a report of the absence.
+bool tellOfTheClockAhead() {
+  if (!TimeControl::isAccountClockAhead()) return false;
+  showSystemPopup(TimeControl::getAccountClockAheadStr(), eventUpdateCheck);
+  return true;
+}
+
 bool collectLaboratory() { return collectFinishedLaboratory && collectFinishedLaboratory(); }
 
 bool collectTraining() { return collectFinishedTraining && collectFinishedTraining(); }
@@ -69,8 +77,9 @@ bool showOffers() {
 /// Each answers whether it has put up something that will call `eventUpdateCheck` again. The report of the absence
 /// comes before the notices: it names the stage that the voyage goes on from, which the voyage leaves behind in the
 /// time that the player spends reading what comes before it.
-constexpr bool (*Steps[])() = {countAttendance, showOfflineReward, showBanners,           collectLaboratory,
-                               collectTraining, showHotTime,       showFloorBattleSeason, showOffers};
+constexpr bool (*Steps[])() = {tellOfTheClockAhead, countAttendance,       showOfflineReward,
+                               showBanners,         collectLaboratory,     collectTraining,
+                               showHotTime,         showFloorBattleSeason, showOffers};
 
 }  // namespace
 

@@ -117,9 +117,9 @@ class PopupFortuneWheel final : public UIBase {
 
   void OnClickConfirmBtn() {
     const auto player = wheel();
-    if (!player || player->GetRemainTotalCount() <= 0) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (!player || player->GetRemainTotalCount() <= 0) return UIManager::refuseUntilLater("SERVER_lack_count");
     if (_currentType == WheelType::Adv && TimeControl::getRemainTime(player->adv_refresh_at) >= 1)
-      return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+      return UIManager::refuseUntilLater("SERVER_ad_cooldown");
     const Callback<Ref<ResultItem>> after{this, &PopupFortuneWheel::AfterSpin};
     const WheelType type = _currentType;
     if (player->GetRemainFreeCount() > 0) {

@@ -192,7 +192,7 @@ class PageGacha final : public GachaCounter, public PageGachaScreen {
   void pull(int count, GachaCostType costType) override { AfterGachaConfirm(gachaId(), count, costType); }
 
   void OnClickAdvBtn() {
-    if (GachaDataSet::getPlayerGacha()->free_count < 1) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (GachaDataSet::getPlayerGacha()->free_count < 1) return UIManager::refuseUntilLater("SERVER_lack_count");
     const Callback<> afterAd(this, [this] { pull(1, GachaCostType::Adv); });
     UIManager::showYesnoPopup(Locale::get("GACHA.RECRUIT_NOTICE_ADS"),
                               [afterAd] { AdsManager::Show(AdsManager::AdType::Gacha, afterAd); });

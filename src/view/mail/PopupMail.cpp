@@ -150,7 +150,7 @@ class SlotMail final : public CustomSlotInterface {
   }
 
   void OnClickAdMail() {
-    if (!isAdMailReady()) return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+    if (!isAdMailReady()) return UIManager::refuseUntilLater("SERVER_ad_cooldown");
     AdsManager::Show(AdsManager::AdType::Gacha, [] {
       AdvContentsLogic::AdvMail([](const RefList<ResultItem>& rewards) {
         // The ad's pay comes by itself, maybe while another mail's rewards are up.

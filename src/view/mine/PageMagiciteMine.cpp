@@ -52,7 +52,7 @@ class MineTicketOffer final : public IPopupPayAdv {
   std::string DescText() const override { return Locale::get("MAGICITEMINE.TICKET_BUY"); }
 
   void AdvCb(Callback<> refresh) override {
-    if (!playerMine()->CanBuyTicketAdv()) return UIManager::playToast(Locale::get("SERVER_lack_count"));
+    if (!playerMine()->CanBuyTicketAdv()) return UIManager::refuseUntilLater("SERVER_lack_count");
     AdsManager::Show(AdsManager::AdType::Gacha, [refresh] {
       MagiciteMineLogic::BuyTicketAdv([refresh](const Ref<ResultItem>& item) {
         UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(item, {}, {}, false, true));

@@ -388,8 +388,8 @@ class PanelRaidSearch final : public PanelRaid {
   }
 
   void OnClickAdvSearchBtn() {
-    if (playerRaid()->RemainAdvSearchCount() < 1) return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    if (!TimeControl::nowIsAfter(advReadyAt())) return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+    if (playerRaid()->RemainAdvSearchCount() < 1) return UIManager::refuseUntilLater("SERVER_lack_count");
+    if (!TimeControl::nowIsAfter(advReadyAt())) return UIManager::refuseUntilLater("SERVER_ad_cooldown");
     UIManager::show(Type::RaidSearchAdv);
   }
 

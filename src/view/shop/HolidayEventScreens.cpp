@@ -35,10 +35,10 @@ namespace {
 
 using Target = ResultItem::Target;
 
-/// The event's dates, which are given at UTC+9 whatever the device's zone.
-std::string dateAtUtc9(int64_t time) {
-  constexpr int64_t Utc9 = 9 * 3600;
-  return TimeControl::ConvertFromunixTimestamp(time + Utc9).toString("yyyy-MM-dd");
+/// The event's period on the device's clock, as the notices give it, with the zone that it is read in.
+std::string periodOfEvent(int64_t start, int64_t end) {
+  return fmt::format("{} ~ {} ({})", TimeControl::getTimeToStrUntilEndNotice(start),
+                     TimeControl::getTimeToStrUntilEndNotice(end), TimeControl::getDeviceZoneStr());
 }
 
 /// The event's banner with today's tokens and its period.
@@ -73,7 +73,7 @@ class SlotHolidayEvent final : public ui::View {
       _periodText.set(Locale::get("COMMON.EVENT_END_DESC"));
       return _periodText.setColor(HolidayEventDataSet::GetEndEventColor());
     }
-    _periodText.set(dateAtUtc9(event->start_at) + "(UTC + 9)~" + dateAtUtc9(event->end_at) + "(UTC + 9)");
+    _periodText.set(periodOfEvent(event->start_at, event->end_at));
     _periodText.setColor(HolidayEventDataSet::GetOngoingEventColor());
   }
 
@@ -201,13 +201,14 @@ class PageHolidayEventShop final : public UIBase {
     _scroll->build(_source, std::move(items));
   }
 
-  /// A player without a row of the event has no time left to show.
+  /// The shop sells until the event ends, the end that its banner gives; a player without a row of the event has no
+  /// time left to show.
   void BuildEventTime() {
-    if (!_player || TimeControl::nowIsAfter(_player->view_end_at)) {
+    if (!_player || TimeControl::nowIsAfter(_player->end_at)) {
       _eventTimer.tickOff();
       return _timeText.set("-");
     }
-    _eventTimer.setTime(_player->view_end_at);
+    _eventTimer.setTime(_player->end_at);
     OnTickEventTimer();
   }
 

@@ -57,10 +57,8 @@ class SlotPlayerBuff final : public ui::View {
 
   void OnClickAdvBtn() {
     if (const auto buff = playerBuff()) {
-      if (buff->adv_count >= buff->BaseModel()->adv_count)
-        return UIManager::playToast(Locale::get("SERVER_lack_count"));
-      if (!TimeControl::nowIsAfter(buff->AdvRefreshAt()))
-        return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+      if (buff->adv_count >= buff->BaseModel()->adv_count) return UIManager::refuseUntilLater("SERVER_lack_count");
+      if (!TimeControl::nowIsAfter(buff->AdvRefreshAt())) return UIManager::refuseUntilLater("SERVER_ad_cooldown");
     }
     AdsManager::Show(AdsManager::AdType::Gacha, {this, &SlotPlayerBuff::GetPlayerBuff});
   }

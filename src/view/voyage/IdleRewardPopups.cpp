@@ -85,7 +85,7 @@ class PopupIdleRewardBase final : public UIBase {
   }
 
   void OnClickGetBtn() {
-    if (!canClaim()) return UIManager::playToast(Locale::get("SERVER_idle_reward_min_limit_time"));
+    if (!canClaim()) return UIManager::refuseUntilLater("SERVER_idle_reward_min_limit_time");
     IdleRewardLogic::BaseReward([] {
       showClaimed(false);
       MM::pub(MM::Key::IdleRewardGetBase);
@@ -132,9 +132,9 @@ class PopupIdleRewardBaseGetNow final : public UIBase {
   }
 
   void OnClickAdvGetBtn() {
-    if (adsLeft() < 1) return UIManager::playToast(Locale::get("SERVER_lack_idle_reward_count"));
+    if (adsLeft() < 1) return UIManager::refuseUntilLater("SERVER_lack_idle_reward_count");
     if (TimeControl::nowIsBefore(playerIdleRewardBase()->adv_refresh_tick_at))
-      return UIManager::playToast(Locale::get("SERVER_ad_cooldown"));
+      return UIManager::refuseUntilLater("SERVER_ad_cooldown");
     AdsManager::Show(AdsManager::AdType::Gacha,
                      {this, [this] { IdleRewardLogic::BaseRewardAdv({this, &Self::AfterAdv}); }});
   }
