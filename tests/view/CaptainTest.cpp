@@ -460,6 +460,29 @@ TEST_F(CaptainPage, TheSanctuarysListLocksTheStagesBeyondTheNextToClear) {
   }
 }
 
+// The list opens at its top while the stage to clear next fits there, and scrolls only to bring a later one in sight.
+TEST_F(CaptainPage, TheSanctuarysListShowsItsFirstStageWhileTheNextToClearFitsBesideIt) {
+  const int stages = countOf(CaptainDataSet::GetAwakenBattleStageModelList());
+  ASSERT_GE(stages, 8);
+  for (const int best : {1, stages - 1}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain_awaken_battle").set("best_stage", best);
+      CaptainDataSet::SetPlayerAwakenBattle(call.state("player_captain_awaken_battle"));
+    });
+    driver.open(Type::CaptainAwakenBattle);
+    driver.wait(1);
+    const ui::Node list = widget("CaptainAwakenBattle/stageScroll");
+    const auto inSight = [&](int stage) {
+      const ui::Node row = list.find(std::to_string(stage - 1));
+      return row && row.isShown() && ui::Display::holds(list.bounds(), row.bounds());
+    };
+    EXPECT_TRUE(inSight(best + 1)) << "the next to clear, after " << best;
+    EXPECT_EQ(inSight(1), best == 1) << "the first, after " << best;
+    UIManager::hide(Type::CaptainAwakenBattle);
+    driver.wait(0.3);
+  }
+}
+
 // The result of a sanctuary battle marks each grade as met in that battle, met before, or not met.
 TEST_F(CaptainPage, AnAwakeningResultMarksEachGradeMetNowMetBeforeOrNot) {
   CaptainDataSet::SetPlayerAwakenBattleStageList(
