@@ -383,12 +383,21 @@ TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
     const auto colour = std::get<engine::Color>(floor.item().get("color"));
     return std::pair(colour.r + colour.g + colour.b, floor.flag("selected"));
   };
+  // And it says so in words, as the chosen one does, and a locked one says neither.
+  const auto says = [](int floor) {
+    return mapped(ui::Display::textsShown(widget(fmt::format("SoulDungeon/floor{}", floor))),
+                  &ui::Display::ShownText::text);
+  };
+  const auto tapToChoose = Locale::get("SOULDUNGEON.TAP_TO_CHOOSE"), chosenText = Locale::get("SOULDUNGEON.CHOSEN");
+  EXPECT_THAT(says(1), testing::AllOf(testing::Contains(tapToChoose), testing::Not(testing::Contains(chosenText))));
+  EXPECT_THAT(says(2), testing::Not(testing::Contains(tapToChoose)));
   const auto open = face();
   driver.tap("SoulDungeon/floor1");
   const auto chosen = face();
   EXPECT_LT(open.first, chosen.first);
   EXPECT_FALSE(open.second);
   EXPECT_TRUE(chosen.second);
+  EXPECT_THAT(says(1), testing::AllOf(testing::Contains(chosenText), testing::Not(testing::Contains(tapToChoose))));
 }
 
 TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
