@@ -1108,14 +1108,18 @@ TEST_F(GoalToast, TheGoalReachedToastOutlastsWhatThePlayerWatchesAndClaimsThere)
   EXPECT_FALSE(isToastShown());
 }
 
-// A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the
-// guide's goal is reached meanwhile and the line turns to it.
+// A daily mission claimed from the voyage's mission line shows what it paid, its pass points with its reward, as the
+// missions page does, also when the guide's goal is reached meanwhile and the line turns to it.
 TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
   driver.server().run([](sandbox::Call& call) { call.state("player_resource").set("gacha_ticket", 10); });
   GachaLogic::pickGacha(1, 11, GachaDataSet::GachaCostType::GachaTicket, {});
   driver.waitUntil([] { return textOf("StageMain/missionBtn/nameText") == Locale::get("MISSION.DAILY"); },
                    "a daily mission to claim on the line");
   const auto shown = textOf("StageMain/missionBtn/amountText");
+  // The line tells of the season pass's points too, which the claim pays beside the reward.
+  ASSERT_TRUE(widget("StageMain/missionBtn/passScoreObj").isShown());
+  const auto points = textOf("StageMain/missionBtn/passScoreText");
+  ASSERT_THAT(points, testing::MatchesRegex("\\+[1-9][0-9]*"));
 
   driver.tap("StageMain/missionBtn");
   driver.waitUntil([&] { return sent("mission/limit_clear") == 1; }, "the claim");
@@ -1123,7 +1127,7 @@ TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
   driver.wait(2);
   const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
   EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
-              testing::Contains(shown));
+              testing::IsSupersetOf({shown, points.substr(1)}));
   EXPECT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
 }
 
