@@ -354,12 +354,24 @@ TEST_F(MainScreen, ShowsThePlayersNameLiterally) {
   EXPECT_EQ(textOf("Home/userNameText"), "<size=90>Kit");
 }
 
+// The welcome gift is a web site of its own: its tile shows only with a link for the game language, and the stand-in
+// has none.
 TEST_F(MainScreen, TheWelcomeGiftOpensOnlyTheLinkOfTheGameLanguage) {
+  driver.open(Type::QuickMenu);
+  EXPECT_FALSE(widget("QuickMenu/introBtn").isShown()) << "no link";
+  UIManager::hide(Type::QuickMenu);
+  driver.wait(0.1);
+  Json tables;
+  driver.server().run([&](sandbox::Call& call) { tables = call.table("contents"); });
+  tables.set("external_source",
+             Json::parse(R"([{"id": 1, "language": "english", "link": "https://welcome.example/"}])"));
+  ContentsDataSet::initStoryModel(tables);
+
   std::vector<std::string> opened;
   engine::Application::onLinkOpened().add([&](std::string_view url) { opened.emplace_back(url); });
   driver.open(Type::QuickMenu);
   driver.tap("QuickMenu/introBtn");
-  EXPECT_THAT(opened, testing::ElementsAre("https://community.velkor.example/welcome"));
+  EXPECT_THAT(opened, testing::ElementsAre("https://welcome.example/"));
 
   UIManager::hide(Type::QuickMenu);
   driver.wait(0.1);
