@@ -200,6 +200,7 @@ TEST(PopupCommon, ToastsKeepClearOfTheTitlesUnderThePopupOnTopAndOfASheet) {
       for (const auto& toast : shownToasts())
         EXPECT_FALSE(overlap(toast.bounds(), widget(title).bounds())) << title << ", " << count;
     }
+    shot(fmt::format("toasts_beside_{}", std::string(title).substr(0, std::string(title).find('/'))));
     UIManager::clearNotices();
   };
   driver.open(Type::PartyEdit);

@@ -243,7 +243,8 @@ void PanelEventMission::OnTickDailyTimer() {
 /// The missions first, since their points may reach further slots of the track, which are claimed once their rewards
 /// popup closes.
 void PanelEventMission::OnClickAllClearBtn() {
-  if (!canClaimMissions()) return ClaimTrack();
+  // With nothing to claim at all the server is asked all the same, and its refusal says why.
+  if (!canClaimMissions() && claimableTrackSlot(_isSeasonal, contentId) > 0) return ClaimTrack();
   EventLogic::missionAllClear(_isSeasonal, {this, [this] {
                                               Build();
                                               showRewards(MissionDataSet::RewardList(), false,

@@ -66,8 +66,11 @@ class PanelShopSkin final : public ListeningView, public IFilter {
     const auto pricedIn = [&](Target currency) {
       return std::ranges::any_of(offers, [&](const auto& offer) { return offer->costType == currency; });
     };
-    _ticketObj->setActive(pricedIn(Target::SkinTicket));
-    _cashObj->setActive(pricedIn(Target::Cash));
+    // A filter that leaves nothing listed leaves the balances as they were, so that the page does not jump.
+    if (!offers.empty()) {
+      _ticketObj->setActive(pricedIn(Target::SkinTicket));
+      _cashObj->setActive(pricedIn(Target::Cash));
+    }
     _scroll->build(_source, mapped(offers, [](const auto& offer) { return SlotShopSkin::MakeParam(offer); }));
   }
 
