@@ -41,6 +41,11 @@ std::string commaNotationPercent(float value, int underFloat) {
   return Locale::getValue("COMMON.PERCENT", commaNotation(value, underFloat));
 }
 
+std::string signedPercent(float value, int underFloat) {
+  std::string text = commaNotationPercent(value, underFloat);
+  return text.starts_with('-') ? text : "+" + text;
+}
+
 std::string levelText(int64_t level) { return Locale::getValue("COMMON.LEVEL", commaNotation(level)); }
 
 std::string playerLevelText(int64_t level) { return Locale::getValue("COMMON.PLAYER_LEVEL", commaNotation(level)); }

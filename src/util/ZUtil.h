@@ -29,6 +29,8 @@ std::string pointOneCommaNotation(float value);
 /// With a percent sign. Nothing in the game calls it.
 std::string commaNotationPercent(int value);
 std::string commaNotationPercent(float value, int underFloat);
+/// A bonus in percent, always signed: "+29%", "+0%", "-3%".
+std::string signedPercent(float value, int underFloat);
 /// A level as the game writes it everywhere: "Lv. 1,234".
 std::string levelText(int64_t level);
 /// The player's own level, which the bosses raise, told apart from the captain's and the knights' levels.

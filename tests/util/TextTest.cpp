@@ -95,6 +95,9 @@ TEST(ZUtil, StringToEnum) {
 TEST(ZUtil, SmallHelpers) {
   EXPECT_EQ(ZUtil::commaNotationBlind(1234567, 4), "1,23?,???");
   EXPECT_EQ(ZUtil::commaNotationPercent(12.345f, 2), "12.35%");
+  EXPECT_EQ(ZUtil::signedPercent(29, 2), "+29%");
+  EXPECT_EQ(ZUtil::signedPercent(0, 2), "+0%");
+  EXPECT_EQ(ZUtil::signedPercent(-2.5f, 2), "-2.5%");
   EXPECT_EQ(ZUtil::getBytesLength("aé한😀"), 1 + 2 + 2 + 4);
   EXPECT_EQ(ZUtil::Base64Encoding("sky"), "c2t5");
   EXPECT_EQ(ZUtil::Base64Encoding("ship"), "c2hpcA==");

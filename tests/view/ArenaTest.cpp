@@ -326,6 +326,18 @@ TEST_F(Arena, OtherPlayersNamesShowAsTheyAreWritten) {
   EXPECT_TRUE(contains(mapped(board, [](const auto& row) { return row->name; }), "<color=#ff0000>Squall</color>"));
 }
 
+// A long name is cut short on its card: the Fight button beside it keeps its width.
+TEST_F(Arena, ALongOpponentNameLeavesTheFightButtonItsWidth) {
+  open();
+  const auto width = [] { return widget("Arena/seeds/0/battleBtn").bounds().width; };
+  const float usual = widget("Arena/seeds/1/battleBtn").bounds().width;
+  ASSERT_GT(usual, 0);
+  ui::Text(widget("Arena/seeds/0/nameText")).setLiteral("<size=40>Big Tom</size> of the Seven Windy Harbours");
+  driver.wait(0.2);
+  EXPECT_EQ(width(), usual);
+  EXPECT_EQ(widget("Arena/seeds/0/infoBtn").bounds().width, widget("Arena/seeds/1/infoBtn").bounds().width);
+}
+
 TEST_F(Arena, AClosedSeasonIsShownOnceAndPaid) {
   open();
   const int64_t cash = PlayerDataSet::playerCash()->totalCash();

@@ -8,6 +8,8 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UITypeSetting.h"
 #include "drive/Driver.h"
+#include "engine/animation/Figure.h"
+#include "engine/ui/FigureView.h"
 #include "engine/ui/Markup.h"
 #include "game/combat/flow/CombatLobbyMain.h"
 #include "game/combat/flow/CombatMain.h"
@@ -460,6 +462,29 @@ TEST_F(CaptainPage, TheSanctuarysListLocksTheStagesBeyondTheNextToClear) {
   }
 }
 
+// The list opens at its top while the stage to clear next fits there, and scrolls only to bring a later one in sight.
+TEST_F(CaptainPage, TheSanctuarysListShowsItsFirstStageWhileTheNextToClearFitsBesideIt) {
+  const int stages = countOf(CaptainDataSet::GetAwakenBattleStageModelList());
+  ASSERT_GE(stages, 8);
+  for (const int best : {1, stages - 1}) {
+    driver.server().run([&](sandbox::Call& call) {
+      call.state("player_captain_awaken_battle").set("best_stage", best);
+      CaptainDataSet::SetPlayerAwakenBattle(call.state("player_captain_awaken_battle"));
+    });
+    driver.open(Type::CaptainAwakenBattle);
+    driver.wait(1);
+    const ui::Node list = widget("CaptainAwakenBattle/stageScroll");
+    const auto inSight = [&](int stage) {
+      const ui::Node row = list.find(std::to_string(stage - 1));
+      return row && row.isShown() && ui::Display::holds(list.bounds(), row.bounds());
+    };
+    EXPECT_TRUE(inSight(best + 1)) << "the next to clear, after " << best;
+    EXPECT_EQ(inSight(1), best == 1) << "the first, after " << best;
+    UIManager::hide(Type::CaptainAwakenBattle);
+    driver.wait(0.3);
+  }
+}
+
 // The result of a sanctuary battle marks each grade as met in that battle, met before, or not met.
 TEST_F(CaptainPage, AnAwakeningResultMarksEachGradeMetNowMetBeforeOrNot) {
   CaptainDataSet::SetPlayerAwakenBattleStageList(
@@ -702,10 +727,22 @@ TEST_F(CaptainPage, OnlyAnOwnedCostumeThatIsNotWornIsPutOn) {
   driver.expectText("CaptainInfo/statText", "Worn for its looks alone: it brings no bonus.");
   EXPECT_FALSE(widget("CaptainInfo/setSkinBtn").flag("available")) << "worn";
   driver.tap("CaptainInfo/setSkinBtn");
+  EXPECT_FALSE(widget("CaptainInfo/howToGetText").isShown()) << "owned";
+  const auto shownLook = [] {
+    const auto& figure = ui::FigureView(widget("CaptainInfo/captainSD")).skeleton().figure();
+    return figure ? figure->key : std::string();
+  };
+  driver.wait(0.5);
+  const std::string worn = shownLook();
   driver.tap("CaptainInfo/skinScroll/1");
   driver.expectText("CaptainInfo/skinNameText", "Admiral's Best");
   driver.expectText("CaptainInfo/statText", "Attack of the whole crew +5%");
   EXPECT_FALSE(widget("CaptainInfo/setSkinBtn").flag("available")) << "not owned";
+  // It says where it is had, and the captain above tries it on.
+  EXPECT_TRUE(widget("CaptainInfo/howToGetText").isShown());
+  EXPECT_EQ(textOf("CaptainInfo/howToGetText"), Locale::get("CAPTAIN.SKIN_FROM_SHOP"));
+  driver.wait(0.5);
+  EXPECT_NE(shownLook(), worn);
   std::vector<std::string> toasts;
   const auto listener = UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
   driver.tap("CaptainInfo/setSkinBtn");

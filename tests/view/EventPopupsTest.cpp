@@ -145,6 +145,30 @@ TEST_F(EventPopups, AClaimOnTheTrackPaysEverySlotReachedUpToItIntoTheMailbox) {
   EXPECT_FALSE(widget(point(1) + "/getRewardBtn").isShown());
 }
 
+// Claim all takes the missions and then every slot of the track that the points reach, and is lit for either alone.
+TEST_F(EventPopups, ClaimAllTakesTheTracksReachedSlotsAsWellAsTheMissions) {
+  const auto claimAll = "PopupSeasonalEvent/missionPanel/allClearBtn";
+  change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 5); });
+  openSeasonal();
+  ASSERT_EQ(look("PopupSeasonalEvent/missionPanel/scroll/0"), 1) << "the day's visit";
+  press(claimAll);
+  closeRewards(driver);  // the missions'
+  closeRewards(driver);  // the track's, into the mailbox
+  EXPECT_EQ(state("player_event_seasonal")["mission_achieve_count"].asInt(), 6) << "the visit's point reaches slot 2";
+  EXPECT_EQ(state("player_event_seasonal")["achieve_reward_count"].asInt(), 2);
+  EXPECT_FALSE(widget(claimAll).flag("available"));
+
+  // No mission to claim, but the track's third slot is reached exactly.
+  change([](sandbox::Call& call) { call.state("player_event_seasonal").set("mission_achieve_count", 9); });
+  driver.back();
+  openSeasonal();
+  EXPECT_TRUE(widget(claimAll).flag("available"));
+  press(claimAll);
+  closeRewards(driver);
+  EXPECT_EQ(state("player_event_seasonal")["achieve_reward_count"].asInt(), 3);
+  EXPECT_FALSE(widget(claimAll).flag("available"));
+}
+
 TEST_F(EventPopups, AnEndedEventOpensOnItsShopAndRefusesItsMissions) {
   driver.suspend(3.5 * Day);
   driver.wait(3);

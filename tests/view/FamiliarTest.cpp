@@ -177,6 +177,7 @@ TEST_F(Familiars, AtTheLastGradeSoulsRaiseTheTranscendenceEffects) {
   setOnServer(4, "grade", 4);
   setOnServer(4, "exp", 100);
   openInfo(4, PartyType::None);
+  EXPECT_EQ(textOf("FamiliarInfo/evolutionText"), "Top grade: 100 souls");
   const int cap = FamiliarDataSet::getMaxLevel(4);
   const auto grade = [] { return widget("FamiliarInfo").find("objFamiliarGrade"); };
   EXPECT_EQ(grade().number("tier"), FamiliarDataSet::getGradeModel(4)->tier);

@@ -216,6 +216,9 @@ TEST_F(Enchant, EveryRolesButtonIsLitAtExactlyItsPriceWhichBuysTheLevel) {
 TEST_F(Gear, AnEquippedPieceRaisesWhatTheNextBattleUnitHas) {
   const BBNumber before = steadyAttack();
   showEquipPanel(Marwen);
+  for (const auto* stat : {"atk", "hp", "def"}) {
+    EXPECT_THAT(textOf(std::string("HeroInfo/") + stat + "StatSlot/valueText"), testing::MatchesRegex("\\+[0-9.,]+%"));
+  }
   for (int tier = 1; tier < 5; ++tier) driver.tap("HeroInfo/tierRightBtn");
   EXPECT_FALSE(driver.canTap("HeroInfo/tierRightBtn"));
   tapAll({"HeroInfo/pieces/Legendary", "EquipInfo/mountBtn"});
@@ -250,6 +253,7 @@ TEST_F(Gear, TheHiddenReinforceBlockWorks) {
   show(Type::EquipInfo, PopupEquipInfoScreen::MakeParam(piece));
   EXPECT_FALSE(driver.canTap("EquipInfo/reinforceBtn"));
   const std::string bonus = textOf("EquipInfo/ownEffect");
+  EXPECT_THAT(bonus, testing::MatchesRegex(".+ \\+[0-9.,]+%")) << "a bonus reads signed";
   ui::Button(widget("EquipInfo/reinforceBtn")).invoke();
   driver.wait(0.5);
   EXPECT_EQ(EquipmentDataSet::GetPlayerEquipment(piece)->reinforce, 1);

@@ -10,6 +10,7 @@
 #include "game/data_set/GuildMissionDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/GuildLogic.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Guild.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Rivals.h"
@@ -66,6 +67,18 @@ struct Guilds : testing::Test {
 };
 
 }  // namespace
+
+// The day's first visit pays, and its popup names what it paid and why, beside the icons.
+TEST_F(Guilds, TheFirstVisitOfTheDayNamesItsGift) {
+  driver.tap("Home/guildBtn");
+  driver.expect(Type::GuildMain);
+  driver.expect(Type::RewardList);
+  const auto gift = GuildDataSet::getGuildAttendenceRewardList();
+  ASSERT_FALSE(gift.empty());
+  EXPECT_EQ(textOf("RewardList/noticeText"),
+            Locale::getValue("GUILD.ATTENDANCE_GIFT", ResultItemUtil::getNameAmount(*gift.front())));
+  EXPECT_TRUE(widget("RewardList/noticeText").isShown());
+}
 
 TEST_F(Guilds, TheGuildlessPageShowsHowEachGuildTakesCaptainsAndWaitsBetweenRefreshes) {
   beGuildless();

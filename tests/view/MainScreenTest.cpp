@@ -356,12 +356,24 @@ TEST_F(MainScreen, ShowsThePlayersNameLiterally) {
   EXPECT_EQ(textOf("Home/userNameText"), "<size=90>Kit");
 }
 
+// The welcome gift is a web site of its own: its tile shows only with a link for the game language, and the stand-in
+// has none.
 TEST_F(MainScreen, TheWelcomeGiftOpensOnlyTheLinkOfTheGameLanguage) {
+  driver.open(Type::QuickMenu);
+  EXPECT_FALSE(widget("QuickMenu/introBtn").isShown()) << "no link";
+  UIManager::hide(Type::QuickMenu);
+  driver.wait(0.1);
+  Json tables;
+  driver.server().run([&](sandbox::Call& call) { tables = call.table("contents"); });
+  tables.set("external_source",
+             Json::parse(R"([{"id": 1, "language": "english", "link": "https://welcome.example/"}])"));
+  ContentsDataSet::initStoryModel(tables);
+
   std::vector<std::string> opened;
   engine::Application::onLinkOpened().add([&](std::string_view url) { opened.emplace_back(url); });
   driver.open(Type::QuickMenu);
   driver.tap("QuickMenu/introBtn");
-  EXPECT_THAT(opened, testing::ElementsAre("https://community.velkor.example/welcome"));
+  EXPECT_THAT(opened, testing::ElementsAre("https://welcome.example/"));
 
   UIManager::hide(Type::QuickMenu);
   driver.wait(0.1);
@@ -1189,14 +1201,18 @@ TEST_F(GoalToast, TheGoalReachedToastOutlastsWhatThePlayerWatchesAndClaimsThere)
   EXPECT_FALSE(isToastShown());
 }
 
-// A daily mission claimed from the voyage's mission line shows what it paid, as the missions page does, also when the
-// guide's goal is reached meanwhile and the line turns to it.
+// A daily mission claimed from the voyage's mission line shows what it paid, its pass points with its reward, as the
+// missions page does, also when the guide's goal is reached meanwhile and the line turns to it.
 TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
   driver.server().run([](sandbox::Call& call) { call.state("player_resource").set("gacha_ticket", 10); });
   GachaLogic::pickGacha(1, 11, GachaDataSet::GachaCostType::GachaTicket, {});
   driver.waitUntil([] { return textOf("StageMain/missionBtn/nameText") == Locale::get("MISSION.DAILY"); },
                    "a daily mission to claim on the line");
   const auto shown = textOf("StageMain/missionBtn/amountText");
+  // The line tells of the season pass's points too, which the claim pays beside the reward.
+  ASSERT_TRUE(widget("StageMain/missionBtn/passScoreObj").isShown());
+  const auto points = textOf("StageMain/missionBtn/passScoreText");
+  ASSERT_THAT(points, testing::MatchesRegex("\\+[1-9][0-9]*"));
 
   driver.tap("StageMain/missionBtn");
   driver.waitUntil([&] { return sent("mission/limit_clear") == 1; }, "the claim");
@@ -1204,7 +1220,7 @@ TEST_F(FirstVoyage, AMissionClaimedFromTheMissionLineShowsWhatItPays) {
   driver.wait(2);
   const auto rows = filtered(widget("RewardList/scroll").children(), &ui::Node::isShown);
   EXPECT_THAT(mapped(rows, [](const ui::Node& row) { return ui::Text(row.child("amountText")).get(); }),
-              testing::Contains(shown));
+              testing::IsSupersetOf({shown, points.substr(1)}));
   EXPECT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
 }
 

@@ -14,6 +14,7 @@
 #include "game/data/hero/Hero.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/PartyDataSet.h"
+#include "game/screens/Party.h"
 #include "support/LockedContent.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
@@ -115,6 +116,20 @@ TEST_F(PartyEdit, APresetBringsBackWhatAutoSetChose) {
   driver.tap("PartyEdit/presetBtn");
   driver.tap("PartyPreset/scroll/1/loadBtn");
   EXPECT_EQ(PartyUtil::GetMemberList(Battle), chosen);
+}
+
+// The arena's parties show their power as the arena page does, and it follows what is placed.
+TEST_F(PartyEdit, TheArenaPartiesShowTheirPower) {
+  for (const auto type : {Party::PartyType::Arena, Party::PartyType::ArenaDefense}) {
+    UIManager::hide(UI::Type::PartyEdit);
+    driver.wait(0.3);
+    UIManager::show(UI::Type::PartyEdit, PagePartyEditScreen::MakeParam(type));
+    driver.wait(0.5);
+    const auto shown = [] { return textOf("PartyEdit/battlePowerText"); };
+    EXPECT_EQ(shown(), PartyDataSet::GetBattlePower(type).toBattlePowerString()) << static_cast<int>(type);
+    driver.tap("PartyEdit/resetBtn");
+    EXPECT_EQ(shown(), PartyDataSet::GetBattlePower({}, PartyUtil::captainPresetId).toBattlePowerString());
+  }
 }
 
 TEST_F(PartyEdit, TheHiddenGuardiansAndFamiliarAreSavedWithTheParty) {

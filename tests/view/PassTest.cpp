@@ -172,7 +172,7 @@ TEST_F(VeteranPasses, TheEventsPassesShowTheirOwnLevelsAndPayThem) {
 }
 
 // The premium track is sold under its pass's name, and its popup says what the purchase opens: the track's rewards
-// come level by level, not at once.
+// come level by level, not at once, each named by its level.
 TEST_F(VeteranPasses, AnEventsPremiumTrackIsSoldByNameAndSaysWhatItOpens) {
   open();
   const std::pair<const char*, const char*> passes[] = {{"SeasonalEventPass", "Festival Pass: premium track"},
@@ -186,6 +186,11 @@ TEST_F(VeteranPasses, AnEventsPremiumTrackIsSoldByNameAndSaysWhatItOpens) {
     driver.wait(0.5);
     EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), title);
     EXPECT_THAT(textOf("ShopInAppPurchasePackage/descText"), testing::HasSubstr("premium track"));
+    // Each of its rows names the level whose reward it is, from the first up.
+    for (const int row : {0, 1}) {
+      EXPECT_EQ(textOf(fmt::format("ShopInAppPurchasePackage/scroll/{}/bonusText", row)),
+                Locale::getValue("PASS.RANK", std::to_string(row + 1)));
+    }
     driver.back();
     driver.wait(0.5);
   }

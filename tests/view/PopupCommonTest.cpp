@@ -6,6 +6,8 @@
 #include "engine/ui/Display.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/flow/CombatStageState.h"
+#include "game/reward/ResultItem.h"
+#include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "support/Screens.h"
 #include "util/LoadingManager.h"
@@ -178,6 +180,40 @@ TEST(PopupCommon, TheBackKeyClosesAPopupWhileTheVoyageChangesLandUnderIt) {
     UIManager::HideAllPopup();
     driver.wait(3);
   }
+  EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
+}
+
+// Nor do they hide a title under the popup on top, which still shows around it, such as the voyage log's under the
+// rewards that it paid, nor the title of a sheet that lies over a page, such as the party's list of knights.
+TEST(PopupCommon, ToastsKeepClearOfTheTitlesUnderThePopupOnTopAndOfASheet) {
+  using UI::Type;
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  const auto shownToasts = [] {
+    return filtered(UIManager::layerNode(UI::Layer::Toast).child("toasts").children(), &ui::Node::isShown);
+  };
+  const auto expectClearOf = [&](const char* title) {
+    for (int count = 1; count <= 3; ++count) {
+      UIManager::playToast(fmt::format("Goal {} reached", count), SlotToastMessage::ToastType::Mission);
+      driver.wait(0.3);
+      ASSERT_THAT(shownToasts(), testing::SizeIs(count));
+      for (const auto& toast : shownToasts())
+        EXPECT_FALSE(overlap(toast.bounds(), widget(title).bounds())) << title << ", " << count;
+    }
+    shot(fmt::format("toasts_beside_{}", std::string(title).substr(0, std::string(title).find('/'))));
+    UIManager::clearNotices();
+  };
+  driver.open(Type::PartyEdit);
+  driver.tap("PartyEdit/slot1");
+  driver.wait(0.5);
+  expectClearOf("PartyEdit/sheetTitle");
+  UIManager::hide(Type::PartyEdit);
+  driver.wait(0.5);
+
+  driver.open(Type::PopupIdleRewardBase);
+  UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(RefList<ResultItem>{}));
+  driver.wait(0.5);
+  expectClearOf("PopupIdleRewardBase/dialogTitle");
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 

@@ -1342,6 +1342,21 @@ TEST_F(Shop, ACostumeOfferShowsAllThatItPays) {
   EXPECT_EQ(textOf("ShopPurchase/extrasText"), "Also: Diamonds x100");
 }
 
+// The balances beside the costumes are those of what they are priced in: the knights' looks sell for tickets and
+// diamonds, the captain's for diamonds alone.
+TEST_F(Shop, TheCostumeShopShowsTheBalancesOfItsPrices) {
+  driver.open(Type::HeroList);
+  driver.tap("HeroList/shopBtn");
+  driver.expect(Type::ShopInAppSkin);
+  driver.wait(0.5);
+  const auto balances = [] {
+    return std::pair(widget("ShopInAppSkin/ticketEnumObj").isShown(), widget("ShopInAppSkin/cashEnumObj").isShown());
+  };
+  EXPECT_EQ(balances(), std::pair(true, true)) << "the knights'";
+  driver.tap("ShopInAppSkin/costumeToggle");
+  EXPECT_EQ(balances(), std::pair(false, true)) << "the captain's";
+}
+
 // The chain's steps read from its first down, however often it is opened and from wherever.
 TEST_F(Shop, TheChainPopupListsItsStepsInOrderEachTimeItOpens) {
   const auto chain = InAppDataSet::GetChainModelList().at(0);

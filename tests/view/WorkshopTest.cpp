@@ -6,6 +6,7 @@
 #include "game/data/velkor/VelkorComponent.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/VelkorComponentDataSet.h"
+#include "game/screens/Vessel.h"
 #include "sandbox/core/Call.h"
 #include "support/Driving.h"
 #include "support/Screens.h"
@@ -235,4 +236,25 @@ TEST_F(Workshop, AGradeNamedAsAnEquipmentRarityWearsItsColour) {
   }
   EXPECT_GE(compared, 3) << "Rare, Epic and Legendary are named alike";
   card.object().destroy();
+}
+
+// Two parts of one kind that are alike show no gain between them; only a stronger roll has the green arrow.
+TEST_F(Workshop, TheArrowOfAChangeFollowsThePowerOfTheRoll) {
+  const auto part = [](int id, int power) {
+    return Json::parse(fmt::format(R"({{"id": {}, "type": "Gear", "velkor_component_id": 3, "grade": 2, "level": 1,
+                                       "battle_power": {}, "ability_type_1": "Atk", "ability_value_1": "0.02"}})",
+                                   id, power));
+  };
+  VelkorComponentDataSet::SetComponent(part(90, 5000));
+  const struct {
+    int power, trend;
+  } cases[] = {{5000, 0}, {5001, 1}, {4999, 2}};
+  for (const auto& [power, trend] : cases) {
+    const auto roll = VelkorComponentDataSet::SetComponentTemp(part(91 + trend, power));
+    UIManager::show(Type::VelkorComponentChange, ComponentScreen::RollParam(roll->id));
+    driver.wait(0.3);
+    EXPECT_EQ(look("VelkorComponentChange/compareIcon"), trend) << power;
+    UIManager::hide(Type::VelkorComponentChange);
+    driver.wait(0.3);
+  }
 }

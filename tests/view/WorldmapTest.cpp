@@ -383,12 +383,21 @@ TEST_F(Worldmap, TheSoulDungeonOpensWithNoFloorChosenAndAsksForOneFirst) {
     const auto colour = std::get<engine::Color>(floor.item().get("color"));
     return std::pair(colour.r + colour.g + colour.b, floor.flag("selected"));
   };
+  // And it says so in words, as the chosen one does, and a locked one says neither.
+  const auto says = [](int floor) {
+    return mapped(ui::Display::textsShown(widget(fmt::format("SoulDungeon/floor{}", floor))),
+                  &ui::Display::ShownText::text);
+  };
+  const auto tapToChoose = Locale::get("SOULDUNGEON.TAP_TO_CHOOSE"), chosenText = Locale::get("SOULDUNGEON.CHOSEN");
+  EXPECT_THAT(says(1), testing::AllOf(testing::Contains(tapToChoose), testing::Not(testing::Contains(chosenText))));
+  EXPECT_THAT(says(2), testing::Not(testing::Contains(tapToChoose)));
   const auto open = face();
   driver.tap("SoulDungeon/floor1");
   const auto chosen = face();
   EXPECT_LT(open.first, chosen.first);
   EXPECT_FALSE(open.second);
   EXPECT_TRUE(chosen.second);
+  EXPECT_THAT(says(1), testing::AllOf(testing::Contains(chosenText), testing::Not(testing::Contains(tapToChoose))));
 }
 
 TEST_F(Worldmap, ASoulDungeonFloorIsWonThenSweptAfterARefresh) {
@@ -470,6 +479,28 @@ TEST_F(Worldmap, AnIslandKeepsThePartyOfItsLastWinForTheSweepsBonus) {
   driver.wait(1);
   EXPECT_EQ(textOf("FlyIsland/sweepBonusText"), bonus);
   shot("fly_island_kept_party");
+}
+
+// The floor's enemy popup shows the reward that the page shows: the doubled share of a bonus day included.
+TEST_F(Worldmap, AnIslandFloorsEnemyShowsTheRewardThatThePageShows) {
+  const auto island = FlyIslandDataSet::GetModel(3);
+  const auto days = island->enter_day;
+  for (const bool isBonusDay : {false, true}) {
+    SCOPED_TRACE(isBonusDay ? "on a bonus day" : "on another day");
+    island->enter_day.clear();
+    if (isBonusDay) island->enter_day.push_back(TimeControl::GetNowDayOfWeekByGame());
+    UIManager::show(Type::FlyIsland, PageFlyIslandScreen::MakeParam(3));
+    driver.wait(0.5);
+    const std::string shown = textOf("FlyIsland/rewardSlot/amountText");
+    EXPECT_EQ(shown.find('+') != std::string::npos, isBonusDay) << shown;
+    driver.tap("FlyIsland/infoBtn");
+    driver.expect(Type::MonsterInfo);
+    EXPECT_EQ(textOf("MonsterInfo/rewardSlot/amountText"), shown);
+    UIManager::HideAllPopup();
+    UIManager::hide(Type::FlyIsland);
+    driver.wait(0.5);
+  }
+  island->enter_day = days;
 }
 
 TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
@@ -587,6 +618,7 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
     levels.insert(level);
     ASSERT_EQ(WastelandDataSet::GetVelkorParts(1)->level, level);
     EXPECT_EQ(textOf("VelkorParts/scroll/0/levelText"), Locale::getValue("VELKORPARTS.RANK", std::to_string(level)));
+    EXPECT_EQ(textOf("VelkorParts/scroll/0/effectText"), WastelandDataSet::GetVelkorEffectStr(1, level));
     // A failed attempt has spent its cores too, and says how many.
     if (level > before) {
       EXPECT_THAT(toasts, IsEmpty());
@@ -603,13 +635,17 @@ TEST_F(Worldmap, AShipPartsListShowsTheLevelOfEveryAttemptRiseOrFall) {
   EXPECT_GT(failures, 0);
 }
 
-TEST_F(Worldmap, EveryShipPartSaysWhatItsNextRankAddsAsASignedShare) {
+TEST_F(Worldmap, EveryShipPartSaysWhatItGivesAndWhatItsNextRankAddsAsASignedShare) {
   // Each part's next rank is read as the facilities' crew cards read theirs: a signed share.
   const auto parts = WastelandDataSet::GetVelkorPartsModelList();
   ASSERT_FALSE(parts.empty());
   for (size_t i = 0; i < parts.size(); ++i) {
     SCOPED_TRACE(WastelandDataSet::GetVelkorPartsName(parts[i]->id));
     UIManager::show(Type::VelkorParts);
+    // Its card in the list names it and tells what it gives now.
+    const auto card = fmt::format("VelkorParts/scroll/{}/", i);
+    EXPECT_EQ(textOf(card + "nameText"), WastelandDataSet::GetVelkorPartsName(parts[i]->id));
+    EXPECT_THAT(textOf(card + "effectText"), testing::MatchesRegex(".* \\+0%"));
     driver.tap(fmt::format("VelkorParts/scroll/{}", i));
     driver.expect(Type::VelkorPartsUpgrade);
     EXPECT_THAT(textOf("VelkorPartsUpgrade/currentPanel/effectText"), testing::MatchesRegex(".* \\+0%"));

@@ -38,7 +38,7 @@ Page {
     HBox {
         Icon { name: "clock"; size: 32 }
         Caption { objectName: "seasonTimeText"; align: Qt.AlignLeft }
-        Icon { name: "icon/ticket"; size: 40 }
+        Icon { name: "resultreward/icon_resultitem_600"; size: 40 }
         VBox {
             spacing: 0
             Layout.fillWidth: false

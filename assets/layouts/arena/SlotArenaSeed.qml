@@ -10,7 +10,8 @@ Card {
         spacing: Theme.tight
 
         HBox {
-            Heading { objectName: "nameText"; align: Qt.AlignLeft }
+            // A long name is cut short rather than taking the room of the buttons beside it.
+            Heading { objectName: "nameText"; align: Qt.AlignLeft; elide: true; Layout.preferredWidth: 0 }
             Badge { objectName: "refreshObj"; key: "COMMON.NEW" }
             Label { objectName: "scoreText"; hug: true }
         }

@@ -18,7 +18,7 @@ VBox {
         AbilityCard { tappable: false }
         Captioned { key: "KNIGHT.SKILL"; Layout.fillWidth: false; ObjSpecialAbility { objectName: "skillBtn"; look: 2 } }
     }
-    Section { key: "KNIGHT.BASE_STATS" }
+    Section { key: "CAPTAIN.AWAKEN_FIGURES" }
     StatLines {}
     Spacer {}
     VBox {

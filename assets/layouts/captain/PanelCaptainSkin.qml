@@ -7,6 +7,7 @@ VBox {
     Card {
         Heading { objectName: "skinNameText"; align: Qt.AlignLeft }
         Body { objectName: "statText"; align: Qt.AlignLeft }
+        Caption { objectName: "howToGetText"; align: Qt.AlignLeft; color: Theme.bad }
     }
     List {
         objectName: "skinScroll"

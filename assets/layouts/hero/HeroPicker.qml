@@ -23,6 +23,7 @@ Item {
             anchors { fill: parent; margins: 2 * Theme.margin; topMargin: Theme.margin; bottomMargin: 56 }
 
             HBox {
+                objectName: "sheetTitle"
                 Heading { objectName: "pickerTitleText"; align: Qt.AlignLeft }
                 IconButton { objectName: "pickerCloseBtn"; icon: "close"; color: Theme.red; sound: "Close" }
             }

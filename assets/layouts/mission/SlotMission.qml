@@ -48,8 +48,9 @@ Card {
             Layout.fillWidth: false
             Layout.alignment: Qt.AlignHCenter
 
-            Icon { name: "star"; size: 26 }
-            Label { objectName: "passScoreText"; hug: true; size: Theme.smallSize; color: Theme.gold }
+            // The season pass's points, which a claim pays beside the reward, in their own colours.
+            Icon { name: "resultreward/icon_resultitem_5002"; size: 30 }
+            Label { objectName: "passScoreText"; hug: true; size: Theme.smallSize }
         }
         SmallButton { objectName: "claimBtn"; key: "MISSION.CLAIM"; visible: mission.look === 1; redDot: true; color: Theme.green }
         Label { visible: mission.look === 2; key: "MISSION.IN_PROGRESS"; size: Theme.smallSize }

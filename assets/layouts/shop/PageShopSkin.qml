@@ -11,7 +11,11 @@ Page {
         objectName: "skinPanel"
         Layout.fillHeight: true
 
-        UIObjEnum { objectName: "ticketEnumObj"; implicitWidth: 170; Layout.alignment: Qt.AlignRight }
+        HBox {
+            Spacer {}
+            UIObjEnum { objectName: "cashEnumObj"; implicitWidth: 200 }
+            UIObjEnum { objectName: "ticketEnumObj"; implicitWidth: 170 }
+        }
         ToggleGroup {
             Tab { objectName: "skinToggle"; key: "SKIN.TAB_KNIGHTS"; icon: "resultreward/icon_resultitem_30010"; isOn: true }
             Tab { objectName: "costumeToggle"; key: "SKIN.TAB_CAPTAIN"; icon: "resultreward/icon_resultitem_1101" }

@@ -6,7 +6,16 @@ Dialog {
 
     Label { key: "VELKOR_COMPONENT.FITTED_NOW"; size: Theme.smallSize; align: Qt.AlignLeft }
     SlotComponentInfo { objectName: "beforeInfo" }
-    Icon { name: "arrow_down"; size: 40; color: Theme.good }
+    // 0: as strong as what is fitted, 1: stronger, 2: weaker.
+    Icon {
+        property int look: 0
+        readonly property int lookCount: 3
+
+        objectName: "compareIcon"
+        name: "arrow_down"
+        size: 40
+        color: look === 1 ? Theme.good : look === 2 ? Theme.bad : Theme.faintInk
+    }
     SlotComponentInfo { objectName: "slotInfo"; selected: true }
     HBox {
         Layout.fillWidth: false

@@ -8,7 +8,7 @@ Page {
     header: IconButton { objectName: "moveFlyIslandBtn"; icon: "icon/compass"; key: "FLYISLAND.CHANGE"; bare: true }
 
     HBox {
-        Icon { name: "icon/ticket"; size: 36 }
+        Icon { name: "resultreward/icon_resultitem_400"; size: 36 }
         Outlined { objectName: "ticketCountText"; hug: true }
         IconButton { objectName: "buyTicketBtn"; icon: "plus"; size: 44; bare: true }
         Outlined { objectName: "ticketTimeText"; hug: true; color: Theme.mist }

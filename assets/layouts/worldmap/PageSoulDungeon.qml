@@ -6,7 +6,7 @@ Page {
     header: IconButton { objectName: "shopTokenBtn"; icon: "menu/tokens"; bare: true }
 
     HBox {
-        Icon { name: "icon/ticket"; size: 36 }
+        Icon { name: "resultreward/icon_resultitem_700"; size: 36 }
         Outlined { objectName: "ticketCountText"; hug: true }
         Outlined { objectName: "ticketTimeText"; hug: true; color: Theme.mist }
         Spacer {}

@@ -11,7 +11,7 @@ Page {
         Icon { name: "clock"; size: 30 }
         Outlined { objectName: "seasonTimeText"; hug: true; color: Theme.gold }
         Spacer {}
-        Icon { name: "icon/ticket"; size: 36 }
+        Icon { name: "resultreward/icon_resultitem_800"; size: 36 }
         Outlined { objectName: "ticketText"; hug: true }
     }
     Card {

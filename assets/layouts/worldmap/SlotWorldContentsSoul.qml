@@ -22,6 +22,13 @@ CardButton {
     }
     Icon { id: boss; objectName: "bossImage"; size: 120; radius: 16; grey: floor.look === 0 || floor.look === 3 }
     Heading { objectName: "nameText" }
+    // Says in words whether the floor is chosen, since beside locked floors an open one looks lit. Every card keeps its
+    // room, so that the cards stay alike.
+    Caption {
+        key: floor.look === 2 ? "SOULDUNGEON.CHOSEN" : "SOULDUNGEON.TAP_TO_CHOOSE"
+        color: floor.look === 2 ? Theme.gold : Theme.mist
+        opacity: floor.look === 1 || floor.look === 2 ? 1 : 0
+    }
     SmallButton { objectName: "detailBtn"; key: "SOULDUNGEON.ENEMY_INFO"; icon: "info"; color: Theme.dusk }
 
     // Each veil is made only for a floor of its look.

@@ -92,7 +92,7 @@ struct ReadBox {
 
 /// The boxes in sight that toasts keep clear of, the topmost first: the tutorial's speech and the place that it
 /// points at, which stand over every screen, the frame of the popup on top, and with no popup up the guide's arrow,
-/// which would be lost under them.
+/// which would be lost under them; then the titles of the screens in sight.
 std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
   std::vector<ReadBox> boxes;
   const ui::Node tutorial = layerNode(UI::Layer::Toast).find("Tutorial");
@@ -116,6 +116,20 @@ std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
     boxes.push_back({std::min(area.y, head.y), area.y + area.height, std::max(area.y, head.y + head.height), true});
   } else if (arrows) {
     boxes.push_back({arrows->y, arrows->y + arrows->height, arrows->y});
+  }
+  // No title is hidden, whatever else must be: neither where those of the popups under the one on top stand, which
+  // fold away while they are covered and come back as it closes, nor that of a sheet over a page, such as a list to
+  // choose from.
+  for (const UI::Type type : activeTypes()) {
+    const UIBase* screen = get(type);
+    if (!screen || !screen->isActive()) continue;
+    for (const char* name : {"dialogTitle", "sheetTitle"}) {
+      const ui::Node head =
+          screen == top && name == std::string_view("dialogTitle") ? ui::Node() : screen->root().find(name);
+      if (!head || !head.isShown()) continue;
+      const engine::Rect area = head.bounds();
+      boxes.push_back({area.y, area.y + area.height, area.y + area.height});
+    }
   }
   return boxes;
 }

@@ -224,7 +224,9 @@ std::string getFeatureTypeValueStr(FeatureType feature, BBNumber value, bool isO
   const auto digits =
       feature == FeatureType::IncVelkorDashTime ? ZUtil::commaNotation(number.toInt()) : number.toSimpleString();
   if (isOnlyValue) return digits;
-  return std::string(sign) + (unitKey.empty() ? digits : Locale::getValue(unitKey, digits));
+  // A cut that has not begun reads as every unchanged bonus does, "+0%", never "-0%".
+  const std::string_view shownSign = sign == "-" && digits == "0" ? "+" : sign;
+  return std::string(shownSign) + (unitKey.empty() ? digits : Locale::getValue(unitKey, digits));
 }
 
 std::pair<std::string, std::string> getLocaleData(StatType stat, FeatureType feature, BBNumber value) {

@@ -2,13 +2,17 @@
 
 #include <algorithm>
 
+#include "base/Containers.h"
 #include "game/combat/rules/CombatUnitInfo.h"
 #include "game/combat/scene/SDManager.h"
 #include "game/data/Table.h"
+#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/hero/HeroModel.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
+#include "util/TimeControl.h"
 
 namespace FlyIslandDataSet {
 namespace {
@@ -65,6 +69,20 @@ int GetBonusValue(const std::vector<int>& heroIds, const FlyIslandModel& island)
     return heroId != 0 && HeroDataSet::getHeroModel(heroId)->attribute == island.bonusType;
   });
   return static_cast<int>(state.constModel->attribute_bonus * static_cast<float>(matching) * 100);
+}
+
+bool IsBonusDay(const FlyIslandModel& island) {
+  return contains(island.enter_day, TimeControl::GetNowDayOfWeekByGame());
+}
+
+int GetRewardAmount(const FlyIslandFloorModel& floor) {
+  return FeatureTypeManager::getResultValue(FeatureType::IncMaterialEarn, floor.reward_value);
+}
+
+std::string GetRewardAmountStr(const FlyIslandFloorModel& floor) {
+  const auto island = floor.getModel();
+  const std::string text = ResultItemUtil::getAmountStr(island->rewardType, GetRewardAmount(floor));
+  return IsBonusDay(*island) ? text + "<color=#FFDC47>+" + text + "</color>" : text;
 }
 
 Ref<PlayerFlyIsland> playerFlyIsland() { return state.player; }

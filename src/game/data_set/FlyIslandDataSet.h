@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "base/Ref.h"
@@ -32,6 +33,13 @@ RefList<CombatUnitInfo> GetFloorMonsterInfoList(int islandId, int floor);
 void SetFlyIslandBossSD(const ui::FigureView& view, const FlyIslandFloorModel& floor);
 /// What the heroes of the island's element add, in whole percent.
 int GetBonusValue(const std::vector<int>& heroIds, const FlyIslandModel& island);
+/// Whether today is one of the island's days of doubled rewards, on the game's calendar.
+bool IsBonusDay(const FlyIslandModel& island);
+/// What a win of the floor pays, the material bonus counted in: "14", and "14+14" on a bonus day. One text for every
+/// screen that shows the floor's reward, so that none shows less than a win brings.
+std::string GetRewardAmountStr(const FlyIslandFloorModel& floor);
+/// The amount of that text, before the doubling.
+int GetRewardAmount(const FlyIslandFloorModel& floor);
 
 Ref<PlayerFlyIsland> playerFlyIsland();
 void SetPlayerFlyIsland(const Json& json);

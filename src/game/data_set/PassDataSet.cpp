@@ -5,6 +5,7 @@
 
 #include "base/Containers.h"
 #include "game/data/Table.h"
+#include "game/data/event/GameEvent.h"
 #include "game/data/pass/PassModel.h"
 #include "game/data_set/Display.h"
 #include "game/data_set/EventDataSet.h"
@@ -65,6 +66,12 @@ RefList<PassSeasonLevelModel> GetSeasonLevelModelList(int passId, int contentId)
 
 Ref<PassSeasonMissionModel> GetSeasonMissionModel(int passSeasonId, int missionId) {
   return state.seasonMissions.find(passSeasonId, missionId);
+}
+
+int GetLiveSeasonMissionScore(int missionId) {
+  const auto pass = EventDataSet::GetEventByType(GameEventType::SeasonPass);
+  const auto row = pass ? GetSeasonMissionModel(pass->content_id, missionId) : nullptr;
+  return row ? row->score : 0;
 }
 
 Ref<PlayerPassContents> GetPlayerPassContents(int passId) { return state.playerContents.find(passId); }

@@ -28,6 +28,8 @@ RefList<PassSeasonModel> GetSeasonModelList();
 Ref<PassSeasonLevelModel> GetSeasonLevelModel(int passId, int contentId, int level);
 RefList<PassSeasonLevelModel> GetSeasonLevelModelList(int passId, int contentId);
 Ref<PassSeasonMissionModel> GetSeasonMissionModel(int passSeasonId, int missionId);
+/// The points that the mission adds to the season pass under way; 0 when it adds none, or no season is under way.
+int GetLiveSeasonMissionScore(int missionId);
 
 Ref<PlayerPassContents> GetPlayerPassContents(int passId);
 Ref<PlayerPassSeason> GetPlayerPassSeason(int passId);

@@ -38,7 +38,10 @@ class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
     const auto island = floor ? floor->getModel() : nullptr;
     if (!island) Log::w(fmt::format("floor {} of fly island {} has no row. check this out", floorNumber, islandId));
     BuildTexts(floor ? floor->getBossName() : "", island ? island->getName() : "", island != nullptr);
-    if (island) _rewardSlot->BuildInfo(island->rewardType, 0, floor->reward_value);
+    if (island) {
+      _rewardSlot->BuildInfo(island->rewardType, 0, FlyIslandDataSet::GetRewardAmount(*floor));
+      _rewardAmountText.set(FlyIslandDataSet::GetRewardAmountStr(*floor));
+    }
     _bossSD.setActive(floor != nullptr);
     if (floor) SDManager::SetMonsterSkeletonGraphic(_bossSD, floor->monster_id, false);
   }
@@ -71,6 +74,7 @@ class PopupMonsterInfo final : public UIBase, public PopupMonsterInfoScreen {
   ui::FigureView _bossSD = child("bossSD");
   ui::Node _rewardObj = child("rewardObj");
   ui::Nested<SlotResultReward> _rewardSlot = child("rewardSlot");
+  ui::Text _rewardAmountText = child("rewardSlot/amountText");
   ui::Button _confirmBtn = child("confirmBtn");
 };
 

@@ -128,7 +128,10 @@ class PageCaptainAwakenBattle final : public PageWorldmapContents {
       if (const auto record = CaptainDataSet::GetPlayerAwakenBattleStage(model->stage))
         earned += record->GetClearGradeCount();
     }
-    _stageScroll->build<SlotCaptainAwakenBattleStage>(std::move(items), {.offset = std::max(0, _currentStage - 1)});
+    // From the first stage, scrolled on only as far as the current one needs to be in sight: after the first clear,
+    // the stage cleared stays above the one that is next.
+    _stageScroll->build<SlotCaptainAwakenBattleStage>(std::move(items));
+    _stageScroll->bringIntoSight(std::max(0, _currentStage - 1));
     _pureStarText.set(ZUtil::commaNotation(earned) + "/" + ZUtil::commaNotation(CaptainDataSet::GetTotalPureStar()));
   }
 

@@ -131,6 +131,10 @@ class PageCaptainInfo final : public UIBase, public PageCaptainInfoScreen, publi
     SDManager::loadCaptainAssetUI(_captainSD, _captainCombatData->playerCaptain->captainView, "idle_general");
   }
 
+  void PreviewSkin(int skinId) override {
+    SDManager::loadCaptainAssetUI(_captainSD, _captainCombatData->playerCaptain->captainView, skinId, "idle_general");
+  }
+
  private:
   int presetId() const { return _captainCombatData->PlayerPreset->preset_id; }
   const PlayerCaptainPreset& preset() const { return *_captainCombatData->PlayerPreset; }

@@ -17,6 +17,8 @@ class PageCaptainInfoHost {
   virtual void AfterAwaken() = 0;
   virtual void SetIsChangeTrue() = 0;
   virtual void BuildCaptainSD() = 0;
+  /// Shows the captain in a costume that a tab has chosen, owned or not, until `BuildCaptainSD`.
+  virtual void PreviewSkin(int skinId) = 0;
 
  protected:
   ~PageCaptainInfoHost() = default;

@@ -64,6 +64,11 @@ class SlotCaptainSkin final : public CustomSlotInterface {
   int _loadToken = 0;
 };
 
+/// One that the shop sells says where.
+const char* notOwnedKey(const CaptainSkinModel& skin) {
+  return skin.is_for_sale > 0 ? "CAPTAIN.SKIN_FROM_SHOP" : "SERVER_captain_no_skin";
+}
+
 }  // namespace
 
 void PanelCaptainSkin::OnCreate() { _setSkinBtn.onClick(this, &PanelCaptainSkin::OnClickSetSkinBtn); }
@@ -75,6 +80,11 @@ void PanelCaptainSkin::OnActivate() {
   BuildScroll();
 }
 
+void PanelCaptainSkin::OnDeactivate() {
+  PanelCaptainInfo::OnDeactivate();
+  page().BuildCaptainSD();
+}
+
 void PanelCaptainSkin::BuildCurrentSkin() {
   if (!_currentSkinModel) return;
   _skinNameText.set(CaptainDataSet::GetCaptainSkinName(_currentSkinModel->id));
@@ -84,8 +94,12 @@ void PanelCaptainSkin::BuildCurrentSkin() {
   _statText.set(effects.empty() ? Locale::get("CAPTAIN.SKIN_NO_EFFECT") : fmt::format("{}", fmt::join(effects, "\n")));
   const auto captain = PlayerDataSet::GetPlayerCaptain();
   const auto worn = captain->GetCaptainSkinModel();
-  _setSkinBtn.EnableSettingActive(captain->isHaveSkin(_currentSkinModel->id) &&
-                                  !(worn && worn->id == _currentSkinModel->id));
+  const bool isOwned = captain->isHaveSkin(_currentSkinModel->id);
+  _setSkinBtn.EnableSettingActive(isOwned && !(worn && worn->id == _currentSkinModel->id));
+  // One not owned yet says where it is to be had, as the button does when tapped.
+  _howToGetText.setActive(!isOwned);
+  if (!isOwned) _howToGetText.set(Locale::get(notOwnedKey(*_currentSkinModel)));
+  page().PreviewSkin(_currentSkinModel->id);
 }
 
 void PanelCaptainSkin::BuildScroll() {
@@ -114,11 +128,8 @@ void PanelCaptainSkin::OnClickSetSkinBtn() {
   const auto worn = captain->GetCaptainSkinModel();
   if (worn && worn->id == _currentSkinModel->id)
     return UIManager::playToast(Locale::get("SERVER_captain_skin_already_mounted"));
-  // One that the shop sells says where.
-  if (!captain->isHaveSkin(_currentSkinModel->id)) {
-    const bool isSold = _currentSkinModel->is_for_sale > 0;
-    return UIManager::playToast(Locale::get(isSold ? "CAPTAIN.SKIN_FROM_SHOP" : "SERVER_captain_no_skin"));
-  }
+  if (!captain->isHaveSkin(_currentSkinModel->id))
+    return UIManager::playToast(Locale::get(notOwnedKey(*_currentSkinModel)));
   CaptainLogic::changeSkin(_currentSkinModel->id, {this, &PanelCaptainSkin::AfterSetSkin});
 }
 

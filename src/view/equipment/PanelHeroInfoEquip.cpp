@@ -87,7 +87,7 @@ void PanelHeroInfoEquip::BuildEquipList() {
 }
 
 void PanelHeroInfoEquip::BuildOwnStatSlot() {
-  const auto percent = [](float bonus) { return ZUtil::commaNotation(bonus * 100, 2) + "%"; };
+  const auto percent = [](float bonus) { return ZUtil::signedPercent(bonus * 100, 2); };
   const auto bonus = EquipmentDataSet::GetTotalOwnStat(heroId());
   _atkStatSlot->buildStatStr(StatType::Atk, percent(bonus.atk));
   _hpStatSlot->buildStatStr(StatType::MaxHp, percent(bonus.maxHp));

@@ -90,7 +90,7 @@ class PopupEquipInfo final : public PopupCrestBase, public PopupEquipInfoScreen 
     const StatType stat = piece().model->statOwn;
     const float bonus = mine ? valueOr(mine->GetEquipOwnStat(), stat) : dataModel()->stat_own_value;
     _ownTypeSetting.active(!mine);
-    _ownEffectText.set(CommonEnumUtil::getStatTypeLocaleShort(stat) + " " + ZUtil::commaNotation(bonus * 100, 2) + "%");
+    _ownEffectText.set(CommonEnumUtil::getStatTypeLocaleShort(stat) + " " + ZUtil::signedPercent(bonus * 100, 2));
   }
 
   void BuildOrb() {

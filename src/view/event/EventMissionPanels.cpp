@@ -1,6 +1,8 @@
 // The Mission tab of the event popups: the seasonal and dungeon events' missions with their achievement track, and the
 // short event's days of missions with its score steps.
 
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "game/data/event/EventDungeonModel.h"
@@ -46,9 +48,31 @@ int liveContentId(GameEventType type) {
   return event ? event->content_id : 0;
 }
 
-void showRewards(RefList<ResultItem> rewards, bool isMail = false, std::string message = {}) {
+void showRewards(RefList<ResultItem> rewards, bool isMail = false, std::string message = {}, Callback<> closeCb = {}) {
   UIManager::show(UI::Type::RewardList,
-                  PopupRewardListScreen::MakeParam(std::move(rewards), std::move(message), {}, isMail));
+                  PopupRewardListScreen::MakeParam(std::move(rewards), std::move(message), std::move(closeCb), isMail));
+}
+
+/// The rewards of the track's slots from `first` to `last`, both included.
+RefList<ResultItem> trackRewards(int achieveRewardId, int first, int last) {
+  RefList<ResultItem> rewards;
+  for (const auto& row : EventDataSet::getAchieveRewardList(achieveRewardId)) {
+    if (row->slot_id >= first && row->slot_id <= last) rewards.push_back(row->toResultItem());
+  }
+  return rewards;
+}
+
+/// The last slot of the track that the points reach and that is not yet claimed; 0 when there is none.
+int claimableTrackSlot(bool isSeasonal, int contentId) {
+  const auto model = growthModel(isSeasonal, contentId);
+  const auto progress = growthProgress(isSeasonal);
+  if (!model || !progress) return 0;
+  int slot = 0;
+  for (const auto& row : EventDataSet::getAchieveRewardList(model->achieve_reward_id)) {
+    if (row->slot_id > progress->achieve_reward_count && row->achieve_count <= progress->mission_achieve_count)
+      slot = std::max(slot, row->slot_id);
+  }
+  return slot;
 }
 
 /// The points of an event that its missions pay besides their items: they fill the event's bars and put the player on
@@ -120,11 +144,7 @@ void SlotEventAchieveRewardPoint::OnClickRewardBtn() {
 /// Every slot from the first one paid to this one, both included. The track pays into the mailbox, and the popup says
 /// so, since nothing that the player holds has changed yet.
 void SlotEventAchieveRewardPoint::AfterReward(int startSlotId) {
-  RefList<ResultItem> rewards;
-  for (const auto& row : EventDataSet::getAchieveRewardList(_id)) {
-    if (row->slot_id >= startSlotId && row->slot_id <= _slotId) rewards.push_back(row->toResultItem());
-  }
-  showRewards(std::move(rewards), true);
+  showRewards(trackRewards(_id, startSlotId, _slotId), true);
   MM::pub(MM::Key::EventAchieveRewardUpdate);
 }
 
@@ -214,7 +234,10 @@ void PanelEventMission::OnActivate() {
   _dailyTimer.setTime(MissionDataSet::playerMissionManager()->daily_refresh_at);
   Build();
   listen(MM::Key::MissionEventChange, &PanelEventMission::Build);
-  listen(MM::Key::EventAchieveRewardUpdate, [this] { _slotEventAchieveReward->Build(contentId, _isSeasonal); });
+  listen(MM::Key::EventAchieveRewardUpdate, [this] {
+    _slotEventAchieveReward->Build(contentId, _isSeasonal);
+    BuildAllClearBtn();
+  });
 }
 
 void PanelEventMission::Build() {
@@ -236,21 +259,43 @@ void PanelEventMission::BuildScroll() {
   }));
 }
 
+bool PanelEventMission::canClaimMissions() const {
+  return _isSeasonal ? MissionDataSet::CanClearSeasonalEvent() : MissionDataSet::CanClearDungeonEvent();
+}
+
 void PanelEventMission::BuildAllClearBtn() {
-  _allClearBtn.EnableSettingActive(_isSeasonal ? MissionDataSet::CanClearSeasonalEvent()
-                                               : MissionDataSet::CanClearDungeonEvent());
+  _allClearBtn.EnableSettingActive(canClaimMissions() || claimableTrackSlot(_isSeasonal, contentId) > 0);
 }
 
 void PanelEventMission::OnTickDailyTimer() {
   _dailyRefreshTimeText.set(TimeControl::getRemainTimeStr(TimeControl::TimeStrType::HH_mm_ss, _dailyTimer.end_time()));
 }
 
+/// The missions first, since their points may reach further slots of the track, which are claimed once their rewards
+/// popup closes.
 void PanelEventMission::OnClickAllClearBtn() {
+  // With nothing to claim at all the server is asked all the same, and its refusal says why.
+  if (!canClaimMissions() && claimableTrackSlot(_isSeasonal, contentId) > 0) return ClaimTrack();
   EventLogic::missionAllClear(_isSeasonal, {this, [this, before = EventPoints::growth(_isSeasonal)] {
-                                              showRewards(MissionDataSet::RewardList(), false,
-                                                          EventPoints::growth(_isSeasonal).gainedSince(before));
                                               Build();
+                                              showRewards(MissionDataSet::RewardList(), false,
+                                                          EventPoints::growth(_isSeasonal).gainedSince(before),
+                                                          {this, &PanelEventMission::ClaimTrack});
                                             }});
+}
+
+/// The track pays into the mailbox, as a slot of it does when tapped.
+void PanelEventMission::ClaimTrack() {
+  const int slot = claimableTrackSlot(_isSeasonal, contentId);
+  if (slot == 0) return Build();
+  const Callback<int> after{this, [this, slot](int startSlotId) {
+                              const auto model = growthModel(_isSeasonal, contentId);
+                              if (model) showRewards(trackRewards(model->achieve_reward_id, startSlotId, slot), true);
+                              MM::pub(MM::Key::EventAchieveRewardUpdate);
+                              Build();
+                            }};
+  if (_isSeasonal) return EventLogic::getSeasonalAchieveReward(slot, after);
+  EventLogic::getDungeonAchieveReward(slot, after);
 }
 
 /// The new day's missions, and a countdown to the day after.

@@ -80,7 +80,7 @@ class SlotEventMission final : public MissionRow {
   bool _isSeasonal = true;
 };
 
-/// The missions of a seasonal (or dungeon) event, its claim-all, the daily reset and the achievement track.
+/// The missions of a seasonal (or dungeon) event, the daily reset and the achievement track, and a claim-all of both.
 class PanelEventMission : public UIPanel {
  public:
   PanelEventMission(ui::Node root, bool isSeasonal) : UIPanel(std::move(root)), _isSeasonal(isSeasonal) {}
@@ -91,9 +91,11 @@ class PanelEventMission : public UIPanel {
  private:
   void Build();
   void BuildScroll();
+  bool canClaimMissions() const;
   void BuildAllClearBtn();
   void OnTickDailyTimer();
   void OnClickAllClearBtn();
+  void ClaimTrack();
   void OnCompleteDailyTimer();
 
   const bool _isSeasonal;

@@ -306,7 +306,8 @@ class PopupFamiliarInfo final : public UIBase {
       if (next == -1) {
         _evolutionSlider.setRange(0, 1);
         _evolutionSlider.set(1);
-        _evolutionText.set(ZUtil::commaNotation(familiar->exp) + "/" + Locale::get("FAMILIAR.MAX_GRADE"));
+        // No grade lies beyond, so the souls are no share of one: they are what transcending spends.
+        _evolutionText.set(Locale::getValue("FAMILIAR.MAX_GRADE_SOULS", ZUtil::commaNotation(familiar->exp)));
       } else {
         _evolutionSlider.setRange(0, static_cast<float>(std::max(next, 1)));
         _evolutionSlider.set(static_cast<float>(familiar->exp));

@@ -1,3 +1,4 @@
+#include "base/Containers.h"
 #include "control/sound/SoundManager.h"
 #include "control/ui/Deferred.h"
 #include "control/ui/SceneManager.h"
@@ -7,6 +8,8 @@
 #include "game/data_set/GuildDataSet.h"
 #include "game/data_set/GuildMissionDataSet.h"
 #include "game/logic/GuildLogic.h"
+#include "game/reward/ResultItem.h"
+#include "game/reward/ResultItemUtil.h"
 #include "game/screens/Guild.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
@@ -31,6 +34,12 @@ using State = UIGuildUtil::PageGuildMainState;
 using Position = PlayerGuild::MemberPosition;
 
 constexpr auto Music = "bgm_guild_normal";
+
+/// What the day's first visit brings, named: the popup shows only icons and amounts.
+std::string attendanceGiftText(const RefList<ResultItem>& rewards) {
+  const auto names = mapped(rewards, [](const Ref<ResultItem>& item) { return ResultItemUtil::getNameAmount(*item); });
+  return Locale::getValue("GUILD.ATTENDANCE_GIFT", fmt::format("{}", fmt::join(names, ", ")));
+}
 
 /// The lobby shows through the page, so the screens of the stage below are put out of sight while it is open.
 void concealStageScreens(bool isConcealed) {
@@ -97,8 +106,9 @@ class PageGuildMain final : public UIBase, public PageGuildMainScreen {
     UIBase::AfterActivate();
     if (_curGuild && GuildDataSet::isGetReward()) {
       GuildDataSet::setIsReward(false);
-      UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(GuildDataSet::getGuildAttendenceRewardList(),
-                                                                         {}, {}, false, false, true));
+      const auto rewards = GuildDataSet::getGuildAttendenceRewardList();
+      UIManager::show(Type::RewardList,
+                      PopupRewardListScreen::MakeParam(rewards, attendanceGiftText(rewards), {}, false, false, true));
     }
     showTab(_activateState);
     SoundManager::PlayContentBgm(true, Music);

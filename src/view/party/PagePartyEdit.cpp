@@ -223,7 +223,6 @@ class PagePartyEdit final : public UIBase, public PagePartyEditScreen {
   }
 
   void BuildBattlePower() {
-    if (!_state->showsBattlePower()) return _battlePowerText.set("-");
     const auto heroIds = PartyUtil::GetMemberList(MemberType::Battle);
     _battlePowerText.set(PartyDataSet::GetBattlePower(heroIds, PartyUtil::captainPresetId).toBattlePowerString());
   }

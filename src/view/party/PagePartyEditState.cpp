@@ -132,10 +132,6 @@ std::string PagePartyEditState::textOf(std::string_view kind) const {
 
 bool PagePartyEditState::showsEnhance() const { return presentationOf(_party->partyType).showsEnhance; }
 
-bool PagePartyEditState::showsBattlePower() const {
-  return _party->partyType != Arena && _party->partyType != ArenaDefense;
-}
-
 void PagePartyEditState::InitHeroList(MemberType memberType) {
   _memberType = memberType;
   _currentHeroList = HeroListManager::HaveHeroList();

@@ -25,7 +25,6 @@ class PagePartyEditState {
   std::string title() const { return textOf("TITLE"); }
   std::string description() const { return textOf("DESC"); }
   bool showsEnhance() const;
-  bool showsBattlePower() const;
 
   MemberType memberType() const { return _memberType; }
   /// Turns to the battle members or the guardians.

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "base/Containers.h"
 #include "control/scroll/RecyclingScrollList.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIMeta.h"
 #include "game/data/hero/FilterManager.h"
+#include "game/data/shop/ShopModel.h"
 #include "game/data_set/HeroListManager.h"
 #include "game/data_set/ShopDataSet.h"
 #include "util/MM.h"
@@ -23,6 +26,7 @@ class PanelShopSkin final : public ListeningView, public IFilter {
 
   void OnCreate() {
     _ticketObj->OnCreate(Target::SkinTicket);
+    _cashObj->OnCreate(Target::Cash);
     _skinToggle.onChange(this, [this](bool isOn) {
       if (isOn) BuildSkin();
     });
@@ -50,11 +54,23 @@ class PanelShopSkin final : public ListeningView, public IFilter {
   void CompleteFilter() override { BuildSkin(); }
 
  private:
-  void BuildTicketEnum() { _ticketObj->BuildValue(SlotShopToken::owned(Target::SkinTicket)); }
+  void BuildTicketEnum() {
+    _ticketObj->BuildValue(SlotShopToken::owned(Target::SkinTicket));
+    _cashObj->BuildValue(SlotShopToken::owned(Target::Cash));
+  }
 
+  /// The balances beside the list are those of what its offers are priced in.
   void build(RefList<ShopSkinModel> offers) {
     _scroll->ClearCells();
     offers = filtered(offers, [](const auto& offer) { return offer->isAvailable(); });
+    const auto pricedIn = [&](Target currency) {
+      return std::ranges::any_of(offers, [&](const auto& offer) { return offer->costType == currency; });
+    };
+    // A filter that leaves nothing listed leaves the balances as they were, so that the page does not jump.
+    if (!offers.empty()) {
+      _ticketObj->setActive(pricedIn(Target::SkinTicket));
+      _cashObj->setActive(pricedIn(Target::Cash));
+    }
     _scroll->build(_source, mapped(offers, [](const auto& offer) { return SlotShopSkin::MakeParam(offer); }));
   }
 
@@ -76,6 +92,7 @@ class PanelShopSkin final : public ListeningView, public IFilter {
 
   ui::Nested<UIObjFilter> _filter = child("filter");
   ui::Nested<UIObjEnum> _ticketObj = child("ticketEnumObj");
+  ui::Nested<UIObjEnum> _cashObj = child("cashEnumObj");
   ui::Nested<RecyclingScrollList> _scroll = child("scroll");
   ui::Toggle _skinToggle = child("skinToggle");
   ui::Toggle _costumeToggle = child("costumeToggle");

@@ -25,19 +25,21 @@ constexpr int ForRedDiamonds = 1;
 
 std::string priceOf(const ShopInAppModel& entry) { return StoreManager::GetPriceText(entry.inappProviderModel()); }
 
-/// One row of a package's contents. `is_bonus`: 0 plain, 1 daily, 2 the total over a pass's levels.
+/// One row of a package's contents. `is_bonus`: 0 plain, 1 daily, 2 the reward of one of a pass's levels, `level`,
+/// which it names as the pass page does.
 class SlotShopInAppItemInfo final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;
 
-  static Param MakeParam(Ref<ShopInAppProductItemModel> item, int bonusType) {
-    return {{"shopInAppModelItem", std::move(item)}, {"is_bonus", bonusType}};
+  static Param MakeParam(Ref<ShopInAppProductItemModel> item, int bonusType, int level = 0) {
+    return {{"shopInAppModelItem", std::move(item)}, {"is_bonus", bonusType}, {"level", level}};
   }
 
   void OnActivate(const Param& param) override {
     CustomSlotInterface::OnActivate(param);
     _item = param.get<Ref<ShopInAppProductItemModel>>("shopInAppModelItem");
     _bonusType = param.get<int>("is_bonus");
+    _level = param.get<int>("level");
     Build();
   }
 
@@ -46,7 +48,7 @@ class SlotShopInAppItemInfo final : public CustomSlotInterface {
     _rewardBtn->BuildInfo(_item->rewardType, _item->reward_id, BBNumber(_item->reward_value));
     _infoText.set(ResultItemUtil::getNameAmount(_item->rewardType, _item->reward_id, BBNumber(_item->reward_value)));
     _bonusText.setActive(_bonusType == 1 || _bonusType == 2);
-    if (_bonusType == 2) _bonusText.set(Locale::get("INAPP.REWARD_TOTAL"));
+    if (_bonusType == 2) _bonusText.set(Locale::getValue("PASS.RANK", ZUtil::commaNotation(_level)));
     if (_bonusType == 1) _bonusText.set(Locale::get("INAPP.REWARD_DAILY"));
   }
 
@@ -55,6 +57,7 @@ class SlotShopInAppItemInfo final : public CustomSlotInterface {
   ui::Text _bonusText = child("bonusText");
   Ref<ShopInAppProductItemModel> _item;
   int _bonusType = 0;
+  int _level = 0;
 };
 
 class PopupShopInAppPurchaseDia final : public UIBase, public PopupShopInAppPurchaseScreen {
@@ -190,21 +193,24 @@ class PopupShopInAppPurchasePackage final : public UIBase, public PopupShopInApp
   void BuildPass(bool isRefresh) {
     BuildHead(fmt::format("INAPP.PURCHASE_DESC_NEW_{}", _product->terms_type));
     std::vector<Param> rows;
-    const auto add = [&](ResultItem::Target type, int id, int64_t value) {
-      rows.push_back(
-          SlotShopInAppItemInfo::MakeParam(ShopInAppProductItemModel::makePassModel(_product->id, type, id, value), 2));
+    const auto add = [&](int level, ResultItem::Target type, int id, int64_t value) {
+      rows.push_back(SlotShopInAppItemInfo::MakeParam(
+          ShopInAppProductItemModel::makePassModel(_product->id, type, id, value), 2, level));
     };
     if (_product->rewardType == ResultItem::Target::PassContents) {
-      for (const auto& level : PassDataSet::GetContentsLevelModelList(_product->reward_id)) {
-        add(level->gold_reward_type, level->gold_reward_id, level->gold_reward_value);
+      // A contents pass's rows are named by the count that reaches them, the raid's by their level.
+      const int passId = _product->reward_id;
+      for (const auto& level : PassDataSet::GetContentsLevelModelList(passId)) {
+        add(passId == PassContentsModel::PASS_RAID ? level->level : level->condition_value, level->gold_reward_type,
+            level->gold_reward_id, level->gold_reward_value);
       }
     } else if (_product->rewardType == ResultItem::Target::PassGVG) {
       for (const auto& level : GVGDataSet::GetPassGVGLevelModelList()) {
-        add(level->gold_reward_type, level->gold_reward_id, level->gold_reward_value);
+        add(level->level, level->gold_reward_type, level->gold_reward_id, level->gold_reward_value);
       }
     } else if (const auto season = PassDataSet::GetPlayerPassSeason(_product->reward_id)) {
       for (const auto& level : PassDataSet::GetSeasonLevelModelList(season->pass_id, season->content_id)) {
-        add(level->goldRewardType, level->gold_reward_id, level->gold_reward_value);
+        add(level->level, level->goldRewardType, level->gold_reward_id, level->gold_reward_value);
       }
     }
     BuildList(std::move(rows), isRefresh);

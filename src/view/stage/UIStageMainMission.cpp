@@ -7,6 +7,7 @@
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MissionDataSet.h"
+#include "game/data_set/PassDataSet.h"
 #include "game/logic/ContentsLogic.h"
 #include "game/logic/InAppLogic.h"
 #include "game/logic/MissionLogic.h"
@@ -79,6 +80,10 @@ bool UIStageMainMission::BuildClaimable(CurrentType type, std::string_view title
   _nameText.set(Locale::get(titleKey));
   _descText.set(MissionDataSet::GetObjectiveDesc(_mission->objective, 0));
   BuildReward(_mission->rewardType, _mission->reward_id, _mission->reward_value, true);
+  // The season pass's points come with a daily or weekly claim, as the missions page says too.
+  const int score = type == CurrentType::Repeat ? 0 : PassDataSet::GetLiveSeasonMissionScore(_mission->mission_id);
+  _passScoreObj.setActive(score > 0);
+  _passScoreText.set("+" + ZUtil::commaNotation(score));
   return true;
 }
 
@@ -96,6 +101,7 @@ void UIStageMainMission::BuildGuide() {
   _currentType = guide ? CurrentType::Guide : CurrentType::NONE;
   if (!guide) return setActive(false);
   _typeSetting.active(1);
+  _passScoreObj.setActive(false);
   _nameText.set(Locale::get("MISSION.GUIDE"));
   _descText.set(describe(*guide));
   BuildReward(guide->rewardType, guide->reward_id, guide->rewardValue, playerMissionManager()->CanClearGuide());

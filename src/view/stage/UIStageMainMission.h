@@ -46,6 +46,8 @@ class UIStageMainMission final : public UIPanel {
   ui::Image _rewardImage = child("iconImage");
   ui::Text _rewardValueText = child("amountText");
   ui::Clip _getRewardEff = child("getRewardEff");
+  ui::Node _passScoreObj = child("passScoreObj");
+  ui::Text _passScoreText = child("passScoreText");
   CurrentType _currentType = CurrentType::NONE;
   Ref<MissionModel> _mission;    // the daily, weekly or repeat mission on show
   RefList<ResultItem> _knights;  // given by the guide step just claimed, shown after its other rewards

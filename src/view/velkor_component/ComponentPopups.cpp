@@ -114,11 +114,20 @@ class PopupComponentChange final : public PopupComponentGet {
 
   void onActivate(const Param& param) override {
     PopupComponentGet::onActivate(param);
-    if (const auto fitted = VelkorComponentDataSet::GetComponent(_changeType)) _beforeInfo->OnActivate(*fitted);
+    const auto fitted = VelkorComponentDataSet::GetComponent(_changeType);
+    const auto roll = VelkorComponentDataSet::GetComponentTemp(param.get<int64_t>("tempId"));
+    if (!fitted || !roll) return;
+    _beforeInfo->OnActivate(*fitted);
+    _compareIcon.active(roll->battle_power > fitted->battle_power   ? Trend::Stronger
+                        : roll->battle_power < fitted->battle_power ? Trend::Weaker
+                                                                    : Trend::Same);
   }
 
  private:
+  enum class Trend { Same, Stronger, Weaker };
+
   ui::Nested<SlotComponentInfo> _beforeInfo = child("beforeInfo");
+  UITypeSetting _compareIcon = child("compareIcon");
 };
 
 /// The details of a fitted component.

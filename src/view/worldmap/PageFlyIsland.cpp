@@ -5,7 +5,6 @@
 #include "engine/ui/FigureView.h"
 #include "game/combat/flow/CombatFlyIslandState.h"
 #include "game/combat/flow/CombatMain.h"
-#include "game/data/feature/FeatureTypeManager.h"
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/party/Party.h"
 #include "game/data/player/PlayerResource.h"
@@ -15,7 +14,6 @@
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/logic/FlyIslandLogic.h"
-#include "game/reward/ResultItemUtil.h"
 #include "game/screens/BattleInfo.h"
 #include "game/screens/MultiPay.h"
 #include "game/screens/Party.h"
@@ -141,7 +139,6 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
  private:
   Ref<FlyIslandModel> model() const { return FlyIslandDataSet::GetModel(_flyIslandId); }
   Ref<FlyIslandFloorModel> floorModel() const { return FlyIslandDataSet::GetFloorModel(_flyIslandId, _currentFloor); }
-  bool isBonusDay() const { return contains(model()->enter_day, TimeControl::GetNowDayOfWeekByGame()); }
   int clearedFloor() const { return record() ? record()->getStage(_flyIslandId) : 0; }
 
   void BuildEvent() {
@@ -198,18 +195,15 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
   void BuildReward() {
     const auto floor = floorModel();
     if (!floor) return;
-    const int amount = FeatureTypeManager::getResultValue(FeatureType::IncMaterialEarn, floor->reward_value);
-    _rewardSlot->BuildInfo(model()->rewardType, 0, amount);
-    if (!isBonusDay()) return;
-    const std::string text = ResultItemUtil::getAmountStr(model()->rewardType, amount);
-    _amountText.set(text + "<color=#FFDC47>+" + text + "</color>");
+    _rewardSlot->BuildInfo(model()->rewardType, 0, FlyIslandDataSet::GetRewardAmount(*floor));
+    _amountText.set(FlyIslandDataSet::GetRewardAmountStr(*floor));
   }
 
   void BuildBonus() {
     const auto party = PartyDataSet::GetParty(model()->partyType());
     const std::vector<int> ids = party ? party->GetMemberList(Party::MemberType::Battle) : std::vector<int>{};
     _bonusText.set("+" + ZUtil::commaNotation(FlyIslandDataSet::GetBonusValue(ids, *model())) + "%");
-    _dailyBonusObj.setActive(isBonusDay());
+    _dailyBonusObj.setActive(FlyIslandDataSet::IsBonusDay(*model()));
   }
 
   void BuildSweepBtn() { _sweepBtnUtil.EnableSettingActive(clearedFloor() >= _currentFloor); }

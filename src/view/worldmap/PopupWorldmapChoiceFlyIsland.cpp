@@ -14,7 +14,6 @@
 #include "game/screens/Screens.h"
 #include "game/screens/Worldmap.h"
 #include "util/Locale.h"
-#include "util/TimeControl.h"
 #include "view/widgets/UIObjEnum.h"
 
 namespace {
@@ -42,7 +41,7 @@ class ObjWorldmapFlyIslandBtn final : public ui::View {
     _uiObjEnum->BuildValue(PlayerDataSet::playerResource()->GetResource(material));
     _imageUITypeSetting.active(flyIslandId - 1);
     _name.set(Locale::get(fmt::format("FLYISLAND.ISLAND_{}", flyIslandId)));
-    _bonusObj.setActive(model && contains(model->enter_day, TimeControl::GetNowDayOfWeekByGame()));
+    _bonusObj.setActive(model && FlyIslandDataSet::IsBonusDay(*model));
   }
 
  private:

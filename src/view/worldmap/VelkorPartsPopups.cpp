@@ -51,6 +51,11 @@ class SlotVelkorParts final : public CustomSlotInterface {
     _parts = WastelandDataSet::GetVelkorParts(_model->id);
     _iconImage.set(WastelandDataSet::GetVelkorPartsIcon(_model->id));
     _statIconImage.set(effectIcon(*_model));
+    _nameText.set(WastelandDataSet::GetVelkorPartsName(_model->id));
+    const int level = _parts ? _parts->level : 0;
+    _effectText.set(WastelandDataSet::GetVelkorPartsLevelModel(_model->id, level)
+                        ? WastelandDataSet::GetVelkorEffectStr(_model->id, level)
+                        : "");
     if (_parts) {
       _levelText.set(rankText(_parts->level));
       return _typeSetting.active(2);
@@ -66,7 +71,9 @@ class SlotVelkorParts final : public CustomSlotInterface {
   UITypeSetting _typeSetting = root();
   ui::Image _iconImage = child("iconImage");
   ui::Image _statIconImage = child("statIconImage");
+  ui::Text _nameText = child("nameText");
   ui::Text _levelText = child("levelText");
+  ui::Text _effectText = child("effectText");
   ui::Text _lockText = child("lockText");
   Ref<VelkorPartsModel> _model;
   Ref<VelkorParts> _parts;

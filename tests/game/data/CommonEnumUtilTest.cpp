@@ -47,6 +47,8 @@ TEST(CommonEnumUtil, Texts) {
       {getFeatureTypeValueStr(IncLaboratorySpeed, 0.8), "+25%"},
       {getFeatureTypeValueStr(DecFacilityCost, 0.9), "-10%"},
       {getFeatureTypeValueStr(DecFacilityCost, 0.9, true), "10"},
+      {getFeatureTypeValueStr(DecEnchantCost, 1), "+0%"},
+      {getFeatureTypeValueStr(DecEnchantCost, 1, true), "0"},
       {getFeatureTypeValueStr(IncIdleRewardBaseMaxTime, 7200), "+2 h"},
       {getFeatureTypeValueStr(IncVelkorDashTime, 1200.7), "+1,200 s"},
       {getFeatureTypeValueStr(IncVelkorSpeed, 3), "+3"},

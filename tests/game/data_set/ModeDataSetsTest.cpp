@@ -20,7 +20,9 @@
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
 #include "support/Session.h"
+#include "util/Locale.h"
 #include "util/TimeControl.h"
+#include "util/ZUtil.h"
 
 namespace {
 
@@ -243,6 +245,16 @@ TEST_F(Modes, TheTopLeaguesSetNoNextGoalFromTheirFirstOn) {
   EXPECT_EQ(goal(5), -1);
   EXPECT_EQ(goal(6), -1);
   rules->start_top_league = topLeague;
+}
+
+// A place reads one way all down the board, so that climbing into the first three does not change how it is written.
+TEST_F(Modes, EveryArenaPlaceIsWrittenAlike) {
+  const auto place = [](int ranking) {
+    return Bean::makeBean<PlayerArena>(Json::object({{"ranking", ranking}}))->getRankingStr();
+  };
+  for (const int ranking : {1, 2, 3, 4, 12, 1234}) {
+    EXPECT_EQ(place(ranking), Locale::getValue("ARENA.RANK_DEFAULT", ZUtil::commaNotation(ranking))) << ranking;
+  }
 }
 
 TEST_F(Modes, AnArenaScoreBelowOneShowsAsADash) {
