@@ -342,6 +342,8 @@ TEST(SeeThroughPictures, OneInATransparentItemIsMadeOnlyOnceItShows) {
 TEST(Backdrops, InItsFirstFrameOneLooksAsOneDrawnOverWhatLiesUnder) {
   const auto page = Display::canvas().instantiate("testing/Backdrop");
   page.setActive(true);
+  const auto leaving = page.instantiate("testing/Leaving");
+  leaving.setActive(true);
   const auto samples = [] {
     std::vector<std::string> colors;
     for (float y = 4; y < 1280; y += 13) {
@@ -367,8 +369,8 @@ TEST(Backdrops, InItsFirstFrameOneLooksAsOneDrawnOverWhatLiesUnder) {
   const Color skyUnder = Display::shownAt({164, 664});
   page.child("mark").item().set("y", 600.0);
   page.child("extra").setActive(false);
-  page.child("leaving").object().destroy();
-  stepSeconds(0.1);
+  leaving.object().destroy();
+  stepFrames();
   page.child("frame").setActive(true);
   const auto [moved, movedNext] = firstAndNext("second");
   EXPECT_EQ(moved, movedNext);
