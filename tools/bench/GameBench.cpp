@@ -239,14 +239,26 @@ void simulation() {
   report("sim_speed", Length / time, "empty_sim_speed", Length / emptyTime);
 }
 
+/// Beside the frames' times, where they go: the share of the steps, of painting the world, and of the rest, which is
+/// the interface's synchronising and the renderer's drawing of it all; and how many pixels the world's pictures and
+/// fills lay in a frame, in windows: the renderer then lays the window's once more, the world's picture first.
 void frames() {
   Session session;
+  const ui::Display::WorldPainting before = ui::Display::worldPainting();
   const auto costs = session.play(Minute);
+  const ui::Display::WorldPainting after = ui::Display::worldPainting();
   const auto whole = mapped(costs, &Session::FrameCost::whole);
   const auto empty = emptyFrames(session, static_cast<int>(costs.size()));
   report("frame_median_ms", percentile(whole, 0.5) * 1000, "empty_frame_median_ms", percentile(empty, 0.5) * 1000);
   report("frame_p99_ms", percentile(whole, 0.99) * 1000, "empty_frame_p99_ms", percentile(empty, 0.99) * 1000);
-  report("logic_share", sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole));
+  const double logic = sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole);
+  const double world = (after.seconds - before.seconds) / sum(whole);
+  report("logic_share", logic);
+  report("world_share", world);
+  report("interface_share", 1 - logic - world);
+  report("world_pixels_laid_in_windows", static_cast<double>(after.pixelsLaid - before.pixelsLaid) /
+                                             static_cast<double>(costs.size()) /
+                                             static_cast<double>(after.windowPixels));
 }
 
 void batterySaver() {
