@@ -288,22 +288,26 @@ void screenOpenings() {
     UIMeta::page<UIBase>(emptyScreens.back(), "testing/EmptyPage").add();
   }
   Session session;
-  // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took.
+  // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took,
+  // and of the drawing what painting the world took.
   struct Opening {
     double time = 0;
     UI::Type screen{};
     double making = 0;
     double drawing = 0;
+    double world = 0;
   };
   std::vector<Opening> openings;
   // Every screen opens over the voyage as the session began, as a player opens it.
   const auto voyage = UIManager::activeTypes();
   const auto openingOf = [&](UI::Type screen) {
     Opening opening{.screen = screen};
+    const double worldBefore = ui::Display::worldPainting().seconds;
     opening.time = 1000 * secondsOf([&] {
                      opening.making = 1000 * secondsOf([&] { session.open(screen); });
                      opening.drawing = 1000 * secondsOf(ui::Display::draw);
                    });
+    opening.world = 1000 * (ui::Display::worldPainting().seconds - worldBefore);
     closeOver(session, screen, voyage);
     return opening;
   };
@@ -318,13 +322,14 @@ void screenOpenings() {
   if (openings.empty()) throw Error("no screen of that name can be opened");
   std::ranges::sort(openings, std::greater(),
                     [](const Opening& opening) { return std::pair(opening.time, opening.screen); });
-  for (const auto& [time, screen, making, drawing] : openings) {
+  for (const auto& [time, screen, making, drawing, world] : openings) {
     if (choice.listsAll || time > SlowOpening) {
-      fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f})\n", time, screen, making, drawing);
+      fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f}, the world in {:.1f} of it)\n", time, screen,
+                 making, drawing, world);
     }
   }
-  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f})\n", empty.time,
-             empty.making, empty.drawing);
+  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f}, the world in {:.1f})\n",
+             empty.time, empty.making, empty.drawing, empty.world);
   report("screen_open_median_ms", openings.at(openings.size() / 2).time, "empty_screen_ms", empty.time);
   report("screen_open_max_ms", openings.front().time, "empty_screen_ms", empty.time);
   report("screens_over_50_ms", static_cast<double>(countOf(filtered(
