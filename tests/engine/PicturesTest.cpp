@@ -338,10 +338,12 @@ TEST(SeeThroughPictures, OneInATransparentItemIsMadeOnlyOnceItShows) {
 // A backdrop darkens, in its first frame, what the frame before left wherever nothing under it has changed since, and
 // has the renderer draw anew under it only where something has: that frame must look as its next, in which it is drawn
 // over all that lies under it, whether nothing changed under it, or a picture moved and another went as it came with a
-// frame over it, under whose opaque middle it draws nothing.
+// frame over it, under whose opaque middle it draws nothing; and one that went with its item as it came.
 TEST(Backdrops, InItsFirstFrameOneLooksAsOneDrawnOverWhatLiesUnder) {
   const auto page = Display::canvas().instantiate("testing/Backdrop");
   page.setActive(true);
+  const auto leaving = page.instantiate("testing/Leaving");
+  leaving.setActive(true);
   const auto samples = [] {
     std::vector<std::string> colors;
     for (float y = 4; y < 1280; y += 13) {
@@ -367,6 +369,8 @@ TEST(Backdrops, InItsFirstFrameOneLooksAsOneDrawnOverWhatLiesUnder) {
   const Color skyUnder = Display::shownAt({164, 664});
   page.child("mark").item().set("y", 600.0);
   page.child("extra").setActive(false);
+  leaving.object().destroy();
+  stepFrames();
   page.child("frame").setActive(true);
   const auto [moved, movedNext] = firstAndNext("second");
   EXPECT_EQ(moved, movedNext);

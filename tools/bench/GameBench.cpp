@@ -239,14 +239,26 @@ void simulation() {
   report("sim_speed", Length / time, "empty_sim_speed", Length / emptyTime);
 }
 
+/// Beside the frames' times, where they go: the share of the steps, of painting the world, and of the rest, which is
+/// the interface's synchronising and the renderer's drawing of it all; and how many pixels the world's pictures and
+/// fills lay in a frame, in windows: the renderer then lays the window's once more, the world's picture first.
 void frames() {
   Session session;
+  const ui::Display::WorldPainting before = ui::Display::worldPainting();
   const auto costs = session.play(Minute);
+  const ui::Display::WorldPainting after = ui::Display::worldPainting();
   const auto whole = mapped(costs, &Session::FrameCost::whole);
   const auto empty = emptyFrames(session, static_cast<int>(costs.size()));
   report("frame_median_ms", percentile(whole, 0.5) * 1000, "empty_frame_median_ms", percentile(empty, 0.5) * 1000);
   report("frame_p99_ms", percentile(whole, 0.99) * 1000, "empty_frame_p99_ms", percentile(empty, 0.99) * 1000);
-  report("logic_share", sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole));
+  const double logic = sum(mapped(costs, &Session::FrameCost::logic)) / sum(whole);
+  const double world = (after.seconds - before.seconds) / sum(whole);
+  report("logic_share", logic);
+  report("world_share", world);
+  report("interface_share", 1 - logic - world);
+  report("world_pixels_laid_in_windows", static_cast<double>(after.pixelsLaid - before.pixelsLaid) /
+                                             static_cast<double>(costs.size()) /
+                                             static_cast<double>(after.windowPixels));
 }
 
 void batterySaver() {
@@ -276,22 +288,26 @@ void screenOpenings() {
     UIMeta::page<UIBase>(emptyScreens.back(), "testing/EmptyPage").add();
   }
   Session session;
-  // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took.
+  // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took,
+  // and of the drawing what painting the world took.
   struct Opening {
     double time = 0;
     UI::Type screen{};
     double making = 0;
     double drawing = 0;
+    double world = 0;
   };
   std::vector<Opening> openings;
   // Every screen opens over the voyage as the session began, as a player opens it.
   const auto voyage = UIManager::activeTypes();
   const auto openingOf = [&](UI::Type screen) {
     Opening opening{.screen = screen};
+    const double worldBefore = ui::Display::worldPainting().seconds;
     opening.time = 1000 * secondsOf([&] {
                      opening.making = 1000 * secondsOf([&] { session.open(screen); });
                      opening.drawing = 1000 * secondsOf(ui::Display::draw);
                    });
+    opening.world = 1000 * (ui::Display::worldPainting().seconds - worldBefore);
     closeOver(session, screen, voyage);
     return opening;
   };
@@ -306,13 +322,14 @@ void screenOpenings() {
   if (openings.empty()) throw Error("no screen of that name can be opened");
   std::ranges::sort(openings, std::greater(),
                     [](const Opening& opening) { return std::pair(opening.time, opening.screen); });
-  for (const auto& [time, screen, making, drawing] : openings) {
+  for (const auto& [time, screen, making, drawing, world] : openings) {
     if (choice.listsAll || time > SlowOpening) {
-      fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f})\n", time, screen, making, drawing);
+      fmt::print(stderr, "  {:.0f} ms: {} (made in {:.0f}, drawn in {:.0f}, the world in {:.1f} of it)\n", time, screen,
+                 making, drawing, world);
     }
   }
-  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f})\n", empty.time,
-             empty.making, empty.drawing);
+  fmt::print(stderr, "  an empty page, the median: {:.0f} ms (made in {:.0f}, drawn in {:.0f}, the world in {:.1f})\n",
+             empty.time, empty.making, empty.drawing, empty.world);
   report("screen_open_median_ms", openings.at(openings.size() / 2).time, "empty_screen_ms", empty.time);
   report("screen_open_max_ms", openings.front().time, "empty_screen_ms", empty.time);
   report("screens_over_50_ms", static_cast<double>(countOf(filtered(

@@ -9,6 +9,7 @@
 #include <QSGRendererInterface>
 #include <bit>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine::qt {
@@ -118,10 +119,15 @@ struct Scene {
     QRect area;          // in the screen's pixels, with one around it for the rounding
     QRect opaqueInside;  // of those pixels, what it covers with opaque ones for certain
   };
+  /// Where the walk met one of the nodes that it was asked to mark: what it drew before the node, and what places it.
+  struct Mark {
+    const QSGNode* node = nullptr;
+    size_t partsBefore = 0;
+    QTransform toScreen;
+  };
   std::vector<Part> parts;
-  QTransform atEnd;  // of the node that it ends at
+  std::vector<Mark> marks;  // as asked for, in the order met, of those met while it was known
   bool isKnown = true;
-  bool isDone = false;
 };
 
 qint64 area(const QRegion& region) {
@@ -144,15 +150,11 @@ struct Placing {
   qreal opacity = 1;
 };
 
-/// Of what `node` holds, up to `end` if it is among them. Walked in every frame, so it reads each part once.
-void survey(const QSGNode& node, const QSGNode* end, const Placing& placing, Scene& scene) {
-  for (const QSGNode* child = node.firstChild(); child && scene.isKnown && !scene.isDone;
-       child = child->nextSibling()) {
-    if (child == end) {
-      scene.isDone = true;
-      scene.atEnd = placing.toScreen;
-      return;
-    }
+/// Of what `node` holds, marking where it meets each of `marked`. Walked in a frame in which a backdrop comes, so it
+/// reads each part once.
+void survey(const QSGNode& node, const Placing& placing, Scene& scene, const QList<const QSGNode*>& marked = {}) {
+  for (const QSGNode* child = node.firstChild(); child && scene.isKnown; child = child->nextSibling()) {
+    if (marked.contains(child)) scene.marks.push_back({child, scene.parts.size(), placing.toScreen});
     // The renderer passes over what is hidden, as below an opacity of nought.
     if (child->isSubtreeBlocked()) continue;
     Placing placed = placing;
@@ -222,26 +224,49 @@ void survey(const QSGNode& node, const QSGNode* end, const Placing& placing, Sce
       default:
         break;
     }
-    survey(*child, end, placed, scene);
+    survey(*child, placed, scene, marked);
   }
 }
 
-/// Of the whole scene as the frame before drew it.
+/// Of the whole scene as the frame before drew it, surveyed as the next is synchronised and only when a backdrop may
+/// come in it; unknown otherwise.
 Scene& frameBefore() {
   static Scene scene{.isKnown = false};
   return scene;
 }
 
+/// Whether the picture on screen holds the frame drawn last.
+bool isFrameBeforeShown = false;
+
+/// The nodes of painted items destroyed since the last synchronising, which stay in the scene as the frame before drew
+/// them until the next synchronising takes them away: forgotten once that frame has been surveyed.
+QList<const QSGNode*>& leavingPictures() {
+  static QList<const QSGNode*> nodes;
+  return nodes;
+}
+
+/// Every backdrop alive.
+QList<Backdrop*>& backdrops() {
+  static QList<Backdrop*> all;
+  return all;
+}
+
+const QSGNode* sceneRoot(const SceneAnchor& anchor) {
+  const QSGNode* root = anchor.node();
+  while (root && root->parent()) root = root->parent();
+  return root && root->type() == QSGNode::RootNodeType ? root : nullptr;
+}
+
 /// Where what lies under a new backdrop, `under`, differs from what the frame before drew, `before`: the places of the
 /// parts that are new, changed or gone, before and now. None when they are drawn in another order.
-std::optional<QRegion> changesSince(const Scene& before, const Scene& under) {
+std::optional<QRegion> changesSince(const Scene& before, std::span<const Scene::Part> under) {
   QHash<const QSGNode*, qsizetype> was;
   was.reserve(qsizetype(before.parts.size()));
   for (qsizetype i = 0; i < qsizetype(before.parts.size()); ++i) was.insert(before.parts[size_t(i)].node, i);
   std::vector<bool> isKept(before.parts.size());
   QRegion changed;
   qsizetype last = -1;
-  for (const auto& part : under.parts) {
+  for (const auto& part : under) {
     const auto found = was.constFind(part.node);
     if (found == was.constEnd()) {
       changed += part.area;
@@ -261,7 +286,14 @@ std::optional<QRegion> changesSince(const Scene& before, const Scene& under) {
 
 }  // namespace
 
-Backdrop::Backdrop() { setFlag(ItemHasContents); }
+Backdrop::Backdrop() {
+  setFlag(ItemHasContents);
+  backdrops().append(this);
+}
+
+Backdrop::~Backdrop() { backdrops().removeOne(this); }
+
+bool Backdrop::mayComeNext() const { return !_isShown && isVisible() && window() && !size().isEmpty(); }
 
 void Backdrop::setColor(const QColor& color) {
   if (std::exchange(_color, color) == color) return;
@@ -274,13 +306,15 @@ void Backdrop::itemChange(ItemChange change, const ItemChangeData& data) {
   if (change == ItemVisibleHasChanged) update();
 }
 
-void Backdrop::forgetFrameBefore() { frameBefore() = {.isKnown = false}; }
+void Backdrop::forgetFrameBefore() { isFrameBeforeShown = false; }
 
 int64_t Backdrop::framesDarkened() { return darkened; }
 
 void Backdrop::notePicture(const QSGNode* node, qint64 picture, const QRectF& opaqueInside) {
   picture ? void(pictures()[node] = {picture, opaqueInside}) : void(pictures().remove(node));
 }
+
+void Backdrop::notePictureLeaving(const QSGNode* node) { leavingPictures().append(node); }
 
 void Backdrop::notePicture(const QSGRenderNode* node, qint64 picture, const QRectF& place, const QRectF& opaqueInside) {
   pictures()[node] = {picture, opaqueInside, place};
@@ -294,43 +328,52 @@ QSGNode* Backdrop::updatePaintNode(QSGNode* old, UpdatePaintNodeData*) {
   const bool isFirst = !shown;
   delete old;
   // None while hidden, so that its first frame is the first in which it shows.
-  if (!isVisible() || !window() || size().isEmpty()) return nullptr;
+  _isShown = isVisible() && window() && !size().isEmpty();
+  if (!_isShown) return nullptr;
   auto* dim = new Dim(*window(), boundingRect(), _color);
   if (isFirst) newDims().append({dim, this});
   return dim;
 }
 
-void Backdrop::noteSynchronised(const SceneAnchor& anchor) {
-  const QSGNode* root = anchor.node();
-  while (root && root->parent()) root = root->parent();
-  auto dims = std::exchange(newDims(), {});
-  if (!root || root->type() != QSGNode::RootNodeType) {
-    frameBefore() = {.isKnown = false};
-    return;
+void Backdrop::noteSynchronising(const SceneAnchor& anchor) {
+  frameBefore() = {.isKnown = false};
+  const QSGNode* root = sceneRoot(anchor);
+  // Until it is synchronised, the scene is what the frame before drew.
+  if (root && isFrameBeforeShown && std::ranges::any_of(backdrops(), &Backdrop::mayComeNext)) {
+    Scene before;
+    survey(*root, {}, before);
+    frameBefore() = std::move(before);
   }
-  const Scene& before = frameBefore();
+  for (const QSGNode* node : std::exchange(leavingPictures(), {})) pictures().remove(node);
+}
+
+void Backdrop::noteSynchronised(const SceneAnchor& anchor) {
+  const QSGNode* root = sceneRoot(anchor);
+  auto dims = std::exchange(newDims(), {});
+  isFrameBeforeShown = root != nullptr;
+  const Scene before = std::exchange(frameBefore(), {.isKnown = false});
+  if (!root || dims.empty() || !before.isKnown) return;
+  QList<const QSGNode*> marked;
+  for (const auto& [dim, backdrop] : dims) marked.append(dim);
   Scene whole;
   whole.parts.reserve(before.parts.size());
-  survey(*root, nullptr, {}, whole);
+  survey(*root, {}, whole, marked);
   for (const auto& [dim, backdrop] : dims) {
-    if (!before.isKnown || !backdrop) continue;
-    Scene under;
-    survey(*root, dim, {}, under);
-    if (!under.isDone || !under.isKnown) continue;
-    const auto changed = changesSince(before, under);
-    const QRect covered = under.atEnd.mapRect(QRectF(dim->area().toAlignedRect())).toAlignedRect();
+    const auto mark = std::ranges::find(whole.marks, dim, &Scene::Mark::node);
+    if (!backdrop || mark == whole.marks.end()) continue;
+    const auto changed = changesSince(before, std::span(whole.parts).first(mark->partsBefore));
+    const QRect covered = mark->toScreen.mapRect(QRectF(dim->area().toAlignedRect())).toAlignedRect();
     if (!changed) continue;
     const QRegion redrawn = *changed & covered;
     // Where much has changed, the pieces would save little.
     constexpr int MostPieces = 24;
     if (redrawn.rectCount() > MostPieces || 2 * area(redrawn) > qint64(covered.width()) * covered.height()) continue;
     QRegion hidden;
-    for (size_t i = under.parts.size() + 1; i < whole.parts.size(); ++i) hidden += whole.parts[i].opaqueInside;
-    dim->split(under.atEnd, covered, redrawn, hidden);
+    for (size_t i = mark->partsBefore + 1; i < whole.parts.size(); ++i) hidden += whole.parts[i].opaqueInside;
+    dim->split(mark->toScreen, covered, redrawn, hidden);
     ++darkened;
     backdrop->update();
   }
-  frameBefore() = std::move(whole);
 }
 
 SceneAnchor::SceneAnchor(QQuickItem& parent) {

@@ -20,6 +20,9 @@ class Backdrop : public QQuickItem {
 
  public:
   Backdrop();
+  ~Backdrop() override;
+  Backdrop(const Backdrop&) = delete;
+  Backdrop& operator=(const Backdrop&) = delete;
 
   const QColor& color() const { return _color; }
   void setColor(const QColor& color);
@@ -28,12 +31,17 @@ class Backdrop : public QQuickItem {
   /// Says that the picture on screen no longer holds the frame drawn last, as after a window was resized or exposed,
   /// when the next frame is drawn whole: no backdrop may darken it.
   static void forgetFrameBefore();
+  /// To be called as the scene begins to be synchronised, while it still is what the frame before drew: notes what it
+  /// draws, for a backdrop that comes in this frame to be weighed against, when one may come.
+  static void noteSynchronising(const class SceneAnchor& anchor);
   /// To be called once the scene is synchronised, before it is drawn: decides where each new backdrop darkens the
-  /// frame before, and notes what the scene draws for the next frame's backdrops to be weighed against.
-  static void noteSynchronised(const class SceneAnchor& anchor);
+  /// frame before.
+  static void noteSynchronised(const SceneAnchor& anchor);
   /// Says which picture a painted item's node shows, by the picture's key, so that the scene can be told apart from
   /// the one before, and where in the node's coordinates it is opaque for certain; forgets the node with 0.
   static void notePicture(const QSGNode* node, qint64 picture, const QRectF& opaqueInside = {});
+  /// Says that the item of a node that `notePicture` was told of is gone, and the node goes at the next synchronising.
+  static void notePictureLeaving(const QSGNode* node);
   /// The same of a node that draws a picture itself, over `place` in its own coordinates.
   static void notePicture(const QSGRenderNode* node, qint64 picture, const QRectF& place, const QRectF& opaqueInside);
   /// How many have darkened, in their first frame, the frame drawn before.
@@ -42,8 +50,11 @@ class Backdrop : public QQuickItem {
  private:
   QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
   void itemChange(ItemChange change, const ItemChangeData& data) override;
+  /// Whether it would show in the next frame and showed in none before.
+  bool mayComeNext() const;
 
   QColor _color = Qt::black;
+  bool _isShown = false;  // of its node
 };
 
 /// An item that draws nothing and stays in the scene, from whose node the scene's root is found.

@@ -19,6 +19,7 @@
 #include "engine/qt/LayoutItem.h"
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
+#include "engine/qt/PainterCanvas.h"
 #include "engine/qt/Raster.h"
 #include "engine/qt/Stage.h"
 #include "engine/ui/Markup.h"
@@ -322,6 +323,13 @@ int64_t documentsRead() { return engine::qt::documentsRead(); }
 int64_t paintingHandoffs() { return engine::qt::paintingHandoffs(); }
 
 int64_t framesDarkened() { return engine::qt::Backdrop::framesDarkened(); }
+
+WorldPainting worldPainting() {
+  const auto [seconds, pixelsLaid] = engine::qt::worldCost();
+  const QQuickWindow& window = Stage::instance().window();
+  const QSize pixels = window.size() * window.effectiveDevicePixelRatio();
+  return {seconds, pixelsLaid, qint64(pixels.width()) * pixels.height()};
+}
 
 int fontCopiesKept() { return engine::qt::fontCopiesKept(); }
 

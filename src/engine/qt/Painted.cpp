@@ -373,7 +373,7 @@ double RasterisingMeter::cost(qint64 pixels) const {
 Painted::Painted() { setFlag(ItemHasContents); }
 
 Painted::~Painted() {
-  if (_node) Backdrop::notePicture(_node, 0);
+  if (_node) Backdrop::notePictureLeaving(_node);
 }
 
 bool Painted::waitsForSight() {

@@ -4,6 +4,7 @@
 #include <QGlyphRun>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <atomic>
 
 #include "engine/qt/Convert.h"
 #include "engine/qt/Label.h"
@@ -123,6 +124,10 @@ QRectF coveredBy(const Sprite& sprite, const QTransform& placement) {
 
 bool isSeen(const Sprite& sprite, const Pen& pen, float fill) { return sprite && pen.tint.a > 0 && fill > 0; }
 
+// The world paints on one thread at a time, but not always on the same one.
+std::atomic<int64_t> worldPixels = 0;
+std::atomic<int64_t> worldNanoseconds = 0;
+
 }  // namespace
 
 }  // namespace engine::qt
@@ -149,6 +154,16 @@ Vec2 inkOf(const std::string& text, const TextStyle& style) {
 }  // namespace engine
 
 namespace engine::qt {
+
+WorldCost worldCost() { return {double(worldNanoseconds) * 1e-9, worldPixels}; }
+
+void noteWorldCost(double seconds) { worldNanoseconds += std::llround(seconds * 1e9); }
+
+void PainterCanvas::noteLaid(const QRect& area, int times) const {
+  if (!_isWorlds) return;
+  const QRect laid = area & _painter.viewport();
+  if (!laid.isEmpty()) worldPixels += qint64(laid.width()) * laid.height() * times;
+}
 
 PainterCanvas::PainterCanvas(QPainter& painter, qreal pixelScale, std::optional<QColor> ground)
     : _painter(painter), _pixelScale(pixelScale), _ground(ground) {
@@ -225,6 +240,7 @@ void PainterCanvas::layGround(const QImage& image, const QRect& source, const QT
     _painter.setCompositionMode(QPainter::CompositionMode_Source);
     _painter.setOpacity(1);
     _painter.fillRect(_painter.viewport(), *_ground);
+    noteLaid(_painter.viewport());
   }
   _ground.reset();
 }
@@ -243,6 +259,7 @@ void PainterCanvas::stamp(const QImage& image, const QRect& source, QTransform p
   _painter.setTransform(placement);
   lay(pen.glows ? QPainter::CompositionMode_Plus : QPainter::CompositionMode_SourceOver, pen.tint.a);
   if (pen.flash > 0) lay(QPainter::CompositionMode_Plus, pen.flash * pen.tint.a);
+  noteLaid(placement.mapRect(QRectF(source)).toAlignedRect(), pen.flash > 0 ? 2 : 1);
 }
 
 bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QTransform& placement) {
@@ -252,6 +269,7 @@ bool PainterCanvas::fillRows(const QImage& column, const QRect& source, const QT
   if (!isMovedWhole) return false;
   const QPoint at(int(placement.dx()), int(placement.dy()));
   const QRect laid = source.translated(at) & _painter.viewport();
+  noteLaid(laid);
   _painter.setTransform({});
   _painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
   _painter.setOpacity(1);

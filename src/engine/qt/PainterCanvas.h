@@ -41,6 +41,8 @@ class PainterCanvas final : public Canvas {
   bool fillRows(const QImage& column, const QRect& source, const QTransform& placement);
   /// Fills the viewport with the ground colour, if it is still to be laid and `image` would not hide all of it.
   void layGround(const QImage& image, const QRect& source, const QTransform& placement, const Pen& pen);
+  /// Counts the pixels of `area` that the viewport holds as laid, of the world's.
+  void noteLaid(const QRect& area, int times = 1) const;
 
   QPainter& _painter;
   qreal _pixelScale;
@@ -50,6 +52,16 @@ class PainterCanvas final : public Canvas {
   bool _isWhole = true;
   bool _isWorlds = false;
 };
+
+/// What the world's paintings have cost since the start: the processor time of the threads that painted them, and the
+/// pixels that their pictures and fills laid, each as often as it was laid.
+struct WorldCost {
+  double seconds = 0;
+  int64_t pixelsLaid = 0;
+};
+WorldCost worldCost();
+/// Counts one painting of the world that took `seconds`.
+void noteWorldCost(double seconds);
 
 /// Where a drawing would put its sprites, in the pixels of a canvas whose painter has no transform of its own.
 class Reach final : public Canvas {

@@ -178,7 +178,11 @@ Stage::Stage() {
   _window->installEventFilter(this);
   // On the thread that draws, which the game waits for.
   QObject::connect(_window, &QQuickWindow::afterRendering, _window, &Frame::noteDrawn, Qt::DirectConnection);
-  // Between the synchronising and the drawing of every frame, a window's own or one drawn into our picture.
+  // As the synchronising of every frame begins, and between it and the drawing, a window's own or one drawn into our
+  // picture.
+  QObject::connect(
+      _window, &QQuickWindow::beforeSynchronizing, _window, [this] { Backdrop::noteSynchronising(*_anchor); },
+      Qt::DirectConnection);
   QObject::connect(
       _window, &QQuickWindow::afterSynchronizing, _window, [this] { Backdrop::noteSynchronised(*_anchor); },
       Qt::DirectConnection);

@@ -186,9 +186,18 @@ Painted::Placed WorldItem::paint(qreal pixelScale) {
   QImage below(_picture.bits() + qsizetype(held) * _picture.bytesPerLine(), pixels.width(), pixels.height() - held,
                _picture.bytesPerLine(), _picture.format());
   paintOn(below, [&](QPainter& painter) {
-    PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
-    canvas.paintsTheWorld();
-    Camera::drawAll(canvas, Affine{.ty = -static_cast<float>(held)} * scaling(pixelScale));
+    const auto processorTime = [] {
+      timespec time{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+      return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+    };
+    const double began = processorTime();
+    {
+      PainterCanvas canvas(painter, pixelScale, QColor(SkyColor));
+      canvas.paintsTheWorld();
+      Camera::drawAll(canvas, Affine{.ty = -static_cast<float>(held)} * scaling(pixelScale));
+    }
+    noteWorldCost(processorTime() - began);
   });
   noteWorldPainted();
   return {_shown, place};

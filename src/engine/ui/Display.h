@@ -115,6 +115,15 @@ int64_t documentsRead();
 /// How many times drawing has been handed over to the thread that paints tall pictures since the start. Nothing in the
 /// game calls it: tests count what a frame costs.
 int64_t paintingHandoffs();
+/// What painting the world has cost since the start: the processor time of the threads that painted it, and the pixels
+/// that its pictures and fills laid, each as often as laid; beside the pixels of the window, which a frame's world
+/// covers but for what an opaque layout hides. Nothing in the game calls it: the benchmark of frames weighs them.
+struct WorldPainting {
+  double seconds = 0;
+  int64_t pixelsLaid = 0;
+  int64_t windowPixels = 0;
+};
+WorldPainting worldPainting();
 /// How many backdrops have darkened, in their first frame, the frame drawn before rather than what lies under them.
 int64_t framesDarkened();
 /// How many copies of fonts the outlines of letters are read from now.
