@@ -88,7 +88,8 @@ class SlotChainPackage final : public CustomSlotInterface {
     if (refusal) return UIManager::playToast(Locale::get(refusal));
     const auto entry = _shopInAppModel;
     if (entry->price == 0) return InAppLogic::BuyFreeInapp(entry->id, {}, false);
-    InAppLogic::CheckInApp(_providerModel, [entry] { InAppLogic::AfterCheck(entry); });
+    // A step that costs something asks first with its contents and price, as every other purchase does.
+    InAppLogic::ShowPopupShopInAppPurchase(entry);
   }
 
   ui::Text _nameText = child("nameText");
