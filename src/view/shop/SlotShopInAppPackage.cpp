@@ -297,7 +297,8 @@ void SlotShopInAppPackage::ChainState::Build() {
   if (!_chainModel) return;
   _slot._buyBtn.setActive(true);
   const auto steps = InAppDataSet::GetInAppModelChainList(_chainModel->id);
-  const auto next = firstWhere(steps, [](const auto& step) { return InAppDataSet::IsRemainBuyCount(*step); });
+  const auto next =
+      firstWhere(steps, [](const auto& step) { return InAppDataSet::GetBuyCount(step->id) < step->buy_count; });
   _slot._costText.set(!next              ? Locale::get("INAPP.SOLD_OUT")
                       : next->price == 0 ? Locale::get("INAPP.FREE_COST_TEXT")
                       : next->buy_type == ForRedDiamonds
