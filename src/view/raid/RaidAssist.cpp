@@ -147,8 +147,9 @@ class PopupRaidAssist final : public UIBase, public PopupRaidAssistScreen {
     } else {
       BuildScroll();
     }
-    // Opened for one raid, such as a friend's, the popup shows that raid chosen.
-    if (const auto wanted = std::exchange(_wanted, 0)) select(wanted);
+    // Opened for one raid, such as a friend's, the popup shows that raid chosen and in sight.
+    if (const auto wanted = std::exchange(_wanted, 0); wanted && select(wanted))
+      _scroll->bringIntoSight(indexOf(wanted));
   }
 
   void onDeactivate() override {
@@ -298,13 +299,21 @@ class PopupRaidAssist final : public UIBase, public PopupRaidAssistScreen {
 
   void reselect() { select(_current->battle_id); }
 
-  /// Chooses the listed raid of that battle; one that is not listed leaves the choice as it was.
-  void select(int64_t battleId) {
+  /// The row of that battle in the list, or -1.
+  int indexOf(int64_t battleId) const {
     const auto& rows = _scroll->paramList();
     for (int i = 0; i < countOf(rows); ++i) {
-      const auto raid = rows[i].get<Ref<RaidBattleInfo>>("raidBattleInfo");
-      if (raid->battle_id == battleId) return SelectRaidBattleInfo(i, raid);
+      if (rows[i].get<Ref<RaidBattleInfo>>("raidBattleInfo")->battle_id == battleId) return i;
     }
+    return -1;
+  }
+
+  /// Chooses the listed raid of that battle; one that is not listed leaves the choice as it was.
+  bool select(int64_t battleId) {
+    const int index = indexOf(battleId);
+    if (index < 0) return false;
+    SelectRaidBattleInfo(index, _scroll->paramList()[index].get<Ref<RaidBattleInfo>>("raidBattleInfo"));
+    return true;
   }
 
   RemainTimer _enterTimer;
