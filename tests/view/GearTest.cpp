@@ -29,6 +29,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/equipment/PopupCrestBase.h"
@@ -164,6 +165,30 @@ TEST_F(Enchant, AHoldBuysEveryLevelThatTheManaPaysFor) {
   toast.clear();
   driver.hold(Button, 4);
   EXPECT_EQ(level(), start + 1 + Affordable);
+  EXPECT_LT(resource->mana(), EnchantLogic::getLevelUpCost(Role::Tanker));
+  EXPECT_EQ(toast, Locale::get("ENCHANT.NOMANA")) << "once nothing more is paid for";
+}
+
+// A hold that has reached steps of five, left with the mana for exactly one level, buys that level and only then stops.
+TEST_F(Enchant, AHoldWithTheManaForExactlyOneLevelBuysThatLevel) {
+  CombatMain::combatTestMode = true;  // no mana earned on the way
+  const auto resource = PlayerDataSet::playerResource();
+  ASSERT_EQ(level() % 50, 0);
+  int last = level();
+  int stepReachedAt = -1;
+  const auto subscription = MM::sub(MM::Key::EnchantSlotClick, [&] {
+    const int now = level();
+    if (stepReachedAt < 0 && now - last == 5) {
+      stepReachedAt = now;
+      resource->setMana(EnchantLogic::getLevelUpCost(Role::Tanker));
+    }
+    last = now;
+  });
+  toast.clear();
+  driver.hold(Button, 4);
+  ASSERT_GE(stepReachedAt, 0) << "the hold went on to steps of five";
+  ASSERT_NE(stepReachedAt % 50, 0) << "short of the milestone, which would take a press of its own";
+  EXPECT_EQ(level(), stepReachedAt + 1);
   EXPECT_LT(resource->mana(), EnchantLogic::getLevelUpCost(Role::Tanker));
   EXPECT_EQ(toast, Locale::get("ENCHANT.NOMANA")) << "once nothing more is paid for";
 }
