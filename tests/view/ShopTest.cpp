@@ -145,9 +145,9 @@ std::string costumeCard(std::string_view name) {
 TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
   open();
   EXPECT_TRUE(ui::Toggle(widget("ShopInApp/tabs/Limit")).isOn());
-  EXPECT_THAT(listed(),
-              ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift", "Ticket for an ad"))
-      << "the harvest deal's sale has ended";
+  EXPECT_THAT(listed(), ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift",
+                                    "Ticket for an ad", "Kite Day crate"))
+      << "the harvest deal's sale has ended, and Kite Day's festival runs";
 
   driver.server().run([](sandbox::Call& call) {
     call.state("inapp_user").push(Json::object({{"shop_inapp_id", 101}, {"buy_count", 1}, {"acc_count", 1}}));
