@@ -486,8 +486,8 @@ TEST_F(GuildPanels, TheResearchPopupOpensOnlyForALineThatCanTakeAPayment) {
   GuildDataSet::getPlayerGuild()->contribution = 300;
   tap(row.child("researchBtn"));
   driver.expect(Type::GuildResearchMultiPay);
-  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 300") << "up to all of the player's contribution";
-  for (int i = 0; i < 305; ++i) tap("GuildResearchMultiPay/upBtn");
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "300 / 300") << "all of the player's contribution";
+  driver.tap("GuildResearchMultiPay/upBtn");
   EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "300 / 300");
   for (int i = 0; i < 305; ++i) tap("GuildResearchMultiPay/downBtn");
   EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 300");
@@ -501,7 +501,7 @@ TEST_F(GuildPanels, TheResearchPopupOpensOnlyForALineThatCanTakeAPayment) {
   GuildDataSet::getPlayerGuild()->contribution = 3000;
   tap(row.child("researchBtn"));
   driver.expect(Type::GuildResearchMultiPay);
-  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "1 / 499") << "no more than the level still needs";
+  EXPECT_EQ(textOf("GuildResearchMultiPay/sliderValueText"), "499 / 499") << "no more than the level still needs";
 }
 
 TEST_F(GuildPanels, TheJointOperationsListOpenOnesFirstAndTheCreateButtonWakesUp) {

@@ -56,8 +56,7 @@ void PopupGuildResearchMultiPay::onActivate(const Param& param) {
   _maxCount = maxCount(model, playerContribution());
   // The range comes first: setting it moves the slider, which reports its value.
   _slider.setRange(1, static_cast<float>(std::max(_maxCount, 1)));
-  // As every count of the game, it starts at one: a single Confirm never gives away the whole contribution.
-  _currentCount = std::min(1, _maxCount);
+  _currentCount = _maxCount;
   _slider.set(static_cast<float>(_currentCount));
   buildInfo();
   buildSlider();
