@@ -115,11 +115,16 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
     return Locale::getValue("PERIOD_MISSION.DAY_LOCKED", "3",
                             TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, opensAt));
   };
+  ASSERT_GT(TimeControl::getRemainTime(mission()->start_at + 2 * TimeControl::DAY_SECONDS), TimeControl::DAY_SECONDS);
   EXPECT_TRUE(widget("Event/dayLockObj").isShown());
   EXPECT_THAT(textOf("Event/dayLockText"), testing::AnyOf(opensIn(0), opensIn(1)));
   toasts.clear();
   driver.tap("Event/detailScroll/0/getRewardBtn");
   EXPECT_THAT(toasts, ElementsAre(opensIn(0)));
+  driver.wait(0.5);
+  toasts.clear();
+  driver.tap("Event/clearAllBtn");
+  EXPECT_THAT(toasts, ElementsAre(opensIn(0))) << "and so does Claim all";
   driver.wait(0.5);
   EXPECT_EQ(driver.network().sentTo("period_mission/clear_detail").size(), claims);
 }

@@ -68,9 +68,14 @@ int64_t dayOpensAt(const PlayerPeriodMission& mission, int day) {
   return mission.start_at + int64_t{day - 1} * TimeControl::DAY_SECONDS;
 }
 
-/// "Day 2 opens in ...", for a day still to come.
+/// "Day 2 opens in ...", for a day still to come; the days are left out when less than one is.
 std::string dayLockText(const PlayerPeriodMission& mission, int day) {
-  return Locale::getValue("PERIOD_MISSION.DAY_LOCKED", ZUtil::commaNotation(day), remainText(dayOpensAt(mission, day)));
+  const int64_t opensAt = dayOpensAt(mission, day);
+  const auto format = TimeControl::getRemainTime(opensAt) < TimeControl::DAY_SECONDS
+                          ? TimeControl::TimeStrType::HH_mm_ss
+                          : TimeControl::TimeStrType::d_HH_mm_ss;
+  return Locale::getValue("PERIOD_MISSION.DAY_LOCKED", ZUtil::commaNotation(day),
+                          TimeControl::getRemainTimeStr(format, opensAt));
 }
 
 /// What a claim adds to the week's score, as its reward popup says it; nothing for none.
@@ -390,6 +395,7 @@ class PanelPeriodMission final : public PanelPageEvent {
   void OnClickClearAllBtn() {
     if (!_model || !_playerPeriodMission) return;
     if (!_playerPeriodMission->IsActive()) return UIManager::playToast(Locale::get("SERVER_period_mission_time_over"));
+    if (_currentDay > _openDay) return UIManager::playToast(dayLockText(*_playerPeriodMission, _currentDay));
     if (!isClaimable(_currentDay)) return UIManager::playToast(Locale::get("MISSION.CANNOT_ALL_RECEIVE"));
     PeriodMissionLogic::ClearDetailAll(_model->id, _currentDay,
                                        {this, [this, before = _playerPeriodMission->score](RefList<ResultItem> items) {
