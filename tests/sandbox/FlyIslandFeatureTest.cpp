@@ -73,12 +73,13 @@ TEST(SandboxFlyIsland, TheSweepsBonusCountsEveryPlaceOfTheKeptPartyTheLastToo) {
   SandboxPlayer player;
   constexpr int Island = 2;
   constexpr int Places = 6;
+  constexpr int Sweeps = 20;  // enough material for a share of a few percent to show in whole units
   int matching = 0;
   int other = 0;
   double share = 0;
   std::string material;
   player.run([&](sandbox::Call& call) {
-    call.state("player_fly_island").set("ticket_count", 2 * (Places + 1));
+    call.state("player_fly_island").set("ticket_count", Sweeps * (Places + 1));
     const Json& island = call.row("fly_island", "fly_island_model", "id", Island);
     material = island["reward_type"].text();
     share = call.table("fly_island")["fly_island_const_model"]["attribute_bonus"].asDouble();
@@ -95,7 +96,7 @@ TEST(SandboxFlyIsland, TheSweepsBonusCountsEveryPlaceOfTheKeptPartyTheLastToo) {
       for (int slot = 1; slot <= Places; ++slot) party.set(fmt::format("hero_{}", slot), slot == place ? matching : 0);
       call.state("player_fly_island_party") = Json::array({party});
     });
-    const Json paid = player.ask("fly_island/sweep", fmt::format("fly_island_id={}&stage=1&count=1", Island));
+    const Json paid = player.ask("fly_island/sweep", fmt::format("fly_island_id={}&stage=1&count={}", Island, Sweeps));
     EXPECT_EQ(player.refusal, "") << place;
     return SandboxPlayer::change(paid, material);
   };

@@ -194,6 +194,7 @@ TEST_F(Enchant, AHoldWithTheManaForExactlyOneLevelBuysThatLevel) {
   });
   toast.clear();
   driver.hold(Button, 4);
+  MM::unsub(subscription);  // before any check, which may leave the test
   ASSERT_GE(stepReachedAt, 0) << "the hold went on to steps of five";
   ASSERT_LT(stepReachedAt, 50) << "short of the milestone, which would take a press of its own";
   ASSERT_EQ(left, price) << "held exactly: " << price.ToString();
