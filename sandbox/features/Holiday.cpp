@@ -48,12 +48,12 @@ void changeTokens(Call& call, const Reward& change) {
   require(bool(event), "event_closed");
   Json& row = playerRow(call, event);
   require(increase(row, "point", change.amount) >= 0, "lack_resource");
-  if (change.amount > 0) increase(row, "daily_point", change.amount);
   call.report(change, row);
 }
 
 /// Beating an elite monster for the first time earns tokens while the event runs, up to the day's most. Only the
-/// first time, so that a report sent again earns nothing more.
+/// first time, so that a report sent again earns nothing more. Only these count towards the day's most: tokens that
+/// come in a crate of the shop do not.
 void earnTokens(Call& call, const Deed& deed) {
   if (deed.objective != "EliteStageClearCount" || deed.isRecord || !call.has("stage")) return;
   if (call.integer("stage") <= call.state("voyage")["best_elite"].asInt(0)) return;
@@ -61,7 +61,9 @@ void earnTokens(Call& call, const Deed& deed) {
   if (!event || call.now() >= event["end_at"].asLong()) return;
   const int64_t room = model(call)["daily_point"].asLong() - playerRow(call, event)["daily_point"].asLong(0);
   const int64_t earned = std::min<int64_t>(room, TokensPerElite * deed.amount);
-  if (earned > 0) call.grant("HolidayEventToken", earned, EventId);
+  if (earned <= 0) return;
+  increase(playerRow(call, event), "daily_point", earned);
+  call.grant("HolidayEventToken", earned, EventId);
 }
 
 const Json& shopRow(const Call& call, int shopId) {

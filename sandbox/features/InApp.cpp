@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/core/Feature.h"
+#include "sandbox/features/Holiday.h"
 #include "sandbox/features/Mail.h"
 #include "sandbox/features/Missions.h"
 
@@ -33,6 +34,11 @@ Json catalogueNow(const Call& call) {
     } else if (window == "closed") {
       entry.set("start_at", call.dayStart() - 2 * SecondsPerDay);
       entry.set("end_at", call.dayStart() - SecondsPerDay);
+    } else if (window == "holiday") {
+      // The festival's own run, or, between runs, the one that has ended.
+      const Json festival = holidayEvent(call);
+      entry.set("start_at", festival ? festival["start_at"].asLong() : call.dayStart() - 2 * SecondsPerDay);
+      entry.set("end_at", festival ? festival["end_at"].asLong() : call.dayStart() - SecondsPerDay);
     }
   }
   return set;

@@ -61,17 +61,21 @@ void name(Call& call) {
   sendPage(call);
 }
 
+/// A tier reached pays, and with it every tier before it that is still unpaid: the counts rise from tier to tier, so
+/// those are reached too.
 void claimTier(Call& call) {
   const int tier = call.integer("slot", 1, Tiers);
   Json& mine = call.state(Mine);
   const Json& rule = rules(call);
   const auto member = [](std::string_view name, int n) { return fmt::format("{}{}", name, n); };
   require(!mine[member("reward_recv", tier)].asBool(false), "already_received");
-  require(tier == 1 || mine[member("reward_recv", tier - 1)].asBool(false), "bad_request");
   require(mine["total_refferal_count"].asInt() >= rule[member("reward_refferal_count", tier)].asInt(), "lack_count");
-  mine.set(member("reward_recv", tier), true);
-  call.grant(rule[member("reward_type", tier)].text(), rule[member("reward_count", tier)].asLong(),
-             rule[member("reward_id", tier)].asInt());
+  for (int paid = 1; paid <= tier; ++paid) {
+    if (mine[member("reward_recv", paid)].asBool(false)) continue;
+    mine.set(member("reward_recv", paid), true);
+    call.grant(rule[member("reward_type", paid)].text(), rule[member("reward_count", paid)].asLong(),
+               rule[member("reward_id", paid)].asInt());
+  }
   call.send(Mine);
 }
 

@@ -92,21 +92,30 @@ TEST(RefferalRules, APlayerNamesOneOfTheRegularsOnceForItsReward) {
   }
 }
 
-// With all ten players in, the tiers are still claimed one after another, each once.
-TEST(RefferalRules, EachTierIsClaimedOnceAndOnlyAfterTheOneBefore) {
+// A tier reached pays itself and every tier before it that is still unpaid, each once; one not reached pays nothing.
+TEST(RefferalRules, ATierPaysWithTheUnpaidTiersBeforeItEachOnce) {
   SandboxPlayer player(false);
+  const auto claim = [&](int slot) { return player.ask("refferal/refferal_reward", fmt::format("slot={}", slot)); };
+  player.run([](Call& call) { call.state("player_refferal").set("total_refferal_count", 5); });
+  claim(4);
+  EXPECT_EQ(player.refusal, "lack_count");
+  const Json three = claim(3);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(three, "Cash"), 300 + 1000) << "tiers 1 and 3";
+  EXPECT_EQ(SandboxPlayer::change(three, "GachaTicket"), 5) << "tier 2";
+  for (const int slot : {1, 2, 3}) {
+    claim(slot);
+    EXPECT_EQ(player.refusal, "already_received") << slot;
+  }
   player.run([](Call& call) { call.state("player_refferal").set("total_refferal_count", 10); });
-  const auto claim = [&](int slot) { return player.refused("refferal/refferal_reward", fmt::format("slot={}", slot)); };
-  EXPECT_EQ(claim(2), "bad_request");
-  EXPECT_EQ(claim(4), "bad_request");
-  EXPECT_EQ(claim(1), "");
-  EXPECT_EQ(claim(1), "already_received");
-  EXPECT_EQ(claim(3), "bad_request");
-  EXPECT_EQ(claim(2), "");
-  EXPECT_EQ(claim(3), "");
-  EXPECT_EQ(claim(4), "");
-  EXPECT_EQ(claim(4), "already_received");
-  for (const int slot : {0, 5}) EXPECT_EQ(claim(slot), "bad_request") << slot;
+  const Json four = claim(4);
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(four, "Cash"), 0);
+  EXPECT_EQ(SandboxPlayer::change(four, "GachaTicket"), 20) << "tier 4 alone";
+  const Json state = player.document("player_refferal");
+  for (int tier = 1; tier <= 4; ++tier) EXPECT_TRUE(state[fmt::format("reward_recv{}", tier)].asBool()) << tier;
+  for (const int slot : {0, 5})
+    EXPECT_EQ(player.refused("refferal/refferal_reward", fmt::format("slot={}", slot)), "bad_request") << slot;
 }
 
 // Each game day another regular names the player, until all twelve have.

@@ -1,3 +1,4 @@
+#include "support/SandboxPlayer.h"
 #include "support/Session.h"
 #include "support/Testing.h"
 
@@ -64,6 +65,46 @@ TEST(SandboxFlyIsland, TheLastTicketEntersAndNoneIsRefused) {
   const Response refused = session.ask("fly_island/start", {{"fly_island_id", 1}, {"floor", 1}});
   EXPECT_FALSE(refused.success);
   EXPECT_EQ(refused.message, "lack_ticket");
+}
+
+// The sweep's bonus counts the island's element in every place of the party kept at the last win, the last place too:
+// one knight of the element alone, in any of the six places, raises the reward by one share.
+TEST(SandboxFlyIsland, TheSweepsBonusCountsEveryPlaceOfTheKeptPartyTheLastToo) {
+  SandboxPlayer player;
+  constexpr int Island = 2;
+  constexpr int Places = 6;
+  constexpr int Sweeps = 20;  // enough material for a share of a few percent to show in whole units
+  int matching = 0;
+  int other = 0;
+  double share = 0;
+  std::string material;
+  player.run([&](sandbox::Call& call) {
+    call.state("player_fly_island").set("ticket_count", Sweeps * (Places + 1));
+    const Json& island = call.row("fly_island", "fly_island_model", "id", Island);
+    material = island["reward_type"].text();
+    share = call.table("fly_island")["fly_island_const_model"]["attribute_bonus"].asDouble();
+    for (const Json& hero : call.table("hero")["hero_model"].elements()) {
+      int& pick = hero["attribute"] == island["bonus_type"] ? matching : other;
+      if (pick == 0) pick = hero["id"].asInt();
+    }
+  });
+  ASSERT_NE(matching, 0);
+  ASSERT_GT(share, 0);
+  const auto sweepWith = [&](int place) {
+    player.run([&](sandbox::Call& call) {
+      Json party = Json::object({{"party_type", "FlyIslandWater"}, {"floor", 1}});
+      for (int slot = 1; slot <= Places; ++slot) party.set(fmt::format("hero_{}", slot), slot == place ? matching : 0);
+      call.state("player_fly_island_party") = Json::array({party});
+    });
+    const Json paid = player.ask("fly_island/sweep", fmt::format("fly_island_id={}&stage=1&count={}", Island, Sweeps));
+    EXPECT_EQ(player.refusal, "") << place;
+    return SandboxPlayer::change(paid, material);
+  };
+  const int64_t plain = sweepWith(0);
+  ASSERT_GT(plain, 0);
+  const auto bonus = static_cast<int64_t>(static_cast<float>(share) * 100);
+  for (int place = 1; place <= Places; ++place)
+    EXPECT_EQ(sweepWith(place), plain * (100 + bonus) / 100) << "the knight in place " << place;
 }
 
 }  // namespace

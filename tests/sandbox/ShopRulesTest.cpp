@@ -200,3 +200,19 @@ TEST_F(ShopRules, TheStarryCoastShopTakesCoastCoinsAndRefusesWhenTheyAreShort) {
   EXPECT_EQ(coins(), 50);
   EXPECT_EQ(after["player_shop_token"]["remain_count"].asInt(), 2) << "the refused two were not counted";
 }
+
+// The crate that Kite Day's package promises is sold while the festival runs, from the 1st to the 14th, and pays its
+// ribbons, which leave the day's allowance from elite monsters whole.
+TEST_F(ShopRules, KiteDaysCrateIsSoldWhileTheFestivalRunsAndPaysItsRibbons) {
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.kite_crate", "k1")), "inapp_no_valid_time")
+      << "the 28th: the festival is over";
+  player.now = SandboxPlayer::Monday + 5 * SandboxPlayer::Day + 12 * Hour;  // 2027-01-02
+  const Json bought = player.ask("in_app/buy_in_app", receipt("velkor.kite_crate", "k2"));
+  ASSERT_EQ(player.refusal, "");
+  EXPECT_EQ(SandboxPlayer::change(bought, "HolidayEventToken"), 300);
+  EXPECT_EQ(SandboxPlayer::change(bought, "GachaTicket"), 5);
+  const Json festival = player.document("player_holiday_event");
+  EXPECT_EQ(festival["point"].asInt(), 1000 + 300) << "the veteran's ribbons and the crate's";
+  EXPECT_EQ(festival["daily_point"].asInt(), 0);
+  EXPECT_EQ(player.refused("in_app/buy_in_app", receipt("velkor.kite_crate", "k3")), "lack_count") << "one a run";
+}

@@ -6,6 +6,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Driving.h"
 #include "support/Screens.h"
+#include "util/Locale.h"
 #include "util/MM.h"
 
 using testing::ElementsAre;
@@ -104,4 +105,31 @@ TEST_F(Bingo, EachLineRewardIsReachedAtExactlyItsCountAndClaimedUpToWhatWasPaid)
       }
     }
   }
+}
+
+// With every line reward claimed, the next card is offered up to the last difficulty; on the last card the button says
+// that it is the last one, and asks nothing of the server.
+TEST_F(Bingo, TheNextCardButtonOnTheLastCardSaysThatItIsTheLast) {
+  std::vector<std::string> toasts;
+  UIManager::onToast().add([&](const std::string& text) { toasts.push_back(text); });
+  constexpr int Last = 2;
+  for (const int difficulty : {Last - 1, Last}) {
+    SCOPED_TRACE(difficulty);
+    board()->difficulty = difficulty;
+    board()->achieve_reward_count = PlayerBingo::LineCount;
+    MM::pub(MM::Key::BingoChange);
+    toasts.clear();
+    driver.tap("Bingo/nextStageBtn");
+    const bool isLast = difficulty == Last;
+    EXPECT_EQ(UIManager::isActive(Type::CommonPopup), !isLast);
+    if (!isLast) EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("EVENT.BINGO_NEXT_DESC"));
+    if (isLast) {
+      EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_cannot_next_difficulty")));
+    } else {
+      EXPECT_THAT(toasts, IsEmpty());
+    }
+    if (!isLast) driver.tap("CommonPopup/noBtn");
+    driver.wait(0.3);
+  }
+  EXPECT_THAT(driver.network().sentTo("bingo/next_stage"), IsEmpty());
 }

@@ -105,11 +105,28 @@ TEST_F(EventPage, TheWeekListsClaimableTasksFirstAndEachClaimAddsItsScore) {
   // Day 3 has not come: its toggle is locked, and its tasks are listed as they stand.
   EXPECT_TRUE(widget("Event/daySlots/3/lockObj").isShown());
   EXPECT_FALSE(widget("Event/daySlots/3/reddotObj").isShown());
+  EXPECT_FALSE(widget("Event/dayLockObj").isShown()) << "today is open";
   tapAndWait("Event/daySlots/3");
   EXPECT_EQ(widget("Event/detailScroll/0").number("look"), 1);
+  // Both the line under the days and a claim say when the day opens, and the claim asks nothing of the server.
+  // The line is written at each second's tick, so it may read a second more than the time now.
+  const auto opensIn = [&](int64_t late) {
+    const int64_t opensAt = mission()->start_at + 2 * TimeControl::DAY_SECONDS + late;
+    return Locale::getValue("PERIOD_MISSION.DAY_LOCKED", "3",
+                            TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, opensAt));
+  };
+  ASSERT_GT(TimeControl::getRemainTime(mission()->start_at + 2 * TimeControl::DAY_SECONDS), TimeControl::DAY_SECONDS);
+  EXPECT_TRUE(widget("Event/dayLockObj").isShown());
+  EXPECT_THAT(textOf("Event/dayLockText"), testing::AnyOf(opensIn(0), opensIn(1)));
   toasts.clear();
-  tapAndWait("Event/detailScroll/0/getRewardBtn");
-  EXPECT_THAT(toasts, ElementsAre(Locale::get("SERVER_mission_cannot_clear")));
+  driver.tap("Event/detailScroll/0/getRewardBtn");
+  EXPECT_THAT(toasts, ElementsAre(opensIn(0)));
+  driver.wait(0.5);
+  toasts.clear();
+  driver.tap("Event/clearAllBtn");
+  EXPECT_THAT(toasts, ElementsAre(opensIn(0))) << "and so does Claim all";
+  driver.wait(0.5);
+  EXPECT_EQ(driver.network().sentTo("period_mission/clear_detail").size(), claims);
 }
 
 TEST_F(EventPage, AScoreStepGoesToTheMailboxOnce) {

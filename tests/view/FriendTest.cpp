@@ -4,6 +4,7 @@
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
 #include "game/data/friend/Friend.h"
+#include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data_set/FriendDataSet.h"
 #include "game/data_set/RaidDataSet.h"
@@ -205,8 +206,26 @@ TEST_F(Friends, AFriendsRaidIsJoinedFromHisRowAndOneWithoutIsNot) {
   driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::Raid));
 
+  // The raid page opens with the friend's raid chosen among those to help with, ready to be fought.
+  Ref<RaidBattleInfo> friendsRaid;
+  for (const auto& mate : FriendDataSet::getFriendList()) {
+    if (const auto raid = FriendDataSet::getFriendRaidBattleInfo(mate->friend_id)) friendsRaid = raid;
+  }
+  ASSERT_TRUE(friendsRaid) << "Tinwhistle's";
   driver.tap("Friend/friendScroll/1/raidBtn");
   driver.expect(Type::Raid);
+  driver.expect(Type::RaidAssist);
+  driver.wait(0.5);
+  std::vector<std::string> chosen;
+  for (const auto& row : widget("RaidAssist/scroll").children()) {
+    const auto path = fmt::format("RaidAssist/scroll/{}", row.object().name);
+    if (widget(path + "/selectObj").isShown()) chosen.push_back(textOf(path + "/captainNameText"));
+  }
+  EXPECT_THAT(chosen, ElementsAre("<b>Tinwhistle</b>"));
+  driver.tap("RaidAssist/battleBtn");
+  const auto starts = driver.network().sentTo("raid/battle_start");
+  ASSERT_EQ(starts.size(), 1u);
+  EXPECT_EQ(starts[0].fields.find("battle_id")->second, std::to_string(friendsRaid->battle_id));
 }
 
 TEST_F(Friends, TheMessengerNoticeClosesByItsButtonAndByTheBackdrop) {

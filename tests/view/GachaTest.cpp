@@ -96,7 +96,6 @@ TEST_F(FirstGacha, APullAddsItsHeroesAfterTheWholeShow) {
   EXPECT_FALSE(widget("Gacha/skipToggle").isShown());
 
   confirm("Gacha/multiGachaBtn");
-  driver.back();
   driver.tap("GachaDirection/startBtn");
   driver.expect(Type::GachaResult);
   std::set<std::string> expected(before.begin(), before.end());
@@ -246,16 +245,27 @@ TEST_F(Gacha, TheAdsButtonIsLitWhileOneFreePullIsLeft) {
   EXPECT_THAT(pulls(), ElementsAre("1 1 Adv"));
 }
 
-TEST_F(Gacha, OnlyTheCloseButtonLeavesTheResults) {
-  const auto view = makeRef<HeroView>();
-  view->hero_id = 1001;
-  UIManager::show(Type::GachaResult, PageGachaResultScreen::MakeParam(RefList<HeroView>(11, view), 1, {}, false, true));
-  driver.wait(0.5);
+// The back key goes the way of the buttons, a step at a time: it skips the show as its Skip does, then the heroes still
+// to be revealed, and then leaves the cards as their close does.
+TEST_F(FirstGacha, TheBackKeySkipsTheShowAndTheRevealAndThenLeavesTheResults) {
+  hold(10, 0);
+  open();
+  confirm("Gacha/multiGachaBtn");
+  driver.waitUntil([&] { return driver.isShown("GachaDirection/startBtn"); }, "the show");
+  driver.back();
+  driver.expect(Type::GachaResult);
+  EXPECT_FALSE(driver.isShown("GachaDirection/startBtn"));
+  driver.wait(2);
+  ASSERT_TRUE(widget("GachaResult/reveal").isShown());
   driver.back();
   driver.wait(0.5);
-  EXPECT_TRUE(UIManager::isActive(Type::GachaResult)) << "the back key does nothing here";
-  driver.tap("GachaResult/closeBtn");
+  EXPECT_TRUE(widget("GachaResult/cards/10").isShown()) << "all eleven at once";
+  EXPECT_TRUE(UIManager::isActive(Type::GachaResult));
+  driver.back();
+  driver.wait(0.5);
   EXPECT_FALSE(UIManager::isActive(Type::GachaResult));
+  driver.expect(Type::Gacha);
+  EXPECT_EQ(textOf("Gacha/ticketEnumObj/valueText"), "0") << "the pull was paid once";
 }
 
 TEST_F(Gacha, TheResultCopesWithNoHeroesAndWithTooMany) {

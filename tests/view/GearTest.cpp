@@ -29,6 +29,7 @@
 #include "sandbox/core/Call.h"
 #include "support/Screens.h"
 #include "util/Locale.h"
+#include "util/MM.h"
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/equipment/PopupCrestBase.h"
@@ -165,6 +166,39 @@ TEST_F(Enchant, AHoldBuysEveryLevelThatTheManaPaysFor) {
   driver.hold(Button, 4);
   EXPECT_EQ(level(), start + 1 + Affordable);
   EXPECT_LT(resource->mana(), EnchantLogic::getLevelUpCost(Role::Tanker));
+  EXPECT_EQ(toast, Locale::get("ENCHANT.NOMANA")) << "once nothing more is paid for";
+}
+
+// A hold that has reached steps of five, left with the mana for exactly one level, buys that level and only then stops.
+// Mana is saved to a few digits, so the role stands at a low level, whose prices are whole numbers.
+TEST_F(Enchant, AHoldWithTheManaForExactlyOneLevelBuysThatLevel) {
+  CombatMain::combatTestMode = true;  // no mana earned on the way
+  driver.tap("BottomMenu/homeBtn");
+  PlayerDataSet::playerStageInfo()->setEnchantLevel(Role::Tanker, 11);
+  driver.tap("BottomMenu/enchantBtn");
+  driver.wait(1.5);
+  const auto resource = PlayerDataSet::playerResource();
+  int last = level();
+  int stepReachedAt = -1;
+  BBNumber price;
+  BBNumber left;
+  const auto subscription = MM::sub(MM::Key::EnchantSlotClick, [&] {
+    const int now = level();
+    if (stepReachedAt < 0 && now - last == 5) {
+      stepReachedAt = now;
+      price = EnchantLogic::getLevelUpCost(Role::Tanker);
+      resource->setMana(price);
+      left = resource->mana();
+    }
+    last = now;
+  });
+  toast.clear();
+  driver.hold(Button, 4);
+  MM::unsub(subscription);  // before any check, which may leave the test
+  ASSERT_GE(stepReachedAt, 0) << "the hold went on to steps of five";
+  ASSERT_LT(stepReachedAt, 50) << "short of the milestone, which would take a press of its own";
+  ASSERT_EQ(left, price) << "held exactly: " << price.ToString();
+  EXPECT_EQ(level(), stepReachedAt + 1);
   EXPECT_EQ(toast, Locale::get("ENCHANT.NOMANA")) << "once nothing more is paid for";
 }
 

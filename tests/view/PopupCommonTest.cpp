@@ -183,6 +183,24 @@ TEST(PopupCommon, TheBackKeyClosesAPopupWhileTheVoyageChangesLandUnderIt) {
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 
+// A popup that takes no back key of its own, such as the invitation to review the game, still answers it as its close
+// button does while that button is in sight, and only then.
+TEST(PopupCommon, TheBackKeyPressesTheCloseInSightOfAPopupWithNoBackOfItsOwn) {
+  UIManager::init();
+  UIManager::show(UI::Type::PopupReview);
+  stepFrames();
+  ASSERT_TRUE(UIManager::isActive(UI::Type::PopupReview));
+  widget("PopupReview").setProperty("closable", false);
+  ui::Display::pressBackKey();
+  stepFrames();
+  EXPECT_TRUE(UIManager::isActive(UI::Type::PopupReview)) << "no way out in sight";
+  widget("PopupReview").setProperty("closable", true);
+  stepFrames();
+  ui::Display::pressBackKey();
+  stepFrames();
+  EXPECT_FALSE(UIManager::isActive(UI::Type::PopupReview));
+}
+
 // Nor do they hide a title under the popup on top, which still shows around it, such as the voyage log's under the
 // rewards that it paid, nor the title of a sheet that lies over a page, such as the party's list of knights.
 TEST(PopupCommon, ToastsKeepClearOfTheTitlesUnderThePopupOnTopAndOfASheet) {

@@ -170,16 +170,16 @@ TEST_F(Raid, ASearchOffersAsManyAsThePointsOrDiamondsPayForUpToThirty) {
   struct Case {
     const char* button;
     int points, cash;
-    const char* offered;  // the chooser, which starts at its most, or nothing for a refusal
+    const char* offered;  // the chooser, which starts at one of its most, or nothing for a refusal
   };
   // A search costs 100 points or 50 diamonds.
   const Case cases[] = {
       {"Raid/searchBtn", 99, 0, nullptr},
       {"Raid/searchBtn", 100, 0, "1 / 1"},
-      {"Raid/searchBtn", 399, 0, "3 / 3"},
-      {"Raid/searchBtn", 3'100, 0, "30 / 30"},
+      {"Raid/searchBtn", 399, 0, "1 / 3"},
+      {"Raid/searchBtn", 3'100, 0, "1 / 30"},
       {"Raid/diaSearchBtn", 0, 49, nullptr},
-      {"Raid/diaSearchBtn", 0, 149, "2 / 2"},
+      {"Raid/diaSearchBtn", 0, 149, "1 / 2"},
       {"Raid/diaSearchBtn", 1'000'000, 50, "1 / 1"},
   };
   // Each price shows the icon of what it is paid in, as the points' does.
@@ -563,6 +563,7 @@ TEST_F(Raid, TheSearchResultShowsASlotForEachRewardFoundBeforeItCloses) {
       PlayerDataSet::SetPlayerResource(call.state("player_resource"));
     });
     driver.tap("Raid/searchBtn");
+    driver.tap("MultiPay/countSlider/maxBtn");
     driver.tap("MultiPay/confirmBtn");
     driver.expect(Type::RaidSearchResult);
     driver.tap(hurry);

@@ -2,7 +2,9 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Widgets.h"
+#include "game/data/player/PlayerResource.h"
 #include "game/data/refferal/Refferal.h"
+#include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RefferalDataSet.h"
 #include "sandbox/core/Call.h"
 #include "support/Driving.h"
@@ -59,9 +61,18 @@ TEST_F(Refferals, APlayerFoundByNameIsNamedOnceAndShownLiterally) {
       [](sandbox::Call& call) { EXPECT_EQ(call.state("player_refferal")["refferal_id"].asInt(), Squall); });
 }
 
-TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
-  EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 2);
-  EXPECT_EQ(widget("Refferal/tiers/2").number("state"), 3);  // reached, but the one before is not taken
+// Every tier reached shows its Claim, whatever is taken before it, and a claim pays that tier with the unpaid ones
+// before it, all in one popup.
+TEST_F(Refferals, EveryReachedTierHasItsClaimWhichPaysTheUnpaidOnesBeforeIt) {
+  const auto states = [] {
+    std::vector<int> seen;
+    for (int i = 0; i < 4; ++i)
+      seen.push_back(static_cast<int>(widget(fmt::format("Refferal/tiers/{}", i)).number("state")));
+    return seen;
+  };
+  // Six players named the veteran: the first three tiers are reached, and the last waits for its count.
+  EXPECT_THAT(states(), testing::ElementsAre(2, 2, 2, 3));
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(driver.canTap(fmt::format("Refferal/tiers/{}/claimBtn", i)), i < 3) << i;
   // The padlock marks the tiers whose count is not reached, and no other.
   const auto padlocks = [] {
     std::vector<bool> locked;
@@ -69,15 +80,15 @@ TEST_F(Refferals, TierRewardsGoInOrderAsThePlayersWhoNamedThisOneComeIn) {
     return locked;
   };
   EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
-  driver.tap("Refferal/tiers/0/claimBtn");
-  closeRewards(driver);
-  EXPECT_EQ(widget("Refferal/tiers/0").number("state"), 0);
-  EXPECT_EQ(widget("Refferal/tiers/1").number("state"), 2);
-  driver.tap("Refferal/tiers/1/claimBtn");
-  closeRewards(driver);
+  const auto cash = PlayerDataSet::playerCash()->totalCash();
+  const int tickets = PlayerDataSet::playerResource()->gacha_ticket;
   driver.tap("Refferal/tiers/2/claimBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(driver.network().sentTo("refferal/refferal_reward").size(), 1u) << "one claim pays the three";
   closeRewards(driver);
-  EXPECT_EQ(widget("Refferal/tiers/3").number("state"), 1);
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalCash(), cash + 300 + 1000);
+  EXPECT_EQ(PlayerDataSet::playerResource()->gacha_ticket, tickets + 5);
+  EXPECT_THAT(states(), testing::ElementsAre(0, 0, 0, 1));
   EXPECT_THAT(padlocks(), testing::ElementsAre(false, false, false, true));
   const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;
   EXPECT_TRUE(taken[0] && taken[1] && taken[2] && !taken[3]);

@@ -281,15 +281,17 @@ TEST_F(RewardPopups, TheTokenSliderIsBoundByLimitAndBalanceAndNeverOrdersNothing
     show(Type::MultiPayItem, PopupMultiPayItemScreen::MakeTokenParam(ShopType::Friend, 1));
     return textOf("MultiPayItem/countText");
   };
-  EXPECT_EQ(offerWith(1600), "5/5");
+  // Every count starts at one, so that a single tap of Buy never spends the most.
+  EXPECT_EQ(offerWith(1600), "1/5");
   row->refreshType = ShopTokenModel::RefreshType::Always;
-  EXPECT_EQ(offerWith(1600), "16/16");
+  EXPECT_EQ(offerWith(1600), "1/16");
   EXPECT_EQ(offerWith(99), "1/0");
   driver.tap("MultiPayItem/buyBtn");
   EXPECT_THAT(driver.network().sentTo("shop/buy_token"), IsEmpty());
 
   const int tickets = PlayerDataSet::playerResource()->gacha_ticket;
   offerWith(300);
+  driver.tap("MultiPayItem/maxBtn");
   driver.tap("MultiPayItem/minusBtn");
   driver.tap("MultiPayItem/buyBtn");
   driver.expect(Type::RewardList);
@@ -349,12 +351,14 @@ TEST_F(RewardPopups, MultiPayPricesBeyond32BitsAndCountsDownOnlyToAFutureEnd) {
     show(Type::MultiPay,
          PopupMultiPayScreen::MakeParam(
              Target::Cash, Target::None, 0, 2'000'000'000, 3, "Title", "", "",
-             [this](int count) { chosen.push_back(count); }, TimeControl::getCurrentServerTime() + seconds, true));
+             [this](int count) { chosen.push_back(count); }, TimeControl::getCurrentServerTime() + seconds));
     return widget("MultiPay/remainTimeObj");
   };
   EXPECT_FALSE(offerUntil(-5).isShown());
   const auto countdown = offerUntil(3);
   EXPECT_TRUE(countdown.isShown());
+  EXPECT_THAT(textOf("MultiPay/costText"), HasSubstr("2,000,000,000")) << "it opens at one";
+  driver.tap("MultiPay/maxBtn");
   EXPECT_THAT(textOf("MultiPay/costText"), HasSubstr("6,000,000,000"));
   driver.wait(5);
   EXPECT_FALSE(countdown.isShown());

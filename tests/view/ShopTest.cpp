@@ -147,9 +147,9 @@ std::string costumeCard(std::string_view name) {
 TEST_F(Shop, TheShopOpensOnLimitedAndListsWhatIsOnSaleWithTheBuyableFirst) {
   open();
   EXPECT_TRUE(ui::Toggle(widget("ShopInApp/tabs/Limit")).isOn());
-  EXPECT_THAT(listed(),
-              ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift", "Ticket for an ad"))
-      << "the harvest deal's sale has ended";
+  EXPECT_THAT(listed(), ElementsAre("Starter pack", "Voyager's crate", "Daily gift", "Deckhand's gift",
+                                    "Ticket for an ad", "Kite Day crate"))
+      << "the harvest deal's sale has ended, and Kite Day's festival runs";
 
   driver.server().run([](sandbox::Call& call) {
     call.state("inapp_user").push(Json::object({{"shop_inapp_id", 101}, {"buy_count", 1}, {"acc_count", 1}}));
@@ -170,7 +170,12 @@ TEST_F(Shop, ARubyPackIsCheckedThenBoughtAndItsSlotRedrawn) {
   const int64_t rubies = PlayerDataSet::playerCash()->totalRCash();
   open();
   EXPECT_EQ(textOf("ShopInApp/scroll/1/redDiaBtn/costText"), "300");
+  // Red diamonds go at once on the server: the purchase popup shows what they buy and asks first.
   driver.tap("ShopInApp/scroll/1/redDiaBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_THAT(paths(), IsEmpty());
+  EXPECT_EQ(PlayerDataSet::playerCash()->totalRCash(), rubies);
+  driver.tap("ShopInAppPurchasePackage/buyBtn");
   driver.expect(Type::RewardList);
   EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red"));
   EXPECT_EQ(PlayerDataSet::playerCash()->totalRCash(), rubies - 300);
@@ -753,6 +758,7 @@ TEST_F(Shop, TheTokenShopsInAppSlotBuysByTheShopsRoad) {
   auto& slot = OlderShopPage::createTokenDiaSlot(widget("ShopInApp/scroll"), 102);
   EXPECT_EQ(ui::Text(slot.root().child("buyCountText")).get(), "(0/3)");
   ui::Button(slot.root().child("buyBtn")).invoke();
+  driver.tap("ShopInAppPurchasePackage/buyBtn");
   driver.expect(Type::RewardList);
   EXPECT_THAT(paths(), ElementsAre("in_app/check_in_app", "in_app/buy_red")) << "checked before it is bought";
   slot.root().setActive(false);
@@ -1866,4 +1872,35 @@ TEST(ShopOfANewAccount, ATicketForAnAdListsWhatTheAdGave) {
     driver.wait(0.5);
   }
   EXPECT_THAT(driver.takeProblems(), IsEmpty());
+}
+
+// A chain's card in the shop opens its steps and names the next one's price, and a step for red diamonds asks first in
+// the purchase popup, as every purchase for them does.
+TEST_F(Shop, AChainsCardOpensItsStepsAndAStepForRedDiamondsAsksFirst) {
+  const auto rubies = [] { return PlayerDataSet::playerCash()->totalRCash(); };
+  const auto bought = [this] { return driver.network().sentTo("in_app/buy_red").size(); };
+  const int64_t held = rubies();
+  open();
+  driver.tap("ShopInApp/tabs/Package");
+  reveal(2);
+  ASSERT_EQ(textOf("ShopInApp/scroll/2/titleText"), "Voyager's first step");
+  EXPECT_EQ(textOf("ShopInApp/scroll/2/buyBtn/costText"), Locale::get("INAPP.FREE_COST_TEXT"))
+      << "the gift comes first";
+  driver.tap("ShopInApp/scroll/2/buyBtn");
+  driver.expect(Type::ShopInAppChain);
+  driver.tap("ShopInAppChain/steps/step[0]/buyBtn");
+  driver.expect(Type::RewardList);
+  driver.tap("RewardList/closeBtn");
+  driver.tap("ShopInAppChain/steps/step[1]/buyBtn");
+  driver.expect(Type::ShopInAppPurchasePackage);
+  EXPECT_EQ(bought(), 0u) << "nothing is spent before the purchase popup's button";
+  EXPECT_EQ(rubies(), held);
+  driver.tap("ShopInAppPurchasePackage/buyBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(bought(), 1u);
+  EXPECT_EQ(rubies(), held - 100);
+  driver.tap("RewardList/closeBtn");
+  driver.back();
+  driver.wait(0.5);
+  EXPECT_EQ(textOf("ShopInApp/scroll/2/buyBtn/costText"), " 200") << "the third step is next, after its rubies' icon";
 }

@@ -282,6 +282,10 @@ TEST_F(Vessel, NoFacilityOutgrowsTheBridge) {
   openFacility("strategyRoomBtn");
   press("VelkorFacility/levelUpBtn");
   EXPECT_FALSE(widget("FacilityLevelUp/levelUpBtn").flag("available"));
+  // The popup says why beside its grey button, and so does a tap on it.
+  EXPECT_EQ(textOf("FacilityLevelUp/descText"),
+            Locale::getValue("FACILITY.CAPPED_BY_BRIDGE",
+                             FacilityDataSet::GetFacilityName(FacilityDataSet::FacilityType::StrategyRoom), "Lv. 1"));
   press("FacilityLevelUp/levelUpBtn");
   expectToast("SERVER_facility_level_higher_than_control_room");
   EXPECT_EQ(sent("facility/level_up"), 0);
@@ -291,6 +295,9 @@ TEST_F(Vessel, NoFacilityOutgrowsTheBridge) {
   driver.expect(Type::Velkor);
   press("Velkor/bridgeBtn");
   press("VelkorFacility/levelUpBtn");
+  EXPECT_EQ(textOf("FacilityLevelUp/descText"),
+            Locale::getValue("FACILITY.ASK_LEVEL_UP",
+                             FacilityDataSet::GetFacilityName(FacilityDataSet::FacilityType::Bridge)));
   press("FacilityLevelUp/levelUpBtn");
   driver.expect(Type::FacilityLevelUpResult);
   EXPECT_EQ(textOf("FacilityLevelUpResult/levelText"), "Lv. 2");

@@ -457,11 +457,24 @@ TEST_F(Worldmap, IslandTicketsCostTheirWholePriceAndASweepPaysForEachTicket) {
   driver.wait(0.5);
 
   const int tickets = FlyIslandDataSet::playerFlyIsland()->ticket_count;
+  ASSERT_GT(tickets, 1);
   driver.tap("FlyIsland/sweepBtn");
+  EXPECT_EQ(textOf("MultiPay/countText"), fmt::format("1 / {}", tickets)) << "the count starts at one ticket";
   driver.tap("MultiPay/confirmBtn");
   driver.expect(Type::RewardList);
-  EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0) << "the count starts at every ticket";
-  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount % tickets, 0);
+  EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), tickets - 1);
+  const int64_t once = FlyIslandDataSet::rewardItem()->amount;
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  driver.tap("FlyIsland/sweepBtn");
+  driver.tap("MultiPay/countSlider/maxBtn");
+  driver.tap("MultiPay/confirmBtn");
+  driver.expect(Type::RewardList);
+  EXPECT_EQ(serverState("player_fly_island")["ticket_count"].asInt(), 0);
+  EXPECT_EQ(driver.network().sentTo("fly_island/sweep").back().fields.find("count")->second,
+            std::to_string(tickets - 1));
+  EXPECT_EQ(FlyIslandDataSet::rewardItem()->amount, once * (tickets - 1)) << "each ticket pays a floor's reward";
 }
 
 TEST_F(Worldmap, AnIslandKeepsThePartyOfItsLastWinForTheSweepsBonus) {
@@ -514,8 +527,9 @@ TEST_F(Worldmap, TicketsAreRefusedUnlessTheCashCoversEveryOneOfThem) {
   driver.tap("FlyIslandChoice/island3");
   driver.expect(Type::FlyIsland);
   driver.tap("FlyIsland/buyTicketBtn");
+  driver.tap("MultiPay/countSlider/maxBtn");
   driver.tap("MultiPay/confirmBtn");
-  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("SERVER_lack_cash")) << "the count starts at the most";
+  EXPECT_EQ(textOf("CommonPopup/messageText"), Locale::get("SERVER_lack_cash"));
   EXPECT_THAT(driver.network().sentTo("fly_island/buy_ticket"), IsEmpty());
 }
 

@@ -25,6 +25,7 @@ VBox {
         implicitWidth: 140
         implicitHeight: 64
 
-        SmallButton { objectName: "claimBtn"; key: "RECOMMEND.CLAIM"; color: Theme.green; redDot: true; anchors.centerIn: parent }
+        // As wide as its tier, since every tier reached shows its own beside the others.
+        SmallButton { objectName: "claimBtn"; key: "RECOMMEND.CLAIM"; color: Theme.green; redDot: true; width: 124; anchors.centerIn: parent }
     }
 }

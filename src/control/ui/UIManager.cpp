@@ -399,6 +399,15 @@ ui::Node overlayNode() { return frameNode().child("Overlay"); }
 
 namespace {
 
+/// A screen that has no back of its own still answers the key as the close button that it shows would: a player who
+/// sees a way out expects the key to take it.
+void pressCloseInSight(const UIBase& screen) {
+  const ui::Button close = screen.root().find("closeBtn");
+  if (!close || close.object().parent()->getInParents<ui::View>() != &screen) return;
+  // Qt's "visible" is false also while anything above it is hidden, as a page in a look that does not show it.
+  if (close.isShown() && close.flag("visible") && close.isInteractable()) close.invoke();
+}
+
 /// Gives the back key to one layer, and answers whether it took it; `isClosingAbove` when a screen of a layer above
 /// it is closing.
 bool giveBack(Layer layer, bool isClosingAbove) {
@@ -413,6 +422,7 @@ bool giveBack(Layer layer, bool isClosingAbove) {
   // Qt counts an item as disabled when anything above it is: so a screen that is closing, faded out or concealed.
   if (!get(*top)->root().isInteractable() || state.settling.contains(*top)) return true;
   if (backType == UI::BackType::Back) get(*top)->onBack();
+  if (backType == UI::BackType::None) pressCloseInSight(*get(*top));
   // Two quick presses that close a screen are the player backing out of it, not asking to leave the game: the
   // question waits for a press on the screen that asks it, in sight.
   const bool isClosingOver =

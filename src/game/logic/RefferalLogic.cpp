@@ -17,7 +17,8 @@ using namespace Operation;
 namespace {
 
 struct Slots {
-  Callback<> pageCb, refferalCb, refferalRewardCb;
+  Callback<> pageCb, refferalCb;
+  Callback<RefList<ResultItem>> refferalRewardCb;
   Callback<RefList<RefferalView>> searchCb;
 } slots;
 
@@ -54,12 +55,12 @@ void refferalPlayer(int refferalId, Callback<> cb) {
   send("refferal/refferal_player", {{"refferal_id", refferalId}}, afterRefferalPlayer);
 }
 
-void refferalReward(int slot, Callback<> cb) {
+void refferalReward(int slot, Callback<RefList<ResultItem>> cb) {
   slots.refferalRewardCb = std::move(cb);
   send("refferal/refferal_reward", {{"slot", slot}}, [](const Response& res) {
     RefferalDataSet::setPlayerRefferal(res.json);
-    applyResult(res, {.missions = false});
-    finishEndFirst(slots.refferalRewardCb);
+    auto items = applyResult(res, {.missions = false});
+    finishEndFirst(slots.refferalRewardCb, std::move(items));
   });
 }
 

@@ -6,6 +6,7 @@
 #include "base/Ref.h"
 
 struct RefferalView;
+struct ResultItem;
 
 namespace RefferalLogic {
 
@@ -13,7 +14,8 @@ void page(Callback<> cb);
 void search(const std::string& name, Callback<RefList<RefferalView>> cb);
 /// Names the player who brought this one in.
 void refferalPlayer(int refferalId, Callback<> cb);
-/// Claims a tier, from 1 to 4.
-void refferalReward(int slot, Callback<> cb);
+/// Claims a tier, from 1 to 4: pays the tier and every reached one before it that is still unpaid; `cb` gets all that
+/// they paid.
+void refferalReward(int slot, Callback<RefList<ResultItem>> cb);
 
 }  // namespace RefferalLogic

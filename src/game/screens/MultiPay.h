@@ -18,14 +18,14 @@ struct PopupMultiPayScreen {
   /// the guide to point at the Confirm button while it is at one of them; none when absent.
   static constexpr std::string_view GuideGoals = "guide_goals";
 
-  /// `getType` may be `None`, and `endAt` 0. `isLast` starts at `maxCount`.
+  /// `getType` may be `None`, and `endAt` 0. The count starts at one, so that a single Confirm never spends the most.
   static Param MakeParam(ResultItem::Target useType, ResultItem::Target getType, int currentValue, int cost,
                          int maxCount, std::string title, std::string desc, std::string enumText,
-                         Callback<int> confirmCb, int64_t endAt = 0, bool isLast = false) {
+                         Callback<int> confirmCb, int64_t endAt = 0) {
     return {{"use_type", useType}, {"get_type", getType},   {"current_value", currentValue},
             {"cost", cost},        {"max_count", maxCount}, {"title", title},
             {"desc", desc},        {"enum_text", enumText}, {"confirm_cb", confirmCb},
-            {"end_at", endAt},     {"is_last", isLast}};
+            {"end_at", endAt}};
   }
 };
 

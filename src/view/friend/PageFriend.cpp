@@ -188,10 +188,15 @@ class SlotFriend final : public CustomSlotInterface {
       return UIManager::playToast(ContentsDataSet::GetLockToastMessage(ContentsType::Raid));
     const auto [raid, remaining] = friendRaid(friendId);
     if (!raid || remaining <= 0 || raid->is_clear) return UIManager::playToast(Locale::get("FRIEND.RAID_UNABLE_JOIN"));
-    ContentsLogic::worldmapPage([] {
-      RaidLogic::Page([] {
+    // The raid page, and over it the friend's raid chosen among those that the player may help with.
+    ContentsLogic::worldmapPage([battleId = raid->battle_id] {
+      RaidLogic::Page([battleId] {
         CombatLobbyMain::EnterLobby(CombatLobbyMain::MakeBaseParam(GameMode::RaidReady, Party::PartyType::Raid,
-                                                                   Type::Raid, PageRaidScreen::MakeParam(false)));
+                                                                   Type::Raid, PageRaidScreen::MakeParam(false)),
+                                    [battleId] {
+                                      if (UIManager::isActive(Type::Raid))
+                                        UIManager::show(Type::RaidAssist, PopupRaidAssistScreen::MakeParam(battleId));
+                                    });
       });
     });
   }

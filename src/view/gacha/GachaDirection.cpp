@@ -1,6 +1,7 @@
 #include "control/sound/SoundManager.h"
 #include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "engine/system/Application.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/scene/UIMain.h"
@@ -44,6 +45,10 @@ void GachaDirection::Init() {
   _reveal.onFinish(this, &GachaDirection::Finish);
   _reveal.on("swell", [] { SoundManager::playRealSound(SoundType::Effect, "effect_gacha_reveal"); });
   listen(MM::Key::GachaDirectionStart, &GachaDirection::Play);
+  // The screens are hidden under the show and let the back key pass: it skips the show, as its Skip does.
+  engine::Application::onBackKey().add({this, [this] {
+                                          if (_isPlaying) Finish();
+                                        }});
 }
 
 void GachaDirection::Play(const MM::Args& parameters) {

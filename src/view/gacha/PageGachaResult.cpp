@@ -70,7 +70,9 @@ class PageGachaResult final : public GachaCounter, public PageGachaResultScreen 
           [] { UIManager::show(UI::Type::EventStamp, PopupEventStampScreen::MakeParam(false)); });
   }
 
+  /// The back key first skips what is still to be revealed, as the Skip button does, and then closes.
   void onBack() override {
+    if (_phase.currentId() == static_cast<int>(Phase::Revealing)) return showCards();
     GachaCounter::onBack();
     MissionDataSet::PlayMissionToast();
     _closeCb();
@@ -178,7 +180,6 @@ Param sample() {
 }
 
 const auto registered = UIMeta::page<PageGachaResult>(UI::Type::GachaResult, "gacha/PageGachaResult")
-                            .back(UI::BackType::None)
                             .preloadedWith({UI::Type::Gacha})
                             .sample(sample)
                             .add();

@@ -200,7 +200,7 @@ class PageGVG final : public PageWorldmapContents {
                         Target::Cash, Target::GVGEventEntry, static_cast<int>(PlayerDataSet::playerCash()->totalCash()),
                         rules().ticket_cost, rules().max_ticket_buy - gvg->ticket_buy,
                         Locale::get("GVG.BUY_TICKET_TITLE"), Locale::get("GVG.BUY_TICKET_DESC"),
-                        Locale::get("FLYISLAND.ENUM_AMOUNT"), {this, &PageGVG::BuyTicketLogic}, gvg->refresh_at, true));
+                        Locale::get("FLYISLAND.ENUM_AMOUNT"), {this, &PageGVG::BuyTicketLogic}, gvg->refresh_at));
   }
 
   void BuyTicketLogic(int count) {
@@ -221,16 +221,14 @@ class PageGVG final : public PageWorldmapContents {
         PopupMultiPayScreen::MakeParam(
             Target::GVGEventEntry, Target::GVGEventEntry, tickets, 1, tickets, Locale::get("FLYISLAND.AUTO_CLEAR"),
             Locale::get("GVG.SWEEP_DESC"), Locale::get("FLYISLAND.AUTO_CLEAR_TICKET"),
-            {this,
-             [this](int count) {
+            {this, [this](int count) {
                GVGLogic::Sweep(_currentFloor, count, {this, [this](const RefList<ResultItem>& items) {
                                                         UIManager::hide(Type::MultiPay);
                                                         UIManager::show(Type::RewardList,
                                                                         PopupRewardListScreen::MakeParam(items));
                                                         BuildTicket();
                                                       }});
-             }},
-            0, true));
+             }}));
   }
 
   void OnClickStartBtn() override {

@@ -207,8 +207,7 @@ class PageMagiciteMine final : public PageWorldmapContents {
                         ResultItem::Target::MineTicket, ResultItem::Target::MineTicket, tickets, 1, tickets,
                         Locale::get("MAGICITEMINE.SWEEP"), Locale::get("MAGICITEMINE.SWEEP_DESC"),
                         Locale::get("FLYISLAND.AUTO_CLEAR_TICKET"),
-                        {this,
-                         [this](int count) {
+                        {this, [this](int count) {
                            MagiciteMineLogic::Sweep(CurrentStage(), count,
                                                     {this, [this](const RefList<ResultItem>& rewards) {
                                                        UIManager::hide(Type::MultiPay);
@@ -216,8 +215,7 @@ class PageMagiciteMine final : public PageWorldmapContents {
                                                                        PopupRewardListScreen::MakeParam(rewards));
                                                        BuildTicket();
                                                      }});
-                         }},
-                        0, true));
+                         }}));
   }
 
   UIWorldmapHome _home{Type::MagiciteMine, true};

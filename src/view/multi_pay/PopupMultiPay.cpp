@@ -83,7 +83,7 @@ class PopupMultiPay final : public CountPopup, public PopupMultiPayScreen {
 
     const auto getType = param.get<Target>("get_type");
     const int maxCount = param.get<int>("max_count");
-    offer(param, maxCount, param.get<bool>("is_last") ? maxCount : 1,
+    offer(param, maxCount, 1,
           getType == Target::None ? engine::Sprite() : ResultItemUtil::getResultItemSmallSprite(getType));
     BuildTimer(param.get<int64_t>("end_at"));
   }

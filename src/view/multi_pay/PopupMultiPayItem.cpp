@@ -31,7 +31,7 @@ class PopupMultiPayItem final : public UIBase, public PopupMultiPayItemScreen {
     _rewardName.set(ResultItemUtil::GetName(_offer.reward->target, _offer.reward->reward_id));
     _costEnumObj->OnCreate(_offer.currency, _offer.currencyId);
     _costEnumObj->BuildValue(_offer.owned());
-    _slider->SetValue(1, _offer.maxCount, _offer.startsAtMax ? _offer.maxCount : 1);
+    _slider->SetValue(1, _offer.maxCount, 1);
     BuildCost();
   }
 

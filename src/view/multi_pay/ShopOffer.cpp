@@ -69,7 +69,6 @@ ShopOffer tokenOffer(ShopTokenModel::ShopTokenType shopType, int id) {
       .cost = row->cost,
       .owned = [row] { return PlayerDataSet::playerResource()->GetResource(row->costType); },
       .maxCount = tokenLimit(*row),
-      .startsAtMax = shopType == ShopTokenModel::ShopTokenType::Friend,
       .buy = [=](int count, Delivery done) { ShopLogic::BuyToken(shopType, id, NoPick, count, done); },
       .present =
           [isBox = ResultItem::IsPickOrRandomItem(row->rewardType)](const RefList<ResultItem>& items) {

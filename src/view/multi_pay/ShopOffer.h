@@ -21,7 +21,6 @@ struct ShopOffer {
   int64_t cost = 0;  // of one
   std::function<BBNumber()> owned;
   int maxCount = 0;
-  bool startsAtMax = false;
   std::function<void(int count, Delivery)> buy;
   std::function<void(const RefList<ResultItem>&)> present;
   /// Tells the shop's page of the purchase.

@@ -374,10 +374,10 @@ class PanelRaidSearch final : public PanelRaid {
       const Callback<RefList<ResultItem>> after(this, &PanelRaidSearch::AfterSearch);
       withCash ? RaidLogic::SearchDia(count, after) : RaidLogic::Search(count, after);
     });
-    UIManager::show(Type::MultiPay,
-                    PopupMultiPayScreen::MakeParam(type, ResultItem::Target::None, static_cast<int>(held), cost,
-                                                   maxCount, Locale::get("RAID.SEARCH_TITLE"),
-                                                   Locale::get("RAID.SEARCH_DESC"), "", confirm, 0, true));
+    UIManager::show(
+        Type::MultiPay,
+        PopupMultiPayScreen::MakeParam(type, ResultItem::Target::None, static_cast<int>(held), cost, maxCount,
+                                       Locale::get("RAID.SEARCH_TITLE"), Locale::get("RAID.SEARCH_DESC"), "", confirm));
   }
 
   void AfterSearch(const RefList<ResultItem>& rewards) {

@@ -10,6 +10,7 @@
 #include "game/data_set/PlayerDataSet.h"
 #include "game/data_set/RaidDataSet.h"
 #include "game/logic/RaidLogic.h"
+#include "game/screens/Raid.h"
 #include "game/screens/RewardList.h"
 #include "game/screens/Screens.h"
 #include "util/CSave.h"
@@ -102,7 +103,7 @@ class RaidChoice final : public ui::View {
 };
 
 /// Other players' raids that the player may help with.
-class PopupRaidAssist final : public UIBase {
+class PopupRaidAssist final : public UIBase, public PopupRaidAssistScreen {
  public:
   using UIBase::UIBase;
 
@@ -119,9 +120,10 @@ class PopupRaidAssist final : public UIBase {
     _enterTimer.setTickCallback({this, &PopupRaidAssist::OnTickEnterTimer});
   }
 
-  void onActivate(const Param&) override {
+  void onActivate(const Param& param) override {
     showSelection(false);
     _current = nullptr;
+    _wanted = param.get("battle_id", int64_t{0});
     _sortType = SortType::RemainTime;
     BuildEnter();
     const auto raid = RaidDataSet::playerRaid();
@@ -140,8 +142,14 @@ class PopupRaidAssist final : public UIBase {
 
   void AfterActivate() override {
     UIBase::AfterActivate();
-    if (_sortToggle.isOn()) return _sortToggle.set(false);  // its handler builds the list
-    BuildScroll();
+    if (_sortToggle.isOn()) {
+      _sortToggle.set(false);  // its handler builds the list
+    } else {
+      BuildScroll();
+    }
+    // Opened for one raid, such as a friend's, the popup shows that raid chosen and in sight.
+    if (const auto wanted = std::exchange(_wanted, 0); wanted && select(wanted))
+      _scroll->bringIntoSight(indexOf(wanted));
   }
 
   void onDeactivate() override {
@@ -289,17 +297,28 @@ class PopupRaidAssist final : public UIBase {
                                 }});
   }
 
-  void reselect() {
+  void reselect() { select(_current->battle_id); }
+
+  /// The row of that battle in the list, or -1.
+  int indexOf(int64_t battleId) const {
     const auto& rows = _scroll->paramList();
     for (int i = 0; i < countOf(rows); ++i) {
-      if (rows[i].get<Ref<RaidBattleInfo>>("raidBattleInfo")->battle_id == _current->battle_id) {
-        return SelectRaidBattleInfo(i, _current);
-      }
+      if (rows[i].get<Ref<RaidBattleInfo>>("raidBattleInfo")->battle_id == battleId) return i;
     }
+    return -1;
+  }
+
+  /// Chooses the listed raid of that battle; one that is not listed leaves the choice as it was.
+  bool select(int64_t battleId) {
+    const int index = indexOf(battleId);
+    if (index < 0) return false;
+    SelectRaidBattleInfo(index, _scroll->paramList()[index].get<Ref<RaidBattleInfo>>("raidBattleInfo"));
+    return true;
   }
 
   RemainTimer _enterTimer;
   Ref<RaidBattleInfo> _current;
+  int64_t _wanted = 0;  // the battle to choose once the list is built
   SortType _sortType = SortType::RemainTime;
 
   ui::Button _infoBtn = child("infoBtn");

@@ -94,7 +94,8 @@ class SlotRefferal final : public CustomSlotInterface {
   bool _isReferrer = false;
 };
 
-/// A reward for being named by enough players. States: 0 taken, 1 below the count, 2 claimable, 3 locked.
+/// A reward for being named by enough players. States: 0 taken, 1 below the count, 2 claimable, 3 locked. Every tier
+/// reached has its claim, which also pays the unpaid tiers before it.
 class SlotRefferalReward final : public CustomSlotInterface {
  public:
   using CustomSlotInterface::CustomSlotInterface;
@@ -119,22 +120,12 @@ class SlotRefferalReward final : public CustomSlotInterface {
 
  private:
   void OnClickGetRewardBtn() {
-    const auto& taken = RefferalDataSet::getPlayerRefferal()->reward_recv;
-    int highest = 0;
-    for (int tier = 1; tier <= RefferalConstModel::TierCount; ++tier) {
-      if (taken[tier - 1]) highest = tier;
-    }
-    if (highest < curId - 1)
-      return UIManager::playToast(
-          Locale::get("RECOMMEND.REWARD_NOT_RECEIVE", "Take the reward before this one first."));
-    const int tier = curId;
     RefferalLogic::refferalReward(
-        tier, {this, [tier] {
-                 const auto& reward = RefferalDataSet::getRefferalConstModel()->tiers.at(tier - 1);
-                 UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(ResultItemUtil::MakeResultItem(
-                                                           reward.rewardType, reward.reward_id, reward.rewardCount)));
-                 MM::pub(MM::Key::RefferalChange);
-               }});
+        curId, {this, [](const RefList<ResultItem>& rewards) {
+                  UIManager::show(UI::Type::RewardList,
+                                  PopupRewardListScreen::MakeParam(ResultItemUtil::MergeResultItemList(rewards)));
+                  MM::pub(MM::Key::RefferalChange);
+                }});
   }
 
   ui::Nested<SlotResultRewardBtn> _rewardSlot = child("rewardSlot");
@@ -190,11 +181,14 @@ class PopupRefferal final : public UIBase {
     const auto rules = RefferalDataSet::getRefferalConstModel();
     if (!mine || !rules) return;
     for (int tier = 1; tier <= countOf(_tiers); ++tier) {
+      const bool isReached = mine->total_refferal_count >= rules->tiers[tier - 1].reward_refferal_count;
       int state = 3;
       if (mine->reward_recv[tier - 1]) {
         state = 0;
+      } else if (isReached) {
+        state = 2;
       } else if (tier == 1 || mine->reward_recv[tier - 2]) {
-        state = mine->total_refferal_count < rules->tiers[tier - 1].reward_refferal_count ? 1 : 2;
+        state = 1;
       }
       _tiers[tier - 1]->Build(state, tier);
     }

@@ -8,8 +8,13 @@
 
 namespace InAppRoad {
 
+constexpr int ForRedDiamonds = 1;
+
 void BuyPaid(const Ref<ShopInAppModel>& entry) {
   if (!InAppLogic::CheckSale(*entry)) return;
+  // The server takes red diamonds at once, where the store asks before it takes money: the purchase popup shows what
+  // they buy and asks first.
+  if (entry->buy_type == ForRedDiamonds) return InAppLogic::ShowPopupShopInAppPurchase(entry);
   InAppLogic::CheckInApp(entry->inappProviderModel(), [entry] { InAppLogic::AfterCheck(entry); });
 }
 

@@ -11,7 +11,7 @@ struct ShopInAppModel;
 /// diamonds or the store.
 namespace InAppRoad {
 
-/// A paid or red-diamond entry, after the checks.
+/// A paid or red-diamond entry, after the checks; a red-diamond one asks first in the purchase popup.
 void BuyPaid(const Ref<ShopInAppModel>& entry);
 /// A gift: its first claim is free, later ones need an ad.
 void BuyFree(const Ref<ShopInAppModel>& entry);

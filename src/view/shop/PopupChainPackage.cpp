@@ -13,6 +13,7 @@
 #include "util/TimeControl.h"
 #include "util/ZUtil.h"
 #include "view/reward/SlotResultReward.h"
+#include "view/shop/InAppRoad.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class SlotChainPackage final : public CustomSlotInterface {
     if (refusal) return UIManager::playToast(Locale::get(refusal));
     const auto entry = _shopInAppModel;
     if (entry->price == 0) return InAppLogic::BuyFreeInapp(entry->id, {}, false);
-    InAppLogic::CheckInApp(_providerModel, [entry] { InAppLogic::AfterCheck(entry); });
+    InAppRoad::BuyPaid(entry);
   }
 
   ui::Text _nameText = child("nameText");

@@ -1,5 +1,6 @@
 #include "view/shop/SlotShopInAppPackage.h"
 
+#include "base/Containers.h"
 #include "control/resource/ResourceManager.h"
 #include "control/ui/UIManager.h"
 #include "game/data/event/BannerName.h"
@@ -86,12 +87,13 @@ class SlotShopInAppPackage::FreeState final : public State {
   void Info() override { InAppLogic::ShowPopupShopInAppPurchase(_shopInAppModel); }
 };
 
+/// A chain's card sells through its steps: its button opens them, and names the price of the step that is next.
 class SlotShopInAppPackage::ChainState final : public State {
  public:
   using State::State;
 
   void Build() override;
-  void Buy() override {}
+  void Buy() override { Info(); }
   void Info() override {
     if (_chainModel) UIManager::show(UI::Type::ShopInAppChain, PopupChainPackageScreen::MakeParam(_chainModel->id));
   }
@@ -293,6 +295,15 @@ void SlotShopInAppPackage::ChainState::Build() {
   State::Build();
   _chainModel = InAppDataSet::GetChainModel(_shopInAppModel->group_id);
   if (!_chainModel) return;
+  _slot._buyBtn.setActive(true);
+  const auto steps = InAppDataSet::GetInAppModelChainList(_chainModel->id);
+  const auto next =
+      firstWhere(steps, [](const auto& step) { return InAppDataSet::GetBuyCount(step->id) < step->buy_count; });
+  _slot._costText.set(!next              ? Locale::get("INAPP.SOLD_OUT")
+                      : next->price == 0 ? Locale::get("INAPP.FREE_COST_TEXT")
+                      : next->buy_type == ForRedDiamonds
+                          ? ResultItemUtil::getAmountStr(ResultItem::Target::RCash, next->price, true)
+                          : StoreManager::GetPriceText(next->inappProviderModel()));
   if (IsPassMission()) {
     _slot._stateType.active(InAppDataSet::IsRemainBuyCount(*_shopInAppModel) ? Look::CanPurchase
                                                                              : Look::PurchaseComplete);

@@ -120,7 +120,11 @@ class PopupVelkorFacilityLevelUp final : public UIBase {
     _afterLevelText.set(ZUtil::levelText(next->level));
     _costText.set(ResultItemUtil::getAmountStr(ResultItem::Target::Essence, _levelUpCost, true));
     BuildCostColor();
-    _descText.set(Locale::getValue("FACILITY.ASK_LEVEL_UP", FacilityDataSet::GetFacilityName(_facilityType)));
+    // Held back by the bridge, the popup says so beside its grey button, as a tap on it does.
+    const auto name = FacilityDataSet::GetFacilityName(_facilityType);
+    _descText.set(_canLevelUp ? Locale::getValue("FACILITY.ASK_LEVEL_UP", name)
+                              : Locale::getValue("FACILITY.CAPPED_BY_BRIDGE", name,
+                                                 ZUtil::levelText(levelOf(FacilityType::Bridge))));
     _statDoubleSlot1->OnActivate(abilityAt(1, _facilityType, level), abilityAt(1, _facilityType, next->level).second);
     _statDoubleSlot2->OnActivate(abilityAt(2, _facilityType, level), abilityAt(2, _facilityType, next->level).second);
     _levelUpBtn.EnableSettingActive(_canLevelUp);

@@ -225,7 +225,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
                         rules->ticket_cost, rules->max_buy_ticket_count - (island ? island->buy_ticket_count : 0),
                         Locale::get("FLYISLAND.TICKET_BUY"), Locale::get("FLYISLAND.TICKET_BUY_DESC"),
                         Locale::get("FLYISLAND.ENUM_AMOUNT"), {this, &PageFlyIsland::BuyTicketLogic},
-                        island ? island->buy_ticket_refresh_at : 0, true));
+                        island ? island->buy_ticket_refresh_at : 0));
   }
 
   /// The cash must cover every ticket of the count, not one.
@@ -250,7 +250,7 @@ class PageFlyIsland final : public PageWorldmapContents, public IScrollSlotSourc
                     PopupMultiPayScreen::MakeParam(
                         Target::FlyTicket, Target::FlyTicket, island->ticket_count, 1, island->ticket_count,
                         Locale::get("FLYISLAND.AUTO_CLEAR"), Locale::get("FLYISLAND.AUTO_CLEAR_DESC"),
-                        Locale::get("FLYISLAND.AUTO_CLEAR_TICKET"), {this, &PageFlyIsland::Sweep}, 0, true));
+                        Locale::get("FLYISLAND.AUTO_CLEAR_TICKET"), {this, &PageFlyIsland::Sweep}));
   }
 
   void Sweep(int count) {

@@ -4,6 +4,7 @@
 #include "game/data/fly_island/PlayerFlyIsland.h"
 #include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/gvg/PlayerGVG.h"
+#include "game/data/hero/HeroModel.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/player/PlayerResource.h"
 #include "game/data/raid/PlayerRaid.h"
@@ -18,6 +19,7 @@
 #include "game/data_set/FlyIslandDataSet.h"
 #include "game/data_set/GVGDataSet.h"
 #include "game/data_set/GuildBossDataSet.h"
+#include "game/data_set/HeroDataSet.h"
 #include "game/data_set/MagiciteMineDataSet.h"
 #include "game/data_set/PartyDataSet.h"
 #include "game/data_set/PlayerDataSet.h"
@@ -209,6 +211,28 @@ TEST_F(ModeOperations, FlyIsland) {
   ASSERT_EQ(bought.size(), 1u);
   EXPECT_EQ(bought[0]->amount, 3);
   EXPECT_EQ(FlyIslandDataSet::playerFlyIsland()->buy_ticket_count, 3);
+}
+
+// An island's party is read in all its places, and its bonus counts the island's element in each, the last one too.
+TEST_F(ModeOperations, AnIslandsPartyBonusCountsItsLastPlace) {
+  const auto& island = *FlyIslandDataSet::GetModel(2);
+  const auto heroes = HeroDataSet::getHeroModelList();
+  const auto matching =
+      std::ranges::find_if(heroes, [&](const auto& hero) { return hero->attribute == island.bonusType; });
+  ASSERT_NE(matching, heroes.end());
+  const int one = FlyIslandDataSet::GetBonusValue({(*matching)->id}, island);
+  ASSERT_GT(one, 0);
+  constexpr int Places = 6;
+  for (int place = 1; place <= Places; ++place) {
+    Json party = Json::object({{"party_type", "FlyIslandWater"}, {"floor", 1}});
+    for (int slot = 1; slot <= Places; ++slot)
+      party.set(fmt::format("hero_{}", slot), slot == place ? (*matching)->id : 0);
+    FlyIslandDataSet::SetPlayerFlyIslandParty(Json::array({party}));
+    const auto saved = FlyIslandDataSet::GetPlayerFlyIslandParty(island.partyType());
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(FlyIslandDataSet::GetBonusValue(valuesOf(saved->heroMap), island), one)
+        << "the knight in place " << place;
+  }
 }
 
 TEST_F(ModeOperations, StarryCoast) {

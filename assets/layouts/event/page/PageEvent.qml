@@ -38,6 +38,15 @@ Page {
             SlotPeriodMissionDay { objectName: "6" }
             SlotPeriodMissionDay { objectName: "7" }
         }
+        // While a day still to come is chosen: when it opens.
+        HBox {
+            objectName: "dayLockObj"
+            Layout.fillWidth: false
+            visible: false
+
+            Icon { name: "lock"; size: 30 }
+            Label { objectName: "dayLockText"; hug: true; color: Theme.gold }
+        }
         List {
             objectName: "detailScroll"
             Layout.fillHeight: true

@@ -63,6 +63,21 @@ std::string remainText(int64_t endAt) {
   return TimeControl::getRemainTimeStr(TimeControl::TimeStrType::d_HH_mm_ss, endAt);
 }
 
+/// When a day of the week opens: whole days after the mission's start, as its current day counts them.
+int64_t dayOpensAt(const PlayerPeriodMission& mission, int day) {
+  return mission.start_at + int64_t{day - 1} * TimeControl::DAY_SECONDS;
+}
+
+/// "Day 2 opens in ...", for a day still to come; the days are left out when less than one is.
+std::string dayLockText(const PlayerPeriodMission& mission, int day) {
+  const int64_t opensAt = dayOpensAt(mission, day);
+  const auto format = TimeControl::getRemainTime(opensAt) < TimeControl::DAY_SECONDS
+                          ? TimeControl::TimeStrType::HH_mm_ss
+                          : TimeControl::TimeStrType::d_HH_mm_ss;
+  return Locale::getValue("PERIOD_MISSION.DAY_LOCKED", ZUtil::commaNotation(day),
+                          TimeControl::getRemainTimeStr(format, opensAt));
+}
+
 /// What a claim adds to the week's score, as its reward popup says it; nothing for none.
 std::string scoreGained(int64_t stars) {
   return stars > 0 ? Locale::getValue("PERIOD_MISSION.SCORE_GAINED", ZUtil::commaNotation(stars)) : "";
@@ -206,6 +221,9 @@ class SlotPeriodMissionDetail final : public CustomSlotInterface {
 
   void OnClickGetRewardBtn() {
     if (!_playerMission->IsActive()) return UIManager::playToast(Locale::get("SERVER_period_mission_time_over"));
+    // A day still to come is listed as it stands, however full its bars: the claim says when the day opens.
+    if (_detailModel->day > _playerMission->GetCurrentDay())
+      return UIManager::playToast(dayLockText(*_playerMission, _detailModel->day));
     if (_playerDetail->state == MissionState::Ready)
       return UIManager::playToast(Locale::get("SERVER_mission_cannot_clear"));
     if (_playerDetail->state == MissionState::Clear)
@@ -256,6 +274,7 @@ class PanelPeriodMission final : public PanelPageEvent {
     }
     for (int day = 1; day <= PeriodMissionDataSet::MAX_DAY; ++day) _canClearDayDic[day] = isClaimable(day);
     _currentDay = _playerPeriodMission->GetCurrentDay();
+    _openDay = _currentDay;
     BuildInfo();
     BuildScore();
     BuildDay();
@@ -300,7 +319,24 @@ class PanelPeriodMission final : public PanelPageEvent {
     OnTickTimer();
   }
 
-  void OnTickTimer() { _remainTimeText.set(remainText(_remainTimer.end_time())); }
+  void OnTickTimer() {
+    _remainTimeText.set(remainText(_remainTimer.end_time()));
+    // A day that opens while the page is up unlocks its tasks, whose states the server reckons anew.
+    if (const int today = _playerPeriodMission->GetCurrentDay(); today != _openDay) {
+      _openDay = today;
+      return PeriodMissionLogic::Page({this, &PanelPeriodMission::Reopen});
+    }
+    BuildDayLock();
+  }
+
+  void Reopen() { OnActivate(gameEvent); }
+
+  /// Under the day toggles while a day still to come is chosen: when it opens.
+  void BuildDayLock() {
+    const bool isLocked = _currentDay > _openDay;
+    _dayLockObj.setActive(isLocked);
+    if (isLocked) _dayLockText.set(dayLockText(*_playerPeriodMission, _currentDay));
+  }
 
   void OnCompleteTimer() { OnActivate(gameEvent); }
 
@@ -326,6 +362,7 @@ class PanelPeriodMission final : public PanelPageEvent {
   }
 
   void BuildDetail() {
+    BuildDayLock();
     auto tasks = PeriodMissionDataSet::GetDetailModelList(_model->id, _currentDay);
     _detailScroll->ClearCells();
     if (tasks.empty()) {
@@ -358,6 +395,7 @@ class PanelPeriodMission final : public PanelPageEvent {
   void OnClickClearAllBtn() {
     if (!_model || !_playerPeriodMission) return;
     if (!_playerPeriodMission->IsActive()) return UIManager::playToast(Locale::get("SERVER_period_mission_time_over"));
+    if (_currentDay > _openDay) return UIManager::playToast(dayLockText(*_playerPeriodMission, _currentDay));
     if (!isClaimable(_currentDay)) return UIManager::playToast(Locale::get("MISSION.CANNOT_ALL_RECEIVE"));
     PeriodMissionLogic::ClearDetailAll(_model->id, _currentDay,
                                        {this, [this, before = _playerPeriodMission->score](RefList<ResultItem> items) {
@@ -381,10 +419,13 @@ class PanelPeriodMission final : public PanelPageEvent {
   ui::Nested<RecyclingScrollList> _detailScroll = child("detailScroll");
   ScrollSlotSource<SlotPeriodMissionDetail> _slotSource{child("detailScroll")};
   ui::Node _endObj = child("endObj");
+  ui::Node _dayLockObj = child("dayLockObj");
+  ui::Text _dayLockText = child("dayLockText");
   UIButtonUtil _clearAllBtn = child("clearAllBtn");
   Ref<PeriodMissionModel> _model;
   Ref<PlayerPeriodMission> _playerPeriodMission;
   int _currentDay = 1;
+  int _openDay = 1;  // the mission's current day, as the panel was last built
   RemainTimer _remainTimer;
   std::map<int, bool> _canClearDayDic;
 };
