@@ -220,6 +220,36 @@ struct Notice {
   int64_t start, end;  // as long as what it tells of
 };
 
+/// What the notice of each event of the calendar says, since the festivals and the short events take turns.
+struct CalendarNotice {
+  std::string_view type;
+  int contentId;
+  const char* file;
+  const char* content;
+};
+
+constexpr CalendarNotice CalendarNotices[] = {
+    {"SeasonalEvent", 1, "notice_festival.svg",
+     "The Lantern Festival is on: play its games for lanterns, climb its boards and spend them in its shop."},
+    {"SeasonalEvent", 2, "notice_dice_fair.svg",
+     "The Dice Fair is on: throw its dice for tokens, climb its boards and spend them in its shop."},
+    {"SeasonalEvent", 3, "notice_bakers_festival.svg",
+     "The Bakers' Festival is on: bake at its oven for tokens, climb its boards and spend them in its shop."},
+    {"SeasonalEvent", 4, "notice_star_festival.svg",
+     "The Star Festival is on: turn its star machine for tokens, climb its boards and spend them in its shop."},
+    {"ShortEvent", 1, "notice_quarry.svg",
+     "The Cloud Quarry is open: dig and trade for its tokens, and spend them in its shop."},
+    {"ShortEvent", 2, "notice_market.svg",
+     "The Cloud Market is open: trade your way up its floors for its tokens, and spend them in its shop."},
+};
+
+const CalendarNotice* calendarNotice(const CalendarEvent& event) {
+  for (const CalendarNotice& notice : CalendarNotices) {
+    if (notice.type == event.type && notice.contentId == event.contentId) return &notice;
+  }
+  return nullptr;
+}
+
 /// The notices of the start of play: what runs now, each with a picture among the sandbox's banners that names it.
 std::vector<Notice> runningNotices(Call& call) {
   std::vector<Notice> notices;
@@ -229,13 +259,9 @@ std::vector<Notice> runningNotices(Call& call) {
   add({"notice_voyage.svg", "The sky roads are open. Fair winds, captain!", "", 1, 0, call.weekStart(),
        call.weekStart() + 7 * SecondsPerDay});
   for (const CalendarEvent& event : calendarEvents(call)) {
-    if (event.type == "SeasonalEvent") {
-      add({"notice_festival.svg",
-           "The Lantern Festival is on: play its games for lanterns, climb its boards and spend them in its shop.", "",
-           4, 1, event.startAt, event.endAt});
-    } else {
-      add({"notice_quarry.svg", "The Cloud Quarry is open: dig and trade for its tokens, and spend them in its shop.",
-           "", 3, 0, event.startAt, event.endAt});
+    const bool isFestival = event.type == "SeasonalEvent";
+    if (const CalendarNotice* notice = calendarNotice(event)) {
+      add({notice->file, notice->content, "", isFestival ? 4 : 3, isFestival ? 1 : 0, event.startAt, event.endAt});
     }
   }
   if (const Json dungeon = dungeonEvent(call)) {

@@ -1,6 +1,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -256,8 +257,8 @@ TEST(EventRules, TheReturnsBoostCountsFromItsFirstSecondToItsLast) {
 // that names it: not of a hot time that has ended, nor of a festival that has not begun.
 TEST(EventRules, TheNoticesTellOfTheRunningEventsAloneEachWithItsNameInItsPicture) {
   const std::map<std::string, std::pair<std::string, std::string>> noticeOf = {
-      {"SeasonalEvent", {"notice_festival.svg", "The Lantern Festival"}},
-      {"ShortEvent", {"notice_quarry.svg", "The Cloud Quarry"}},
+      {"SeasonalEvent", {"notice_star_festival.svg", "The Star Festival"}},
+      {"ShortEvent", {"notice_market.svg", "The Cloud Market"}},
       {"DungeonEvent", {"notice_belfry.svg", "The Hollow Belfry"}},
       {"HotTime", {"notice_hot_time.svg", "Hot Time"}},
       {"HolidayEvent", {"notice_kite_day.svg", "Kite Day"}}};
@@ -304,4 +305,40 @@ TEST(EventRules, TheNoticesTellOfTheRunningEventsAloneEachWithItsNameInItsPictur
       EXPECT_NE(sandbox::Content::sample().banner(key)->find(">" + name + "<"), std::string::npos) << key;
     }
   }
+}
+
+// The festivals take turns week by week, and so do the short events: the notice of each names the one that runs, and
+// none names one that does not.
+TEST(EventRules, EachWeeksFestivalAndShortEventHaveANoticeThatNamesThemAlone) {
+  const std::map<std::pair<std::string, int>, std::string> titleOf = {
+      {{"SeasonalEvent", 1}, "The Lantern Festival"}, {{"SeasonalEvent", 2}, "The Dice Fair"},
+      {{"SeasonalEvent", 3}, "The Bakers' Festival"}, {{"SeasonalEvent", 4}, "The Star Festival"},
+      {{"ShortEvent", 1}, "The Cloud Quarry"},        {{"ShortEvent", 2}, "The Cloud Market"}};
+  const auto names = [](const std::string& picture, const std::string& title) {
+    return picture.find(">" + title + "<") != std::string::npos;
+  };
+  std::set<std::string> seen;
+  SandboxPlayer player({.now = SandboxPlayer::Monday + 13 * Hour});
+  for (int week = 0; week < 4; ++week, player.now += 7 * Day) {
+    SCOPED_TRACE(week);
+    std::set<std::string> running;
+    for (const Json& event : player.ask("event/event_list")["event"].elements()) {
+      const auto title = titleOf.find({event["type"].text(), event["content_id"].asInt()});
+      if (title != titleOf.end() && event["start_at"].asLong() <= player.now && player.now < event["end_at"].asLong())
+        running.insert(title->second);
+    }
+    EXPECT_EQ(running.size(), 2U) << "a festival and a short event";
+    std::set<std::string> told;
+    for (const Json& notice : player.ask("event/banner_list")["banner_list"].elements()) {
+      const std::string picture = sandbox::Content::sample().banner(notice["key"].text()).value_or("");
+      for (const auto& [event, title] : titleOf) {
+        if (!names(picture, title)) continue;
+        EXPECT_TRUE(running.contains(title)) << notice["key"].text() << " names " << title;
+        told.insert(title);
+      }
+    }
+    EXPECT_EQ(told, running);
+    seen.insert(running.begin(), running.end());
+  }
+  EXPECT_EQ(seen.size(), titleOf.size()) << "every festival and short event in four weeks";
 }

@@ -104,8 +104,9 @@ TEST(ResultItemUtil, EachMiniGamesTicketShowsItsOwnGame) {
     EXPECT_EQ(looks.size(), games.size()) << enumName(target);
   };
   using enum MiniGameType;
-  for (const auto target : {Target::SeasonalEventMiniGameTicket, Target::DungeonEventMiniGameTicket})
-    differ(target, {int(StarMachine), int(BlueMarble), int(Roulette), int(Oven)});
+  // The festivals' shared missions pay the ticket of whichever game runs, 0, which looks like none of the games'.
+  differ(Target::SeasonalEventMiniGameTicket, {0, int(StarMachine), int(BlueMarble), int(Roulette), int(Oven)});
+  differ(Target::DungeonEventMiniGameTicket, {int(StarMachine), int(BlueMarble), int(Roulette), int(Oven)});
   differ(Target::ShortEventMiniGameTicket, {int(ShortMiniGameType::Mining), int(ShortMiniGameType::Trading)});
 }
 
