@@ -12,6 +12,9 @@
 namespace TimeControl {
 namespace {
 
+/// How far apart two replies put the end of one wait: a second of the server's clock, and a frame of the client's.
+constexpr double ReplyJitterSeconds = 2;
+
 struct State {
   /// The device's clock minus the server's own, both as Unix time. Keeping the zone out of it lets the device change
   /// its zone, as at the start of summer time, without moving any countdown.
@@ -83,8 +86,13 @@ DateTime getCurrentTime() { return serverClock().addSeconds(accountLead()); }
 
 DateTime getCurServerDateTime() { return getCurrentTime().addHours(state.timezone); }
 
+// Each reply counts the same wait in whole seconds of the server's clock, which leave a different part of a second:
+// moved by that, the account's clock would leave the whole second at which the last time check set it, and a time
+// stamped then would read as the whole wait away.
 void setAccountClockAhead(int64_t seconds) {
-  state.accountCaughtUpAt = seconds > 0 ? engine::Clock::wallTime() + static_cast<double>(seconds) : 0;
+  const double caughtUpAt = seconds > 0 ? engine::Clock::wallTime() + static_cast<double>(seconds) : 0;
+  if (caughtUpAt == 0 || std::abs(caughtUpAt - state.accountCaughtUpAt) > ReplyJitterSeconds)
+    state.accountCaughtUpAt = caughtUpAt;
 }
 
 bool isAccountClockAhead() { return engine::Clock::wallTime() < state.accountCaughtUpAt; }

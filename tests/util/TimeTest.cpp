@@ -1,3 +1,4 @@
+#include <cmath>
 #include <optional>
 #include <set>
 
@@ -165,6 +166,25 @@ TEST(TimeControl, WhileTheAccountWaitsDatesAndCountdownsGoByTheServersClock) {
     RemainTimer poll;
     poll.setCount(90);
     EXPECT_EQ(poll.count(), 90) << what << ": seconds from now are the server's own";
+  }
+}
+
+// While the account waits its clock stands at a whole second. Each reply says for how long in whole seconds of the
+// server's clock, here 0.3 s behind the device's, which leave a different part of a second each time: the time played
+// stays now, and never reads as the whole wait away.
+TEST(TimeControl, WhileTheAccountWaitsTheTimePlayedStaysNowWhateverPartOfASecondARepliesLeave) {
+  const auto start = static_cast<int64_t>(TestStartTime);
+  const int64_t played = start + 3 * DAY_SECONDS;
+  const auto reply = [&](double after) {
+    engine::Clock::setWallTime(TestStartTime + after);
+    setAccountClockAhead(played - (start + static_cast<int64_t>(std::floor(after - 0.3))));
+  };
+  reply(0.7);
+  setServerTime(played);
+  for (const double after : {10.5, 30.9, 61.4}) {
+    reply(after);
+    EXPECT_EQ(getRemainTime(played), 0) << after;
+    EXPECT_FALSE(nowIsBefore(played)) << after;
   }
 }
 
