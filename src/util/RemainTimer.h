@@ -23,7 +23,8 @@ class RemainTimer {
 
   /// A time that has passed stops the countdown without a call.
   void setTime(int64_t endTime);
-  /// Ends that many seconds from now; below 1 it stops the countdown.
+  /// Ends that many seconds from now, by the server's own clock even while the account's waits; below 1 it stops the
+  /// countdown.
   void setCount(int seconds);
   void tickOn();
   void tickOff();
@@ -36,7 +37,10 @@ class RemainTimer {
 
  private:
   void onTick();
+  void arm(int64_t endTime, bool isCount);
 
   int64_t _endTime = 0;
+  /// Whether `_endTime` is on the server's own clock, from `setCount`.
+  bool _isCount = false;
   TickGenerator::Id _registration = 0;
 };

@@ -12,14 +12,26 @@
 namespace TimeControl {
 namespace {
 
+/// How far apart two replies put the end of one wait: a second of the server's clock, and a frame of the client's.
+constexpr double ReplyJitterSeconds = 2;
+
 struct State {
-  /// The device's clock minus the server's, both as Unix time. Keeping the zone out of it lets the device change its
-  /// zone, as at the start of summer time, without moving any countdown.
+  /// The device's clock minus the server's own, both as Unix time. Keeping the zone out of it lets the device change
+  /// its zone, as at the start of summer time, without moving any countdown.
   double clockError = 0;
   int timezone = 0;
   /// The device's Unix time at which the account's clock is passed; 0 when it is not ahead.
   double accountCaughtUpAt = 0;
 } state;
+
+/// In seconds: how much of the account's wait is left, by which its clock stands ahead of the server's own.
+double accountLead() { return std::max(0.0, state.accountCaughtUpAt - engine::Clock::wallTime()); }
+
+/// The server's own clock, which runs on while the account waits.
+DateTime serverClock() { return DateTime::utcNow().addSeconds(-state.clockError); }
+
+/// The account's now in the device's form.
+DateTime deviceNow() { return DateTime::now().addSeconds(accountLead()); }
 
 int64_t wholeSeconds(DateTime time) { return static_cast<int64_t>(std::floor(time.secondsSinceEpoch)); }
 
@@ -55,7 +67,11 @@ std::string minutesAndSeconds(TimeSpan span) {
 
 }  // namespace
 
-void setServerTime(int64_t timestamp) { state.clockError = engine::Clock::wallTime() - static_cast<double>(timestamp); }
+// A reply's time is the account's clock, which stands the reply's `clock_ahead` ahead of the server's own: the error is
+// measured against the server's, or every date would read early by the wait.
+void setServerTime(int64_t timestamp) {
+  state.clockError = engine::Clock::wallTime() - (static_cast<double>(timestamp) - accountLead());
+}
 
 void setServerTimezone(int hoursEastOfUtc) { state.timezone = hoursEastOfUtc; }
 
@@ -65,12 +81,18 @@ TimeSpan diffTime() { return {state.clockError + engine::Clock::utcOffset()}; }
 
 int64_t getCurrentServerTime() { return wholeSeconds(getCurrentTime()); }
 
-DateTime getCurrentTime() { return DateTime::utcNow().addSeconds(-state.clockError); }
+// While the account waits, its clock stands still at the time already played.
+DateTime getCurrentTime() { return serverClock().addSeconds(accountLead()); }
 
 DateTime getCurServerDateTime() { return getCurrentTime().addHours(state.timezone); }
 
+// Each reply counts the same wait in whole seconds of the server's clock, which leave a different part of a second:
+// moved by that, the account's clock would leave the whole second at which the last time check set it, and a time
+// stamped then would read as the whole wait away.
 void setAccountClockAhead(int64_t seconds) {
-  state.accountCaughtUpAt = seconds > 0 ? engine::Clock::wallTime() + static_cast<double>(seconds) : 0;
+  const double caughtUpAt = seconds > 0 ? engine::Clock::wallTime() + static_cast<double>(seconds) : 0;
+  if (caughtUpAt == 0 || std::abs(caughtUpAt - state.accountCaughtUpAt) > ReplyJitterSeconds)
+    state.accountCaughtUpAt = caughtUpAt;
 }
 
 bool isAccountClockAhead() { return engine::Clock::wallTime() < state.accountCaughtUpAt; }
@@ -109,7 +131,16 @@ bool nowIsBefore(int64_t time) { return getRemainSpan(time).totalSeconds > 0; }
 
 bool nowIsWithIn(int64_t startTime, int64_t endTime) { return nowIsAfter(startTime) && nowIsBefore(endTime); }
 
-TimeSpan getRemainSpan(int64_t time) { return ConvertFromunixTimestamp(time) - getCurrentTime(); }
+// What the account's clock has passed is past. What lies beyond it comes when the server's own clock gets there, which
+// is later than the account's by the rest of the wait.
+TimeSpan getRemainSpan(int64_t time) {
+  const DateTime at = ConvertFromunixTimestamp(time), now = getCurrentTime();
+  return at > now ? at - serverClock() : at - now;
+}
+
+int64_t getServerClockTime() { return wholeSeconds(serverClock()); }
+
+int getServerClockRemainTime(int64_t time) { return roundedSeconds(ConvertFromunixTimestamp(time) - serverClock()); }
 
 int getRemainTime(int64_t time) { return roundedSeconds(getRemainSpan(time)); }
 
@@ -130,15 +161,13 @@ bool isAfterGuildMasterDismiss(int64_t time) { return nowIsAfter(time + 7 * DAY_
 
 int getDiffFromGuild(DateTime date) { return roundedSeconds(DateTime::now() - date); }
 
-bool isToday(int64_t time) { return GetClientConvertedTime(time).date() == DateTime::now().date(); }
+bool isToday(int64_t time) { return GetClientConvertedTime(time).date() == deviceNow().date(); }
 
 bool isSameDay(int64_t first, int64_t second) {
   return GetClientConvertedTime(first).date() == GetClientConvertedTime(second).date();
 }
 
-bool isTodayByGame(int64_t time) {
-  return deviceGameDay(GetClientConvertedTime(time)) == deviceGameDay(DateTime::now());
-}
+bool isTodayByGame(int64_t time) { return deviceGameDay(GetClientConvertedTime(time)) == deviceGameDay(deviceNow()); }
 
 bool isSameDayByGame(int64_t first, int64_t second) {
   return deviceGameDay(GetClientConvertedTime(first)) == deviceGameDay(GetClientConvertedTime(second));

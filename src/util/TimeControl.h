@@ -9,6 +9,10 @@
 
 /// The client's one source of "now". The server owns time: every `int64_t` here is a Unix time of its clock. The
 /// *device form* of such a time is what the device's own clock reads at that moment.
+///
+/// An account's clock is the server's own, except while it waits for the server's to pass the time already played
+/// (`setAccountClockAhead`): then it stands still there. "Now" is the account's clock, which the server's rules go by;
+/// a countdown to a time beyond it runs on the server's own clock, which gets there.
 namespace TimeControl {
 
 constexpr int DAY_SECONDS = 86400;
@@ -18,6 +22,7 @@ constexpr int GAME_TIME = 12;
 NAMED_ENUM(TimeStrType, YYYY_MM_DD, YYYY_MM_DD_HH_mm_ss, HH_mm_ss, d_HH_mm_ss, d_HH_mm, DD, HH_mm, mm_ss, Pass_ss,
            Pass_mm, Pass_HH, Pass_dd);
 
+/// From a reply's time, which is the account's clock: after the reply's `setAccountClockAhead`.
 void setServerTime(int64_t timestamp);
 void setServerTimezone(int hoursEastOfUtc);
 /// The server's hours east of UTC. Nothing in the game calls it.
@@ -25,7 +30,10 @@ int timezone();
 /// The device's zone offset plus its clock error.
 TimeSpan diffTime();
 
+/// The account's clock.
 int64_t getCurrentServerTime();
+/// The server's own clock, which runs on while the account waits: what a span of seconds from now is counted on.
+int64_t getServerClockTime();
 
 /// How far the account's clock stands ahead of the server's, as its last reply said. After a device's clock that ran
 /// ahead was put right, the account waits at the time already played until the server's clock passes it: till then
@@ -35,7 +43,7 @@ void setAccountClockAhead(int64_t seconds);
 bool isAccountClockAhead();
 /// Why time earns nothing for now, and when it does again: the device's date and time, and what is left till then.
 std::string getAccountClockAheadStr();
-/// The server's time in UTC.
+/// The account's clock in UTC.
 DateTime getCurrentTime();
 /// The server's wall clock. Nothing in the game calls it.
 DateTime getCurServerDateTime();
@@ -63,9 +71,12 @@ int64_t ConvertToUnixTimestampCalendar(DateTime deviceForm);
 bool nowIsAfter(int64_t time);
 bool nowIsBefore(int64_t time);
 bool nowIsWithIn(int64_t startTime, int64_t endTime);
+/// Until the account's clock gets to that time: negative once it has passed it.
 TimeSpan getRemainSpan(int64_t time);
 /// In seconds, halves rounded to even; negative once the time has passed.
 int getRemainTime(int64_t time);
+/// Until the server's own clock gets to that time, in seconds as `getRemainTime`.
+int getServerClockRemainTime(int64_t time);
 /// Nothing in the game calls it.
 int getRemainTimeAddSec(int64_t time, int addSec);
 /// Days, hours, minutes and seconds.
@@ -77,7 +88,7 @@ bool isAfterGuildMasterDismiss(int64_t time);
 /// Seconds since that date of the device's clock. Nothing in the game calls it.
 int getDiffFromGuild(DateTime date);
 
-// These four go by the device's zone.
+// These four go by the device's zone, and compare with the account's now.
 /// Nothing in the game calls it.
 bool isToday(int64_t time);
 /// Nothing in the game calls it.

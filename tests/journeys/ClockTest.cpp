@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "game/combat/flow/CombatMain.h"
@@ -141,14 +143,23 @@ TEST_F(Clocks, AClockThatRanAheadAndWasPutRightSaysWhyNothingComesAndTillWhenThe
     UIManager::HideAllPopup();
   }
 
-  // A minute on, the log's least time has passed by the device: the claim is sent, and the server's refusal says it.
+  // A minute on, the account's clock still stands at the time played, so the log's least time has not passed: the
+  // claim that the server would refuse is not sent, and the log says why. The ad's cool-down, begun at the time played,
+  // counts down to when the server's own clock gets there.
   driver.suspend(61);
   driver.tap("EnumInfo/voyageLogBtn");
+  const auto claims = driver.network().sentTo("idle_reward/base_reward").size();
   expectTheWaitTold("PopupIdleRewardBase/getBtn");
-  EXPECT_EQ(driver.network().sentTo("idle_reward/base_reward").back().status, 406);
+  EXPECT_EQ(driver.network().sentTo("idle_reward/base_reward").size(), claims);
   driver.tap("PopupIdleRewardBase/getNowBtn");
   expectTheWaitTold("PopupIdleRewardBaseGetNow/advGetBtn");
   EXPECT_EQ(adsUsed(), 1);
+  int minutes = 0, seconds = 0;
+  const std::string coolDown = driver.textOf("PopupIdleRewardBaseGetNow/advTickText");
+  ASSERT_EQ(std::sscanf(coolDown.c_str(), "%d:%d", &minutes, &seconds), 2) << coolDown;
+  EXPECT_NEAR(minutes * 60 + seconds,
+              IdleRewardDataSet::playerIdleRewardBase()->adv_refresh_tick_at - driver.trueTime(), 2)
+      << coolDown;
 
   driver.suspend(3 * 24 * Hour + Hour);
   PlayerLogic::checkServerTime();

@@ -200,9 +200,9 @@ void leaveAsFound() {
   ui::Display::setRasterisingCost(PictureCost, PixelCost);
   engine::Clock::setWallTime(TestStartTime);
   engine::Clock::setUtcOffset(0);
-  // The server's clock as a test starts: the same as the device's, in the zone of the start.
+  // The server's clock as a test starts: the same as the device's, in the zone of the start, and the account's with it.
+  TimeControl::setAccountClockAhead(0);
   TimeControl::setServerTime(static_cast<int64_t>(TestStartTime));
   TimeControl::setServerTimezone(0);
-  TimeControl::setAccountClockAhead(0);
   Random::shared().seed(1);
 }

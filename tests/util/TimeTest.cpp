@@ -1,3 +1,5 @@
+#include <cmath>
+#include <optional>
 #include <set>
 
 #include "base/Error.h"
@@ -121,6 +123,69 @@ TEST(TimeControl, ADateReadsTheSameWhateverPartOfASecondTheServersClockLeft) {
   }
   EXPECT_EQ(shown.size(), 1u) << *shown.begin() << " and " << *shown.rbegin();
   EXPECT_THAT(*shown.begin(), testing::EndsWith(":00:00"));
+}
+
+// After a clock that ran ahead was put right, the account waits at the time already played, three days ahead here, and
+// each reply says for how long. Dates read as the server wrote them, and a countdown reaches nothing before the server
+// lets it happen: during the wait, with a reply or between two, as it ends, and after it.
+TEST(TimeControl, WhileTheAccountWaitsDatesAndCountdownsGoByTheServersClock) {
+  using enum TimeStrType;
+  constexpr int64_t Day = DAY_SECONDS;
+  const auto start = static_cast<int64_t>(TestStartTime);  // 2027-01-06 15:00 UTC
+  const int64_t played = start + 3 * Day;
+  const int64_t eventEnd = utc("2027-01-12 12:00:00");
+  const int64_t adCooled = played + 60;                        // a cool-down begun in the wait
+  const int64_t passedByThePlay = utc("2027-01-07 12:00:00");  // which the server's own clock has not reached
+  struct Moment {
+    const char* what;
+    int64_t after;
+    /// What a reply at that moment says, if one comes.
+    std::optional<int64_t> ahead;
+    const char *eventEndsIn, *dayEndsIn, *adCooledIn;
+  };
+  const Moment moments[] = {
+      {"at the login", 0, 3 * Day, "5d 21:00:00", "93:00:00", "72:01:00"},
+      {"a day on", Day, {}, "4d 21:00:00", "69:00:00", "48:01:00"},
+      {"a day on, after a reply", Day, 2 * Day, "4d 21:00:00", "69:00:00", "48:01:00"},
+      {"as the wait ends", 3 * Day, {}, "2d 21:00:00", "21:00:00", "00:01:00"},
+      {"an hour after it", 3 * Day + 3600, {}, "2d 20:00:00", "20:00:00", "00:00:00"},
+      {"an hour after it, after a reply", 3 * Day + 3600, 0, "2d 20:00:00", "20:00:00", "00:00:00"},
+  };
+  for (const auto& [what, after, ahead, eventEndsIn, dayEndsIn, adCooledIn] : moments) {
+    engine::Clock::setWallTime(TestStartTime + static_cast<double>(after));
+    if (ahead) {
+      setAccountClockAhead(*ahead);
+      setServerTime(start + after + *ahead);
+    }
+    EXPECT_EQ(getTimeToStrUntilEndNotice(eventEnd), "2027-01-12 12:00") << what;
+    EXPECT_EQ(getRemainTimeStr(d_HH_mm_ss, eventEnd), eventEndsIn) << what;
+    EXPECT_EQ(getRemainTimeStr(HH_mm_ss, getClientNextDayStartByGame()), dayEndsIn) << what;
+    EXPECT_EQ(getRemainTimeStr(HH_mm_ss, adCooled), adCooledIn) << what;
+    EXPECT_TRUE(nowIsAfter(passedByThePlay)) << what;
+    EXPECT_TRUE(isTodayByGame(played - 3600)) << what;
+    RemainTimer poll;
+    poll.setCount(90);
+    EXPECT_EQ(poll.count(), 90) << what << ": seconds from now are the server's own";
+  }
+}
+
+// While the account waits its clock stands at a whole second. Each reply says for how long in whole seconds of the
+// server's clock, here 0.3 s behind the device's, which leave a different part of a second each time: the time played
+// stays now, and never reads as the whole wait away.
+TEST(TimeControl, WhileTheAccountWaitsTheTimePlayedStaysNowWhateverPartOfASecondARepliesLeave) {
+  const auto start = static_cast<int64_t>(TestStartTime);
+  const int64_t played = start + 3 * DAY_SECONDS;
+  const auto reply = [&](double after) {
+    engine::Clock::setWallTime(TestStartTime + after);
+    setAccountClockAhead(played - (start + static_cast<int64_t>(std::floor(after - 0.3))));
+  };
+  reply(0.7);
+  setServerTime(played);
+  for (const double after : {10.5, 30.9, 61.4}) {
+    reply(after);
+    EXPECT_EQ(getRemainTime(played), 0) << after;
+    EXPECT_FALSE(nowIsBefore(played)) << after;
+  }
 }
 
 // A countdown reads the nearest whole second, as the counts of time left go, so that it reads zero only once nothing
