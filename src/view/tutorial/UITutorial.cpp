@@ -27,6 +27,9 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     instance = this;
     _nextBtn.onClick(this, &UITutorial::OnClickNextBtn);
     _indicatorBtn.onClick(this, &UITutorial::OnClickIndicatorBtn);
+    // A target that acts on the press, as a button held to repeat does, is pressed and let go with the pointer.
+    _indicatorBtn.onPress(this, [this] { TellTarget("down"); });
+    _indicatorBtn.onRelease(this, [this] { TellTarget("up"); });
   }
 
   void onDestroyed() override {
@@ -84,8 +87,12 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     Build();
   }
 
+  void TellTarget(const char* what) const {
+    if (_indicatorPos) _indicatorPos.item().call(what);
+  }
+
   void OnClickIndicatorBtn() {
-    if (_indicatorPos) _indicatorPos.item().call("press");
+    TellTarget("press");
     OnClickNextBtn();
   }
 
