@@ -1174,6 +1174,38 @@ TEST_F(GoalToast, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid
   EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
 }
 
+// A request keeps touches out until its answer comes, for its first second with nothing in sight: a tap on the goal's
+// toast then did nothing, and the toast stood as if none had come. The toast takes the tap, pressed before the request
+// or during it, and released during it or after its answer, and its claim follows the answer.
+TEST_F(GoalToast, TheGoalReachedToastTakesATapWhileARequestKeepsTouchesOut) {
+  const auto isRequestUp = [] { return LoadingManager::GetNowLoading(LoadingManager::LoadingType::Server); };
+  for (const auto& [isPressedFirst, isReleasedAfter] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(fmt::format("pressed {}, released {}", isPressedFirst ? "before the request" : "during it",
+                             isReleasedAfter ? "after its answer" : "during it"));
+    reachGoal();
+    const int claims = sent("mission/guide_clear");
+    const auto point = toastOnShow().bounds().center();
+    driver.wait(1);
+    if (isPressedFirst) ui::Display::press(point);
+    driver.network().delay("mission/page", 0.8);  // less than a second: nothing in sight says that it runs
+    MissionLogic::Page({});
+    driver.wait(0.3);
+    ASSERT_TRUE(isRequestUp());
+    ASSERT_TRUE(isToastShown());
+    if (!isPressedFirst) ui::Display::press(point);
+    driver.wait(0.1);
+    if (isReleasedAfter) driver.waitUntil([&] { return !isRequestUp(); }, "the answer");
+    ui::Display::release(point);
+    driver.wait(0.1);
+    EXPECT_FALSE(isToastShown()) << "a tapped toast leaves";
+    if (!isReleasedAfter) EXPECT_EQ(sent("mission/guide_clear"), claims) << "not before the answer";
+    driver.waitUntil([&] { return sent("mission/guide_clear") == claims + 1; }, "the claim");
+    driver.expect(Type::RewardList);
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+  }
+}
+
 // Over a recruit's reveal or a promotion's celebration, where the player taps on through what he watches, the toast
 // stays long enough for him to reach it, and his tap on it claims the goal there rather than going to what lies under.
 TEST_F(GoalToast, TheGoalReachedToastOutlastsWhatThePlayerWatchesAndClaimsThere) {
