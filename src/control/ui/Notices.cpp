@@ -251,9 +251,18 @@ bool areToastsInSight() {
   return !ui::Display::isHiddenAt(ui::Display::canvas(), layer, layer.bounds().center());
 }
 
+/// Whether a tutorial is on show, which takes every touch for its own steps.
+bool isTutorialPlaying() {
+  const ui::Node tutorial = layerNode(UI::Layer::Toast).find("Tutorial");
+  return tutorial && tutorial.isShown();
+}
+
 /// While a scene keeps touches out, as the way home of a return does to the end of its white's fade, a toast that asks
-/// to be tapped would take none: it waits for them.
-bool waitsForTouches(const Toast& toast) { return toast.onTap && LoadingManager::keepsTouchesOut(); }
+/// to be tapped would take none: it waits for them. So it does while a tutorial plays, whose steps the player follows
+/// without a tap elsewhere, and under which what the tap would open would be lost.
+bool waitsForTouches(const Toast& toast) {
+  return toast.onTap && (LoadingManager::keepsTouchesOut() || isTutorialPlaying());
+}
 
 /// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back; with
 /// `tappedOnly`, those that wait for touches.
