@@ -212,9 +212,7 @@ float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Re
 
 void showWaitingToasts();
 
-/// A request keeps touches out until its answer, showing nothing for its first second, and the toasts stay on show
-/// meanwhile: one that asks to be tapped would stand and take none. It takes the tap, pressed and released on it while
-/// the request runs, or across its start or its end, and does what the tap says once the answer has come.
+/// Whether a request keeps touches out: until its answer, showing nothing for its first second.
 bool isRequestUp() { return LoadingManager::GetNowLoading(LoadingManager::LoadingType::Server); }
 
 SlotToastMessage* toastTakingTapAt(engine::Vec2 point) {
@@ -229,6 +227,9 @@ void doOwedTaps() {
   for (const auto& tap : std::exchange(state.owedTaps, {})) engine::guarded("a toast's tap", tap);
 }
 
+/// The toasts stay on show while a request keeps touches out, and one that asks to be tapped would stand and take none.
+/// It takes the tap, pressed and released on it while the request runs, or across its start or its end, and does what
+/// the tap says once the answer has come.
 void followThePointer() {
   [[maybe_unused]] static const std::array following{
       engine::Application::onPointerDown().add([](engine::Vec2 point) {
