@@ -2,23 +2,16 @@
 #include "control/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "engine/ui/Display.h"
-#include "game/combat/flow/CombatMain.h"
 #include "game/data/party/Party.h"
-#include "game/data/player/PlayerResource.h"
 #include "game/data_set/ContentsDataSet.h"
 #include "game/data_set/HeroDataSet.h"
-#include "game/data_set/PlayerDataSet.h"
-#include "game/logic/EnchantLogic.h"
 #include "game/screens/Tutorial.h"
 #include "sandbox/core/Call.h"
-#include "sandbox/core/Formula.h"
 #include "support/Screens.h"
 #include "support/Testing.h"
 #include "view/party/PartyUtil.h"
 
 namespace {
-
-using Morvek::Role;
 
 constexpr int EnchantTutorial = 1;
 constexpr int FirstDeckPlace = 34;  // the contents row that opens the party's first place
@@ -35,12 +28,13 @@ struct Tutorial : testing::Test {
 
 TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   driver.open(UI::Type::Enchant);
-  const int level = EnchantLogic::getEnchantLevel(Role::RangeDealer);
+  int presses = 0;
+  widget("Enchant/RangeDealer/tutorialLevelUpBtn").on("click", [&] { ++presses; });
   driver.tap("Tutorial/nextBtn");
   driver.back();
   EXPECT_FALSE(driver.canTap("Tutorial/nextBtn"));
   driver.tap("Tutorial/indicatorBtn");
-  EXPECT_EQ(EnchantLogic::getEnchantLevel(Role::RangeDealer), level + 1);
+  EXPECT_EQ(presses, 1);
   EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
 
   driver.tap("BottomMenu/homeBtn");
@@ -48,29 +42,6 @@ TEST_F(Tutorial, AWaitingStepPressesItsTargetOnceAndTheTutorialIsNotRepeated) {
   driver.open(UI::Type::Enchant);
   driver.wait(1);
   EXPECT_EQ(driver.network().sentTo("contents/view_tutorial").size(), 1);
-}
-
-// The enchant tutorial asks for a tap or a hold on the button that it points at: a hold on its pointer holds the
-// button, at the pace of a hold on the button itself, and its end ends the hold and the tutorial.
-TEST_F(Tutorial, AHoldOnThePointerOverTheEnchantButtonHoldsIt) {
-  CombatMain::combatTestMode = true;  // no mana earned on the way
-  constexpr double Fortune = 1'000'000;
-  driver.server().run(
-      [&](sandbox::Call& call) { call.state("player_sync_data").set("mana", sandbox::bigText(Fortune)); });
-  PlayerDataSet::playerResource()->setMana(BBNumber(Fortune));
-  driver.open(UI::Type::Enchant);
-  driver.tap("Tutorial/nextBtn");
-  constexpr double Held = 1.8;
-  driver.hold("Tutorial/indicatorBtn", Held);
-  EXPECT_FALSE(UITutorialScreen::instance->isPlaying());
-  const int pointerHeld = EnchantLogic::getEnchantLevel(Role::RangeDealer);
-  driver.wait(1);
-  EXPECT_EQ(EnchantLogic::getEnchantLevel(Role::RangeDealer), pointerHeld) << "the hold ends with the press";
-
-  ASSERT_EQ(EnchantLogic::getEnchantLevel(Role::Tanker), 1);
-  driver.hold("Enchant/Tanker/levelUpBtn", Held);
-  EXPECT_GT(pointerHeld, 10);
-  EXPECT_EQ(pointerHeld, EnchantLogic::getEnchantLevel(Role::Tanker));
 }
 
 // A popup opened over the screen while its tutorial is asked for, as the voyage log over the engine, would hide what

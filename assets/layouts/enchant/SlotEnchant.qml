@@ -38,9 +38,8 @@ CardFace {
             key: card.look === 1 ? "ENCHANT.PROMOTE" : "ENCHANT.LEVEL_UP"
             color: card.look === 1 ? Theme.violet : Theme.amber
 
-            // The tutorial points here on the first knight's role. The button acts on the press and repeats while it
-            // is held, and so does the tutorial's pointer over it.
-            TutorialTarget { tutorial: card.role === 2 ? 1 : 0; step: 2; isHeld: true }
+            // The tutorial's pointer clicks this, on the first knight's role, since the button itself acts on the press.
+            Tappable { objectName: "tutorialLevelUpBtn"; anchors.fill: parent; acceptedButtons: Qt.NoButton; TutorialTarget { tutorial: card.role === 2 ? 1 : 0; step: 2 } }
         }
     }
     Clip {

@@ -26,6 +26,7 @@ void SlotEnchant::OnCreate(Morvek::Role role) {
   _nameText.set(EnchantLogic::getEnchantTitle(role));
   _levelUpListener->init(DownListener::WAIT_DELAY, LEVEL_UP_SPEED_FIRST, {this, &SlotEnchant::OnClickLevelUpBtn},
                          {this, &SlotEnchant::OnUpLevelUpBtn});
+  _tutorialLevelUpBtn.onClick(this, [this] { EnchantLogic::levelUp(_role, 1, {this, &SlotEnchant::AfterLevelUp}); });
 }
 
 void SlotEnchant::Build() {

@@ -36,6 +36,7 @@ class SlotEnchant final : public ui::View {
   UITypeSetting _level100TypeSetting = root();
   UIButtonUtil _levelUpBtn = child("levelUpBtn");
   ui::Nested<DownListener> _levelUpListener = child("levelUpBtn");
+  ui::Button _tutorialLevelUpBtn = child("tutorialLevelUpBtn");
   ui::Clip _levelUpEffect = child("levelUpEffect");
   ui::Clip _milestoneEffect = child("milestoneEffect");
   ui::Clip _floatingGain = child("floatingGain");

@@ -27,9 +27,6 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     instance = this;
     _nextBtn.onClick(this, &UITutorial::OnClickNextBtn);
     _indicatorBtn.onClick(this, &UITutorial::OnClickIndicatorBtn);
-    // A target that acts on the press, as a button held to repeat does, is pressed and let go with the pointer.
-    _indicatorBtn.onPress(this, [this] { TellTarget("down"); });
-    _indicatorBtn.onRelease(this, [this] { TellTarget("up"); });
   }
 
   void onDestroyed() override {
@@ -87,12 +84,8 @@ class UITutorial final : public ui::View, public UITutorialScreen {
     Build();
   }
 
-  void TellTarget(const char* what) const {
-    if (_indicatorPos) _indicatorPos.item().call(what);
-  }
-
   void OnClickIndicatorBtn() {
-    TellTarget("press");
+    if (_indicatorPos) _indicatorPos.item().call("press");
     OnClickNextBtn();
   }
 
