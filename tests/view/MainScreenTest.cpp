@@ -17,6 +17,7 @@
 #include "game/combat/scene/CombatCameraManager.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/data/captain/CaptainTables.h"
+#include "game/data/contents/ContentsModel.h"
 #include "game/data/idle_reward/IdleReward.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/mission/PlayerMission.h"
@@ -43,6 +44,7 @@
 #include "game/screens/Home.h"
 #include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
+#include "game/screens/Tutorial.h"
 #include "platform/Platform.h"
 #include "sandbox/core/Call.h"
 #include "sandbox/features/Contents.h"
@@ -1172,6 +1174,72 @@ TEST_F(GoalToast, TheGoalReachedToastClaimsWheneverItIsInSightAndShowsWhatItPaid
   EXPECT_FALSE(isToastShown()) << "the goal that it offered is claimed";
   driver.wait(1);
   EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+}
+
+// A request keeps touches out until its answer comes, for its first second with nothing in sight: a tap on the goal's
+// toast then did nothing, and the toast stood as if none had come. The toast takes the tap, pressed before the request
+// or during it, and released during it or after its answer, and its claim follows the answer.
+TEST_F(GoalToast, TheGoalReachedToastTakesATapWhileARequestKeepsTouchesOut) {
+  const auto isRequestUp = [] { return LoadingManager::GetNowLoading(LoadingManager::LoadingType::Server); };
+  for (const auto& [isPressedFirst, isReleasedAfter] : {std::pair{false, false}, {true, false}, {false, true}}) {
+    SCOPED_TRACE(fmt::format("pressed {}, released {}", isPressedFirst ? "before the request" : "during it",
+                             isReleasedAfter ? "after its answer" : "during it"));
+    reachGoal();
+    const int claims = sent("mission/guide_clear");
+    const auto point = toastOnShow().bounds().center();
+    driver.wait(1);
+    if (isPressedFirst) ui::Display::press(point);
+    driver.network().delay("mission/page", 0.8);  // less than a second: nothing in sight says that it runs
+    MissionLogic::Page({});
+    driver.wait(0.3);
+    ASSERT_TRUE(isRequestUp());
+    ASSERT_TRUE(isToastShown());
+    if (!isPressedFirst) ui::Display::press(point);
+    driver.wait(0.1);
+    if (isReleasedAfter) driver.waitUntil([&] { return !isRequestUp(); }, "the answer");
+    ui::Display::release(point);
+    driver.wait(0.1);
+    EXPECT_FALSE(isToastShown()) << "a tapped toast leaves";
+    if (!isReleasedAfter) EXPECT_EQ(sent("mission/guide_clear"), claims) << "not before the answer";
+    driver.waitUntil([&] { return sent("mission/guide_clear") == claims + 1; }, "the claim");
+    driver.expect(Type::RewardList);
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+  }
+}
+
+// A tutorial takes every touch for its steps, and what the goal's claim shows would open under it, its title under
+// the speaker and its button out of reach: the toast waits for the tutorial's end, whether it came first or the goal
+// was reached during the tutorial, and then claims the goal when tapped.
+TEST_F(GoalToast, TheGoalReachedToastWaitsOutATutorialAndThenClaims) {
+  const auto isPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  for (const bool isToastFirst : {true, false}) {
+    SCOPED_TRACE(isToastFirst ? "the toast first" : "the tutorial first");
+    ContentsDataSet::playerContents()->tutorialList.clear();
+    if (isToastFirst) {
+      reachGoal();
+      driver.wait(1);
+      ASSERT_TRUE(isToastShown());
+    }
+    UIManager::PlayTutorial(1);
+    driver.waitUntil(isPlaying, "the tutorial");
+    if (!isToastFirst) reachGoal();
+    const int claims = sent("mission/guide_clear");
+    for (int look = 0; look < 4; ++look) {
+      driver.wait(0.5);
+      EXPECT_FALSE(isToastShown()) << "a toast to tap during the tutorial, at " << look;
+    }
+    while (isPlaying()) driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+    driver.waitUntil([] { return isToastShown(); }, "the toast, once the tutorial is over");
+    const auto toast = toastOnShow();
+    driver.wait(3);
+    ASSERT_TRUE(ui::Display::canTap(toast));
+    ui::Display::tap(toast.bounds().center());
+    driver.wait(1);
+    EXPECT_EQ(sent("mission/guide_clear"), claims + 1);
+    EXPECT_EQ(UIManager::currentType(UI::Layer::Popup), Type::RewardList);
+    while (UIManager::currentType(UI::Layer::Popup) != Type::NONE) driver.back();
+  }
 }
 
 // Over a recruit's reveal or a promotion's celebration, where the player taps on through what he watches, the toast

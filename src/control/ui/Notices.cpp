@@ -1,6 +1,7 @@
 #include "control/ui/Notices.h"
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "base/Containers.h"
 #include "control/ui/UIManager.h"
 #include "engine/core/Frame.h"
+#include "engine/system/Application.h"
 #include "engine/ui/Display.h"
 #include "util/LoadingManager.h"
 #include "util/Locale.h"
@@ -41,11 +43,17 @@ void SlotToastMessage::Leave() {
   _clip.complete();
 }
 
-void SlotToastMessage::OnClickTapBtn() {
-  const auto onTap = std::exchange(_onTap, {});
-  _clip.complete();
-  onTap();
+bool SlotToastMessage::takesTapAt(engine::Vec2 point) const {
+  return _onTap && isShown() && root().bounds().contains(point);
 }
+
+Callback<> SlotToastMessage::TakeTap() {
+  auto onTap = std::exchange(_onTap, {});
+  _clip.complete();
+  return onTap;
+}
+
+void SlotToastMessage::OnClickTapBtn() { TakeTap()(); }
 
 namespace UIManager {
 namespace {
@@ -72,6 +80,11 @@ struct State {
   std::deque<Notice> notices;  // the first is on show
   /// Where the guide's arrows stood in the frame before, all in one.
   std::optional<engine::Rect> arrows;
+  /// The toast that the pointer went down on, and whether a request kept touches out then.
+  SlotToastMessage* pressed = nullptr;
+  bool isPressKeptOut = false;
+  /// What toasts tapped while a request kept touches out do once it is answered.
+  std::vector<Callback<>> owedTaps;
 } state;
 
 ui::Node toastColumn() { return layerNode(UI::Layer::Toast).child("toasts"); }
@@ -199,6 +212,38 @@ float clearPlace(const std::vector<ReadBox>& boxes, const std::vector<engine::Re
 
 void showWaitingToasts();
 
+/// Whether a request keeps touches out: until its answer, showing nothing for its first second.
+bool isRequestUp() { return LoadingManager::GetNowLoading(LoadingManager::LoadingType::Server); }
+
+SlotToastMessage* toastTakingTapAt(engine::Vec2 point) {
+  for (const Toast& toast : state.toasts) {
+    if (toast.slot && toast.slot->takesTapAt(point)) return toast.slot;
+  }
+  return nullptr;
+}
+
+void doOwedTaps() {
+  if (isRequestUp()) return;
+  for (const auto& tap : std::exchange(state.owedTaps, {})) engine::guarded("a toast's tap", tap);
+}
+
+/// The toasts stay on show while a request keeps touches out, and one that asks to be tapped would stand and take none.
+/// It takes the tap, pressed and released on it while the request runs, or across its start or its end, and does what
+/// the tap says once the answer has come.
+void followThePointer() {
+  [[maybe_unused]] static const std::array following{
+      engine::Application::onPointerDown().add([](engine::Vec2 point) {
+        state.pressed = toastTakingTapAt(point);
+        state.isPressKeptOut = isRequestUp();
+      }),
+      engine::Application::onPointerUp().add([](engine::Vec2 point) {
+        SlotToastMessage* const pressed = std::exchange(state.pressed, nullptr);
+        if (!pressed || toastTakingTapAt(point) != pressed || !(state.isPressKeptOut || isRequestUp())) return;
+        state.owedTaps.push_back(pressed->TakeTap());
+        doOwedTaps();
+      })};
+}
+
 /// Whether toasts would be seen: the interface is in sight, and no overlay over the screens, such as a curtain or a
 /// system popup, covers them.
 bool areToastsInSight() {
@@ -207,9 +252,18 @@ bool areToastsInSight() {
   return !ui::Display::isHiddenAt(ui::Display::canvas(), layer, layer.bounds().center());
 }
 
+/// Whether a tutorial is on show, which takes every touch for its own steps.
+bool isTutorialPlaying() {
+  const ui::Node tutorial = layerNode(UI::Layer::Toast).find("Tutorial");
+  return tutorial && tutorial.isShown();
+}
+
 /// While a scene keeps touches out, as the way home of a return does to the end of its white's fade, a toast that asks
-/// to be tapped would take none: it waits for them.
-bool waitsForTouches(const Toast& toast) { return toast.onTap && LoadingManager::keepsTouchesOut(); }
+/// to be tapped would take none: it waits for them. So it does while a tutorial plays, whose steps the player follows
+/// without a tap elsewhere, and under which what the tap would open would be lost.
+bool waitsForTouches(const Toast& toast) {
+  return toast.onTap && (LoadingManager::keepsTouchesOut() || isTutorialPlaying());
+}
 
 /// Toasts on show when the interface is taken out of sight go back to wait, to play whole once it is back; with
 /// `tappedOnly`, those that wait for touches.
@@ -224,6 +278,7 @@ void setToastsAside(bool tappedOnly = false) {
 /// screen or an overlay over the screens, and play once it is back; those on show stand clear of what the player reads
 /// (see the column in frame/Layers).
 void keepToastsClear() {
+  doOwedTaps();
   const auto arrows = std::exchange(state.arrows, std::nullopt);
   if (state.toasts.empty()) return;
   if (!areToastsInSight()) return setToastsAside();
@@ -239,6 +294,7 @@ void keepToastsClear() {
 
 void showWaitingToasts() {
   [[maybe_unused]] static const auto clearing = engine::Frame::on(engine::Frame::Phase::Animate).add(keepToastsClear);
+  followThePointer();
   // They wait until the interface is back in sight.
   if (!areToastsInSight()) return;
   for (Toast& toast : state.toasts | std::views::take(MostToasts)) {

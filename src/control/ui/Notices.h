@@ -18,6 +18,11 @@ class SlotToastMessage final : public CustomSlotInterface {
   void OnActivate(const std::string& text, ToastType type, Callback<> onTap = {});
   /// Leaves at once, doing nothing.
   void Leave();
+  /// Whether it is on show and asks for a tap, at the point.
+  bool takesTapAt(engine::Vec2 point) const;
+  /// Takes a tap that did not reach its button: leaves at once, as a tapped toast does, and hands back what the tap
+  /// does, for the caller to do when it may.
+  Callback<> TakeTap();
 
   Callback<> onFinish;
 
