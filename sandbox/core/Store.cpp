@@ -14,6 +14,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Files.h"
 
 namespace sandbox {
 
@@ -84,9 +85,7 @@ fs::path setAside(const fs::path& file) {
                                [&](std::string_view journal) { return fs::exists(fs::path(name).concat(journal)); });
   };
   if (!isThere(file)) return {};
-  auto aside = fs::path(file).replace_extension(".damaged");
-  for (int count = 2; isThere(aside); ++count)
-    aside = fs::path(file).replace_extension(fmt::format(".damaged-{}", count));
+  const auto aside = files::freeNameBeside(file, ".damaged", isThere);
   for (const auto journal : Journals) {
     const auto from = fs::path(file).concat(journal);
     if (fs::exists(from)) fs::rename(from, fs::path(aside).concat(journal));
