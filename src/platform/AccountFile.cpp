@@ -92,8 +92,7 @@ void open(const fs::path& folder) {
   }
   const auto backup = readAccount(backupFile);
   if (!backup && fs::exists(file)) {
-    damage = fmt::format("{} cannot be read, and has no backup. Restore it, or remove it to start as a new guest.",
-                         file.string());
+    damage = fmt::format("{} cannot be read, nor can {}.", file.string(), backupFile.string());
     // Nothing is written over it.
     file.clear();
     backupFile.clear();
