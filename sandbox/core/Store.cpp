@@ -77,6 +77,20 @@ bool isDamage(const SQLite::Exception& failure) {
          failure.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ;
 }
 
+/// What SQLite says when the store cannot be written, such as on a full disk or after its file was taken away from
+/// under it: a refusal, since nothing was changed, which tells the player why.
+template <class Write>
+auto written(Write write) {
+  try {
+    return write();
+  } catch (const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode();
+    if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
+      throw Refusal{"storage_unwritable"};
+    throw;
+  }
+}
+
 /// Moves a store out of the way with its journals, where nothing writes to it again, under a name that no earlier
 /// damaged store holds. Returns the name, or an empty path when there was nothing to move.
 fs::path setAside(const fs::path& file) {
@@ -260,13 +274,15 @@ std::optional<Store::Restoration> Store::lastRestoration() {
 }
 
 int Store::accountOf(const std::string& device) {
-  SQLite::Statement upsert(*_database,
-                           "INSERT INTO account (device) VALUES (?) "
-                           "ON CONFLICT (device) DO UPDATE SET device = device RETURNING id");
-  upsert.bind(1, device);
-  int account = 0;
-  while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
-  return account;
+  return written([&] {
+    SQLite::Statement upsert(*_database,
+                             "INSERT INTO account (device) VALUES (?) "
+                             "ON CONFLICT (device) DO UPDATE SET device = device RETURNING id");
+    upsert.bind(1, device);
+    int account = 0;
+    while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
+    return account;
+  });
 }
 
 bool Store::hasAccountOf(const std::string& device) {
@@ -297,6 +313,10 @@ Documents Store::load(int account) {
 }
 
 void Store::save(int account, const Documents& before, const Documents& after) {
+  written([&] { write(account, before, after); });
+}
+
+void Store::write(int account, const Documents& before, const Documents& after) {
   SQLite::Transaction transaction(*_database);
   SQLite::Statement write(*_database, "REPLACE INTO document VALUES (?, ?, ?)");
   SQLite::Statement remove(*_database, "DELETE FROM document WHERE account = ? AND name = ?");

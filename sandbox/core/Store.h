@@ -46,7 +46,8 @@ class Store {
   /// Does nothing for a sign-in that is linked already.
   void link(const std::string& identity, int account);
   Documents load(int account);
-  /// Writes what differs between the two, in one transaction.
+  /// Writes what differs between the two, in one transaction. Refuses with "storage_unwritable", having changed
+  /// nothing, when the store cannot be written.
   void save(int account, const Documents& before, const Documents& after);
 
   /// Takes a backup of the store as it stands, which replaces the oldest only once it has been read back whole.
@@ -62,6 +63,7 @@ class Store {
  private:
   void open(const std::string& file);
   void restore(const std::string& file);
+  void write(int account, const Documents& before, const Documents& after);
 
   std::string _folder;
   std::function<int64_t()> _now;
