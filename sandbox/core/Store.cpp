@@ -166,6 +166,7 @@ Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder
   if (!_database) restore(file.string());
   _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   createRestorationTable(*_database);
+  _lastRestoration = readLastRestoration();
   backUp();
 }
 
@@ -265,7 +266,9 @@ void Store::backUpIfDue() {
   if (_now() - _lastBackupAt >= BackupInterval) backUp();
 }
 
-std::optional<Store::Restoration> Store::lastRestoration() {
+const std::optional<Store::Restoration>& Store::lastRestoration() const { return _lastRestoration; }
+
+std::optional<Store::Restoration> Store::readLastRestoration() {
   SQLite::Statement select(*_database,
                            "SELECT rowid, at, backup_at, damaged FROM restoration ORDER BY rowid DESC LIMIT 1");
   if (!select.executeStep()) return std::nullopt;

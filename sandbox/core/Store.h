@@ -58,17 +58,20 @@ class Store {
   static constexpr int64_t BackupInterval = 5 * 60;
 
   /// The latest damage that this store was found with, as far back as its backups remember.
-  std::optional<Restoration> lastRestoration();
+  const std::optional<Restoration>& lastRestoration() const;
 
  private:
   void open(const std::string& file);
   void restore(const std::string& file);
+  std::optional<Restoration> readLastRestoration();
   void write(int account, const Documents& before, const Documents& after);
 
   std::string _folder;
   std::function<int64_t()> _now;
   std::unique_ptr<SQLite::Database> _database;
   int64_t _lastBackupAt = 0;
+  /// Damages are found, and restorations written, only as the store opens.
+  std::optional<Restoration> _lastRestoration;
 };
 
 }  // namespace sandbox

@@ -156,6 +156,29 @@ TEST(SandboxStore, EveryDamageRestoresTheNewestGoodBackupWithThePlayersGoods) {
   }
 }
 
+// A game that stopped before it could tell of a restored store, as one killed just after its login, is told again at
+// its next login; once it has gone on past a login, the restoration is not told again.
+TEST(SandboxStore, ARestorationIsToldAgainUntilTheGameHasGoneOnPastALogin) {
+  Voyage voyage;
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn("device_uid=phone"));
+  voyage.stop();
+  dropDocuments(voyage.store());
+  for (int start = 1; start <= 2; ++start) {
+    voyage.now += Minute;
+    voyage.start();
+    ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+    EXPECT_TRUE(voyage.reply["response"]["store_restored"]) << start;
+  }
+  const auto token = voyage.reply["response"]["login_token"].text();
+  EXPECT_EQ(voyage.server->handle("player/main", "login_token=" + token).status, 200);
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+}
+
 /// A disk that SQLite finds full while `isFull`: every file that SQLite opens while one exists is written through it.
 class FullDisk {
  public:
