@@ -34,8 +34,9 @@ namespace {
 using engine::Routine;
 using StartStep::Halt;
 
-/// What keeps the game from starting at all.
+/// What keeps the game from starting at all, and the key of the text that tells it.
 std::string fault;
+std::string faultTextKey;
 
 constexpr float CanvasFadeTime = 0.3f;
 constexpr double GamesServiceTimeLimit = 10;
@@ -170,14 +171,17 @@ Routine tellOfDevicesFiles() {
 
 }  // namespace
 
-void haltFor(std::string message) { fault = std::move(message); }
+void haltFor(std::string message, std::string textKey) {
+  fault = std::move(message);
+  faultTextKey = std::move(textKey);
+}
 
 Routine run() {
   translateLayouts();
   UIManager::show(UI::Type::Title);
   if (!fault.empty() || !AccountFile::damaged().empty()) {
     UIManager::showSystemPopup(fault.empty() ? Locale::getValue("TITLE.ACCOUNT_DAMAGED", AccountFile::damaged())
-                                             : Locale::getValue("TITLE.SERVER_FAILED", fault),
+                                             : Locale::getValue(faultTextKey, fault),
                                engine::Application::quit);
     co_return;
   }

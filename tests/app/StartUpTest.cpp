@@ -602,6 +602,23 @@ TEST_F(StartUp, AServerThatCannotStartIsToldInTheWindow) {
   EXPECT_TRUE(network->exchanges.empty());
 }
 
+// So is a data folder that the game cannot use, rather than the game closing unseen.
+TEST_F(StartUp, ADataFolderThatCannotBeUsedIsToldInTheWindow) {
+  struct Halted {
+    ~Halted() { StartFlow::haltFor(""); }
+  } halted;
+  std::ofstream(folder) << "a file where the folder should be";
+  launch(false);
+  widget(Type::SystemPopup, "yesBtn");
+  const auto message = ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get();
+  EXPECT_THAT(message, testing::StartsWith(Locale::getValue("TITLE.FOLDER_FAILED", "")));
+  EXPECT_THAT(message, HasSubstr(folder.string()));
+  tap(Type::SystemPopup, "yesBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_TRUE(network->exchanges.empty());
+}
+
 // A server that holds no account for a device that has played there never opens one in silence: the player chooses.
 // A new voyage keeps the device's copy of the old one's progress aside; quitting leaves everything as it is.
 TEST_F(StartUp, AServerThatHasLostTheAccountLetsThePlayerChoose) {
