@@ -84,8 +84,9 @@ auto written(Write write) {
   try {
     return write();
   } catch (const SQLite::Exception& failure) {
-    const int code = failure.getErrorCode();
-    if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_IOERR || code == SQLITE_CANTOPEN)
+    const int code = failure.getErrorCode(), detail = failure.getExtendedErrorCode();
+    if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_CANTOPEN || detail == SQLITE_IOERR_WRITE ||
+        detail == SQLITE_IOERR_FSYNC)
       throw Refusal{"storage_unwritable"};
     throw;
   }
