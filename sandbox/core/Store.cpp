@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -114,6 +117,22 @@ struct Taken {
   int64_t at = 0;
 };
 
+/// Each program takes its backups under a draft of its own, named with its process.
+fs::path backupDraft(const fs::path& folder, pid_t program) {
+  return folder / fmt::format("sandbox-backup.{}.draft", program);
+}
+
+/// The drafts, and their journals, that programs which are gone left behind, as one killed while it took a backup.
+void removeDraftsLeftBehind(const fs::path& folder) {
+  static const std::regex draft(R"(sandbox-backup\.(\d{1,9})\.draft(-journal)?)");
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const auto name = entry.path().filename().string();
+    std::smatch match;
+    if (!std::regex_match(name, match, draft)) continue;
+    if (::kill(std::stoi(match[1]), 0) != 0 && errno == ESRCH) fs::remove(entry.path());
+  }
+}
+
 fs::path backupFile(const fs::path& folder, int slot) { return folder / fmt::format("sandbox-backup-{}.sqlite", slot); }
 
 /// What a backup says of itself: all of it when `isChecked`, and only once it has read back whole. A damaged one is
@@ -168,6 +187,7 @@ Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder
   _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   createRestorationTable(*_database);
   _lastRestoration = readLastRestoration();
+  removeDraftsLeftBehind(dataDir);
   backUp();
 }
 
@@ -229,7 +249,7 @@ void Store::restore(const std::string& file) {
 bool Store::backUp() {
   if (_folder.empty() || !_database) return false;
   // Of its own, as another program on the folder, such as the other half of a test, may be taking one too.
-  const auto draft = fs::path(_folder) / fmt::format("sandbox-backup.{}.draft", ::getpid());
+  const auto draft = backupDraft(_folder, ::getpid());
   try {
     const auto backups = backupsIn(_folder, false);
     int64_t sequence = 1;

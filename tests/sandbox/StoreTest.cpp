@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "sandbox/core/Server.h"
 #include "sandbox/core/Store.h"
@@ -177,6 +178,23 @@ TEST(SandboxStore, ARestorationIsToldAgainUntilTheGameHasGoneOnPastALogin) {
   voyage.start();
   ASSERT_TRUE(voyage.logIn());
   EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+}
+
+// A program killed while it took a backup leaves its draft behind, which the next start clears away; the draft of a
+// program that still runs is its own.
+TEST(SandboxStore, TheDraftsThatKilledProgramsLeftBehindAreClearedAway) {
+  constexpr int Gone = 4'194'305;  // past the most processes that the system numbers
+  Voyage voyage;
+  const auto draft = [&](int program, std::string_view journal = "") {
+    return voyage.folder / fmt::format("sandbox-backup.{}.draft{}", program, journal);
+  };
+  const fs::path left[] = {draft(Gone), draft(Gone, "-journal"), draft(getppid())};
+  for (const auto& file : left) std::ofstream(file) << "half a backup";
+  voyage.start();
+  EXPECT_FALSE(fs::exists(left[0]));
+  EXPECT_FALSE(fs::exists(left[1]));
+  EXPECT_TRUE(fs::exists(left[2]));
+  EXPECT_TRUE(voyage.logIn("device_uid=phone"));
 }
 
 /// A disk that SQLite finds full while `isFull`: every file that SQLite opens while one exists is written through it.
