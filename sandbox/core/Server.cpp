@@ -228,14 +228,22 @@ void Server::refuseIfLost(const std::string& device, const Fields& fields) {
   throw Refusal{restoration && restoration->backupAt == 0 ? "store_lost" : "account_not_found", 406};
 }
 
-/// Once to each account that was in the store when it was found damaged, with when its backup had been taken.
+/// To each account that was in the store when it was found damaged, with when its backup had been taken, at each login
+/// until the game has gone on past one: a game that stopped before it could tell the player has told nobody.
 void Server::tellOfRestoration(Call& call) {
   const auto restoration = _store.lastRestoration();
-  Json& account = call.state("account");
-  if (!restoration || restoration->backupAt == 0 || account["restoration_told"].asLong(0) >= restoration->number)
+  if (!restoration || restoration->backupAt == 0 ||
+      call.state("account")["restoration_told"].asLong(0) >= restoration->number)
     return;
-  account.set("restoration_told", restoration->number);
   call.reply("store_restored", Json::object({{"backup_at", restoration->backupAt}, {"found_at", restoration->at}}));
+}
+
+/// Any request after a login comes from a game that has told what its login said.
+void Server::noteRestorationTold(Documents& account) {
+  const auto restoration = _store.lastRestoration();
+  Json& record = account["account"];
+  if (restoration && record["restoration_told"].asLong(0) < restoration->number)
+    record.set("restoration_told", restoration->number);
 }
 
 Json Server::link(const Fields& fields) {
@@ -291,6 +299,7 @@ Json Server::transact(int account, std::string_view path, const Fields& fields, 
   Call call(std::string(path), fields, working, _content, _random, now);
   call.setClockAhead(_clockAhead);
   handler(call);
+  if (path != "auth/login") noteRestorationTold(working);
   Feature::runAll(&Feature::Parts::afterEach, call);
   Json response = call.response();
 

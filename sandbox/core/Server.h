@@ -70,6 +70,7 @@ class Server {
   Json login(const Fields& fields);
   void refuseIfLost(const std::string& device, const Fields& fields);
   void tellOfRestoration(Call& call);
+  void noteRestorationTold(Documents& account);
   Json link(const Fields& fields);
   int authenticate(const Fields& fields);
   Json transact(int account, std::string_view path, const Fields& fields, const Handler& handler);

@@ -2,18 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <regex>
 
 #include <SQLiteCpp/Backup.h>
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Files.h"
 
 namespace sandbox {
 
@@ -76,6 +80,21 @@ bool isDamage(const SQLite::Exception& failure) {
          failure.getExtendedErrorCode() == SQLITE_IOERR_SHORT_READ;
 }
 
+/// What SQLite says when the store cannot be written, such as on a full disk or after its file was taken away from
+/// under it: a refusal, since nothing was changed, which tells the player why.
+template <class Write>
+auto written(Write write) {
+  try {
+    return write();
+  } catch (const SQLite::Exception& failure) {
+    const int code = failure.getErrorCode(), detail = failure.getExtendedErrorCode();
+    if (code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_CANTOPEN || detail == SQLITE_IOERR_WRITE ||
+        detail == SQLITE_IOERR_FSYNC)
+      throw Refusal{"storage_unwritable"};
+    throw;
+  }
+}
+
 /// Moves a store out of the way with its journals, where nothing writes to it again, under a name that no earlier
 /// damaged store holds. Returns the name, or an empty path when there was nothing to move.
 fs::path setAside(const fs::path& file) {
@@ -84,9 +103,7 @@ fs::path setAside(const fs::path& file) {
                                [&](std::string_view journal) { return fs::exists(fs::path(name).concat(journal)); });
   };
   if (!isThere(file)) return {};
-  auto aside = fs::path(file).replace_extension(".damaged");
-  for (int count = 2; isThere(aside); ++count)
-    aside = fs::path(file).replace_extension(fmt::format(".damaged-{}", count));
+  const auto aside = files::freeNameBeside(file, ".damaged", isThere);
   for (const auto journal : Journals) {
     const auto from = fs::path(file).concat(journal);
     if (fs::exists(from)) fs::rename(from, fs::path(aside).concat(journal));
@@ -99,6 +116,22 @@ struct Taken {
   int64_t sequence = 0;
   int64_t at = 0;
 };
+
+/// Each program takes its backups under a draft of its own, named with its process.
+fs::path backupDraft(const fs::path& folder, pid_t program) {
+  return folder / fmt::format("sandbox-backup.{}.draft", program);
+}
+
+/// The drafts, and their journals, that programs which are gone left behind, as one killed while it took a backup.
+void removeDraftsLeftBehind(const fs::path& folder) {
+  static const std::regex draft(R"(sandbox-backup\.(\d{1,9})\.draft(-journal)?)");
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const auto name = entry.path().filename().string();
+    std::smatch match;
+    if (!std::regex_match(name, match, draft)) continue;
+    if (::kill(std::stoi(match[1]), 0) != 0 && errno == ESRCH) fs::remove(entry.path());
+  }
+}
 
 fs::path backupFile(const fs::path& folder, int slot) { return folder / fmt::format("sandbox-backup-{}.sqlite", slot); }
 
@@ -153,6 +186,8 @@ Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder
   if (!_database) restore(file.string());
   _database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL;");
   createRestorationTable(*_database);
+  _lastRestoration = readLastRestoration();
+  removeDraftsLeftBehind(dataDir);
   backUp();
 }
 
@@ -214,7 +249,7 @@ void Store::restore(const std::string& file) {
 bool Store::backUp() {
   if (_folder.empty() || !_database) return false;
   // Of its own, as another program on the folder, such as the other half of a test, may be taking one too.
-  const auto draft = fs::path(_folder) / fmt::format("sandbox-backup.{}.draft", ::getpid());
+  const auto draft = backupDraft(_folder, ::getpid());
   try {
     const auto backups = backupsIn(_folder, false);
     int64_t sequence = 1;
@@ -252,7 +287,9 @@ void Store::backUpIfDue() {
   if (_now() - _lastBackupAt >= BackupInterval) backUp();
 }
 
-std::optional<Store::Restoration> Store::lastRestoration() {
+const std::optional<Store::Restoration>& Store::lastRestoration() const { return _lastRestoration; }
+
+std::optional<Store::Restoration> Store::readLastRestoration() {
   SQLite::Statement select(*_database,
                            "SELECT rowid, at, backup_at, damaged FROM restoration ORDER BY rowid DESC LIMIT 1");
   if (!select.executeStep()) return std::nullopt;
@@ -261,13 +298,15 @@ std::optional<Store::Restoration> Store::lastRestoration() {
 }
 
 int Store::accountOf(const std::string& device) {
-  SQLite::Statement upsert(*_database,
-                           "INSERT INTO account (device) VALUES (?) "
-                           "ON CONFLICT (device) DO UPDATE SET device = device RETURNING id");
-  upsert.bind(1, device);
-  int account = 0;
-  while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
-  return account;
+  return written([&] {
+    SQLite::Statement upsert(*_database,
+                             "INSERT INTO account (device) VALUES (?) "
+                             "ON CONFLICT (device) DO UPDATE SET device = device RETURNING id");
+    upsert.bind(1, device);
+    int account = 0;
+    while (upsert.executeStep()) account = upsert.getColumn(0).getInt();
+    return account;
+  });
 }
 
 bool Store::hasAccountOf(const std::string& device) {
@@ -298,6 +337,10 @@ Documents Store::load(int account) {
 }
 
 void Store::save(int account, const Documents& before, const Documents& after) {
+  written([&] { write(account, before, after); });
+}
+
+void Store::write(int account, const Documents& before, const Documents& after) {
   SQLite::Transaction transaction(*_database);
   SQLite::Statement write(*_database, "REPLACE INTO document VALUES (?, ?, ?)");
   SQLite::Statement remove(*_database, "DELETE FROM document WHERE account = ? AND name = ?");

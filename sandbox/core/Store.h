@@ -46,7 +46,8 @@ class Store {
   /// Does nothing for a sign-in that is linked already.
   void link(const std::string& identity, int account);
   Documents load(int account);
-  /// Writes what differs between the two, in one transaction.
+  /// Writes what differs between the two, in one transaction. Refuses with "storage_unwritable", having changed
+  /// nothing, when the store cannot be written.
   void save(int account, const Documents& before, const Documents& after);
 
   /// Takes a backup of the store as it stands, which replaces the oldest only once it has been read back whole.
@@ -57,16 +58,20 @@ class Store {
   static constexpr int64_t BackupInterval = 5 * 60;
 
   /// The latest damage that this store was found with, as far back as its backups remember.
-  std::optional<Restoration> lastRestoration();
+  const std::optional<Restoration>& lastRestoration() const;
 
  private:
   void open(const std::string& file);
   void restore(const std::string& file);
+  std::optional<Restoration> readLastRestoration();
+  void write(int account, const Documents& before, const Documents& after);
 
   std::string _folder;
   std::function<int64_t()> _now;
   std::unique_ptr<SQLite::Database> _database;
   int64_t _lastBackupAt = 0;
+  /// Damages are found, and restorations written, only as the store opens.
+  std::optional<Restoration> _lastRestoration;
 };
 
 }  // namespace sandbox

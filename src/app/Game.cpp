@@ -96,8 +96,13 @@ void connectLinks() {
 
 void launch(const Options& options) {
   Setting::init(options.profile);
-  if (!options.dataDir.empty()) engine::Preferences::open(options.dataDir);
-  AccountFile::open(options.dataDir);
+  try {
+    if (!options.dataDir.empty()) engine::Preferences::open(options.dataDir);
+    AccountFile::open(options.dataDir);
+  } catch (const std::exception& failure) {
+    // Told in the window, where a player who started the game from a menu looks.
+    StartFlow::haltFor(failure.what(), "TITLE.FOLDER_FAILED");
+  }
 
   SceneManager::init();
   UIManager::connectGame();

@@ -15,10 +15,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
 #include "engine/ui/Display.h"
 #include "game/data/player/Channel.h"
 #include "game/scene/StartMain.h"
 #include "game/screens/Title.h"
+#include "platform/AccountFile.h"
 #include "platform/Platform.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -32,8 +34,9 @@ namespace {
 using engine::Routine;
 using StartStep::Halt;
 
-/// What keeps the game from starting at all.
+/// What keeps the game from starting at all, and the key of the text that tells it.
 std::string fault;
+std::string faultTextKey;
 
 constexpr float CanvasFadeTime = 0.3f;
 constexpr double GamesServiceTimeLimit = 10;
@@ -160,17 +163,29 @@ Routine attempt(bool& wasStartPressed) {
   co_await StartFlowLogin::run();
 }
 
+/// What the launch found of the device's own files, whose copies it kept aside or restored.
+Routine tellOfDevicesFiles() {
+  if (AccountFile::restored()) co_await StartStep::tell(Locale::get("TITLE.ACCOUNT_RESTORED"));
+  if (!engine::Preferences::setAside().empty()) co_await StartStep::tell(Locale::get("TITLE.PREFERENCES_SET_ASIDE"));
+}
+
 }  // namespace
 
-void haltFor(std::string message) { fault = std::move(message); }
+void haltFor(std::string message, std::string textKey) {
+  fault = std::move(message);
+  faultTextKey = std::move(textKey);
+}
 
 Routine run() {
   translateLayouts();
   UIManager::show(UI::Type::Title);
-  if (!fault.empty()) {
-    UIManager::showSystemPopup(Locale::getValue("TITLE.SERVER_FAILED", fault), engine::Application::quit);
+  if (!fault.empty() || !AccountFile::damaged().empty()) {
+    UIManager::showSystemPopup(fault.empty() ? Locale::getValue("TITLE.ACCOUNT_DAMAGED", AccountFile::damaged())
+                                             : Locale::getValue(faultTextKey, fault),
+                               engine::Application::quit);
     co_return;
   }
+  co_await tellOfDevicesFiles();
   platform::services().country->find([](std::string code) { Setting::countryCode = std::move(code); });
   co_await playOpening();
   co_await acceptTerms();

@@ -16,7 +16,7 @@ constexpr auto OPENING_KEY = "PLAY_OPENING_MV";
 engine::Routine run();
 
 /// Tells the player, in place of every start from now on, what keeps the game from starting, such as a local server
-/// that cannot open; closing it quits.
-void haltFor(std::string message);
+/// that cannot open; closing it quits. The text of `textKey` says what it is, with `message` as its {0}.
+void haltFor(std::string message, std::string textKey = "TITLE.SERVER_FAILED");
 
 }  // namespace StartFlow

@@ -105,11 +105,8 @@ Routine offerNewVoyage(std::string refusal, std::string message) {
 /// read it.
 Routine tellOfRestoration(Json restored) {
   if (!restored) co_return;
-  Lock::start(Lock::Key::title);
-  UIManager::showSystemPopup(
-      Locale::getValue("TITLE.STORE_RESTORED", TimeControl::getTimeToStrUntilEndNotice(restored["backup_at"].asLong())),
-      [] { Lock::end(Lock::Key::title); });
-  co_await Lock::released(Lock::Key::title);
+  co_await StartStep::tell(Locale::getValue("TITLE.STORE_RESTORED",
+                                            TimeControl::getTimeToStrUntilEndNotice(restored["backup_at"].asLong())));
 }
 
 Routine logIn() {

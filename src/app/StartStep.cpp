@@ -2,6 +2,7 @@
 
 #include "base/Text.h"
 #include "control/network/Comm.h"
+#include "control/ui/UIManager.h"
 #include "game/scene/StartMain.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -62,6 +63,12 @@ engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed) {
   };
   Lock::start(Lock::Key::title);
   choice.ask(screen);
+  co_await Lock::released(Lock::Key::title);
+}
+
+engine::Routine tell(std::string message) {
+  Lock::start(Lock::Key::title);
+  UIManager::showSystemPopup(std::move(message), [] { Lock::end(Lock::Key::title); });
   co_await Lock::released(Lock::Key::title);
 }
 

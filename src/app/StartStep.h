@@ -32,6 +32,9 @@ engine::Routine request(Lock::Key lock, std::string path, Form params, Response&
 /// Asks with the title TITLE.<SCREEN>, which the player cannot back out of, and waits for the answer.
 engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed);
 
+/// Shows the message in a notice and waits until the player has read it.
+engine::Routine tell(std::string message);
+
 /// The message, and a line that tells when the trouble ends unless `endAt` is 0.
 std::string withEnd(const std::string& message, int64_t endAt);
 

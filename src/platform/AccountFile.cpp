@@ -4,7 +4,9 @@
 #include <random>
 
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Json.h"
+#include "util/Log.h"
 #include "util/Setting.h"
 
 namespace AccountFile {
@@ -13,6 +15,10 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path file;
+/// A copy of `file`, written after it, which takes its place when it is lost or damaged.
+fs::path backupFile;
+bool wasRestored = false;
+std::string damage;
 /// The player that the device of `playerDevice` last logged in as.
 int64_t playerId = 0;
 std::string playerDevice;
@@ -25,11 +31,16 @@ std::string newUid() {
   return fmt::format("{:08x}{:08x}{:08x}{:08x}", entropy(), entropy(), entropy(), entropy());
 }
 
-Setting::Account read() {
-  std::ifstream in(file);
-  const Json stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {})).value_or(Json());
-  if (!stored["uid"].isText())
-    throw Error("{} cannot be read. Restore it, or remove it to start as a new guest.", file.string());
+/// The account kept in `from`, or nothing when it is not there or cannot be read.
+std::optional<Json> readAccount(const fs::path& from) {
+  std::ifstream in(from);
+  if (!in) return std::nullopt;
+  auto stored = Json::tryParse(std::string(std::istreambuf_iterator<char>(in), {}));
+  if (!stored || !(*stored)["uid"].isText()) return std::nullopt;
+  return stored;
+}
+
+Setting::Account accountIn(const Json& stored) {
   playerId = stored["player_id"].asLong(0);
   playerDevice = stored["uid"].text();
   // A sign-in kept without its proof cannot be proved, so the device's own account is used until the next one.
@@ -63,24 +74,57 @@ void writeOwnerOnly(const fs::path& target, const std::string& text) {
 
 void open(const fs::path& folder) {
   file = folder.empty() ? fs::path() : folder / "account.json";
+  backupFile = folder.empty() ? fs::path() : folder / "account-backup.json";
   playerId = 0;
-  if (fs::exists(file)) {
-    Setting::account = read();
-  } else {
-    Setting::account = {.uid = newUid()};
-    save();
+  wasRestored = false;
+  damage.clear();
+  if (const auto kept = readAccount(file)) {
+    Setting::account = accountIn(*kept);
+    // A backup that a crash left behind the file, or that a version before backups never wrote.
+    if (readAccount(backupFile) != kept) {
+      try {
+        writeOwnerOnly(backupFile, kept->dump());
+      } catch (const std::exception& failure) {
+        Log::w("The account's backup cannot be written, and is tried again at the next save", failure.what());
+      }
+    }
+    return;
   }
+  const auto backup = readAccount(backupFile);
+  if (!backup && fs::exists(file)) {
+    damage = fmt::format("{} cannot be read, nor can {}.", file.string(), backupFile.string());
+    // Nothing is written over it.
+    file.clear();
+    backupFile.clear();
+    Setting::account = {};
+    return;
+  }
+  if (!backup) {
+    Setting::account = {.uid = newUid()};
+    return save();
+  }
+  // A new guest in its place would be a new account, and the player's voyage would be out of reach.
+  if (fs::exists(file)) fs::rename(file, files::freeNameBeside(file, ".damaged"));
+  Setting::account = accountIn(*backup);
+  save();
+  wasRestored = true;
 }
+
+bool restored() { return wasRestored; }
+
+const std::string& damaged() { return damage; }
 
 void save() {
   if (file.empty()) return;
   const auto& account = Setting::account;
-  writeOwnerOnly(file, Json::object({{"uid", account.uid},
-                                     {"network_type", account.networkType},
-                                     {"network_uid", account.networkUid},
-                                     {"network_token", account.networkToken},
-                                     {"player_id", knownPlayer()}})
-                           .dump());
+  const auto text = Json::object({{"uid", account.uid},
+                                  {"network_type", account.networkType},
+                                  {"network_uid", account.networkUid},
+                                  {"network_token", account.networkToken},
+                                  {"player_id", knownPlayer()}})
+                        .dump();
+  writeOwnerOnly(file, text);
+  writeOwnerOnly(backupFile, text);
 }
 
 int64_t knownPlayer() { return playerDevice == Setting::account.uid ? playerId : 0; }

@@ -10,8 +10,14 @@
 namespace AccountFile {
 
 /// Reads the account from `folder`, or makes a new guest. With an empty `folder`, the account lives in memory only.
-/// Throws `Error` for a damaged file, which is left as it is: replacing it would lose the guest's progress.
+/// A file that is lost or damaged is restored from its backup, and a damaged one is kept aside.
 void open(const std::filesystem::path& folder);
+/// Whether the last `open` restored the file from its backup, which the player is told.
+bool restored();
+/// Why the last `open` found no account to play, or empty when it found one: a damaged file without a sound backup.
+/// It is left as it is, since a new guest in its place would lose the player's voyage, and nothing is written.
+const std::string& damaged();
+/// Writes the file, and then its backup.
 void save();
 
 /// The player whom this device last logged in as, or 0 before its first login: a server that holds no account for

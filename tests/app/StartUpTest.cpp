@@ -602,6 +602,23 @@ TEST_F(StartUp, AServerThatCannotStartIsToldInTheWindow) {
   EXPECT_TRUE(network->exchanges.empty());
 }
 
+// So is a data folder that the game cannot use, rather than the game closing unseen.
+TEST_F(StartUp, ADataFolderThatCannotBeUsedIsToldInTheWindow) {
+  struct Halted {
+    ~Halted() { StartFlow::haltFor(""); }
+  } halted;
+  std::ofstream(folder) << "a file where the folder should be";
+  launch(false);
+  widget(Type::SystemPopup, "yesBtn");
+  const auto message = ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get();
+  EXPECT_THAT(message, testing::StartsWith(Locale::getValue("TITLE.FOLDER_FAILED", "")));
+  EXPECT_THAT(message, HasSubstr(folder.string()));
+  tap(Type::SystemPopup, "yesBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_TRUE(network->exchanges.empty());
+}
+
 // A server that holds no account for a device that has played there never opens one in silence: the player chooses.
 // A new voyage keeps the device's copy of the old one's progress aside; quitting leaves everything as it is.
 TEST_F(StartUp, AServerThatHasLostTheAccountLetsThePlayerChoose) {
@@ -742,11 +759,103 @@ TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
   const auto uid = std::exchange(Setting::account.uid, "");
   AccountFile::open(folder);
   EXPECT_EQ(Setting::account.uid, uid);
+  EXPECT_FALSE(AccountFile::restored());
   EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
-  EXPECT_EQ(fs::status(folder / "account.json").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  for (const auto* name : {"account.json", "account-backup.json"})
+    EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
+}
 
-  std::ofstream(folder / "account.json") << "torn";
-  EXPECT_THROW(AccountFile::open(folder), Error);
+std::string contentOf(const fs::path& file) {
+  std::ifstream in(file);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A new guest in place of a lost or damaged file would be a new account, and the voyage out of reach: the file's
+// backup takes its place, and a damaged one is kept beside it. Without a sound backup nothing is written over it.
+TEST_F(StartUp, ALostOrDamagedAccountFileIsRestoredFromItsBackup) {
+  const auto file = folder / "account.json", backup = folder / "account-backup.json";
+  AccountFile::open(folder);
+  const auto uid = Setting::account.uid;
+  AccountFile::rememberPlayer(7);
+  const auto sound = contentOf(file);
+  const std::pair<std::string_view, std::function<void()>> damages[] = {
+      {"removed", [&] { fs::remove(file); }},
+      {"emptied", [&] { std::ofstream(file, std::ios::trunc).close(); }},
+      {"torn", [&] { fs::resize_file(file, sound.size() / 2); }},
+      {"zeroed", [&] { std::ofstream(file) << std::string(sound.size(), '\0'); }},
+      {"without its device", [&] { std::ofstream(file) << R"({"player_id": 7})"; }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    fs::remove(folder / "account.damaged");
+    damage();
+    const bool isThere = fs::exists(file);
+    const auto damaged = isThere ? contentOf(file) : "";
+    Setting::account = {};
+    AccountFile::open(folder);
+    EXPECT_TRUE(AccountFile::restored());
+    EXPECT_EQ(Setting::account.uid, uid);
+    EXPECT_EQ(AccountFile::knownPlayer(), 7);
+    EXPECT_EQ(contentOf(file), sound);
+    EXPECT_EQ(fs::exists(folder / "account.damaged"), isThere);
+    if (isThere) EXPECT_EQ(contentOf(folder / "account.damaged"), damaged);
+  }
+
+  // A file from before backups gains one.
+  fs::remove(backup);
+  AccountFile::open(folder);
+  EXPECT_FALSE(AccountFile::restored());
+  EXPECT_EQ(contentOf(backup), sound);
+
+  std::ofstream(file) << "torn";
+  std::ofstream(backup) << "torn too";
+  AccountFile::open(folder);
+  EXPECT_THAT(AccountFile::damaged(), HasSubstr(file.string()));
+  EXPECT_EQ(Setting::account.uid, "");
+  AccountFile::rememberPlayer(8);
+  AccountFile::save();
+  EXPECT_EQ(contentOf(file), "torn");
+  EXPECT_EQ(contentOf(backup), "torn too");
+}
+
+// The window says what was found and done, and the voyage goes on as the same player; an account file that cannot be
+// restored halts the start before anything is sent, and closing the notice quits.
+TEST_F(StartUp, TheDevicesOwnFilesThatWereRestoredOrSetAsideAreTold) {
+  launch();
+  setSail();
+  const auto uid = Setting::account.uid;
+  const auto player = AccountFile::knownPlayer();
+  const auto launchWith = [&](const std::function<void()>& damage) {
+    leaveAsFound();
+    damage();
+    Comm::setTransport(network);
+    network->exchanges.clear();
+    launch(false);
+    widget(Type::SystemPopup, "yesBtn");
+    return ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get();
+  };
+
+  EXPECT_EQ(launchWith([&] { fs::remove(folder / "account.json"); }), Locale::get("TITLE.ACCOUNT_RESTORED"));
+  tap(Type::SystemPopup, "yesBtn");
+  setSail();
+  EXPECT_EQ(valueOr(network->sentTo("auth/login").back().fields, "device_uid"), uid);
+  EXPECT_EQ(AccountFile::knownPlayer(), player);
+
+  EXPECT_EQ(launchWith([&] { std::ofstream(folder / "preferences.db") << std::string(5000, '?'); }),
+            Locale::get("TITLE.PREFERENCES_SET_ASIDE"));
+  tap(Type::SystemPopup, "yesBtn");
+  tap(Type::Terms, "confirmBtn");
+  setSail();
+  EXPECT_EQ(AccountFile::knownPlayer(), player);
+
+  const auto message = launchWith([&] {
+    for (const auto* name : {"account.json", "account-backup.json"}) std::ofstream(folder / name) << "torn";
+  });
+  EXPECT_EQ(message, Locale::getValue("TITLE.ACCOUNT_DAMAGED", AccountFile::damaged()));
+  tap(Type::SystemPopup, "yesBtn");
+  stepSeconds(1);
+  EXPECT_TRUE(engine::Application::isQuitting());
+  EXPECT_TRUE(network->exchanges.empty());
 }
 
 // The server lets a sign-in into its account only with the provider's proof, so the proof must outlive a restart.

@@ -212,13 +212,20 @@ TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
   EXPECT_FALSE(Preferences::has("gone"));
   EXPECT_EQ(fs::status(folder / "preferences.db").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 
-  Preferences::close();
-  write("preferences.db", std::string(5000, '?'));
-  LogCapture log;
-  Preferences::open(folder);
-  EXPECT_TRUE(log.saw("damaged"));
-  EXPECT_FALSE(Preferences::has("table"));
-  EXPECT_TRUE(fs::exists(folder / "preferences.damaged"));
+  EXPECT_TRUE(Preferences::setAside().empty());
+
+  // Beside the one set aside before.
+  for (const auto* aside : {"preferences.damaged", "preferences.damaged-2"}) {
+    Preferences::close();
+    write("preferences.db", std::string(5000, '?'));
+    LogCapture log;
+    Preferences::open(folder);
+    EXPECT_TRUE(log.saw("damaged"));
+    EXPECT_FALSE(Preferences::has("table"));
+    EXPECT_EQ(Preferences::setAside(), folder / aside);
+    EXPECT_TRUE(fs::exists(folder / aside));
+  }
+  EXPECT_FALSE(fs::exists(folder / "preferences.damaged-3"));
 }
 
 TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {

@@ -128,7 +128,7 @@ TEST_F(Clocks, AClockThatRanAheadAndWasPutRightSaysWhyNothingComesAndTillWhenThe
     driver.tap(button);
     driver.expect(UI::Type::SystemPopup);
     const std::string told = driver.textOf("SystemPopup/messageText");
-    EXPECT_THAT(told, testing::HasSubstr("clock was set ahead")) << button;
+    EXPECT_THAT(told, testing::HasSubstr("your device's clock has not reached")) << button;
     EXPECT_THAT(told, testing::HasSubstr(DateTime{static_cast<double>(played)}.toString("yyyy-MM-dd"))) << button;
     driver.tap("SystemPopup/yesBtn");
   };

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <list>
 #include <optional>
 #include <set>
 #include <string>
@@ -9,6 +11,8 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 #include "sandbox/core/Server.h"
 #include "sandbox/core/Store.h"
@@ -151,6 +155,122 @@ TEST(SandboxStore, EveryDamageRestoresTheNewestGoodBackupWithThePlayersGoods) {
     EXPECT_EQ(voyage.goods(), (Holdings{5, 6, 7})) << damage;
     EXPECT_FALSE(voyage.reply["response"]["store_restored"]) << damage;
   }
+}
+
+// A game that stopped before it could tell of a restored store, as one killed just after its login, is told again at
+// its next login; once it has gone on past a login, the restoration is not told again.
+TEST(SandboxStore, ARestorationIsToldAgainUntilTheGameHasGoneOnPastALogin) {
+  Voyage voyage;
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn("device_uid=phone"));
+  voyage.stop();
+  dropDocuments(voyage.store());
+  for (int start = 1; start <= 2; ++start) {
+    voyage.now += Minute;
+    voyage.start();
+    ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+    EXPECT_TRUE(voyage.reply["response"]["store_restored"]) << start;
+  }
+  const auto token = voyage.reply["response"]["login_token"].text();
+  EXPECT_EQ(voyage.server->handle("player/main", "login_token=" + token).status, 200);
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+}
+
+// A program killed while it took a backup leaves its draft behind, which the next start clears away; the draft of a
+// program that still runs is its own.
+TEST(SandboxStore, TheDraftsThatKilledProgramsLeftBehindAreClearedAway) {
+  constexpr int Gone = 4'194'305;  // past the most processes that the system numbers
+  Voyage voyage;
+  const auto draft = [&](int program, std::string_view journal = "") {
+    return voyage.folder / fmt::format("sandbox-backup.{}.draft{}", program, journal);
+  };
+  const fs::path left[] = {draft(Gone), draft(Gone, "-journal"), draft(getppid())};
+  for (const auto& file : left) std::ofstream(file) << "half a backup";
+  voyage.start();
+  EXPECT_FALSE(fs::exists(left[0]));
+  EXPECT_FALSE(fs::exists(left[1]));
+  EXPECT_TRUE(fs::exists(left[2]));
+  EXPECT_TRUE(voyage.logIn("device_uid=phone"));
+}
+
+/// A disk that SQLite finds full while `isFull`: every file that SQLite opens while one exists is written through it.
+class FullDisk {
+ public:
+  FullDisk() {
+    real = sqlite3_vfs_find(nullptr);
+    disk = *real;
+    disk.zName = "full-disk";
+    disk.xOpen = open;
+    sqlite3_vfs_register(&disk, 1);
+  }
+  ~FullDisk() {
+    sqlite3_vfs_unregister(&disk);
+    isFull = false;
+  }
+
+  static inline bool isFull = false;
+
+ private:
+  /// Each kind of file's methods, and a copy of them that writes through the disk. Listed, so that copies stay put.
+  struct Kind {
+    const sqlite3_io_methods* own;
+    sqlite3_io_methods throughDisk;
+  };
+
+  static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+    if (isFull) return SQLITE_FULL;
+    const auto kind = std::ranges::find(kinds, file->pMethods, [](const Kind& kind) { return &kind.throughDisk; });
+    return kind->own->xWrite(file, data, amount, offset);
+  }
+  static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    const int status = real->xOpen(real, name, file, flags, outFlags);
+    if (status != SQLITE_OK || !file->pMethods) return status;
+    auto kind = std::ranges::find(kinds, file->pMethods, &Kind::own);
+    if (kind == kinds.end()) {
+      kinds.push_back({file->pMethods, *file->pMethods});
+      kind = std::prev(kinds.end());
+      kind->throughDisk.xWrite = write;
+    }
+    file->pMethods = &kind->throughDisk;
+    return status;
+  }
+
+  static inline sqlite3_vfs* real = nullptr;
+  static inline sqlite3_vfs disk{};
+  static inline std::list<Kind> kinds;
+};
+
+// A store on a full disk refuses in words, having changed nothing, and goes on once there is room again, with all
+// that it held.
+TEST(SandboxStore, AStoreOnAFullDiskRefusesInWordsAndLosesNothingItHeld) {
+  const Holdings played{4321, 42, 77};
+  const FullDisk disk;
+  Voyage voyage;
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn("device_uid=phone"));
+  voyage.arrange(played);
+
+  FullDisk::isFull = true;
+  for (const auto* device : {"phone", "tablet"}) {
+    voyage.now += Minute;
+    EXPECT_FALSE(voyage.logIn(fmt::format("device_uid={}", device))) << device;
+    EXPECT_EQ(voyage.status, 406) << device;
+    EXPECT_EQ(voyage.reply["message"].text(""), "storage_unwritable") << device;
+  }
+  EXPECT_THAT(voyage.faults, testing::IsEmpty());
+
+  FullDisk::isFull = false;
+  voyage.now += Minute;
+  ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+  EXPECT_EQ(voyage.goods(), played);
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+  EXPECT_EQ(voyage.goods(), played);
+  EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
 }
 
 // Backups are taken at a start, at a stop and every five minutes of the server's clock; a new one takes the place of

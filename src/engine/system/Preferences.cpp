@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include "base/Files.h"
 #include "engine/core/Console.h"
 
 namespace engine::Preferences {
@@ -19,6 +20,9 @@ struct State {
   std::map<std::string, std::string, std::less<>> values;
   std::unique_ptr<SQLite::Database> database;
 } state;
+
+/// Where the last `open` set a damaged store aside.
+fs::path damage;
 
 void load(const fs::path& file) {
   constexpr int busyTimeoutMs = 2000;
@@ -50,16 +54,21 @@ void write(const char* command, const Texts&... texts) {
 void open(const fs::path& folder) {
   if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
   const auto file = folder / "preferences.db";
+  damage.clear();
   try {
     load(file);
   } catch (const SQLite::Exception& failure) {
     if (failure.getErrorCode() != SQLITE_CORRUPT && failure.getErrorCode() != SQLITE_NOTADB) throw;
     Console::warning(fmt::format("The preferences are damaged ({}) and have been set aside", failure.what()));
-    fs::rename(file, folder / "preferences.damaged");
+    // Beside any store set aside before.
+    damage = files::freeNameBeside(file, ".damaged");
+    fs::rename(file, damage);
     for (const char* journal : {"preferences.db-wal", "preferences.db-shm"}) fs::remove(folder / journal);
     load(file);
   }
 }
+
+const fs::path& setAside() { return damage; }
 
 void close() { state = {}; }
 

@@ -11,6 +11,8 @@ namespace engine::Preferences {
 
 /// Forgets what is in memory and uses the owner-only store in `folder`. A damaged store is set aside with a warning.
 void open(const std::filesystem::path& folder);
+/// Where the last `open` set a damaged store aside, which the player is told; empty when it found none.
+const std::filesystem::path& setAside();
 /// Back to an empty store in memory.
 void close();
 
