@@ -61,16 +61,20 @@ void open(const fs::path& folder) {
     if (failure.getErrorCode() != SQLITE_CORRUPT && failure.getErrorCode() != SQLITE_NOTADB) throw;
     Console::warning(fmt::format("The preferences are damaged ({}) and have been set aside", failure.what()));
     // Beside any store set aside before.
-    damage = files::freeNameBeside(file, ".damaged");
-    fs::rename(file, damage);
+    const fs::path aside = files::freeNameBeside(file, ".damaged");
+    fs::rename(file, aside);
     for (const char* journal : {"preferences.db-wal", "preferences.db-shm"}) fs::remove(folder / journal);
     load(file);
+    damage = aside;
   }
 }
 
 const fs::path& setAside() { return damage; }
 
-void close() { state = {}; }
+void close() {
+  state = {};
+  damage.clear();
+}
 
 bool has(std::string_view key) { return state.values.contains(key); }
 
