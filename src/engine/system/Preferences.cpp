@@ -58,8 +58,17 @@ void load(const fs::path& file) {
   database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   database->exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
   state.database = std::move(database);
-  SQLite::Statement rows(*state.database, "SELECT key, value FROM preferences");
-  while (rows.executeStep()) hold(rows.getColumn(0).getString(), rows.getColumn(1).getString(), true);
+  // A long value is not even read here.
+  SQLite::Statement rows(*state.database, "SELECT key, CASE WHEN length(value) <= ? THEN value END FROM preferences");
+  rows.bind(1, static_cast<int64_t>(MostBytesHeld));
+  while (rows.executeStep()) {
+    const SQLite::Column value = rows.getColumn(1);
+    if (value.isNull()) {
+      state.inFileOnly.emplace(rows.getColumn(0).getString());
+    } else {
+      hold(rows.getColumn(0).getString(), value.getString(), true);
+    }
+  }
 }
 
 /// Whether the file has taken the change.
