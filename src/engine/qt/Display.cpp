@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QWheelEvent>
+#include <charconv>
+#include <fstream>
+#include <map>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +13,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
@@ -369,6 +373,10 @@ namespace {
 /// alone.
 constexpr auto HeldFile = "held";
 constexpr auto ChoosingFile = "choosing";
+/// What each layout file said when it was last read, by its name, size and time of writing, for the layouts of one
+/// folder: every start reads them all to name the folder of their compiled copies, and reading them took five
+/// milliseconds of it, where looking at their sizes and times takes one.
+constexpr auto DigestsFile = "digests";
 
 int openFile(const std::filesystem::path& file, int flags) { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
 
@@ -399,37 +407,102 @@ void readWhole(const std::filesystem::path& file, std::string& text) {
   ::close(input);
 }
 
-}  // namespace
+/// When a file was last written, to the nanosecond.
+int64_t writtenAt(const struct stat& status) {
+  return int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
 
-LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
+/// A digest of what all the layouts below `layouts` say and of their names, by what the files say rather than where
+/// they are and when they were written, so that copies of one version share a folder. A file is read only when the
+/// digests that `digests` keeps of the layouts of that folder do not vouch for it: where its size or time of writing
+/// changed since, or it was written less than a few seconds before they were, when it may have changed since within
+/// the same tick of the file system's clock at the same size. Those that had to be read are written back.
+size_t fingerprintOf(const std::filesystem::path& layouts, const std::filesystem::path& digests) {
   namespace fs = std::filesystem;
-  size_t fingerprint = 0;
-  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+  constexpr int64_t UnsureNanoseconds = 2'000'000'000;
+  struct Known {
+    int64_t size = 0;
+    int64_t written = 0;
+    size_t digest = 0;
+  };
+  std::map<std::string, Known, std::less<>> known;
+  std::string kept;
+  readWhole(digests, kept);
+  struct stat keptStatus{};
+  const auto keptLines = text::split(kept, "\n");
+  if (!keptLines.empty() && keptLines.front() == layouts.string() && ::stat(digests.c_str(), &keptStatus) == 0) {
+    const int64_t sureBefore = writtenAt(keptStatus) - UnsureNanoseconds;
+    for (size_t i = 1; i < keptLines.size(); ++i) {
+      const auto fields = text::split(keptLines[i], "\t");
+      if (fields.size() != 4) continue;
+      Known one;
+      const auto read = [](const std::string& field, auto& number) {
+        const auto [end, failure] = std::from_chars(field.data(), field.data() + field.size(), number);
+        return failure == std::errc() && end == field.data() + field.size();
+      };
+      if (read(fields[1], one.size) && read(fields[2], one.written) && read(fields[3], one.digest) &&
+          one.written < sureBefore)
+        known[fields[0]] = one;
+    }
+  }
+
   std::error_code error;
-  // By what the files say rather than where they are and when they were written, so that copies of one version share
-  // a folder.
   std::vector<fs::path> files;
   for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
     if (entry.path().extension() == ".qml") files.push_back(entry.path());
   }
   std::ranges::sort(files);
-  // Read whole with one call each, as every start reads all of them: through a stream a character at a time, they took
-  // milliseconds of it.
+  size_t fingerprint = 0;
+  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
   std::string text;
+  std::string digestsNow = layouts.string() + '\n';
+  bool isAnyRead = false;
   for (const auto& file : files) {
-    readWhole(file, text);
-    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
-    mix(std::hash<std::string>()(text));
+    const std::string name = file.lexically_relative(layouts).string();
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0) status = {};
+    const Known seen{status.st_size, writtenAt(status), 0};
+    const auto found = known.find(name);
+    size_t digest = 0;
+    if (found != known.end() && found->second.size == seen.size && found->second.written == seen.written) {
+      digest = found->second.digest;
+    } else {
+      readWhole(file, text);
+      digest = std::hash<std::string>()(text);
+      isAnyRead = true;
+    }
+    mix(std::hash<std::string>()(name));
+    mix(digest);
+    digestsNow += fmt::format("{}\t{}\t{}\t{}\n", name, seen.size, seen.written, digest);
   }
-  _folder = caches / fmt::format("{:x}", fingerprint);
-  fs::create_directories(_folder, error);
+  if (isAnyRead || known.size() != files.size()) {
+    // Whole or not at all, since the next start trusts it.
+    const fs::path writing = digests.string() + ".new";
+    std::ofstream out(writing, std::ios::binary | std::ios::trunc);
+    out << digestsNow;
+    out.close();
+    if (out) fs::rename(writing, digests, error);
+  }
+  return fingerprint;
+}
+
+}  // namespace
+
+LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  fs::create_directories(caches, error);
   const int choosing = openFile(caches / ChoosingFile, O_RDWR | O_CREAT);
   if (choosing >= 0) flock(choosing, LOCK_EX);
+  const size_t fingerprint = fingerprintOf(layouts, caches / DigestsFile);
+  _folder = caches / fmt::format("{:x}", fingerprint);
+  fs::create_directories(_folder, error);
   _hold = openFile(_folder / HeldFile, O_RDWR | O_CREAT);
   if (_hold >= 0) flock(_hold, LOCK_SH);
   std::vector<fs::path> others;
   for (const auto& entry : fs::directory_iterator(caches, error)) {
-    if (entry.path() != _folder && entry.path().filename() != ChoosingFile) others.push_back(entry.path());
+    const auto name = entry.path().filename();
+    if (entry.path() != _folder && name != ChoosingFile && name != DigestsFile) others.push_back(entry.path());
   }
   for (const auto& other : others) {
     if (!isHeld(other)) fs::remove_all(other, error);
