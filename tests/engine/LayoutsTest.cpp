@@ -185,6 +185,13 @@ TEST(Layouts, TheCacheReadsAgainOnlyTheLayoutsWrittenSince) {
   EXPECT_TRUE(fs::exists(caches.caches / "digests")) << "what it knew of the layouts was removed with the old folders";
   rewrite("Item { width: 1 }", longAgo);
   EXPECT_EQ(caches.takenAndLetGo(layouts), first) << "back as it was";
+
+  // Written just before a start, it may be written again within the same tick of the file system's clock.
+  const auto justNow = fs::file_time_type::clock::now();
+  rewrite("Item { width: 3 }", justNow);
+  const auto fresh = caches.takenAndLetGo(layouts);
+  rewrite("Item { width: 4 }", justNow);
+  EXPECT_NE(caches.takenAndLetGo(layouts), fresh) << "one written just before the start before is read again";
 }
 
 // Two versions of the game may run at the same moment: the one that starts while the other runs leaves the folder
