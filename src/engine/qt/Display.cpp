@@ -2,9 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWheelEvent>
+#include <array>
 #include <charconv>
 #include <fstream>
 #include <map>
+#include <ranges>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -429,53 +431,65 @@ size_t fingerprintOf(const std::filesystem::path& layouts, const std::filesystem
   std::string kept;
   readWhole(digests, kept);
   struct stat keptStatus{};
-  const auto keptLines = text::split(kept, "\n");
-  if (!keptLines.empty() && keptLines.front() == layouts.string() && ::stat(digests.c_str(), &keptStatus) == 0) {
+  const std::string root = layouts.string();
+  if (kept.starts_with(root + '\n') && ::stat(digests.c_str(), &keptStatus) == 0) {
     const int64_t sureBefore = writtenAt(keptStatus) - UnsureNanoseconds;
-    for (size_t i = 1; i < keptLines.size(); ++i) {
-      const auto fields = text::split(keptLines[i], "\t");
-      if (fields.size() != 4) continue;
+    const auto read = [](std::string_view field, auto& number) {
+      const auto [end, failure] = std::from_chars(field.data(), field.data() + field.size(), number);
+      return failure == std::errc() && end == field.data() + field.size();
+    };
+    for (const auto line : std::views::split(std::string_view(kept).substr(root.size() + 1), '\n')) {
+      std::array<std::string_view, 4> fields;
+      size_t count = 0;
+      for (const auto field : std::views::split(std::string_view(line.begin(), line.end()), '\t')) {
+        if (count < fields.size()) fields[count] = std::string_view(field.begin(), field.end());
+        ++count;
+      }
       Known one;
-      const auto read = [](const std::string& field, auto& number) {
-        const auto [end, failure] = std::from_chars(field.data(), field.data() + field.size(), number);
-        return failure == std::errc() && end == field.data() + field.size();
-      };
-      if (read(fields[1], one.size) && read(fields[2], one.written) && read(fields[3], one.digest) &&
-          one.written < sureBefore)
-        known[fields[0]] = one;
+      if (count == fields.size() && read(fields[1], one.size) && read(fields[2], one.written) &&
+          read(fields[3], one.digest) && one.written < sureBefore)
+        known.emplace(fields[0], one);
     }
   }
 
+  // By their names below the folder, in the order of their paths, where a folder's name comes before those that it
+  // begins.
   std::error_code error;
-  std::vector<fs::path> files;
+  std::vector<std::string> names;
   for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
-    if (entry.path().extension() == ".qml") files.push_back(entry.path());
+    if (entry.path().extension() == ".qml") names.push_back(entry.path().lexically_relative(layouts).string());
   }
-  std::ranges::sort(files);
+  const auto inPathOrder = [](unsigned char c) { return c == '/' ? 0 : int(c) + 1; };
+  std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
+    return std::ranges::lexicographical_compare(a, b, {}, inPathOrder, inPathOrder);
+  });
   size_t fingerprint = 0;
   const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
   std::string text;
-  std::string digestsNow = layouts.string() + '\n';
+  std::vector<std::pair<const std::string*, Known>> seen;
+  seen.reserve(names.size());
   bool isAnyRead = false;
-  for (const auto& file : files) {
-    const std::string name = file.lexically_relative(layouts).string();
+  for (const auto& name : names) {
+    const fs::path file = layouts / name;
     struct stat status{};
     if (::stat(file.c_str(), &status) != 0) status = {};
-    const Known seen{status.st_size, writtenAt(status), 0};
+    Known now{status.st_size, writtenAt(status), 0};
     const auto found = known.find(name);
-    size_t digest = 0;
-    if (found != known.end() && found->second.size == seen.size && found->second.written == seen.written) {
-      digest = found->second.digest;
+    if (found != known.end() && found->second.size == now.size && found->second.written == now.written) {
+      now.digest = found->second.digest;
     } else {
       readWhole(file, text);
-      digest = std::hash<std::string>()(text);
+      now.digest = std::hash<std::string>()(text);
       isAnyRead = true;
     }
     mix(std::hash<std::string>()(name));
-    mix(digest);
-    digestsNow += fmt::format("{}\t{}\t{}\t{}\n", name, seen.size, seen.written, digest);
+    mix(now.digest);
+    seen.emplace_back(&name, now);
   }
-  if (isAnyRead || known.size() != files.size()) {
+  if (isAnyRead || known.size() != names.size()) {
+    std::string digestsNow = root + '\n';
+    for (const auto& [name, one] : seen)
+      digestsNow += fmt::format("{}\t{}\t{}\t{}\n", *name, one.size, one.written, one.digest);
     // Whole or not at all, since the next start trusts it.
     const fs::path writing = digests.string() + ".new";
     std::ofstream out(writing, std::ios::binary | std::ios::trunc);
