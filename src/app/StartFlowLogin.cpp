@@ -172,8 +172,9 @@ bool holdsRows(const Json& table) {
 /// Only a table with rows is ever stored, so a copy without them is damaged too.
 bool loadFromCache(const std::string& key) {
   try {
-    if (!CSave::isModelDataIntact(key)) throw Error("it is not the copy that was stored");
-    const Json table = Json::parse(CSave::getModelData(key).value_or(""));
+    const auto text = CSave::intactModelData(key);
+    if (!text) throw Error("it is not the copy that was stored");
+    const Json table = Json::parse(*text);
     if (!holdsRows(table)) throw Error("it holds no rows");
     GameTables::load(key, table);
     return true;

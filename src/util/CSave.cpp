@@ -60,9 +60,10 @@ void setModelData(std::string_view key, std::string_view text) {
   SetString(digestKey(key), digest::sha256(text));
 }
 
-bool isModelDataIntact(std::string_view key) {
-  const auto text = getModelData(key);
-  return text && GetString(digestKey(key)) == digest::sha256(*text);
+std::optional<std::string> intactModelData(std::string_view key) {
+  auto text = getModelData(key);
+  if (!text || GetString(digestKey(key)) != digest::sha256(*text)) return std::nullopt;
+  return text;
 }
 
 }  // namespace CSave

@@ -31,10 +31,10 @@ int64_t getModelChecksum(std::string_view key);
 void setModelChecksum(std::string_view key, int64_t checksum);
 void deleteChecksum(std::string_view key);
 std::optional<std::string> getModelData(std::string_view key);
-/// Keeps a digest beside the text, by which `isModelDataIntact` knows it again.
+/// Keeps a digest beside the text, by which `intactModelData` knows it again.
 void setModelData(std::string_view key, std::string_view text);
-/// Whether the stored table is the one that was stored: a copy changed since, or stored without its digest, is not,
+/// The stored table, if it is the one that was stored: a copy changed since, or stored without its digest, is not,
 /// though it may still read as a table.
-bool isModelDataIntact(std::string_view key);
+std::optional<std::string> intactModelData(std::string_view key);
 
 }  // namespace CSave

@@ -1,4 +1,5 @@
 #include <cctype>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -156,6 +157,41 @@ TEST(Layouts, TheCacheHoldsTheCompiledLayoutsOfTheVersionInUseAlone) {
   const auto changed = caches.takenAndLetGo(other);
   EXPECT_NE(changed, second) << "a piece of the kit changed";
   EXPECT_THAT(caches.held(), testing::ElementsAre(changed));
+}
+
+// A start reads again only the layouts whose size or time of writing changed since the start before, or that were
+// written just before it: one the same in both is taken to say what it said.
+TEST(Layouts, TheCacheReadsAgainOnlyTheLayoutsWrittenSince) {
+  namespace fs = std::filesystem;
+  const LayoutCaches caches;
+  const auto layouts = caches.version("one", "Item { width: 1 }");
+  const auto page = layouts / "kit" / "Page.qml";
+  const auto longAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto rewrite = [&](std::string_view text, fs::file_time_type written) {
+    std::ofstream(page) << text;
+    fs::last_write_time(page, written);
+  };
+  rewrite("Item { width: 1 }", longAgo);
+  const auto first = caches.takenAndLetGo(layouts);
+  rewrite("Item { width: 2 }", longAgo);
+  EXPECT_EQ(caches.takenAndLetGo(layouts), first) << "the same size and time vouch for what it said";
+  rewrite("Item { width: 2 }", longAgo + std::chrono::seconds(1));
+  const auto later = caches.takenAndLetGo(layouts);
+  EXPECT_NE(later, first) << "written at another time";
+  rewrite("Item { width: 22 }", longAgo + std::chrono::seconds(1));
+  const auto longer = caches.takenAndLetGo(layouts);
+  EXPECT_NE(longer, later) << "of another size";
+  EXPECT_THAT(caches.held(), testing::ElementsAre(longer));
+  EXPECT_TRUE(fs::exists(caches.caches / "digests")) << "what it knew of the layouts was removed with the old folders";
+  rewrite("Item { width: 1 }", longAgo);
+  EXPECT_EQ(caches.takenAndLetGo(layouts), first) << "back as it was";
+
+  // Written just before a start, it may be written again within the same tick of the file system's clock.
+  const auto justNow = fs::file_time_type::clock::now();
+  rewrite("Item { width: 3 }", justNow);
+  const auto fresh = caches.takenAndLetGo(layouts);
+  rewrite("Item { width: 4 }", justNow);
+  EXPECT_NE(caches.takenAndLetGo(layouts), fresh) << "one written just before the start before is read again";
 }
 
 // Two versions of the game may run at the same moment: the one that starts while the other runs leaves the folder

@@ -228,6 +228,36 @@ TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
   EXPECT_FALSE(fs::exists(folder / "preferences.damaged-3"));
 }
 
+// A long value is read from the file when asked for, rather than held: each change to it, to a short value and back,
+// or its removal, reads back at once and after the store is opened again.
+TEST_F(Files, PreferencesOfLongValuesReadBackEachChange) {
+  const std::string longer(5000, 'a');
+  const std::string otherLonger = std::string(6000, 'b') + '\0' + "tail";
+  Preferences::open(folder);
+  const auto expectEverywhere = [&](const std::optional<std::string>& value) {
+    EXPECT_EQ(Preferences::get("table"), value);
+    EXPECT_EQ(Preferences::has("table"), value.has_value());
+    Preferences::close();
+    Preferences::open(folder);
+    EXPECT_EQ(Preferences::get("table"), value);
+    EXPECT_EQ(Preferences::has("table"), value.has_value());
+  };
+  for (const std::string& value : {longer, otherLonger, std::string("short"), longer}) {
+    Preferences::set("table", value);
+    expectEverywhere(value);
+  }
+  Preferences::remove("table");
+  expectEverywhere(std::nullopt);
+  Preferences::set("table", otherLonger);
+  Preferences::clear();
+  expectEverywhere(std::nullopt);
+  Preferences::close();
+  // Without a file, the store holds every value itself.
+  Preferences::set("table", longer);
+  EXPECT_EQ(Preferences::get("table"), longer);
+  Preferences::close();
+}
+
 TEST(Memory, WhatWasFreedLeavesTheProcessWhenTheCachesDropWhatIsUnused) {
   constexpr int Blocks = 20'000;
   constexpr size_t BlockSize = 1000;

@@ -2,6 +2,11 @@
 
 #include <QGuiApplication>
 #include <QWheelEvent>
+#include <array>
+#include <charconv>
+#include <fstream>
+#include <map>
+#include <ranges>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,6 +15,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Text.h"
 #include "engine/core/Clock.h"
 #include "engine/qt/Backdrop.h"
 #include "engine/qt/Convert.h"
@@ -369,6 +375,10 @@ namespace {
 /// alone.
 constexpr auto HeldFile = "held";
 constexpr auto ChoosingFile = "choosing";
+/// What each layout file said when it was last read, by its name, size and time of writing, for the layouts of one
+/// folder: every start reads them all to name the folder of their compiled copies, and reading them took five
+/// milliseconds of it, where looking at their sizes and times takes one.
+constexpr auto DigestsFile = "digests";
 
 int openFile(const std::filesystem::path& file, int flags) { return ::open(file.c_str(), flags | O_CLOEXEC, 0644); }
 
@@ -399,37 +409,114 @@ void readWhole(const std::filesystem::path& file, std::string& text) {
   ::close(input);
 }
 
+/// When a file was last written, to the nanosecond.
+int64_t writtenAt(const struct stat& status) {
+  return int64_t(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec;
+}
+
+/// A digest of what all the layouts below `layouts` say and of their names, by what the files say rather than where
+/// they are and when they were written, so that copies of one version share a folder. A file is read only when the
+/// digests that `digests` keeps of the layouts of that folder do not vouch for it: where its size or time of writing
+/// changed since, or it was written less than a few seconds before they were, when it may have changed since within
+/// the same tick of the file system's clock at the same size. Those that had to be read are written back.
+size_t fingerprintOf(const std::filesystem::path& layouts, const std::filesystem::path& digests) {
+  namespace fs = std::filesystem;
+  constexpr int64_t UnsureNanoseconds = 2'000'000'000;
+  struct Known {
+    int64_t size = 0;
+    int64_t written = 0;
+    size_t digest = 0;
+  };
+  std::map<std::string, Known, std::less<>> known;
+  std::string kept;
+  readWhole(digests, kept);
+  struct stat keptStatus{};
+  const std::string root = layouts.string();
+  if (kept.starts_with(root + '\n') && ::stat(digests.c_str(), &keptStatus) == 0) {
+    const int64_t sureBefore = writtenAt(keptStatus) - UnsureNanoseconds;
+    const auto read = [](std::string_view field, auto& number) {
+      const auto [end, failure] = std::from_chars(field.data(), field.data() + field.size(), number);
+      return failure == std::errc() && end == field.data() + field.size();
+    };
+    for (const auto line : std::views::split(std::string_view(kept).substr(root.size() + 1), '\n')) {
+      std::array<std::string_view, 4> fields;
+      size_t count = 0;
+      for (const auto field : std::views::split(std::string_view(line.begin(), line.end()), '\t')) {
+        if (count < fields.size()) fields[count] = std::string_view(field.begin(), field.end());
+        ++count;
+      }
+      Known one;
+      if (count == fields.size() && read(fields[1], one.size) && read(fields[2], one.written) &&
+          read(fields[3], one.digest) && one.written < sureBefore)
+        known.emplace(fields[0], one);
+    }
+  }
+
+  // By their names below the folder, in the order of their paths, where a folder's name comes before those that it
+  // begins.
+  std::error_code error;
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
+    if (entry.path().extension() == ".qml") names.push_back(entry.path().lexically_relative(layouts).string());
+  }
+  const auto inPathOrder = [](unsigned char c) { return c == '/' ? 0 : int(c) + 1; };
+  std::ranges::sort(names, [&](const std::string& a, const std::string& b) {
+    return std::ranges::lexicographical_compare(a, b, {}, inPathOrder, inPathOrder);
+  });
+  size_t fingerprint = 0;
+  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
+  std::string text;
+  std::vector<std::pair<const std::string*, Known>> seen;
+  seen.reserve(names.size());
+  bool isAnyRead = false;
+  for (const auto& name : names) {
+    const fs::path file = layouts / name;
+    struct stat status{};
+    if (::stat(file.c_str(), &status) != 0) status = {};
+    Known now{status.st_size, writtenAt(status), 0};
+    const auto found = known.find(name);
+    if (found != known.end() && found->second.size == now.size && found->second.written == now.written) {
+      now.digest = found->second.digest;
+    } else {
+      readWhole(file, text);
+      now.digest = std::hash<std::string>()(text);
+      isAnyRead = true;
+    }
+    mix(std::hash<std::string>()(name));
+    mix(now.digest);
+    seen.emplace_back(&name, now);
+  }
+  if (isAnyRead || known.size() != names.size()) {
+    std::string digestsNow = root + '\n';
+    for (const auto& [name, one] : seen)
+      digestsNow += fmt::format("{}\t{}\t{}\t{}\n", *name, one.size, one.written, one.digest);
+    // Whole or not at all, since the next start trusts it.
+    const fs::path writing = digests.string() + ".new";
+    std::ofstream out(writing, std::ios::binary | std::ios::trunc);
+    out << digestsNow;
+    out.close();
+    if (out) fs::rename(writing, digests, error);
+  }
+  return fingerprint;
+}
+
 }  // namespace
 
 LayoutCache::LayoutCache(const std::filesystem::path& layouts, const std::filesystem::path& caches) {
   namespace fs = std::filesystem;
-  size_t fingerprint = 0;
-  const auto mix = [&fingerprint](size_t value) { fingerprint = (fingerprint ^ value) * 1099511628211ULL; };
   std::error_code error;
-  // By what the files say rather than where they are and when they were written, so that copies of one version share
-  // a folder.
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(layouts, error)) {
-    if (entry.path().extension() == ".qml") files.push_back(entry.path());
-  }
-  std::ranges::sort(files);
-  // Read whole with one call each, as every start reads all of them: through a stream a character at a time, they took
-  // milliseconds of it.
-  std::string text;
-  for (const auto& file : files) {
-    readWhole(file, text);
-    mix(std::hash<std::string>()(file.lexically_relative(layouts).string()));
-    mix(std::hash<std::string>()(text));
-  }
-  _folder = caches / fmt::format("{:x}", fingerprint);
-  fs::create_directories(_folder, error);
+  fs::create_directories(caches, error);
   const int choosing = openFile(caches / ChoosingFile, O_RDWR | O_CREAT);
   if (choosing >= 0) flock(choosing, LOCK_EX);
+  const size_t fingerprint = fingerprintOf(layouts, caches / DigestsFile);
+  _folder = caches / fmt::format("{:x}", fingerprint);
+  fs::create_directories(_folder, error);
   _hold = openFile(_folder / HeldFile, O_RDWR | O_CREAT);
   if (_hold >= 0) flock(_hold, LOCK_SH);
   std::vector<fs::path> others;
   for (const auto& entry : fs::directory_iterator(caches, error)) {
-    if (entry.path() != _folder && entry.path().filename() != ChoosingFile) others.push_back(entry.path());
+    const auto name = entry.path().filename();
+    if (entry.path() != _folder && name != ChoosingFile && name != DigestsFile) others.push_back(entry.path());
   }
   for (const auto& other : others) {
     if (!isHeld(other)) fs::remove_all(other, error);

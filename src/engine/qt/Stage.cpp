@@ -7,6 +7,7 @@
 #include <QQuickRenderTarget>
 #include <QStandardPaths>
 #include <filesystem>
+#include <utility>
 
 #include "base/Containers.h"
 #include "base/Error.h"
@@ -188,12 +189,17 @@ Stage::Stage() {
       Qt::DirectConnection);
   Assets::onUnloadUnused().add([this] {
     letGoOfUnusedLayouts();
+    _isUnloaded = true;
     // Fonts are read from files mapped whole, and what shaping and drawing read of them stays resident, two megabytes
     // of the CJK font once a text of its scripts has shown; what is drawn of a letter is kept, so their pages go at
     // each unloading, and are read from the file again where a letter not kept needs them.
     Memory::releaseMappedFiles({".ttf", ".ttc", ".otf"});
   });
   Frame::on(Frame::Phase::End).add([this] {
+    // The screens and layouts that an unloading let go of leave their objects to the script engine's garbage, which the
+    // quiet second after the next screen is built would collect: a megabyte of its heap held until then, in a voyage
+    // that opens nothing for minutes. Collected once they are destroyed, before the allocator gives its pages back.
+    if (std::exchange(_isUnloaded, false)) _engine->collectGarbage();
     if (_collection.isDue(Clock::unscaledTime(), _isPointerDown)) {
       _engine->collectGarbage();
       // What the screen's first opening stroked and drew is kept as soon as it can be done unnoticed, rather than at

@@ -78,6 +78,7 @@ class Stage final : public QObject {
   QQuickWindow* _window = nullptr;
   QQmlEngine* _engine = nullptr;
   Frame::QuietWork _collection;  // of the script engine's garbage
+  bool _isUnloaded = false;      // in this frame, whose end collects what the unloading destroyed
   bool _isPointerDown = false;
   QQuickItem* _canvas = nullptr;
   SceneAnchor* _anchor = nullptr;

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
@@ -16,13 +18,39 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// A value longer than this stays in the file alone, and is read from it when asked for: the tables kept for the next
+/// start, a megabyte in all, are read once a start, and held in memory they only took room for the rest of the game.
+constexpr size_t MostBytesHeld = 4096;
+
 struct State {
   std::map<std::string, std::string, std::less<>> values;
+  std::set<std::string, std::less<>> inFileOnly;  // the keys of the values longer than `MostBytesHeld`
   std::unique_ptr<SQLite::Database> database;
 } state;
 
 /// Where the last `open` set a damaged store aside.
 fs::path damage;
+
+/// Holds the value in memory, or only notes its key where it is long and the file has it.
+void hold(std::string_view key, std::string value, bool isInFile) {
+  if (isInFile && value.size() > MostBytesHeld) {
+    state.values.erase(std::string(key));
+    state.inFileOnly.emplace(key);
+  } else {
+    state.inFileOnly.erase(std::string(key));
+    state.values.insert_or_assign(std::string(key), std::move(value));
+  }
+}
+
+std::optional<std::string> readFromFile(std::string_view key) {
+  std::optional<std::string> value;
+  guarded("reading the preferences", [&] {
+    SQLite::Statement row(*state.database, "SELECT value FROM preferences WHERE key = ?");
+    row.bind(1, std::string(key));
+    if (row.executeStep()) value = row.getColumn(0).getString();
+  });
+  return value;
+}
 
 void load(const fs::path& file) {
   constexpr int busyTimeoutMs = 2000;
@@ -33,15 +61,25 @@ void load(const fs::path& file) {
   auto database = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE, busyTimeoutMs);
   database->exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   database->exec("CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY, value BLOB NOT NULL)");
-  SQLite::Statement rows(*database, "SELECT key, value FROM preferences");
-  while (rows.executeStep()) state.values[rows.getColumn(0).getString()] = rows.getColumn(1).getString();
   state.database = std::move(database);
+  // A long value is not even read here.
+  SQLite::Statement rows(*state.database, "SELECT key, CASE WHEN length(value) <= ? THEN value END FROM preferences");
+  rows.bind(1, static_cast<int64_t>(MostBytesHeld));
+  while (rows.executeStep()) {
+    const SQLite::Column value = rows.getColumn(1);
+    if (value.isNull()) {
+      state.inFileOnly.emplace(rows.getColumn(0).getString());
+    } else {
+      hold(rows.getColumn(0).getString(), value.getString(), true);
+    }
+  }
 }
 
+/// Whether the file has taken the change.
 template <class... Texts>
-void write(const char* command, const Texts&... texts) {
-  if (!state.database) return;
-  guarded("saving the preferences", [&] {
+bool write(const char* command, const Texts&... texts) {
+  if (!state.database) return false;
+  return guarded("saving the preferences", [&] {
     SQLite::Statement statement(*state.database, command);
     [[maybe_unused]] int index = 0;
     (statement.bind(++index, std::string(texts)), ...);
@@ -76,26 +114,29 @@ void close() {
   damage.clear();
 }
 
-bool has(std::string_view key) { return state.values.contains(key); }
+bool has(std::string_view key) { return state.values.contains(key) || state.inFileOnly.contains(key); }
 
 std::optional<std::string> get(std::string_view key) {
+  if (state.inFileOnly.contains(key)) return readFromFile(key);
   const auto found = state.values.find(key);
   return found == state.values.end() ? std::nullopt : std::optional(found->second);
 }
 
 void set(std::string_view key, std::string_view value) {
-  const auto [entry, isNew] = state.values.try_emplace(std::string(key));
-  if (!isNew && entry->second == value) return;
-  entry->second = value;
-  write("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value);
+  if (has(key) && get(key) == value) return;
+  // Held in memory first, so that a value that the file refuses is still there until the game ends.
+  hold(key, std::string(value), false);
+  if (write("INSERT OR REPLACE INTO preferences VALUES (?, ?)", key, value)) hold(key, std::string(value), true);
 }
 
 void remove(std::string_view key) {
-  if (state.values.erase(std::string(key))) write("DELETE FROM preferences WHERE key = ?", key);
+  const bool isHeld = state.values.erase(std::string(key)) + state.inFileOnly.erase(std::string(key)) > 0;
+  if (isHeld) write("DELETE FROM preferences WHERE key = ?", key);
 }
 
 void clear() {
   state.values.clear();
+  state.inFileOnly.clear();
   write("DELETE FROM preferences");
 }
 
