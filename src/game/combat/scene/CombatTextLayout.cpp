@@ -193,6 +193,9 @@ struct Spot {
 std::optional<Spot> nearestClear(float x0, float y0, const Box& extent, const Box& area,
                                  const std::vector<Box>& others) {
   std::vector<float> xs{x0}, ys{y0};
+  // A text is placed among a few dozen, each of which offers places on four sides: room for all at once.
+  xs.reserve(1 + 2 * others.size());
+  ys.reserve(1 + 2 * others.size());
   for (const Box& other : others) {
     xs.push_back(other.left - Gap - extent.right);
     xs.push_back(other.right + Gap - extent.left);
@@ -238,6 +241,8 @@ bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
                      reach.top + extent.top};
   std::vector<Box> others;
   std::vector<Flying*> near;
+  others.reserve(inTheAir.size());
+  near.reserve(inTheAir.size());
   for (Flying& flying : inTheAir) {
     const Box covered = flying.covers();
     if (!covered.meets(searched)) continue;
