@@ -212,12 +212,25 @@ bool BBNumber::IsNaN(BBNumber value) { return std::isnan(value.significand) || s
 
 bool BBNumber::IsInfinity(BBNumber value) { return std::isinf(value.significand) || std::isinf(value.exponent); }
 
+namespace {
+
+/// Whether a number lies so far within the limits of a float that converting it clamps at none: of a few digits, as
+/// normal form has them, and a power of ten that a double holds. Comparing it with a limit costs more than the shift,
+/// and the stats convert numbers in every frame.
+bool isFarWithin(const BBNumber& number) {
+  return std::abs(number.significand) < 10 && std::abs(double(number.exponent)) < std::size(BBNumber::ExactPowers);
+}
+
+}  // namespace
+
 double BBNumber::toDouble() const {
+  if (isFarWithin(*this)) return shifted(significand, exponent);
   if (!IsNaN(*this) && Abs(*this) >= MAX_DOUBLE) return std::copysign(std::numeric_limits<double>::max(), significand);
   return shifted(significand, exponent);
 }
 
 float BBNumber::toFloat() const {
+  if (isFarWithin(*this)) return static_cast<float>(shifted(significand, exponent));
   constexpr double Largest = std::numeric_limits<float>::max();
   return static_cast<float>(!IsNaN(*this) && Abs(*this) >= MAX_FLOAT ? std::copysign(Largest, significand)
                                                                      : toDouble());

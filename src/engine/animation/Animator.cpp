@@ -17,8 +17,13 @@ void Animator::configure(const Json& json) {
 }
 
 Animator::Parameter* Animator::parameter(std::string_view name) {
-  const int index = indexOf(_graph->parameters, name);
-  return index < 0 ? nullptr : &_parameters[index];
+  // The one found last is the first of its name, as a search would find it.
+  const auto& names = _graph->parameters;
+  if (_lastFound < names.size() && names[_lastFound] == name) return &_parameters[_lastFound];
+  const int index = indexOf(names, name);
+  if (index < 0) return nullptr;
+  _lastFound = index;
+  return &_parameters[index];
 }
 
 void Animator::assign(Parameter& parameter, Parameter value) {

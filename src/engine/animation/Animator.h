@@ -81,6 +81,8 @@ class Animator final : public Component {
 
   Ref<StateGraph> _graph;
   std::vector<Parameter> _parameters;
+  /// The parameter found last by its name, which is looked at first: a unit sets its speed in every frame.
+  size_t _lastFound = 0;
   int64_t _changes = 0;  // of the parameters
   std::vector<Layer> _layers;
   bool _hasEntered = false;

@@ -106,7 +106,10 @@ void Skeleton::onAnimate() {
 
 /// What a listener starts takes no part of this step; what was queued takes the rest of it.
 void Skeleton::advance(Track& track, double step) {
-  const auto entry = track.entry;
+  // Held only once listeners run, which may replace the track's entry: every figure advances every frame, and most
+  // frames pass nothing, where sharing the entry would cost more than the step.
+  TrackEntry* const entry = track.entry.get();
+  Ref<TrackEntry> held;
   if (!entry || !isLive()) return;
   const auto isTimed = [&] { return !track.waiting.empty() && track.waiting.front().delay > 0; };
   const double ownStep = isTimed() ? std::clamp(track.waiting.front().delay - track.age, 0.0, step) : step;
@@ -116,9 +119,10 @@ void Skeleton::advance(Track& track, double step) {
   double way = ownStep * entry->timeScale;
   bool hasEnded = entry->isComplete() && !entry->loops;
   while (const auto stop = entry->playhead.advance(*entry->clip, entry->loops, way)) {
+    if (!held) held = track.entry;
     const auto clip = entry->clip;  // holds the event's name while listeners run
     stop.event ? onEvent(stop.event->name) : onCompleted(*entry);
-    if (track.entry != entry || !isLive()) return;
+    if (track.entry.get() != entry || !isLive()) return;
     hasEnded = stop.isLapEnd;
     if (hasEnded && !track.waiting.empty() && !isTimed()) break;
   }

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Error.h"
 #include "engine/core/Console.h"
 #include "engine/core/Object.h"
 
@@ -31,9 +32,12 @@ constexpr uint8_t bitOf(FrameHook hook) { return 1 << static_cast<int>(hook); }
 
 List& listOf(FrameHook hook) { return lists[static_cast<size_t>(hook)]; }
 
-void call(Component& component, void (Component::*hook)()) {
+/// With the hook known where it is compiled, so that a pass calls it straight through the component's table: a frame
+/// calls thousands, most of which return at once.
+template <void (Component::*Hook)()>
+void call(Component& component) {
   try {
-    (component.*hook)();
+    (component.*Hook)();
   } catch (const std::exception& failure) {
     reportFailure(component.object().path(), failure);
   }
@@ -86,14 +90,20 @@ void FrameHooks::run(void (Component::*hook)(), FrameHook which) {
       component->_hookSlots[static_cast<size_t>(FrameHook::Start)] = -1;
       starting.hasGaps = true;
       component->_hasStarted = true;
-      call(*component, &Component::onStart);
+      call<&Component::onStart>(*component);
     }
   };
-  for (size_t i = 0, count = hooked.entries.size(); i < count; ++i) {
-    startUpTo(hooked.entries[i].order);
-    if (Component* component = hooked.entries[i].component) call(*component, hook);
-  }
-  startUpTo(UINT64_MAX);
+  const auto runAll = [&]<void (Component::*Hook)()>() {
+    for (size_t i = 0, count = hooked.entries.size(); i < count; ++i) {
+      if (next < startCount) startUpTo(hooked.entries[i].order);
+      if (Component* component = hooked.entries[i].component) call<Hook>(*component);
+    }
+    startUpTo(UINT64_MAX);
+  };
+  if (hook == &Component::onUpdate) return runAll.template operator()<&Component::onUpdate>();
+  if (hook == &Component::onAnimate) return runAll.template operator()<&Component::onAnimate>();
+  if (hook == &Component::onLateUpdate) return runAll.template operator()<&Component::onLateUpdate>();
+  throw Error("No pass of the frame calls that hook");
 }
 
 }  // namespace engine

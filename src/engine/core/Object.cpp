@@ -89,7 +89,11 @@ Vec3 Object::worldPosition() const {
 void Object::setWorldPosition(Vec3 place) {
   if (!_parent) return;
   const Vec2 local = _parent->worldTransform().inverse().apply(place.xy());
-  position = {local.x, local.y, place.z - _parent->worldPosition().z};
+  // The parent's depth in the world, added up as `worldPosition` adds it, without turning its places: the cameras
+  // and the floating numbers are placed in every frame.
+  float depth = _parent->position.z;
+  for (const Object* above = _parent->_parent; above; above = above->_parent) depth = depth + above->position.z;
+  position = {local.x, local.y, place.z - depth};
 }
 
 void Object::setActive(bool active) {

@@ -72,7 +72,7 @@ void CombatAura::RemoveAuraStack() {
 }
 
 BBNumber CombatAura::GetAuraStat(const CombatUnit& unit) const {
-  if (!contains(targetList, &unit)) return BBNumber::Zero;
+  if (!isTarget(unit)) return BBNumber::Zero;
   // A condition on HP or on a stat reads the live stats, which ask this aura again.
   if (std::exchange(_isBeingRead, true)) return BBNumber::Zero;
   const double stacks = CombatManager::CheckConditionSatisfy(unit, checkCond) ? CountStacks(unit) : 0;
@@ -89,6 +89,13 @@ bool CombatAura::LastStat::isOf(const BBNumber& amount, double count) const {
   return isKnown && std::bit_cast<uint64_t>(stacks) == std::bit_cast<uint64_t>(count) &&
          std::bit_cast<uint64_t>(perStack.significand) == std::bit_cast<uint64_t>(amount.significand) &&
          std::bit_cast<uint64_t>(perStack.exponent) == std::bit_cast<uint64_t>(amount.exponent);
+}
+
+bool CombatAura::isTarget(const CombatUnit& unit) const {
+  // The targets were all alive together, so the first at the unit's place is the unit itself, if it was one, and a
+  // handle of one that has gone to a unit made there since is empty.
+  const auto place = std::ranges::find(_targetPlaces, &unit);
+  return place != _targetPlaces.end() && targetList[place - _targetPlaces.begin()] == &unit;
 }
 
 int CombatAura::Capped(int stacks) const { return maxStack == Unlimited ? stacks : std::min(stacks, maxStack); }
@@ -125,5 +132,8 @@ double CombatAura::CountStacks(const CombatUnit& unit) const {
 }
 
 void CombatAura::InitTarget(CombatUnit& owner, const std::string& targetKey) {
-  for (const auto& unit : CombatManager::getSkillTargetList(owner, targetKey)) targetList.emplace_back(unit.get());
+  for (const auto& unit : CombatManager::getSkillTargetList(owner, targetKey)) {
+    targetList.emplace_back(unit.get());
+    _targetPlaces.push_back(unit.get());
+  }
 }

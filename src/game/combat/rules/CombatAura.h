@@ -50,7 +50,12 @@ class CombatAura {
     bool isOf(const BBNumber& amount, double count) const;
   };
 
+  bool isTarget(const CombatUnit& unit) const;
+
   std::vector<Handle<CombatUnit>> targetList;
+  /// Where each target was: a handle is weighed by the liveness of its target first, and the attackers ask every aura
+  /// of their side in every frame whether it is for them.
+  std::vector<const CombatUnit*> _targetPlaces;
   mutable bool _isBeingRead = false;
   mutable LastStat _lastStat;
 };

@@ -247,8 +247,9 @@ BBNumber CombatGroup::GetGroupAuraStat(const CombatUnit& unit, StatType type, in
   if (const auto* auras = findIn(m_auraStatDict, type)) {
     for (const auto& aura : *auras) {
       if (aura->auraTier != tier) continue;
-      // Most auras give a unit nothing, and a sum with nothing added is the sum as it was.
-      if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum += stat;
+      // Most auras give a unit nothing, and a sum with nothing added is the sum as it was; nothing with a stat added
+      // is the stat, which the addition would find out of line.
+      if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum = sum.IsZero() ? stat : sum + stat;
     }
   }
   return sum;

@@ -64,6 +64,10 @@ void CombatShieldInfo::CheckShieldTurn(Morvek::CheckTurnType type) {
 
 namespace {
 
+/// `x` + `y` as the addition makes it, where one is most often nothing: a sum with nothing goes to the addition's rules
+/// out of line, and the live stats add up bonuses that are nothing in every frame.
+BBNumber plus(const BBNumber& x, const BBNumber& y) { return x.IsZero() ? y : y.IsZero() ? x : x + y; }
+
 StatMap statsOf(const CombatUnit& unit, const CombatUnitInfo& info) {
   StatMap stats = info.MakeGroundStat(unit);
   if (!CombatMain::IsIndoorMode() || !(info.isPlayerParty() || info.isArenaEnemyParty())) return stats;
@@ -92,23 +96,24 @@ void CombatStat::InitFirstHp() { m_curHp = m_serverRemainHp.IsZero() ? GetStat(S
 BBNumber CombatStat::GetStat(StatType type) const {
   const auto plain = [&] { return valueOr(statDict, type, BBNumber::One); };
   const auto multiplied = [&] {
-    return plain() * (1 + GetTotalBuffStat_Tier1(type)) * (1 + GetTotalBuffStat_Tier2(type));
+    return plain() * plus(BBNumber::One, GetTotalBuffStat_Tier1(type)) *
+           plus(BBNumber::One, GetTotalBuffStat_Tier2(type));
   };
   switch (type) {
     case StatType::ResistAll:
     case StatType::ResistDebuff:
     case StatType::ResistCC:
     case StatType::HitDmgDec:
-      return GetBaseStat(type) + GetTotalBuffStat_Tier1(type);
+      return plus(GetBaseStat(type), GetTotalBuffStat_Tier1(type));
     case StatType::ResistFire:
     case StatType::ResistWater:
     case StatType::ResistEarth:
     case StatType::ResistWind:
     case StatType::ResistChaos:
-      return GetBaseStat(type) + GetBaseStat(StatType::ResistAll) + GetTotalBuffStat_Tier1(type) +
-             GetTotalBuffStat_Tier1(StatType::ResistAll);
+      return plus(plus(plus(GetBaseStat(type), GetBaseStat(StatType::ResistAll)), GetTotalBuffStat_Tier1(type)),
+                  GetTotalBuffStat_Tier1(StatType::ResistAll));
     case StatType::CritProb:
-      return plain() + GetTotalBuffStat_Tier1(type);
+      return plus(plain(), GetTotalBuffStat_Tier1(type));
     case StatType::AtkSpd:
       return GetAttackSpeed(plain());
     case StatType::AtkSpdRatio:
@@ -148,13 +153,13 @@ BBNumber CombatStat::GetBaseStat(StatType type) const { return valueOr(statDict,
 BBNumber CombatStat::GetCombatBuffStat(StatType type) const {
   BBNumber sum;
   for (const auto& buff : _buffs) {
-    if (buff->effStat == type && buff->IsAvailableBuff()) sum += buff->effectValue;
+    if (buff->effStat == type && buff->IsAvailableBuff()) sum = plus(sum, buff->effectValue);
   }
   return sum;
 }
 
 BBNumber CombatStat::GetTotalBuffStat_Tier1(StatType type) const {
-  return GetCombatBuffStat(type) + m_unit.GetAuraBuffStat(type, CombatAura::UnitTier);
+  return plus(GetCombatBuffStat(type), m_unit.GetAuraBuffStat(type, CombatAura::UnitTier));
 }
 
 BBNumber CombatStat::GetTotalBuffStat_Tier2(StatType type) const {

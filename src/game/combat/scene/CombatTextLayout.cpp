@@ -115,14 +115,28 @@ struct FlightShape {
   bool operator==(const FlightShape&) const = default;
 };
 
-Flight flightOf(const FlightShape& shape) {
-  const auto& [state, ink, restScale, restPlace] = shape;
-  Flight flight{state, poseBox(ink, restScale, restPlace), {}};
-  if (!state) {
-    flight.ahead.push_back(flight.rest);
-    return flight;
-  }
-  const engine::Clip& clip = state->clip;
+/// How large the animated part of a text is and where it stands at each sample of its flight, from the end back, and
+/// what the state, its graph held so that no other state can come to stand where it was, and the part at rest are: a
+/// battle flies texts of many widths on a few animations, and sampling the curves costs more than the boxes.
+struct Poses {
+  Ref<engine::StateGraph> graph;
+  const engine::StateGraph::State* state = nullptr;
+  engine::Vec2 restScale;
+  engine::Vec2 restPlace;
+  std::vector<std::pair<engine::Vec2, engine::Vec2>> samples;
+};
+
+constexpr int MostPosesKept = 16;
+std::vector<Poses> keptPoses;
+
+const std::vector<std::pair<engine::Vec2, engine::Vec2>>& posesOf(const Ref<engine::StateGraph>& graph,
+                                                                  const engine::StateGraph::State& state,
+                                                                  engine::Vec2 restScale, engine::Vec2 restPlace) {
+  const auto isOf = [&](const Poses& kept) {
+    return kept.state == &state && kept.restScale == restScale && kept.restPlace == restPlace;
+  };
+  if (const auto kept = std::ranges::find_if(keptPoses, isOf); kept != keptPoses.end()) return kept->samples;
+  const engine::Clip& clip = state.clip;
   const auto channel = [&](std::string_view property) -> const engine::Curve* {
     const auto found = std::ranges::find_if(
         clip.channels, [&](const auto& each) { return each.target.empty() && each.property == property; });
@@ -132,12 +146,29 @@ Flight flightOf(const FlightShape& shape) {
   const engine::Curve* x = channel("x");
   const engine::Curve* y = channel("y");
   const float life = lifeOf(clip);
-  const int samples = static_cast<int>(std::ceil(life / SampleStep)) + 1;
+  const int count = static_cast<int>(std::ceil(life / SampleStep)) + 1;
+  std::vector<std::pair<engine::Vec2, engine::Vec2>> samples(count);
+  for (int i = 0; i < count; ++i) {
+    const float time = std::min(life, static_cast<float>(i) * SampleStep);
+    samples[i] = {scale ? scale->at(time).pair() : restScale,
+                  {x ? x->at(time).number() : restPlace.x, y ? y->at(time).number() : restPlace.y}};
+  }
+  if (countOf(keptPoses) >= MostPosesKept) keptPoses.erase(keptPoses.begin());
+  return keptPoses.emplace_back(graph, &state, restScale, restPlace, std::move(samples)).samples;
+}
+
+Flight flightOf(const FlightShape& shape, const Ref<engine::StateGraph>& graph) {
+  const auto& [state, ink, restScale, restPlace] = shape;
+  Flight flight{state, poseBox(ink, restScale, restPlace), {}};
+  if (!state) {
+    flight.ahead.push_back(flight.rest);
+    return flight;
+  }
+  const auto& poses = posesOf(graph, *state, restScale, restPlace);
+  const int samples = countOf(poses);
   flight.ahead.resize(samples);
   for (int i = samples - 1; i >= 0; --i) {
-    const float time = std::min(life, static_cast<float>(i) * SampleStep);
-    const engine::Vec2 size = scale ? scale->at(time).pair() : restScale;
-    const engine::Vec2 place{x ? x->at(time).number() : restPlace.x, y ? y->at(time).number() : restPlace.y};
+    const auto& [size, place] = poses[i];
     const Box pose = poseBox(ink, size, place);
     flight.ahead[i] = i + 1 < samples ? pose | flight.ahead[i + 1] : pose;
   }
@@ -163,8 +194,8 @@ std::shared_ptr<const Flight> flightOf(const CombatTextBase& text) {
   if (const auto kept = std::ranges::find(keptFlights, shape, &KeptFlight::shape); kept != keptFlights.end())
     return kept->flight;
   if (countOf(keptFlights) >= CombatTextLayout::MostFlightsKept) keptFlights.erase(keptFlights.begin());
-  return keptFlights.emplace_back(text.anim->sharedGraph(), shape, std::make_shared<const Flight>(flightOf(shape)))
-      .flight;
+  const Ref<engine::StateGraph> graph = text.anim->sharedGraph();
+  return keptFlights.emplace_back(graph, shape, std::make_shared<const Flight>(flightOf(shape, graph))).flight;
 }
 
 /// Where texts may go: within the view and below the HUD. Without a battle camera, anywhere.
@@ -193,6 +224,9 @@ struct Spot {
 std::optional<Spot> nearestClear(float x0, float y0, const Box& extent, const Box& area,
                                  const std::vector<Box>& others) {
   std::vector<float> xs{x0}, ys{y0};
+  // A text is placed among a few dozen, each of which offers places on four sides: room for all at once.
+  xs.reserve(1 + 2 * others.size());
+  ys.reserve(1 + 2 * others.size());
   for (const Box& other : others) {
     xs.push_back(other.left - Gap - extent.right);
     xs.push_back(other.right + Gap - extent.left);
@@ -203,13 +237,26 @@ std::optional<Spot> nearestClear(float x0, float y0, const Box& extent, const Bo
     const Box box = extent.at(x, y);
     return std::ranges::none_of(others, [&](const Box& other) { return other.meets(box); });
   };
+  // The heights within reach, and what rising or dropping to each costs, which is the same beside every place.
+  struct Height {
+    float y;
+    float cost;
+  };
+  std::vector<Height> heights;
+  heights.reserve(ys.size());
+  for (const float y : ys) {
+    const float rise = y - y0;
+    if (rise > MostRise || rise < -MostDrop || y + extent.top > area.top || y + extent.bottom < area.bottom) continue;
+    heights.push_back({y, rise >= 0 ? rise : -rise * DropCost});
+  }
   std::optional<Spot> nearest;
   for (const float x : xs) {
     if (std::abs(x - x0) > MostShift || x + extent.left < area.left || x + extent.right > area.right) continue;
-    for (const float y : ys) {
-      const float rise = y - y0;
-      if (rise > MostRise || rise < -MostDrop || y + extent.top > area.top || y + extent.bottom < area.bottom) continue;
-      const float cost = (rise >= 0 ? rise : -rise * DropCost) + std::abs(x - x0) * ShiftCost;
+    const float shift = std::abs(x - x0) * ShiftCost;
+    // No height costs less than nothing, so a step aside that costs as much as the nearest place found leads nowhere.
+    if (nearest && !(shift < nearest->cost)) continue;
+    for (const auto& [y, rise] : heights) {
+      const float cost = rise + shift;
       // Only a nearer place is looked at, so that the first of those as near stays.
       if ((!nearest || cost < nearest->cost) && isClear(x, y)) nearest = Spot{x, y, cost};
     }
@@ -238,6 +285,8 @@ bool CombatTextLayout::Place(CombatTextBase& text, Vec3 wanted, double weight) {
                      reach.top + extent.top};
   std::vector<Box> others;
   std::vector<Flying*> near;
+  others.reserve(inTheAir.size());
+  near.reserve(inTheAir.size());
   for (Flying& flying : inTheAir) {
     const Box covered = flying.covers();
     if (!covered.meets(searched)) continue;
