@@ -171,6 +171,25 @@ TEST(Kit, AFaceTakesTheThemesLooksUnlessGivenItsOwn) {
   faces.object().destroy();
 }
 
+// A button shows the red dot that its layout gives it from the start, and one that code turns on later; a button given
+// none shows none. Alike otherwise, the two differ only where the dot sits, on the top right corner.
+TEST(Kit, AButtonShowsTheRedDotThatItsLayoutGivesIt) {
+  const auto buttons = ui::Display::canvas().instantiate("testing/RedDots");
+  buttons.setActive(true);
+  const auto cornerOf = [&](std::string_view name) {
+    const engine::Rect area = buttons.child(name).bounds();
+    return ui::Display::shownAt({area.x + area.width - 6, area.y + 6});
+  };
+  stepSeconds(1);
+  ui::Display::draw();
+  EXPECT_NE(cornerOf("marked"), cornerOf("plain"));
+  buttons.child("plain").setProperty("redDot", true);
+  stepSeconds(1);
+  ui::Display::draw();
+  EXPECT_EQ(cornerOf("marked"), cornerOf("plain"));
+  buttons.object().destroy();
+}
+
 // A plate whose colours change only downwards is drawn narrow, its middle column standing for all the others, and then
 // widened: it must look exactly as it does drawn whole, of any size and look, a fraction of a pixel high or not.
 TEST(Kit, APlateDrawnNarrowAndWidenedLooksAsOneDrawnWhole) {

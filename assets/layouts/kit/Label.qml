@@ -4,8 +4,6 @@ import kit
 // font, size and colours are the theme's, which every label reads once rather than binds: ink on parchment unless it
 // is outlined, cream elsewhere, shrinking as far as the theme's least size.
 Lettering {
-    property bool hug: false
-
     Layout.fillWidth: true
     Layout.maximumWidth: hug ? Math.max(implicitWidth, Layout.preferredWidth) : 4000
     Layout.alignment: Qt.AlignCenter

@@ -27,12 +27,13 @@ MouseArea {
         Host.notify(area, "click")
     }
 
-    // Handlers rather than a function: a function is an object of the script engine in every button.
+    // Handlers rather than a function: a function is an object of the script engine in every button. A dot that the
+    // layout gives is written after this handler is in place, so it runs for it too, and no button needs a handler of
+    // its completion.
     onRedDotChanged: {
         if (redDot && !dot)
             dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
         if (dot)
             dot.visible = redDot
     }
-    Component.onCompleted: if (redDot && !dot) dot = Qt.createComponent("RedDot.qml").createObject(area, { z: 0.99 })
 }

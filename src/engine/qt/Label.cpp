@@ -310,7 +310,11 @@ const Looks& looks() {
 
 QFont fontOf(const QString& family, qreal size) {
   QFont font;
-  font.setFamilies({family, "Noto Sans"});
+  // A letter that no named font holds is sought through the system's fonts in their order of likeness, and each font
+  // passed on the way is matched anew for every size of text, at half a million instructions a match: the Japanese and
+  // Korean of players' names, nearly twenty fonts down, made the first opening of a page of rivals the dearest of all.
+  // So the fonts that hold the letters of players' names are named, in the order in which that search meets them.
+  font.setFamilies({family, "Noto Sans", "DejaVu Sans", "Noto Sans CJK JP"});
   font.setBold(true);
   font.setPixelSize(std::max(1, qRound(size)));
   font.setHintingPreference(QFont::PreferNoHinting);

@@ -50,6 +50,9 @@ class Label : public Painted {
   PAINTED_PROPERTY(bool, wrap, _wraps, false)
   /// A text that may be of any length ends in "…" instead of being reported.
   PAINTED_PROPERTY(bool, elide, _elides, false)
+  /// In a box, it keeps to its text's width rather than taking the free width, as the kit's label lays it out. Declared
+  /// here rather than there, where a property of its own gave every label of every layout a table of them.
+  Q_PROPERTY(bool hug MEMBER _hugs NOTIFY hugChanged)
 
  public:
   Label();
@@ -74,6 +77,7 @@ class Label : public Painted {
   bool darkens() const;
   void setDarken(bool isDarkened);
   Q_SIGNAL void textChanged();
+  Q_SIGNAL void hugChanged();
   Q_SIGNAL void keyChanged();
   Q_SIGNAL void sizeChanged();
   Q_SIGNAL void minSizeChanged();
@@ -115,6 +119,7 @@ class Label : public Painted {
   QString _text;
   QString _key;
   bool _followsKey = true;
+  bool _hugs = false;
   QMetaObject::Connection _textsWatch;
 };
 

@@ -398,12 +398,29 @@ void Painted::itemChange(ItemChange change, const ItemChangeData& data) {
   }
 }
 
+namespace {
+
+/// Where a type declares `surface`, or -1. A painted item asks each item above it whether it names a surface, and a
+/// property looked up by its name is sought among all of its type's: so each type is looked up once, by the name of its
+/// class, which a layout's types each have of their own.
+int surfaceIndexOf(const QMetaObject& type) {
+  static QHash<QByteArray, int> indices;
+  const QByteArray name = QByteArray::fromRawData(type.className(), qsizetype(qstrlen(type.className())));
+  if (const auto found = indices.constFind(name); found != indices.cend()) return *found;
+  const int index = type.indexOfProperty("surface");
+  indices.insert(QByteArray(type.className()), index);
+  return index;
+}
+
+}  // namespace
+
 bool Painted::isOnPaper() const {
   if (_isOnPaper < 0) {
     _isOnPaper = 0;
     for (const QQuickItem* above = parentItem(); above; above = above->parentItem()) {
-      if (const QVariant surface = above->property("surface"); surface.isValid()) {
-        _isOnPaper = surface.toString() == QLatin1String("paper");
+      const QMetaObject& type = *above->metaObject();
+      if (const int index = surfaceIndexOf(type); index >= 0) {
+        _isOnPaper = type.property(index).read(above).toString() == QLatin1String("paper");
         break;
       }
     }
