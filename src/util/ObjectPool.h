@@ -12,8 +12,14 @@
 /// follow `IdleCopies`: those unused over a whole cycle of unloadings go.
 class NodePool {
  public:
+  /// Where a copy that is handed out stands among its siblings: last, as a row or a column of copies lays them out in
+  /// the order taken, or where it stood, for copies that are placed one by one, as the slots of a list are. Moving one
+  /// has Qt take its drawing and its next sibling's out of the scene and put them back, which the renderer pays for
+  /// node by node.
+  enum class Order { Taken, Placed };
+
   /// Copies `layout`, or by default the parent's `slot` template.
-  explicit NodePool(ui::Node parent, std::string layout = {});
+  explicit NodePool(ui::Node parent, std::string layout = {}, Order order = Order::Taken);
   /// Takes the idle copies with it; those handed out stay with their holders.
   ~NodePool();
   NodePool(NodePool&& other) noexcept;
@@ -24,12 +30,13 @@ class NodePool {
   void returnObj(const ui::Node& node);
 
  protected:
-  /// Shown, and last among its siblings.
+  /// Shown, and placed as `Order` says.
   ui::Node take();
 
  private:
   ui::Node _parent;
   std::string _layout;
+  Order _order = Order::Taken;
   IdleCopies<ui::Node> _idle;
 };
 

@@ -48,7 +48,9 @@ void simulation();
 void frames();
 void batterySaver();
 void screenOpenings();
-void longList();
+/// The long list, with the caches in `caches`: a run that finds none there is a first run, and says so in its figures'
+/// names.
+void longList(const std::filesystem::path& caches);
 void drawnMemory();
 void memoryGrowth();
 /// Plays hours of game time: slow, so not among the defaults.

@@ -338,9 +338,11 @@ void screenOpenings() {
 
 /// The page of all heroes holding a thousand cards, each with its figure, scrolled from end to end and back with a
 /// picture every frame.
-void longList() {
+void longList(const std::filesystem::path& caches) {
   constexpr int Cards = 1000;
   constexpr int Frames = 600;
+  const std::string run = std::filesystem::exists(caches) ? "" : "first_run_";
+  setenv("XDG_CACHE_HOME", caches.c_str(), 1);
   Session session;
   session.open(UI::Type::HeroListPage);
   session.wait(SettleTime);
@@ -361,11 +363,11 @@ void longList() {
   }
   session.check();
   const auto empty = emptyFrames(session, Frames);
-  report("list_1000_frame_median_ms", percentile(costs, 0.5) * 1000, "empty_frame_median_ms",
+  report(fmt::format("list_1000_{}frame_median_ms", run), percentile(costs, 0.5) * 1000, "empty_frame_median_ms",
          percentile(empty, 0.5) * 1000);
-  report("list_1000_frame_p99_ms", percentile(costs, 0.99) * 1000, "empty_frame_p99_ms",
+  report(fmt::format("list_1000_{}frame_p99_ms", run), percentile(costs, 0.99) * 1000, "empty_frame_p99_ms",
          percentile(empty, 0.99) * 1000);
-  report("list_1000_cards_made", countOf(list.object().getAllInChildren<SlotHeroCard>()));
+  report(fmt::format("list_1000_{}cards_made", run), countOf(list.object().getAllInChildren<SlotHeroCard>()));
 }
 
 /// Resident memory after ten minutes of play, beside that of the bare engine: the display made, and a frame with

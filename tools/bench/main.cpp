@@ -89,9 +89,21 @@ void start() {
   report("start_ms", median(times) * 1000, "bare_start_ms", median(bareTimes) * 1000);
 }
 
+/// The long list in a process whose caches are a folder of its own, twice: as a first run draws it, and as every later
+/// run does, with the pictures and compiled layouts that the first kept. In the caches that every program of the
+/// machine shares, what a run before had kept was there or not as the builds run since had left the files, which each
+/// build begins anew when they are full, and the figure moved between the two.
+void list() {
+  const auto caches = std::filesystem::temp_directory_path() / fmt::format("velkor-bench-caches-{}", getpid());
+  std::filesystem::remove_all(caches);
+  runChild({"--list-in", caches});
+  runChild({"--list-in", caches});
+  std::filesystem::remove_all(caches);
+}
+
 const OrderedMap<std::string, void (*)()> Benchmarks{
     {"numbers", bigNumbers},  {"sim", simulation},         {"frames", frames}, {"saver", batterySaver},
-    {"start", start},         {"screens", screenOpenings}, {"list", longList}, {"memory", drawnMemory},
+    {"start", start},         {"screens", screenOpenings}, {"list", list},     {"memory", drawnMemory},
     {"growth", memoryGrowth}, {"hour", firstHour}};
 
 }  // namespace
@@ -150,10 +162,14 @@ int main(int argc, char** argv) try {
   app.add_option("--start-in", dataDir)->group("");
   bool startsBare = false;
   app.add_flag("--start-bare", startsBare)->group("");
+  std::filesystem::path listCaches;
+  app.add_option("--list-in", listCaches)->group("");
   CLI11_PARSE(app, argc, argv);
 
   if (!dataDir.empty()) {
     bench::startGame(dataDir);
+  } else if (!listCaches.empty()) {
+    bench::longList(listCaches);
   } else if (startsBare) {
     bench::startBare();
   } else if (chosen.size() == 1) {

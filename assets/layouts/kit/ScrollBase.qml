@@ -49,6 +49,13 @@ Flickable {
     onOffsetChanged: Host.notify(view, "scroll")
     onMaxOffsetChanged: if (offset > maxOffset && !dragging) scrollTo(maxOffset)
 
+    // Over the content, so that the renderer takes all of the view as changed as the content moves, before it sums the
+    // moved rows piece by piece.
+    Redrawn {
+        parent: view
+        anchors.fill: parent
+        offset: view.offset
+    }
     Beyond {
         parent: view
         across: view.horizontal

@@ -22,7 +22,9 @@ class IScrollSlotSource {
 template <class Slot>
 class ScrollSlotSource final : public IScrollSlotSource {
  public:
-  explicit ScrollSlotSource(ui::Node list, std::string layout = {}) : _pool(std::move(list), std::move(layout)) {}
+  /// The list places each slot where its item lies, so that the order of the slots among themselves is not seen.
+  explicit ScrollSlotSource(ui::Node list, std::string layout = {})
+      : _pool(std::move(list), std::move(layout), NodePool::Order::Placed) {}
 
   CustomSlotInterface& GetSlot(const Param&) override { return _pool.getObj(); }
   void ReturnSlot(CustomSlotInterface& slot) override { _pool.returnObj(static_cast<Slot&>(slot)); }

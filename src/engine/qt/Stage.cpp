@@ -25,6 +25,7 @@
 #include "engine/qt/OutlineFile.h"
 #include "engine/qt/Painted.h"
 #include "engine/qt/Raster.h"
+#include "engine/qt/Redrawn.h"
 #include "engine/qt/ThemedPlate.h"
 #include "engine/qt/WorldItems.h"
 #include "engine/system/Application.h"
@@ -86,6 +87,7 @@ void registerTypes() {
   qmlRegisterType<Plate>(module, 1, 0, "Plate");
   qmlRegisterType<WorldCover>(module, 1, 0, "WorldCover");
   qmlRegisterType<Backdrop>(module, 1, 0, "Backdrop");
+  qmlRegisterType<Redrawn>(module, 1, 0, "Redrawn");
 }
 
 void forwardMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
