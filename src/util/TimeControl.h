@@ -37,7 +37,7 @@ int64_t getServerClockTime();
 
 /// How far the account's clock stands ahead of the server's, as its last reply said. After a device's clock that ran
 /// ahead was put right, the account waits at the time already played until the server's clock passes it: till then
-/// time away, the voyage log and ads earn nothing and no new day begins.
+/// time away and the voyage log earn nothing and no new day begins, so no used ad or free try comes back.
 void setAccountClockAhead(int64_t seconds);
 /// Whether the account still waits, by the device's clock.
 bool isAccountClockAhead();
