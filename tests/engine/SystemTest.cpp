@@ -226,6 +226,9 @@ TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
     EXPECT_TRUE(fs::exists(folder / aside));
   }
   EXPECT_FALSE(fs::exists(folder / "preferences.damaged-3"));
+  // What was set aside is told of the store it was found with, not of a later start without one.
+  Preferences::close();
+  EXPECT_TRUE(Preferences::setAside().empty());
 }
 
 // A long value is read from the file when asked for, rather than held: each change to it, to a short value and back,
