@@ -131,6 +131,8 @@ bool nowIsBefore(int64_t time) { return getRemainSpan(time).totalSeconds > 0; }
 
 bool nowIsWithIn(int64_t startTime, int64_t endTime) { return nowIsAfter(startTime) && nowIsBefore(endTime); }
 
+bool isWithinWindow(int64_t start, int64_t end) { return !nowIsBefore(start) && nowIsBefore(end); }
+
 // What the account's clock has passed is past. What lies beyond it comes when the server's own clock gets there, which
 // is later than the account's by the rest of the wait.
 TimeSpan getRemainSpan(int64_t time) {

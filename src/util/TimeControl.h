@@ -71,6 +71,9 @@ int64_t ConvertToUnixTimestampCalendar(DateTime deviceForm);
 bool nowIsAfter(int64_t time);
 bool nowIsBefore(int64_t time);
 bool nowIsWithIn(int64_t startTime, int64_t endTime);
+/// Whether the account's clock stands in [start, end): a sale or a season as the server judges it, from its first
+/// second and up to its last.
+bool isWithinWindow(int64_t start, int64_t end);
 /// Until the account's clock gets to that time: negative once it has passed it.
 TimeSpan getRemainSpan(int64_t time);
 /// In seconds, halves rounded to even; negative once the time has passed.

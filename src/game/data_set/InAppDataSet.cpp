@@ -4,7 +4,6 @@
 
 #include "base/Containers.h"
 #include "control/ui/UIMeta.h"
-#include "engine/core/Clock.h"
 #include "game/data/Table.h"
 #include "game/data/mission/MissionModel.h"
 #include "game/data/pass/PassModel.h"
@@ -14,6 +13,7 @@
 #include "game/data_set/PassDataSet.h"
 #include "game/reward/ResultItem.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 
 namespace InAppDataSet {
 namespace {
@@ -248,7 +248,7 @@ bool isPackageFreeAvailable() {
 Ref<ShopInAppModel> getShowIconInappModel() {
   const auto offers = filtered(catalogue.entries.list(), [](const auto& entry) {
     return entry->isLimited() && entry->isAvailable() && entry->isView() && !entry->isSoldOut() &&
-           entry->getEndTime() > engine::Clock::wallTime();
+           TimeControl::nowIsBefore(entry->getEndTime());
   });
   return offers.empty() ? nullptr : std::ranges::min(offers, {}, [](const auto& entry) { return entry->getEndTime(); });
 }

@@ -7,7 +7,6 @@
 #include "control/network/SSManager.h"
 #include "control/ui/UIManager.h"
 #include "control/ui/UIType.h"
-#include "engine/core/Clock.h"
 #include "game/data/Table.h"
 #include "game/data/adv/AdvContentsModel.h"
 #include "game/data/pass/PassModel.h"
@@ -33,6 +32,7 @@
 #include "util/Log.h"
 #include "util/MM.h"
 #include "util/Setting.h"
+#include "util/TimeControl.h"
 #include "util/ZUtil.h"
 
 namespace InAppLogic {
@@ -191,9 +191,7 @@ void callbackBuy(Ref<ShopInAppModel> entry) {
 }
 
 const char* SaleRefusal(const ShopInAppModel& entry) {
-  const auto now = static_cast<int64_t>(engine::Clock::wallTime());
-  const bool isWindowOpen =
-      !entry.isLimited() || entry.start_at <= 0 || entry.end_at <= 0 || (entry.start_at <= now && now < entry.end_at);
+  const bool isWindowOpen = !entry.isLimited() || !entry.hasWindow() || entry.isWindowOpen();
   if (!InAppDataSet::IsRemainBuyCount(entry)) return "SERVER_lack_count";
   if (!isWindowOpen) return "SERVER_inapp_no_valid_time";
   if (!IsPassMission(entry)) return "SERVER_inapp_lack_objective_count";

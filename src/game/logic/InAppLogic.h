@@ -23,7 +23,7 @@ void ClearRepeatPurchaseMission(int id, int idx, Callback<RefList<ResultItem>> c
 void Review();
 
 /// The shop's own checks of an entry, in their order of precedence: purchases left, its sale window open on the
-/// device's clock (an entry that is not limited always is), and its objective reached. The locale key of the first
+/// server's clock (an entry that is not limited always is), and its objective reached. The locale key of the first
 /// refusal, or null while the entry is on sale.
 const char* SaleRefusal(const ShopInAppModel& entry);
 /// Whether the player's counter of the entry's objective has reached its value.

@@ -7,7 +7,6 @@
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
-#include "engine/core/Clock.h"
 #include "engine/ui/FigureView.h"
 #include "game/combat/scene/HeroManager.h"
 #include "game/data/event/BannerName.h"
@@ -157,7 +156,7 @@ class PopupNewInAppInducePurchase final : public UIBase, public PopupNewInAppInd
     } else {
       return;
     }
-    if (static_cast<int64_t>(engine::Clock::wallTime()) >= end) {
+    if (!TimeControl::nowIsBefore(end)) {
       for (const auto& text : {_periodText1, _periodText2}) text.set(Locale::get("INAPP.LIMITED_PERIOD_END"));
       return;
     }

@@ -10,7 +10,6 @@
 #include "control/ui/UIManager.h"
 #include "control/widgets/UIButtonUtil.h"
 #include "control/widgets/UITypeSetting.h"
-#include "engine/core/Clock.h"
 #include "game/data/captain/PlayerCaptain.h"
 #include "game/data/event/BannerName.h"
 #include "game/data/hero/FilterManager.h"
@@ -192,9 +191,7 @@ class SlotNewShopInAppPackage : public CustomSlotInterface {
     const auto user = InAppDataSet::GetInappUser(entry->id);
     if (user && entry->buy_count > 0 && bought() >= entry->buy_count)
       return UIManager::playToast(Locale::get("SERVER_lack_count"));
-    const auto now = static_cast<int64_t>(engine::Clock::wallTime());
-    if (entry->isLimited() && entry->start_at > 0 && entry->end_at > 0 &&
-        (now < entry->start_at || now >= entry->end_at)) {
+    if (entry->isLimited() && entry->hasWindow() && !entry->isWindowOpen()) {
       return UIManager::playToast(Locale::get("SERVER_inapp_no_valid_time"));
     }
     if (progressOf(*entry) < entry->objective_value) {
@@ -296,10 +293,9 @@ class SlotNewPackageGroup final : public CustomSlotInterface {
     _periodText.setActive(false);
     if (!_first || !_product) return;
     const auto user = InAppDataSet::GetInappUser(_first->id);
-    const auto now = static_cast<int64_t>(engine::Clock::wallTime());
     const bool hasPersonal = user && user->start_at != 0 && user->end_at != 0;
     if (_product->productType == InAppProductType::Premium) {
-      if (hasPersonal && now < user->end_at) return count(user->end_at);
+      if (hasPersonal && TimeControl::nowIsBefore(user->end_at)) return count(user->end_at);
       return;
     }
     if (!_first->isLimited() || (_first->limit_time >= 1 && !hasPersonal)) return;
@@ -312,7 +308,7 @@ class SlotNewPackageGroup final : public CustomSlotInterface {
     } else {
       return;
     }
-    if (now < end) return count(end);
+    if (TimeControl::nowIsBefore(end)) return count(end);
     _periodText.set(Locale::get("INAPP.LIMITED_PERIOD_END"));
   }
 
@@ -474,7 +470,7 @@ class SlotSkinGroup final : public CustomSlotInterface {
     _periodText.setActive(false);
     if (!_first || _first->start_at <= 0 || _first->end_at <= 0) return;
     _periodText.setActive(true);
-    if (static_cast<int64_t>(engine::Clock::wallTime()) >= _first->end_at) {
+    if (!TimeControl::nowIsBefore(_first->end_at)) {
       return _periodText.set(Locale::get("SKIN.LIMITED_PERIOD_END"));
     }
     _periodTimer.setTime(_first->end_at);

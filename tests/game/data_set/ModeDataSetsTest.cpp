@@ -2,13 +2,17 @@
 #include "control/ui/UIManager.h"
 #include "game/data/arena/ArenaSeason.h"
 #include "game/data/arena/PlayerArena.h"
+#include "game/data/guild_boss/GuildBoss.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/gvg/PlayerGVG.h"
 #include "game/data/mine/PlayerMagiciteMine.h"
 #include "game/data/raid/PlayerRaid.h"
 #include "game/data/raid/RaidModel.h"
+#include "game/data/shop/ShopInAppModel.h"
+#include "game/data/shop/ShopModel.h"
 #include "game/data/soul_dungeon/PlayerSoulDungeon.h"
 #include "game/data/starry_coast/PlayerStarryCoast.h"
+#include "game/data/tower/TowerModel.h"
 #include "game/data/wasteland/VelkorParts.h"
 #include "game/data_set/ArenaDataSet.h"
 #include "game/data_set/GVGDataSet.h"
@@ -19,6 +23,7 @@
 #include "game/data_set/SoulDungeonDataSet.h"
 #include "game/data_set/StarryCoastDataSet.h"
 #include "game/data_set/WastelandDataSet.h"
+#include "game/logic/InAppLogic.h"
 #include "support/Session.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
@@ -45,6 +50,39 @@ TEST_F(Modes, SeasonsCloseByTheirOwnRules) {
   EXPECT_FALSE(Bean::makeBean<RaidSeason>(season("running", 3600))->IsClosed());
   EXPECT_TRUE(Bean::makeBean<RaidSeason>(season("running", 3599))->IsClosed());
   EXPECT_FALSE(Bean::makeBean<RaidSeason>(season("running", 3600))->IsRunning());
+}
+
+// The server sells and fights by its own clock, so a device whose clock is set ahead or behind must show neither a sale
+// or a season open that the server refuses nor one closed that it allows: each window is at its edges on the server's
+// clock, while the device's reads a week away from them.
+TEST_F(Modes, SalesAndSeasonsOpenAndCloseByTheServersClockWhateverTheDevicesReads) {
+  constexpr int64_t Week = 7 * 86400;
+  for (const int64_t deviceAhead : {Week, -Week}) {
+    SCOPED_TRACE(fmt::format("the device's clock {} s ahead", deviceAhead));
+    TimeControl::setServerTime(TimeControl::getCurrentServerTime() - deviceAhead);
+    const int64_t at = TimeControl::getCurrentServerTime();
+    const auto window = [&](int64_t start, int64_t end) {
+      return Json::object({{"is_active", true}, {"refresh_type", "Limited"}, {"start_at", start}, {"end_at", end}});
+    };
+    EXPECT_TRUE(Bean::makeBean<ShopSkinModel>(window(at, at + 2))->isAvailable()) << "from its first second";
+    EXPECT_FALSE(Bean::makeBean<ShopSkinModel>(window(at + 2, at + 9))->isAvailable()) << "before it";
+    EXPECT_FALSE(Bean::makeBean<ShopSkinModel>(window(at - 9, at))->isAvailable()) << "at its end";
+    EXPECT_EQ(InAppLogic::SaleRefusal(*Bean::makeBean<ShopInAppModel>(window(at - 9, at + 2))), nullptr);
+    EXPECT_STREQ(InAppLogic::SaleRefusal(*Bean::makeBean<ShopInAppModel>(window(at + 2, at + 9))),
+                 "SERVER_inapp_no_valid_time");
+
+    const auto season = [&](int64_t start, int64_t close, int64_t end) {
+      return Json::object({{"state", "running"}, {"start_at", start}, {"close_at", close}, {"end_at", end}});
+    };
+    EXPECT_FALSE(Bean::makeBean<ArenaSeason>(season(at - 9, at + 2, at + 2))->isSeasonClosed());
+    EXPECT_TRUE(Bean::makeBean<ArenaSeason>(season(at - 9, at, at))->isSeasonClosed());
+    EXPECT_FALSE(Bean::makeBean<TowerSeason>(season(at - 9, at + 2, at + 9))->IsCalculating());
+    EXPECT_TRUE(Bean::makeBean<TowerSeason>(season(at - 9, at, at + 9))->IsCalculating());
+    EXPECT_FALSE(Bean::makeBean<RaidSeason>(season(at, at + 9, at + 3600 + 9))->IsClosed());
+    EXPECT_TRUE(Bean::makeBean<RaidSeason>(season(at + 2, at + 9, at + 3600 + 9))->IsClosed());
+    EXPECT_FALSE(Bean::makeBean<GuildBossSeason>(season(at, at + 9, at + 9))->IsClosed());
+    EXPECT_TRUE(Bean::makeBean<GuildBossSeason>(season(at + 2, at + 9, at + 9))->IsClosed());
+  }
 }
 
 TEST_F(Modes, GhostsPairWithStagesUntilTheListEnds) {

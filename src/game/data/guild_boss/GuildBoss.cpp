@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Containers.h"
-#include "engine/core/Clock.h"
 #include "game/data/guild_boss/GuildBossModel.h"
 #include "game/data/party/Party.h"
 #include "game/data/party/PartyView.h"
@@ -31,8 +30,7 @@ bool GuildBossSeason::IsRunning() const {
 }
 
 bool GuildBossSeason::IsClosed() const {
-  return state == SeasonState::notStarted || engine::Clock::wallTime() < static_cast<double>(start_at) ||
-         TimeControl::nowIsAfter(close_at);
+  return state == SeasonState::notStarted || TimeControl::nowIsBefore(start_at) || TimeControl::nowIsAfter(close_at);
 }
 
 void GuildBossJoinMember::setdata(const Json& json) { BEAN_FILL(json, player_id, join_at); }

@@ -1,7 +1,6 @@
 #include "game/data/modes/Season.h"
 
 #include "base/Error.h"
-#include "engine/core/Clock.h"
 #include "util/TimeControl.h"
 
 void Season::setdata(const Json& json) {
@@ -11,9 +10,7 @@ void Season::setdata(const Json& json) {
   cur_state = *parsed;
 }
 
-bool Season::isSeasonClosed() const {
-  return cur_state != SeasonState::running || engine::Clock::wallTime() >= static_cast<double>(end_at);
-}
+bool Season::isSeasonClosed() const { return cur_state != SeasonState::running || !TimeControl::nowIsBefore(end_at); }
 
 bool Season::isSeasonRemainDay() const {
   return cur_state == SeasonState::running && TimeControl::getRemainTime(close_at) < TimeControl::DAY_SECONDS;

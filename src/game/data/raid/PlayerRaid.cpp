@@ -1,6 +1,5 @@
 #include "game/data/raid/PlayerRaid.h"
 
-#include "engine/core/Clock.h"
 #include "game/data/captain/CaptainView.h"
 #include "game/data/raid/RaidModel.h"
 #include "game/data_set/RaidDataSet.h"
@@ -22,7 +21,7 @@ bool RaidSeason::IsRunning() const {
 }
 
 bool RaidSeason::IsClosed() const {
-  return state == SeasonState::notStarted || engine::Clock::wallTime() < static_cast<double>(start_at) ||
+  return state == SeasonState::notStarted || TimeControl::nowIsBefore(start_at) ||
          TimeControl::getRemainTime(end_at) < ClosingSeconds;
 }
 

@@ -6,8 +6,4 @@ void SaleWindow::setdata(const Json& json) { BEAN_FILL(json, start_at, end_at); 
 
 bool SaleWindow::hasWindow() const { return start_at > 0 && end_at > 0; }
 
-bool SaleWindow::isWindowOpen() const {
-  // The device's clock, not the server's.
-  const auto now = TimeControl::DateTimeToUnixTimestamp(DateTime::now());
-  return hasWindow() && start_at <= now && now < end_at;
-}
+bool SaleWindow::isWindowOpen() const { return hasWindow() && TimeControl::isWithinWindow(start_at, end_at); }

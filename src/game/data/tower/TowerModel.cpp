@@ -1,6 +1,5 @@
 #include "game/data/tower/TowerModel.h"
 
-#include "engine/core/Clock.h"
 #include "util/Locale.h"
 #include "util/TimeControl.h"
 
@@ -22,7 +21,7 @@ void TowerSeason::setdata(const Json& json) {
 }
 
 bool TowerSeason::IsCalculating() const {
-  return cur_state == SeasonState::calculating || engine::Clock::wallTime() >= static_cast<double>(close_at);
+  return cur_state == SeasonState::calculating || !TimeControl::nowIsBefore(close_at);
 }
 
 std::string TowerSeason::getRemainTimeStr() const {
