@@ -253,6 +253,7 @@ Routine loadPlayer() {
   Response reply;
   co_await request(Lock::Key::start_flow, "player/main", {}, reply);
   GameTables::loadPlayer(reply.json);
+  if (PlayerDataSet::wasDamagedCopySetAside()) co_await StartStep::tell(Locale::get("TITLE.PROGRESS_DAMAGED"));
   beginSession();
   if (reply.eventCheck > 0) EventDataSet::checkEvent(reply.eventCheck);
 }

@@ -34,6 +34,8 @@ struct State {
   bool isClosing = false;
   /// Reports that the server answered without keeping them, since the last one that it kept.
   int refusedInARow = 0;
+  /// Whether this start found the device's copy damaged and kept it aside.
+  bool wasDamagedCopySetAside = false;
 } state;
 
 std::string localKeyOf(int64_t playerId) { return fmt::format("{}_player_data", playerId); }
@@ -46,6 +48,7 @@ void saveLocally() {
   Json save = state.progress->MakeDataToJson();
   if (const auto& player = getPlayer()) save.set(ReturnsKey, player->return_count);
   LocalSaveSyncData(save.dump());
+  Log::d("The progress is saved on the device, at play time", state.progress->PlayTime);
 }
 
 /// Whether the server's copy is the one to go on from: when we have none, when the server made a return to base whose
@@ -96,9 +99,16 @@ void AfterFailSyncCallback(const Response& res) {
 
 Ref<PlayerStageInfo> getPlayerStageInfo() { return state.progress; }
 
+bool wasDamagedCopySetAside() { return state.wasDamagedCopySetAside; }
+
 void SetPlayerStageInfoGameStart(const Json& reply) {
   state = {makeRef<PlayerStageInfo>(CSave::GetString(localKey()))};
   PlayerStageInfo::SyncStop = false;
+  // The saves that follow would write over it: it goes on the list first, whole as it was, and the player is told.
+  if (state.progress->isFromDamagedSave()) {
+    keepLocalCopyAside(getPlayer()->id, "damaged");
+    state.wasDamagedCopySetAside = true;
+  }
   if (!reply) return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - json is null");
   if (!reply["player_sync_data"])
     return engine::Console::info("PlayerDataSet :: setPlayerStageInfo() - player_sync_data is null");
@@ -148,14 +158,16 @@ void LocalSaveSyncData(std::string_view save_data) { CSave::SetString(localKey()
 
 void keepLocalCopyAside(int64_t playerId, std::string_view reason) {
   const auto key = localKeyOf(playerId);
-  const auto save = Json::tryParse(CSave::GetString(key));
-  if (!save) return;
+  const auto text = CSave::GetString(key);
+  if (text.empty()) return;
+  // A copy that does not even parse is kept as its text.
+  const auto save = Json::tryParse(text).value_or(Json(text));
   Json kept = Json::tryParse(CSave::GetString(AsideKey)).value_or(Json::array());
   if (!kept.isArray()) kept = Json::array();
   kept.push(Json::object({{"player_id", playerId},
                           {"at", static_cast<int64_t>(engine::Clock::wallTime())},
                           {"reason", std::string(reason)},
-                          {"save", *save}}));
+                          {"save", save}}));
   // The newest few, so that a device refused again and again does not fill its store with them.
   constexpr int MostKeptAside = 10;
   if (kept.size() > MostKeptAside) {

@@ -116,8 +116,11 @@ Ref<NewbieRankingRewardModel> GetNewbieRankingRewardModelByRank(NewbieRankingRew
 // Idle progress (IdleProgress.cpp).
 Ref<PlayerStageInfo> getPlayerStageInfo();
 inline Ref<PlayerStageInfo> playerStageInfo() { return getPlayerStageInfo(); }
-/// Keeps the later of the local save and the copy in the "player/main" reply.
+/// Keeps the later of the local save and the copy in the "player/main" reply. A damaged local save is kept aside, and
+/// the server's copy is used.
 void SetPlayerStageInfoGameStart(const Json& reply);
+/// Whether the last start found the device's copy of the progress damaged, and kept it aside, which the player is told.
+bool wasDamagedCopySetAside();
 void setPlayerStageInfoAfterReturnBase(const Json& reply);
 void SaveData(bool server_sync, bool isRepeatStage = false);
 /// The last save of a game that is closing. The game plays on while the server answers, but what the device keeps is
@@ -125,7 +128,8 @@ void SaveData(bool server_sync, bool isRepeatStage = false);
 void SaveBeforeClosing();
 void LocalSaveSyncData(std::string_view save_data);
 /// The device's copies of idle progress that were moved out of the way, each with its "player_id", when ("at", Unix
-/// time), why ("reason") and the "save" itself: a JSON list, which nothing ever empties.
+/// time), why ("reason") and the "save" itself, or its text where it does not parse: a JSON list, which nothing ever
+/// empties.
 constexpr auto AsideKey = "PLAYER_DATA_ASIDE";
 /// Moves the device's copy of that player's progress out of the way, onto the list under `AsideKey`. For a copy that
 /// a server will not take, which must not be lost.

@@ -50,8 +50,9 @@ PlayerStageInfo::PlayerStageInfo(std::string_view data) {
       readLocalSave(Json::parse(data));
       return;
     } catch (const Error& error) {
-      engine::Console::warning(fmt::format("The local save is damaged and is ignored: {}", error.what()));
+      engine::Console::warning(fmt::format("The local save is damaged and is set aside: {}", error.what()));
       *this = PlayerStageInfo();
+      _isFromDamagedSave = true;
     }
   }
   engine::Console::info("==========Make New Sync Data From Local Data==========");

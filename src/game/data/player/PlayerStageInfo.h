@@ -20,6 +20,8 @@ class PlayerStageInfo : public Bean {
   /// From the local save. An empty or damaged text, one with a value out of range among them, gives a new player's
   /// progress, which loses to any server copy.
   explicit PlayerStageInfo(std::string_view data);
+  /// Whether it was made from a local save that is damaged, which must be kept aside before anything is saved.
+  bool isFromDamagedSave() const { return _isFromDamagedSave; }
 
   /// From the server's copy.
   void setdata(const Json& json) override;
@@ -71,4 +73,5 @@ class PlayerStageInfo : public Bean {
   BBNumber _metal;
   int _guideCount = 0;
   std::array<int, 4> _enchantLevels{1, 1, 1, 1};  // by role
+  bool _isFromDamagedSave = false;
 };
