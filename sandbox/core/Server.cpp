@@ -91,11 +91,13 @@ void beginDayIfDue(Call& call) {
   Feature::runAll(&Feature::Parts::newDay, call);
 }
 
-/// A handler's "event_check" travels beside the response, not in it.
-Json envelope(Json response, int64_t clockAhead) {
+/// A handler's "event_check" travels beside the response, not in it. So does "backup_failed", while the last backup
+/// of the store could not be written: the player, who believes the voyage backed up, is told.
+Json envelope(Json response, int64_t clockAhead, bool isBackupFailing) {
   const Json checksum = response["event_check"];
   response.erase("event_check");
   Json body = Json::object({{"response", response}, {"event_check", checksum}});
+  if (isBackupFailing) body.set("backup_failed", true);
   return withClockAhead(body, clockAhead);
 }
 
@@ -123,7 +125,7 @@ Server::Options withDefaults(Server::Options options) {
 
 Server::Server(Options options)
     : _options(withDefaults(std::move(options))),
-      _store(_options.dataDir, _options.now),
+      _store(_options.dataDir, _options.now, _options.onNote),
       _random(_options.seed.value_or(std::random_device()())),
       _providerSecret(providerSecretIn(_options.dataDir)) {
   _routes["player/main"] = [](Call& call) { Feature::runAll(&Feature::Parts::main, call); };
@@ -142,7 +144,7 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
   try {
     if (!path.starts_with(bannerFolder)) {
       Json response = route(path, parseForm(form));
-      return {200, envelope(std::move(response), _clockAhead).dump()};
+      return {200, envelope(std::move(response), _clockAhead, !_store.backupFailure().empty()).dump()};
     }
     const auto picture = _content.banner(path.substr(bannerFolder.size()));
     return picture ? Reply{200, *picture, "image/svg+xml"} : failure(404, "not_found");

@@ -28,6 +28,8 @@ class Server {
     std::function<int64_t()> now;
     /// Hears of a handler that failed, which the client sees as status 500. Standard error when empty.
     std::function<void(const std::string&)> onFault;
+    /// Hears what the store does that a log may follow, as its backups; nothing when empty.
+    std::function<void(const std::string&)> onNote;
     /// Whether the tables that no request has asked for in a while are let go as the next request begins
     /// (`Content::letGoOfUnused`), as the game's own server does: what anyone read of a table is then good only until
     /// the next request.

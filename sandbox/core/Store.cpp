@@ -167,8 +167,10 @@ int slotForNext(const std::array<std::optional<Taken>, Store::Backups>& backups)
 
 }  // namespace
 
-Store::Store(const std::string& dataDir, std::function<int64_t()> now) : _folder(dataDir), _now(std::move(now)) {
+Store::Store(const std::string& dataDir, std::function<int64_t()> now, std::function<void(const std::string&)> onNote)
+    : _folder(dataDir), _now(std::move(now)), _onNote(std::move(onNote)) {
   if (!_now) _now = [] { return int64_t{std::time(nullptr)}; };
+  if (!_onNote) _onNote = [](const std::string&) {};
   if (dataDir.empty()) {
     _database = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE, BusyTimeoutMs);
     createTables(*_database);
@@ -250,6 +252,7 @@ bool Store::backUp() {
   if (_folder.empty() || !_database) return false;
   // Of its own, as another program on the folder, such as the other half of a test, may be taking one too.
   const auto draft = backupDraft(_folder, ::getpid());
+  _onNote("backs up its store");
   try {
     const auto backups = backupsIn(_folder, false);
     int64_t sequence = 1;
@@ -270,15 +273,16 @@ bool Store::backUp() {
     }
     // Only a backup that reads back whole may take the place of one that does.
     const auto written = backupIn(draft);
-    if (!written || written->sequence != next.sequence) {
-      fs::remove(draft);
-      return false;
-    }
+    if (!written || written->sequence != next.sequence) throw Error("{} does not read back whole", draft.string());
     fs::rename(draft, backupFile(_folder, slotForNext(backups) + 1));
+    _backupFailure.clear();
+    _onNote(fmt::format("has backed up its store, as backup {}", next.sequence));
     return true;
-  } catch (const std::exception&) {
+  } catch (const std::exception& failure) {
     std::error_code ignored;
     fs::remove(draft, ignored);
+    _backupFailure = failure.what();
+    _onNote("cannot back up its store: " + _backupFailure);
     return false;
   }
 }

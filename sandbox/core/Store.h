@@ -34,8 +34,9 @@ class Store {
   static constexpr int Backups = 3;
 
   /// With an empty `dataDir`, nothing outlives the object. `now` is the Unix time that backups are dated with; the
-  /// system's clock when empty.
-  explicit Store(const std::string& dataDir, std::function<int64_t()> now = {});
+  /// system's clock when empty. `onNote`, when set, hears as each backup begins and how it ends, for a log.
+  explicit Store(const std::string& dataDir, std::function<int64_t()> now = {},
+                 std::function<void(const std::string&)> onNote = {});
   ~Store();
 
   /// The number of the account of that device, which is made when there is none.
@@ -51,8 +52,11 @@ class Store {
   void save(int account, const Documents& before, const Documents& after);
 
   /// Takes a backup of the store as it stands, which replaces the oldest only once it has been read back whole.
-  /// Returns whether it did.
+  /// Returns whether it did. One that cannot be written, as in a folder closed to the program or on a full disk, leaves
+  /// every backup before it as it was.
   bool backUp();
+  /// Why the last backup tried could not be written, or empty when it was, or none has been tried.
+  const std::string& backupFailure() const { return _backupFailure; }
   /// Takes one when the last is at least `BackupInterval` seconds old by `now`.
   void backUpIfDue();
   static constexpr int64_t BackupInterval = 5 * 60;
@@ -68,8 +72,10 @@ class Store {
 
   std::string _folder;
   std::function<int64_t()> _now;
+  std::function<void(const std::string&)> _onNote;
   std::unique_ptr<SQLite::Database> _database;
   int64_t _lastBackupAt = 0;
+  std::string _backupFailure;
   /// Damages are found, and restorations written, only as the store opens.
   std::optional<Restoration> _lastRestoration;
 };

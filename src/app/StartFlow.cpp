@@ -167,6 +167,7 @@ Routine attempt(bool& wasStartPressed) {
 Routine tellOfDevicesFiles() {
   if (AccountFile::restored()) co_await StartStep::tell(Locale::get("TITLE.ACCOUNT_RESTORED"));
   if (!engine::Preferences::setAside().empty()) co_await StartStep::tell(Locale::get("TITLE.PREFERENCES_SET_ASIDE"));
+  if (!AccountFile::unwritten().empty()) UIManager::showSystemPopupOnce(Locale::get(Comm::BackupFailedKey));
 }
 
 }  // namespace

@@ -139,6 +139,7 @@ Routine logIn() {
   gameLoginLoaded(reply.json);
   const int64_t playerId = reply.json["player_id"].asLong();
   AccountFile::rememberPlayer(playerId);
+  if (!AccountFile::unwritten().empty()) UIManager::showSystemPopupOnce(Locale::get(Comm::BackupFailedKey));
   co_await tellOfRestoration(reply.json["store_restored"]);
   CommEvent::login(playerId);
 

@@ -19,6 +19,7 @@ fs::path file;
 fs::path backupFile;
 bool wasRestored = false;
 std::string damage;
+std::string unwrittenFile;
 /// The player that the device of `playerDevice` last logged in as.
 int64_t playerId = 0;
 std::string playerDevice;
@@ -58,16 +59,35 @@ Json readProofs() {
   return stored && stored->isObject() ? *stored : Json::object();
 }
 
-/// Written whole to a new file that only the owner can read, then put in place.
+/// Written whole to a new file that only the owner can read, then put in place: a file that cannot be written, as on
+/// a full disk, leaves the one in place as it was, and no draft beside it.
 void writeOwnerOnly(const fs::path& target, const std::string& text) {
   const auto draft = fs::path(target).concat(".new");
-  if (fs::create_directories(target.parent_path())) fs::permissions(target.parent_path(), fs::perms::owner_all);
-  std::ofstream out(draft);
-  fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
-  out << text;
-  out.close();
-  if (!out) throw Error("{} cannot be written", draft.string());
-  fs::rename(draft, target);
+  try {
+    if (fs::create_directories(target.parent_path())) fs::permissions(target.parent_path(), fs::perms::owner_all);
+    std::ofstream out(draft);
+    fs::permissions(draft, fs::perms::owner_read | fs::perms::owner_write);
+    out << text;
+    out.close();
+    if (!out) throw Error("{} cannot be written", draft.string());
+    fs::rename(draft, target);
+  } catch (const std::exception&) {
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    throw;
+  }
+}
+
+/// Whether it was written; the player is told of one that was not.
+bool tryWriting(const fs::path& target, const std::string& text) {
+  try {
+    writeOwnerOnly(target, text);
+    return true;
+  } catch (const std::exception& failure) {
+    Log::w("The account's file cannot be written", failure.what());
+    unwrittenFile = target.string();
+    return false;
+  }
 }
 
 }  // namespace
@@ -78,16 +98,12 @@ void open(const fs::path& folder) {
   playerId = 0;
   wasRestored = false;
   damage.clear();
+  unwrittenFile.clear();
   if (const auto kept = readAccount(file)) {
     Setting::account = accountIn(*kept);
-    // A backup that a crash left behind the file, or that a version before backups never wrote.
-    if (readAccount(backupFile) != kept) {
-      try {
-        writeOwnerOnly(backupFile, kept->dump());
-      } catch (const std::exception& failure) {
-        Log::w("The account's backup cannot be written, and is tried again at the next save", failure.what());
-      }
-    }
+    // A backup that a crash left behind the file, or that a version before backups never wrote. One that cannot be
+    // written is tried again at the next save.
+    if (readAccount(backupFile) != kept) tryWriting(backupFile, kept->dump());
     return;
   }
   const auto backup = readAccount(backupFile);
@@ -112,6 +128,8 @@ void open(const fs::path& folder) {
 
 bool restored() { return wasRestored; }
 
+const std::string& unwritten() { return unwrittenFile; }
+
 const std::string& damaged() { return damage; }
 
 void save() {
@@ -123,8 +141,8 @@ void save() {
                                   {"network_token", account.networkToken},
                                   {"player_id", knownPlayer()}})
                         .dump();
-  writeOwnerOnly(file, text);
-  writeOwnerOnly(backupFile, text);
+  // The backup is never the newer of the two, or the next start would put the file's older account over it.
+  if (tryWriting(file, text)) tryWriting(backupFile, text);
 }
 
 int64_t knownPlayer() { return playerDevice == Setting::account.uid ? playerId : 0; }

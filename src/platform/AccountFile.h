@@ -17,8 +17,12 @@ bool restored();
 /// Why the last `open` found no account to play, or empty when it found one: a damaged file without a sound backup.
 /// It is left as it is, since a new guest in its place would lose the player's voyage, and nothing is written.
 const std::string& damaged();
-/// Writes the file, and then its backup.
+/// Writes the file, and then its backup once the file is written. Either that cannot be written, as on a full disk or
+/// in a folder closed to the game, is left as it was, and noted in `unwritten`.
 void save();
+/// The file that the last `open` or a save since could not write, or empty: the player, who believes the account
+/// backed up, is told.
+const std::string& unwritten();
 
 /// The player whom this device last logged in as, or 0 before its first login: a server that holds no account for
 /// the device while this names one has lost it.

@@ -675,6 +675,51 @@ TEST_F(StartUp, ARestoredStoreIsToldWithTheTimeOfItsBackup) {
   expectGameScene();
 }
 
+// A server whose backups cannot be written says so with each reply, and the player is told once a start.
+TEST_F(StartUp, AServerThatCannotBackUpIsToldOnceAStart) {
+  launch();
+  for (const auto* path : {"auth/login", "player/main"}) {
+    network->spoil(path, [](engine::HttpReply& reply) {
+      Json body = Json::parse(reply.body);
+      body.set("backup_failed", true);
+      reply.body = body.dump();
+    });
+  }
+  tap(Type::Title, "startBtn");
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::get(Comm::BackupFailedKey));
+  tap(Type::SystemPopup, "yesBtn");
+  expectGameScene();
+  EXPECT_FALSE(UIManager::isActive(Type::SystemPopup)) << "told twice";
+}
+
+// A device's copy of the progress that was damaged by hand is neither used nor lost: the start keeps it aside as it
+// was, goes on from the server's copy, and says so before the voyage goes on.
+TEST_F(StartUp, ADamagedCopyOfTheProgressIsKeptAsideAndTold) {
+  launch();
+  setSail();
+  const int stage = PlayerDataSet::playerStageInfo()->GetStage();
+  SceneManager::unload(SceneManager::Type::game);
+  SceneManager::unload(SceneManager::Type::ui);
+  stepSeconds(1);
+  const std::string damaged = R"({"player_stage": 90, "change_at": 99999999999, "player_ma)";
+  CSave::SetString("1_player_data", damaged);
+  launchAgain();
+  tap(Type::Title, "startBtn");
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::get("TITLE.PROGRESS_DAMAGED"));
+  tap(Type::SystemPopup, "yesBtn");
+  expectGameScene();
+  EXPECT_EQ(PlayerDataSet::playerStageInfo()->GetStage(), stage);
+  const Json aside = Json::parse(CSave::GetString(PlayerDataSet::AsideKey));
+  ASSERT_EQ(aside.size(), 1);
+  EXPECT_EQ(aside.at(0)["reason"].text(), "damaged");
+  EXPECT_EQ(aside.at(0)["save"], Json(damaged));
+  EXPECT_EQ(aside.at(0)["player_id"].asLong(), 1);
+}
+
 // The layouts of the screens not made at the start load in the background once the voyage is under way, rather than
 // beside the start's own work.
 TEST_F(StartUp, TheOtherScreensLayoutsLoadAheadOnceTheVoyageIsUnderWay) {
@@ -765,11 +810,6 @@ TEST_F(StartUp, TheGuestLivesInAnOwnerOnlyFileThatIsNeverReplaced) {
     EXPECT_EQ(fs::status(folder / name).permissions(), fs::perms::owner_read | fs::perms::owner_write) << name;
 }
 
-std::string contentOf(const fs::path& file) {
-  std::ifstream in(file);
-  return {std::istreambuf_iterator<char>(in), {}};
-}
-
 // A new guest in place of a lost or damaged file would be a new account, and the voyage out of reach: the file's
 // backup takes its place, and a damaged one is kept beside it. Without a sound backup nothing is written over it.
 TEST_F(StartUp, ALostOrDamagedAccountFileIsRestoredFromItsBackup) {
@@ -818,6 +858,40 @@ TEST_F(StartUp, ALostOrDamagedAccountFileIsRestoredFromItsBackup) {
   EXPECT_EQ(contentOf(backup), "torn too");
 }
 
+// A file of the account that cannot be written is noted, for the player to be told, and leaves the one in its place as
+// it was. The backup is never written newer than the file, or the next start would put the file's older account over
+// it. What is in the way here is a folder, which no permission keeps from the program.
+TEST_F(StartUp, AnAccountFileThatCannotBeWrittenLeavesBothAsTheyWere) {
+  const auto file = folder / "account.json", backup = folder / "account-backup.json";
+  const auto blockDraftOf = [](const fs::path& target) {
+    fs::create_directories(fs::path(target).concat(".new") / "x");
+  };
+  AccountFile::open(folder);
+  AccountFile::rememberPlayer(7);
+  EXPECT_EQ(AccountFile::unwritten(), "");
+  const auto seven = contentOf(file);
+
+  blockDraftOf(file);
+  AccountFile::rememberPlayer(8);
+  EXPECT_EQ(AccountFile::unwritten(), file.string());
+  EXPECT_EQ(contentOf(file), seven);
+  EXPECT_EQ(contentOf(backup), seven) << "newer than the file";
+
+  fs::remove_all(fs::path(file).concat(".new"));
+  blockDraftOf(backup);
+  AccountFile::rememberPlayer(9);
+  EXPECT_EQ(AccountFile::unwritten(), backup.string());
+  const auto nine = contentOf(file);
+  EXPECT_NE(nine, seven);
+  EXPECT_EQ(contentOf(backup), seven);
+
+  fs::remove_all(fs::path(backup).concat(".new"));
+  AccountFile::open(folder);
+  EXPECT_EQ(AccountFile::unwritten(), "");
+  EXPECT_EQ(AccountFile::knownPlayer(), 9);
+  EXPECT_EQ(contentOf(backup), nine) << "caught up at the next start";
+}
+
 // The window says what was found and done, and the voyage goes on as the same player; an account file that cannot be
 // restored halts the start before anything is sent, and closing the notice quits.
 TEST_F(StartUp, TheDevicesOwnFilesThatWereRestoredOrSetAsideAreTold) {
@@ -847,6 +921,18 @@ TEST_F(StartUp, TheDevicesOwnFilesThatWereRestoredOrSetAsideAreTold) {
   tap(Type::Terms, "confirmBtn");
   setSail();
   EXPECT_EQ(AccountFile::knownPlayer(), player);
+
+  // Told once, though the login's save of the account cannot write it either.
+  const auto backupDraft = folder / "account-backup.json.new";
+  EXPECT_EQ(launchWith([&] {
+              fs::remove(folder / "account-backup.json");
+              fs::create_directories(backupDraft / "in the way");
+            }),
+            Locale::get(Comm::BackupFailedKey));
+  tap(Type::SystemPopup, "yesBtn");
+  setSail();
+  EXPECT_FALSE(UIManager::isActive(Type::SystemPopup));
+  fs::remove_all(backupDraft);
 
   const auto message = launchWith([&] {
     for (const auto* name : {"account.json", "account-backup.json"}) std::ofstream(folder / name) << "torn";

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
-#include <thread>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -37,11 +37,6 @@ struct Played {
   std::string out;
   std::string err;
 };
-
-std::string contentOf(const fs::path& file) {
-  std::ifstream input(file);
-  return {std::istreambuf_iterator<char>(input), {}};
-}
 
 /// Plays `script` from standard input with the driver program, in `folder`, which also holds the system's temporary
 /// folder for it, "tmp", and Qt's runtime folder apart from that.
@@ -124,36 +119,44 @@ TEST(ScriptRestart, ADriverStartedAfterAKillGoesOnPastWhatTheKilledOneReported) 
   };
 
   // The script comes from a pipe that stays open: once its lines are played, the driver waits for the next one, still
-  // alive however fast it played them, until it is killed.
+  // alive however fast it played them, until it is killed. It prints the requests once it has waited long enough for
+  // the reports of the first two minutes, and is killed as that is read.
   std::vector<std::string> words{program, "--account", "veteran", "--data-dir", folder / "data", "-"};
   std::vector<char*> argv;
   for (auto& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   std::array<int, 2> script{};
   ASSERT_EQ(pipe2(script.data(), O_CLOEXEC), 0);
+  ProgramOutput output;
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_adddup2(&actions, script[0], STDIN_FILENO);
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, (folder / "killed").c_str(), O_WRONLY | O_CREAT, 0600);
-  posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output.writeEnd(), STDOUT_FILENO);
+  posix_spawn_file_actions_adddup2(&actions, output.writeEnd(), STDERR_FILENO);
   pid_t killed = 0;
   ASSERT_EQ(posix_spawn(&killed, program.c_str(), &actions, nullptr, argv.data(), environ), 0);
   posix_spawn_file_actions_destroy(&actions);
   close(script[0]);
-  const std::string lines = "start\nwait 240\n";
-  EXPECT_EQ(write(script[1], lines.data(), lines.size()), std::ssize(lines));
-  // In real seconds; the bound only tells a hang.
+  output.started();
   constexpr int64_t Minute = 60;
-  for (int tenth = 0; tenth < 100 * Minute && reportedAt() < DriverStartTime + 2 * Minute; ++tenth) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+  const std::string lines = "start\nwait 200\nrequests\n";
+  EXPECT_EQ(write(script[1], lines.data(), lines.size()), std::ssize(lines));
+  std::string failure;
+  try {
+    // A line of the requests, which begins with the status of the reply.
+    static const std::regex Report(R"(\d+ player/sync .*)");
+    output.readUntil([](std::string_view line) { return std::regex_match(std::string(line), Report); });
+  } catch (const std::exception& hang) {
+    failure = hang.what();
   }
   kill(killed, SIGKILL);
   int status = 0;
   waitpid(killed, &status, 0);
   close(script[1]);
+  ASSERT_EQ(failure, "");
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it had ended by itself";
   const int64_t heldAt = reportedAt();
-  ASSERT_GE(heldAt, DriverStartTime + 2 * Minute) << contentOf(folder / "killed");
+  ASSERT_GE(heldAt, DriverStartTime + 2 * Minute) << output.text();
 
   const auto played = playDriver(folder, "start\nwait 5\nquit\n", "--account veteran --data-dir data");
   EXPECT_EQ(played.status, 0) << played.err;

@@ -197,7 +197,8 @@ TEST(SandboxStore, TheDraftsThatKilledProgramsLeftBehindAreClearedAway) {
   EXPECT_TRUE(voyage.logIn("device_uid=phone"));
 }
 
-/// A disk that SQLite finds full while `isFull`: every file that SQLite opens while one exists is written through it.
+/// A disk that SQLite finds full while `isFull`, for the files whose names hold `fullFor` when it is set: every file
+/// that SQLite opens while one exists is written through it.
 class FullDisk {
  public:
   FullDisk() {
@@ -210,9 +211,12 @@ class FullDisk {
   ~FullDisk() {
     sqlite3_vfs_unregister(&disk);
     isFull = false;
+    fullFor.clear();
+    namedFull.clear();
   }
 
   static inline bool isFull = false;
+  static inline std::string fullFor;
 
  private:
   /// Each kind of file's methods, and a copy of them that writes through the disk. Listed, so that copies stay put.
@@ -222,13 +226,18 @@ class FullDisk {
   };
 
   static int write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
-    if (isFull) return SQLITE_FULL;
+    if (isFull && (fullFor.empty() || namedFull.contains(file))) return SQLITE_FULL;
     const auto kind = std::ranges::find(kinds, file->pMethods, [](const Kind& kind) { return &kind.throughDisk; });
     return kind->own->xWrite(file, data, amount, offset);
   }
   static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     const int status = real->xOpen(real, name, file, flags, outFlags);
     if (status != SQLITE_OK || !file->pMethods) return status;
+    if (!fullFor.empty() && name && std::string_view(name).find(fullFor) != std::string_view::npos) {
+      namedFull.insert(file);
+    } else {
+      namedFull.erase(file);
+    }
     auto kind = std::ranges::find(kinds, file->pMethods, &Kind::own);
     if (kind == kinds.end()) {
       kinds.push_back({file->pMethods, *file->pMethods});
@@ -242,6 +251,7 @@ class FullDisk {
   static inline sqlite3_vfs* real = nullptr;
   static inline sqlite3_vfs disk{};
   static inline std::list<Kind> kinds;
+  static inline std::set<const sqlite3_file*> namedFull;
 };
 
 // A store on a full disk refuses in words, having changed nothing, and goes on once there is room again, with all
@@ -271,6 +281,39 @@ TEST(SandboxStore, AStoreOnAFullDiskRefusesInWordsAndLosesNothingItHeld) {
   ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
   EXPECT_EQ(voyage.goods(), played);
   EXPECT_FALSE(voyage.reply["response"]["store_restored"]);
+}
+
+// A backup that cannot be written, as on a disk that fills up while the store still has room in its own pages, is told
+// in every reply until one is written again, and leaves the backups before it as they were, with no draft beside them.
+TEST(SandboxStore, ABackupThatCannotBeWrittenIsToldAndLeavesTheGoodOnesAsTheyWere) {
+  const FullDisk disk;
+  Voyage voyage;
+  voyage.start();
+  ASSERT_TRUE(voyage.logIn("device_uid=phone"));
+  EXPECT_FALSE(voyage.reply["backup_failed"]);
+  const auto backup = voyage.folder / "sandbox-backup-1.sqlite";
+  const auto before = contentOf(backup);
+
+  FullDisk::fullFor = ".draft";
+  FullDisk::isFull = true;
+  voyage.arrange({4321, 42, 77});
+  voyage.now += Store::BackupInterval;
+  ASSERT_TRUE(voyage.logIn()) << voyage.reply.dump();
+  EXPECT_EQ(voyage.reply["backup_failed"], Json(true));
+  voyage.now += Minute;
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_EQ(voyage.reply["backup_failed"], Json(true)) << "until a backup is written";
+  EXPECT_EQ(backupSequences(voyage.folder), (std::set<int64_t>{1}));
+  EXPECT_EQ(contentOf(backup), before);
+  for (const auto& entry : fs::directory_iterator(voyage.folder.path()))
+    EXPECT_THAT(entry.path().string(), testing::Not(testing::HasSubstr(".draft")));
+
+  FullDisk::isFull = false;
+  voyage.now += Store::BackupInterval;
+  ASSERT_TRUE(voyage.logIn());
+  EXPECT_FALSE(voyage.reply["backup_failed"]);
+  EXPECT_EQ(backupSequences(voyage.folder), (std::set<int64_t>{1, 2}));
+  EXPECT_EQ(voyage.goods(), (Holdings{4321, 42, 77}));
 }
 
 // Backups are taken at a start, at a stop and every five minutes of the server's clock; a new one takes the place of

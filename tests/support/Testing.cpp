@@ -1,18 +1,25 @@
 #include "support/Testing.h"
 
 #include <array>
+#include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <fstream>
+#include <stdexcept>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "base/Text.h"
 #include "engine/core/Frame.h"
+#include "engine/system/Application.h"
 
 using engine::Console::Level;
 
@@ -32,12 +39,52 @@ bool stepUntil(const std::function<bool()>& condition, double limit) {
 
 bool stepUntilDone(const std::function<bool()>& condition) {
   const auto hang = std::chrono::steady_clock::now() + std::chrono::minutes(1);
-  while (!condition()) {
-    if (std::chrono::steady_clock::now() > hang) return false;
-    stepFrames();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  for (stepFrames(); !condition(); stepFrames()) {
+    const double left = std::chrono::duration<double>(hang - std::chrono::steady_clock::now()).count();
+    if (left <= 0) return false;
+    engine::Application::awaitEvents(left);
   }
   return true;
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+ProgramOutput::ProgramOutput() {
+  std::array<int, 2> ends{};
+  if (pipe2(ends.data(), O_CLOEXEC) != 0) throw std::runtime_error("no pipe for a program's output");
+  _read = ends[0];
+  _write = ends[1];
+}
+
+ProgramOutput::~ProgramOutput() {
+  started();
+  close(_read);
+}
+
+void ProgramOutput::started() {
+  if (_write >= 0) close(std::exchange(_write, -1));
+}
+
+std::string ProgramOutput::readUntil(const std::function<bool(std::string_view line)>& isTheMoment,
+                                     double hangSeconds) {
+  for (;;) {
+    for (size_t end; (end = _text.find('\n', _unread)) != std::string::npos;) {
+      const std::string line = _text.substr(_unread, end - _unread);
+      _unread = end + 1;
+      if (isTheMoment(line)) return line;
+    }
+    pollfd ready{.fd = _read, .events = POLLIN};
+    const int waited = poll(&ready, 1, static_cast<int>(hangSeconds * 1000));
+    if (waited == 0) throw std::runtime_error(fmt::format("no line came for {} s, after:\n{}", hangSeconds, _text));
+    std::array<char, 65536> bytes{};
+    const ssize_t count = waited < 0 ? -1 : read(_read, bytes.data(), bytes.size());
+    if (count < 0 && errno == EINTR) continue;
+    if (count <= 0) throw std::runtime_error(fmt::format("the output ended, after:\n{}", _text));
+    _text.append(bytes.data(), static_cast<size_t>(count));
+  }
 }
 
 LogCapture::LogCapture()

@@ -24,9 +24,41 @@ void stepFrames(int count = 1);
 void stepSeconds(double seconds);
 /// Steps until `condition` holds; false when it still does not after `limit` seconds.
 [[nodiscard]] bool stepUntil(const std::function<bool()>& condition, double limit = 30);
-/// Steps until `condition` holds, for what another thread does in real time, such as loading or decoding, however
-/// slow the machine is: false only when it still does not after a minute of real time, which tells a hang.
+/// Steps until `condition` holds, for what another thread or a socket brings in real time, such as a layout loaded, a
+/// film decoded or a reply: between frames it waits for the next thing that comes, however slow the machine is. False
+/// only when it still does not hold after a minute of real time, which tells a hang. What frames alone bring about is
+/// for `stepUntil`.
 [[nodiscard]] bool stepUntilDone(const std::function<bool()>& condition);
+
+/// The whole of a file, or nothing when it is not there.
+std::string contentOf(const std::filesystem::path& file);
+
+/// What a program that a test starts writes, through a pipe, read line by line as it comes: a test waits for the line
+/// that marks a moment, rather than for a while.
+class ProgramOutput {
+ public:
+  ProgramOutput();
+  ~ProgramOutput();
+  ProgramOutput(const ProgramOutput&) = delete;
+  ProgramOutput& operator=(const ProgramOutput&) = delete;
+
+  /// What the program writes to, which it must be given before `started`.
+  int writeEnd() const { return _write; }
+  /// Closes this process's copy of the write end, so that the output ends with the program.
+  void started();
+  /// Reads on to the next line for which `isTheMoment` holds, and returns it. Throws when the output ends before one,
+  /// or when no line comes for `hangSeconds` of real time, which tells a hang.
+  std::string readUntil(const std::function<bool(std::string_view line)>& isTheMoment, double hangSeconds = 300);
+  /// All that has come so far.
+  const std::string& text() const { return _text; }
+
+ private:
+  int _read = -1;
+  int _write = -1;
+  std::string _text;
+  /// Where the first line not yet looked at begins.
+  size_t _unread = 0;
+};
 
 /// This program as it was started, even after its file has been built anew: what a test runs again in a process of its
 /// own, so that both processes are the same program.

@@ -1,5 +1,7 @@
 #include "drive/Script.h"
 
+#include <cstdio>
+
 #include "base/Containers.h"
 #include "base/Error.h"
 #include "base/Text.h"
@@ -189,6 +191,9 @@ class Run {
       fmt::print(stderr, "{}: {}\n", name, problem);
       _isClean = false;
     }
+    // Whoever reads the output through a pipe, as a program that feeds the script line by line does, has what each
+    // step printed once it is done.
+    std::fflush(stdout);
     return isDone;
   }
 

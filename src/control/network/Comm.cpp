@@ -53,6 +53,7 @@ Response read(const engine::HttpReply& reply) {
   if (body["event_check"].isNumber())
     res.eventCheck = static_cast<int64_t>(std::clamp(body["event_check"].asDouble(), 0.0, 0x1p62));
   if (!res.success) res.message = body["message"].isText() ? body["message"].text() : ParseError;
+  res.isBackupFailing = body["backup_failed"].asBool(false);
   if (body.has("response") || body.has("clock_ahead"))
     res.clockAhead = static_cast<int64_t>(std::clamp(body["clock_ahead"].asDouble(0), 0.0, 0x1p40));
   return res;
@@ -83,6 +84,7 @@ void deliver(const Exchange& exchange) {
   Log::d("Reply", exchange.id, request.path, res.statusCode);
   if (!exchange.reply->error.empty()) Log::i("No reply to", request.path, exchange.reply->error);
   if (request.site == Type::main && res.clockAhead >= 0) TimeControl::setAccountClockAhead(res.clockAhead);
+  if (request.site == Type::main && res.isBackupFailing) UIManager::showSystemPopupOnce(Locale::get(BackupFailedKey));
   if (!res.success) return fail(request, res, false);
   if (request.site == Type::eventLog || succeed(request, res)) return;
 

@@ -66,6 +66,8 @@ int pendingCount();
 std::string textOfRefusal(const std::string& message, bool isPrefixed);
 /// The refusal of what waits for the account's clock, which stands ahead of the server's: its text tells till when.
 constexpr auto ClockAhead = "clock_ahead";
+/// The text that tells that a backup of the player's records could not be written, once a start.
+constexpr auto BackupFailedKey = "SYSTEM.BACKUP_FAILED";
 
 /// The common error handling: ends the Server overlay and tells the player.
 void error(const Response& res);

@@ -18,6 +18,8 @@ struct Response {
   int64_t eventCheck = 0;
   /// How far the account's clock stands ahead of the server's, from a reply of the game server; -1 from others.
   int64_t clockAhead = -1;
+  /// The server could not write the last backup of its records.
+  bool isBackupFailing = false;
 };
 
 using ResponseHandler = Callback<const Response&>;

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <optional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -85,6 +86,8 @@ struct State {
   bool isPressKeptOut = false;
   /// What toasts tapped while a request kept touches out do once it is answered.
   std::vector<Callback<>> owedTaps;
+  /// What `showSystemPopupOnce` has shown.
+  std::set<std::string, std::less<>> toldOnce;
 } state;
 
 ui::Node toastColumn() { return layerNode(UI::Layer::Toast).child("toasts"); }
@@ -402,6 +405,10 @@ void showSystemPopup(std::string message, Callback<> onClose) {
   enqueue(UI::Type::SystemPopup, std::move(message), std::move(onClose));
 }
 
+void showSystemPopupOnce(std::string message) {
+  if (state.toldOnce.insert(message).second) showSystemPopup(std::move(message));
+}
+
 void showAlert(std::string message) {
   if (!isActive(UI::Type::alert)) showAlertPopup(std::move(message));
 }
@@ -417,6 +424,7 @@ void clearNotices() {
     if (toast.slot) toastPool().returnObj(*toast.slot);
   }
   state.notices.clear();
+  state.toldOnce.clear();
 }
 
 }  // namespace UIManager

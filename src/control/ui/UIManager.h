@@ -122,6 +122,9 @@ void PlayGuildBossToast(const std::string& text);
 engine::Signal<const std::string&>& onToast();
 /// System popups queue. `onClose` runs however the popup is closed.
 void showSystemPopup(std::string message, Callback<> onClose = {});
+/// Shows it as `showSystemPopup` does, unless it has been shown since the last `reset`: for a trouble that lasts, told
+/// once a start.
+void showSystemPopupOnce(std::string message);
 /// Does nothing while another alert shows; `showAlertPopup` waits its turn. Nothing in the game calls it.
 void showAlert(std::string message);
 void showAlertPopup(std::string message);

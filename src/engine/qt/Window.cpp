@@ -1,9 +1,11 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cmath>
 #include <csignal>
 
 #include "engine/core/Clock.h"
@@ -73,6 +75,17 @@ int run(const std::string& title, Callback<> start) {
 }
 
 bool hasWindow() { return isWindowed; }
+
+bool awaitEvents(double limitSeconds) {
+  qt::ensureApplication();
+  QTimer bound;
+  bound.setSingleShot(true);
+  bool isBound = false;
+  QObject::connect(&bound, &QTimer::timeout, [&] { isBound = true; });
+  bound.start(static_cast<int>(std::ceil(limitSeconds * 1000)));
+  QEventLoop(nullptr).processEvents(QEventLoop::WaitForMoreEvents);
+  return !isBound;
+}
 
 void delayQuitWhile(std::function<bool()> isBusy) { quitDelays.push_back(std::move(isBusy)); }
 

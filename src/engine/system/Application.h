@@ -18,6 +18,11 @@ constexpr Vec2 DesignSize{720, 1280};
 /// calls this has no window and no sound: it steps frames by hand, and may still tap and photograph (ui/Display.h).
 int run(const std::string& title, Callback<> start);
 bool hasWindow();
+/// Without a window: blocks until something comes for the game's thread, such as a reply off the network, a layout
+/// loaded on Qt's loader thread or a film's frame, and handles it, or until `limitSeconds` have passed. Returns whether
+/// something came. For a program that steps frames by hand and waits on another thread or a socket: the bound only
+/// tells a hang. Nothing in the game calls it.
+bool awaitEvents(double limitSeconds);
 
 /// Tells `onQuit` and ends `run`. Closing the window, SIGINT and SIGTERM do the same.
 void quit();
