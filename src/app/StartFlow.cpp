@@ -150,6 +150,7 @@ Routine waitForStartButton() {
   if (channels.empty()) throw Halt(UI::Type::StartFailure, Locale::get("TITLE.FAILED_NO_CHANNEL"));
   Lock::start(Lock::Key::title);
   title().offerStart(std::move(channels));
+  co_await StartStep::untilTappable(UI::Type::Title, "startBtn");
   co_await Lock::released(Lock::Key::title);
 }
 

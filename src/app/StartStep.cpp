@@ -2,9 +2,12 @@
 
 #include "base/Text.h"
 #include "control/network/Comm.h"
+#include "control/ui/UIBase.h"
 #include "control/ui/UIManager.h"
+#include "engine/ui/Display.h"
 #include "game/scene/StartMain.h"
 #include "util/Locale.h"
+#include "util/Log.h"
 #include "util/TimeControl.h"
 
 namespace StartStep {
@@ -63,7 +66,18 @@ engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed) {
   };
   Lock::start(Lock::Key::title);
   choice.ask(screen);
+  co_await untilTappable(screen, "confirmBtn");
   co_await Lock::released(Lock::Key::title);
+}
+
+engine::Routine untilTappable(UI::Type screen, std::string button) {
+  const auto isTappable = [&] {
+    const auto* shown = UIManager::isActive(screen) ? UIManager::get(screen) : nullptr;
+    return shown && ui::Display::canTap(shown->root().child(button));
+  };
+  while (Lock::onLock(Lock::Key::title) && !isTappable()) co_await engine::nextFrame();
+  // For whoever follows the start by its log, as a program that plays the game does: from here a tap answers.
+  if (Lock::onLock(Lock::Key::title)) Log::d("The start waits for", enumName(screen), button);
 }
 
 engine::Routine tell(std::string message) {

@@ -32,6 +32,10 @@ engine::Routine request(Lock::Key lock, std::string path, Form params, Response&
 /// Asks with the title TITLE.<SCREEN>, which the player cannot back out of, and waits for the answer.
 engine::Routine ask(UI::Type screen, Choice choice, bool& isConfirmed);
 
+/// While the start waits for the player on `screen` (`Lock::Key::title` held), waits until its button can be tapped,
+/// and logs that it can.
+engine::Routine untilTappable(UI::Type screen, std::string button);
+
 /// Shows the message in a notice and waits until the player has read it.
 engine::Routine tell(std::string message);
 

@@ -74,11 +74,16 @@ int main(int argc, char** argv) try {
   engine::Clock::setWallTimeError(clockAhead);
   std::optional<EmbeddedSandbox> embedded;
   if (profile.serviceUrl.empty()) {
-    // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does.
+    // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does. What
+    // its store does is told from the thread of the request, as its faults are.
+    const auto onNote = [isTold = profile.logLevel < Log::Level::WARN](const std::string& note) {
+      if (isTold) fmt::print(stderr, "[info] The game's own server {}\n", note);
+    };
     try {
       embedded.emplace(sandbox::Server::Options{.dataDir = options.dataDir.string(),
                                                 .veteran = account == "veteran",
                                                 .now = [] { return static_cast<int64_t>(engine::Clock::wallTime()); },
+                                                .onNote = onNote,
                                                 .letsGoOfTables = true});
       profile.serviceUrl = embedded->listener.address();
     } catch (const std::exception& failure) {

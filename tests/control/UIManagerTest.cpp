@@ -266,7 +266,7 @@ TEST_F(Screens, APreloadedScreenOpenedBeforeItsTurnIsMadeOnce) {
   preload();
   EXPECT_TRUE(show(opened));
   const auto* screen = get(opened);
-  ASSERT_TRUE(stepUntilDone([&] { return get(first) != nullptr; }));
+  ASSERT_TRUE(stepUntil([&] { return get(first) != nullptr; }));
   stepFrames();
   EXPECT_EQ(get(opened), screen);
   EXPECT_TRUE(isActive(opened));
@@ -283,13 +283,13 @@ TEST_F(Screens, AScreenPreloadedWithAnotherIsMadeOnceThatOneOpens) {
   stepFrames();
   EXPECT_EQ(get(ledEarly), nullptr) << "made before play started";
   preload();
-  ASSERT_TRUE(stepUntilDone([&] { return get(ledEarly) && get(opener); }));
+  ASSERT_TRUE(stepUntil([&] { return get(ledEarly) && get(opener); }));
   preload();  // as every voyage does, with the opener made out of sight
   stepFrames(10);
   EXPECT_EQ(get(led), nullptr) << "made though nothing has led to it yet";
 
   EXPECT_TRUE(show(opener));
-  ASSERT_TRUE(stepUntilDone([&] { return get(led) != nullptr; }));
+  ASSERT_TRUE(stepUntil([&] { return get(led) != nullptr; }));
   EXPECT_FALSE(isActive(led));
   hide(opener);
   const auto* made = get(led);

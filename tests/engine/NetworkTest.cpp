@@ -31,11 +31,11 @@ HttpReply exchangeWith(const std::string& bytes, HttpRequest request = {}) {
   std::optional<HttpReply> reply;
   request.url = fmt::format("http://127.0.0.1:{}/", ntohs(address.sin_port));
   Http::network()->send(request, [&](HttpReply answer) { reply = answer; });
-  for (; !reply; usleep(1000)) stepFrames();
+  EXPECT_TRUE(stepUntilDone([&] { return reply.has_value(); })) << "no reply";
   shutdown(listener, SHUT_RDWR);
   server.join();
   close(listener);
-  return *reply;
+  return reply.value_or(HttpReply{});
 }
 
 TEST(Network, GivesAStatusOnlyForAWholeReplyWithinTheLimits) {

@@ -1,9 +1,7 @@
-#include <chrono>
 #include <csignal>
 #include <fstream>
 #include <random>
 #include <regex>
-#include <thread>
 
 #include <fcntl.h>
 #include <linux/input.h>
@@ -31,18 +29,21 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec2;
 
-/// The real program, on Qt's offscreen platform. Its mouse is a pipe that Qt reads as an input device.
+/// Real seconds without a line of the log after which the program is taken to hang.
+constexpr double HangSeconds = 200;
+
+/// The real program, on Qt's offscreen platform. Its mouse is a pipe that Qt reads as an input device, and its log a
+/// pipe that the test reads as it comes.
 class Program {
  public:
   /// `clockAhead` sets the device's clock that many seconds ahead, or behind when negative.
-  explicit Program(const fs::path& folder, double clockAhead = 0) : _log(folder / "log") {
+  explicit Program(const fs::path& folder, double clockAhead = 0) {
     const auto mouse = folder / "mouse";
     mkfifo(mouse.c_str(), 0600);
     _mouse = open(mouse.c_str(), O_RDWR | O_CLOEXEC);
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     setenv("QT_QPA_GENERIC_PLUGINS", ("evdevmouse:/dev/.." + mouse.string()).c_str(), true);  // only /dev/ will do
     const auto program = fs::read_symlink("/proc/self/exe").replace_filename("velkor");
-    const int log = open(_log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     const auto ahead = fmt::format("--clock-ahead={}", clockAhead);
     _id = fork();
     // Only the program reads its mouse from the pipe; the games that later tests start in processes of their own do
@@ -50,12 +51,12 @@ class Program {
     if (_id != 0) unsetenv("QT_QPA_GENERIC_PLUGINS");
     if (_id == 0) {
       prctl(PR_SET_PDEATHSIG, SIGKILL);
-      dup2(log, STDERR_FILENO);
+      dup2(_log.writeEnd(), STDERR_FILENO);
       execl(program.c_str(), "velkor", "--verbose", "--account", "veteran", "--data-dir", folder.c_str(), ahead.c_str(),
             nullptr);
       _exit(EXIT_FAILURE);
     }
-    close(log);
+    _log.started();
     if (_id < 0) throw Error("cannot start {}", program.string());
   }
 
@@ -64,10 +65,12 @@ class Program {
     close(_mouse);
   }
 
-  /// Returns the wait status.
+  /// Returns the wait status. A program that closes by itself is heard to its end, so that it never waits for room
+  /// to write its last lines.
   int end(int signal) {
     int status = 0;
     kill(_id, signal);
+    if (signal != SIGKILL) _log.readToEnd(HangSeconds);
     waitpid(std::exchange(_id, 0), &status, 0);
     return status;
   }
@@ -83,13 +86,12 @@ class Program {
     report({{EV_KEY, BTN_LEFT, 0}});
   }
 
-  std::string log() const {
-    std::ifstream file(_log);
-    return {std::istreambuf_iterator<char>(file), {}};
+  /// Reads the log on to the next line for which `isTheMoment` holds, and returns it.
+  std::string readUntil(const std::function<bool(std::string_view line)>& isTheMoment) {
+    return _log.readUntil(isTheMoment, HangSeconds);
   }
 
-  /// How much of the log tells of start-up failures that have been answered.
-  size_t answeredUpTo = 0;
+  const std::string& log() const { return _log.text(); }
 
  private:
   void report(std::vector<std::tuple<uint16_t, uint16_t, int>> events) const {
@@ -100,12 +102,42 @@ class Program {
     }
   }
 
-  fs::path _log;
+  ProgramOutput _log;
   int _mouse = -1;
   pid_t _id = 0;
 };
 
-void sleepFor(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+bool holds(std::string_view line, const char* pattern) {
+  return std::regex_search(line.begin(), line.end(), std::regex(pattern));
+}
+
+/// The log's lines that mark the moments of a report: as it leaves, and as its answer has come.
+constexpr auto ReportSent = R"(Request\s+\d+\s+player/sync)";
+constexpr auto ReportAnswered = R"(Reply\s+\d+\s+player/sync)";
+/// A change of the progress that the device holds.
+constexpr auto SavedOnTheDevice = "progress is saved on the device";
+
+/// A moment at which the program is killed, and the line of its log that marks it.
+struct Moment {
+  const char* name;
+  const char* line;
+};
+
+/// The start's steps, each with the moments of it that a kill may fall on: as it asks, and as the answer has come and
+/// is being stored; at the launch, as the game's own server backs up its store.
+const std::vector<std::vector<Moment>> StartSteps{
+    {{"as it launches", "."}, {"as its server backs up its store", "own server backs up its store"}},
+    {{"as it asks for the service", R"(Request\s+\d+\s+ss/data)"},
+     {"as the service has answered", R"(Reply\s+\d+\s+ss/data)"}},
+    {{"as it logs in", R"(Request\s+\d+\s+auth/login)"}, {"as the login has answered", R"(Reply\s+\d+\s+auth/login)"}},
+    {{"as it asks for the tables", R"(Request\s+\d+\s+model/list)"},
+     {"as the tables have answered", R"(Reply\s+\d+\s+model/list)"}},
+    {{"as it asks for the player", R"(Request\s+\d+\s+player/main)"},
+     {"as the player has come", R"(Reply\s+\d+\s+player/main)"}},
+    {{"as the progress is first saved on the device", SavedOnTheDevice},
+     {"as the first report leaves", ReportSent},
+     {"as the first report has been answered", ReportAnswered}},
+};
 
 /// Progress is measured by the play time, which the game counts by itself and saves with everything else.
 class RealProgram : public testing::Test {
@@ -130,36 +162,23 @@ class RealProgram : public testing::Test {
 
   void TearDown() override { RecordProperty("retries", retries); }
 
-  /// Keeps pressing "start" until the login has begun. A request of the start-up that got no reply in time, as on a
-  /// machine busy with other work, puts up the start-up's failure: its "retry" is pressed, as a player would, until
-  /// the start-up asks again, and counted in `retries`.
-  void playUntil(Program& program, const std::function<bool()>& condition) {
-    constexpr double Pause = 0.05;
-    constexpr double Limit = 200;
-    static const std::regex Failure("No reply to\\s+(ss|auth|model|player)/");
-    static const std::regex AskedAgain("Request\\s+\\d+\\s+(ss|auth|model|player)/");
-    for (double waited = 0; !condition(); waited += Pause) {
-      if (waited > Limit) throw Error("the program does not get on:\n{}", program.log());
-      const std::string log = program.log();
-      const std::string unanswered = log.substr(std::min(program.answeredUpTo, log.size()));
-      std::smatch failure, again;
-      if (std::regex_search(unanswered, failure, Failure) && !text::contains(log, "player/sync")) {
-        const std::string after = failure.suffix().str();
-        if (std::regex_search(after, again, AskedAgain)) {
-          program.answeredUpTo = log.size() - after.size() + again.position(0);
-          ++retries;
-        } else {
-          program.click(retryButton);
-        }
-      } else if (!text::contains(log, "auth/login")) {
-        program.click(startButton);
+  /// Plays on to the line of the log for which `isTheMoment` holds, and returns it. The player presses "start" once
+  /// the title can take it, and "retry" once the start-up's failure can: a request of the start-up that got no reply
+  /// in time, as on a machine busy with other work, puts it up. Each retry counts in `retries`.
+  std::string playUntil(Program& program, const std::function<bool(std::string_view line)>& isTheMoment) {
+    return program.readUntil([&](std::string_view line) {
+      if (isTheMoment(line)) return true;
+      if (holds(line, R"(The start waits for\s+Title\s+startBtn)")) program.click(startButton);
+      if (holds(line, R"(The start waits for\s+StartFailure\s+confirmBtn)")) {
+        ++retries;
+        program.click(retryButton);
       }
-      sleepFor(Pause);
-    }
+      return false;
+    });
   }
 
-  void playUntil(Program& program, std::string_view line) {
-    playUntil(program, [&] { return text::contains(program.log(), line); });
+  std::string playUntil(Program& program, const char* pattern) {
+    return playUntil(program, [pattern](std::string_view line) { return holds(line, pattern); });
   }
 
   Json localSave() const {
@@ -174,9 +193,10 @@ class RealProgram : public testing::Test {
 
   /// Plays until the device holds progress that the server has not heard of yet, and closes the game, which reports it.
   void closeWithProgressToReport(Program& program) {
-    playUntil(program, "player/sync");
+    playUntil(program, ReportAnswered);
     Json ahead;
-    playUntil(program, [&] {
+    playUntil(program, [&](std::string_view line) {
+      if (!holds(line, SavedOnTheDevice)) return false;
       ahead = localSave();
       return playTimeIn(ahead) > playTimeIn(serverSave());
     });
@@ -200,36 +220,48 @@ class RealProgram : public testing::Test {
   int retries = 0;
 };
 
+// The moments of each kill are chosen by the seed among those that the log marks, and told; VELKOR_KILL_SEED plays a
+// run again.
 TEST_F(RealProgram, KilledAtAnyMomentItStartsAgainAndHasLostAMinuteAtMost) {
-  const auto seed = std::random_device()();
+  const char* asked = std::getenv("VELKOR_KILL_SEED");
+  const auto seed = asked ? static_cast<uint32_t>(std::stoul(asked)) : std::random_device()();
   SCOPED_TRACE(fmt::format("seed {}", seed));
+  RecordProperty("seed", std::to_string(seed));
   Random random(seed);
-  const auto killSoon = [&](Program& program) {
-    sleepFor(random.unit() * random.unit());
+  std::vector<std::string> killedAt;
+  const auto killAt = [&](Program& program, const std::vector<Moment>& moments) {
+    const Moment& moment = moments.at(static_cast<size_t>(random.range(0, static_cast<int>(moments.size()))));
+    killedAt.emplace_back(moment.name);
+    SCOPED_TRACE(fmt::format("killed {}", moment.name));
+    playUntil(program, moment.line);
     EXPECT_EQ(program.end(SIGKILL), SIGKILL) << "it had ended by itself";
-    EXPECT_THAT(program.log(), testing::Not(testing::ContainsRegex("\\[error\\]|damaged")));
+    EXPECT_THAT(program.log(), testing::Not(testing::ContainsRegex("\\[error\\]|damaged|cannot back up")));
   };
   const auto killAtEveryStep = [&] {
-    for (const auto* step : {"", "ss/data", "auth/login", "model/list", "player/main", "player/sync"}) {
+    for (const auto& moments : StartSteps) {
       Program program(folder);
-      playUntil(program, step);
-      killSoon(program);
+      killAt(program, moments);
     }
   };
 
   // First while the account, the texts and the tables are written for the first time, then with progress to lose.
   killAtEveryStep();
   Program program(folder);
-  playUntil(program, "player/sync");
+  playUntil(program, ReportAnswered);
   const int atStart = playTimeIn(localSave());
-  playUntil(program, [&] { return playTimeIn(serverSave()) > atStart; });
+  playUntil(program,
+            [&](std::string_view line) { return holds(line, ReportAnswered) && playTimeIn(serverSave()) > atStart; });
   const int saved = playTimeIn(serverSave());
   EXPECT_LE(saved - atStart, 61);
-  killSoon(program);
+  killAt(program,
+         {{"as the report has been answered", "."}, {"as the progress is next saved on the device", SavedOnTheDevice}});
 
   killAtEveryStep();
   EXPECT_GE(playTimeIn(localSave()), saved);
   EXPECT_GE(playTimeIn(serverSave()), saved);
+  std::string told;
+  for (const auto& name : killedAt) told += (told.empty() ? "" : "; ") + name;
+  RecordProperty("killed", told);
 }
 
 // A stage's end is saved on the device alone, so that the server's copy falls behind until the next report: closing

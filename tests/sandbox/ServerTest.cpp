@@ -131,7 +131,8 @@ TEST(SandboxServer, KeepsAGamePlayedOverHttpAcrossARestart) {
                    .headers = {{"Content-Type", "application/x-www-form-urlencoded"}},
                    .body = fmt::format("login_token={}&{}", token, form)},
                   [&](engine::HttpReply answer) { reply = answer; });
-    for (; !reply; usleep(1000)) stepFrames();
+    EXPECT_TRUE(stepUntilDone([&] { return reply.has_value(); })) << path << ": no reply";
+    if (!reply) return Json();
     EXPECT_EQ(reply->status, 200) << path << ": " << reply->body << reply->error;
     return Json::parse(reply->body)["response"];
   };

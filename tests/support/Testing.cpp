@@ -76,14 +76,27 @@ std::string ProgramOutput::readUntil(const std::function<bool(std::string_view l
       _unread = end + 1;
       if (isTheMoment(line)) return line;
     }
+    if (!readMore(hangSeconds)) throw std::runtime_error(fmt::format("the output ended, after:\n{}", _text));
+  }
+}
+
+void ProgramOutput::readToEnd(double hangSeconds) {
+  while (readMore(hangSeconds)) {
+  }
+  _unread = _text.size();
+}
+
+bool ProgramOutput::readMore(double hangSeconds) {
+  for (;;) {
     pollfd ready{.fd = _read, .events = POLLIN};
     const int waited = poll(&ready, 1, static_cast<int>(hangSeconds * 1000));
-    if (waited == 0) throw std::runtime_error(fmt::format("no line came for {} s, after:\n{}", hangSeconds, _text));
+    if (waited == 0) throw std::runtime_error(fmt::format("nothing came for {} s, after:\n{}", hangSeconds, _text));
     std::array<char, 65536> bytes{};
     const ssize_t count = waited < 0 ? -1 : read(_read, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) throw std::runtime_error(fmt::format("the output ended, after:\n{}", _text));
+    if (count <= 0) return false;
     _text.append(bytes.data(), static_cast<size_t>(count));
+    return true;
   }
 }
 

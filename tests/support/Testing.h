@@ -49,6 +49,9 @@ class ProgramOutput {
   /// Reads on to the next line for which `isTheMoment` holds, and returns it. Throws when the output ends before one,
   /// or when no line comes for `hangSeconds` of real time, which tells a hang.
   std::string readUntil(const std::function<bool(std::string_view line)>& isTheMoment, double hangSeconds = 300);
+  /// Reads on until the output ends, so that a program that is closing never waits for room in the pipe. Throws as
+  /// `readUntil` does on a hang.
+  void readToEnd(double hangSeconds = 300);
   /// All that has come so far.
   const std::string& text() const { return _text; }
 
@@ -58,6 +61,9 @@ class ProgramOutput {
   std::string _text;
   /// Where the first line not yet looked at begins.
   size_t _unread = 0;
+
+  /// Waits for more and appends it; false once the output has ended.
+  bool readMore(double hangSeconds);
 };
 
 /// This program as it was started, even after its file has been built anew: what a test runs again in a process of its
