@@ -29,7 +29,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Vec2;
 
-/// Real seconds without a line of the log after which the program is taken to hang.
+/// Real seconds that a moment may take to come before the program is taken to hang.
 constexpr double HangSeconds = 200;
 
 /// The real program, on Qt's offscreen platform. Its mouse is a pipe that Qt reads as an input device, and its log a

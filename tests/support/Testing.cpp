@@ -70,27 +70,32 @@ void ProgramOutput::started() {
 
 std::string ProgramOutput::readUntil(const std::function<bool(std::string_view line)>& isTheMoment,
                                      double hangSeconds) {
+  const auto hang = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(hangSeconds));
   for (;;) {
     for (size_t end; (end = _text.find('\n', _unread)) != std::string::npos;) {
       const std::string line = _text.substr(_unread, end - _unread);
       _unread = end + 1;
       if (isTheMoment(line)) return line;
     }
-    if (!readMore(hangSeconds)) throw std::runtime_error(fmt::format("the output ended, after:\n{}", _text));
+    if (!readMore(hang)) throw std::runtime_error(fmt::format("the output ended, after:\n{}", _text));
   }
 }
 
 void ProgramOutput::readToEnd(double hangSeconds) {
-  while (readMore(hangSeconds)) {
+  const auto hang = std::chrono::steady_clock::now() +
+                    std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::duration<double>(hangSeconds));
+  while (readMore(hang)) {
   }
   _unread = _text.size();
 }
 
-bool ProgramOutput::readMore(double hangSeconds) {
+bool ProgramOutput::readMore(std::chrono::steady_clock::time_point hang) {
   for (;;) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(hang - std::chrono::steady_clock::now());
     pollfd ready{.fd = _read, .events = POLLIN};
-    const int waited = poll(&ready, 1, static_cast<int>(hangSeconds * 1000));
-    if (waited == 0) throw std::runtime_error(fmt::format("nothing came for {} s, after:\n{}", hangSeconds, _text));
+    const int waited = left.count() <= 0 ? 0 : poll(&ready, 1, static_cast<int>(left.count()));
+    if (waited == 0) throw std::runtime_error(fmt::format("it did not come in time, after:\n{}", _text));
     std::array<char, 65536> bytes{};
     const ssize_t count = waited < 0 ? -1 : read(_read, bytes.data(), bytes.size());
     if (count < 0 && errno == EINTR) continue;

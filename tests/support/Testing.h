@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -47,7 +48,7 @@ class ProgramOutput {
   /// Closes this process's copy of the write end, so that the output ends with the program.
   void started();
   /// Reads on to the next line for which `isTheMoment` holds, and returns it. Throws when the output ends before one,
-  /// or when no line comes for `hangSeconds` of real time, which tells a hang.
+  /// or when none has come after `hangSeconds` of real time, which tells a hang.
   std::string readUntil(const std::function<bool(std::string_view line)>& isTheMoment, double hangSeconds = 300);
   /// Reads on until the output ends, so that a program that is closing never waits for room in the pipe. Throws as
   /// `readUntil` does on a hang.
@@ -62,8 +63,8 @@ class ProgramOutput {
   /// Where the first line not yet looked at begins.
   size_t _unread = 0;
 
-  /// Waits for more and appends it; false once the output has ended.
-  bool readMore(double hangSeconds);
+  /// Waits for more and appends it; false once the output has ended. Throws once `hang` has passed.
+  bool readMore(std::chrono::steady_clock::time_point hang);
 };
 
 /// This program as it was started, even after its file has been built anew: what a test runs again in a process of its
