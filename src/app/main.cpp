@@ -5,6 +5,7 @@
 
 #include "app/Game.h"
 #include "app/StartFlow.h"
+#include "base/Files.h"
 #include "base/Random.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
@@ -35,6 +36,15 @@ void silenceChatter() {
   static const engine::Console::Sink print = engine::Console::redirect([](Level level, std::string_view line) {
     if (level >= Level::Warning) print(level, line);
   });
+}
+
+/// Held for as long as the game runs; nothing when another game holds the folder.
+std::optional<files::Hold> holdDataFolder(const std::filesystem::path& folder) {
+  if (folder.empty()) return files::Hold::take({});
+  std::error_code ignored;
+  if (std::filesystem::create_directories(folder, ignored))
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, ignored);
+  return files::Hold::take(folder / "in-use.lock");
 }
 
 }  // namespace
@@ -72,8 +82,14 @@ int main(int argc, char** argv) try {
 
   if (profile.logLevel >= Log::Level::WARN) silenceChatter();
   engine::Clock::setWallTimeError(clockAhead);
+  // Two games on one data folder would each keep the voyage in memory and write over what the other saved: the second
+  // halts before its server opens the store, and tells why.
+  std::optional<files::Hold> folderHold = holdDataFolder(options.dataDir);
+  if (!folderHold) StartFlow::haltFor(options.dataDir.string(), "TITLE.FOLDER_IN_USE");
   std::optional<EmbeddedSandbox> embedded;
-  if (profile.serviceUrl.empty()) {
+  if (profile.serviceUrl.empty() && !folderHold) {
+    profile.serviceUrl = "http://127.0.0.1/";  // never reached: the start halts before it sends anything
+  } else if (profile.serviceUrl.empty()) {
     // The sandbox stands in for a server on the device itself, so it keeps the device's time, as the game does. What
     // its store does is told from the thread of the request, as its faults are.
     const auto onNote = [isTold = profile.logLevel < Log::Level::WARN](const std::string& note) {

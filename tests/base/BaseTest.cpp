@@ -2,6 +2,7 @@
 #include "base/Containers.h"
 #include "base/Digest.h"
 #include "base/Error.h"
+#include "base/Files.h"
 #include "base/Json.h"
 #include "base/Text.h"
 #include "support/Testing.h"
@@ -137,6 +138,24 @@ TEST(Containers, LookupsNeverInsert) {
 }
 
 // Both ways of hashing, the processor's own instructions where it has them and the portable steps.
+// One holder at a time, even within one program, and the next once it has gone; a file that cannot be made holds
+// nothing and keeps nobody out.
+TEST(FileHold, IsHadByOneHolderAtATime) {
+  const TestFolder folder("hold");
+  const auto file = folder / "in-use.lock";
+  std::optional<files::Hold> first = files::Hold::take(file);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(std::filesystem::status(file).permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_FALSE(files::Hold::take(file).has_value());
+  first.reset();
+  EXPECT_TRUE(files::Hold::take(file).has_value());
+  const auto nowhere = folder / "missing" / "in-use.lock";
+  const auto unheld = files::Hold::take(nowhere);
+  EXPECT_TRUE(unheld.has_value());
+  EXPECT_TRUE(files::Hold::take(nowhere).has_value());
+}
+
 TEST(Digest, MatchesThePublishedVectors) {
   for (const bool usesInstructions : {true, false}) {
     SCOPED_TRACE(usesInstructions ? "the processor's instructions" : "the portable steps");
