@@ -34,6 +34,7 @@
 #include "platform/Platform.h"
 #include "support/Assets.h"
 #include "support/Fresh.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 #include "util/CSave.h"
 #include "util/Locale.h"
@@ -691,6 +692,24 @@ TEST_F(StartUp, AServerThatCannotBackUpIsToldOnceAStart) {
             Locale::get(Comm::BackupFailedKey));
   tap(Type::SystemPopup, "yesBtn");
   expectGameScene();
+  EXPECT_FALSE(UIManager::isActive(Type::SystemPopup)) << "told twice";
+}
+
+// A device that cannot keep its store, as on a full disk, is told once a start: its copy of the progress is lost with
+// the game.
+TEST_F(StartUp, AStoreOfTheDeviceThatCannotBeWrittenIsToldOnceAStart) {
+  const FullDisk disk;
+  FullDisk::fullFor = "preferences.db";
+  launch();
+  setSail();
+  FullDisk::isFull = true;
+  PlayerDataSet::SaveData(false);
+  widget(Type::SystemPopup, "yesBtn");
+  EXPECT_EQ(ui::Text(UIManager::get(Type::SystemPopup)->root().child("messageText")).get(),
+            Locale::get("SYSTEM.DEVICE_UNWRITABLE"));
+  tap(Type::SystemPopup, "yesBtn");
+  PlayerDataSet::SaveData(false);
+  stepSeconds(1);
   EXPECT_FALSE(UIManager::isActive(Type::SystemPopup)) << "told twice";
 }
 

@@ -22,6 +22,7 @@
 #include "engine/ui/Display.h"
 #include "engine/ui/Widgets.h"
 #include "engine/world/Prefab.h"
+#include "support/FullDisk.h"
 #include "support/Testing.h"
 
 namespace {
@@ -229,6 +230,31 @@ TEST_F(Files, PreferencesLastAndADamagedStoreIsSetAside) {
   // What was set aside is told of the store it was found with, not of a later start without one.
   Preferences::close();
   EXPECT_TRUE(Preferences::setAside().empty());
+}
+
+// A store on a full disk keeps what it cannot write in memory, says so once with a warning rather than an error, and
+// notes it for the player to be told; it writes again once there is room.
+TEST_F(Files, PreferencesThatCannotBeWrittenAreHeldInMemoryAndNoted) {
+  const FullDisk disk;
+  Preferences::open(folder);
+  Preferences::set("kept", "1");
+  FullDisk::isFull = true;
+  LogCapture log;
+  Preferences::set("refused", "2");
+  Preferences::set("refused too", "3");
+  EXPECT_EQ(Preferences::get("refused"), "2");
+  EXPECT_TRUE(Preferences::hasRefusedAChange());
+  EXPECT_THAT(log.warnings, testing::ElementsAre(testing::HasSubstr("cannot be written")));
+  EXPECT_THAT(log.errors, testing::IsEmpty());
+
+  FullDisk::isFull = false;
+  Preferences::set("written", "4");
+  Preferences::close();
+  EXPECT_FALSE(Preferences::hasRefusedAChange());
+  Preferences::open(folder);
+  EXPECT_EQ(Preferences::get("kept"), "1");
+  EXPECT_EQ(Preferences::get("written"), "4");
+  EXPECT_FALSE(Preferences::has("refused"));
 }
 
 // A long value is read from the file when asked for, rather than held: each change to it, to a short value and back,

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <utility>
 
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <fmt/format.h>
@@ -30,6 +31,8 @@ struct State {
 
 /// Where the last `open` set a damaged store aside.
 fs::path damage;
+/// Whether the file has refused a change since the last `open`.
+bool hasRefused = false;
 
 /// Holds the value in memory, or only notes its key where it is long and the file has it.
 void hold(std::string_view key, std::string value, bool isInFile) {
@@ -75,16 +78,32 @@ void load(const fs::path& file) {
   }
 }
 
-/// Whether the file has taken the change.
+/// What SQLite says when the file cannot take a change, as on a full disk or in a folder closed to the program.
+bool isUnwritable(const SQLite::Exception& failure) {
+  const int code = failure.getErrorCode(), detail = failure.getExtendedErrorCode();
+  return code == SQLITE_FULL || code == SQLITE_READONLY || code == SQLITE_CANTOPEN || detail == SQLITE_IOERR_WRITE ||
+         detail == SQLITE_IOERR_FSYNC;
+}
+
+/// Whether the file has taken the change. One that it cannot take is noted in `hasRefused`, which the player is told.
 template <class... Texts>
 bool write(const char* command, const Texts&... texts) {
   if (!state.database) return false;
-  return guarded("saving the preferences", [&] {
-    SQLite::Statement statement(*state.database, command);
-    [[maybe_unused]] int index = 0;
-    (statement.bind(++index, std::string(texts)), ...);
-    statement.exec();
+  bool isTaken = false;
+  guarded("saving the preferences", [&] {
+    try {
+      SQLite::Statement statement(*state.database, command);
+      [[maybe_unused]] int index = 0;
+      (statement.bind(++index, std::string(texts)), ...);
+      statement.exec();
+      isTaken = true;
+    } catch (const SQLite::Exception& failure) {
+      if (!isUnwritable(failure)) throw;
+      if (!std::exchange(hasRefused, true))
+        Console::warning(fmt::format("The preferences cannot be written, and are kept in memory: {}", failure.what()));
+    }
   });
+  return isTaken;
 }
 
 }  // namespace
@@ -93,6 +112,7 @@ void open(const fs::path& folder) {
   if (fs::create_directories(folder)) fs::permissions(folder, fs::perms::owner_all);
   const auto file = folder / "preferences.db";
   damage.clear();
+  hasRefused = false;
   try {
     load(file);
   } catch (const SQLite::Exception& failure) {
@@ -109,9 +129,12 @@ void open(const fs::path& folder) {
 
 const fs::path& setAside() { return damage; }
 
+bool hasRefusedAChange() { return hasRefused; }
+
 void close() {
   state = {};
   damage.clear();
+  hasRefused = false;
 }
 
 bool has(std::string_view key) { return state.values.contains(key) || state.inFileOnly.contains(key); }

@@ -13,6 +13,9 @@ namespace engine::Preferences {
 void open(const std::filesystem::path& folder);
 /// Where the last `open` set a damaged store aside, which the player is told; empty when it found none.
 const std::filesystem::path& setAside();
+/// Whether the file has refused a change since `open`, for want of room or of leave to write: what it refused is held
+/// in memory until the game ends, and lost with it.
+bool hasRefusedAChange();
 /// Back to an empty store in memory.
 void close();
 

@@ -5,6 +5,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Console.h"
 #include "engine/system/Application.h"
+#include "engine/system/Preferences.h"
 #include "game/data/stage/StageModel.h"
 #include "game/data_set/IdleRewardDataSet.h"
 #include "game/data_set/MailDataSet.h"
@@ -49,6 +50,7 @@ void saveLocally() {
   if (const auto& player = getPlayer()) save.set(ReturnsKey, player->return_count);
   LocalSaveSyncData(save.dump());
   Log::d("The progress is saved on the device, at play time", state.progress->PlayTime);
+  if (engine::Preferences::hasRefusedAChange()) UIManager::showSystemPopupOnce(Locale::get("SYSTEM.DEVICE_UNWRITABLE"));
 }
 
 /// Whether the server's copy is the one to go on from: when we have none, when the server made a return to base whose
