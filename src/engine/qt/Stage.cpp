@@ -107,7 +107,7 @@ void keepOutlines() {
   const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
   if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "outlines");
   if (!OutlineFile::isChosen(OutlineFile::Kind::Pictures))
-    OutlineFile::keepIn(caches / "pictures", 4 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
+    OutlineFile::keepIn(caches / "pictures", 2 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
