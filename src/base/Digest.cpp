@@ -8,8 +8,6 @@
 #include <immintrin.h>
 #endif
 
-#include <fmt/format.h>
-
 namespace digest {
 namespace {
 
@@ -113,8 +111,13 @@ Bytes hash(std::string_view data) {
 }
 
 std::string hex(const Bytes& bytes) {
-  std::string out;
-  for (const uint8_t byte : bytes) out += fmt::format("{:02x}", byte);
+  // Digit by digit: formatted byte by byte, a digest's text took as long as the digest of a kilobyte.
+  constexpr std::string_view Digits = "0123456789abcdef";
+  std::string out(2 * bytes.size(), '0');
+  for (size_t i = 0; i < bytes.size(); ++i) {
+    out[2 * i] = Digits[bytes[i] >> 4];
+    out[2 * i + 1] = Digits[bytes[i] & 0xf];
+  }
   return out;
 }
 

@@ -29,6 +29,9 @@ struct ScreenChoice {
   bool listsAll = false;
 };
 ScreenChoice& screenChoice();
+/// Whether each new picture costs a fixed time, as the tests give it, rather than what the clock says: under a profiler
+/// a frame then makes the pictures that it makes at full speed.
+bool& fixedPictureCost();
 
 /// The seed of the games that the benchmarks play: the same seed taps the same way. Another shows that a figure is not
 /// the luck of one path.

@@ -275,6 +275,14 @@ void batterySaver() {
   report("saver_cpu_ratio", with / without);
 }
 
+/// A first opening, from the making of its sample parameters to the end of its first drawn frame, and of that what the
+/// making and the drawing took. A function of its own, so that a profiler can count it alone, as with callgrind's
+/// `--toggle-collect='bench::openFirstTime*'`.
+[[gnu::noinline]] void openFirstTime(Session& session, UI::Type screen, double& making, double& drawing) {
+  making = 1000 * secondsOf([&] { session.open(screen); });
+  drawing = 1000 * secondsOf(ui::Display::draw);
+}
+
 /// From the making of a screen's sample parameters to the end of its first drawn frame, beside the median first opening
 /// of a few screens that are each a page of the kit with nothing in it, opened in the same way before the others.
 void screenOpenings() {
@@ -288,6 +296,8 @@ void screenOpenings() {
     UIMeta::page<UIBase>(emptyScreens.back(), "testing/EmptyPage").add();
   }
   Session session;
+  // As the tests give them.
+  if (fixedPictureCost()) ui::Display::setRasterisingCost(0.3e-3, 20e-9);
   // What each opening took in all, in milliseconds, and of that what the screen's making and the frame's drawing took,
   // and of the drawing what painting the world took.
   struct Opening {
@@ -303,10 +313,7 @@ void screenOpenings() {
   const auto openingOf = [&](UI::Type screen) {
     Opening opening{.screen = screen};
     const double worldBefore = ui::Display::worldPainting().seconds;
-    opening.time = 1000 * secondsOf([&] {
-                     opening.making = 1000 * secondsOf([&] { session.open(screen); });
-                     opening.drawing = 1000 * secondsOf(ui::Display::draw);
-                   });
+    opening.time = 1000 * secondsOf([&] { openFirstTime(session, screen, opening.making, opening.drawing); });
     opening.world = 1000 * (ui::Display::worldPainting().seconds - worldBefore);
     closeOver(session, screen, voyage);
     return opening;

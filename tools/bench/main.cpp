@@ -26,6 +26,7 @@ double runChild(std::vector<std::string> arguments, bool untilItSays = false) {
   arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe"));
   if (usesProcessorTime) arguments.emplace_back("--cpu-time");
   if (screenChoice().listsAll) arguments.emplace_back("--all-screens");
+  if (fixedPictureCost()) arguments.emplace_back("--fixed-pictures");
   for (const auto& screen : screenChoice().only) arguments.insert(arguments.end(), {"--screen", screen});
   arguments.insert(arguments.end(), {"--seed", std::to_string(playSeed())});
   std::vector<char*> argv;
@@ -113,6 +114,11 @@ ScreenChoice& screenChoice() {
   return choice;
 }
 
+bool& fixedPictureCost() {
+  static bool isFixed = false;
+  return isFixed;
+}
+
 uint64_t& playSeed() {
   static uint64_t seed = 1;
   return seed;
@@ -152,6 +158,8 @@ int main(int argc, char** argv) try {
   app.add_flag("--cpu-time", bench::usesProcessorTime, "Count processor time, not wall time: for a busy machine");
   app.add_flag("--all-screens", bench::screenChoice().listsAll, "List every screen's opening, not only the slow ones");
   app.add_option("--screen", bench::screenChoice().only, "Open only these screens (repeatable): for a profile");
+  app.add_flag("--fixed-pictures", bench::fixedPictureCost(),
+               "Give each new picture a fixed cost, as the tests do, rather than the clock's: for a profile");
   app.add_option("--seed", bench::playSeed(), "Tap with another seed, to see whether a figure holds on another path");
   app.add_option("--seeds", bench::hourChoice().seeds, "How many seeds the hour plays, from --seed on")
       ->check(CLI::PositiveNumber);

@@ -25,9 +25,10 @@ constexpr quint32 MostKeyBytes = 1024;
 constexpr qint32 MostSide = 1024;
 
 /// Names the format and the toolkit whose strokes the file holds: another draws some pixels of a stroke otherwise.
+/// The outlines' second format packs them as runs, as the pictures' first does; their first compressed them.
 QByteArray headerOfThisBuild(OutlineFile::Kind kind) {
-  const char* held = kind == OutlineFile::Kind::Outlines ? "outlines" : "pictures";
-  return QByteArray("Velkor ") + held + " 1, toolkit " + qVersion() + '\n';
+  const char* held = kind == OutlineFile::Kind::Outlines ? "outlines 2" : "pictures 1";
+  return QByteArray("Velkor ") + held + ", toolkit " + qVersion() + '\n';
 }
 
 /// A picture's pixels as runs, each of see-through pixels and then of others: the two lengths, then the others.
@@ -67,7 +68,7 @@ bool unpackRuns(const QByteArray& packed, QImage& image) {
 }
 
 /// Of a record's key, its picture's place and its packed picture.
-quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed, OutlineFile::Kind kind) {
+quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed) {
   const qint32 place[] = {area.x(), area.y(), area.width(), area.height()};
   quint32 hash = 2166136261u;
   const auto mix = [&hash](const char* bytes, qsizetype size) {
@@ -75,11 +76,7 @@ quint32 checkOf(const QByteArray& key, QRect area, const QByteArray& packed, Out
   };
   mix(key.constData(), key.size());
   mix(reinterpret_cast<const char*>(place), sizeof place);
-  if (kind == OutlineFile::Kind::Outlines) {
-    mix(packed.constData(), packed.size());
-    return hash;
-  }
-  // A picture's are mixed eight at a time: one by one, checking it cost as much as reading it back.
+  // The pixels are mixed eight at a time: one by one, checking a picture cost as much as reading it back.
   quint64 wide = hash;
   qsizetype at = 0;
   for (; at + qsizetype(sizeof wide) <= packed.size(); at += sizeof wide) {
@@ -183,16 +180,9 @@ QImage OutlineFile::find(const QByteArray& key) {
   const auto place = _places.constFind(key);
   if (place == _places.cend() || !_file.seek(place->at)) return {};
   const QByteArray packed = _file.read(place->bytes);
-  if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed, _kind) != place->check) return {};
+  if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed) != place->check) return {};
   QImage image(place->area.size(), QImage::Format_ARGB32_Premultiplied);
-  if (image.isNull()) return {};
-  if (_kind == Kind::Pictures) {
-    if (!unpackRuns(packed, image)) return {};
-  } else {
-    const QByteArray pixels = qUncompress(packed);
-    if (pixels.size() != image.sizeInBytes()) return {};
-    std::copy(pixels.cbegin(), pixels.cend(), image.bits());
-  }
+  if (image.isNull() || !unpackRuns(packed, image)) return {};
   image.setOffset(place->area.topLeft());
   return image;
 }
@@ -211,13 +201,10 @@ void OutlineFile::save() {
   QByteArray records;
   QList<std::pair<QByteArray, Place>> places;
   for (const auto& [key, image] : std::exchange(_added, {})) {
-    const QByteArray packed = _kind == Kind::Pictures ? packedRuns(image)
-                                                      : qCompress(reinterpret_cast<const uchar*>(image.constBits()),
-                                                                  qsizetype(image.sizeInBytes()), 1);
+    const QByteArray packed = packedRuns(image);
     const QRect area(image.offset(), image.size());
-    const Head head{
-        RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed, _kind), area.x(),
-        area.y(),   area.width(),        area.height()};
+    const Head head{RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed), area.x(),
+                    area.y(),   area.width(),        area.height()};
     records.append(reinterpret_cast<const char*>(&head), sizeof head).append(key);
     places.emplace_back(key, Place{records.size(), head.bytes, head.check, area});
     records.append(packed);

@@ -11,18 +11,18 @@
 namespace engine::qt {
 
 /// Outlines of glyphs kept from one run of the game to the next, in a file among the caches. Stroking an outline costs
-/// about a tenth of a millisecond, and the first opening of a screen can stroke dozens; reading one back costs a few
-/// microseconds. The file belongs to one version of the toolkit, whose strokes it holds, and is begun anew for
-/// another. Each record vouches for itself with a checksum, so a file cut short, or written to by two runs at once,
-/// loses only the records it cannot vouch for. Records are added at the end up to a bound, and read one by one as
-/// they are asked for, so that the file takes no memory beyond its index.
+/// about a tenth of a millisecond, and the first opening of a screen can stroke dozens; reading one back costs a
+/// copy. The file belongs to one version of the toolkit, whose strokes it holds, and is begun anew for another. Each
+/// record vouches for itself with a checksum, so a file cut short, or written to by two runs at once, loses only the
+/// records it cannot vouch for. Records are added at the end up to a bound, and read one by one as they are asked
+/// for, so that the file takes no memory beyond its index.
 ///
 /// A file of pictures is kept alike, of pictures that cost milliseconds to draw, as a portrait drawn from a figure's
-/// parts does. Their records are packed as runs of see-through pixels and the others, which cost a copy to read back,
-/// where those of outlines are compressed, which would cost a picture of that size a third of a millisecond.
+/// parts does. Records are packed as runs of see-through pixels and the others, which cost a copy to read back.
+/// Outlines were compressed once, at a quarter of the size, and inflating them was a fortieth of a first opening.
 class OutlineFile {
  public:
-  static constexpr qsizetype MostBytes = 8 << 20;
+  static constexpr qsizetype MostBytes = 16 << 20;
   enum class Kind { Outlines, Pictures };
 
   /// The file that this run keeps outlines, or pictures, in, if any.

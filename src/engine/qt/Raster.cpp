@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QThreadPool>
+#include <array>
 #include <atomic>
 #include <future>
 #include <map>
@@ -179,14 +180,29 @@ QThreadPool& painterPool() {
 /// Greys and then multiplies the `rows` of a premultiplied image.
 void shadeRows(QImage& image, int top, int bottom, QRgb tint, bool grey) {
   const QRgb factor = qPremultiply(tint);
+  // What each channel's every level becomes, multiplied by the tint's.
+  std::array<std::array<uchar, 256>, 4> times{};
+  for (int level = 0; level < 256; ++level) {
+    times[0][level] = uchar(level * qRed(factor) / 255);
+    times[1][level] = uchar(level * qGreen(factor) / 255);
+    times[2][level] = uchar(level * qBlue(factor) / 255);
+    times[3][level] = uchar(level * qAlpha(factor) / 255);
+  }
+  const auto shaded = [&](QRgb pixel) {
+    const int level = qGray(pixel);
+    const QRgb from = grey ? qRgba(level, level, level, qAlpha(pixel)) : pixel;
+    return qRgba(times[0][qRed(from)], times[1][qGreen(from)], times[2][qBlue(from)], times[3][qAlpha(from)]);
+  };
+  // Flat art runs the same pixel along a row, so the last one shaded is mostly the next one's answer; see-through
+  // stays see-through.
+  QRgb lastFrom = 0;
+  QRgb lastShaded = 0;
+  const int width = image.width();
   for (int y = top; y < bottom; ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (QRgb* pixel = line; pixel != line + image.width(); ++pixel) {
-      if (*pixel == 0) continue;
-      const int level = qGray(*pixel);
-      const QRgb from = grey ? qRgba(level, level, level, qAlpha(*pixel)) : *pixel;
-      *pixel = qRgba(qRed(from) * qRed(factor) / 255, qGreen(from) * qGreen(factor) / 255,
-                     qBlue(from) * qBlue(factor) / 255, qAlpha(from) * qAlpha(factor) / 255);
+    for (QRgb* pixel = line; pixel != line + width; ++pixel) {
+      if (*pixel != lastFrom) lastShaded = shaded(lastFrom = *pixel);
+      *pixel = lastShaded;
     }
   }
 }

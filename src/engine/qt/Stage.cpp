@@ -105,9 +105,11 @@ void chooseLayoutCache() {
 
 void keepOutlines() {
   const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
-  if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "outlines");
+  // Packed as runs since the outlines' second format, and kept apart from the first's: builds that keep theirs
+  // compressed in "outlines" would begin a shared file anew at each of their starts, and this one theirs.
+  if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "strokes");
   if (!OutlineFile::isChosen(OutlineFile::Kind::Pictures))
-    OutlineFile::keepIn(caches / "pictures", 4 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
+    OutlineFile::keepIn(caches / "pictures", 2 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {

@@ -133,7 +133,7 @@ int fontCopiesKept();
 int64_t textsDrawn();
 /// Outlines of letters are kept in `file`, of at most `mostBytes`, from one run to the next, or in none where it is
 /// empty, rather than among the caches. Tests keep none unless they say so: they count what their drawing strokes.
-void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 8 << 20);
+void keepOutlinesIn(const std::filesystem::path& file, int64_t mostBytes = 16 << 20);
 /// The same of pictures that cost milliseconds to draw, such as portraits drawn from figures.
 void keepPicturesIn(const std::filesystem::path& file, int64_t mostBytes = 32 << 20);
 /// Off, plates are always drawn whole rather than drawn narrow and widened: for the test that both look the same.
