@@ -530,6 +530,31 @@ TEST(Drawing, APictureOfRowsOfOneColourKeepsOneColumn) {
 }
 #endif
 
+// A tinted picture is shaded from the plain one, which is kept only where it shows plain too: the effects that the
+// world shows in several colours kept a plain copy of each beside them.
+TEST(Drawing, ATintedPictureKeepsNoPlainOneBesideItAndLooksTheSameWhenOneIsKept) {
+  const auto shown = [](std::string_view sprite) {
+    Object& scene = build(fmt::format(R"({{"Camera": {{"layers": ["Default"]}}, "Sprite": {}}})", sprite));
+    const int64_t before = ui::Display::picturesMade();
+    const Color seen = ui::Display::pixelAt({360, 640});
+    const int64_t made = ui::Display::picturesMade() - before;
+    scene.destroy();
+    stepFrames();
+    return std::pair(seen.hex(), made);
+  };
+  constexpr std::string_view Plain = R"("fx/glow")", Tinted = R"({"art": "fx/glow", "color": "#ffc080a0"})";
+  ui::Display::forgetWhatIsKept();
+  const auto [fromNothing, madeFromNothing] = shown(Tinted);
+  EXPECT_EQ(madeFromNothing, 1) << "the tinted picture alone";
+  EXPECT_EQ(shown(Plain).second, 1) << "no plain one was kept";
+  ui::Display::forgetWhatIsKept();
+  const auto [plain, madePlain] = shown(Plain);
+  const auto [fromPlain, madeFromPlain] = shown(Tinted);
+  EXPECT_EQ(madePlain + madeFromPlain, 2);
+  EXPECT_EQ(fromPlain, fromNothing);
+  EXPECT_NE(fromPlain, plain);
+}
+
 #if defined(__GLIBC__)
 // Each frame paints the world over the picture of the frame before, in place, and shows what the cameras see then: a
 // texture that shared the picture had each frame paint on a second one of the screen's size.

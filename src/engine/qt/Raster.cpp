@@ -249,6 +249,12 @@ bool isColumnar(const QImage& image) {
   return true;
 }
 
+/// The picture, or of one whose rows are each of one colour, its first column, which stands for all the others.
+QImage columnsOf(QImage whole) {
+  if (areColumnsKept && isColumnar(whole) && coversAll(whole)) return whole.copy(0, 0, 1, whole.height());
+  return whole;
+}
+
 /// Long enough to span the frames between two paintings of what is in sight.
 constexpr double RecentSeconds = 1;
 /// A picture of the world's of this size or more goes once the world has been painted for a while without asking for
@@ -300,11 +306,15 @@ const Raster* cachedRaster(const RasterKey& key) {
   return raster;
 }
 
+QImage whole(const Raster& raster) {
+  return raster.image.width() == raster.width ? raster.image : widened(raster.image, raster.width);
+}
+
 /// The cached picture of `key` whole, if there is one.
 std::optional<QImage> cachedWhole(const RasterKey& key) {
   const Raster* raster = cachedRaster(key);
   if (!raster) return std::nullopt;
-  return raster->image.width() == raster->width ? raster->image : widened(raster->image, raster->width);
+  return whole(*raster);
 }
 
 RasterKey rasterKey(const Sprite& sprite, QSize pixels, QRgb rgba, bool grey) {
@@ -440,7 +450,10 @@ QImage rasterise(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   if (auto cached = cachedWhole(key)) return *std::move(cached);
   const bool isPlain = !grey && rgba == qRgb(255, 255, 255);
   partials().erase(key);
-  return keep(key, isPlain ? draw(sprite, pixels) : shade(rasterise(sprite, pixels), rgba, grey));
+  if (isPlain) return keep(key, draw(sprite, pixels));
+  // A tinted picture is shaded from the plain one, which is not kept for it: only one that is shown plain too is.
+  const Raster* plain = rasterCache().object(rasterKey(sprite, pixels, qRgb(255, 255, 255), false));
+  return keep(key, shade(plain ? whole(*plain) : draw(sprite, pixels), rgba, grey));
 }
 
 QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint, bool isWorlds) {
@@ -455,12 +468,11 @@ QImage rasteriseColumned(const Sprite& sprite, QSize pixels, Color tint, bool is
     return image;
   };
   // Each column of a tinted one is shaded alike.
-  if (rgba != qRgb(255, 255, 255))
-    return kept(shade(rasteriseColumned(sprite, pixels, {}, isWorlds), rgba, false), pixels.width());
-  QImage whole = draw(sprite, pixels);
-  return areColumnsKept && isColumnar(whole) && coversAll(whole)
-             ? kept(whole.copy(0, 0, 1, pixels.height()), pixels.width())
-             : kept(std::move(whole), pixels.width());
+  if (rgba != qRgb(255, 255, 255)) {
+    const Raster* plain = rasterCache().object(rasterKey(sprite, pixels, qRgb(255, 255, 255), false));
+    return kept(shade(plain ? plain->image : columnsOf(draw(sprite, pixels)), rgba, false), pixels.width());
+  }
+  return kept(columnsOf(draw(sprite, pixels)), pixels.width());
 }
 
 void keepColumns(bool isKept) { areColumnsKept = isKept; }
