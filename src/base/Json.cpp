@@ -1,6 +1,7 @@
 #include "base/Json.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -93,11 +94,14 @@ class Reader {
   bool array(Json& out, int depth) {
     if (!deeper(depth)) return false;
     ++_at;
-    Json::Array elements;
+    // Gathered in what the depth kept from the containers before, and then moved into one of the right size, rather
+    // than grown element by element.
+    if (_elements.size() <= size_t(depth)) _elements.resize(depth + 1);
+    const size_t first = _elements[depth].size();
     skipSpace();
     if (_at == _end || *_at != ']') {
       for (;;) {
-        if (!value(elements.emplace_back(), depth)) return false;
+        if (!value(_elements[depth].emplace_back(), depth)) return false;
         skipSpace();
         if (_at == _end) return fail();
         if (*_at == ']') break;
@@ -106,25 +110,25 @@ class Reader {
       }
     }
     ++_at;  // the closing bracket
-    out = Json::array(std::move(elements));
+    out = Json::array(takeFrom(_elements[depth], first));
     return true;
   }
 
   bool object(Json& out, int depth) {
     if (!deeper(depth)) return false;
     ++_at;
-    Json::Object members;
+    if (_members.size() <= size_t(depth)) _members.resize(depth + 1);
+    const size_t first = _members[depth].size();
     skipSpace();
     if (_at == _end || *_at != '}') {
       for (;;) {
         skipSpace();
         if (_at == _end || *_at != '"') return fail();
-        auto& member = members.emplace_back();
-        if (!string(member.first)) return false;
+        if (!string(_members[depth].emplace_back().first)) return false;
         skipSpace();
         if (_at == _end || *_at != ':') return fail();
         ++_at;
-        if (!value(member.second, depth)) return false;
+        if (!value(_members[depth].back().second, depth)) return false;
         skipSpace();
         if (_at == _end) return fail();
         if (*_at == '}') break;
@@ -133,9 +137,18 @@ class Reader {
       }
     }
     ++_at;  // the closing brace
+    Json::Object members = takeFrom(_members[depth], first);
     foldRepeatedKeys(members);
     out = Json::object(std::move(members));
     return true;
+  }
+
+  /// What `gathered` holds from `first` on, moved out.
+  template <class Container>
+  static Container takeFrom(Container& gathered, size_t first) {
+    Container taken(std::make_move_iterator(gathered.begin() + first), std::make_move_iterator(gathered.end()));
+    gathered.resize(first);
+    return taken;
   }
 
   /// A repeated key keeps the place of its first member, with the value that came last.
@@ -277,14 +290,21 @@ class Reader {
     return 0;
   }
 
+  /// A character that a text holds as it stands: not a quote, a backslash, a control character or part of a sequence.
+  static bool isPlain(char c) {
+    static constexpr auto plain = [] {
+      std::array<bool, 256> table{};
+      for (int i = 0x20; i < 0x80; ++i) table[i] = i != '"' && i != '\\';
+      return table;
+    }();
+    return plain[static_cast<unsigned char>(c)];
+  }
+
   bool string(std::string& out) {
     ++_at;  // the opening quote
     for (;;) {
       const char* plain = _at;
-      while (_at != _end && static_cast<unsigned char>(*_at) >= 0x20 && static_cast<unsigned char>(*_at) < 0x80 &&
-             *_at != '"' && *_at != '\\') {
-        ++_at;
-      }
+      while (_at != _end && isPlain(*_at)) ++_at;
       out.append(plain, _at);
       if (_at == _end) return fail();
       const auto c = static_cast<unsigned char>(*_at);
@@ -388,6 +408,8 @@ class Reader {
   const char* _at;
   const char* _begin;
   const char* _end;
+  std::vector<Json::Array> _elements;  // of the arrays open at each depth
+  std::vector<Json::Object> _members;  // of the objects open at each depth
 };
 
 void quoteTo(std::string& out, const std::string& text) {
