@@ -1,5 +1,6 @@
 // Holds the sample game against itself and against the client's assets. Figures are in FigureContentTest.cpp.
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <set>
@@ -552,6 +553,15 @@ TEST(Content, AKeptTableIsReadBackUntilItsFilesChangeAndAsWorkedOutWhenDamaged) 
   EXPECT_EQ(start(), R"({"ladder":)" + changed + "} " + changed);
   EXPECT_NE(read(kept), keptText);
   EXPECT_EQ(start(), R"({"ladder":)" + changed + "} " + changed);
+
+  // Nought with its sign would read back as a whole nought, so a table that holds one is not kept.
+  write(tables / "signed.json", R"({"signed": {"nought": -0.0}})");
+  for (int run = 0; run < 2; ++run) {
+    const sandbox::Content content((folder / "content").string());
+    content.keepWorkedOutIn((folder / "kept").string());
+    EXPECT_TRUE(std::signbit(content.table("signed")["nought"].asDouble())) << run;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "kept/signed.json"));
 }
 
 }  // namespace
