@@ -1,11 +1,16 @@
 #include "sandbox/core/Content.h"
 
+#include <bit>
 #include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
 
+#include <unistd.h>
+
+#include "base/Build.h"
 #include "base/Containers.h"
+#include "base/Digest.h"
 #include "base/Error.h"
 #include "base/Text.h"
 #include "sandbox/core/Formula.h"
@@ -153,6 +158,23 @@ std::string expandTexts(std::string_view source) {
   return lines;
 }
 
+/// Whether `read`, which `worked` was written as and read back from, is what it was in every way that a rule can tell:
+/// a whole number read back from a fraction that was whole is alike, but nought with its sign is not, nor what the
+/// text form has no word for.
+bool isAlike(const Json& worked, const Json& read) {
+  if (worked.isObject() != read.isObject() || worked.isArray() != read.isArray()) return false;
+  if (worked.isObject()) {
+    return worked.size() == read.size() &&
+           std::ranges::equal(worked.members(), read.members(), [](const auto& a, const auto& b) {
+             return a.first == b.first && isAlike(a.second, b.second);
+           });
+  }
+  if (worked.isArray()) return std::ranges::equal(worked.elements(), read.elements(), isAlike);
+  if (worked.isNumber() != read.isNumber()) return false;
+  if (worked.isNumber()) return std::bit_cast<uint64_t>(worked.asDouble()) == std::bit_cast<uint64_t>(read.asDouble());
+  return worked == read;
+}
+
 std::string findSampleFolder() {
   // The link, not its target: a program whose file has since been built anew runs on, and its folder is still there.
   for (auto above = fs::read_symlink("/proc/self/exe").parent_path(); above != above.root_path();
@@ -204,9 +226,46 @@ Json Content::workedOut(const Source& table) {
   return merged;
 }
 
+void Content::keepWorkedOutIn(std::string folder) const { _keptIn = std::move(folder); }
+
+std::pair<std::string, Json> Content::workedOutText(std::string_view key, const Source& table) const {
+  if (_keptIn.empty() || build::identity().empty()) {
+    Json json = workedOut(table);
+    return {json.dump(), std::move(json)};
+  }
+  // The first line tells what the table was worked out from and the digest of what follows it.
+  std::string sources = build::identity();
+  for (const auto& [name, text] : table.files) sources += fmt::format("\n{}\n{}\n{}", name, text.size(), text);
+  const std::string from = digest::sha256(sources);
+  const auto file = fs::path(_keptIn) / fmt::format("{}.json", key);
+  std::error_code failure;
+  if (const auto kept = fs::is_regular_file(file, failure) ? readFile(file) : std::string(); !kept.empty()) {
+    const auto newline = kept.find('\n');
+    const auto head = text::split(kept.substr(0, newline), " ");
+    std::string body = newline == std::string::npos ? std::string() : kept.substr(newline + 1);
+    if (head.size() == 2 && head[0] == from && head[1] == digest::sha256(body)) {
+      if (auto json = Json::tryParse(body)) return {std::move(body), std::move(*json)};
+    }
+  }
+  Json json = workedOut(table);
+  std::string body = json.dump();
+  if (!isAlike(json, Json::parse(body))) return {std::move(body), std::move(json)};
+  // Written beside and moved into place, so that a run killed in the middle leaves no half of a file; a folder that
+  // cannot be written only means working it out again next time.
+  fs::create_directories(_keptIn, failure);
+  const auto draft = fs::path(file).concat(fmt::format(".{}.draft", getpid()));
+  if (std::ofstream out(draft, std::ios::binary | std::ios::trunc); out) {
+    out << from << ' ' << digest::sha256(body) << '\n' << body;
+    out.close();
+    if (out) fs::rename(draft, file, failure);
+  }
+  fs::remove(draft, failure);
+  return {std::move(body), std::move(json)};
+}
+
 const Json& Content::download(std::string_view key) const {
   const Source& table = source(key);
-  if (!table.loaded) table.loaded = workedOut(table);
+  if (!table.loaded) table.loaded = workedOutText(key, table).second;
   table.askedAt = _now;
   return table.loaded;
 }
@@ -220,7 +279,7 @@ void Content::letGoOfUnused(int64_t now) const {
 
 std::string Content::downloadText(std::string_view key) const {
   const Source& table = source(key);
-  return table.loaded ? table.loaded.dump() : workedOut(table).dump();
+  return table.loaded ? table.loaded.dump() : workedOutText(key, table).first;
 }
 
 const Json& Content::table(std::string_view key) const {

@@ -37,6 +37,11 @@ class Content {
   void letGoOfUnused(int64_t now) const;
   static constexpr int64_t UnusedSeconds = 5 * 60;
 
+  /// Keeps each table worked out in `folder`, under the digest of its files and of the program's build, and reads it
+  /// back from there where both are the same, rather than working it out anew at every start. A kept file that is
+  /// damaged is worked out and written again.
+  void keepWorkedOutIn(std::string folder) const;
+
   /// Every text, as lines of "KEY||text".
   const std::string& texts() const { return _texts; }
   int64_t textsChecksum() const;
@@ -53,10 +58,13 @@ class Content {
 
   const Source& source(std::string_view key) const;
   static Json workedOut(const Source& table);
+  /// The table worked out, as text and read, from the file that kept it or else anew, then kept.
+  std::pair<std::string, Json> workedOutText(std::string_view key, const Source& table) const;
 
   std::string _folder;
   std::map<std::string, Source, std::less<>> _tables;
   std::string _texts;
+  mutable std::string _keptIn;
   mutable int64_t _now = 0;  // as the request that is under way began
 };
 

@@ -140,6 +140,7 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
   constexpr std::string_view bannerFolder = "banners/";
 
   const std::scoped_lock lock(_mutex);
+  keepTablesWorkedOut();
   _clockAhead = 0;
   try {
     if (!path.starts_with(bannerFolder)) {
@@ -158,7 +159,15 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
 
 Json Server::run(const Handler& handler) {
   const std::scoped_lock lock(_mutex);
+  keepTablesWorkedOut();
   return transact(_lastAccount, "", {}, handler);
+}
+
+void Server::keepTablesWorkedOut() const {
+  // Working out the tables that a login reads took two thirds of the sandbox's part of every start. The content is
+  // every server's of the process, so each tells it its own folder as a request begins, none for one in memory.
+  _content.keepWorkedOutIn(
+      _options.dataDir.empty() ? std::string() : (std::filesystem::path(_options.dataDir) / "worked-out").string());
 }
 
 Json Server::route(std::string_view path, const Fields& fields) {

@@ -65,6 +65,7 @@ class Server {
   /// every token that led to them. Their players' next requests are answered as after a restart.
   void dropIdleSessions(int keep);
 
+  void keepTablesWorkedOut() const;
   Json route(std::string_view path, const Fields& fields);
   Json signInToProvider(const Fields& fields);
   /// Who has signed in with a provider, which must vouch for it; empty for a guest.

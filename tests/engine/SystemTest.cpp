@@ -540,6 +540,26 @@ TEST(Photo, APictureKeepsItsFileRatherThanItsPixelsAndShowsAlike) {
 }
 #endif
 
+// A picture of a photo is kept from one run to the next under what tells it: its bytes and its size, so that a banner
+// that changed is drawn anew.
+TEST(Photo, IsToldByItsBytesAndItsSize) {
+  const auto read = [](std::string_view name) {
+    std::ifstream in(Assets::root().parent_path() / "sandbox/content/banners" / name, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  };
+  const auto told = [](const std::string& file, Vec2 pixels) {
+    const Sprite photo = decodePhoto(file);
+    return photo && photo.drawing().recipe ? photo.drawing().recipe(pixels) : std::nullopt;
+  };
+  const std::string help = read("help_1.svg");
+  const Vec2 pixels{200, 100};
+  ASSERT_TRUE(told(help, pixels));
+  EXPECT_EQ(told(help, pixels), told(std::string(help), pixels));
+  EXPECT_NE(told(help, pixels), told(read("help_2.svg"), pixels));
+  EXPECT_NE(told(help, pixels), told(help + "\n", pixels));
+  EXPECT_NE(told(help, pixels), told(help, {201, 100}));
+}
+
 TEST(Application, OpensOnlyWebLinks) {
   LogCapture log;
   EXPECT_TRUE(Application::openLink("HTTPS://example.org"));

@@ -1,8 +1,12 @@
 // Holds the sample game against itself and against the client's assets. Figures are in FigureContentTest.cpp.
 
+#include <cmath>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
+#include "base/Digest.h"
 #include "base/Text.h"
 #include "engine/assets/Assets.h"
 #include "engine/world/Prefab.h"
@@ -28,6 +32,7 @@
 #include "sandbox/core/Content.h"
 #include "sandbox/features/Parties.h"
 #include "support/Session.h"
+#include "support/Testing.h"
 #include "util/Locale.h"
 
 namespace {
@@ -505,6 +510,58 @@ TEST(Content, ATableNotAskedForInAWhileIsLetGoAndWorkedOutAgainAlike) {
   fresh.letGoOfUnused(Start + 3 * Unused);
   EXPECT_FALSE(isKept(stage, "stage"));
   EXPECT_EQ(fresh.download("stage").dump(), stage.dump());
+}
+
+// A table worked out is kept in the folder given, and read back from there by a later start while what it came from
+// is the same; a change to its files, or a kept file that is damaged, has it worked out anew and kept again.
+TEST(Content, AKeptTableIsReadBackUntilItsFilesChangeAndAsWorkedOutWhenDamaged) {
+  const TestFolder folder("kept-tables");
+  const auto tables = folder / "content/tables";
+  std::filesystem::create_directories(tables);
+  const auto write = [](const std::filesystem::path& file, std::string_view text) { std::ofstream(file) << text; };
+  write(tables / "ladder.json", R"({"ladder": {"step": {"$for": {"n": [1, 3]}, "cost": "= n * 10"}}})");
+  const auto kept = folder / "kept/ladder.json";
+  const auto start = [&] {
+    const sandbox::Content content((folder / "content").string());
+    content.keepWorkedOutIn((folder / "kept").string());
+    return content.downloadText("ladder") + " " + content.table("ladder").dump();
+  };
+  const auto read = [](const std::filesystem::path& file) {
+    return (std::ostringstream() << std::ifstream(file).rdbuf()).str();
+  };
+  const std::string steps = R"({"step":[{"n":1,"cost":10},{"n":2,"cost":20},{"n":3,"cost":30}]})";
+  EXPECT_EQ(start(), R"({"ladder":)" + steps + "} " + steps);
+  const std::string keptText = read(kept);
+  ASSERT_TRUE(keptText.ends_with(R"({"ladder":)" + steps + "}"));
+
+  // Kept under the digest of what it came from, it is read back rather than worked out: a kept body that its
+  // digests vouch for is taken as it stands.
+  const auto head = keptText.substr(0, keptText.find('\n'));
+  const std::string other = R"({"ladder":{"step":[]}})";
+  write(kept, fmt::format("{} {}\n{}", head.substr(0, head.find(' ')), digest::sha256(other), other));
+  EXPECT_EQ(start(), other + R"( {"step":[]})");
+
+  write(kept, text::replaceAll(keptText, R"("cost":30)", R"("cost":31)"));  // damaged: its digest no longer holds
+  EXPECT_EQ(start(), R"({"ladder":)" + steps + "} " + steps);
+  EXPECT_EQ(read(kept), keptText);
+  write(kept, "");
+  EXPECT_EQ(start(), R"({"ladder":)" + steps + "} " + steps);
+  EXPECT_EQ(read(kept), keptText);
+
+  write(tables / "ladder.json", R"({"ladder": {"step": {"$for": {"n": [1, 2]}, "cost": "= n * 5"}}})");
+  const std::string changed = R"({"step":[{"n":1,"cost":5},{"n":2,"cost":10}]})";
+  EXPECT_EQ(start(), R"({"ladder":)" + changed + "} " + changed);
+  EXPECT_NE(read(kept), keptText);
+  EXPECT_EQ(start(), R"({"ladder":)" + changed + "} " + changed);
+
+  // Nought with its sign would read back as a whole nought, so a table that holds one is not kept.
+  write(tables / "signed.json", R"({"signed": {"nought": -0.0}})");
+  for (int run = 0; run < 2; ++run) {
+    const sandbox::Content content((folder / "content").string());
+    content.keepWorkedOutIn((folder / "kept").string());
+    EXPECT_TRUE(std::signbit(content.table("signed")["nought"].asDouble())) << run;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "kept/signed.json"));
 }
 
 }  // namespace

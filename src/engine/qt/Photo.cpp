@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <map>
 
+#include <fmt/format.h>
+
+#include "base/Digest.h"
 #include "engine/qt/Raster.h"
 
 namespace engine {
@@ -26,9 +29,14 @@ Sprite decodePhoto(std::string_view bytes) {
   }
   // The file is kept and read again when the picture is drawn at a size, which is cached like any sprite's, rather
   // than its pixels: a banner's pixels weigh hundreds of times its file, and would outlast every screen that shows it.
+  // Told by its bytes, a picture of it is kept from one run to the next like one of the interface's documents: the
+  // banners of the events' list, documents with texts, took a twentieth of the start to draw.
   const auto name = std::to_string(photos.size());
-  photos[name] = {.size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
-                  .paint = [file](Surface& surface) { surface.painter.drawImage(0, 0, QImage::fromData(file)); }};
+  photos[name] = {
+      .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+      .paint = [file](Surface& surface) { surface.painter.drawImage(0, 0, QImage::fromData(file)); },
+      .recipe = [told = digest::sha256(bytes)](
+                    Vec2 pixels) { return std::optional(fmt::format("photo {} {}x{}", told, pixels.x, pixels.y)); }};
   return Sprite::find("photo", name);
 }
 

@@ -13,8 +13,8 @@
 #include <set>
 
 #include <fmt/format.h>
-#include <link.h>
 
+#include "base/Build.h"
 #include "base/Digest.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -97,36 +97,6 @@ void drawRows(QImage& image, const Sprite& sprite, int top, int count) {
   });
 }
 
-/// What tells this build of the program from others: its linker's build note, or none.
-const QByteArray& programBuild() {
-  static const QByteArray build = [] {
-    QByteArray found;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, size_t, void* into) {
-          // The program itself comes first, with no name.
-          for (int i = 0; i < info->dlpi_phnum; ++i) {
-            const ElfW(Phdr)& header = info->dlpi_phdr[i];
-            if (header.p_type != PT_NOTE) continue;
-            const char* note = reinterpret_cast<const char*>(info->dlpi_addr + header.p_vaddr);
-            for (const char* end = note + header.p_memsz; note + sizeof(ElfW(Nhdr)) <= end;) {
-              const auto& head = *reinterpret_cast<const ElfW(Nhdr)*>(note);
-              const char* name = note + sizeof head;
-              const char* description = name + ((head.n_namesz + 3) & ~3u);
-              if (head.n_type == NT_GNU_BUILD_ID && head.n_namesz == 4 && std::string_view(name, 3) == "GNU") {
-                *static_cast<QByteArray*>(into) = QByteArray(description, head.n_descsz);
-                return 1;
-              }
-              note = description + ((head.n_descsz + 3) & ~3u);
-            }
-          }
-          return 1;
-        },
-        &found);
-    return found;
-  }();
-  return build;
-}
-
 /// What a drawing puts on a picture of `pixels`, told as a text that is the same only where the pixels are: its own
 /// recipe, or for one of documents alone, their texts, which `drawRows` lays over all of the picture. None where it
 /// cannot be told.
@@ -146,11 +116,11 @@ bool isKeptAcrossRuns(const Drawing& drawing) { return drawing.recipe || (!drawi
 /// hundred parts of figures and pictures of the interface from their documents, a fifth of what it does before its
 /// first frame, and reads them back from the file for a copy each.
 QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
-  if (programBuild().isEmpty()) return {};
+  if (build::identity().empty()) return {};
   const auto recipe = recipeOf(sprite.drawing(), pixels);
   if (!recipe) return {};
   const QByteArray told = QByteArray::fromStdString(digest::sha256(*recipe));
-  return "picture " + programBuild().toHex() + ' ' + told;
+  return "picture " + QByteArray::fromStdString(build::identity()) + ' ' + told;
 }
 
 /// Painted anew, or read from the file that an earlier run kept it in, as it painted it then.
