@@ -362,6 +362,23 @@ TEST_F(SampleContent, EachEventSellsPackagesOfItsOwn) {
   for (const auto& [id, sellers] : sellersOf) EXPECT_EQ(sellers.size(), 1U) << "entry " << id;
 }
 
+/// The festivals take turns and ask for the same deeds, but each one's missions speak of it: none is named as
+/// another's is, and each has its name.
+TEST_F(SampleContent, EachFestivalsMissionsAreNamedForItsOwn) {
+  const Session session;
+  std::map<std::string, std::set<int>> festivalsOf;
+  for (const Json& festival : content().table("event").at("seasonal_model")) {
+    const auto missions = sandbox::rowsWhere(content().table("mission")["event_model"], "id", festival["mission_id"]);
+    EXPECT_THAT(missions, testing::Not(testing::IsEmpty())) << "festival " << festival["id"].asInt();
+    for (const Json& mission : missions) {
+      const auto key = fmt::format("MISSION.EVENT_SEASONAL_TITLE_{}", mission["mission_id"].asInt());
+      EXPECT_TRUE(Locale::has(key)) << key;
+      festivalsOf[Locale::get(key)].insert(festival["id"].asInt());
+    }
+  }
+  for (const auto& [title, festivals] : festivalsOf) EXPECT_EQ(festivals.size(), 1U) << title;
+}
+
 // A pack that sells a costume is named for it, in the costume shop and among the store's packages alike, so that
 // the name on the card is the outfit that comes out of it.
 TEST_F(SampleContent, EachCostumePackIsNamedForTheCostumeThatItHolds) {

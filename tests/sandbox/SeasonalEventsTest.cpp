@@ -11,11 +11,16 @@ constexpr int64_t Day = SandboxPlayer::Day;
 
 /// A new player on the second day of a seasonal and a short event.
 struct SeasonalEvents : testing::Test {
-  std::string missionState(int missionId) {
-    const Json page = player.ask("mission/event_page");
-    const Json* mission = findRow(page["mission_event_seasonal_list"], "mission_id", missionId);
-    return mission ? (*mission)["state"].text() : "none";
+  /// The running festival's mission at this place of its list, from 1: each festival numbers its own.
+  Json missionAt(int place) {
+    const Json list = player.ask("mission/event_page")["mission_event_seasonal_list"];
+    return place <= list.size() ? list.at(static_cast<size_t>(place - 1)) : Json();
   }
+  std::string missionState(int place) {
+    const Json mission = missionAt(place);
+    return mission ? mission["state"].text() : "none";
+  }
+  std::string claimOf(int place) { return "mission_id=" + std::to_string(missionAt(place)["mission_id"].asInt()); }
 
   SandboxPlayer player{{.veteran = false, .now = SandboxPlayer::Monday + Day + 13 * SandboxPlayer::Hour}};
 };
@@ -26,13 +31,13 @@ TEST_F(SeasonalEvents, MissionsCountOnlyDuringTheirEventAndStartOverWithTheNextO
   player.run([](Call& call) { call.count("GachaCount"); });
   EXPECT_EQ(missionState(2), "CanClear");
 
-  const Json claim = player.ask("mission/seasonal_event_mission_clear", "mission_id=2");
+  const Json claim = player.ask("mission/seasonal_event_mission_clear", claimOf(2));
   ASSERT_EQ(player.refusal, "");
   EXPECT_EQ(claim["player_mission_event_seasonal"]["state"].text(), "Clear");
   EXPECT_EQ(claim["player_event_seasonal"]["token"].asInt(), 100);
   EXPECT_EQ(claim["player_event_seasonal"]["mission_achieve_count"].asInt(), 1);
   EXPECT_EQ(claim["player_event_seasonal"]["score"].asInt(), 150) << "50 for the daily mission, 1 a token";
-  EXPECT_EQ(player.refused("mission/seasonal_event_mission_clear", "mission_id=2"), "mission_not_complete")
+  EXPECT_EQ(player.refused("mission/seasonal_event_mission_clear", claimOf(2)), "mission_not_complete")
       << "a daily mission pays once a day";
 
   // The repeat mission counts the same recruits towards twenty.
@@ -116,12 +121,12 @@ TEST_F(SeasonalEvents, ARepeatMissionPaysAtEachWholeGoalAndAClaimScoresByItsKind
   returns(4);
   EXPECT_EQ(missionState(6), "Ready");
   int64_t before = score();
-  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", "mission_id=3"), "");
+  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", claimOf(3)), "");
   EXPECT_EQ(score() - before, 50) << "a daily mission";
   returns(1);
   EXPECT_EQ(missionState(6), "CanClear");
   before = score();
-  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", "mission_id=6"), "");
+  ASSERT_EQ(player.refused("mission/seasonal_event_mission_clear", claimOf(6)), "");
   EXPECT_EQ(score() - before, 20) << "a repeat mission";
   returns(4);
   EXPECT_EQ(missionState(6), "Ready") << "nine of ten";

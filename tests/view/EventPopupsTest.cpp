@@ -304,14 +304,14 @@ TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTh
   openSeasonal();
   press("PopupSeasonalEvent/tabs/ShopPackage");
   const auto titles = [] { return packageTitles("PopupSeasonalEvent"); };
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Lantern bundle"}));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Festival bundle"}));
   EXPECT_FALSE(widget("PopupSeasonalEvent/packagePanel/emptyObj").isShown());
 
   // Its contents are shown before anything is paid.
   driver.tap("PopupSeasonalEvent/packagePanel/group[1]/package2[0]/buyBtn");
   driver.expect(Type::ShopInAppPurchasePackage);
   driver.wait(0.5);
-  EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), "Lantern bundle");
+  EXPECT_EQ(textOf("ShopInAppPurchasePackage/titleText"), "Festival bundle");
   EXPECT_EQ(widget("ShopInAppPurchasePackage/scroll").number("count"), 1);
   EXPECT_EQ(textOf("ShopInAppPurchasePackage/scroll/0/infoText"), "Recruit Ticket x5");
   for (const auto step : {"ShopInAppPurchasePackage/buyBtn", "StandIn/confirmBtn"}) {
@@ -319,7 +319,7 @@ TEST_F(EventPopups, ThePackageTabListsTheEventsEntriesAndABoughtStepGivesWayToTh
     if (driver.canTap(step)) driver.tap(step);
   }
   closeRewards(driver);
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand lantern bundle"}))
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Festival basket", "Grand festival bundle"}))
       << "the second step takes the place of the first";
 }
 

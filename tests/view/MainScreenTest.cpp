@@ -1242,6 +1242,45 @@ TEST_F(GoalToast, TheGoalReachedToastWaitsOutATutorialAndThenClaims) {
   }
 }
 
+// A step may be met before it comes, by what was done for the steps before it: its line turned to its claim with no
+// toast. It is told of as it comes, in one toast however often it is told of meanwhile, when what the claim before it
+// showed and opened has closed and its tutorial is over; and that toast claims it.
+TEST_F(GoalToast, AStepMetBeforeItComesIsToldOfAsItComes) {
+  const auto notice = Locale::get("GUIDE.CLEAR_NOTICE");
+  const int first = MissionDataSet::playerMissionManager()->guide_id;
+  const auto next = MissionDataSet::GetGuideModel(first + 1);
+  ASSERT_TRUE(next);
+  driver.server().run(
+      [&](sandbox::Call& call) { call.reach(std::string(enumName(next->objective)), next->objective_value); });
+  reachGoal();
+  ui::Display::tap(toastOnShow().bounds().center());
+  lastToast.clear();
+  driver.waitUntil([&] { return MissionDataSet::playerMissionManager()->guide_id == first + 1; }, "the next step");
+  ASSERT_TRUE(MissionDataSet::playerMissionManager()->CanClearGuide()) << "met before it came";
+  driver.expect(Type::RewardList);
+  MM::pub(MM::Key::MissionGuideCount);  // a reply that brings its count tells of it again
+  const auto isTutorialPlaying = [] { return UITutorialScreen::instance->isPlaying(); };
+  for (int look = 0; look < 100 && !isToastShown(); ++look) {
+    if (isTutorialPlaying()) {
+      driver.tap(driver.canTap("Tutorial/nextBtn") ? "Tutorial/nextBtn" : "Tutorial/indicatorBtn");
+    } else if (UIManager::currentType(UI::Layer::Popup) != Type::NONE) {
+      driver.wait(1);
+      EXPECT_FALSE(isToastShown()) << "over " << enumName(UIManager::currentType(UI::Layer::Popup));
+      driver.back();
+    }
+    driver.wait(0.3);
+  }
+  ASSERT_TRUE(isToastShown()) << "the toast of the step met before it came";
+  driver.wait(0.5);
+  const auto toasts = UIManager::layerNode(UI::Layer::Toast).child("toasts").children();
+  EXPECT_EQ(std::ranges::count_if(toasts, &ui::Node::isShown), 1);
+  EXPECT_EQ(lastToast, notice);
+  const int claims = sent("mission/guide_clear");
+  ui::Display::tap(toastOnShow().bounds().center());
+  driver.waitUntil([&] { return sent("mission/guide_clear") == claims + 1; }, "its claim");
+  driver.waitUntil([&] { return MissionDataSet::playerMissionManager()->guide_id == first + 2; }, "the step after");
+}
+
 // Over a recruit's reveal or a promotion's celebration, where the player taps on through what he watches, the toast
 // stays long enough for him to reach it, and his tap on it claims the goal there rather than going to what lies under.
 TEST_F(GoalToast, TheGoalReachedToastOutlastsWhatThePlayerWatchesAndClaimsThere) {

@@ -203,6 +203,23 @@ TEST_F(MissionPage, EachTabCountsItsOwnPeriodAndAnAchievementShowsItsCurrentStep
       << "the goal of step " << step->idx;
 }
 
+// The bars of the rows under way line up, whatever the length of their counts, "(0/1)" or "(0/50)", so that the list
+// reads as one.
+TEST_F(MissionPage, TheBarsOfTheRowsUnderWayLineUpWhateverTheirCounts) {
+  open();
+  const auto rows = filtered(widget("Mission/scroll").children(),
+                             [](const ui::Node& row) { return row.isShown() && row.number("look") == 2; });
+  std::set<size_t> countLengths;
+  std::set<int> barEnds;
+  for (const auto& row : rows) {
+    countLengths.insert(ui::Text(row.child("countText")).get().size());
+    const auto bar = row.child("progress").bounds();
+    barEnds.insert(static_cast<int>(std::lround(bar.x + bar.width)));
+  }
+  ASSERT_GT(countLengths.size(), 1U) << "counts of different lengths";
+  EXPECT_EQ(barEnds.size(), 1U);
+}
+
 // A feat's step that grants a title besides its reward says so on its row; the rows of other tabs, made from the same
 // slots, show none.
 TEST_F(MissionPage, AFeatShowsTheTitleThatItsStepGrants) {

@@ -202,7 +202,8 @@ TEST(PopupCommon, TheBackKeyPressesTheCloseInSightOfAPopupWithNoBackOfItsOwn) {
 }
 
 // Nor do they hide a title under the popup on top, which still shows around it, such as the voyage log's under the
-// rewards that it paid, nor the title of a sheet that lies over a page, such as the party's list of knights.
+// rewards that it paid or the captain's page's bar under his traits, nor the title of a sheet that lies over a page,
+// such as the party's list of knights.
 TEST(PopupCommon, ToastsKeepClearOfTheTitlesUnderThePopupOnTopAndOfASheet) {
   using UI::Type;
   drive::Driver driver({.veteran = true});
@@ -232,6 +233,13 @@ TEST(PopupCommon, ToastsKeepClearOfTheTitlesUnderThePopupOnTopAndOfASheet) {
   UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(RefList<ResultItem>{}));
   driver.wait(0.5);
   expectClearOf("PopupIdleRewardBase/dialogTitle");
+  UIManager::HideAllPopup();
+  driver.wait(0.5);
+
+  driver.open(Type::CaptainInfo);
+  driver.open(Type::CaptainInfoTrait);
+  driver.wait(0.5);
+  expectClearOf("CaptainInfo/pageTitle");
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
 }
 

@@ -1,7 +1,7 @@
 import kit
 
-// A whole screen under the night sky, which stacks its content. Its bar holds a "closeBtn", a "titleText" and whatever
-// is put into `header`; free items go in `overlay`, above the content, or in `underlay`, between it and the backdrop.
+// A whole screen under the night sky, which stacks its content. Its bar, the "pageTitle", holds a "closeBtn", a
+// "titleText" and whatever is put into `header`; free items go in `overlay`, above the content, or in `underlay`, between it and the backdrop.
 Rectangle {
     id: page
 
@@ -29,6 +29,7 @@ Rectangle {
     }
     Trim {
         id: bar
+        objectName: "pageTitle"
         y: -40
         height: 136
 

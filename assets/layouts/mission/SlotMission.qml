@@ -34,7 +34,8 @@ Card {
             spacing: Theme.tight
 
             Bar { objectName: "progress"; Layout.fillWidth: true; implicitHeight: 24 }
-            Label { objectName: "countText"; hug: true; size: Theme.smallSize }
+            // As wide as most counts, so that the bars of a list line up.
+            Label { objectName: "countText"; hug: true; size: Theme.smallSize; Layout.preferredWidth: 110 }
         }
     }
     VBox {

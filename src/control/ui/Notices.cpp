@@ -135,11 +135,11 @@ std::vector<ReadBox> boxesInSight(const std::optional<engine::Rect>& arrows) {
   }
   // No title is hidden, whatever else must be: neither where those of the popups under the one on top stand, which
   // fold away while they are covered and come back as it closes, nor that of a sheet over a page, such as a list to
-  // choose from.
+  // choose from, nor the bar of a page, whose name still shows dimmed under a popup.
   for (const UI::Type type : activeTypes()) {
     const UIBase* screen = get(type);
     if (!screen || !screen->isActive()) continue;
-    for (const char* name : {"dialogTitle", "sheetTitle"}) {
+    for (const char* name : {"dialogTitle", "sheetTitle", "pageTitle"}) {
       const ui::Node head =
           screen == top && name == std::string_view("dialogTitle") ? ui::Node() : screen->root().find(name);
       if (!head || !head.isShown()) continue;

@@ -153,6 +153,9 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
     }
   }
   Build();
+  // The step that follows may be met already, by what came before it: it is told of as it comes, as it would be had it
+  // been met now, once what this claim shows has closed.
+  if (playerMissionManager()->CanClearGuide()) TellOfGoal();
   InAppLogic::checkViewPopup();
 }
 
@@ -179,7 +182,10 @@ void UIStageMainMission::AnnounceContents() { ContentsLogic::announceNewContents
 
 void UIStageMainMission::ChangeGuideCountCb() {
   if (_currentType == CurrentType::Guide || playerMissionManager()->CanClearGuide()) BuildGuide();
-  if (!playerMissionManager()->CanClearGuide()) return;
+  if (playerMissionManager()->CanClearGuide()) TellOfGoal();
+}
+
+void UIStageMainMission::TellOfGoal() {
   // A boss's fight puts its own HUD in the place of the stage's: the line tells of the goal when it is back.
   _isGoalUntold = true;
   if (isShown()) startRoutine(AnnounceGoal());
@@ -192,8 +198,8 @@ void UIStageMainMission::onEnabled() {
 engine::Routine UIStageMainMission::AnnounceGoal() {
   // Not over a popup, such as the result of the boss that reached the goal.
   co_await engine::until([] { return UIManager::currentType(UI::Layer::Popup) == UI::Type::NONE; });
-  _isGoalUntold = false;
-  if (!playerMissionManager()->CanClearGuide()) co_return;
+  // One toast for the goal, however many times it was told of while this waited.
+  if (!std::exchange(_isGoalUntold, false) || !playerMissionManager()->CanClearGuide()) co_return;
   UIManager::playToast(Locale::get("GUIDE.CLEAR_NOTICE"), SlotToastMessage::ToastType::Mission,
                        {this, &UIStageMainMission::OnClickGoalToast});
 }

@@ -35,6 +35,8 @@ class UIStageMainMission final : public UIPanel {
   /// The contents that the step opened, and their tutorials.
   void AnnounceContents();
   void ChangeGuideCountCb();
+  /// Has the goal that can be claimed told of in a toast, now or once the line is in sight.
+  void TellOfGoal();
   void onEnabled() override;
   /// Tells of a guide step that has just been reached, in a toast that claims it when tapped.
   engine::Routine AnnounceGoal();
