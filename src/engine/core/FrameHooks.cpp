@@ -92,8 +92,8 @@ void FrameHooks::resume(Component& component, FrameHook hook) {
     return;
   List& list = listOf(hook);
   auto& entries = list.entries;
-  const auto place = static_cast<size_t>(
-      std::ranges::lower_bound(entries, component._hookOrder, {}, &Entry::order) - entries.begin());
+  const auto place =
+      static_cast<size_t>(std::ranges::lower_bound(entries, component._hookOrder, {}, &Entry::order) - entries.begin());
   entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place), {&component, component._hookOrder});
   for (size_t i = place; i < entries.size(); ++i) {
     if (entries[i].component) entries[i].component->_hookSlots[at] = static_cast<int>(i);

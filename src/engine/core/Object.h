@@ -66,7 +66,7 @@ class Component : public Tracked {
   Object* _object = nullptr;
   RoutineHost _routines;
   std::array<int, 4> _hookSlots{-1, -1, -1, -1};  // by `FrameHook`: its places in the frame loop's lists
-  uint64_t _hookOrder = 0;                         // when it was last enabled, which orders the lists
+  uint64_t _hookOrder = 0;                        // when it was last enabled, which orders the lists
   /// Which of `onStart`, `onUpdate`, `onAnimate` and `onLateUpdate` its class may have of its own, by `FrameHook`.
   uint8_t _frameHooks = 0;
   bool _isEnabled = true;
