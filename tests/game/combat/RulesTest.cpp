@@ -114,8 +114,10 @@ TEST_F(Rules, TheAttackSpeedFollowsWhatItComesFrom) {
   equip(ally(), "Aura|StatType:AtkSpdRatio Value:0.5 TargetKey:CasterSelf");
   EXPECT_THAT(statOf(ally(), AtkSpd), about(3)) << "an aura more";
   EXPECT_THAT(statOf(ally(1), AtkSpd), about(1)) << "aimed at another";
-  start({fighter(), fighter()}, {fighter()});
-  EXPECT_THAT(statOf(ally(), AtkSpd), about(1)) << "the next battle's side, without the auras";
+  CombatGroup& side = *ally().unit_group;
+  engine::startRoutine(side.UpdateCombatGroup(mapped(side.m_unitList, &CombatUnit::unit_info), false));
+  stepFrames(1);
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(1)) << "the side's next wave, without the auras";
 }
 
 TEST_F(Rules, ShieldsAbsorbOldestFirstAndExpire) {
