@@ -72,6 +72,25 @@ class Updater final : public Component {
   std::function<void()> _then;
 };
 
+/// Records its updates under its name and then does what it is told, and leaves them out for a while when asked.
+class Napper final : public Component {
+ public:
+  Napper(Trace& trace, std::string name) : _trace(trace), _name(std::move(name)) {}
+
+  void pause() { pauseHook(FrameHook::Update); }
+  void resume() { resumeHook(FrameHook::Update); }
+  std::function<void()> then;
+
+ private:
+  void onUpdate() override {
+    _trace.push_back(_name);
+    if (then) std::exchange(then, {})();
+  }
+
+  Trace& _trace;
+  std::string _name;
+};
+
 /// With other hooks than `Updater`'s.
 class Starter final : public Component {
  public:
@@ -185,6 +204,47 @@ TEST(Object, RunsEachPassInTheOrderOfEnablingWithTheNewStartingInTheirPlace) {
   stepFrames(1);
   object.destroy();
   EXPECT_THAT(trace, ElementsAre("a update", "b start", "c update", "d start", "b late", "d late"));
+  stepFrames(1);
+}
+
+// A hook left out comes back in its place among the others: within a pass, it is called once the pass reaches that
+// place, but not if the pass has gone by it, nor if the component was enabled during the pass; enabled again, a
+// component has all of its hooks back.
+TEST(Object, AHookLeftOutComesBackInItsPlace) {
+  Trace trace;
+  Object& object = Object::root().createChild("nappers");
+  Object& later = object.createChild("later", false);
+  auto& a = object.add<Napper>(trace, "a");
+  auto& b = object.add<Napper>(trace, "b");
+  auto& c = object.add<Napper>(trace, "c");
+  auto& d = later.add<Napper>(trace, "d");
+  const auto frame = [&] {
+    trace.clear();
+    stepFrames(1);
+    return trace;
+  };
+  b.pause();
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  a.then = [&] { b.resume(); };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  b.pause();
+  c.then = [&] { b.resume(); };
+  EXPECT_THAT(frame(), ElementsAre("a", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  a.then = [&] {
+    later.setActive(true);
+    d.pause();
+    d.resume();
+  };
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c"));
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "c", "d"));
+  c.pause();
+  c.resume();
+  c.pause();
+  c.setEnabled(false);
+  c.setEnabled(true);
+  EXPECT_THAT(frame(), ElementsAre("a", "b", "d", "c"));
+  object.destroy();
   stepFrames(1);
 }
 

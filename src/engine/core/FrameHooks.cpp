@@ -28,6 +28,15 @@ struct List {
 std::array<List, 4> lists;
 uint64_t enabledCount = 0;
 
+/// The pass under way, by index, whose place and end a component put back meanwhile moves.
+struct Pass {
+  const List* list = nullptr;
+  size_t index = 0;
+  size_t end = 0;
+  uint64_t firstNewOrder = 0;  // of those enabled during the pass
+};
+Pass pass;
+
 constexpr uint8_t bitOf(FrameHook hook) { return 1 << static_cast<int>(hook); }
 
 List& listOf(FrameHook hook) { return lists[static_cast<size_t>(hook)]; }
@@ -47,6 +56,7 @@ void call(Component& component) {
 
 void FrameHooks::add(Component& component) {
   const uint64_t order = enabledCount++;
+  component._hookOrder = order;
   for (const auto hook : {FrameHook::Start, FrameHook::Update, FrameHook::Animate, FrameHook::LateUpdate}) {
     // A component enabled again has started before.
     const bool isDone = hook == FrameHook::Start && component._hasStarted;
@@ -64,6 +74,34 @@ void FrameHooks::remove(Component& component) {
     lists[hook].entries[slot].component = nullptr;  // keeps its order, by which the starts are merged in
     lists[hook].hasGaps = true;
   }
+}
+
+void FrameHooks::pause(Component& component, FrameHook hook) {
+  const int slot = std::exchange(component._hookSlots[static_cast<size_t>(hook)], -1);
+  if (slot < 0) return;
+  List& list = listOf(hook);
+  list.entries[slot].component = nullptr;
+  list.hasGaps = true;
+}
+
+void FrameHooks::resume(Component& component, FrameHook hook) {
+  const auto at = static_cast<size_t>(hook);
+  // A start is once, and a component that is not live is in no list until it is enabled.
+  if (hook == FrameHook::Start || !component._isLive || !(component._frameHooks & bitOf(hook)) ||
+      component._hookSlots[at] >= 0)
+    return;
+  List& list = listOf(hook);
+  auto& entries = list.entries;
+  const auto place =
+      static_cast<size_t>(std::ranges::lower_bound(entries, component._hookOrder, {}, &Entry::order) - entries.begin());
+  entries.insert(entries.begin() + static_cast<std::ptrdiff_t>(place), {&component, component._hookOrder});
+  for (size_t i = place; i < entries.size(); ++i) {
+    if (entries[i].component) entries[i].component->_hookSlots[at] = static_cast<int>(i);
+  }
+  if (pass.list != &list) return;
+  if (place <= pass.index) ++pass.index;
+  // One enabled during the pass waits beyond its end for the next, as all those enabled meanwhile do.
+  if (component._hookOrder < pass.firstNewOrder) ++pass.end;
 }
 
 void FrameHooks::compact(FrameHook hook) {
@@ -94,10 +132,12 @@ void FrameHooks::run(void (Component::*hook)(), FrameHook which) {
     }
   };
   const auto runAll = [&]<void (Component::*Hook)()>() {
-    for (size_t i = 0, count = hooked.entries.size(); i < count; ++i) {
-      if (next < startCount) startUpTo(hooked.entries[i].order);
-      if (Component* component = hooked.entries[i].component) call<Hook>(*component);
+    pass = {&hooked, 0, hooked.entries.size(), enabledCount};
+    for (; pass.index < pass.end; ++pass.index) {
+      if (next < startCount) startUpTo(hooked.entries[pass.index].order);
+      if (Component* component = hooked.entries[pass.index].component) call<Hook>(*component);
     }
+    pass = {};
     startUpTo(UINT64_MAX);
   };
   if (hook == &Component::onUpdate) return runAll.template operator()<&Component::onUpdate>();

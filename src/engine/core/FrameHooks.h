@@ -23,6 +23,11 @@ class FrameHooks {
 
   static void add(Component& component);
   static void remove(Component& component);
+  /// Leaves a live component out of `hook`'s calls until `resume`: for one that would do nothing in them for a while.
+  static void pause(Component& component, FrameHook hook);
+  /// Calls it again from where the order in which it was enabled places it, as if it had never left: in a pass under
+  /// way, once the pass reaches that place, if it has not passed it yet.
+  static void resume(Component& component, FrameHook hook);
 
   /// Calls `hook` on each, after `onStart` for those that are new. Those enabled meanwhile wait for the next call.
   static void run(void (Component::*hook)(), FrameHook which);

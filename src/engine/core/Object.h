@@ -51,6 +51,12 @@ class Component : public Tracked {
   /// The object's own active flag, parent or place among its siblings has changed, whether it is in sight or not.
   virtual void onRearranged() {}
 
+ protected:
+  /// For a hook with nothing to do for a while, which the frame then calls no more until `resumeHook`; enabled again,
+  /// the component has all of its hooks back.
+  void pauseHook(FrameHook hook) { FrameHooks::pause(*this, hook); }
+  void resumeHook(FrameHook hook) { FrameHooks::resume(*this, hook); }
+
  private:
   friend class Object;
   friend class FrameHooks;
@@ -60,6 +66,7 @@ class Component : public Tracked {
   Object* _object = nullptr;
   RoutineHost _routines;
   std::array<int, 4> _hookSlots{-1, -1, -1, -1};  // by `FrameHook`: its places in the frame loop's lists
+  uint64_t _hookOrder = 0;                        // when it was last enabled, which orders the lists
   /// Which of `onStart`, `onUpdate`, `onAnimate` and `onLateUpdate` its class may have of its own, by `FrameHook`.
   uint8_t _frameHooks = 0;
   bool _isEnabled = true;

@@ -38,6 +38,7 @@ void Particles::play() {
   _isPlaying = true;
   _time = -_delay;
   _lastBirth = _loops ? std::numeric_limits<double>::infinity() : _duration;
+  resumeHook(FrameHook::Animate);
 }
 
 void Particles::stop() { _lastBirth = std::min(_lastBirth, _time); }
@@ -47,7 +48,8 @@ void Particles::onEnabled() {
 }
 
 void Particles::onAnimate() {
-  if (!_isPlaying) return;
+  // Most of a battle's particles are idle, in effects that wait to be shown again.
+  if (!_isPlaying) return pauseHook(FrameHook::Animate);
   _time += Clock::delta();
   if (_time < _lastBirth + _life.y) return;
   _isPlaying = false;

@@ -111,6 +111,13 @@ TEST_F(Rules, TheAttackSpeedFollowsWhatItComesFrom) {
   EXPECT_THAT(statOf(ally(1), AtkSpd), about(1)) << "another unit under the same aura";
   ally().stat->DoRemoveBuff(CombatBuffModel::BuffCategory::Buff, Unlimited);
   EXPECT_THAT(statOf(ally(), AtkSpd), about(2)) << "the buffs ended";
+  equip(ally(), "Aura|StatType:AtkSpdRatio Value:0.5 TargetKey:CasterSelf");
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(3)) << "an aura more";
+  EXPECT_THAT(statOf(ally(1), AtkSpd), about(1)) << "aimed at another";
+  CombatGroup& side = *ally().unit_group;
+  engine::startRoutine(side.UpdateCombatGroup(mapped(side.m_unitList, &CombatUnit::unit_info), false));
+  stepFrames(1);
+  EXPECT_THAT(statOf(ally(), AtkSpd), about(1)) << "the side's next wave, without the auras";
 }
 
 TEST_F(Rules, ShieldsAbsorbOldestFirstAndExpire) {

@@ -94,7 +94,7 @@ bool CombatAura::LastStat::isOf(const BBNumber& amount, double count) const {
 bool CombatAura::isTarget(const CombatUnit& unit) const {
   // The targets were all alive together, so the first at the unit's place is the unit itself, if it was one, and a
   // handle of one that has gone to a unit made there since is empty.
-  const auto place = std::ranges::find(_targetPlaces, &unit);
+  const auto place = std::ranges::find(_targetPlaces, &unit);  // as `IsAimedAt` finds it
   return place != _targetPlaces.end() && targetList[place - _targetPlaces.begin()] == &unit;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "base/Tracked.h"
@@ -22,6 +23,10 @@ class CombatAura {
   void AddAuraStack();
   void RemoveAuraStack();
   BBNumber GetAuraStat(const CombatUnit& unit) const;
+  /// Whether the unit stands where one of the targets stood when it was made: it is for none other.
+  bool IsAimedAt(const CombatUnit& unit) const {
+    return std::ranges::find(_targetPlaces, &unit) != _targetPlaces.end();
+  }
 
   int auraTier = UnitTier;
   StatType statType;

@@ -105,6 +105,7 @@ engine::Routine CombatGroup::UpdateCombatGroup(RefList<CombatUnitInfo> newInfoLi
 
 void CombatGroup::ResetWaveEffects(const RefList<CombatUnitInfo>& infoList) {
   m_auraStatDict.clear();
+  _aurasVersion = NewAurasVersion();
   m_cycleEffectList.clear();
   SetPartySalvation(0, 0);
   partyEnhanceLevel = 0;
@@ -240,19 +241,34 @@ BBNumber CombatGroup::GetPartyEnhanceEffect() const {
   return partyEnhanceLevel == 0 ? 1 : BBNumber::Pow(CombatValue::PARTY_ENHANCE_LEVEL_FACTOR(), partyEnhanceLevel);
 }
 
-void CombatGroup::AddAura(Ref<CombatAura> aura) { m_auraStatDict[aura->statType].push_back(aura); }
+uint64_t CombatGroup::NewAurasVersion() {
+  static uint64_t versions = 0;
+  return ++versions;
+}
+
+void CombatGroup::AddAura(Ref<CombatAura> aura) {
+  m_auraStatDict[aura->statType].push_back(aura);
+  _aurasVersion = NewAurasVersion();
+}
 
 BBNumber CombatGroup::GetGroupAuraStat(const CombatUnit& unit, StatType type, int tier) const {
   BBNumber sum;
-  if (const auto* auras = findIn(m_auraStatDict, type)) {
-    for (const auto& aura : *auras) {
-      if (aura->auraTier != tier) continue;
-      // Most auras give a unit nothing, and a sum with nothing added is the sum as it was; nothing with a stat added
-      // is the stat, which the addition would find out of line.
-      if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum = sum.IsZero() ? stat : sum + stat;
-    }
+  // Those aimed at others give it nothing, and a sum with nothing added is the sum as it was; nothing with a stat
+  // added is the stat, which the addition would find out of line.
+  for (const CombatAura* aura : unit.AurasFrom(*this, type, tier)) {
+    if (const BBNumber stat = aura->GetAuraStat(unit); !stat.IsZero()) sum = sum.IsZero() ? stat : sum + stat;
   }
   return sum;
+}
+
+std::vector<const CombatAura*> CombatGroup::AurasAimedAt(const CombatUnit& unit, StatType type, int tier) const {
+  std::vector<const CombatAura*> aimed;
+  if (const auto* auras = findIn(m_auraStatDict, type)) {
+    for (const auto& aura : *auras) {
+      if (aura->auraTier == tier && aura->IsAimedAt(unit)) aimed.push_back(aura.get());
+    }
+  }
+  return aimed;
 }
 
 void CombatGroup::ApplyPartyEffect_forSalvation(const CombatEffectData& data) {

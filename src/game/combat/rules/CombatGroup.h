@@ -91,6 +91,10 @@ class CombatGroup : public Tracked {
   BBNumber GetPartyEnhanceEffect() const;
   void AddAura(Ref<CombatAura> aura);
   BBNumber GetGroupAuraStat(const CombatUnit& unit, StatType type, int tier) const;
+  /// The auras of a stat and a tier that are aimed at `unit`, in their order: the others give it nothing.
+  std::vector<const CombatAura*> AurasAimedAt(const CombatUnit& unit, StatType type, int tier) const;
+  /// Changes whenever the side's auras do, and no two sides ever share one.
+  uint64_t AurasVersion() const { return _aurasVersion; }
 
   void ApplyPartyEffect_forSalvation(const CombatEffectData& data);
   void SetPartySalvation(int count, float ratio);
@@ -119,6 +123,7 @@ class CombatGroup : public Tracked {
   void StopEmptyCellAlarm();
 
  private:
+  static uint64_t NewAurasVersion();
   void ResetWaveEffects(const RefList<CombatUnitInfo>& infoList);
   void PlaceUnit(CombatUnit& unit);
   void ReleaseUnits();
@@ -131,6 +136,7 @@ class CombatGroup : public Tracked {
   BBNumber m_groupMaxHp;
   BBNumber m_groupCurHp;
   std::map<StatType, RefList<CombatAura>> m_auraStatDict;
+  uint64_t _aurasVersion = NewAurasVersion();
   RefList<CombatGroupCycleEffect> m_reservedCycleEffectList;
   RefList<CombatGroupCycleEffect> m_cycleEffectList;
   int salvationCount = 0;

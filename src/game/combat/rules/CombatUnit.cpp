@@ -113,6 +113,17 @@ BBNumber CombatUnit::GetAuraBuffStat(StatType type, int tier) const {
   return unit_group ? unit_group->GetGroupAuraStat(*this, type, tier) : BBNumber::Zero;
 }
 
+const std::vector<const CombatAura*>& CombatUnit::AurasFrom(const CombatGroup& group, StatType type, int tier) const {
+  const auto kept =
+      std::ranges::find_if(_aimedAuras, [&](const auto& aimed) { return aimed.type == type && aimed.tier == tier; });
+  if (kept == _aimedAuras.end())
+    return _aimedAuras.emplace_back(&group, group.AurasVersion(), type, tier, group.AurasAimedAt(*this, type, tier))
+        .auras;
+  if (kept->group != &group || kept->version != group.AurasVersion())
+    *kept = {&group, group.AurasVersion(), type, tier, group.AurasAimedAt(*this, type, tier)};
+  return kept->auras;
+}
+
 void CombatUnit::Update(float gameTick) {
   const bool attacks = unit_info->isCaptain() || unit_info->isHero() || unit_info->isBossMonster();
   if (attacks && unitView) UpdateAttack(gameTick);

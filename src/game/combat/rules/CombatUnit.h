@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -92,6 +93,8 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
   virtual BBNumber GetStat(StatType type) const;
   BBNumber GetBaseStat(StatType type) const { return stat->GetBaseStat(type); }
   BBNumber GetAuraBuffStat(StatType type, int tier) const;
+  /// `CombatGroup::AurasAimedAt` for this unit, as the side's auras stood when it last asked.
+  const std::vector<const CombatAura*>& AurasFrom(const CombatGroup& group, StatType type, int tier) const;
   float GetCurAtkSpdRatio() const { return stat->curAtkSpdRatio; }
   int GetAtkCount() const { return stat->atkCount; }
   int GetHitCount() const { return stat->hitCount; }
@@ -205,4 +208,15 @@ class CombatUnit : public Tracked, public SpecialEffects, public std::enable_sha
 
   std::map<Morvek::CheckTrigger, RefList<CombatTriggerAction>> triggerActionDict;
   UnitTexts _texts;
+  /// The auras of its side that are aimed at it, for each stat and tier asked for: every attacker asks for those of its
+  /// speed in every frame, and most of its side's auras are for others. Where it was, since an aura's condition may
+  /// read the stats and so these again.
+  struct AimedAuras {
+    const CombatGroup* group;
+    uint64_t version;
+    StatType type;
+    int tier;
+    std::vector<const CombatAura*> auras;
+  };
+  mutable std::deque<AimedAuras> _aimedAuras;
 };
