@@ -172,16 +172,26 @@ void OutlineFile::index() {
     if (key.size() != qsizetype(head.keyBytes)) break;
     const qint64 at = _end + qint64(sizeof head) + head.keyBytes;
     // A later record of the same outline stands for the one before, which may be one that could not be read.
-    _places.insert(key, Place{at, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
+    _places.insert(hashOf(key),
+                   Place{at, head.keyBytes, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
     _end = end;
     _file.seek(_end);
   }
 }
 
+quint64 OutlineFile::hashOf(const QByteArray& key) {
+  quint64 hash = 14695981039346656037ull;
+  for (const char byte : key) hash = (hash ^ quint8(byte)) * 1099511628211ull;
+  return hash;
+}
+
 QImage OutlineFile::find(const QByteArray& key) {
   const std::scoped_lock guard(_guard);
-  const auto place = _places.constFind(key);
-  if (place == _places.cend() || !_file.seek(place->at)) return {};
+  const auto place = _places.constFind(hashOf(key));
+  if (place == _places.cend() || place->keyBytes != quint32(key.size()) || !_file.seek(place->at - place->keyBytes))
+    return {};
+  // Another key of the same hash is not this one's.
+  if (_file.read(place->keyBytes) != key) return {};
   const QByteArray packed = _file.read(place->bytes);
   if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed, _kind) != place->check) return {};
   QImage image(place->area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -209,7 +219,7 @@ void OutlineFile::save() {
   const std::scoped_lock guard(_guard);
   if (_added.isEmpty() || !_file.isOpen()) return;
   QByteArray records;
-  QList<std::pair<QByteArray, Place>> places;
+  QList<std::pair<quint64, Place>> places;
   for (const auto& [key, image] : std::exchange(_added, {})) {
     const QByteArray packed = _kind == Kind::Pictures ? packedRuns(image)
                                                       : qCompress(reinterpret_cast<const uchar*>(image.constBits()),
@@ -219,7 +229,7 @@ void OutlineFile::save() {
         RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed, _kind), area.x(),
         area.y(),   area.width(),        area.height()};
     records.append(reinterpret_cast<const char*>(&head), sizeof head).append(key);
-    places.emplace_back(key, Place{records.size(), head.bytes, head.check, area});
+    places.emplace_back(hashOf(key), Place{records.size(), head.keyBytes, head.bytes, head.check, area});
     records.append(packed);
   }
   const FileLock lock(_file);
