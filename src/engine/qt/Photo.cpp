@@ -4,6 +4,9 @@
 #include <QImageReader>
 #include <map>
 
+#include <fmt/format.h>
+
+#include "base/Digest.h"
 #include "engine/qt/Raster.h"
 
 namespace engine {
@@ -26,9 +29,19 @@ Sprite decodePhoto(std::string_view bytes) {
   }
   // The file is kept and read again when the picture is drawn at a size, which is cached like any sprite's, rather
   // than its pixels: a banner's pixels weigh hundreds of times its file, and would outlast every screen that shows it.
+  // A picture drawn at a size is kept from one run to the next under the digest of the file, since a banner is read at
+  // its full size to be drawn smaller, which cost the notice of events eight milliseconds at its first showing in every
+  // run.
   const auto name = std::to_string(photos.size());
   photos[name] = {.size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
-                  .paint = [file](Surface& surface) { surface.painter.drawImage(0, 0, QImage::fromData(file)); }};
+                  .paint =
+                      [file](Surface& surface) {
+                        qt::noteDocumentRead();
+                        surface.painter.drawImage(0, 0, QImage::fromData(file));
+                      },
+                  .recipe = [told = digest::sha256(bytes)](Vec2 pixels) -> std::optional<std::string> {
+                    return fmt::format("photo {}x{} {}", pixels.x, pixels.y, told);
+                  }};
   return Sprite::find("photo", name);
 }
 

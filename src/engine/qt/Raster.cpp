@@ -390,6 +390,8 @@ int64_t rastersMade() { return wholeMade; }
 
 int64_t documentsRead() { return documentsReadSoFar; }
 
+void noteDocumentRead() { ++documentsReadSoFar; }
+
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));
 }

@@ -71,8 +71,11 @@ QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint =
 void letGoOnceUnheld(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// How many pictures `rasterise` and `rasteriseRows` have made whole.
 int64_t rastersMade();
-/// How many sprite documents have been read to be drawn: one drawn again since the unloading before is not read anew.
+/// How many sprite documents have been read to be drawn, photos' files among them: one drawn again since the unloading
+/// before is not read anew.
 int64_t documentsRead();
+/// Counts a document read to be drawn elsewhere, as a photo's file is where it is painted.
+void noteDocumentRead();
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// Empties its cache and the pictures half made, whatever was asked for lately or still shows.
