@@ -138,32 +138,11 @@ std::optional<std::string> recipeOf(const Drawing& drawing, QSize pixels) {
   return told;
 }
 
-bool isKeptAcrossRuns(const Drawing& drawing) { return drawing.recipe || (!drawing.paint && !drawing.layers.empty()); }
-
-/// Where a picture of a drawing that can be told is kept from one run to the next: what it draws, and the build of the
-/// code that drew it, since a change to that code may draw otherwise. None where it cannot be told. A start draws a
-/// hundred parts of figures and pictures of the interface from their documents, a fifth of what it does before its
-/// first frame, and reads them back from the file for a copy each.
-QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
-  if (programBuild().isEmpty()) return {};
-  const auto recipe = recipeOf(sprite.drawing(), pixels);
-  if (!recipe) return {};
-  const QByteArray told = QByteArray::fromStdString(digest::sha256(*recipe));
-  return "picture " + programBuild().toHex() + ' ' + told;
-}
-
 /// Painted anew, or read from the file that an earlier run kept it in, as it painted it then.
 QImage draw(const Sprite& sprite, QSize pixels) {
-  OutlineFile* const file =
-      isKeptAcrossRuns(sprite.drawing()) ? OutlineFile::current(OutlineFile::Kind::Pictures) : nullptr;
-  const QByteArray key = file ? keptKeyOf(sprite, pixels) : QByteArray();
-  if (!key.isEmpty()) {
-    if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;
-  }
-  QImage image = blankImage(pixels);
-  drawRows(image, sprite, 0, pixels.height());
-  if (!key.isEmpty()) file->add(key, image);
-  return image;
+  return keptPicture(
+      pixels, [&] { return recipeOf(sprite.drawing(), pixels); },
+      [&](QImage& image) { drawRows(image, sprite, 0, pixels.height()); });
 }
 
 /// Of one lasting thread, since each thread loads the fonts anew.
@@ -362,6 +341,26 @@ void onPaintingThread(const std::function<void()>& work) {
   auto done = task->get_future();
   painterPool().start([task] { (*task)(); });
   done.get();
+}
+
+/// Where a picture that can be told is kept from one run to the next: what it draws, and the build of the code that
+/// drew it, since a change to that code may draw otherwise. A start draws a hundred parts of figures and pictures of
+/// the interface from their documents, a fifth of what it does before its first frame, and reads them back from the
+/// file for a copy each.
+QImage keptPicture(QSize pixels, const std::function<std::optional<std::string>()>& recipe,
+                   const std::function<void(QImage&)>& paint) {
+  OutlineFile* const file = programBuild().isEmpty() ? nullptr : OutlineFile::current(OutlineFile::Kind::Pictures);
+  const auto told = file ? recipe() : std::nullopt;
+  const QByteArray key =
+      told ? "picture " + programBuild().toHex() + ' ' + QByteArray::fromStdString(digest::sha256(*told))
+           : QByteArray();
+  if (!key.isEmpty()) {
+    if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;
+  }
+  QImage image = blankImage(pixels);
+  paint(image);
+  if (!key.isEmpty()) file->add(key, image);
+  return image;
 }
 
 QImage blankImage(QSize pixels) {

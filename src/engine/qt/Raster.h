@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
@@ -31,6 +33,13 @@ QImage paintingStandIn(QImage& image);
 /// that is where a tall image is painted; one too short to be shared is painted where it is asked for, which spares the
 /// handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
+
+/// The picture of `pixels` that `paint` paints on a blank image, read back from the file of pictures where an earlier
+/// run of this build kept it, or painted and kept for the next runs. `recipe` tells what `paint` paints as a text that
+/// is the same only where the pixels are, or none where that cannot be told, when it is painted and not kept; it is
+/// asked for only where there is a file.
+QImage keptPicture(QSize pixels, const std::function<std::optional<std::string>()>& recipe,
+                   const std::function<void(QImage&)>& paint);
 
 /// Runs `work` on the thread where tall images are painted, and waits for it; at once when it is that thread.
 void onPaintingThread(const std::function<void()>& work);
