@@ -106,10 +106,10 @@ void chooseLayoutCache() {
 void keepOutlines() {
   const std::filesystem::path caches = QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString();
   if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "outlines");
-  // Every screen's pictures at the size of the design come to about 60 MB: in a file of 32 MB, a game that had shown
-  // them all began the file anew at each save, and drew most of them again in every run.
+  // Every screen's pictures and plates at the size of the design come to about 115 MB: in a file of 32 MB, a game that
+  // had shown them all began the file anew at each save, and drew most of them again in every run.
   if (!OutlineFile::isChosen(OutlineFile::Kind::Pictures))
-    OutlineFile::keepIn(caches / "pictures", 16 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
+    OutlineFile::keepIn(caches / "pictures", 32 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
