@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 
@@ -159,23 +160,29 @@ void OutlineFile::open() {
 }
 
 void OutlineFile::index() {
+  // Each record's head and key are read in one call, rather than through the file's buffer, which the seek past each
+  // record's pixels emptied: every record read sixteen kilobytes, and a file of every screen's pictures holds four
+  // thousand.
+  constexpr qint64 MostAhead = qint64(sizeof(Head)) + MostKeyBytes;
   const qint64 size = _file.size();
-  _file.seek(_end);
+  const int handle = _file.handle();
+  char ahead[MostAhead];
   while (_end + qint64(sizeof(Head)) <= size) {
+    const qint64 got = ::pread(handle, ahead, size_t(std::min(MostAhead, size - _end)), _end);
+    if (got < qint64(sizeof(Head))) break;
     Head head{};
-    if (_file.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head)) break;
+    std::memcpy(&head, ahead, sizeof head);
     const qint64 end = _end + qint64(sizeof head) + head.keyBytes + head.bytes;
     const bool isSound = head.mark == RecordMark && head.keyBytes <= MostKeyBytes && head.width > 0 &&
-                         head.width <= MostSide && head.height > 0 && head.height <= MostSide && end <= size;
+                         head.width <= MostSide && head.height > 0 && head.height <= MostSide && end <= size &&
+                         got >= qint64(sizeof head) + head.keyBytes;
     if (!isSound) break;
-    const QByteArray key = _file.read(head.keyBytes);
-    if (key.size() != qsizetype(head.keyBytes)) break;
+    const QByteArray key(ahead + sizeof head, qsizetype(head.keyBytes));
     const qint64 at = _end + qint64(sizeof head) + head.keyBytes;
     // A later record of the same outline stands for the one before, which may be one that could not be read.
     _places.insert(hashOf(key),
                    Place{at, head.keyBytes, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
     _end = end;
-    _file.seek(_end);
   }
 }
 
