@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <map>
 
 #include "engine/assets/Assets.h"
@@ -263,6 +264,48 @@ TEST(Kit, PlatesOfOtherWidthsShareTheirNarrowPictureByLook) {
     EXPECT_EQ(differing.in1, widened[plate].end())
         << Plates[plate % 2] << (plate < 2 ? "" : ", red") << " differs first at pixel "
         << differing.in1 - widened[plate].begin();
+  }
+}
+
+// A plate that an earlier run drew, narrow to be widened or whole, is the one it drew: a later run shows it pixel for
+// pixel and draws none of them again.
+TEST(Kit, PlatesKeptByAnEarlierRunLookAsDrawnAndAreNotDrawnAgain) {
+  constexpr std::string_view Plates[] = {"frame", "face", "hollow", "card", "badge", "slot", "square", "short"};
+  const TestFolder folder("plates");
+  const std::filesystem::path file = folder / "pictures";
+  struct KeepingNone {
+    ~KeepingNone() {
+      ui::Display::keepPicturesIn({});
+      ui::Display::widenPlates(true);
+    }
+  } const keepingNone;
+  // A run of its own, as it shows the plates, and how much it added to the file.
+  const auto run = [&](bool isWidened) {
+    ui::Display::widenPlates(isWidened);
+    ui::Display::keepPicturesIn(file, 1 << 24);
+    ui::Display::forgetWhatIsKept();
+    const auto before = std::filesystem::exists(file) ? int64_t(std::filesystem::file_size(file)) : 0;
+    const auto page = ui::Display::canvas().instantiate("testing/Plates");
+    page.setActive(true);
+    ui::Display::draw();
+    std::vector<engine::Color> pixels;
+    for (const auto name : Plates) {
+      const engine::Rect area = page.child(name).bounds();
+      for (float y = area.y + 0.5f; y < area.y + area.height; y += 3) {
+        for (float x = area.x + 0.5f; x < area.x + area.width; x += 3) pixels.push_back(ui::Display::shownAt({x, y}));
+      }
+    }
+    page.object().destroy();
+    stepFrames();
+    ui::Display::draw();
+    ui::Display::keepPicturesIn({});  // which ends the run, and writes what it drew
+    return std::pair(pixels, int64_t(std::filesystem::file_size(file)) - before);
+  };
+  for (const bool isWidened : {true, false}) {
+    std::filesystem::remove(file);
+    const auto [drawn, added] = run(isWidened);
+    EXPECT_GT(added, 0) << isWidened;
+    EXPECT_EQ(run(isWidened), std::pair(drawn, int64_t(0))) << isWidened;
   }
 }
 

@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -7,6 +9,7 @@
 #include "base/Random.h"
 #include "engine/animation/Figure.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/Photo.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "engine/ui/FigureView.h"
@@ -325,6 +328,25 @@ TEST(Drawing, APictureOfDocumentsKeptByAnEarlierRunLooksAsDrawnUntilItsArtChange
   EXPECT_LE(int64_t(std::filesystem::file_size(file)), roomForOne);
   EXPECT_EQ(run("#2040c0", roomForOne), std::pair(blue.first, int64_t(0)));
   EXPECT_EQ(run("#c04020", roomForOne), red);
+}
+
+// A photo, such as a banner, that an earlier run drew at a size is the one it drew: a later run shows it pixel for
+// pixel without reading its file.
+TEST(Drawing, APhotoKeptByAnEarlierRunLooksAsDrawnWithoutReadingItsFile) {
+  std::ifstream in(Assets::root().parent_path() / "sandbox/content/banners/pack_1_English.jpg", std::ios::binary);
+  const Sprite photo = decodePhoto(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()));
+  ASSERT_TRUE(photo);
+  const TestFolder folder("photos");
+  struct KeepingNone {
+    ~KeepingNone() { ui::Display::keepPicturesIn({}); }
+  } const keepingNone;
+  const auto run = [&] {
+    return runKeepingPictures(folder / "pictures", 16 << 20, photo.key(), ui::Display::documentsRead);
+  };
+
+  const auto drawn = run();
+  EXPECT_EQ(drawn.second, 1);
+  EXPECT_EQ(run(), std::pair(drawn.first, int64_t(0)));
 }
 
 // A line's ink fills the box that `inkOf` gives, centred on its object: the battle keeps its floating numbers apart by

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include <sys/file.h>
+#include <unistd.h>
 
 #include "engine/assets/Assets.h"
 
@@ -156,29 +157,45 @@ void OutlineFile::open() {
 }
 
 void OutlineFile::index() {
+  // Each record's head and key are read in one call, rather than through the file's buffer, which the seek past each
+  // record's pixels emptied: every record read sixteen kilobytes, and a file of every screen's pictures holds four
+  // thousand.
+  constexpr qint64 MostAhead = qint64(sizeof(Head)) + MostKeyBytes;
   const qint64 size = _file.size();
-  _file.seek(_end);
+  const int handle = _file.handle();
+  char ahead[MostAhead];
   while (_end + qint64(sizeof(Head)) <= size) {
+    const qint64 got = ::pread(handle, ahead, size_t(std::min(MostAhead, size - _end)), _end);
+    if (got < qint64(sizeof(Head))) break;
     Head head{};
-    if (_file.read(reinterpret_cast<char*>(&head), sizeof head) != qint64(sizeof head)) break;
+    std::memcpy(&head, ahead, sizeof head);
     const qint64 end = _end + qint64(sizeof head) + head.keyBytes + head.bytes;
     const bool isSound = head.mark == RecordMark && head.keyBytes <= MostKeyBytes && head.width > 0 &&
-                         head.width <= MostSide && head.height > 0 && head.height <= MostSide && end <= size;
+                         head.width <= MostSide && head.height > 0 && head.height <= MostSide && end <= size &&
+                         got >= qint64(sizeof head) + head.keyBytes;
     if (!isSound) break;
-    const QByteArray key = _file.read(head.keyBytes);
-    if (key.size() != qsizetype(head.keyBytes)) break;
+    const QByteArray key(ahead + sizeof head, qsizetype(head.keyBytes));
     const qint64 at = _end + qint64(sizeof head) + head.keyBytes;
     // A later record of the same outline stands for the one before, which may be one that could not be read.
-    _places.insert(key, Place{at, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
+    _places.insert(hashOf(key),
+                   Place{at, head.keyBytes, head.bytes, head.check, QRect(head.x, head.y, head.width, head.height)});
     _end = end;
-    _file.seek(_end);
   }
+}
+
+quint64 OutlineFile::hashOf(const QByteArray& key) {
+  quint64 hash = 14695981039346656037ull;
+  for (const char byte : key) hash = (hash ^ quint8(byte)) * 1099511628211ull;
+  return hash;
 }
 
 QImage OutlineFile::find(const QByteArray& key) {
   const std::scoped_lock guard(_guard);
-  const auto place = _places.constFind(key);
-  if (place == _places.cend() || !_file.seek(place->at)) return {};
+  const auto place = _places.constFind(hashOf(key));
+  if (place == _places.cend() || place->keyBytes != quint32(key.size()) || !_file.seek(place->at - place->keyBytes))
+    return {};
+  // Another key of the same hash is not this one's.
+  if (_file.read(place->keyBytes) != key) return {};
   const QByteArray packed = _file.read(place->bytes);
   if (packed.size() != qsizetype(place->bytes) || checkOf(key, place->area, packed) != place->check) return {};
   QImage image(place->area.size(), QImage::Format_ARGB32_Premultiplied);
@@ -199,14 +216,14 @@ void OutlineFile::save() {
   const std::scoped_lock guard(_guard);
   if (_added.isEmpty() || !_file.isOpen()) return;
   QByteArray records;
-  QList<std::pair<QByteArray, Place>> places;
+  QList<std::pair<quint64, Place>> places;
   for (const auto& [key, image] : std::exchange(_added, {})) {
     const QByteArray packed = packedRuns(image);
     const QRect area(image.offset(), image.size());
     const Head head{RecordMark, quint32(key.size()), quint32(packed.size()), checkOf(key, area, packed), area.x(),
                     area.y(),   area.width(),        area.height()};
     records.append(reinterpret_cast<const char*>(&head), sizeof head).append(key);
-    places.emplace_back(key, Place{records.size(), head.bytes, head.check, area});
+    places.emplace_back(hashOf(key), Place{records.size(), head.keyBytes, head.bytes, head.check, area});
     records.append(packed);
   }
   const FileLock lock(_file);

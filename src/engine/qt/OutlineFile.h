@@ -49,13 +49,17 @@ class OutlineFile {
   qsizetype count();
 
  private:
-  /// Where a record's picture lies in the file, and what it must be.
+  /// Where a record's picture lies in the file, after its key, and what it must be.
   struct Place {
     qint64 at = 0;
+    quint32 keyBytes = 0;
     quint32 bytes = 0;
     quint32 check = 0;
     QRect area;
   };
+  /// What the index holds a record under, rather than its key, which is a hundred bytes for a picture: the key is read
+  /// back from the file with the record and compared.
+  static quint64 hashOf(const QByteArray& key);
 
   void open();
   /// Reads the records after the last one read, up to the first that is not sound.
@@ -66,8 +70,8 @@ class OutlineFile {
   qsizetype _mostBytes;
   Kind _kind;
   QFile _file;
-  qint64 _end = 0;  // of the last sound record
-  QHash<QByteArray, Place> _places;
+  qint64 _end = 0;                // of the last sound record
+  QHash<quint64, Place> _places;  // by `hashOf` their keys
   QList<std::pair<QByteArray, QImage>> _added;
 };
 

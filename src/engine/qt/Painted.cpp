@@ -10,6 +10,9 @@
 #include <QSGRendererInterface>
 #include <array>
 #include <optional>
+#include <string>
+
+#include <fmt/format.h>
 
 #include "engine/core/Console.h"
 #include "engine/qt/Backdrop.h"
@@ -695,6 +698,14 @@ std::pair<int, int> alikeColumns(const QImage& image) {
   return to - from > 1 ? std::pair(from, to) : std::pair(0, 0);
 }
 
+/// What a plate of these looks draws on a picture of `pixels`, for a picture kept from one run to the next: plates of
+/// new heights cost a page or a popup a millisecond or two in every run.
+std::optional<std::string> recipeOfPlate(std::string_view kind, const QList<qreal>& looks, QSize pixels) {
+  std::string told = fmt::format("{} {}x{}", kind, pixels.width(), pixels.height());
+  for (const qreal look : looks) told += fmt::format(" {}", look);
+  return told;
+}
+
 /// Of a plate's picture, which carries them with it.
 std::pair<int, int> alikeColumnsOf(const QImage& image) {
   const QStringList alike = image.text(AlikeText).split(',');
@@ -728,11 +739,14 @@ Painted::Placed Plate::paint(qreal pixelScale) {
   if (const QImage* cached = cache.object(key))
     return {*cached, place, isWidened ? std::pair(sideWidth(), pixels.width() - sideWidth()) : alikeColumnsOf(*cached)};
   if (!isWidened) {
-    QImage image = blankImage(pixels);
-    paintOn(image, [&](QPainter& painter) {
-      painter.scale(pixels.width() / width(), pixels.height() / height());
-      draw(painter, boundingRect());
-    });
+    QImage image = keptPicture(
+        pixels, [&] { return recipeOfPlate("plate", key, pixels); },
+        [&](QImage& drawn) {
+          paintOn(drawn, [&](QPainter& painter) {
+            painter.scale(pixels.width() / width(), pixels.height() / height());
+            draw(painter, boundingRect());
+          });
+        });
     // One drawn whole, at a scale at which it is not widened, has its middle columns alike all the same, unless its
     // colours change across; they are found once, for a large one, whose springing they make cheaper.
     constexpr qint64 LargePlate = 256 * 256;
@@ -753,11 +767,15 @@ Painted::Placed Plate::paint(qreal pixelScale) {
   if (const QImage* kept = narrows.object(narrowKey)) {
     narrow = *kept;
   } else {
-    narrow = blankImage({2 * side + 1, pixels.height()});
-    paintOn(narrow, [&](QPainter& painter) {
-      painter.scale(1, pixels.height() / height());
-      draw(painter, QRectF(0, 0, narrow.width(), height()));
-    });
+    const QSize narrowPixels(2 * side + 1, pixels.height());
+    narrow = keptPicture(
+        narrowPixels, [&] { return recipeOfPlate("narrow plate", narrowKey, narrowPixels); },
+        [&](QImage& drawn) {
+          paintOn(drawn, [&](QPainter& painter) {
+            painter.scale(1, pixels.height() / height());
+            draw(painter, QRectF(0, 0, drawn.width(), height()));
+          });
+        });
     narrows.insert(narrowKey, new QImage(narrow), narrow.sizeInBytes());
   }
   // Every pixel is written, so it needs no clearing first.

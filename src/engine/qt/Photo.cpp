@@ -29,14 +29,19 @@ Sprite decodePhoto(std::string_view bytes) {
   }
   // The file is kept and read again when the picture is drawn at a size, which is cached like any sprite's, rather
   // than its pixels: a banner's pixels weigh hundreds of times its file, and would outlast every screen that shows it.
-  // Told by its bytes, a picture of it is kept from one run to the next like one of the interface's documents: the
-  // banners of the events' list, documents with texts, took a twentieth of the start to draw.
+  // A picture drawn at a size is kept from one run to the next under the digest of the file, since a banner is read at
+  // its full size to be drawn smaller, which cost the notice of events eight milliseconds at its first showing in every
+  // run.
   const auto name = std::to_string(photos.size());
-  photos[name] = {
-      .size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
-      .paint = [file](Surface& surface) { surface.painter.drawImage(0, 0, QImage::fromData(file)); },
-      .recipe = [told = digest::sha256(bytes)](
-                    Vec2 pixels) { return std::optional(fmt::format("photo {} {}x{}", told, pixels.x, pixels.y)); }};
+  photos[name] = {.size = {static_cast<float>(size.width()), static_cast<float>(size.height())},
+                  .paint =
+                      [file](Surface& surface) {
+                        qt::noteDocumentRead();
+                        surface.painter.drawImage(0, 0, QImage::fromData(file));
+                      },
+                  .recipe = [told = digest::sha256(bytes)](Vec2 pixels) -> std::optional<std::string> {
+                    return fmt::format("photo {}x{} {}", pixels.x, pixels.y, told);
+                  }};
   return Sprite::find("photo", name);
 }
 

@@ -109,32 +109,11 @@ std::optional<std::string> recipeOf(const Drawing& drawing, QSize pixels) {
   return told;
 }
 
-bool isKeptAcrossRuns(const Drawing& drawing) { return drawing.recipe || (!drawing.paint && !drawing.layers.empty()); }
-
-/// Where a picture of a drawing that can be told is kept from one run to the next: what it draws, and the build of the
-/// code that drew it, since a change to that code may draw otherwise. None where it cannot be told. A start draws a
-/// hundred parts of figures and pictures of the interface from their documents, a fifth of what it does before its
-/// first frame, and reads them back from the file for a copy each.
-QByteArray keptKeyOf(const Sprite& sprite, QSize pixels) {
-  if (build::identity().empty()) return {};
-  const auto recipe = recipeOf(sprite.drawing(), pixels);
-  if (!recipe) return {};
-  const QByteArray told = QByteArray::fromStdString(digest::sha256(*recipe));
-  return "picture " + QByteArray::fromStdString(build::identity()) + ' ' + told;
-}
-
 /// Painted anew, or read from the file that an earlier run kept it in, as it painted it then.
 QImage draw(const Sprite& sprite, QSize pixels) {
-  OutlineFile* const file =
-      isKeptAcrossRuns(sprite.drawing()) ? OutlineFile::current(OutlineFile::Kind::Pictures) : nullptr;
-  const QByteArray key = file ? keptKeyOf(sprite, pixels) : QByteArray();
-  if (!key.isEmpty()) {
-    if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;
-  }
-  QImage image = blankImage(pixels);
-  drawRows(image, sprite, 0, pixels.height());
-  if (!key.isEmpty()) file->add(key, image);
-  return image;
+  return keptPicture(
+      pixels, [&] { return recipeOf(sprite.drawing(), pixels); },
+      [&](QImage& image) { drawRows(image, sprite, 0, pixels.height()); });
 }
 
 /// Of one lasting thread, since each thread loads the fonts anew.
@@ -360,6 +339,26 @@ void onPaintingThread(const std::function<void()>& work) {
   done.get();
 }
 
+/// Where a picture that can be told is kept from one run to the next: what it draws, and the build of the code that
+/// drew it, since a change to that code may draw otherwise. A start draws a hundred parts of figures and pictures of
+/// the interface from their documents, a fifth of what it does before its first frame, and reads them back from the
+/// file for a copy each.
+QImage keptPicture(QSize pixels, const std::function<std::optional<std::string>()>& recipe,
+                   const std::function<void(QImage&)>& paint) {
+  OutlineFile* const file = build::identity().empty() ? nullptr : OutlineFile::current(OutlineFile::Kind::Pictures);
+  const auto told = file ? recipe() : std::nullopt;
+  const QByteArray key = told ? "picture " + QByteArray::fromStdString(build::identity()) + ' ' +
+                                    QByteArray::fromStdString(digest::sha256(*told))
+                              : QByteArray();
+  if (!key.isEmpty()) {
+    if (QImage kept = file->find(key); kept.size() == pixels && kept.offset().isNull()) return kept;
+  }
+  QImage image = blankImage(pixels);
+  paint(image);
+  if (!key.isEmpty()) file->add(key, image);
+  return image;
+}
+
 QImage blankImage(QSize pixels) {
   QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
@@ -385,6 +384,8 @@ int64_t paintingHandoffs() { return handoffs; }
 int64_t rastersMade() { return wholeMade; }
 
 int64_t documentsRead() { return documentsReadSoFar; }
+
+void noteDocumentRead() { ++documentsReadSoFar; }
 
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint, bool grey) {
   return !sprite || pixels.isEmpty() || rasterCache().contains(rasterKey(sprite, pixels, toQt(tint).rgba(), grey));

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Sprite.h"
@@ -31,6 +33,13 @@ QImage paintingStandIn(QImage& image);
 /// that is where a tall image is painted; one too short to be shared is painted where it is asked for, which spares the
 /// handover.
 void paintOn(QImage& image, const std::function<void(QPainter&)>& work);
+
+/// The picture of `pixels` that `paint` paints on a blank image, read back from the file of pictures where an earlier
+/// run of this build kept it, or painted and kept for the next runs. `recipe` tells what `paint` paints as a text that
+/// is the same only where the pixels are, or none where that cannot be told, when it is painted and not kept; it is
+/// asked for only where there is a file.
+QImage keptPicture(QSize pixels, const std::function<std::optional<std::string>()>& recipe,
+                   const std::function<void(QImage&)>& paint);
 
 /// Runs `work` on the thread where tall images are painted, and waits for it; at once when it is that thread.
 void onPaintingThread(const std::function<void()>& work);
@@ -71,8 +80,11 @@ QImage rasteriseRows(const Sprite& sprite, QSize pixels, int& rows, Color tint =
 void letGoOnceUnheld(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// How many pictures `rasterise` and `rasteriseRows` have made whole.
 int64_t rastersMade();
-/// How many sprite documents have been read to be drawn: one drawn again since the unloading before is not read anew.
+/// How many sprite documents have been read to be drawn, photos' files among them: one drawn again since the unloading
+/// before is not read anew.
 int64_t documentsRead();
+/// Counts a document read to be drawn elsewhere, as a photo's file is where it is painted.
+void noteDocumentRead();
 /// Whether `rasterise` would answer from its cache.
 bool isRasterised(const Sprite& sprite, QSize pixels, Color tint = {}, bool grey = false);
 /// Empties its cache and the pictures half made, whatever was asked for lately or still shows.

@@ -108,8 +108,10 @@ void keepOutlines() {
   // Packed as runs since the outlines' second format, and kept apart from the first's: builds that keep theirs
   // compressed in "outlines" would begin a shared file anew at each of their starts, and this one theirs.
   if (!OutlineFile::isChosen()) OutlineFile::keepIn(caches / "strokes");
+  // Every screen's pictures and plates at the size of the design come to about 115 MB: in a file of 32 MB, a game that
+  // had shown them all began the file anew at each save, and drew most of them again in every run.
   if (!OutlineFile::isChosen(OutlineFile::Kind::Pictures))
-    OutlineFile::keepIn(caches / "pictures", 2 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
+    OutlineFile::keepIn(caches / "pictures", 16 * OutlineFile::MostBytes, OutlineFile::Kind::Pictures);
 }
 
 QQuickItem* pickBelow(QQuickItem& item, QPointF scenePoint) {
