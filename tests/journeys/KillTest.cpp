@@ -1,3 +1,4 @@
+#include <climits>
 #include <csignal>
 #include <fstream>
 #include <random>
@@ -78,12 +79,25 @@ class Program {
   /// `point` is in design pixels.
   void click(Vec2 point) const {
     constexpr float WindowScale = 800 * 0.92f / engine::Application::DesignSize.y;  // on a screen of 800 by 800
-    const auto move = [this](Vec2 by) { report({{EV_REL, REL_X, by.x}, {EV_REL, REL_Y, by.y}}); };
+    std::vector<input_event> events;
+    const auto report = [&events](std::vector<std::tuple<uint16_t, uint16_t, int>> changes) {
+      changes.emplace_back(EV_SYN, SYN_REPORT, 0);
+      for (const auto& [type, code, value] : changes) events.push_back({.type = type, .code = code, .value = value});
+    };
+    const auto move = [&](Vec2 by) {
+      report({{EV_REL, REL_X, static_cast<int>(by.x)}, {EV_REL, REL_Y, static_cast<int>(by.y)}});
+    };
     move({-9999, -9999});
     report({{EV_KEY, BTN_MIDDLE, 0}});  // makes Qt stop the pointer at the corner before it reads on
     move(point * WindowScale);
     report({{EV_KEY, BTN_LEFT, 1}});
     report({{EV_KEY, BTN_LEFT, 0}});
+    // In one write, which a pipe keeps whole: Qt forgets a change whose report it has not read to the end by the
+    // time it stops reading, and a press so lost never clicks.
+    const size_t size = events.size() * sizeof(input_event);
+    if (size > PIPE_BUF || write(_mouse, events.data(), size) != static_cast<ssize_t>(size)) {
+      throw Error("the mouse is broken");
+    }
   }
 
   /// Reads the log on to the next line for which `isTheMoment` holds, and returns it.
@@ -94,14 +108,6 @@ class Program {
   const std::string& log() const { return _log.text(); }
 
  private:
-  void report(std::vector<std::tuple<uint16_t, uint16_t, int>> events) const {
-    events.emplace_back(EV_SYN, SYN_REPORT, 0);
-    for (const auto& [type, code, value] : events) {
-      const input_event event{.type = type, .code = code, .value = value};
-      if (write(_mouse, &event, sizeof event) < 0) throw Error("the mouse is broken");
-    }
-  }
-
   ProgramOutput _log;
   int _mouse = -1;
   pid_t _id = 0;
