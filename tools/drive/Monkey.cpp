@@ -39,8 +39,13 @@ struct Target {
   ui::Node popup;
 };
 
-bool wipesAccount(std::string_view screen, const ui::Node& control) {
-  return control.object().name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
+/// A player who wipes the account or closes the game ends the random play, which would say nothing more.
+bool endsPlay(std::string_view screen, const ui::Node& control) {
+  const auto& name = control.object().name;
+  const bool wipesAccount = name == "resetBtn" && (screen == "Option" || screen == "QuickMenu");
+  // The start-up's failure offers to try again or to quit.
+  const bool quits = name == "declineBtn" && screen == "StartFailure";
+  return wipesAccount || quits;
 }
 
 /// Finding out whether a tap would arrive is the dear part, so that is asked only until one would.
@@ -48,7 +53,7 @@ std::optional<Target> pickTarget(Random& random) {
   std::vector<Target> controls;
   for (const auto& [screen, root] : rootsInSight()) {
     for (const auto& node : ui::Display::controls(root)) {
-      if (!wipesAccount(screen, node)) controls.push_back({node, {}, screen, isPopup(screen) ? root : ui::Node()});
+      if (!endsPlay(screen, node)) controls.push_back({node, {}, screen, isPopup(screen) ? root : ui::Node()});
     }
   }
   random.shuffle(controls);
