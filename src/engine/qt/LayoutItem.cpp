@@ -206,13 +206,17 @@ ui::Value LayoutItem::get(const char* property) const {
 // What a read or a write sets off may look up another property of the item, and so move the known ones: after one, an
 // entry is found again by its place.
 
-ui::Value LayoutItem::kept(const char* property) const {
-  Known& known = this->known(property);
+ui::Value LayoutItem::kept(const char* property) const { return keptAt(placeOf(property)); }
+
+int LayoutItem::placeOf(const char* property) const { return static_cast<int>(&known(property) - _known.data()); }
+
+ui::Value LayoutItem::keptAt(int place) const {
+  Known& known = _known.at(place);
   // Either is only ever held for a property that the item says it changes, which the bars read in every frame.
   if (known.later) return *known.later;
   if (known.value) return *known.value;
-  if (!known.read.hasNotifySignal()) return get(property);
-  const auto place = &known - _known.data();
+  const std::string property = known.name;
+  if (!known.read.hasNotifySignal()) return get(property.c_str());
   if (!known.watch) {
     known.watch = std::make_unique<PropertyWatch>([this, place] {
       _known[place].value.reset();
@@ -224,7 +228,7 @@ ui::Value LayoutItem::kept(const char* property) const {
   }
   if (known.later) return *known.later;
   if (!known.value) {
-    ui::Value value = get(property);
+    ui::Value value = get(property.c_str());
     _known[place].value = std::move(value);
   }
   return *_known[place].value;
@@ -246,12 +250,16 @@ void LayoutItem::set(const char* property, const ui::Value& value) {
   if (written.watch && isAsWritten && written.changes == changes + 1) written.value = value;
 }
 
-void LayoutItem::setLater(const char* property, double value) {
-  const Known& entry = known(property);
+void LayoutItem::setLater(const char* property, double value) { setLaterAt(placeOf(property), value); }
+
+void LayoutItem::setLaterAt(int place, double value) {
+  const Known& entry = _known.at(place);
   // Only a number that the item says it changes can be kept back, since `kept` answers for it meanwhile.
-  if (!entry.read.hasNotifySignal() || entry.read.metaType().id() != QMetaType::Double) return set(property, value);
-  const auto place = &entry - _known.data();
-  kept(property);  // watches it
+  if (!entry.read.hasNotifySignal() || entry.read.metaType().id() != QMetaType::Double) {
+    const std::string property = entry.name;
+    return set(property.c_str(), value);
+  }
+  keptAt(place);  // watches it
   _known[place].later = value;
   if (!std::exchange(_isWaiting, true)) waitingItems.emplace_back(this);
 }

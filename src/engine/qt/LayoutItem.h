@@ -43,6 +43,9 @@ class LayoutItem final : public ui::Item {
   ui::Value kept(const char* property) const override;
   void set(const char* property, const ui::Value& value) override;
   void setLater(const char* property, double value) override;
+  int placeOf(const char* property) const override;
+  ui::Value keptAt(int place) const override;
+  void setLaterAt(int place, double value) override;
   void call(const char* function, const std::vector<ui::Value>& arguments) override;
   void settle() const override;
   Rect bounds() const override;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -38,6 +39,12 @@ class Item : public engine::Component {
   /// has no work with it; `kept` reads it at once. Not for a property that the layout does more with, such as run a
   /// handler or an animation, since that would wait as well.
   virtual void setLater(const char* property, double value) = 0;
+  /// Where `property` is among those that the item was asked about: a place that stays the property's for the item's
+  /// life, so that code that reads and writes the same few properties in every frame, as a bar does, finds each once
+  /// rather than by its name every time. `keptAt` and `setLaterAt` are `kept` and `setLater` by place.
+  virtual int placeOf(const char* property) const = 0;
+  virtual Value keptAt(int place) const = 0;
+  virtual void setLaterAt(int place, double value) = 0;
   virtual void call(const char* function, const std::vector<Value>& arguments = {}) = 0;
 
   /// Does the pending layout work that its size and place depend on.
@@ -49,6 +56,14 @@ class Item : public engine::Component {
 
   /// Raised by `Host.notify(item, event)` in the layout.
   engine::Signal<>& on(std::string_view event) { return _events[std::string(event)]; }
+
+  /// What a slider finds once and uses at every assignment: the places of its rounding, bounds and value, and its
+  /// event of a change.
+  struct SliderPlaces {
+    int wholeNumbers, minValue, maxValue, value;
+    engine::Signal<>* changed;
+  };
+  std::optional<SliderPlaces> sliderPlaces;
 
  private:
   std::map<std::string, engine::Signal<>> _events;

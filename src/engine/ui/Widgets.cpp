@@ -38,10 +38,14 @@ Object* step(const Object& root, std::string_view name) {
 }
 
 template <class T>
-T read(const Node& node, const char* property, bool isKept = false) {
-  auto value = isKept ? node.item().kept(property) : node.item().get(property);
+T typed(const Node& node, const char* property, Value value) {
   if (auto* typed = std::get_if<T>(&value)) return std::move(*typed);
   throw Error("The property {} of {} is no {}", property, node.object().path(), typeName<T>());
+}
+
+template <class T>
+T read(const Node& node, const char* property, bool isKept = false) {
+  return typed<T>(node, property, isKept ? node.item().kept(property) : node.item().get(property));
 }
 
 }  // namespace
@@ -95,15 +99,29 @@ void Text::setLiteral(std::string_view text) const { set(Markup::escape(text)); 
 namespace {
 
 // What the layout's `setValue` does, written out: bars are set every frame, and a call into the script engine each time
-// leaves garbage that it stops to collect. The bounds and the value are kept between the frames, until they change.
+// leaves garbage that it stops to collect. The bounds and the value are kept between the frames, until they change, and
+// found by their places (`Item::placeOf`), since finding four properties by name cost more than the rest.
+const Item::SliderPlaces& placesOf(const Slider& slider) {
+  Item& item = slider.item();
+  if (!item.sliderPlaces) {
+    item.sliderPlaces = {item.placeOf("wholeNumbers"), item.placeOf("minValue"), item.placeOf("maxValue"),
+                         item.placeOf("value"), &item.on("change")};
+  }
+  return *item.sliderPlaces;
+}
+
 void assign(const Slider& slider, float wanted, bool isLater) {
-  const auto real = [&](const char* name) { return read<double>(slider, name, true); };
-  double rounded = read<bool>(slider, "wholeNumbers", true) ? std::floor(double(wanted) + 0.5) : double(wanted);
+  const Item::SliderPlaces& places = placesOf(slider);
+  Item& item = slider.item();
+  const auto real = [&](const char* name, int place) { return typed<double>(slider, name, item.keptAt(place)); };
+  const bool isWhole = typed<bool>(slider, "wholeNumbers", item.keptAt(places.wholeNumbers));
+  double rounded = isWhole ? std::floor(double(wanted) + 0.5) : double(wanted);
   if (std::isnan(rounded)) rounded = 0;
-  const double clamped = std::max(real("minValue"), std::min(real("maxValue"), rounded));
-  if (clamped == real("value")) return;
-  isLater ? slider.item().setLater("value", clamped) : slider.setProperty("value", clamped);
-  slider.item().on("change")();
+  const double clamped =
+      std::max(real("minValue", places.minValue), std::min(real("maxValue", places.maxValue), rounded));
+  if (clamped == real("value", places.value)) return;
+  isLater ? item.setLaterAt(places.value, clamped) : slider.setProperty("value", clamped);
+  (*places.changed)();
 }
 
 }  // namespace
@@ -112,7 +130,9 @@ void Slider::set(float wanted) const { assign(*this, wanted, false); }
 
 void Slider::setLater(float wanted) const { assign(*this, wanted, true); }
 
-float Slider::value() const { return static_cast<float>(read<double>(*this, "value", true)); }
+float Slider::value() const {
+  return static_cast<float>(typed<double>(*this, "value", item().keptAt(placesOf(*this).value)));
+}
 
 void Slider::setRange(float min, float max) const {
   setProperty("minValue", min);
