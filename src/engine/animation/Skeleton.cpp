@@ -82,9 +82,19 @@ void Skeleton::clearTracks() {
   for (const auto& [index, track] : _tracks) clearTrack(index);
 }
 
-Ref<TrackEntry> Skeleton::current(int track) const {
+const Ref<TrackEntry>* Skeleton::entryOf(int track) const {
   const Track* found = findIn(_tracks, track);
-  return found && found->entry && !found->entry->name.empty() ? found->entry : nullptr;
+  return found && found->entry && !found->entry->name.empty() ? &found->entry : nullptr;
+}
+
+Ref<TrackEntry> Skeleton::current(int track) const {
+  const Ref<TrackEntry>* entry = entryOf(track);
+  return entry ? *entry : nullptr;
+}
+
+TrackEntry* Skeleton::playing(int track) const {
+  const Ref<TrackEntry>* entry = entryOf(track);
+  return entry ? entry->get() : nullptr;
 }
 
 void Skeleton::begin(const Ref<TrackEntry>& entry, std::optional<float> mixTime) {

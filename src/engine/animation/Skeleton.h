@@ -62,6 +62,8 @@ class Skeleton final : public Renderer {
   void clearTracks();
   /// Empty when the track is.
   Ref<TrackEntry> current(int track = 0) const;
+  /// As `current`, for code that asks in every frame and keeps nothing: null when the track is empty.
+  TrackEntry* playing(int track) const;
   void setMix(const std::string& from, const std::string& to, float seconds) { _mixTimes[{from, to}] = seconds; }
 
   /// In the object's own space, in units; none for a bone that the figure lacks.
@@ -100,6 +102,8 @@ class Skeleton final : public Renderer {
   };
 
   Ref<TrackEntry> makeEntry(int track, const std::string& name, bool loop) const;
+  /// What plays on the track, or null.
+  const Ref<TrackEntry>* entryOf(int track) const;
   void begin(const Ref<TrackEntry>& entry, std::optional<float> mixTime = {});
   void advance(Track& track, double step);
   Pose pose() const;

@@ -45,6 +45,7 @@ void VelkorAnimation::onUpdate() {
 }
 
 engine::TrackEntry& VelkorAnimation::setAnimation(int index, std::string_view name) {
-  const auto playing = skelAnim->current(index);
-  return *(playing && playing->name == name ? playing : skelAnim->play(index, std::string(name), true));
+  // Asked for six times in every frame, and nearly always what plays already.
+  if (engine::TrackEntry* playing = skelAnim->playing(index); playing && playing->name == name) return *playing;
+  return *skelAnim->play(index, std::string(name), true);
 }
