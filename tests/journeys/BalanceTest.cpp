@@ -2,12 +2,12 @@
 #include "control/ui/UIManager.h"
 #include "drive/Balance.h"
 #include "drive/Driver.h"
-#include "util/Locale.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
 #include "support/Testing.h"
+#include "util/Locale.h"
 
 namespace {
 

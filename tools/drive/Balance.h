@@ -28,7 +28,7 @@ using Holdings = OrderedMap<ResultItem::Target, int64_t>;
 const std::vector<ResultItem::Target>& countedCurrencies();
 /// What the player holds of each, as the client's data sets say.
 Holdings holdings();
-/// What the account that logged in last holds of each on the sandbox.
+/// What the account that logged in last holds of each on the sandbox, once one has logged in.
 Holdings holdingsOn(sandbox::Server& server);
 /// What each of `after` holds more than in `before`, for those that changed.
 Holdings changeOf(const Holdings& before, const Holdings& after);
@@ -47,11 +47,11 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// A change that these do not add up to is a fault. What a
 /// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
 /// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
-/// there is charged the price that the control showed. A reply that was lost on the way back showed nothing of what
-/// the server did, which the client comes to hold once a later reply brings the server's balances: such a change is
-/// explained by what the lost replies did, oldest first, each once. Since a reply and its rewards popup come a few frames after
-/// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
-/// steps, and is judged once it has been settled for a few seconds of game time.
+/// there is charged the price that the control showed. A reply that was lost on the way back shows nothing of what the
+/// server did, which the client comes to hold once a later reply brings the server's balances: what the lost replies
+/// did, the oldest of them, explains such a change, each once. Since a reply and its rewards popup come a few frames
+/// after the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the
+/// next steps, and is judged once it has been settled for a few seconds of game time.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -80,8 +80,9 @@ class Ledger {
 
  private:
   bool isExplained(const Holdings& held) const;
-  /// How many of the lost replies' changes of the currency, oldest first, explain its change with what was shown,
-  /// all of them tried first; none when no number of them does.
+  /// How many of the lost replies' changes of the currency, the oldest, explain its change with what was shown: as
+  /// many as do, since a reply brings the server's balance with all that came before, but none for a balance that has
+  /// not moved; empty when no number of them does.
   std::optional<size_t> lossesExplaining(const Holdings& held, ResultItem::Target currency) const;
   bool isExplained(const Holdings& held, ResultItem::Target currency, int64_t lost) const;
   std::string describe(const Holdings& held) const;

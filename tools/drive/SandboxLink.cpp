@@ -83,7 +83,8 @@ void Tap::fail(std::string path, int status, int times) {
 }
 
 void Tap::lose(std::string path, int times) {
-  _rules.push_back({.path = std::move(path), .times = times, .reachesServer = true, .losesReply = true, .change = lostReply});
+  _rules.push_back(
+      {.path = std::move(path), .times = times, .reachesServer = true, .losesReply = true, .change = lostReply});
 }
 
 void Tap::spoil(std::string path, std::function<void(engine::HttpReply&)> spoil) {
