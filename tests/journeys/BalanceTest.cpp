@@ -1,11 +1,13 @@
 #include "control/ui/Notices.h"
 #include "control/ui/UIManager.h"
 #include "drive/Balance.h"
+#include "drive/Driver.h"
 #include "engine/core/Frame.h"
 #include "engine/ui/Display.h"
 #include "game/combat/scene/StageResourceToast.h"
 #include "game/reward/ResultItemUtil.h"
 #include "support/Testing.h"
+#include "util/Locale.h"
 
 namespace {
 
@@ -28,6 +30,12 @@ struct Balance : testing::Test {
     page.object().destroy();
     if (popup) popup.object().destroy();
     for (const auto& root : others) root.object().destroy();
+  }
+
+  /// The fault of the step, once its change has had its time to be shown.
+  static std::optional<std::string> judged(Ledger& ledger, const Holdings& after, const Ledger::Roots& inSight = {}) {
+    auto fault = ledger.end(after, inSight, true, 0);
+    return fault ? fault : ledger.end(after, inSight, true, Ledger::Patience);
   }
 
   /// Another root in sight, gone with the test.
@@ -399,4 +407,88 @@ TEST_F(Balance, RewardsSeenWhileAStepGoesOnCountThoughOthersTookTheirPlace) {
     EXPECT_EQ(fault.has_value(), !isSeen) << (isSeen ? "the stones were seen" : "the stones were never in sight");
     if (fault) EXPECT_THAT(*fault, HasSubstr("Awakening Stone +10")) << *fault;
   }
+}
+
+// A reply lost on the way back shows nothing of what the server did, and the client holds that once a later reply
+// brings the server's balances: such a change is explained by what the lost replies did, all of them or the oldest
+// ones, each once; a change with no lost reply behind it, or beyond what they did, is still a fault.
+TEST_F(Balance, WhatALostReplyDidIsExplainedOnceTheClientComesToHoldIt) {
+  struct Case {
+    std::vector<int64_t> lost;  // what lost replies did to the diamonds, oldest first
+    bool pays;                  // the later step pays the price that its control shows
+    int64_t cashAfter;          // of 100, once a later reply brings the server's balance
+    bool isFault;
+    size_t shown = 0;  // of the lost replies' changes, those that the client comes to hold
+  };
+  const Case cases[] = {{{-30}, false, 70, false, 1},
+                        {{}, false, 70, true},
+                        {{-30}, false, 40, true},
+                        {{-30}, false, 130, true},
+                        {{-30}, false, 100, false, 0},
+                        {{-30}, true, 40, false, 1},
+                        // Either the purchase failed or the loss is not shown yet; the balance that a reply brings
+                        // has what the server did before.
+                        {{-30}, true, 70, false, 1},
+                        {{-30, -20}, false, 50, false, 2},
+                        {{-30, -20}, false, 70, false, 1},
+                        {{-30, -20}, false, 80, true},
+                        {{+40}, false, 140, false, 1}};
+  for (const auto& [lost, pays, cashAfter, isFault, shown] : cases) {
+    SCOPED_TRACE(fmt::format("lost {}, pays {}, {} diamonds after", fmt::join(lost, " "), pays, cashAfter));
+    Ledger ledger;
+    // The purchase whose reply is lost: the game tells that the server could not be reached, and changes nothing.
+    ledger.begin("a tap on Shop/buyBtn", {{Target::Cash, 100}}, {}, page);
+    for (const int64_t amount : lost) ledger.noteLostReply({{Target::Cash, amount}, {Target::Essence, 0}});
+    EXPECT_FALSE(judged(ledger, {{Target::Cash, 100}}));
+    ledger.begin("a tap on Shop/tabs", {{Target::Cash, 100}}, {}, pays ? page : ui::Node());
+    const auto fault = judged(ledger, {{Target::Cash, cashAfter}});
+    EXPECT_EQ(fault.has_value(), isFault) << fault.value_or("");
+    if (fault && lost.empty()) EXPECT_THAT(*fault, HasSubstr("Diamonds -30 (100 to 70)"));
+    if (fault && !lost.empty()) EXPECT_THAT(*fault, HasSubstr("nothing of the lost replies' -30 Diamonds"));
+    if (fault) continue;
+    // The rest comes with a later reply still, and then a loss once shown explains nothing more.
+    int64_t cash = cashAfter;
+    for (size_t later = shown; later < lost.size(); ++later) cash += lost[later];
+    ledger.begin("a tap on Shop/tabs", {{Target::Cash, cashAfter}}, {});
+    EXPECT_FALSE(judged(ledger, {{Target::Cash, cash}})) << "the lost replies not shown yet";
+    for (const int64_t change : {-30, 40}) {
+      ledger.begin("a tap on Shop/tabs", {{Target::Cash, cash}}, {});
+      EXPECT_TRUE(judged(ledger, {{Target::Cash, cash + change}})) << change;
+    }
+  }
+}
+
+// The request whose reply the tap loses was done on the server all the same: the tap tells what it did to the counted
+// currencies, as the sandbox holds them before and after, and the client holds just that once a later reply brings
+// the server's balances.
+TEST(LostReply, TheTapTellsWhatTheServerDidForTheRequestWhoseReplyItLost) {
+  drive::Driver driver({.veteran = true});
+  driver.start();
+  std::vector<Holdings> told;
+  driver.network().replyLost.add([&](const Holdings& change) { told.push_back(change); });
+  driver.tap("BottomMenu/recruitBtn");
+  driver.expect(UI::Type::Gacha);
+  const auto before = drive::holdings();
+  EXPECT_EQ(drive::holdingsOn(driver.server()), before);
+  driver.network().lose("gacha/pick");
+  driver.tap("Gacha/multiGachaBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.expect(UI::Type::SystemPopup);
+  EXPECT_EQ(driver.textOf("SystemPopup/messageText"), Locale::get("SERVER_comm_error"));
+  EXPECT_EQ(drive::holdings(), before) << "no reply handler ran";
+  const auto lostPick = driver.network().sentTo("gacha/pick");
+  ASSERT_THAT(lostPick, testing::SizeIs(1));
+  EXPECT_EQ(lostPick.front().status, 0);
+  ASSERT_THAT(told, ElementsAre(lostPick.front().lostChange));
+  ASSERT_FALSE(lostPick.front().lostChange.empty()) << "the pick is paid for";
+  EXPECT_EQ(drive::changeOf(before, drive::holdingsOn(driver.server())), lostPick.front().lostChange);
+  driver.tap("SystemPopup/yesBtn");
+  // The next pick's reply brings the balances, with what the lost one paid, and is itself paid the same.
+  driver.tap("Gacha/multiGachaBtn");
+  driver.tap("CommonPopup/yesBtn");
+  driver.waitUntil([&] { return driver.canTap("GachaDirection/startBtn"); }, "the pick's show");
+  Holdings twice;
+  for (const auto& [currency, amount] : lostPick.front().lostChange) twice[currency] = 2 * amount;
+  EXPECT_EQ(drive::changeOf(before, drive::holdings()), twice);
+  EXPECT_THAT(told, testing::SizeIs(1)) << "only the lost reply is told";
 }

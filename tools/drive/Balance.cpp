@@ -11,6 +11,7 @@
 #include "game/data/player/PlayerResource.h"
 #include "game/data_set/PlayerDataSet.h"
 #include "game/reward/ResultItemUtil.h"
+#include "sandbox/core/Call.h"
 
 namespace drive {
 namespace {
@@ -140,6 +141,16 @@ std::vector<Figure> figuresOf(const std::vector<Sighting>& sightings, bool isInS
   return figures;
 }
 
+/// The member of the sandbox's resources document that keeps it: "AwakenStone" is kept as "awaken_stone".
+std::string memberOf(Target currency) {
+  std::string member;
+  for (const char letter : enumName(currency)) {
+    if (std::isupper(static_cast<unsigned char>(letter)) != 0 && !member.empty()) member += '_';
+    member += static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  }
+  return member;
+}
+
 std::string nameOf(Target currency) { return ResultItemUtil::GetName(currency, 0, true); }
 
 std::string listOf(const std::vector<Figure>& figures) {
@@ -178,6 +189,40 @@ Holdings holdings() {
     }
   }
   return held;
+}
+
+Holdings holdingsOn(sandbox::Server& server) {
+  const Json documents = server.run([](sandbox::Call& call) {
+    for (const auto* document : {"player_cash", "player_resource", "player_starry_coast"}) call.send(document);
+  });
+  const auto count = [&](std::string_view document, std::string_view member) {
+    return documents[document][member].asLong(0);
+  };
+  Holdings held;
+  for (const auto currency : countedCurrencies()) {
+    switch (currency) {
+      case Target::Cash:
+        held[currency] = count("player_cash", "cash1") + count("player_cash", "cash2");
+        break;
+      case Target::RCash:
+        held[currency] = count("player_cash", "rcash_free") + count("player_cash", "rcash_pay");
+        break;
+      case Target::CoastCoin:
+        held[currency] = count("player_starry_coast", "coast_coin");
+        break;
+      default:
+        held[currency] = count("player_resource", memberOf(currency));
+    }
+  }
+  return held;
+}
+
+Holdings changeOf(const Holdings& before, const Holdings& after) {
+  Holdings change;
+  for (const auto& [currency, amount] : after) {
+    if (amount != valueOr(before, currency)) change[currency] = amount - valueOr(before, currency);
+  }
+  return change;
 }
 
 std::vector<Figure> figuresIn(std::string_view markup) {
@@ -244,6 +289,17 @@ void Ledger::standForOpenedPopups(const Roots& inSight) {
 }
 
 void Ledger::close(const Holdings& held) {
+  // The client holds now what the lost replies that explained its change did.
+  std::vector<Figure> lost;
+  OrderedMap<Target, size_t> shownLosses;
+  for (const auto currency : countedCurrencies()) shownLosses[currency] = lossesExplaining(held, currency).value_or(0);
+  for (const auto& figure : _lost) {
+    if (auto& shown = shownLosses[figure.currency]; shown > 0) {
+      --shown;
+    } else {
+      lost.push_back(figure);
+    }
+  }
   auto standing = std::move(_standing);
   std::erase_if(standing, [&](const Standing& price) {
     return price.isNamed && std::ranges::any_of(price.prices, [&](const Figure& figure) {
@@ -253,6 +309,7 @@ void Ledger::close(const Holdings& held) {
   for (auto& price : standing) price.isNamed = false;
   *this = Ledger();
   _standing = std::move(standing);
+  _lost = std::move(lost);
 }
 
 void Ledger::note(std::vector<Sighting>& sightings, const ui::Node& node, bool leavesWhenDone) {
@@ -288,6 +345,12 @@ void Ledger::noteToast(const ui::Node& toast) {
 
 void Ledger::noteFloatingFigure(const ui::Node& figure) {
   if (_isOpen) note(_floating, figure, false);
+}
+
+void Ledger::noteLostReply(const Holdings& change) {
+  for (const auto& [currency, amount] : change) {
+    if (amount != 0) _lost.push_back({currency, amount});
+  }
 }
 
 bool Ledger::observe(const Roots& inSight) {
@@ -350,14 +413,29 @@ std::optional<std::string> Ledger::end(const Holdings& held, const Roots& inSigh
 }
 
 bool Ledger::isExplained(const Holdings& held) const {
-  return std::ranges::all_of(countedCurrencies(), [&](Target currency) { return isExplained(held, currency); });
+  return std::ranges::all_of(countedCurrencies(),
+                             [&](Target currency) { return lossesExplaining(held, currency).has_value(); });
 }
 
-bool Ledger::isExplained(const Holdings& held, Target currency) const {
+std::optional<size_t> Ledger::lossesExplaining(const Holdings& held, Target currency) const {
+  // A balance that has not moved shows none of them, whatever the step showed.
+  if (valueOr(held, currency) == valueOr(_start, currency) && isExplained(held, currency, 0)) return 0;
+  // A later reply brings the server's balance, with all that the replies lost before it did.
+  std::vector<int64_t> lostSums{0};
+  for (const auto& lost : _lost) {
+    if (lost.currency == currency) lostSums.push_back(lostSums.back() + lost.amount);
+  }
+  for (size_t count = lostSums.size(); count-- > 0;) {
+    if (isExplained(held, currency, lostSums[count])) return count;
+  }
+  return {};
+}
+
+bool Ledger::isExplained(const Holdings& held, Target currency, int64_t lost) const {
   std::vector<Figure> gains = figuresOf(_toasts, true);
   append(gains, figuresOf(_floating, true));
   for (const auto& opening : _rewards) append(gains, opening.figures);
-  const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
+  const int64_t change = valueOr(held, currency) - valueOr(_start, currency) - lost;
   const int64_t gained = sumOf(gains, currency);
   if (change == gained) return true;
   // One price was paid, or each one shown over the steps; or a claim paid what its button showed.
@@ -376,7 +454,7 @@ std::string Ledger::describe(const Holdings& held) const {
   for (const auto currency : countedCurrencies()) {
     const int64_t before = valueOr(_start, currency);
     const int64_t after = valueOr(held, currency);
-    if (before != after || !isExplained(held, currency))
+    if (before != after || !lossesExplaining(held, currency))
       changes.push_back(fmt::format("{} {:+} ({} to {})", nameOf(currency), after - before, before, after));
   }
   std::vector<std::string> shown;
@@ -395,6 +473,7 @@ std::string Ledger::describe(const Holdings& held) const {
   };
   tell("toasts", _toasts);
   tell("figures over the field", _floating);
+  if (!_lost.empty()) shown.push_back(fmt::format("nothing of the lost replies' {}", listOf(_lost)));
   return fmt::format("{}: the balance moved otherwise than shown: {}; shown: {}", fmt::join(_steps, ", then "),
                      changes.empty() ? "nothing" : fmt::format("{}", fmt::join(changes, ", ")),
                      shown.empty() ? "nothing" : fmt::format("{}", fmt::join(shown, "; ")));

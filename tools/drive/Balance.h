@@ -9,6 +9,7 @@
 #include "base/Containers.h"
 #include "engine/ui/Widgets.h"
 #include "game/reward/ResultItem.h"
+#include "sandbox/core/Server.h"
 
 namespace drive {
 
@@ -27,6 +28,10 @@ using Holdings = OrderedMap<ResultItem::Target, int64_t>;
 const std::vector<ResultItem::Target>& countedCurrencies();
 /// What the player holds of each, as the client's data sets say.
 Holdings holdings();
+/// What the account that logged in last holds of each on the sandbox, once one has logged in.
+Holdings holdingsOn(sandbox::Server& server);
+/// What each of `after` holds more than in `before`, for those that changed.
+Holdings changeOf(const Holdings& before, const Holdings& after);
 
 /// The figures of counted currencies shown below `root`: the amount after a currency's inline icon in a text, an
 /// item slot's amount under its currency's icon, and a currency pill's beside it.
@@ -42,9 +47,11 @@ std::vector<Figure> figuresIn(std::string_view markup);
 /// A change that these do not add up to is a fault. What a
 /// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
 /// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
-/// there is charged the price that the control showed. Since a reply and its rewards popup come a few frames after
-/// the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next
-/// steps, and is judged once it has been settled for a few seconds of game time.
+/// there is charged the price that the control showed. A reply that was lost on the way back shows nothing of what the
+/// server did, which the client comes to hold once a later reply brings the server's balances: what the lost replies
+/// did, the oldest of them, explains such a change, each once. Since a reply and its rewards popup come a few frames
+/// after the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the
+/// next steps, and is judged once it has been settled for a few seconds of game time.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -58,6 +65,8 @@ class Ledger {
   void noteToast(const ui::Node& toast);
   /// A figure that rises over the field to show a gain, read as it starts to rise.
   void noteFloatingFigure(const ui::Node& figure);
+  /// What the server did to the counted currencies for a request whose reply was lost, whether or not a step goes on.
+  void noteLostReply(const Holdings& change);
   /// Looks at the rewards screens in sight while a step goes on, for those that come and go before it ends: the
   /// mining board's auto digging shows each find for a moment and hides it for the next. Looks too how the toasts and
   /// figures that are drawn have ended. False while rewards are still being revealed.
@@ -71,7 +80,11 @@ class Ledger {
 
  private:
   bool isExplained(const Holdings& held) const;
-  bool isExplained(const Holdings& held, ResultItem::Target currency) const;
+  /// How many of the lost replies' changes of the currency, the oldest, explain its change with what was shown: as
+  /// many as do, since a reply brings the server's balance with all that came before, but none for a balance that has
+  /// not moved; empty when no number of them does.
+  std::optional<size_t> lossesExplaining(const Holdings& held, ResultItem::Target currency) const;
+  bool isExplained(const Holdings& held, ResultItem::Target currency, int64_t lost) const;
   std::string describe(const Holdings& held) const;
   /// Names the prices that still stand for the popups in sight, and lets go of those whose popups have all left.
   void nameStandingPrices(const Roots& inSight);
@@ -88,6 +101,9 @@ class Ledger {
     bool isNamed = false;  // among the prices of the open ledger
   };
   std::vector<Standing> _standing;
+  /// What lost replies did, one figure for each currency that each changed, oldest first, until the client comes to
+  /// hold it.
+  std::vector<Figure> _lost;
   /// Of the latest step: what it pressed, the popup that held that, and the roots in sight as it began.
   std::vector<Figure> _stepPrices;
   ui::Node _stepPopup;

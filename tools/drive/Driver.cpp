@@ -106,12 +106,15 @@ Driver::Driver(Options options) : _options(std::move(options)), _monkey(_options
   _floatingFigureListener =
       StageResourceToast::onPlay().add([this](const ui::Node& figure) { _ledger.noteFloatingFigure(figure); });
   _network = std::make_shared<Tap>(_sandbox ? _sandbox.shared() : engine::Http::network());
+  if (_sandbox) _network->readServer = [sandbox = _sandbox.shared()] { return holdingsOn(sandbox->server); };
+  _lostReplyListener = _network->replyLost.add([this](const Holdings& change) { _ledger.noteLostReply(change); });
   Comm::setTransport(_network);
 }
 
 Driver::~Driver() {
   UIManager::onToastShown().remove(_toastListener);
   StageResourceToast::onPlay().remove(_floatingFigureListener);
+  _network->replyLost.remove(_lostReplyListener);
   saveClock();
   engine::Console::redirect(std::move(_previousSink));
 }

@@ -142,6 +142,7 @@ class Driver {
   Ledger _ledger;
   int _toastListener = 0;
   int _floatingFigureListener = 0;
+  int _lostReplyListener = 0;
   engine::Console::Sink _previousSink;
   /// Seconds that the device's clock is ahead. Shared with the sandbox's clock, since the game may still send to the
   /// sandbox after the driver is gone.

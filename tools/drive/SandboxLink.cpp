@@ -24,6 +24,8 @@ constexpr float LongestLateness = 8;
 /// sent the voyage home.
 constexpr std::string_view Unlosable = "captain/return_base";
 
+void lostReply(engine::HttpReply& reply) { reply = {.error = "lost on the way"}; }
+
 engine::Routine answerAfter(double seconds, std::function<void(engine::HttpReply)> answer, engine::HttpReply reply) {
   co_await engine::realSeconds(seconds);
   answer(std::move(reply));
@@ -44,6 +46,17 @@ void Tap::send(const engine::HttpRequest& request, Callback<engine::HttpReply> d
     done(std::move(reply));
   };
   if (!rule.reachesServer) return answer({});
+  if (rule.losesReply && readServer) {
+    return _server->send(request, [tap = weak_from_this(), index, answer, before = readServer()](engine::HttpReply) {
+      const auto self = tap.lock();
+      if (self && index < self->exchanges.size()) {
+        auto& exchange = self->exchanges[index];
+        exchange.lostChange = changeOf(before, self->readServer());
+        self->replyLost(exchange.lostChange);
+      }
+      answer({});
+    });
+  }
   if (rule.delay <= 0) return _server->send(request, answer);
   _server->send(request, [answer, delay = rule.delay](engine::HttpReply reply) {
     engine::startRoutine(answerAfter(delay, answer, std::move(reply)));
@@ -61,15 +74,21 @@ Tap::Rule Tap::takeRule(const std::string& path) {
 }
 
 void Tap::script(std::string path, engine::HttpReply reply, int times) {
-  _rules.push_back({std::move(path), times, false, [reply](engine::HttpReply& answer) { answer = reply; }});
+  _rules.push_back(
+      {.path = std::move(path), .times = times, .change = [reply](engine::HttpReply& answer) { answer = reply; }});
 }
 
 void Tap::fail(std::string path, int status, int times) {
   script(std::move(path), {status, status == 0 ? "" : R"({"message": "bad_request"})"}, times);
 }
 
+void Tap::lose(std::string path, int times) {
+  _rules.push_back(
+      {.path = std::move(path), .times = times, .reachesServer = true, .losesReply = true, .change = lostReply});
+}
+
 void Tap::spoil(std::string path, std::function<void(engine::HttpReply&)> spoil) {
-  _rules.push_back({std::move(path), 1, true, std::move(spoil)});
+  _rules.push_back({.path = std::move(path), .reachesServer = true, .change = std::move(spoil)});
 }
 
 void Tap::delay(std::string path, double seconds) {
@@ -82,8 +101,7 @@ void Tap::roughen(uint64_t seed) { _rough.emplace(~seed); }
 Tap::Rule Tap::roughRule(const std::string& path) {
   if (!_rough) return {.reachesServer = true};
   const double chance = _rough->unit();
-  if (chance < LostShare && path != Unlosable)
-    return {.reachesServer = true, .change = [](engine::HttpReply& reply) { reply = {.error = "lost on the way"}; }};
+  if (chance < LostShare && path != Unlosable) return {.reachesServer = true, .losesReply = true, .change = lostReply};
   if (chance < LostShare + LateShare) return {.reachesServer = true, .delay = _rough->range(0.5f, LongestLateness)};
   return {.reachesServer = true};
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Random.h"
+#include "drive/Balance.h"
 #include "engine/core/Signal.h"
 #include "engine/system/Http.h"
 #include "sandbox/core/Server.h"
@@ -20,6 +21,9 @@ class Tap final : public engine::Http, public std::enable_shared_from_this<Tap> 
     std::string path;
     sandbox::Fields fields;
     int status = 0;
+    /// Of a request whose reply was lost after the server had done what was asked: what it did to the counted
+    /// currencies, when `readServer` can tell.
+    Holdings lostChange;
   };
 
   /// Matches every request but those to the event-log server.
@@ -34,6 +38,8 @@ class Tap final : public engine::Http, public std::enable_shared_from_this<Tap> 
   void script(std::string path, engine::HttpReply reply, int times = 1);
   /// Status 0 is no reply at all; the others carry the message "bad_request".
   void fail(std::string path, int status, int times = 1);
+  /// The next requests to `path` reach the server, and their replies are lost on the way back.
+  void lose(std::string path, int times = 1);
   /// The next request to `path` reaches the server, whose reply then goes through `spoil`.
   void spoil(std::string path, std::function<void(engine::HttpReply&)> spoil);
   /// The next request to `path` reaches the server at once, and its reply comes back this many seconds later, on the
@@ -48,6 +54,10 @@ class Tap final : public engine::Http, public std::enable_shared_from_this<Tap> 
 
   /// Raised with the path of each request, in time to make a rule for it.
   engine::Signal<const std::string&> beforeSend;
+  /// Raised with `Exchange::lostChange` as a reply is lost, before the client hears of the loss.
+  engine::Signal<const Holdings&> replyLost;
+  /// What the server holds of the counted currencies; empty when it cannot be read.
+  std::function<Holdings()> readServer;
 
   std::vector<Exchange> exchanges;
   std::vector<Exchange> sentTo(std::string_view path) const;
@@ -57,6 +67,7 @@ class Tap final : public engine::Http, public std::enable_shared_from_this<Tap> 
     std::string path;
     int times = 1;
     bool reachesServer = false;
+    bool losesReply = false;
     std::function<void(engine::HttpReply&)> change;
     double delay = 0;
   };

@@ -61,9 +61,11 @@ void delay(Driver& driver, Arguments& args) {
 void printRequests(Driver& driver, Arguments&) {
   constexpr std::string_view secrets[] = {"login_token", "client_key",    "device_uid",
                                           "network_uid", "network_token", "receipt"};
-  for (const auto& [path, fields, status] : driver.network().exchanges) {
+  for (const auto& [path, fields, status, lostChange] : driver.network().exchanges) {
     fmt::print("{} {}", status, path);
     for (const auto& [name, value] : fields) fmt::print(" {}={}", name, contains(secrets, name) ? "..." : value);
+    // What the server did for a request whose reply was lost.
+    for (const auto& [currency, amount] : lostChange) fmt::print(" [{} {:+}]", enumName(currency), amount);
     fmt::print("\n");
   }
 }
