@@ -401,9 +401,9 @@ TEST_F(Balance, RewardsSeenWhileAStepGoesOnCountThoughOthersTookTheirPlace) {
   }
 }
 
-// A reply that comes late holds the ledger open, so that the spins made meanwhile are judged together: each pays the
-// figure of the button that it pressed, or nothing, though the wheel's popup shows the other button's price as well.
-// A rewards popup's slot shows what came, so that a tap on it names no price.
+// A reply that comes late holds the ledger open, so that the spins or claims made meanwhile are judged together: each
+// pays, or a claim gains, the figure of the button that it pressed, or nothing, though the wheel's popup shows the
+// other button's price as well. A rewards popup's slot shows what came, so that a tap on it names no price.
 TEST_F(Balance, StepsThatOneLedgerHoldsEachPayOneOfTheirPrices) {
   const auto wheel = others.emplace_back(Display::canvas().instantiate("shop/PopupMileageRoulette"));
   wheel.setActive(true);
@@ -427,6 +427,19 @@ TEST_F(Balance, StepsThatOneLedgerHoldsEachPayOneOfTheirPrices) {
     auto fault = ledger.end(after, atTheWheel, true, 10);
     if (!fault) fault = ledger.end(after, atTheWheel, true, 10 + Ledger::Patience);
     EXPECT_EQ(fault.has_value(), isFault) << mileageAfter << " mileage left";
+  }
+  // Three claims of a button that shows 30 diamonds, or three purchases for them.
+  const Case claims[] = {{190, false}, {130, false}, {10, false}, {200, true}, {0, true}};
+  for (const auto& [cashAfter, isFault] : claims) {
+    Ledger ledger;
+    for (int claim = 0; claim < 3; ++claim) {
+      ledger.begin("a tap on Relationship/rewardBtn", {{Target::Cash, 100}}, {}, page.child("count"));
+      EXPECT_FALSE(ledger.end({{Target::Cash, 100}}, {}, false, claim)) << "a reply is on its way";
+    }
+    const Holdings after{{Target::Cash, cashAfter}};
+    auto fault = ledger.end(after, {}, true, 10);
+    if (!fault) fault = ledger.end(after, {}, true, 10 + Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << cashAfter << " diamonds";
   }
 
   auto rewards = rewardsOf(Target::Cash, 300);

@@ -32,9 +32,9 @@ bool showsGains(std::string_view screen, const ui::Node& root) {
   const auto mailNotice = root.find("mailNoticeObj");
   return !(mailNotice && mailNotice.isShown());
 }
-/// The most sums that the steps' prices are taken to make: more steps widen them no further, so that a long ledger
+/// The most sums that the steps' figures are taken to make: more steps widen them no further, so that a long ledger
 /// stays cheap to judge.
-constexpr size_t MostPaidSums = 4096;
+constexpr size_t MostMovedSums = 4096;
 /// The rewards popups, whose slots show what came and charge nothing.
 bool listsRewards(std::string_view screen) { return screen == "RewardList" || screen == "RewardListHero"; }
 
@@ -374,29 +374,31 @@ bool Ledger::isExplained(const Holdings& held, Target currency) const {
   const int64_t change = valueOr(held, currency) - valueOr(_start, currency);
   const int64_t gained = sumOf(gains, currency);
   if (change == gained) return true;
-  // A claim paid what its button showed; or every price shown over the steps was paid.
+  // Every price shown over the steps was paid.
   int64_t allPrices = 0;
-  OrderedMap<int, std::vector<int64_t>> pricesOfPayer;
+  OrderedMap<int, std::vector<int64_t>> movesOfPayer;
   for (const auto& [step, price, isOnControl, payer] : _prices) {
     if (price.currency != currency) continue;
     allPrices += price.amount;
-    pricesOfPayer[payer].push_back(price.amount);
-    if (isOnControl && change == gained + price.amount) return true;
+    auto& moves = movesOfPayer[payer];
+    moves.push_back(-price.amount);
+    if (isOnControl) moves.push_back(price.amount);  // a claim paid what its button showed
   }
   if (allPrices != 0 && change == gained - allPrices) return true;
-  // Or each step paid one of the prices that it showed, or none: the spins that one ledger holds while a late reply
-  // keeps it open each pay their button's figure, though the wheel's popup shows the other button's as well.
-  std::set<int64_t> paid{0};
-  for (const auto& [payer, amounts] : pricesOfPayer) {
-    auto sums = paid;
-    for (const int64_t sum : paid) {
-      for (const int64_t amount : amounts) {
-        if (sums.size() < MostPaidSums) sums.insert(sum + amount);
+  // Or each step paid one of the prices that it showed, or a claim what its button showed, or neither: the spins or
+  // claims that one ledger holds while a late reply keeps it open each move their button's figure, though the wheel's
+  // popup shows the other button's as well.
+  std::set<int64_t> moved{0};
+  for (const auto& [payer, moves] : movesOfPayer) {
+    auto sums = moved;
+    for (const int64_t sum : moved) {
+      for (const int64_t move : moves) {
+        if (sums.size() < MostMovedSums) sums.insert(sum + move);
       }
     }
-    paid = std::move(sums);
+    moved = std::move(sums);
   }
-  return paid.contains(gained - change);
+  return moved.contains(change - gained);
 }
 
 std::string Ledger::describe(const Holdings& held) const {
