@@ -492,3 +492,55 @@ TEST(LostReply, TheTapTellsWhatTheServerDidForTheRequestWhoseReplyItLost) {
   EXPECT_EQ(drive::changeOf(before, drive::holdings()), twice);
   EXPECT_THAT(told, testing::SizeIs(1)) << "only the lost reply is told";
 }
+
+// A reply that comes late holds the ledger open, so that the spins or claims made meanwhile are judged together: each
+// pays, or a claim gains, the figure of the button that it pressed, or nothing, though the wheel's popup shows the
+// other button's price as well. A rewards popup's slot shows what came, so that a tap on it names no price.
+TEST_F(Balance, StepsThatOneLedgerHoldsEachPayOneOfTheirPrices) {
+  const auto wheel = others.emplace_back(Display::canvas().instantiate("shop/PopupMileageRoulette"));
+  wheel.setActive(true);
+  ui::Text(wheel.child("confirmBtn/costText")).set(priced(Target::Mileage, 100));
+  ui::Text(wheel.child("multiBtn/costText")).set(priced(Target::Mileage, 1000));
+  const Ledger::Roots atTheWheel{{"MileageRoulette", wheel}};
+  struct Case {
+    int64_t mileageAfter;
+    bool isFault;
+  };
+  // Three ten-spins, of 1,000 each.
+  const Case cases[] = {{2000, false}, {3000, false}, {2500, true}, {1900, true}, {4000, false}};
+  for (const auto& [mileageAfter, isFault] : cases) {
+    Ledger ledger;
+    for (int spin = 0; spin < 3; ++spin) {
+      ledger.begin("a tap on MileageRoulette/multiBtn", {{Target::Mileage, 5000}}, atTheWheel, wheel.child("multiBtn"),
+                   wheel);
+      EXPECT_FALSE(ledger.end({{Target::Mileage, 5000}}, atTheWheel, false, spin)) << "a reply is on its way";
+    }
+    const Holdings after{{Target::Mileage, mileageAfter}};
+    auto fault = ledger.end(after, atTheWheel, true, 10);
+    if (!fault) fault = ledger.end(after, atTheWheel, true, 10 + Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << mileageAfter << " mileage left";
+  }
+  // Three claims of a button that shows 30 diamonds, or three purchases for them.
+  const Case claims[] = {{190, false}, {130, false}, {10, false}, {200, true}, {0, true}};
+  for (const auto& [cashAfter, isFault] : claims) {
+    Ledger ledger;
+    for (int claim = 0; claim < 3; ++claim) {
+      ledger.begin("a tap on Relationship/rewardBtn", {{Target::Cash, 100}}, {}, page.child("count"));
+      EXPECT_FALSE(ledger.end({{Target::Cash, 100}}, {}, false, claim)) << "a reply is on its way";
+    }
+    const Holdings after{{Target::Cash, cashAfter}};
+    auto fault = ledger.end(after, {}, true, 10);
+    if (!fault) fault = ledger.end(after, {}, true, 10 + Ledger::Patience);
+    EXPECT_EQ(fault.has_value(), isFault) << cashAfter << " diamonds";
+  }
+
+  auto rewards = rewardsOf(Target::Cash, 300);
+  const auto slot = popup.child("scroll").children().front();
+  rewards.insert(rewards.begin(), atTheWheel.front());
+  Ledger ledger;
+  ledger.begin("a tap on RewardList/SlotResultRewardAnim", {{Target::Cash, 1000}}, rewards, slot, popup);
+  auto fault = ledger.end({{Target::Cash, 700}}, rewards, true, 0);
+  if (!fault) fault = ledger.end({{Target::Cash, 700}}, rewards, true, Ledger::Patience);
+  ASSERT_TRUE(fault) << "the slot's diamonds are no price";
+  EXPECT_THAT(*fault, HasSubstr("Diamonds -300 (1000 to 700)"));
+}

@@ -9,6 +9,7 @@
 #include "control/ui/Notices.h"
 #include "control/ui/UIMeta.h"
 #include "control/widgets/UITypeSetting.h"
+#include "drive/Balance.h"
 #include "drive/Driver.h"
 #include "engine/core/Clock.h"
 #include "engine/system/Application.h"
@@ -42,6 +43,7 @@
 #include "game/options/GameSafeModeLogic.h"
 #include "game/reward/ResultItemUtil.h"
 #include "game/screens/Home.h"
+#include "game/screens/RewardList.h"
 #include "game/screens/Rewards.h"
 #include "game/screens/Screens.h"
 #include "game/screens/Tutorial.h"
@@ -159,6 +161,36 @@ TEST_F(FirstVoyage, EveryGuideRewardIsShownAsItIsClaimed) {
       driver.wait(0.5);
     }
   }
+}
+
+// A guide step's reward that comes while another reply's rewards are up, as when the claim of the voyage log that met
+// the step came late, shows once they have closed, rather than not at all.
+TEST_F(FirstVoyage, AGuideRewardThatComesUnderOtherRewardsShowsOnceTheyHaveClosed) {
+  int id = 1;
+  for (auto model = MissionDataSet::GetGuideModel(id);
+       model && !(model->rewardType == ResultItem::Target::Cash && enumName(model->objective).ends_with("Count"));
+       model = MissionDataSet::GetGuideModel(++id)) {
+  }
+  const auto model = MissionDataSet::GetGuideModel(id);
+  ASSERT_TRUE(model) << "a step met by a count that pays diamonds";
+  driver.server().run([&](sandbox::Call& call) {
+    call.state("mission_manager").set("guide_id", id);
+    call.count(std::string(enumName(model->objective)), model->objective_value);
+  });
+  MissionLogic::Page({});
+  driver.waitUntil([] { return widget("StageMain/missionBtn").flag("redDot"); }, "the step to be reached");
+  driver.network().delay("mission/guide_clear", 2);
+  driver.tap("StageMain/missionBtn");
+  const auto other = ResultItemUtil::MakeResultItem(ResultItem::Target::Essence, 0, BBNumber(777));
+  UIManager::show(Type::RewardList, PopupRewardListScreen::MakeParam(other));
+  driver.waitUntil([&] { return MissionDataSet::playerMissionManager()->guide_id == id + 1; }, "the claim");
+  driver.wait(2);
+  const auto shown = [] { return drive::figuresIn(UIManager::get(Type::RewardList)->root()); };
+  EXPECT_THAT(shown(), testing::ElementsAre(drive::Figure{ResultItem::Target::Essence, 777}));
+  driver.back();
+  driver.expect(Type::RewardList, 3);
+  driver.wait(2);
+  EXPECT_THAT(shown(), testing::ElementsAre(drive::Figure{ResultItem::Target::Cash, model->rewardValue.toLong()}));
 }
 
 TEST_F(FirstVoyage, TheGuidesCountStopsAtItsGoal) {

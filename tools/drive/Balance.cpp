@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <ranges>
+#include <set>
 
 #include "base/Text.h"
 #include "drive/Sight.h"
@@ -32,6 +33,12 @@ bool showsGains(std::string_view screen, const ui::Node& root) {
   const auto mailNotice = root.find("mailNoticeObj");
   return !(mailNotice && mailNotice.isShown());
 }
+/// The most sums that the steps' figures are taken to make: more steps widen them no further, so that a long ledger
+/// stays cheap to judge.
+constexpr size_t MostMovedSums = 4096;
+/// The rewards popups, whose slots show what came and charge nothing.
+bool listsRewards(std::string_view screen) { return screen == "RewardList" || screen == "RewardListHero"; }
+
 constexpr std::string_view IconPrefix = "icon_resultitem_";
 
 bool isDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
@@ -255,9 +262,15 @@ void Ledger::begin(std::string_view step, const Holdings& held, const Roots& inS
     }
   }
   _steps.emplace_back(step);
-  _stepPrices = figuresIn(control);
-  for (const auto& figure : _stepPrices) _prices.push_back({std::string(step), figure, true});
-  for (const auto& figure : figuresIn(popup)) _prices.push_back({std::string(step), figure, false});
+  const bool isInRewards = popup && std::ranges::any_of(inSight, [&](const auto& root) {
+                             return root.second == popup && listsRewards(root.first);
+                           });
+  _stepPrices = isInRewards ? std::vector<Figure>() : figuresIn(control);
+  const int payer = _payers++;
+  for (const auto& figure : _stepPrices) _prices.push_back({std::string(step), figure, true, payer});
+  if (!isInRewards) {
+    for (const auto& figure : figuresIn(popup)) _prices.push_back({std::string(step), figure, false, payer});
+  }
   _stepPopup = popup;
   _stepInSight = mapped(inSight, [](const auto& root) { return root.second; });
   nameStandingPrices(inSight);
@@ -270,7 +283,8 @@ void Ledger::nameStandingPrices(const Roots& inSight) {
   std::erase_if(_standing, [&](const Standing& standing) { return std::ranges::none_of(standing.popups, isUp); });
   for (auto& standing : _standing) {
     if (std::exchange(standing.isNamed, true)) continue;
-    for (const auto& price : standing.prices) _prices.push_back({standing.step, price, false});
+    const int payer = _payers++;
+    for (const auto& price : standing.prices) _prices.push_back({standing.step, price, false, payer});
   }
 }
 
@@ -438,14 +452,31 @@ bool Ledger::isExplained(const Holdings& held, Target currency, int64_t lost) co
   const int64_t change = valueOr(held, currency) - valueOr(_start, currency) - lost;
   const int64_t gained = sumOf(gains, currency);
   if (change == gained) return true;
-  // One price was paid, or each one shown over the steps; or a claim paid what its button showed.
+  // Every price shown over the steps was paid.
   int64_t allPrices = 0;
-  for (const auto& [step, price, isOnControl] : _prices) {
+  OrderedMap<int, std::vector<int64_t>> movesOfPayer;
+  for (const auto& [step, price, isOnControl, payer] : _prices) {
     if (price.currency != currency) continue;
     allPrices += price.amount;
-    if (change == gained - price.amount || (isOnControl && change == gained + price.amount)) return true;
+    auto& moves = movesOfPayer[payer];
+    moves.push_back(-price.amount);
+    if (isOnControl) moves.push_back(price.amount);  // a claim paid what its button showed
   }
-  return allPrices != 0 && change == gained - allPrices;
+  if (allPrices != 0 && change == gained - allPrices) return true;
+  // Or each step paid one of the prices that it showed, or a claim what its button showed, or neither: the spins or
+  // claims that one ledger holds while a late reply keeps it open each move their button's figure, though the wheel's
+  // popup shows the other button's as well.
+  std::set<int64_t> moved{0};
+  for (const auto& [payer, moves] : movesOfPayer) {
+    auto sums = moved;
+    for (const int64_t sum : moved) {
+      for (const int64_t move : moves) {
+        if (sums.size() < MostMovedSums) sums.insert(sum + move);
+      }
+    }
+    moved = std::move(sums);
+  }
+  return moved.contains(change - gained);
 }
 
 std::string Ledger::describe(const Holdings& held) const {
@@ -458,7 +489,7 @@ std::string Ledger::describe(const Holdings& held) const {
       changes.push_back(fmt::format("{} {:+} ({} to {})", nameOf(currency), after - before, before, after));
   }
   std::vector<std::string> shown;
-  for (const auto& [step, price, isOnControl] : _prices) {
+  for (const auto& [step, price, isOnControl, payer] : _prices) {
     shown.push_back(fmt::format("{} {} at {}", isOnControl ? "figure" : "price on its popup", listOf({price}), step));
   }
   for (const auto& opening : _rewards) {

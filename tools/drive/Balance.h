@@ -39,19 +39,18 @@ std::vector<Figure> figuresIn(const ui::Node& root);
 std::vector<Figure> figuresIn(std::string_view markup);
 
 /// Follows the counted currencies from step to step, and tells when one moves otherwise than the step showed. A
-/// step may charge the price on the control that it pressed, or on the popup that holds it, pay what a claim's
-/// button showed, and gain what the rewards popups and results that came into sight, the toasts and the figures that
-/// rise over the field show, each only while no page, popup or veil covers it: a toast or a figure counts when it was
-/// in sight as it was first drawn, and a figure only once it has faded where it rose, since one taken away before gives
-/// way to a toast.
-/// A change that these do not add up to is a fault. What a
-/// rewards popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays
-/// named while the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed
-/// there is charged the price that the control showed. A reply that was lost on the way back shows nothing of what the
-/// server did, which the client comes to hold once a later reply brings the server's balances: what the lost replies
-/// did, the oldest of them, explains such a change, each once. Since a reply and its rewards popup come a few frames
-/// after the tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the
-/// next steps, and is judged once it has been settled for a few seconds of game time.
+/// step may charge the price on the control that it pressed, or one on the popup that holds it, each step of a
+/// ledger its own, pay what a claim's button showed, and gain what the rewards popups and results that came into sight,
+/// the toasts and the figures that rise over the field show, each only while no page, popup or veil covers it: a toast
+/// or a figure counts when it was in sight as it was first drawn, and a figure only once it has faded where it rose,
+/// since one taken away before gives way to a toast. A change that these do not add up to is a fault. What a rewards
+/// popup says waits in the mailbox is not gained until it is claimed there. A pressed control's price stays named while
+/// the popups that it opened are up, and those that they open in turn, until it is paid: a choice confirmed there is
+/// charged the price that the control showed. A reply that was lost on the way back shows nothing of what the server
+/// did, which the client comes to hold once a later reply brings the server's balances: what the lost replies did, the
+/// oldest of them, explains such a change, each once. Since a reply and its rewards popup come a few frames after the
+/// tap, a step that is not settled yet, or whose change the figures do not explain yet, goes on into the next steps,
+/// and is judged once it has been settled for a few seconds of game time.
 class Ledger {
  public:
   /// The screens in sight, by their SCREEN names.
@@ -119,8 +118,10 @@ class Ledger {
     std::string step;
     Figure figure;
     bool isOnControl = false;  // else on the popup that held it
+    int payer = 0;             // the step, or the standing price, that pays one of its prices or none
   };
   std::vector<Shown> _prices;
+  int _payers = 0;
   /// Each time that a rewards screen came into sight, with its latest figures, as its rewards are revealed one by
   /// one. A popup is shown again and again in the same root.
   struct Opening {

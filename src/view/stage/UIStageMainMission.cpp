@@ -145,11 +145,13 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
     const auto isKnight = [](const auto& item) { return item->target == ResultItem::Target::Hero; };
     _knights = filtered(rewards, isKnight);
     const auto others = filtered(rewards, [&](const auto& item) { return !isKnight(item); });
+    // Another reply's rewards may be up, as when the claim of the voyage log that met this step came late: these
+    // follow once they have closed.
     if (others.empty()) {
       ShowKnights();
     } else {
-      UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(others, soulsMessage(others),
-                                                                             {this, &UIStageMainMission::ShowKnights}));
+      UIManager::showRewardsInTurn(
+          PopupRewardListScreen::MakeParam(others, soulsMessage(others), {this, &UIStageMainMission::ShowKnights}));
     }
   }
   Build();
@@ -164,8 +166,8 @@ void UIStageMainMission::AfterClaim(const RefList<ResultItem>& rewards) {
 void UIStageMainMission::AfterReward() {
   SoundManager::playRealSound(SoundManager::SoundType::Effect, "btn_8");
   _getRewardEff.restart();
-  UIManager::show(UI::Type::RewardList, PopupRewardListScreen::MakeParam(MissionDataSet::RewardList(), {},
-                                                                         [] { InAppLogic::checkViewPopup(); }));
+  UIManager::showRewardsInTurn(
+      PopupRewardListScreen::MakeParam(MissionDataSet::RewardList(), {}, [] { InAppLogic::checkViewPopup(); }));
   Build();
 }
 
