@@ -92,12 +92,15 @@ void beginDayIfDue(Call& call) {
 }
 
 /// A handler's "event_check" travels beside the response, not in it. So does "backup_failed", while the last backup
-/// of the store could not be written: the player, who believes the voyage backed up, is told.
-Json envelope(Json response, int64_t clockAhead, bool isBackupFailing) {
+/// of the store could not be written: the player, who believes the voyage backed up, is told. And "answer_number", the
+/// place of the request among its session's as they were answered: a reply that comes late holds balances that a later
+/// one has already passed, which the client then keeps.
+Json envelope(Json response, int64_t clockAhead, bool isBackupFailing, int64_t answerNumber) {
   const Json checksum = response["event_check"];
   response.erase("event_check");
   Json body = Json::object({{"response", response}, {"event_check", checksum}});
   if (isBackupFailing) body.set("backup_failed", true);
+  if (answerNumber > 0) body.set("answer_number", answerNumber);
   return withClockAhead(body, clockAhead);
 }
 
@@ -142,10 +145,11 @@ Server::Reply Server::handle(std::string_view path, std::string_view form) {
   const std::scoped_lock lock(_mutex);
   keepTablesWorkedOut();
   _clockAhead = 0;
+  _answerNumber = 0;
   try {
     if (!path.starts_with(bannerFolder)) {
       Json response = route(path, parseForm(form));
-      return {200, envelope(std::move(response), _clockAhead, !_store.backupFailure().empty()).dump()};
+      return {200, envelope(std::move(response), _clockAhead, !_store.backupFailure().empty(), _answerNumber).dump()};
     }
     const auto picture = _content.banner(path.substr(bannerFolder.size()));
     return picture ? Reply{200, *picture, "image/svg+xml"} : failure(404, "not_found");
@@ -316,6 +320,7 @@ Json Server::transact(int account, std::string_view path, const Fields& fields, 
 
   _store.save(account, committed, working);
   committed = std::move(working);
+  _answerNumber = ++_sessions.at(account).answered;
   _store.backUpIfDue();
   return response;
 }

@@ -59,6 +59,8 @@ class Server {
     int64_t lastUsed = 0;
     /// The account's latest tokens before `token`, oldest first, which are refused as used elsewhere.
     std::vector<std::string> superseded;
+    /// How many of the session's requests have been answered, its login the first.
+    int64_t answered = 0;
   };
 
   /// Drops the sessions that have gone unused for a while, and the least used beyond the most that are kept, with
@@ -93,6 +95,8 @@ class Server {
   int _lastAccount = 0;
   /// Of the request being handled: how far its account's clock stands ahead of `Options::now`.
   int64_t _clockAhead = 0;
+  /// The place of the request being answered among its session's, 0 outside a session.
+  int64_t _answerNumber = 0;
 };
 
 /// Reads application/x-www-form-urlencoded.

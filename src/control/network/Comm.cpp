@@ -41,6 +41,9 @@ struct State {
   int failCount = 0;
   /// The popup that signs in again is up, or has been closed: it is shown once a login.
   bool isSigningInAgain = false;
+  /// The latest place among the session's answers of a reply applied, and whether the one being applied came before.
+  int64_t latestAnswer = 0;
+  bool isApplyingOutdated = false;
 } state;
 
 Hooks hooks;
@@ -54,17 +57,30 @@ Response read(const engine::HttpReply& reply) {
     res.eventCheck = static_cast<int64_t>(std::clamp(body["event_check"].asDouble(), 0.0, 0x1p62));
   if (!res.success) res.message = body["message"].isText() ? body["message"].text() : ParseError;
   res.isBackupFailing = body["backup_failed"].asBool(false);
+  if (body["answer_number"].isNumber())
+    res.answerNumber = static_cast<int64_t>(std::clamp(body["answer_number"].asDouble(), 0.0, 0x1p62));
   if (body.has("response") || body.has("clock_ahead"))
     res.clockAhead = static_cast<int64_t>(std::clamp(body["clock_ahead"].asDouble(0), 0.0, 0x1p40));
   return res;
 }
 
+/// Whether a later answer than this one has been applied. A login begins a session, whose answers are counted anew.
+bool isOutdated(const Request& request, const Response& res) {
+  if (request.site != Type::main || res.answerNumber == 0) return false;
+  if (res.answerNumber < state.latestAnswer && request.path != "auth/login") return true;
+  state.latestAnswer = res.answerNumber;
+  return false;
+}
+
 /// Returns whether the reply could be applied.
 bool succeed(const Request& request, const Response& res) {
+  // Guarded, the handler never throws past the flag's end.
+  state.isApplyingOutdated = isOutdated(request, res);
   const bool applied = engine::guarded("the reply to " + request.path, [&] {
     if (!res.json.isObject()) throw std::runtime_error("it is not a JSON object");
     request.onSuccess(res);
   });
+  state.isApplyingOutdated = false;
   if (applied && res.eventCheck > 0 && !state.loginToken.empty()) hooks.checkEvent(res.eventCheck);
   return applied;
 }
@@ -169,6 +185,8 @@ void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHan
 }
 
 int pendingCount() { return static_cast<int>(state.pending.size()); }
+
+bool isApplyingOutdatedReply() { return state.isApplyingOutdated; }
 
 void error(const Response& res) {
   LoadingManager::endLoading(LoadingManager::LoadingType::Server);

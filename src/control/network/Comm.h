@@ -60,6 +60,9 @@ void send(Request request);
 void request(std::string path, ResponseHandler onSuccess, Form params = {});
 void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHandler onFailure, Form params = {});
 int pendingCount();
+/// While the reply being applied is older than one applied before it, as a reply that came late is: the balances it
+/// carries have already been passed, and whoever keeps them keeps the newer ones.
+bool isApplyingOutdatedReply();
 
 /// The text of a refusal: its message names a locale key, with the prefix "SERVER_" (`isPrefixed`, as 406 does) or
 /// without it (401 and 403), tried the other way too; one that names none is told in general terms, never as its key.

@@ -20,6 +20,8 @@ struct Response {
   int64_t clockAhead = -1;
   /// The server could not write the last backup of its records.
   bool isBackupFailing = false;
+  /// Where the game server answered the request among the session's requests, 0 when it does not say.
+  int64_t answerNumber = 0;
 };
 
 using ResponseHandler = Callback<const Response&>;

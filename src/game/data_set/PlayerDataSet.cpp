@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/network/Comm.h"
 #include "engine/core/Console.h"
 #include "game/combat/flow/CombatMain.h"
 #include "game/data/Table.h"
@@ -112,7 +113,7 @@ BBNumber GetUserInfoBuff(UserInfoBuffType buffType, int level) {
 }
 
 void setPlayerCash(const Json& json) {
-  if (!json) return;
+  if (!json || Comm::isApplyingOutdatedReply()) return;
   state.cash = Bean::makeBean<PlayerCash>(json);
   MM::pub(MM::Key::ChangeCash);
   MM::pub(MM::Key::ChangeRCash);
@@ -122,7 +123,9 @@ Ref<PlayerCash> playerCash() { return state.cash; }
 
 bool isCashEnough(int64_t amount) { return state.cash->totalCash() >= amount; }
 
-void SetPlayerResource(const Json& json) { state.resource = Bean::makeBean<PlayerResource>(json); }
+void SetPlayerResource(const Json& json) {
+  if (!Comm::isApplyingOutdatedReply()) state.resource = Bean::makeBean<PlayerResource>(json);
+}
 
 Ref<PlayerResource> playerResource() { return state.resource; }
 
