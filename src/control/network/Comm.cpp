@@ -41,10 +41,12 @@ struct State {
   int failCount = 0;
   /// The popup that signs in again is up, or has been closed: it is shown once a login.
   bool isSigningInAgain = false;
-  /// The latest place among the session's answers of a reply applied, and whether the one being applied came before.
-  int64_t latestAnswer = 0;
-  bool isApplyingOutdated = false;
+  /// The place among the answers of the reply being applied.
+  int64_t answerBeingApplied = 0;
 } state;
+
+/// The logins of the process, which a new start does not forget: what the data sets keep outlives it.
+int64_t sessions = 0;
 
 Hooks hooks;
 std::shared_ptr<engine::Http> http;
@@ -64,23 +66,23 @@ Response read(const engine::HttpReply& reply) {
   return res;
 }
 
-/// Whether a later answer than this one has been applied. A login begins a session, whose answers are counted anew.
-bool isOutdated(const Request& request, const Response& res) {
-  if (request.site != Type::main || res.answerNumber == 0) return false;
-  if (res.answerNumber < state.latestAnswer && request.path != "auth/login") return true;
-  state.latestAnswer = res.answerNumber;
-  return false;
+/// A login begins a session, whose answers the server counts anew: the session's count ranks above them.
+int64_t placeAmongAnswers(const Request& request, const Response& res) {
+  if (request.site != Type::main || res.answerNumber == 0) return 0;
+  if (request.path == "auth/login") ++sessions;
+  constexpr int AnswerBits = 40;
+  return (sessions << AnswerBits) + std::min<int64_t>(res.answerNumber, (int64_t{1} << AnswerBits) - 1);
 }
 
 /// Returns whether the reply could be applied.
 bool succeed(const Request& request, const Response& res) {
-  // Guarded, the handler never throws past the flag's end.
-  state.isApplyingOutdated = isOutdated(request, res);
+  // Guarded, the handler never throws past the place's end.
+  state.answerBeingApplied = placeAmongAnswers(request, res);
   const bool applied = engine::guarded("the reply to " + request.path, [&] {
     if (!res.json.isObject()) throw std::runtime_error("it is not a JSON object");
     request.onSuccess(res);
   });
-  state.isApplyingOutdated = false;
+  state.answerBeingApplied = 0;
   if (applied && res.eventCheck > 0 && !state.loginToken.empty()) hooks.checkEvent(res.eventCheck);
   return applied;
 }
@@ -186,7 +188,7 @@ void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHan
 
 int pendingCount() { return static_cast<int>(state.pending.size()); }
 
-bool isApplyingOutdatedReply() { return state.isApplyingOutdated; }
+int64_t answerBeingApplied() { return state.answerBeingApplied; }
 
 void error(const Response& res) {
   LoadingManager::endLoading(LoadingManager::LoadingType::Server);

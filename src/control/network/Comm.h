@@ -60,9 +60,10 @@ void send(Request request);
 void request(std::string path, ResponseHandler onSuccess, Form params = {});
 void request(Type site, std::string path, ResponseHandler onSuccess, ResponseHandler onFailure, Form params = {});
 int pendingCount();
-/// While the reply being applied is older than one applied before it, as a reply that came late is: the balances it
-/// carries have already been passed, and whoever keeps them keeps the newer ones.
-bool isApplyingOutdatedReply();
+/// Where the reply being applied stands among the game server's answers, later ones higher; 0 outside a reply and for a
+/// reply that does not say. A reply that comes late carries records as they stood before those of a later answer
+/// applied already: whoever keeps a record that both bring keeps the later.
+int64_t answerBeingApplied();
 
 /// The text of a refusal: its message names a locale key, with the prefix "SERVER_" (`isPrefixed`, as 406 does) or
 /// without it (401 and 403), tried the other way too; one that names none is told in general terms, never as its key.

@@ -38,6 +38,9 @@ struct State {
 
   Ref<PlayerCash> cash;
   Ref<PlayerResource> resource;
+  /// The place among the server's answers of the reply that brought each (`Comm::answerBeingApplied`).
+  int64_t cashAnswer = 0;
+  int64_t resourceAnswer = 0;
   Ref<PlayerCaptain> captain;
   Ref<CaptainCombatData> captainCombatData;
   Ref<PlayerReturn> playerReturn;
@@ -54,6 +57,15 @@ struct Account {
   Ref<Player> player;
   std::string csId;
 } account;
+
+/// Whether the reply being applied, if one is, answered no earlier than the one that brought a record held from
+/// `heldFrom`, which it then brings: a reply that came late carries balances that a later answer has passed.
+bool isNoOlder(int64_t& heldFrom) {
+  const int64_t answer = Comm::answerBeingApplied();
+  if (answer < heldFrom && answer != 0) return false;
+  heldFrom = std::max(heldFrom, answer);
+  return true;
+}
 
 int flooredProduct(int whole, float factor) { return static_cast<int>(std::floor(static_cast<float>(whole) * factor)); }
 
@@ -113,7 +125,7 @@ BBNumber GetUserInfoBuff(UserInfoBuffType buffType, int level) {
 }
 
 void setPlayerCash(const Json& json) {
-  if (!json || Comm::isApplyingOutdatedReply()) return;
+  if (!json || !isNoOlder(state.cashAnswer)) return;
   state.cash = Bean::makeBean<PlayerCash>(json);
   MM::pub(MM::Key::ChangeCash);
   MM::pub(MM::Key::ChangeRCash);
@@ -124,7 +136,7 @@ Ref<PlayerCash> playerCash() { return state.cash; }
 bool isCashEnough(int64_t amount) { return state.cash->totalCash() >= amount; }
 
 void SetPlayerResource(const Json& json) {
-  if (!Comm::isApplyingOutdatedReply()) state.resource = Bean::makeBean<PlayerResource>(json);
+  if (isNoOlder(state.resourceAnswer)) state.resource = Bean::makeBean<PlayerResource>(json);
 }
 
 Ref<PlayerResource> playerResource() { return state.resource; }

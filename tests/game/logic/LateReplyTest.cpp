@@ -38,7 +38,8 @@ int64_t idOf(const std::string& title) {
 }  // namespace
 
 // The reply to a claim that comes late carries the balances as they stood when the server granted it, which the reply
-// to a claim made after it has already passed: the client keeps the later balances, in which both claims are counted.
+// to a claim made after it has already passed: the client keeps the later balances, in which both claims are counted. A
+// later reply that brings no balances leaves the late one's to be taken.
 TEST(LateReply, LeavesTheBalancesThatALaterReplyBrought) {
   drive::Driver driver{{.veteran = true}};
   driver.start();
@@ -47,21 +48,23 @@ TEST(LateReply, LeavesTheBalancesThatALaterReplyBrought) {
     sandbox::postReward(call, "Tickets first", "", "GachaTicket", 5);
     sandbox::postReward(call, "Diamonds next", "", "Cash", 40);
     sandbox::postReward(call, "Essence next", "", "Essence", 200);
+    sandbox::postReward(call, "Essence alone", "", "Essence", 70);
   });
   MailLogic::Page({});
   driver.wait(1);
   const Balances before = Balances::held();
-  const Balances after{before.cash + 340, before.essence + 200, before.tickets + 5};
+  const Balances after{before.cash + 340, before.essence + 270, before.tickets + 5};
 
-  for (const auto& [first, next] : {std::pair{"Diamonds first", "Diamonds next"}, {"Tickets first", "Essence next"}}) {
+  for (const auto& [first, next] :
+       {std::pair{"Diamonds first", "Diamonds next"}, {"Tickets first", "Essence next"}, {"Essence alone", ""}}) {
     SCOPED_TRACE(first);
-    ASSERT_NE(idOf(first), 0);
+    const int64_t firstId = idOf(first), nextId = idOf(next);
+    ASSERT_NE(firstId, 0);
     driver.network().delay("mail/receive", 5);
-    MailLogic::Receive(Type::Reward, idOf(first), {});
-    MailLogic::Receive(Type::Reward, idOf(next), {});
-    driver.wait(1);
-    ASSERT_EQ(driver.network().sentTo("mail/receive").size() % 2, 0u);
-    driver.wait(6);
+    MailLogic::Receive(Type::Reward, firstId, {});
+    if (nextId != 0) MailLogic::Receive(Type::Reward, nextId, {});
+    if (nextId == 0) MailLogic::Page({});
+    driver.wait(7);
   }
   EXPECT_EQ(Balances::held(), after);
   EXPECT_THAT(driver.takeProblems(), testing::IsEmpty());
